@@ -109,6 +109,14 @@ QString FormatNumberForPrint(float value) { return aboutFourDigits(value, number
 
 QString RoundedLog10Text(double value) { return formatFixed(std::nearbyint(std::log10(value) + 0.5), 4); }
 
+QString figureText(double figure, int extra, SmallFigures small) {
+    const double size = std::abs(figure);
+    if (size > 1e6) return formatNumber(figure, QString("0." + QString(extra + 1, '0') + "E+00"));
+    const int smallDecimals = small == SmallFigures::ThreeDecimals ? 3 : 0;
+    const int decimals = size < 0.001 ? 0 : size < 0.1 ? smallDecimals : size < 1 ? 2 : size < 10 ? 1 : 0;
+    return formatFixed(figure, decimals + extra);
+}
+
 QString clockText(double minutes, ClockRounding rounding) {
     if (rounding == ClockRounding::MinutesOfTheHour) {
         const int hours = static_cast<int>(std::floor(minutes / 60));

@@ -33,6 +33,14 @@ QString clockText(double minutes, ClockRounding rounding = ClockRounding::WholeM
 /// The pattern "0.00…" with that many decimals.
 QString formatFixed(double value, int decimals);
 
+/// How a figure between a thousandth and a tenth is written: with three decimals, or as a whole number as the
+/// figures below a thousandth are.
+enum class SmallFigures { ThreeDecimals, Whole };
+/// A figure with as many decimals as its size calls for, and `extra` more: none from 10, one from 1, two
+/// from 0.1, three or none (`small`) from 0.001 and none below; above a million in powers of ten with
+/// `extra` + 1 decimals.
+QString figureText(double figure, int extra, SmallFigures small);
+
 /// Rounded to `digits` significant digits, in the shortest form.
 QString SignificantText(float value, int digits);
 

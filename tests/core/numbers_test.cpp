@@ -76,6 +76,34 @@ TEST(NumberFormat, ClockTimes) {
     }
 }
 
+TEST(NumberFormat, FiguresTakeTheDecimalsOfTheirSize) {
+    // The supply's figures write those between a thousandth and a tenth with three decimals; the co-run's as
+    // whole numbers. One decimal more is one more at every size, also in powers of ten.
+    const struct {
+        double figure;
+        int extra;
+        const char* threeDecimals;
+        const char* whole;
+    } cases[] = {{1234.4, 0, "1234", "1234"},
+                 {12.25, 0, "12", "12"},
+                 {9.96, 0, "10,0", "10,0"},
+                 {2.34, 0, "2,3", "2,3"},
+                 {0.456, 0, "0,46", "0,46"},
+                 {0.0456, 0, "0,046", "0"},
+                 {0.0004, 0, "0", "0"},
+                 {-2.34, 0, "-2,3", "-2,3"},
+                 {2.34, 1, "2,34", "2,34"},
+                 {0.0456, 1, "0,0456", "0,0"},
+                 {2'500'000, 0, "2,5E+06", "2,5E+06"},
+                 {2'500'000, 1, "2,50E+06", "2,50E+06"},
+                 {1'000'000, 0, "1000000", "1000000"}};
+    for (const auto& [figure, extra, threeDecimals, whole] : cases) {
+        EXPECT_EQ(figureText(figure, extra, SmallFigures::ThreeDecimals), threeDecimals)
+            << figure << " " << extra;
+        EXPECT_EQ(figureText(figure, extra, SmallFigures::Whole), whole) << figure << " " << extra;
+    }
+}
+
 TEST(NumberFormat, Patterns) {
     const std::tuple<double, QString, QString> cases[] = {{2.675, "0.00", "2,68"},
                                                           {-2.5, "0", "-3"},

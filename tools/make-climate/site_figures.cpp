@@ -19,7 +19,10 @@ enum Column {
     Cold4,
     Station,
     Distance,
-    Count
+    // The columns of the building rules' sites, which the program reads: county, zone, primary-energy factor,
+    // substitute site and reference station.
+    RulesColumns,
+    Count = RulesColumns + 5
 };
 
 PerMonth<double> monthly(std::string_view text, std::size_t lineIndex) {

@@ -15,10 +15,7 @@ QString powerOfTen(double figure, int extra) {
 
 QString Fstr(double figure, int extra) {
     if (extra < 0 || extra > 3) return {};
-    const double size = std::abs(figure);
-    if (size > 1e6) return powerOfTen(figure, extra);
-    const int decimals = size < 0.001 ? 0 : size < 0.1 ? 3 : size < 1 ? 2 : size < 10 ? 1 : 0;
-    return formatFixed(figure, decimals + extra);
+    return figureText(figure, extra, SmallFigures::ThreeDecimals);
 }
 
 QString FstrKr(double amount, int extra) {

@@ -12,6 +12,7 @@ struct FileType {
     QString filter;                       ///< "Schedules (*.bsm)"
     QString suffix;                       ///< for a name that is typed without one
     FileKind folder = FileKind::Project;  ///< where the search begins
+    bool remembered = true;               ///< the kind's folder follows the folder the user ended in
 };
 
 /// Files with this ending, kept among the projects.

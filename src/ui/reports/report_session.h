@@ -34,6 +34,12 @@ struct ReportSession {
     QString dialogFolder;
     /// The text of the diagram panel's name box, which stays from one opening of the panel to the next.
     QString diagramName;
+    /// What the variable panel's lists and name box showed when it last closed: Add opens it on them again.
+    struct VariablePanel {
+        int group = -1, subgroup = -1, variable = -1;  ///< rows, -1 none
+        QString name;
+        bool operator==(const VariablePanel&) const = default;
+    } variablePanel;
     /// The chart last drawn for the report, made anew each time the window is shown.
     Chart chart;
 };

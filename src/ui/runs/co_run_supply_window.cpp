@@ -27,17 +27,9 @@ namespace {
 const QString nothing = "- - -";
 }  // namespace
 
-QString Fstr(double value) {
-    const double a = std::abs(value);
-    if (a > 1e6) return formatNumber(value, u"0.0E+00");
-    return formatNumber(value, a < 0.1 ? u"0" : a < 1 ? u"0.00" : a < 10 ? u"0.0" : u"0");
-}
+QString Fstr(double value) { return figureText(value, 0, SmallFigures::Whole); }
 
-QString FstrX(double value) {
-    const double a = std::abs(value);
-    if (a > 1e6) return formatNumber(value, u"0.00E+00");
-    return formatNumber(value, a < 0.1 ? u"0.0" : a < 1 ? u"0.000" : a < 10 ? u"0.00" : u"0.0");
-}
+QString FstrX(double value) { return figureText(value, 1, SmallFigures::Whole); }
 
 QString FstrKr(double amount) {
     const double a = std::abs(amount);

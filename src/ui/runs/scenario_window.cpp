@@ -137,6 +137,9 @@ struct ScenarioWindow::Run {
     std::int64_t total = 0;
     std::int64_t done = 0;
     int climate = 0;
+    ClimateClass climateData;  ///< the climate calculated in
+    int type = 0;              ///< the building type calculated
+    float perRun = 0.15F;      ///< seconds per calculation, as the calculations so far took them
     QElapsedTimer clock;
     QStringList file;  ///< the result file's lines
     bool stopped = false;
@@ -523,10 +526,10 @@ void ScenarioWindow::nextClimate() {
     chart_->clearTypeMarks();
     chart_->climateMark(c, 1);
     chart_->line(run.done, QColor(0, 0, 255));
-    ClimateClass climate = workspace_.climate();
+    run.climateData = workspace_.climate();
     if (run.quality > 0) {
         try {
-            climate =
+            run.climateData =
                 LoadClimate({.Kl_SiteNr = scenarioSite(c)}, climateFolders(workspace_.settings().folders));
         } catch (const Error& error) {
             list_->addItem(QString::number(scenarioSite(c)) + "\t" + error.message());
@@ -535,69 +538,74 @@ void ScenarioWindow::nextClimate() {
             return nextClimate();
         }
     }
-    // The calculations of this climate. Steps that set the same are calculated once.
+    run.type = 0;
+    nextBuildingType();
+}
+
+void ScenarioWindow::nextBuildingType() {
+    Run& run = *run_;
+    if (run.stopped) return finish(true);
+    if (++run.type > run.types) {
+        chart_->climateMark(run.climate, 2);
+        return nextClimate();
+    }
+    const int t = run.type;
+    if (t > 1) chart_->line(run.done, QColor(224, 224, 224));
+    chart_->typeMark(t, 1);
+    typeBar_->setValue(0);
+    // Each building type starts with the calculations done so far and the time they leave.
+    const float seconds = static_cast<float>(run.clock.elapsed() / 1000);
+    progressText_->setText(scenarioProgressText(run.done, run.total, run.perRun, seconds));
+
+    // The calculations of this building type. Steps that set the same are calculated once.
     struct Line {
-        int type;
         std::size_t step;
         int variant;  ///< -1: the building type could not be read
         QString failure;
     };
     auto lines = std::make_shared<std::vector<Line>>();
     std::vector<Variant> variants;
-    std::map<std::tuple<int, int, int>, int> made;
-    for (int t = 1; t <= run.types; ++t) {
-        std::optional<Project> project;
-        QString failure;
-        if (run.quality > 0) {
-            const QString path = scenarioFile(ProgramTempFolder(), t);
-            try {
-                if (!QFileInfo(path).isFile())
-                    throw FileError(Strings(32620).arg(QDir::toNativeSeparators(path)));  // No file
-                const float code = storedVersionCode(path);
-                if (!(code >= 199500 && code <= 300000))
-                    throw FileError(
-                        Strings(10502).arg(QDir::toNativeSeparators(path)));  // Not a project file
-                project = ReadProjectFile(path, workspace_.libraries().EnergyCatalogue);
-            } catch (const Error& error) {
-                failure = error.message();
-            }
-        }
-        for (std::size_t s = 0; s < run.steps.size(); ++s) {
-            const ScenarioStep& step = run.steps[s];
-            if (!failure.isEmpty() || run.quality == 0) {
-                lines->push_back({t, s, -1, failure});
-                continue;
-            }
-            const auto key = std::tuple{t, step.facadeVariant, step.scenarioStep};
-            auto found = made.find(key);
-            if (found == made.end()) {
-                RunOptions options;
-                options.quick = run.quality == 1;
-                options.Bv_UAFactor2 = step.uaFactor;
-                variants.push_back({*project, options, {}});
-                found = made.emplace(key, static_cast<int>(variants.size()) - 1).first;
-            }
-            lines->push_back({t, s, found->second, {}});
+    std::map<std::pair<int, int>, int> made;
+    std::optional<Project> project;
+    QString failure;
+    if (run.quality > 0) {
+        const QString path = scenarioFile(ProgramTempFolder(), t);
+        try {
+            if (!QFileInfo(path).isFile())
+                throw FileError(Strings(32620).arg(QDir::toNativeSeparators(path)));  // No file
+            const float code = storedVersionCode(path);
+            if (!(code >= 199500 && code <= 300000))
+                throw FileError(Strings(10502).arg(QDir::toNativeSeparators(path)));  // Not a project file
+            project = ReadProjectFile(path, workspace_.libraries().EnergyCatalogue);
+        } catch (const Error& error) {
+            failure = error.message();
         }
     }
-    const QString climateName = climate.Name;
-    const auto show = [this, c, lines, climateName](const std::vector<VariantResult>& results) {
+    for (std::size_t s = 0; s < run.steps.size(); ++s) {
+        const ScenarioStep& step = run.steps[s];
+        if (!failure.isEmpty() || run.quality == 0) {
+            lines->push_back({s, -1, failure});
+            continue;
+        }
+        const auto key = std::pair{step.facadeVariant, step.scenarioStep};
+        auto found = made.find(key);
+        if (found == made.end()) {
+            RunOptions options;
+            options.quick = run.quality == 1;
+            options.Bv_UAFactor2 = step.uaFactor;
+            variants.push_back({*project, options, {}});
+            found = made.emplace(key, static_cast<int>(variants.size()) - 1).first;
+        }
+        lines->push_back({s, found->second, {}});
+    }
+    const QString climateName = run.climateData.Name;
+    const auto show = [this, t, lines, climateName](const std::vector<VariantResult>& results) {
         Run& run = *run_;
-        int type = 0;
-        std::int64_t typeDone = 0;
         const float inMemory =
             workspace_.run() ? workspace_.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay) : 0;
+        const QString file = QDir::toNativeSeparators(scenarioFile(ProgramTempFolder(), t));
         for (const Line& line : *lines) {
-            if (line.type != type) {
-                if (type > 0) chart_->typeMark(type, 2);
-                type = line.type;
-                typeDone = 0;
-                if (type > 1) chart_->line(run.done, QColor(224, 224, 224));
-                chart_->typeMark(type, 1);
-            }
             ++run.done;
-            ++typeDone;
-            const QString file = QDir::toNativeSeparators(scenarioFile(ProgramTempFolder(), line.type));
             if (!line.failure.isEmpty()) {
                 list_->addItem(climateName + "\t" + file + "\t" + line.failure);
                 continue;
@@ -616,23 +624,20 @@ void ScenarioWindow::nextClimate() {
             list_->addItem(text);
             run.file << text;
         }
-        if (type > 0) chart_->typeMark(type, 2);
-        chart_->climateMark(c, 2);
+        chart_->typeMark(t, 2);
         const float seconds = static_cast<float>(run.clock.elapsed() / 1000);
-        const float perRun = run.done > 0 ? std::max(seconds / static_cast<float>(run.done), 0.001F) : 0.15F;
-        progressText_->setText(scenarioProgressText(run.done, run.total, perRun, seconds));
+        if (run.done > 0) run.perRun = std::max(seconds / static_cast<float>(run.done), 0.001F);
         totalBar_->setMaximum(static_cast<int>(std::clamp<std::int64_t>(run.total, 1, 1 << 30)));
         totalBar_->setValue(static_cast<int>(std::min<std::int64_t>(run.done, totalBar_->maximum())));
         typeBar_->setMaximum(1);
         typeBar_->setValue(1);
         list_->scrollToBottom();
-        nextClimate();
+        nextBuildingType();
     };
     if (variants.empty()) return show({});
     typeBar_->setMaximum(static_cast<int>(variants.size()));
-    typeBar_->setValue(0);
     runner_->start(
-        std::move(variants), std::move(climate),
+        std::move(variants), run.climateData,
         [this](int, const VariantResult&) { typeBar_->setValue(typeBar_->value() + 1); }, show);
 }
 

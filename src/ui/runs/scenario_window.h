@@ -73,6 +73,7 @@ public:
 private:
     void countChanged();
     void nextClimate();
+    void nextBuildingType();
     void finish(bool stopped);
     void showBuildingGrid(bool stock);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/settings/program_settings.h"
 #include "engine/calculate.h"
+#include "platform/error.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
@@ -69,6 +72,16 @@ TEST(BoughtEnergy, AClimateMovedToAnotherMeanIsStillAWholeYear) {
     const auto run = inGöteborg(project);
     EXPECT_NEAR(run.supply.units[0].yearly(Produced) / yearlyHeatKwh(run), 1, 3e-3);
     EXPECT_NEAR(yearlyKwh(run, LightPart) / lighting, 1, 3e-3);
+}
+
+// A run from the watched folder logs only whether the year goes through; a heat supply that gives no number
+// fails it as it would fail the run in the window, rather than passing a project that cannot be calculated.
+TEST(BoughtEnergy, AnAutomaticRunFailsWhereTheHeatSupplyGivesNoNumber) {
+    Project project = heatedBy(plainBox(), {OilBoiler});
+    const ClimateClass climate = climateAt({-10, +10});
+    EXPECT_NO_THROW(calculate(project, climate, {.mode = RunMode::Automatic}));
+    project.HeatingSystem.units[0].Efficiency = NAN;
+    EXPECT_THROW(calculate(project, climate, {.mode = RunMode::Automatic}), Error);
 }
 
 // The box needs 3 kW at -10 °C and 1 kW at +10 °C, for 4380 h each. At -10 °C the brine is at -0.75 °C and

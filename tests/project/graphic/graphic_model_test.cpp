@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "core/coded_text.h"
 #include "platform/files.h"
@@ -34,9 +33,10 @@ QByteArray head() {
     return coded("A1", "", std::int32_t{0}, Short{250}, Short{0}, "") + QByteArray(22, 0) + coded("", "", "");
 }
 
-QH5ArchFile readItems(const QByteArray& items) {
-    return readBlock<QH5ArchFile>(head() + items + coded("EndQH5ArchFile"));
-}
+/// A section of `items`, with its head and end.
+QByteArray sectionOf(const QByteArray& items) { return head() + items + coded("EndQH5ArchFile"); }
+
+QH5ArchFile readItems(const QByteArray& items) { return readBlock<QH5ArchFile>(sectionOf(items)); }
 
 }  // namespace
 
@@ -137,11 +137,12 @@ TEST(GraphicSection, DamageIsAnError) {
 
 TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
     // 50 000 unknown tags in a verification record named by 20 000 letters: far more than a record may hold.
-    QFile damaged(":/damaged/long-name-many-tags.qh5_graph");
-    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray damaged =
+        sectionOf(coded("Verification", "MyNr", Short{0}, "Name", QString(20'000, 'n')) +
+                  coded("?").repeated(50'000) + coded("GPCverEnd"));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_THROW(readBlock<QH5ArchFile>(damaged.readAll()), FileError);
+    EXPECT_THROW(readBlock<QH5ArchFile>(damaged), FileError);
     EXPECT_LT(clock.elapsed(), timeBudget(1000));
 
     // As many as a later version might add are passed over, however long the name.

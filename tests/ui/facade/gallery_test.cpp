@@ -59,18 +59,24 @@ GALLERY_WINDOW(ConstructionSection, new ConstructionDialog(standardWall(), nullp
 GALLERY_WINDOW(ConstructionMaterials, withMaterialList(workspace))
 GALLERY_WINDOW(SurfaceTemperature, new SurfaceTemperatureDialog(nullptr, nullptr))
 
+#include "project/envelope/standard_shades.h"
+#include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
 
 namespace {
 
-SingleFacadeDraft eastWall(const Project& project) {
-    const XX_Walls_Class walls = facadeWallsOf(project.building);
-    return {.walls = walls,
-            .WallIndex = 2,
-            .wall = walls.Wall(2),
-            .shading = project.building.shading,
-            .picked = ShadeStandard::Awning};
+/// The east wall just after the awning was picked for it, with the awning's values in the grid.
+SingleFacadeDraft eastWall(const Workspace& workspace) {
+    const XX_Walls_Class walls = facadeWallsOf(workspace.project().building);
+    SingleFacadeDraft draft{.walls = walls,
+                            .WallIndex = 2,
+                            .wall = walls.Wall(2),
+                            .shading = workspace.project().building.shading,
+                            .picked = ShadeStandard::Awning};
+    SetStdSel(draft.shading.facade(Facade::East), ShadeStandard::Awning, Facade::East,
+              siteLimitsOf(workspace.run()));
+    return draft;
 }
 
 ThermalBridgeType_Class linearType() {
@@ -85,7 +91,7 @@ ThermalBridgeType_Class linearType() {
 }  // namespace
 
 GALLERY_WINDOW(FacadeWalls, new FacadeListDialog(workspace, nullptr))
-GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace.project()), workspace, nullptr))
+GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace), workspace, nullptr))
 GALLERY_WINDOW(ThermalBridgeList, new ThermalBridgeListDialog(nullptr))
 GALLERY_WINDOW(ThermalBridge, [] {
     static ThermalBridges_Class set;

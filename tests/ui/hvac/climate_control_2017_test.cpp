@@ -8,6 +8,7 @@
 #include "systems.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/ventilation_dialog.h"
 
 namespace {
 
@@ -93,6 +94,27 @@ TEST_F(Layout2017, TheParametersStandBesideAndTheirOkBringsThemIn) {
                       user.handleShownBeside();
                   }));
     EXPECT_FLOAT_EQ(workspace.project().control(Workday).fans.Bv_Fantal, 1.7F);
+}
+
+// The parameters are those of the system type ticked, with the temperatures typed for it: the ventilation
+// window opens on VAV with the 19 °C just typed, and its OK keeps them.
+TEST_F(Layout2017, TheParametersAreTheTickedTypesWithItsTemperatures) {
+    inOlderLayout(workspace, confirmed([](QDialog& dialog) {
+                      click(dialog, "SYSTEMVAL_2");
+                      type(dialog, "MIN_TEMP_0", "19");
+                      User user;
+                      user.inDialog(confirmed([](QDialog& parameters) {
+                          const auto& ventilation = dynamic_cast<VentilationDialog&>(parameters);
+                          const ClimateControl& shown = ventilation.draft().control(Workday);
+                          EXPECT_EQ(shown.Bv_Systemval, VariableAirVolume);
+                          EXPECT_EQ(shown.setPoints.Lv_MinTillatenTemp(Day), 19);
+                      }));
+                      click(dialog, "WorkMode");
+                      user.handleShownBeside();
+                  }));
+    const ClimateControl& workday = workspace.project().control(Workday);
+    EXPECT_EQ(workday.Bv_Systemval, VariableAirVolume);
+    EXPECT_EQ(workday.setPoints.Lv_MinTillatenTemp(Day), 19);
 }
 
 TEST_F(Layout2017, EditsOfBothDayTypesSurviveSavingAndOpening) {

@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -411,6 +414,27 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_EQ(editor.draft().Namn, "-");
     EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
     EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
+}
+
+TEST_F(ScheduleEditor, TemplateFilesAreReadFromTheAuthoritiesFolderAndSavedFromTheClimateFolder) {
+    const QString authorities = freshFolder(), climate = freshFolder(), chosen = freshFolder();
+    settings.folders(FileKind::Authority).Dir = authorities;
+    settings.folders(FileKind::Climate).Dir = climate;
+    QStringList startedIn;
+    const auto picks = [&](const QString& name) {
+        return [&startedIn, path = chosen + "/" + name](QDialog& dialog) {
+            startedIn << static_cast<QFileDialog&>(dialog).directory().absolutePath();
+            control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        };
+    };
+    User user;
+    user.inDialog(picks("dag.bsm")).inDialog(picks("dag.bsm"));
+    pickFromMenu(editor, 2268);
+    pickFromMenu(editor, 2267);
+    EXPECT_EQ(startedIn, (QStringList{QDir(climate).absolutePath(), QDir(authorities).absolutePath()}));
+    EXPECT_EQ(settings.folders(FileKind::Climate).Dir, climate) << "the climate files stay where they were";
+    EXPECT_EQ(settings.folders(FileKind::Authority).Dir, authorities);
 }
 
 TEST(FanSchedule, ItsMeansAreFlows) {

@@ -461,6 +461,38 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
     EXPECT_EQ(visibleButton(dialog, Strings(30799)), nullptr);  // no sort type
 }
 
+// Add opens the panel with the options afresh and with the lists and the name box as they last stood, here
+// after a Cancel; OK waits for a name of its own.
+TEST(ReportVariableList, AddOpensOnTheListsAndTheNameShownLast) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    DataContainer& catalogue = session->catalogue;
+    int n = 1;
+    while (catalogue.DefType(n, 1) != 2 || catalogue.ActValue(n) != 3) ++n;  // a result of the year
+    {
+        VariableSelectDialog first(*session, 0, nullptr);
+        first.show();
+        chooseInLists(first, catalogue, n);
+        visibleButton(first, Strings(30803))->click();  // energy
+        type(first, u"MyVariableName"_s, u"mine"_s);
+        first.reject();
+    }
+    const std::size_t before = session->definition.variables.size();
+    VariableSelectDialog again(*session, 0, nullptr);
+    again.show();
+    const auto lists = again.findChildren<QListWidget*>();
+    EXPECT_EQ(lists[0]->currentRow(), 1);
+    ASSERT_NE(lists[2]->currentItem(), nullptr);
+    EXPECT_EQ(lists[2]->currentItem()->text(), catalogue.Name(n));
+    EXPECT_EQ(shownText(again, u"MyVariableName"_s), u"mine"_s);
+    EXPECT_EQ(again.StatusString().mid(2, 1), u"0"_s);  // power again
+    EXPECT_FALSE(pressOk(again));
+    type(again, u"MyVariableName"_s, u"mine too"_s);
+    EXPECT_TRUE(pressOk(again));
+    ASSERT_EQ(session->definition.variables.size(), before + 1);
+    EXPECT_EQ(session->definition.variables.back().NrVariable, n);
+}
+
 // A status typed for the chosen variable is its own at once, and its value follows; with none chosen the box
 // can be typed in and keeps nothing.
 TEST(ReportVariableList, TheTypedStatusIsTheChosenVariablesAtOnce) {

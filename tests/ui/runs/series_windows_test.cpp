@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QThread>
 #include <csignal>
 #include <optional>
@@ -468,6 +469,27 @@ TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
     EXPECT_EQ(lines.filter(Strings(32620).arg(QString())).size(), 5);  // No file: %1
     EXPECT_EQ(workspace.project(), before);
     EXPECT_EQ(calculate(workspace.project(), workspace.climate()).RunResult, workspace.run()->RunResult);
+}
+
+// The progress text is set as each building type starts, with the calculations done before it.
+TEST(Scenarios, TheProgressTextFollowsEachBuildingType) {
+    TestWorkspace workspace;
+    for (int t : {1, 2}) WriteProjectFile(workspace.project(), scenarioFile(ProgramTempFolder(), t));
+    ScenarioWindow window(workspace);
+    window.setCount(0, "3");  // the first two sites do not ship: their 20 calculations are counted as done
+    QSet<QString> seen;
+    const auto progress = [&] {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->text().startsWith("Nu är det"))
+                seen.insert(label->text().section(" beräkningar", 0, 0));
+    };
+    window.calc();
+    ASSERT_TRUE(waitFor([&] {
+        progress();
+        return !window.busy();
+    }));
+    EXPECT_TRUE(seen.contains("Nu är det 20(30)")) << QStringList(seen.values()).join(", ").toStdString();
+    EXPECT_TRUE(seen.contains("Nu är det 25(30)")) << QStringList(seen.values()).join(", ").toStdString();
 }
 
 // A stop hides the run's view at once and says that it waits for the calculation under way; the notice goes

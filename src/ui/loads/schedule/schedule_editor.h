@@ -66,7 +66,7 @@ private:
 
     void useTemplates(TemplateAction action);
     void copyFromProject();
-    FileChoice templateFile(const QString& title);
+    FileChoice templateFile(const QString& title, FileKind startsIn);
     void loadTemplateFile();
     void storeTemplateFile();
 

@@ -1,9 +1,7 @@
 #include "ui/reports/variable_panels.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -17,7 +15,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <functional>
-#include <optional>
 
 #include "core/texts.h"
 #include "ui/kit/prompts.h"
@@ -26,34 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// The names that an expression may take in: nothing is chosen at first, and OK waits for a row; a double
-/// click on one takes it at once.
-std::optional<QString> chooseParameter(const QStringList& names, QWidget* parent) {
-    QDialog list(parent);
-    list.setWindowTitle(Strings(30844));  // Insert a parameter
-    auto* layout = new QVBoxLayout(&list);
-    auto* rows = new QListWidget;
-    rows->setObjectName(u"AddAParList"_s);
-    rows->addItems(names);
-    layout->addWidget(rows);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(Strings(23226));  // Ok
-    ok->setObjectName(u"AddAParOk"_s);
-    ok->setEnabled(false);
-    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setText(Strings(30119));  // Cancel
-    cancel->setObjectName(u"AddParCancel"_s);
-    layout->addWidget(buttons);
-    QObject::connect(rows, &QListWidget::itemSelectionChanged, ok,
-                     [rows, ok] { ok->setEnabled(!rows->selectedItems().isEmpty()); });
-    QObject::connect(rows, &QListWidget::itemDoubleClicked, &list, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &list, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &list, &QDialog::reject);
-    if (list.exec() != QDialog::Accepted || rows->selectedItems().isEmpty()) return std::nullopt;
-    return rows->selectedItems().first()->text();
-}
 
 /// A bold title over a framed panel; the panel's layout is `inner`.
 QWidget* titledPanel(const QString& title, QLayout* inner) {
@@ -118,129 +87,6 @@ private:
 };
 
 }  // namespace
-
-// The list of template variables
-
-VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
-    setWindowTitle(Strings(30359));  // Variables
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(Strings(31811)), 0, 0, 1, 2);  // Variable list (name - description)
-    list_ = new QListWidget;
-    list_->setObjectName(u"VariableList"_s);
-    list_->setMinimumWidth(460);
-    layout->addWidget(list_, 1, 0, 6, 1);
-    auto* details = new QGroupBox;
-    auto* grid = new QGridLayout(details);
-    name_ = new QLabel;
-    number_ = new QLabel;
-    typeName_ = new QLabel;
-    value_ = new QLabel;
-    value_->setObjectName(u"MytValue"_s);
-    status_ = new QLineEdit;
-    status_->setObjectName(u"statusr"_s);
-    // Variable name and number, status, type name and value
-    const QList<std::pair<QString, QWidget*>> rows{{Strings(31812), name_},
-                                                   {Strings(31813), number_},
-                                                   {Strings(31814), status_},
-                                                   {Strings(31815), typeName_},
-                                                   {Strings(31816), value_}};
-    for (int r = 0; r < rows.size(); ++r) {
-        grid->addWidget(new QLabel(rows[r].first), r, 0);
-        grid->addWidget(rows[r].second, r, 1);
-    }
-    layout->addWidget(details, 1, 1);
-    auto button = [&](const QString& caption, int row, auto action) {
-        auto* b = new QPushButton(caption);
-        connect(b, &QPushButton::clicked, this, action);
-        layout->addWidget(b, row, 1);
-        return b;
-    };
-    button(Strings(30945), 2, [this] { add(); });     // Add
-    button(Strings(22452), 3, [this] { remove(); });  // Del
-    button(Strings(30364), 4, [this] { edit(); });    // Edit
-    button(Strings(31817), 5, [this] {                // Copy the variable name
-        if (const int v = chosenVariable())
-            QApplication::clipboard()->setText(session_.definition.variables[v - 1].MallName);
-    });
-    button(Strings(31818), 6, [this] {  // Print all
-        const QString path = Prompts(this).fileToSave(
-            session_.reportFolder() + u"/av.txt"_s, Strings(25178) + u" (*.txt)"_s, u"txt"_s);  // Text files
-        if (path.isEmpty()) return;
-        try {
-            session_.catalogue.PrinttofileAllVariables(path);
-        } catch (const std::exception& error) {
-            Prompts(this).warn(QString::fromUtf8(error.what()));
-        }
-    });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons, 7, 0, 1, 2);
-    connect(list_, &QListWidget::currentRowChanged, this, [this] { showDetails(); });
-    connect(status_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const int v = chosenVariable()) {
-            session_.definition.variables[v - 1].CodeVariable = text;
-            showDetails();
-        }
-    });
-    refresh();
-}
-
-int VariableListDialog::chosenVariable() const {
-    const int row = list_->currentRow();
-    return row >= 0 && row < int(session_.definition.variables.size()) ? row + 1 : 0;
-}
-
-void VariableListDialog::refresh() {
-    const int row = list_->currentRow();
-    list_->clear();
-    for (const TemplateVariable& v : session_.definition.variables)
-        list_->addItem(v.MallName + u" - "_s + v.Description + u' ' +
-                       session_.catalogue.Statusdescription(v.NrVariable, v.CodeVariable));
-    for (const Equation& e : session_.definition.equations) list_->addItem(e.Name);
-    list_->setCurrentRow(std::min(row, list_->count() - 1));
-    showDetails();
-}
-
-void VariableListDialog::showDetails() {
-    const int v = chosenVariable();
-    const TemplateVariable shown = v ? session_.definition.variables[v - 1] : TemplateVariable{};
-    name_->setText(shown.MallName);
-    number_->setText(v ? QString::number(shown.NrVariable) : QString());
-    // Typed without a chosen variable, the status is kept by nothing.
-    if (v && status_->text() != shown.CodeVariable) status_->setText(shown.CodeVariable);
-    typeName_->setText(shown.Description);
-    value_->setText(v ? session_.catalogue.FormatedValueStatus(shown.NrVariable, shown.CodeVariable)
-                      : QString());
-}
-
-void VariableListDialog::add() {
-    if (int(session_.definition.variables.size()) >= mostEntries) return;
-    VariableSelectDialog(session_, 0, this).exec();
-    refresh();
-}
-
-void VariableListDialog::edit() {
-    if (const int v = chosenVariable()) {
-        VariableSelectDialog(session_, v, this).exec();
-        refresh();
-    }
-}
-
-void VariableListDialog::remove() {
-    const int v = chosenVariable();
-    if (!v) {
-        Prompts(this).inform(Strings(31819));  // Choose a variable first
-        return;
-    }
-    auto& variables = session_.definition.variables;
-    if (!Prompts(this, Strings(30397)).askYesNo(Strings(30343).arg(variables[v - 1].MallName)))  // Delete it?
-        return;
-    variables.erase(variables.begin() + v - 1);
-    refresh();
-}
-
-// Choosing a catalogue variable
 
 VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, QWidget* parent)
     : QDialog(parent), session_(session), edited_(edited) {
@@ -456,7 +302,26 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
         }
         SetFromStaus(v.CodeVariable);
         refreshValue();
+    } else if (const ReportSession::VariablePanel& last = session_.variablePanel; last.group >= 0) {
+        // A new entry: the options start afresh, the lists and the name box show what they showed last.
+        groups_->setCurrentRow(std::min(last.group, groups_->count() - 1));
+        chooseGroup();
+        if (subgroups_->isVisibleTo(this) && last.subgroup >= 0 && last.subgroup < subgroups_->count()) {
+            subgroups_->setCurrentRow(last.subgroup);
+            chooseSubgroup();
+        }
+        if (last.variable >= 0 && last.variable < variables_->count()) {
+            variables_->setCurrentRow(last.variable);
+            if (groups_->currentRow() != 3) chooseVariable();
+        }
+        name_->setText(last.name);
+        ok_->setEnabled(false);
     }
+    connect(this, &QDialog::finished, this, [this] {
+        session_.variablePanel = {groups_->currentRow(),
+                                  subgroups_->isVisibleTo(this) ? subgroups_->currentRow() : -1,
+                                  variables_->currentRow(), name_->text()};
+    });
 }
 
 void VariableSelectDialog::editEquations(int shown) {
@@ -707,173 +572,4 @@ void VariableSelectDialog::showGroupHelp() {
     for (int n : {30823, 30824, 30825, 30826, 30827, 30828, 30829, 30830, 30831, 30832, 30834, 30835, 30836})
         lines << Strings(n);
     Prompts(this).inform(lines.join(u"\r\n"_s));
-}
-
-// Equations
-
-EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* parent)
-    : QDialog(parent), session_(session) {
-    setWindowTitle(Strings(30376));  // Equations
-    auto* layout = new QGridLayout(this);
-    names_ = new QComboBox;
-    names_->setMinimumWidth(260);
-    layout->addWidget(names_, 0, 0, 1, 2);
-    fields_ = new QWidget;
-    auto* grid = new QGridLayout(fields_);
-    grid->setContentsMargins(0, 0, 0, 0);
-    name_ = new QLineEdit;
-    expression_ = new QLineEdit;
-    expression_->setObjectName(u"VaiableDef"_s);
-    expression_->setMinimumWidth(360);
-    sort_ = new QLineEdit;
-    result_ = new QLineEdit;
-    result_->setReadOnly(true);
-    grid->addWidget(new QLabel(Strings(30837)), 0, 0);  // Name
-    grid->addWidget(name_, 0, 1);
-    grid->addWidget(new QLabel(Strings(30838)), 1, 0);  // Expression
-    grid->addWidget(expression_, 1, 1);
-    grid->addWidget(new QLabel(Strings(30839)), 2, 0);  // Unit =
-    grid->addWidget(sort_, 2, 1);
-    grid->addWidget(new QLabel(Strings(30840)), 3, 0);  // Result =
-    grid->addWidget(result_, 3, 1);
-    layout->addWidget(fields_, 1, 0, 1, 2);
-    auto* row = new QHBoxLayout;
-    auto button = [&](const QString& caption, auto action) {
-        auto* b = new QPushButton(caption);
-        connect(b, &QPushButton::clicked, this, action);
-        row->addWidget(b);
-        return b;
-    };
-    empty_ = new QWidget;
-    auto* emptyRow = new QHBoxLayout(empty_);
-    emptyRow->setContentsMargins(0, 0, 0, 0);
-    emptyRow->addWidget(new QLabel(Strings(30841)), 1);  // No equations yet
-    auto* addFirst = new QPushButton(Strings(30842));    // Add an equation
-    connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
-    emptyRow->addWidget(addFirst);
-    layout->addWidget(empty_, 2, 0, 1, 2);
-    button(Strings(30945), [this] { add(); });                                    // Add
-    button(Strings(30843), [this] { remove(); });                                 // Delete
-    QPushButton* insert = button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
-    // It is offered once the expression is being written.
-    insert->setObjectName(u"AddAPar"_s);
-    insert->hide();
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, insert](QWidget*, QWidget* now) {
-        if (now == expression_) insert->show();
-    });
-    layout->addLayout(row, 3, 0, 1, 2);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
-    layout->addWidget(buttons, 4, 0, 1, 2);
-
-    connect(names_, &QComboBox::activated, this, [this](int index) { showEquation(index + 1); });
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (ActEquationNr < 1) return;
-        session_.definition.equations[ActEquationNr - 1].Name = text;
-        names_->setItemText(ActEquationNr - 1, text);
-    });
-    connect(expression_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (ActEquationNr < 1) return;
-        session_.definition.equations[ActEquationNr - 1].Def = text;
-        preview();
-    });
-    connect(sort_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (ActEquationNr < 1) return;
-        session_.definition.equations[ActEquationNr - 1].SortText = text;
-        preview();
-    });
-    fillNames();
-    showEquation(std::min<int>(shown, int(session_.definition.equations.size())));
-}
-
-void EquationDialog::fillNames() {
-    names_->clear();
-    for (const Equation& e : session_.definition.equations) names_->addItem(e.Name);
-}
-
-void EquationDialog::showEquation(int equation) {
-    ActEquationNr = equation;
-    const bool any = equation >= 1;
-    fields_->setVisible(any);
-    names_->setVisible(any);
-    empty_->setVisible(!any);
-    if (!any) {
-        name_->clear();
-        expression_->clear();
-        sort_->clear();
-        result_->clear();
-        return;
-    }
-    const Equation& e = session_.definition.equations[equation - 1];
-    names_->setCurrentIndex(equation - 1);
-    name_->setText(e.Name);
-    expression_->setText(e.Def);
-    sort_->setText(e.SortText);
-    preview();
-}
-
-void EquationDialog::preview() {
-    const Equation& e = session_.definition.equations[ActEquationNr - 1];
-    Prompts prompts(this);
-    ReportValues& values = session_.values;
-    ReportValues evaluator(session_.definition, session_.catalogue, &prompts);
-    evaluator.ValuesReceived = values.ValuesReceived;
-    evaluator.ValueText = values.ValueText;
-    evaluator.EquationValueText = values.EquationValueText;
-    result_->setText(evaluator.ValueOfDataString(e.Def) + u' ' + e.SortText);
-}
-
-void EquationDialog::add() {
-    auto& equations = session_.definition.equations;
-    if (int(equations.size()) >= mostEntries) return;
-    equations.push_back({u"NewVar%1"_s.arg(equations.size() + 1), u"X"_s, {}});
-    fillNames();
-    showEquation(int(equations.size()));
-}
-
-void EquationDialog::remove() {
-    auto& equations = session_.definition.equations;
-    // Asked also with none shown, of number 0, which no equation has.
-    const QString name = ActEquationNr >= 1 ? equations[ActEquationNr - 1].Name : QString();
-    if (!Prompts(this, Strings(30843)).askYesNo(Strings(30845).arg(ActEquationNr).arg(name)))  // Delete?
-        return;
-    if (ActEquationNr < 1) return;
-    equations.erase(equations.begin() + ActEquationNr - 1);
-    fillNames();
-    showEquation(std::min<int>(ActEquationNr, int(equations.size())));
-    empty_->hide();  // after the last one only "Add" is left
-}
-
-void EquationDialog::insertParameter() {
-    QStringList names;
-    for (const TemplateVariable& v : session_.definition.variables) names << v.MallName;
-    for (std::size_t e = 0; e < session_.definition.equations.size(); ++e)
-        if (int(e) + 1 != ActEquationNr) names << session_.definition.equations[e].Name;
-    if (names.isEmpty() || ActEquationNr < 1) return;
-    const std::optional<QString> name = chooseParameter(names, this);
-    if (!name) return;
-    QApplication::clipboard()->setText(*name);
-    expression_->insert(*name);
-    session_.definition.equations[ActEquationNr - 1].Def = expression_->text();
-    preview();
-}
-
-void EquationDialog::confirm() {
-    const auto& equations = session_.definition.equations;
-    for (std::size_t e = 0; e < equations.size(); ++e) {
-        const int n = int(e) + 1;
-        const NameUse use =
-            CheckMallName(session_.definition, equations[e].Name, 3000 + n, session_.SplitSign);
-        if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
-        if (use == NameUse::Taken) {
-            Prompts(this).inform(Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
-            return;
-        }
-        if (equations[e].Name.trimmed().isEmpty()) {
-            Prompts(this).inform(Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
-            return;
-        }
-    }
-    accept();
 }
