@@ -51,17 +51,6 @@ DayPart partOf(OutputKind kind) {
 }
 
 /// The sheet as it was read, as cells to write again.
-Sheet copyOf(const ReadSheet* read, const QString& name) {
-    Sheet sheet{.name = name};
-    if (!read) return sheet;
-    for (const auto& [place, value] : read->cells) {
-        if (const double* number = std::get_if<double>(&value))
-            sheet.setNumber(place.first, place.second, *number);
-        else if (!std::holds_alternative<std::monostate>(value))
-            sheet.setText(place.first, place.second, read->text(place.first, place.second));
-    }
-    return sheet;
-}
 
 void writeInputRow(WorkbookEditor& workbook, const InputRow& row) {
     workbook.setText(inputSheetName, row.row, 1, row.label);
@@ -249,6 +238,30 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
     return outcome;
 }
 
+namespace {
+
+/// An output sheet as the file holds it. A file keeps the figures but not how they were shown, so the figures
+/// of the power and energy rows are shown again as a variant's column shows them, whichever run wrote them.
+Sheet outputSheetAsItStands(const ReadSheet* read, const QString& name) {
+    Sheet sheet{.name = name};
+    if (!read) return sheet;
+    for (const auto& [place, value] : read->cells) {
+        const auto [row, column] = place;
+        if (const double* number = std::get_if<double>(&value)) {
+            const bool power = row >= 4 && row < 4 + 16, energy = row >= 23 && row < 23 + 16;
+            if (column > 1 && (power || energy))
+                sheet.setNumber(row, column, *number, "0.00", power && outputTerms[row - 4].bold);
+            else
+                sheet.setNumber(row, column, *number);
+        } else if (!std::holds_alternative<std::monostate>(value)) {
+            sheet.setText(row, column, read->text(row, column));
+        }
+    }
+    return sheet;
+}
+
+}  // namespace
+
 void saveVariantResults(const QString& workbookPath, const std::vector<Sheet>& results,
                         const QString& target) {
     // One run writes at a time, and each merges its columns into what the file holds by then, so that two
@@ -260,7 +273,7 @@ void saveVariantResults(const QString& workbookPath, const std::vector<Sheet>& r
     const ReadWorkbook read = readWorkbook(workbookPath, names);
     WorkbookEditor workbook(workbookPath);
     for (const Sheet& result : results) {
-        Sheet sheet = copyOf(read.sheet(result.name), result.name);
+        Sheet sheet = outputSheetAsItStands(read.sheet(result.name), result.name);
         std::set<int> columns;
         for (const auto& [place, cell] : result.cells)
             if (place.second != 1) columns.insert(place.second);

@@ -194,9 +194,12 @@ TEST(ConfiguredExport, DefaultLayoutPutsValuesBetweenDescriptionAndUnit) {
     EXPECT_EQ(textAt(sheet, 6, 2), "Dag");
     EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärme");
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 2), 12.35);  // per m², kWh
-    // Other programs look the rows up by these words, their slip included.
-    EXPECT_EQ(textAt(sheet, 13, 1), "El Kylmasin vattenkrets");
-    EXPECT_EQ(textAt(sheet, 14, 1), "El Kylmasin batteri");
+    // Other programs look the rows up by these words, their slip included: in the energies, the powers and
+    // the specific energy.
+    for (const int row : {13, 34, 89}) {
+        EXPECT_EQ(textAt(sheet, row, 1), "El Kylmasin vattenkrets") << row;
+        EXPECT_EQ(textAt(sheet, row + 1, 1), "El Kylmasin batteri") << row;
+    }
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 3), 1.0);
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 4), 13.35);
     EXPECT_EQ(textAt(sheet, 7, 5), "[kWh/m²,år]");

@@ -1,7 +1,10 @@
 #include "exchange/result_workbook.h"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -81,37 +84,88 @@ TEST(ResultWorkbook, AWorkbookThatCannotBeReplacedIsAskedAboutUntilCancelled) {
     EXPECT_EQ(t.Act_NrOfRun, 0);
 }
 
+/// While it lives, this thread is held to the folders' permissions as an ordinary user is, also when the
+/// tests run as the superuser, who may otherwise write into any folder.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        if (::geteuid() != 0) return;
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (::syscall(SYS_capget, &header_, kept_) != 0) return;
+        __user_cap_data_struct held[2] = {kept_[0], kept_[1]};
+        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        dropped_ = ::syscall(SYS_capset, &header_, held) == 0;
+    }
+    ~HeldToPermissions() {
+        if (dropped_) ::syscall(SYS_capset, &header_, kept_);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct kept_[2]{};
+    bool dropped_ = false;
+};
+
+/// Answers OK to the first choice and Cancel to any after it, so that a question asked again shows.
+struct OkOnce : RecordedMessages {
+    std::optional<int> choose(const QString& question, const QStringList& answers, int fallback) override {
+        RecordedMessages::choose(question, answers, fallback);
+        return asked.size() > 2 ? 1 : 0;
+    }
+};
+
 // Other failures are told with their own reason and the name of the workbook, once, and count no run.
 TEST(ResultWorkbook, AWorkbookThatCannotBeWrittenSaysWhy) {
     Project project;
     ::Run run;
+    enum class Given { FullDisk, ReadOnlyFolder, Plain };
     const struct {
         const char* name;
         QString path;
-        bool fullDisk = false;
+        Given given;
+        FileFault reason;
     } cases[]{
-        {"a full disk", freshFolder() + "/Result.xlsx", true},
-        {"a name too long", freshFolder() + "/" + QString(300, 'R') + ".xlsx"},
+        {"a full disk", freshFolder() + "/Result.xlsx", Given::FullDisk, FileFault::DiskFull},
+        {"a read-only folder", freshFolder() + "/Result.xlsx", Given::ReadOnlyFolder,
+         FileFault::NoPermission},
+        {"a name too long", freshFolder() + "/" + QString(300, 'R') + ".xlsx", Given::Plain,
+         FileFault::NameTooLong},
     };
     std::signal(SIGXFSZ, SIG_IGN);
     for (const auto& given : cases) {
         SCOPED_TRACE(given.name);
         ExcelResults_Class t;
         t.SetProjektFiles("Exceldok", given.path);
-        t.SetProjektFiles("QH5Fil", freshFolder() + "/House.qh5");
-        RecordedMessages messages;
+        t.SetProjektFiles("QH5Fil",
+                          folderPart(given.path) + "/House.qh5");  // the workbook stays where it was
+        ASSERT_EQ(t.Exceldok, given.path);
+        OkOnce messages;
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit kept = limit;
         limit.rlim_cur = 512;
-        if (given.fullDisk) setrlimit(RLIMIT_FSIZE, &limit);
-        const bool started = StartExcelDoc(t, {run, project, {}}, messages, [](const QString&) {});
+        if (given.given == Given::FullDisk) setrlimit(RLIMIT_FSIZE, &limit);
+        const QString folder = folderPart(given.path);
+        if (given.given == Given::ReadOnlyFolder)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        bool started = false;
+        {
+            const HeldToPermissions held;
+            started = StartExcelDoc(t, {run, project, {}}, messages, [](const QString&) {});
+        }
         setrlimit(RLIMIT_FSIZE, &kept);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_FALSE(started);
         EXPECT_EQ(messages.asked.size(), 1);  // only whether to make the workbook
         ASSERT_EQ(messages.told.size(), 1);
-        EXPECT_THAT(messages.told[0].toStdString(), testing::HasSubstr(namePart(given.path).toStdString()));
-        EXPECT_THAT(messages.told[0].toStdString(), testing::Not(testing::HasSubstr("Är öppen")));
+        const std::string told = messages.told[0].toStdString();
+        EXPECT_THAT(told, testing::HasSubstr(namePart(given.path).toStdString()));
+        EXPECT_THAT(told, testing::HasSubstr(fileFaultMessage(given.reason, {}).toStdString()));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("Är öppen")));
+        EXPECT_FALSE(fileExists(given.path));
         EXPECT_EQ(t.Act_NrOfRun, 0);
     }
 }

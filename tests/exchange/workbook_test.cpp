@@ -65,9 +65,9 @@ TEST(Workbook, AFailureIsReported) {
     EXPECT_THROW(writeWorkbook(freshFolder() + "/no/such/folder.xlsx", {Sheet()}), FileError);
 }
 
-/// The message of a workbook written while the temporary folder is `temporary`, and the files may grow to
-/// `mostBytes`.
-std::string failureWith(const QString& temporary, rlim_t mostBytes) {
+/// The message of a workbook written to `target` while the temporary folder is `temporary`, and the files may
+/// grow to `mostBytes`.
+std::string failureWith(const QString& target, const QString& temporary, rlim_t mostBytes) {
     const QByteArray kept = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.toLocal8Bit());
     std::signal(SIGXFSZ, SIG_IGN);
@@ -80,7 +80,7 @@ std::string failureWith(const QString& temporary, rlim_t mostBytes) {
     try {
         Sheet sheet{.name = "Blad1"};
         sheet.setText(1, 1, QString(4000, 'x'));
-        writeWorkbook(freshFolder() + "/old.xlsx", {sheet});
+        writeWorkbook(target, {sheet});
     } catch (const FileError& error) {
         message = error.message().toStdString();
     }
@@ -89,10 +89,14 @@ std::string failureWith(const QString& temporary, rlim_t mostBytes) {
     return message;
 }
 
-// A draft that cannot be written in the temporary folder is told with that folder and the reason.
+// A draft that cannot be written in the temporary folder is told with that folder and the reason; the
+// target, which lies elsewhere, is named too.
 TEST(Workbook, ADraftThatCannotBeWrittenNamesTheTemporaryFolder) {
+    const QString target = freshFolder() + "/old.xlsx";
     const QString temporary = freshFolder();
-    const std::string full = failureWith(temporary, 512);
-    EXPECT_THAT(full, HasSubstr(temporary.toStdString()));
-    EXPECT_THAT(full, HasSubstr("old.xlsx"));
+    ASSERT_FALSE(target.startsWith(temporary));
+    const std::string full = failureWith(target, temporary, 512);
+    EXPECT_THAT(full, HasSubstr(QDir::toNativeSeparators(temporary).toStdString()));
+    EXPECT_THAT(full, HasSubstr(fileFaultMessage(FileFault::DiskFull, {}).toStdString()));
+    EXPECT_THAT(full, HasSubstr(QDir::toNativeSeparators(target).toStdString()));
 }

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "engine/day_type_pass.h"
 #include "engine/prepare/adjacent_area_temperature.h"
 #include "engine/prepare/solar_radiation.h"
 #include "engine/ventilation/air.h"
@@ -266,4 +267,15 @@ float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, cons
             ? control.flows.Bv_SupplyAirFlow_Max
             : airFlowFor(loadInWarmestClassAtLimits(draft, climate, last, dayType, highestIndoorTemp), rise);
     return flow >= 0 ? flow : 1;
+}
+
+float automaticFullFlow(const Project& project, const ClimateClass& climate, const Run& last, DayType dayType,
+                        float supplyTemp) {
+    Project trial = project;
+    trial.control(dayType).supplyAir.Bv_SupplyAirTemp_low = supplyTemp;
+    Run run = last;
+    const RunOptions options;
+    DayTypePass pass{trial, climate, options, dayType, run};
+    CalcDirectionUA(pass);
+    return CalcFanAirFlow(pass, run.statistics.Kl_HighClass(Day), Day);
 }

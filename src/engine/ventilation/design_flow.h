@@ -18,5 +18,10 @@ float designAirFlow(const Project& draft, const ClimateClass& climate, const Run
 float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, const Run& last, DayType dayType,
                          float highestIndoorTemp);
 
+/// The flow that holds the warmest day class at its highest allowed temperature with supply air at
+/// `supplyTemp` (°C), the classes as `last` left them. It is the full flow when QH5 chooses it.
+float automaticFullFlow(const Project& project, const ClimateClass& climate, const Run& last, DayType dayType,
+                        float supplyTemp);
+
 /// Sizes water-borne cooling for the warmest day class, and warns if its power limit is in the way.
 void designWaterCooling(DayTypePass& pass);

@@ -9,64 +9,64 @@
 
 namespace {
 
-/// The fans in the sheet's own words, the same in every language. Each choice shows the option each fan has.
-void printFans(PageFlow& flow, const LossInputs& inputs) {
-    const QStringList positions{"före", "efter värmeväxlare"};
-    const QStringList places{"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
-    QList<const FanUnit*> fans;
-    if (inputs.hasSupplySide()) fans << &inputs.details.supplyFan;
-    fans << &inputs.details.exhaustFan;
+// The sheet in the diagram's pixels: the diagram on top, the unit's limits and the fans' blocks under it.
+constexpr QSizeF sheetSize(760, 575);
+constexpr double limitsY = 318;
+constexpr double blockTop = 372, blockWidth = 248, blockHeight = 193, rowStep = 18.3;
+constexpr double supplyBlockX = 27, exhaustBlockX = 320;
 
-    QList<TableColumn> columns{{{}, 1.2, Qt::AlignLeft}};
-    if (inputs.hasSupplySide()) columns << TableColumn{"Tilluftsfläkt"};
-    columns << TableColumn{"Frånluftsfläkt"};
-    QList<TableRow> rows{{{"Motorverkningsgrad"}}, {{"fläktverkningsgrad"}}};
-    for (const FanUnit* fan : fans) {
-        rows[0].cells << numberText(fan->motorEfficiency) + " %";
-        rows[1].cells << numberText(fan->fanEfficiency) + " %";
-    }
-    // A choice: a row for each option that a fan has, the first row carrying the caption.
-    const auto addChoice = [&](const QString& caption, const QStringList& options, auto isChosen) {
-        bool first = true;
-        for (qsizetype option = 0; option < options.size(); ++option) {
-            TableRow row{{first ? caption : QString()}};
-            bool anyFan = false;
-            for (const FanUnit* fan : fans) {
-                const bool has = isChosen(*fan, option);
-                row.cells << (has ? options[option] : QString());
-                anyFan = anyFan || has;
-            }
-            if (!anyFan) continue;
-            rows << row;
-            first = false;
-        }
-    };
-    // Without a heat exchanger the fan stands nowhere in particular.
-    if (inputs.hasExchanger())
-        addChoice(Strings(5555), positions, [](const FanUnit& fan, qsizetype option) {  // The fan is mounted
-            return (fan.position == FanPosition::BeforeExchanger) == (option == 0);
-        });
-    const QList<MotorPlace> motorPlaces{MotorPlace::InDuct, MotorPlace::HeatedSpace,
-                                        MotorPlace::UnheatedSpace};
-    addChoice("Elmotor är monterad", places,
-              [&](const FanUnit& fan, qsizetype option) { return fan.motorPlace == motorPlaces[option]; });
-    flow.heading(Strings(14173));  // Fans
-    flow.table(columns, rows);
+const Stroke frame{.colour = colours::axis};
+
+/// A fan's block, in the sheet's own words, the same in every language. Each option stands on a row of its
+/// own, and only the fan's own is written there. Without a heat exchanger the fan stands nowhere in
+/// particular, and the row that would say so names the heat recovery.
+void drawFanBlock(const Canvas& canvas, double left, const QString& title, const FanUnit& fan,
+                  bool exchanger) {
+    canvas.box({left, blockTop, blockWidth, blockHeight}, {Qt::transparent}, frame);
+    const double titleWidth = canvas.textSize(title).width() + 8;
+    canvas.box({left + 10, blockTop - 8, titleWidth, 16}, {Qt::white});
+    canvas.text({left + 14, blockTop}, title);
+    const auto row = [&](int index) { return blockTop + 8 + rowStep * (index + 1) - rowStep / 2; };
+    const double valueX = left + 137, unitX = left + 192;
+    canvas.text({left + 18, row(0)}, "Motorverkningsgrad");
+    canvas.text({valueX, row(0)}, numberText(fan.motorEfficiency));
+    canvas.text({unitX, row(0)}, "%");
+    canvas.text({left + 18, row(1)}, "fläktverkningsgrad");
+    canvas.text({valueX, row(1)}, numberText(fan.fanEfficiency));
+    canvas.text({unitX, row(1)}, "%");
+    // The fan is mounted; Heat recovery =
+    canvas.text({left + 18, row(2)}, exchanger ? Strings(5555) : Strings(5554).trimmed());
+    if (exchanger)
+        canvas.text({left + 73, row(3)},
+                    fan.position == FanPosition::BeforeExchanger ? "före" : "efter värmeväxlare");
+    canvas.text({left + 18, row(4)}, "Elmotor är monterad");
+    const QStringList places{"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
+    const int place = fan.motorPlace == MotorPlace::InDuct        ? 0
+                      : fan.motorPlace == MotorPlace::HeatedSpace ? 1
+                                                                  : 2;
+    canvas.text({left + 18, row(5 + place)}, places[place]);
 }
 
-/// The unit's limits that the sheet names beside the supply side; an extract-air system has neither.
-void printSystem(PageFlow& flow, const LossInputs& inputs) {
+/// The unit's limits that the sheet names under the supply side; an extract-air system has neither. The
+/// sensor's place is the share of the losses that lie between it and the room, written without a unit.
+void drawLimits(const Canvas& canvas, const LossInputs& inputs) {
     if (!inputs.hasSupplySide()) return;
-    const QList<TableRow> rows{
-        // Lowest allowed temperature before the heat recovery
-        {{Strings(5533), numberText(inputs.lowLimit), "°C"}},
-        // Place of the supply-air temperature sensor, as the share of the losses that lie between it and the
-        // room; the sheet writes it without a unit
-        {{Strings(5526), numberText(inputs.details.sensorShare), ""}},
-    };
-    flow.heading(Strings(14175));  // Air-handling unit
-    // Value; Unit
-    flow.table({{{}, 4, Qt::AlignLeft}, {Strings(14230)}, {Strings(10052), 1, Qt::AlignLeft}}, rows);
+    canvas.text({20, limitsY}, Strings(5533));  // Lowest allowed temperature before the heat recovery
+    canvas.text({20, limitsY + rowStep}, numberText(inputs.lowLimit));
+    canvas.text({111, limitsY + rowStep}, "[°C]");
+    const TextStyle right{.align = Qt::AlignRight | Qt::AlignVCenter};
+    canvas.text({740, limitsY}, Strings(5526), right);  // Place of the supply-air temperature sensor
+    canvas.text({740, limitsY + rowStep}, numberText(inputs.details.sensorShare), right);
+}
+
+void drawLossSheet(const Canvas& area, const LossInputs& inputs) {
+    const Canvas canvas = area.fitted(sheetSize).scaled({0, sheetSize.width(), 0, sheetSize.height()});
+    drawLossDiagram(canvas.part({0, 0, 1.0 * lossDiagramSize.width(), 1.0 * lossDiagramSize.height()}),
+                    inputs);
+    drawLimits(canvas, inputs);
+    if (inputs.hasSupplySide())
+        drawFanBlock(canvas, supplyBlockX, "Tilluftsfläkt", inputs.details.supplyFan, inputs.hasExchanger());
+    drawFanBlock(canvas, exhaustBlockX, "Frånluftsfläkt", inputs.details.exhaustFan, inputs.hasExchanger());
 }
 
 }  // namespace
@@ -84,13 +84,11 @@ void printWorkdayVentilationLosses(PrintJob& job, const Project& project) {
 
 void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName) {
     const QString title = Strings(7335);  // Losses in the ventilation system
-    PageFlow flow(job, {.title = dayName.isEmpty() ? title : title + ' ' + dayName});
-    flow.heading(Strings(5525));     // Distribution of losses in the ventilation system
-    flow.paragraph(Strings(14231));  // Each part shows its share of the fans' friction …
+    // The title stands on the upper line, over an empty second one.
+    PageFlow flow(job, {.title = dayName.isEmpty() ? title : title + ' ' + dayName, .subtitle = QString()});
+    flow.heading(Strings(5525));  // Distribution of losses in the ventilation system
     flow.space(0.3);
-    const QRectF place = flow.take(7.2);
-    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); },
-                                lossDiagramSize, place);
-    printFans(flow, inputs);
-    printSystem(flow, inputs);
+    const QRectF place = flow.take(7.2 * sheetSize.height() / lossDiagramSize.height());
+    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs); }, sheetSize,
+                                place);
 }

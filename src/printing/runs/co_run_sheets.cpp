@@ -1,7 +1,6 @@
 #include "printing/runs/co_run_sheets.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -26,9 +25,9 @@ QString areaShare(const CoRunSheetData& coRun, int a) {
     return "(" + whole(coRun.ZoneAreas(a)) + Strings(2465);
 }
 
-QString fileOf(const CoRunLayout& layout, int t, int a) {
-    return QFileInfo(layout.entry(t, a).Filname).fileName();
-}
+/// The zone's project file as the layout keeps it, folder and all. A long one makes the line's text smaller,
+/// as in any cell.
+QString fileOf(const CoRunLayout& layout, int t, int a) { return layout.entry(t, a).Filname; }
 
 }  // namespace
 

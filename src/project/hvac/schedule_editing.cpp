@@ -72,7 +72,8 @@ std::vector<SchedulePoint> patternList(const Shema& schedule, const SchedulePatt
 
 /// The schedule's points that stay: without merging, those after the last one listed; with merging, all of
 /// them between the pattern's, a pattern's point taking the place of one at its time. Then the end of the
-/// day at the level before it.
+/// day: without merging at the level before it, with merging at the pattern's last level, as the pattern's
+/// own list ends the day.
 std::vector<SchedulePoint> withPattern(const Shema& schedule, const std::vector<SchedulePoint>& list,
                                        int firstLeft, bool merge) {
     const std::vector<SchedulePoint>& old = schedule.Mat;
@@ -96,7 +97,7 @@ std::vector<SchedulePoint> withPattern(const Shema& schedule, const std::vector<
     }
     for (; j < end; ++j)
         if (old[j].time < minutesPerDay) result.push_back(old[j]);
-    result.push_back({minutesPerDay, result.back().level});
+    result.push_back({minutesPerDay, merge ? list.back().level : result.back().level});
     return result;
 }
 
@@ -309,7 +310,9 @@ void rescale(Shema& schedule, LevelRange range) {
 void applyPattern(Shema& schedule, const SchedulePattern& pattern) {
     if (pattern.påsl <= 0) return;
     // Where the schedule's points after the pattern would overfill the day, the pattern ends sooner.
-    for (int parts = 2 * pattern.påsl; parts >= 0; --parts) {
+    // No more parts than the schedule has places for, however many sequences are asked for.
+    const int mostParts = static_cast<int>(std::min<long long>(2LL * pattern.påsl, 2 * Shema::maxNtal));
+    for (int parts = mostParts; parts >= 0; --parts) {
         int firstLeft = 0;
         const std::vector<SchedulePoint> list = patternList(schedule, pattern, parts, firstLeft);
         if (list.empty()) return;

@@ -2,9 +2,19 @@
 
 #include "core/binary_filing.h"
 #include "core/filing_steps.h"
+#include "core/texts.h"
+#include "platform/error.h"
 #include "project/hvac/schedule.h"
 
 namespace {
+
+/// The automatic axis is a whole number of which only 1 sets it: any other value keeps the top as set.
+template <class Filer>
+void automaticAxis(Filer& file, Filed<Filer, Shema> schedule) {
+    std::int16_t stored = schedule.MaxEVärdeAuto ? 1 : 0;
+    file(stored);
+    if constexpr (Filer::reading) schedule.MaxEVärdeAuto = stored == 1;
+}
 
 template <class Filer>
 void pointCount(Filer& file, Filed<Filer, Shema> schedule) {
@@ -21,7 +31,7 @@ void points(Filer& file, Filed<Filer, Shema> schedule) {
 template <class Filer>
 void projectFields(Filer& file, Filed<Filer, Shema> schedule) {
     file(schedule.Namn, schedule.Avg, schedule.MaxEVärde);
-    fileFlags(file, schedule.MaxEVärdeAuto);
+    automaticAxis(file, schedule);
     pointCount(file, schedule);
     file(schedule.UppEVärde, schedule.UppTVärde);
     points(file, schedule);
@@ -37,7 +47,13 @@ void templateFields(Filer& file, Filed<Filer, Shema> schedule) {
 
 template <class Filer>
 void checkedFields(Filer& file, Filed<Filer, Shema> schedule) {
-    const auto check = [&] { file.checkWord(std::int16_t{999}); };
+    const auto check = [&] {
+        constexpr std::int16_t word = 999;
+        if constexpr (!Filer::reading)
+            file(word);
+        else if (file.template next<std::int16_t>() != word)
+            throw FileError(Strings(10511));  // Unsynk in file!
+    };
     const auto checked = [&](auto&... values) { ((file(values), check()), ...); };
     const auto unused = [&](auto... values) { checked(values...); };
 
@@ -46,7 +62,7 @@ void checkedFields(Filer& file, Filed<Filer, Shema> schedule) {
     checked(schedule.Namn, schedule.OneStep, schedule.TwoStep, schedule.UppTVärde, schedule.MinTVärde,
             schedule.MaxTVärde, schedule.UppEVärde, schedule.VagHygDag, schedule.VagHygNatt, schedule.VagHel,
             schedule.VagHalv, schedule.Vag, schedule.MinEVärde, schedule.MaxEVärde);
-    fileFlags(file, schedule.MaxEVärdeAuto);
+    automaticAxis(file, schedule);
     check();
     unused(false, true);
 

@@ -49,7 +49,10 @@ void scheduleFields(Filer& file, Filed<Filer, Shema> schedule, const QString& de
     file("Vag", schedule.Vag);
     file("MinEVärde", schedule.MinEVärde);
     file("MaxEVärde", schedule.MaxEVärde);
-    file.flag("MaxEVärdeAuto", schedule.MaxEVärdeAuto);
+    // Only 1 makes the axis follow the levels; any other number keeps the top as set.
+    int automatic = schedule.MaxEVärdeAuto ? 1 : 0;
+    file("MaxEVärdeAuto", automatic);
+    if constexpr (Filer::reading) schedule.MaxEVärdeAuto = automatic == 1;
     file.spare("Satt", "False");
     file.spare("mvarExist", "True");
     pointFields(file, schedule);

@@ -15,6 +15,10 @@ auto pairOf(Points& setPoints, Disorder disorder) {
     return std::tie(first(disorder.part), second(disorder.part));
 }
 
+bool isCoolingRequiredInEither(const SetPoints& setPoints) {
+    return std::ranges::min(setPoints.Lv_MaxTillatenTemp) < lowestMarker;
+}
+
 }  // namespace
 
 bool isCoolingRequired(const SetPoints& setPoints) {
@@ -110,7 +114,10 @@ std::optional<Disorder> findDisorder(const SetPoints& setPoints) {
     using enum Disorder::Kind;
     for (Disorder::Kind kind : {LowestAboveHighest, SetPointAboveHighest, LowestAboveSetPoint})
         for (DayPart part : dayParts) {
-            if (kind != LowestAboveHighest && !(isCoolingRequired(setPoints) && isBySetPoint(setPoints)))
+            // The set-point is checked under control by it wherever a highest temperature is required, by
+            // day only too. Without one the window hides the set-point, which the project may keep as it is.
+            if (kind != LowestAboveHighest &&
+                !(isBySetPoint(setPoints) && isCoolingRequiredInEither(setPoints)))
                 return {};
             if (const auto [first, second] = pairOf(setPoints, {kind, part}); first > second)
                 return Disorder{kind, part};

@@ -110,7 +110,8 @@ void finishNaturalDraught(ClimateControlDraft& draft, DayType dayType, Messages&
     const bool natural = control.Bv_Systemval == NaturalDraught;
     if (natural && table.inUse) return;
     table = {};
-    if (natural) confirmLeakage(messages, draft.leakage, Strings(5573));  // Do you want to keep these values?
+    // Whatever the system, the building's leakage is looked at once more.
+    confirmLeakage(messages, draft.leakage, Strings(5573));  // Do you want to keep these values?
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
             return formatNumber((which == 0 ? d->day : which == 1 ? d->night : d->total()) / divisor, u"0");
         };
     };
-    degrees.headings({Strings(481), Strings(480), Strings(479)});
+    degrees.headings({Strings(481), Strings(480), Strings(32008)});  // Day, night, sum
     degrees.figures(Strings(476), {figure(0, 1), figure(1, 1), figure(2, 1)}).named("degreeHours");
     degrees.figures(Strings(475), {figure(0, 24), figure(1, 24), figure(2, 24)}).named("degreeDays");
 }

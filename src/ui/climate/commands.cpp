@@ -38,7 +38,7 @@ void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperat
 
 void chooseSvebySite(QWidget* parent, Workspace& workspace) {
     // It stays beside the main window; OK moves the project as it stands then.
-    openBeside<SvebySiteDialog>(
+    SvebySiteDialog* window = openBeside<SvebySiteDialog>(
         parent,
         [parent, &workspace] {
             return new SvebySiteDialog(workspace.project().site.climate,
@@ -50,6 +50,7 @@ void chooseSvebySite(QWidget* parent, Workspace& workspace) {
             const ClimateIdentity chosen = dialog.draft();
             moveTo(workspace, chosen, chosen == site.climate ? site.temperatureCorrection : 0);
         });
+    holdsDraftEdits(window);
 }
 
 void chooseStandardSite(QWidget* parent, Workspace& workspace) {

@@ -25,6 +25,7 @@
 #include "project/project.h"
 #include "project/supply/unit_editing.h"
 #include "results/run.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/open_once.h"
@@ -627,6 +628,7 @@ void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
     if (!open || !open->isVisible()) {
         open = new AlternativesWindow(workspace, parent);
         open->setModal(false);
+        holdsEditsOf(open.data(), [](AlternativesWindow& window) { return window.Calk(); });
     }
     bringForward(open);
 }

@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "project/envelope/pressure_test_leakage.h"
 #include "project/project.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -302,5 +303,6 @@ void showPressureTest(QWidget* parent, Workspace& workspace) {
         else
             workspace.amend(after);
     });
+    holdsDraftEdits(dialog);
     dialog->show();
 }

@@ -18,6 +18,7 @@ struct PressureTestDraft {
     std::optional<bool> floorInEnvelope;
     /// The start values: 0 the user's own, 1 the building rules' (offered in Swedish only).
     int start = 0;
+    bool operator==(const PressureTestDraft&) const = default;
 };
 
 /// The leakage of the building from a pressure test. Its main button stores the leakage in the building;

@@ -241,10 +241,11 @@ void editAirHandlers(QWidget* parent, Workspace& workspace) {
                                     [&workspace](QWidget* over) { editSummerSeason(over, workspace); });
     };
     // The list stays open beside the main window. No calculation reads it, so its OK calculates nothing,
-    // and it brings only the list into the project as it stands then.
-    openBeside<AirHandlerDialog>(parent, make, [parent, &workspace](AirHandlerDialog& dialog) {
-        Project project = workspace.project();
-        project.AirHandlerUnits = dialog.draft().AirHandlerUnits;
-        workspace.amend(project);
-    });
+    // and it brings into the project as it stands then only a list that was changed in it.
+    editProjectBeside<AirHandlerDialog>(
+        parent, workspace, make,
+        [](Project& project, const AirHandlerDialog& dialog) {
+            project.AirHandlerUnits = dialog.draft().AirHandlerUnits;
+        },
+        {}, Taking::Amend);
 }

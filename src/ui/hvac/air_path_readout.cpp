@@ -11,8 +11,8 @@
 namespace {
 
 struct ShownClass {
-    float outdoorTemp = 0;  ///< °C
-    DayPart part = DayPart::Day;
+    float outdoorTemp = 0;        ///< °C
+    DayPart part = DayPart::Day;  ///< the choice of day or night, which the figures do not follow
 };
 
 /// What a run found for one class.
@@ -24,8 +24,9 @@ struct Readout {
     float cooling = 0;  ///< of the cooling battery, W/m²
 };
 
-/// Nothing where the run has not balanced that temperature.
-std::optional<Readout> readoutOf(const Run* run, DayType dayType, DayPart part, float outdoorTemp) {
+/// The day hours' figures, or nothing where the run has not balanced that temperature.
+std::optional<Readout> readoutOf(const Run* run, DayType dayType, float outdoorTemp) {
+    const DayPart part = DayPart::Day;
     const int c = static_cast<int>(std::clamp(std::floor(2 * outdoorTemp), -100.0F, 100.0F));
     if (!run || !run->statistics.classes().contains(c)) return {};
     const DayTypeTables& tables = run->day(dayType);
@@ -41,15 +42,15 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, DayPart part, 
 
 using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>;
 
+/// The stations' temperatures and, in the second column, the step from the station before.
 template <std::size_t count>
-void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps,
-                 const QStringList& stations) {
-    form.headings({Strings(5528), "dT"});  // Temperature; the step from the station before
+void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps) {
+    form.headings({Strings(5528), "dT"});  // Temperature
     for (std::size_t i = 0; i < count; ++i) {
         const LiveText step =
             figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
-        form.figures(stations[i], {figure([=](const Readout& now) { return (now.*temps)[i]; }),
-                                   i == 0 ? LiveText() : step});
+        form.figures(
+            {}, {figure([=](const Readout& now) { return (now.*temps)[i]; }), i == 0 ? LiveText() : step});
     }
 }
 
@@ -57,9 +58,7 @@ void addStations(Form form, const ReadFigure& figure, std::array<float, count> R
 
 void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     const auto shown = std::make_shared<ShownClass>();
-    const auto readout = [=, &workspace] {
-        return readoutOf(workspace.run(), dayType, shown->part, shown->outdoorTemp);
-    };
+    const auto readout = [=, &workspace] { return readoutOf(workspace.run(), dayType, shown->outdoorTemp); };
     const ReadFigure figure = [=](std::function<float(const Readout&)> value) {
         return [=] {
             const std::optional<Readout> now = readout();
@@ -69,8 +68,8 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     const auto stepButton = [&](float step) {
         return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
     };
-    // Outdoor temp., stepped by half a degree and shown with one decimal.
-    page.number(Strings(24171), shown->outdoorTemp, {.unit = "°C", .decimals = 1, .keepZeros = true})
+    // Outdoor temp. (°C), stepped by half a degree and shown with one decimal.
+    page.number(Strings(24171), shown->outdoorTemp, {.decimals = 1, .keepZeros = true})
         .named("FtempT")
         .append(stepButton(-0.5F))
         .append(stepButton(0.5F));
@@ -78,25 +77,23 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
                 {{DayPart::Day, nameOf(DayPart::Day)}, {DayPart::Night, nameOf(DayPart::Night)}},
                 Qt::Horizontal);
 
+    // From the outdoor air through the exchanger and the coils into the room, and from the room through the
+    // exchanger out.
     QList<Form> side = page.columns({1, 1}, 0);
-    const QString before = Strings(14181);  // Before the heat exchanger
-    const QString after = Strings(14182);   // After the heat exchanger
-    // Outdoor air; After the coils; Into the room
-    addStations(side[0].group({}), figure, &Readout::supply,
-                {Strings(14183), before, after, Strings(14184), Strings(14185)});
-    // Room; Exhaust air
-    addStations(side[1].group({}), figure, &Readout::exhaust, {Strings(5527), before, after, Strings(14186)});
+    addStations(side[0].group({}), figure, &Readout::supply);
+    addStations(side[1].group({}), figure, &Readout::exhaust);
 
+    // The coils' and the exchanger's heating and cooling.
     Form treatment = side[0].group({});
     treatment.headings({Strings(5529), Strings(5530)});  // Heating; Cooling
-    // Coil
-    treatment.figures(Strings(14188), {figure(&Readout::heating), figure(&Readout::cooling)});
-    // Heat exchanger
-    treatment.figures(Strings(14011), {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
-                                       figure([](const Readout& now) { return now.path.Lv_HXCool; })});
-    // The temperature rise from 1, 5, 10 and 25 % of the fan heat
+    treatment.figures({}, {figure(&Readout::heating), figure(&Readout::cooling)});
+    treatment.figures({}, {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
+                           figure([](const Readout& now) { return now.path.Lv_HXCool; })});
+    // The temperature rise from 1, 5, 10 and 25 % of the fan heat, each after its share: "1%=0,01".
     Form fanHeat = side[1].group({});
-    for (int share : {1, 5, 10, 25})
-        fanHeat.figure(QString::number(share) + "%=",
-                       figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }));
+    for (int share : {1, 5, 10, 25}) {
+        const LiveText rise =
+            figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; });
+        fanHeat.note([=] { return QString::number(share) + "%=" + rise(); });
+    }
 }

@@ -3,12 +3,13 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
-#include "printing/charts/lines.h"
+#include "printing/charts/chart.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 
 namespace {
 
@@ -68,8 +69,10 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
             // A typed point: a line up through the whole axis at its flow, and one across to it at its power.
             const QPointF point(100 * flow / full, flow * hygieneSfp(part));
             const AxisScale axis = curve.y.scale.value_or(AxisScale{0, point.y()});
-            curve.lines << guideLine({point.x(), axis.min}, {point.x(), axis.max})
-                        << guideLine({0, point.y()}, point);
+            const Stroke grey{QColor(192, 192, 192), 1};
+            curve.lines << LineSeries{.points = {{point.x(), axis.min}, {point.x(), axis.max}},
+                                      .stroke = grey}
+                        << LineSeries{.points = {{0, point.y()}, point}, .stroke = grey};
         }
         return curve;
     };
@@ -98,9 +101,11 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
     box->setObjectName(name + "ByEquation");
     // At the hygiene flow by day; At the hygiene flow at night
     const QString caption = part == DayPart::Day ? Strings(5578) : Strings(5579);
-    const Bound<double> shown{[=, &sfp] { return isGiven(sfp) ? sfp : byEquation(); },
+    const Bound<double> shown{[&sfp] { return sfp; },
                               [&sfp](double typed) { sfp = static_cast<float>(typed); }};
-    Row row = form.number(withFlow(caption, flow), shown, {.unit = sfpUnit, .decimals = 3, .min = 0})
+    // Without a value of its own the box reads "-": the equation gives the power.
+    const auto text = [](double value) { return isGiven(value) ? fieldText(value, 3, false) : QString("-"); };
+    Row row = form.number(withFlow(caption, flow), shown, {.unit = sfpUnit, .min = 0, .format = text})
                   .named(name)
                   .append(box);
     bindings().enableIf(row.control(), [&sfp] { return isGiven(sfp); });

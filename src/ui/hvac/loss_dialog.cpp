@@ -102,18 +102,20 @@ void LossDialog::addFans(Form form) {
     // Motor efficiency
     addRow(
         Strings(5515),
-        [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, within(spans::share)); }, "%")
+        [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, within(spans::share)); }, "[%]")
         .named("EngEff");
     // Fan efficiency
     addRow(
         Strings(5516),
-        [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, within(spans::share)); }, "%")
+        [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, within(spans::share)); }, "[%]")
         .named("FanEff");
-    // The fan is mounted
+    // The fan is mounted; without an exchanger the row keeps its caption, "Heat recovery = ", and no choice.
     if (hasExchanger())
-        addRow(Strings(5541), [&](FanUnit& fan) {
+        addRow(Strings(5555), [&](FanUnit& fan) {
             return bindings().choice(fan.position, positions);
         }).named("position");
+    else
+        form.cells(Strings(5554), QList<QWidget*>(fans.size(), nullptr));
     // The motor is mounted
     addRow(Strings(5519), [&](FanUnit& fan) {
         return bindings().choice(fan.motorPlace, places);
@@ -121,7 +123,7 @@ void LossDialog::addFans(Form form) {
 }
 
 void LossDialog::addShares(Form form) {
-    const NumberOptions share = within(spans::share, {.unit = "%", .decimals = 2});
+    const NumberOptions share = within(spans::share, {.unit = "[%]", .decimals = 2});
     if (hasSupplySide()) {
         // Without heat recovery there is no exchanger to give off a share.
         const bool exchanger = hasExchanger();
@@ -129,7 +131,7 @@ void LossDialog::addShares(Form form) {
             QList<QWidget*> cells{bindings().number(duct.beforeExchanger, share)};
             if (exchanger) cells << bindings().number(duct.inExchanger, share);
             cells << bindings().number(duct.afterExchanger, share);
-            return form.cells(label, cells, "%");
+            return form.cells(label, cells, "[%]");
         };
         QList<LiveText> headings{Strings(14177), Strings(14179)};  // Before; After
         if (exchanger) headings.insert(1, Strings(14178));         // Exchanger
@@ -146,20 +148,22 @@ void LossDialog::addShares(Form form) {
                                                         static_cast<float>(rest));
                              }};
     // Losses to the surroundings
-    form.number(Strings(5534), lost, {.unit = "%", .decimals = 1, .keepZeros = true, .applyOnLeave = true})
+    form.number(Strings(5534), lost, {.unit = "[%]", .decimals = 1, .keepZeros = true, .applyOnLeave = true})
         .named("surroundings")
         .help(Strings(5537));  // What does not become heat in the ducts. If you …
 }
 
 void LossDialog::addSystem(Form form) {
     // Specific fan power, SFP
-    form.number(Strings(5536), draft().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0}).named("fantal");
+    form.number(Strings(5536), draft().fans.Bv_Fantal, {.unit = "[" + sfpUnit + "]", .min = 0})
+        .named("fantal");
     if (!hasSupplySide()) return;
-    form.number(Strings(5526), details().sensorShare, percent)  // Place of the supply-air temperature sensor
+    form.number(Strings(5526), details().sensorShare,
+                {.unit = "[%]"})  // Place of the supply-air temperature sensor
         .named("sensor")
         .help(Strings(5568));  // The share of the friction work that warms the …
     // Lowest allowed temperature before the heat recovery
-    form.number(Strings(5533), draft().recovery.Bv_InAirProtected, celsius)
+    form.number(Strings(5533), draft().recovery.Bv_InAirProtected, {.unit = "[°C]"})
         .named("LowLimit")
         .help(Strings(14180));  // Colder outdoor air is preheated to this …
 }

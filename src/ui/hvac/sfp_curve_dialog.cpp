@@ -126,7 +126,7 @@ void SfpCurveDialog::addCurve(Form form) {
     form.number(limitCaption,
                 {[&fans] { return limitSfp(fans); },
                  [&fans](double sfp) { setLimitSfp(fans, static_cast<float>(sfp)); }},
-                {.unit = sfpUnit, .min = 0})
+                within(spans::sfp, {.unit = sfpUnit}))
         .named("BreakSFP")
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
     const Bound<double> typed{[this] { return shownBreakFlow(); },
@@ -156,7 +156,8 @@ void SfpCurveDialog::addDesignPoint(Form form) {
         form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
     }
     // Current SFP at the design flow
-    form.number(Strings(14117), draft().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0}).named("DimSFP");
+    form.number(Strings(14117), draft().fans.Bv_Fantal, within(spans::sfp, {.unit = sfpUnit}))
+        .named("DimSFP");
 }
 
 void SfpCurveDialog::addTest(Form form) {

@@ -30,8 +30,8 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     const QString atIntake = Strings(14081);  // 'Outdoor' temperature at the air intake
     form().note(Strings(14082));              // The inputs 'C' and 'D' give the ends of the linear part. …
     form().headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
-    form().numbers(outdoor + " (C, D)", {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
-    form().numbers(atIntake + " (B, A)", {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
+    form().numbers(outdoor, {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
+    form().numbers(atIntake, {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
     // Use this temperature as the reference of the …
     form().check(Strings(14083), intake.Bl_InAirTempRef).named("TempRef_Check");
     form().note(Strings(22650));  // The choice is not saved in the project file. …

@@ -2,9 +2,11 @@
 
 #include <QTabWidget>
 
+#include "core/arithmetic.h"
 #include "core/index_names.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
+#include "engine/ventilation/design_flow.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/project.h"
 #include "ui/kit/workspace.h"
@@ -83,20 +85,40 @@ void VentilationDialog::settle() {
     if (heatedWithoutLaw_ && !hasSupplyAirLaw(control()))
         control().supplyAir.Bv_SupplyAirTemp_high = *heatedWithoutLaw_;
     if (!hasFullFlow(type()) || control().flows.Bl_UserFlowSel != DesignFlowChoice::Computed) return;
-    if (const std::optional<float> needed = neededFlow())
-        setFlow(control(), FlowInput::Max, *needed, draft().size);
+    if (const std::optional<float> flow = automaticFlow())
+        setFlow(control(), FlowInput::Max, *flow, draft().size);
+}
+
+const Run& VentilationDialog::lastRun() {
+    if (const Run* run = workspace_.run()) return *run;
+    if (!firstRun_)
+        firstRun_ = calculate(workspace_.project(), workspace_.climate(), {.mode = RunMode::Automatic});
+    return *firstRun_;
 }
 
 std::optional<float> VentilationDialog::neededFlow() {
     if (!isCoolingRequired(control().setPoints)) return {};
-    const auto [entry, isNew] = neededFlows_.try_emplace(control().supplyAir.Bv_SupplyAirTemp_low);
-    if (isNew) try {
-            Project trial = workspace_.project();
-            commitDraft(draft(), trial);
-            const Run run = calculate(trial, workspace_.climate(), {.mode = RunMode::Automatic});
-            entry->second = run.day(dayType_).system.design.Bv_SupplyAirFlow_Calc;
+    if (!neededFlow_) try {
+            neededFlow_.emplace();
+            *neededFlow_ = CalcFlowForMaxTemp(workspace_.project(), workspace_.climate(), lastRun(), dayType_,
+                                              control().setPoints.Lv_MaxTillatenTemp(DayPart::Day));
         } catch (const Error&) {
-            // A value that is half typed may make no sense. The real calculation reports what remains.
+            // A project that cannot be calculated has no such flow. The real calculation reports why.
+        }
+    return *neededFlow_;
+}
+
+std::optional<float> VentilationDialog::automaticFlow() {
+    if (!isCoolingRequired(control().setPoints)) return {};
+    const float supplyTemp = control().supplyAir.Bv_SupplyAirTemp_low;
+    const auto [entry, isNew] = automaticFlows_.try_emplace(supplyTemp);
+    if (isNew) try {
+            entry->second = static_cast<float>(
+                RoundSignificant(automaticFullFlow(workspace_.project(), workspace_.climate(), lastRun(),
+                                                   dayType_, supplyTemp),
+                                 5));
+        } catch (const Error&) {
+            // A temperature that is half typed may make no sense. The real calculation reports what remains.
         }
     return entry->second;
 }

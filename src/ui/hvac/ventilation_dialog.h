@@ -3,6 +3,7 @@
 #include <map>
 
 #include "project/hvac/ventilation_rules.h"
+#include "results/run.h"
 #include "ui/hvac/heat_exchanger_dialog.h"
 #include "ui/kit/dialog.h"
 
@@ -41,8 +42,14 @@ private:
     void addCooling(Form page);
 
     void settle();
-    /// The flow that holds the highest allowed temperature, l/s·m²; nothing when it cannot be calculated.
+    /// The flow that holds the highest temperature typed in the climate-control window, with the supply air
+    /// and the classes of the project as it stands, l/s·m²; nothing when it cannot be calculated.
     std::optional<float> neededFlow();
+    /// The full flow when QH5 chooses it: the flow that holds the warmest day class with the lowest
+    /// supply-air temperature typed here, l/s·m²; nothing when it cannot be calculated.
+    std::optional<float> automaticFlow();
+    /// The project's latest calculation, or one made for this dialog before the first.
+    const Run& lastRun();
 
     ClimateControl& control() { return draft().control(dayType_); }
     SystemType type() { return control().Bv_Systemval; }
@@ -50,7 +57,9 @@ private:
 
     Workspace& workspace_;
     const DayType dayType_;
-    std::map<float, std::optional<float>> neededFlows_;  ///< by the lowest supply-air temperature
+    std::optional<std::optional<float>> neededFlow_;
+    std::map<float, std::optional<float>> automaticFlows_;  ///< by the lowest supply-air temperature
+    std::optional<Run> firstRun_;
     /// A highest supply-air temperature that the system had without a chiller or a law to use it by. Settling
     /// would drop it, but it still heats the supply air, so it stays while the dialog has no law.
     std::optional<float> heatedWithoutLaw_;

@@ -113,6 +113,11 @@ void VentilationDialog::addFullFlow(Form form) {
                 5);
         };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
+        // With the cooling switched off the figure stays without its caption.
+        row.caption()->setObjectName("neededCaption");
+        bindings().showIf(row.caption(), [this] {
+            return control().cooling.Bl_AC || control().supplyAir.temperatureControl;
+        });
         row.append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));
         row.control()->setMinimumWidth(row.control()->fontMetrics().horizontalAdvance("000000,00") + 6);
     }
@@ -218,8 +223,7 @@ void VentilationDialog::addFlowControl(Form form) {
                    (varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control()));
         });
     // Break point of the flow; °C (outdoors)
-    form.number(Strings(2585), flows.Bv_DFlowBreak,
-                {.unit = Strings(918), .min = -50, .max = 100, .clamp = true})
+    form.number(Strings(2585), flows.Bv_DFlowBreak, {.unit = Strings(918)})
         .named("breakPoint")
         .help(Strings(3294))  // Below this outdoor temperature the fans run at low …
         .visibleIf([=, &flows] { return kind() == TwoSpeed && !flows.Bv_NightOnlyLowFlow; });

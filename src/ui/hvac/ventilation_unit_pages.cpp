@@ -16,24 +16,31 @@
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
 
 using enum SystemType;
 
-const NumberOptions airTemp{.unit = "°C", .min = -50, .max = 50, .clamp = true};
+const NumberOptions airTemp{.unit = "[°C]", .min = -50, .max = 50, .clamp = true};
 
 /// Without a law the supply air is heated to the lowest temperature, or to a highest that it kept.
 QString uncooledSupplyAir(const ClimateControl& control) {
     const SupplyAirSettings& air = control.supplyAir;
     const QString low = fieldText(air.Bv_SupplyAirTemp_low);
     const QString high = fieldText(air.Bv_SupplyAirTemp_high);
-    const QString heated = air.Bv_SupplyAirTemp_high == notSet ? Strings(3271).arg(low)
-                           : control.cooling.Bl_ACnight
-                               ? Strings(3271).arg(high)
-                               : Strings(32481).arg(high, low);  // By day the supply air is heated to %1 °C …
-    return heated + " " + Strings(3273);  // When it is warmer outdoors it follows the outdoor …
+    return air.Bv_SupplyAirTemp_high == notSet ? Strings(3271).arg(low)
+           : control.cooling.Bl_ACnight        ? Strings(3271).arg(high)
+                                        : Strings(32481).arg(high, low);  // By day … and at night …
+}
+
+/// Above the temperature that it is heated to by day, the supply air is outdoor air.
+QString outdoorSupplyAir(const ClimateControl& control) {
+    const SupplyAirSettings& air = control.supplyAir;
+    const float heated =
+        air.Bv_SupplyAirTemp_high == notSet ? air.Bv_SupplyAirTemp_low : air.Bv_SupplyAirTemp_high;
+    return Strings(3273).arg(fieldText(heated));  // When it is warmer outdoors than %1°C it follows …
 }
 
 void addSupplyAirLaw(Form form, ClimateControl& control) {
@@ -81,6 +88,7 @@ void addSupplyAirLaw(Form form, ClimateControl& control) {
         .help(Strings(14191))  // Added to the temperature that the air flow allows, for …
         .visibleIf([&air] { return air.Bv_DiffrentInAirTemp.NoSupplyCooling; });
     form.note([&control] { return uncooledSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
+    form.note([&control] { return outdoorSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
 }
 
 void addCoolingSource(Form form, CoolingSettings& cooling) {
@@ -160,9 +168,14 @@ void VentilationDialog::addRecovery(Form form) {
     HeatRecoverySettings& recovery = control().recovery;
     const bool& advanced = recovery.Bv_VerkningsgradVariUse.advanced;
     // Heat-recovery efficiency
-    form.number(Strings(3258), recovery.Bv_Verkningsgrad, {.unit = "%", .min = 0, .max = 100, .clamp = true})
-        .named("efficiency")
-        .help(Strings(3291));  // The temperature efficiency of the heat exchanger …
+    Row efficiency = form.number(Strings(3258), recovery.Bv_Verkningsgrad,
+                                 {.unit = "[%]", .min = 0, .max = 100, .clamp = true})
+                         .named("efficiency");
+    if (type() != WaterBorneCooling) {
+        QWidget* help = helpButton(Strings(3291));  // The temperature efficiency of the heat exchanger …
+        help->setObjectName("hlp5");
+        efficiency.append(help);
+    }
     // Beside this dialog, which stays in use: its OK brings back what it edits of the heat recovery.
     const auto editAdvanced = [this, &recovery] {
         const HeatRecoverySettings opened = recovery;
@@ -192,8 +205,8 @@ void VentilationDialog::addRecovery(Form form) {
     // Unbalanced flow through the heat recovery…
     form.button(Strings(14200),
                 [this] {
-                    // A calculator beside this dialog, which it changes nothing in.
-                    auto* calculator = new UnbalancedFlowDialog(this);
+                    // A calculator of its own, which changes nothing here and outlasts this dialog.
+                    auto* calculator = new UnbalancedFlowDialog(nullptr);
                     calculator->setAttribute(Qt::WA_DeleteOnClose);
                     calculator->show();
                 })
@@ -206,10 +219,15 @@ void VentilationDialog::addFans(Form form) {
         SfpCurveDialog::openBeside(this, control(), draft().size, SfpCurveDialog::Layout::Current);
     });
     curve->setObjectName("SFP_set");
-    form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
-        .named("fantal")
-        .append(curve)
-        .help(Strings(3302));  // The electric power of all fans divided by the air …
+    Row sfp =
+        form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
+            .named("fantal")
+            .append(curve);
+    if (type() == ConstantAirVolume || type() == VariableAirVolume) {
+        QWidget* help = helpButton(Strings(3302));  // The electric power of all fans divided by the air …
+        help->setObjectName("hlp15");
+        sfp.append(help);
+    }
     if (type() == ExhaustAir)
         form.note(Strings(7477));  // The SFP of an exhaust-air system is often half that …
     // A VAV system chooses it with its SFP curve.
@@ -259,9 +277,13 @@ void VentilationDialog::addCooling(Form page) {
         cooling.Bl_ForcedNightCool = on;
         if (on && type() != ConstantAirVolume) control().fans.Bv_NightFan = true;
     };
+    // Without a highest indoor temperature the box keeps no help.
+    QWidget* nightHelp = helpButton(Strings(3306));  // The fans run at night and cool the structure with …
+    nightHelp->setObjectName("hlp18");
+    bindings().showIf(nightHelp, [this] { return isCoolingRequired(control().setPoints); });
     night.check(Strings(3483), {[&cooling] { return cooling.Bl_ForcedNightCool; }, setNightCooling})
-        .named("ANK")         // Active night cooling
-        .help(Strings(3306))  // The fans run at night and cool the structure with …
+        .named("ANK")  // Active night cooling
+        .append(nightHelp)
         .enabledIf([this] { return type() == ConstantAirVolume || nightCoolingOffered_; });
     // This dialog waits meanwhile: the parameters hold for both day types, which it must not change under
     // them.

@@ -82,6 +82,10 @@ void holdsEdits(QWidget* window, std::function<bool()> pending) {
     new PendingEdits(window, std::move(pending));
 }
 
+bool tellsOfEdits(const QWidget* window) {
+    return !childrenOfKind<PendingEdits>(window, Qt::FindDirectChildrenOnly).isEmpty();
+}
+
 bool settleEditsBeside(QWidget* main) {
     if (!main) return true;
     QList<QPointer<QWidget>> holding;

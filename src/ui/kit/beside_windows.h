@@ -34,6 +34,23 @@ bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edit
 /// Tells that `window` may hold edits that its OK has not yet taken: `pending` says whether it does now.
 void holdsEdits(QWidget* window, std::function<bool()> pending);
 
+/// Whether `window` tells already whether it holds edits.
+bool tellsOfEdits(const QWidget* window);
+
+/// The same for a window whose edits are `edits(window)`, a comparable value: it holds edits while they
+/// differ from what they were when this was first called for it, as it opened.
+template <class Window, class Edits>
+void holdsEditsOf(Window* window, Edits edits) {
+    if (tellsOfEdits(window)) return;
+    holdsEdits(window, [window, edits, opened = edits(*window)] { return !(edits(*window) == opened); });
+}
+
+/// The same for a draft dialog that stores its draft at its own OK.
+template <class Window>
+void holdsDraftEdits(Window* window) {
+    holdsEditsOf(window, [](const Window& open) { return open.draft(); });
+}
+
 /// Before the open project is put aside: where windows beside `main` hold edits not yet taken, asks whether
 /// to take them (their OK), to drop them, or to stay. True where the project may go.
 bool settleEditsBeside(QWidget* main);

@@ -42,6 +42,7 @@ inline constexpr Span flow{0, 1e4};              ///< l/s·m², and flows per m�
 inline constexpr Span years{0, 1000};            ///< a period, a lifetime
 inline constexpr Span percentChange{-99, 1000};  ///< %/year: a rate of interest, a change of price
 inline constexpr Span factor{0, 1000};  ///< a multiplier: a cooling factor, a coefficient of performance
+inline constexpr Span sfp{0, 100};      ///< kW/(m³/s): a fan's specific power
 }  // namespace spans
 
 /// A box for one number, with either decimal sign; empty counts as 0. Text that cannot be taken turns the box

@@ -447,13 +447,15 @@ DesignPowerDialog* editDesignPower(QWidget* parent, Workspace& workspace) {
         Prompts(parent).inform(Strings(32702));  // Calculate the project first
         return nullptr;
     }
-    return openBeside<DesignPowerDialog>(
+    DesignPowerDialog* window = openBeside<DesignPowerDialog>(
         parent, [&] { return new DesignPowerDialog(workspace, DayType::Workday, parent); },
         [&workspace](DesignPowerDialog& dialog) {
             Project project = workspace.project();
             project.EffDim = dialog.outcome();
             workspace.commit(project, dialog.releasing() ? "QH5 berk. dim effekt" : "Lås dim effekt");
         });
+    holdsDraftEdits(window);
+    return window;
 }
 
 bool designPowerOpen(QWidget* parent) {

@@ -167,7 +167,8 @@ private:
 LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(7450), {}, parent, Buttons::Ok),  // Specific energy use; closed by its frame too
       workspace_(workspace),
-      site_(ruleSite(workspace.project(), workspace.climate())) {
+      site_(ruleSite(workspace.project(), workspace.climate())),
+      opening_(openingOf(workspace)) {
     const Project& project = workspace.project();
     const ClimateClass& climate = workspace.climate();
     // A zone that the climate file lacks is the one that the project keeps for the site.
@@ -203,7 +204,9 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
               })
         ->setObjectName("ViewInfo_BBR");
     setCaptions("Ok");
-    connect(this, &QDialog::accepted, this, [this] { store(); });
+    takeAtOk([this] { return store(); });
+    taken_ = draft();
+    holdsEdits(this, [this] { return !(draft() == taken_); });
 }
 
 void LegacyRuleWindow::showSettings() {
@@ -487,10 +490,11 @@ void LegacyRuleWindow::addShares(Form form) {
         .named("MyCool");
 }
 
-void LegacyRuleWindow::store() {
-    if (!bindings().confirmFields()) return;
+bool LegacyRuleWindow::store() {
+    if (!bindings().confirmFields()) return false;
     LegacyChoices& choices = draft();
-    Project project = workspace_.project();
+    // Written into the project as it was when the window opened, so that only what changed here is taken.
+    Project project = opening_.project;
     if (const Run* run = workspace_.run()) choices.ownMeanFlow = legacyMeanFlow(choices, *run);
     choices.storedZone = choices.zoneOption;
     storeLegacyChoices(project.legacyRules, choices);
@@ -504,9 +508,12 @@ void LegacyRuleWindow::store() {
         choices.zone2006 = choices.zoneOption == 0 ? 2 : choices.zoneOption == 1 ? 1 : 0;
         workspace_.setRuleZone2006(static_cast<std::int16_t>(choices.zone2006));
     }
-    workspace_.amend(project);
+    if (!takeEdits(workspace_, opening_, project, {}, this, Taking::Amend)) return false;
+    opening_ = openingOf(workspace_);
+    taken_ = choices;
     settingsShown_ = false;
     refresh();
+    return true;
 }
 
 void LegacyRuleWindow::printReport() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/rules/legacy_report.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -25,13 +26,16 @@ private:
     void addBuildingType(Form form);
     void addPowerAndFlow(Form form);
     void addShares(Form form);
-    /// Keeps the choices in the project and shows the report again.
-    void store();
+    /// Keeps what was changed in the choices in the project and shows the report again; false where another
+    /// window changed the same values meanwhile, which has been told.
+    bool store();
     void printReport();
     void showBBR19Requirements();
 
     Workspace& workspace_;
-    int site_ = 0;  ///< the Sveby site of the climate
+    int site_ = 0;         ///< the Sveby site of the climate
+    Opening opening_;      ///< the project as the choices were last taken from it or into it
+    LegacyChoices taken_;  ///< the choices as they were then
     LegacyReport report_;
     bool settingsShown_ = false;
     bool printWait_ = false;  ///< the print command pauses for the developer

@@ -23,6 +23,7 @@
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "results/run.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
@@ -398,11 +399,11 @@ namespace {
 /// A window of the checks is modeless, and open once.
 template <class Window, class... Arguments>
 void showCheck(QPointer<Window>& open, QWidget* parent, Arguments&&... arguments) {
-    showOnce(open, [&] {
+    holdsDraftEdits(showOnce(open, [&] {
         auto* window = new Window(std::forward<Arguments>(arguments)..., parent);
         window->setModal(false);
         return window;
-    });
+    }));
 }
 
 }  // namespace

@@ -415,15 +415,8 @@ void drawSolarDetail(const Canvas& whole, const SolarCellYear& year, const Proje
 SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(29330), parent, Buttons::None),  // no OK or Cancel: the close box closes it
       workspace_(workspace),
-      draft_(workspace.project()),
       view_(workspace.windowChoices().solarCellView) {  // Solar cells hour by hour
-    const auto& units = draft_.HeatingSystem.units;
-    for (std::size_t index = 0; index < units.size(); ++index)
-        if (units[index].Use && units[index].isSolarCells()) {
-            field_ = index;
-            break;
-        }
-    redistribute();  // the run keeps only the sums of the hours
+    takeProject();                                      // the run keeps only the sums of the hours
     if (view_.LastViewUnit >= draft_.HeatingSystem.UnitNr()) view_.LastViewUnit = 0;
     chooseMonth(view_.Month);  // the stored month is chosen afresh, its days filled, as the window opens
 
@@ -456,7 +449,11 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
 
 SolarCellDetailWindow::~SolarCellDetailWindow() { workspace_.windowChoices().solarCellView = view_; }
 
-SolarCellUse& SolarCellDetailWindow::cells() { return draft_.HeatingSystem.units[field_].solarCellUse; }
+SolarCellUse& SolarCellDetailWindow::cells() {
+    // A project left without units has no priorities to show: these stand in for them.
+    return field_ < draft_.HeatingSystem.units.size() ? draft_.HeatingSystem.units[field_].solarCellUse
+                                                      : noField_;
+}
 
 bool SolarCellDetailWindow::electric(int unit) const {
     return unit >= 0 && unit < draft_.HeatingSystem.UnitNr() &&
@@ -475,22 +472,36 @@ void SolarCellDetailWindow::tellYear() {
     for (; yearNotesDue_ > 0; --yearNotesDue_) Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
 }
 
-void SolarCellDetailWindow::keepPriorities() {
-    // Into the project as it stands now, which other windows may have changed meanwhile.
-    Project edited = workspace_.project();
-    if (field_ < edited.HeatingSystem.units.size()) {
-        edited.HeatingSystem.units[field_].solarCellUse = cells();
-        workspace_.commit(edited, Strings(29330));  // Solar cells hour by hour
-    }
-    draft_ = workspace_.project();
+void SolarCellDetailWindow::takeProject() {
+    opening_ = openingOf(workspace_);
+    draft_ = opening_.project;
+    const auto& units = draft_.HeatingSystem.units;
+    field_ = 0;
+    for (std::size_t index = 0; index < units.size(); ++index)
+        if (units[index].Use && units[index].isSolarCells()) {
+            field_ = index;
+            break;
+        }
     redistribute();
 }
 
+void SolarCellDetailWindow::keepPriorities() {
+    // Into the project as the window took it, so that only the priorities are taken. Where the units were
+    // changed meanwhile, the field may be another one there: the priorities are refused, which is told, and
+    // the window shows the project as it stands.
+    Project edited = opening_.project;
+    if (field_ < edited.HeatingSystem.units.size()) {
+        edited.HeatingSystem.units[field_].solarCellUse = cells();
+        takeEdits(workspace_, opening_, edited, Strings(29330), this,
+                  Taking::Commit);  // Solar cells hour by hour
+    }
+    takeProject();
+}
+
 bool SolarCellDetailWindow::event(QEvent* event) {
-    // The year may have been calculated again since the window was last in use.
-    if (event->type() == QEvent::WindowActivate && field_ < workspace_.project().HeatingSystem.units.size()) {
-        draft_ = workspace_.project();
-        redistribute();
+    // The year may have been calculated again since the window was last in use, and the units changed.
+    if (event->type() == QEvent::WindowActivate) {
+        takeProject();
         bindings().refresh();
     }
     return Dialog::event(event);

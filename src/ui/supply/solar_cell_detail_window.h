@@ -6,6 +6,7 @@
 #include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "results/solar_cells.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -62,6 +63,8 @@ private:
     /// once for each of its days.
     void chooseMonth(int month);
     void tellYear();
+    /// Takes the project as it stands, with its first field of solar cells in use.
+    void takeProject();
     void keepPriorities();
     void addRows(Form& side);
     void addChoices(Form& below);
@@ -70,9 +73,11 @@ private:
     bool electric(int unit) const;
 
     Workspace& workspace_;
+    Opening opening_;  ///< the project as the window last took it
     Project draft_;
     SolarCellView view_;
     std::size_t field_ = 0;  ///< the first field of solar cells in use
+    SolarCellUse noField_;   ///< the priorities shown where the project has no units
     std::shared_ptr<const SolarCellYear> year_;
     SolarCellUse distributed_;  ///< the priorities that `year_` was made with
     int yearNotesDue_ = 0;      ///< days of a month just chosen outside 2016, each told of the year

@@ -290,6 +290,11 @@ TEST_F(VentilatedBox, VariableVolumeMovesTheAirThatHoldsTheSetPoint) {
     EXPECT_NEAR(run.inputs->control(DayType::Workday).flows.Bv_SupplyAirFlow_Dim, design, 0.001);
     EXPECT_NEAR(designAirFlow(box, climate, run, DayType::Workday), design, 0.001);
     EXPECT_NEAR(CalcFlowForMaxTemp(box, climate, run, DayType::Workday, 26), 18 / (air * 8), 0.001);
+    // The full flow that QH5 chooses holds the warmest day at 24 °C with the supply air given, whatever the
+    // supply temperature the project has. In the coldest class (-10 °C) the walls lose more than the machines
+    // give, and there it would be nothing.
+    EXPECT_NEAR(automaticFullFlow(box, climate, run, DayType::Workday, 16), 20 / (air * 8), 0.001);
+    EXPECT_NEAR(automaticFullFlow(box, climate, run, DayType::Workday, 18), design, 0.001);
     c = 28;
     EXPECT_NEAR(flow(), 10 / (air * 6), 0.01);
     EXPECT_NEAR(roomTemp(), 24, 0.01);

@@ -81,6 +81,27 @@ TEST(SetPoints, BothDayPartsAreCheckedAndCorrected) {
     EXPECT_EQ(findDisorder(points), (Disorder{Disorder::Kind::LowestAboveSetPoint, Night}));
 }
 
+// Under control by the set-point, the set-point is checked where a highest temperature is required, by day
+// only too. A project without one keeps a set-point that the window does not show, so that OK without changes
+// keeps the year; controlled by the highest and lowest temperatures, a set-point above the highest is
+// accepted.
+TEST(SetPoints, TheSetPointIsCheckedWhereAHighestTemperatureIsRequired) {
+    using enum Disorder::Kind;
+    const struct {
+        SetPoints points;
+        std::optional<Disorder> found;
+    } cases[] = {
+        {{{20, 18}, {24, noUpperLimit}, {26, noUpperLimit}, {26, noUpperLimit}},
+         Disorder{SetPointAboveHighest, Day}},
+        {{{20, 18}, {24, noUpperLimit}, {23, noUpperLimit}, {23, noUpperLimit}}, std::nullopt},
+        {{{21, 18}, {24, noUpperLimit}, {20, noUpperLimit}, {20, noUpperLimit}},
+         Disorder{LowestAboveSetPoint, Day}},
+        {{{21, 21}, {noUpperLimit, noUpperLimit}, {20, 20}, {20, 20}}, std::nullopt},
+        {{{20, 18}, {24, 24}, {26, 26}, {notSet, notSet}}, std::nullopt},
+    };
+    for (const auto& [points, found] : cases) EXPECT_EQ(findDisorder(points), found);
+}
+
 // Split off, the weekend starts as the whole working day, its night set-back and fan schedule too, so that
 // the split alone changes no figure.
 TEST(ClimateControlDraft, SplittingGivesTheWeekendTheWholeWorkingDay) {

@@ -183,6 +183,19 @@ TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
     EXPECT_FALSE(isSorted(backwards));
 }
 
+// The end of the day takes the level before it when the pattern replaces what lies within it, and the
+// pattern's last level when it is merged with the schedule's points, later ones too.
+TEST(ScheduleEditing, AMergedPatternEndsTheDayAtItsLastLevel) {
+    Shema schedule = withSwitches({{480, 1}, {1080, 3}});
+    schedule.Mat.back().level = 3;
+    Shema replaced = schedule, merged = schedule;
+    applyPattern(replaced, {});
+    applyPattern(merged, {.integrera = true});
+    EXPECT_EQ(replaced.Mat.back(), (SchedulePoint{1440, 3}));
+    EXPECT_EQ(merged.Mat.back(), (SchedulePoint{1440, 0}));
+    EXPECT_EQ(switchesOf(merged), switchesOf(replaced)) << "no old point lies within the pattern";
+}
+
 TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {
     const std::pair<Points, Points> cases[] = {
         {{{600, 1}, {500, 2}, {700, 3}}, {{600, 1}, {601, 2}, {602, 3}}},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/field_filing.h"
+#include "core/texts.h"
 #include "project/hvac/schedule_set.h"
 #include "project/hvac/schedule_templates.h"
 #include "support/common/scoped_language.h"
@@ -79,6 +80,23 @@ TEST(Schedule, ProjectRecordHasItsLayoutAndRefusesTooManyPoints) {
     EXPECT_THROW(readBlock<Shema>(withValueAt<std::int16_t>(bytes, 18, 100)), FileError);
 }
 
+TEST(Schedule, OnlyOneStoredMakesTheAxisFollowTheLevels) {
+    const QByteArray bytes = blockBytes(Shema());
+    FieldWriter block;
+    write(block, ScheduleTemplates::standard());
+    for (const auto& [stored, automatic] : {std::pair{1, true}, {0, false}, {2, false}, {-1, false}}) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(readBlock<Shema>(withValueAt<std::int16_t>(bytes, 16, stored)).MaxEVärdeAuto, automatic);
+        QStringList lines = block.lines();
+        for (QString& line : lines)
+            if (line.startsWith("MaxEVärdeAuto\t")) line = "MaxEVärdeAuto\t" + QString::number(stored);
+        FieldReader reader(lines);
+        ScheduleTemplates back;
+        read(reader, back);
+        EXPECT_EQ(back.GShema.at(0).MaxEVärdeAuto, automatic);
+    }
+}
+
 TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
     Shema schedule = fanSchedule();
     schedule.TwoStep = true;
@@ -94,6 +112,14 @@ TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
     EXPECT_EQ(back, schedule);
     BinaryReader shifted(file.bytes().left(100) + file.bytes().mid(102));
     EXPECT_THROW(readChecked(shifted, back), FileError);
+    // The check word behind the number of points is missing.
+    BinaryReader unsynced(withValueAt<std::int16_t>(file.bytes(), 2, 0));
+    try {
+        readChecked(unsynced, back);
+        ADD_FAILURE() << "a missing check word was not noticed";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), Strings(10511));  // Unsynk in file!
+    }
 }
 
 TEST(Schedule, RecordsHoldTheFirstLevelInTheRowBeforeTheDayOnceItHasSwitches) {

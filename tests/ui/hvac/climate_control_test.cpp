@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +29,7 @@
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 
 namespace {
@@ -171,8 +173,8 @@ TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnit
 }
 
 TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
-    // Supply-air temperatures -50 to 50 °C, heat recovery 0 to 100 %, flow break point -50 to 100 °C, no
-    // negative flow.
+    // Supply-air temperatures -50 to 50 °C, heat recovery 0 to 100 %, no negative flow; the flow break point
+    // is taken as typed.
     const std::vector<
         std::tuple<const char*, const char*, std::function<float(const ClimateControl&)>, float>>
         cases = {
@@ -184,8 +186,7 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
              50},
             {"efficiency", "-5", [](const ClimateControl& c) { return c.recovery.Bv_Verkningsgrad; }, 0},
             {"efficiency", "250", [](const ClimateControl& c) { return c.recovery.Bv_Verkningsgrad; }, 100},
-            {"breakPoint", "150", [](const ClimateControl& c) { return c.flows.Bv_DFlowBreak; }, 100},
-            {"breakPoint", "-80", [](const ClimateControl& c) { return c.flows.Bv_DFlowBreak; }, -50},
+            {"breakPoint", "-80", [](const ClimateControl& c) { return c.flows.Bv_DFlowBreak; }, -80},
             {"MinFlow", "-1", [](const ClimateControl& c) { return c.flows.Bv_MinFlow; }, 0},
         };
     for (const auto& [field, typed, stored, limit] : cases) {
@@ -267,6 +268,20 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, fanSchedule(""), "NamnSh", false},  // a name is offered only where there is one
         {ConstantAirVolume, {}, "hlp42", false},                // only while the flow follows a temperature
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
+        // The helps of the fan power, the heat recovery and active night cooling
+        {ConstantAirVolume, {}, "hlp15", true},
+        {VariableAirVolume, {}, "hlp15", true},
+        {WaterBorneCooling, {}, "hlp15", false},
+        {ExhaustAir, {}, "hlp15", false},
+        {ConstantAirVolume, {}, "hlp5", true},
+        {WaterBorneCooling, {}, "hlp5", false},
+        {ConstantAirVolume, {}, "hlp18", true},
+        {ConstantAirVolume, noCooling, "hlp18", false},
+        {ConstantAirVolume, noCooling, "ANK", true},
+        // Without the cooling switched on the needed flow stands without its caption.
+        {ConstantAirVolume, {}, "neededCaption", true},
+        {ConstantAirVolume, noChiller, "neededCaption", false},
+        {ConstantAirVolume, noChiller, "needed", true},
     };
     for (const auto& [system, edit, name, offered] : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(system) << " " << name);
@@ -276,6 +291,24 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         dialog.show();
         EXPECT_EQ(isShown(dialog, name), offered);
     }
+}
+
+// Without cooling the supply air has one temperature, told in two notes that each carry it.
+TEST(Ventilation, UncooledSupplyAirIsToldInTwoNotesThatEachCarryItsTemperature) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        ClimateControl& control = draft.control(Workday);
+        control.cooling.Bl_AC = false;
+        control.supplyAir.Bv_SupplyAirTemp_low = 17;
+        control.supplyAir.Bv_SupplyAirTemp_high = notSet;
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("Utan kyla värms tilluften till 17 °C."))
+        << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains("När det är varmare ute än 17°C följer den utetemperaturen."));
+    EXPECT_TRUE(captions.contains("[°C]"));
 }
 
 TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
@@ -293,6 +326,50 @@ TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
     });
     EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Max);
     EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
+}
+
+// The needed flow holds the highest temperature typed in the climate-control window, with the supply air that
+// the project has. The full flow that QH5 chooses holds the warmest day with the supply air typed here: the
+// heat that the air must carry off stays, so the flow goes with 1 / (highest - supply temperature).
+TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupplyAirTypedHere) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Computed;
+    });
+    const ClimateControl& control = workspace.project().control(Workday);
+    const float supply = control.supplyAir.Bv_SupplyAirTemp_low;
+    const float highest = control.setPoints.Lv_MaxTillatenTemp(Day);
+    const ::Run& run = *workspace.run();
+    const float warmestDay =
+        run.day(Workday).setPoints.Lv_InDoorTemp_Max(Day, run.statistics.Kl_HighClass(Day));
+    const auto number = [](QDialog& dialog, const QString& name) {
+        return shownText(dialog, name).replace(',', '.').toDouble();
+    };
+    const auto text = [](float value) { return QString::number(value).replace('.', ','); };
+
+    std::vector<double> needed;
+    for (const float typed : {highest, highest + 2}) {
+        User user;
+        user.inDialog([&](QDialog& dialog) {
+            type(dialog, "highest0", text(typed));
+            click(dialog, "WorkMode");
+            pressCancel(dialog);
+        });
+        user.inDialog(confirmed([&](QDialog& dialog) {
+            choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s_m2));
+            const double before = number(dialog, "needed");
+            const double full = number(dialog, "MaxFlow");
+            type(dialog, "supplyLow", text(supply - 2));
+            EXPECT_EQ(number(dialog, "needed"), before);
+            const double chosen = full * (warmestDay - supply) / (warmestDay - supply + 2);
+            EXPECT_NEAR(number(dialog, "MaxFlow"), chosen, 1e-4 * chosen);
+            needed.push_back(before);
+        }));
+        editClimateControl(nullptr, workspace);
+    }
+    // Two kelvin more to warm the air by, and less heat lost through the envelope.
+    EXPECT_LT(needed[1], needed[0]);
+    EXPECT_GT(needed[1], 0);
 }
 
 TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
@@ -698,6 +775,38 @@ TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(user.messages.value(0), Strings(388) + "\n" + Strings(5573));
         EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, cold) << answer;
     }
+    // A mechanical system shows no leakage, yet the one the building has is asked about all the same.
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    workspace.change(
+        [](Project& project) { project.building.leakage = {.Bv_Leaking = 0.5F, .Bv_Leaking2 = 0.4F}; });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    User user;
+    user.answers("Nej");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(user.messages.value(0), Strings(388) + "\n" + Strings(5573));
+    EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, 0.5F);
+}
+
+// The calculator of unbalanced flows is a window of its own: it stays when the ventilation dialog closes.
+TEST(Ventilation, TheUnbalancedFlowCalculatorStaysWhenTheDialogCloses) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    QPointer<UnbalancedFlowDialog> calculator;
+    {
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        click(dialog, "unbalanced");
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = dynamic_cast<UnbalancedFlowDialog*>(window); shown && shown->isVisible())
+                calculator = shown;
+        ASSERT_TRUE(calculator);
+        EXPECT_EQ(calculator->parentWidget(), nullptr);
+    }
+    ASSERT_TRUE(calculator);
+    EXPECT_TRUE(calculator->isVisible());
+    calculator->close();
 }
 
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {

@@ -1,9 +1,11 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 
 #include "core/texts.h"
 #include "printing/hvac/loss_figures.h"
+#include "project/hvac/set_point_rules.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
@@ -67,6 +69,43 @@ TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     ASSERT_TRUE(flat.y.scale);
     EXPECT_EQ(flat.y.scale->min, 1);
     EXPECT_EQ(flat.y.scale->max, 3);
+}
+
+// A hygiene SFP below -990 has no value of its own: its box reads "-" with the equation ticked, and a ticked
+// box is stored as that, while a number typed with the box unticked is kept as typed. The points typed are
+// marked by solid grey lines.
+TEST(FanLaw, AHygieneSfpOfItsOwnIsKeptAndOneByTheEquationShowsADash) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    control.flows.Bv_HygienFlow(DayPart::Day) = 0.5F;
+    control.flows.Bv_HygienFlow(DayPart::Night) = 0.5F;
+    control.fans.Bv_Sfp_HygDay = notSet;
+    control.fans.Bv_SFP_HygNight = -990;
+    FanLawDialog dialog(control, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "HygDay"), "-");
+    EXPECT_TRUE(::control<QCheckBox>(dialog, "HygDayByEquation").isChecked());
+    EXPECT_EQ(shownText(dialog, "HygNight"), "-990");
+    EXPECT_FALSE(::control<QCheckBox>(dialog, "HygNightByEquation").isChecked());
+    // Unticked, the box starts from the equation: 2 × 0.5² W/m² over 0.5 l/s·m² is 1 kW/(m³/s).
+    click(dialog, "HygDayByEquation");
+    EXPECT_EQ(shownText(dialog, "HygDay"), "1");
+    type(dialog, "HygDay", "1,5");
+    click(dialog, "HygNightByEquation");
+    EXPECT_EQ(shownText(dialog, "HygNight"), "-");
+    EXPECT_FLOAT_EQ(dialog.draft().fans.Bv_Sfp_HygDay, 1.5F);
+    EXPECT_EQ(dialog.draft().fans.Bv_SFP_HygNight, notSet);
+    // The day point at half flow and 0.75 W/m²: a line up through the axis and one across to it.
+    const ChartView* view = nullptr;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ChartView*>(widget)) view = found;
+    ASSERT_NE(view, nullptr);
+    const QList<LineSeries>& lines = view->chart().lines;
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2].points, (QList<QPointF>{{0, 0.75}, {50, 0.75}}));
+    for (const LineSeries& line : lines.mid(1))
+        EXPECT_EQ(line.stroke, (Stroke{QColor(192, 192, 192), 1, Qt::SolidLine}));
 }
 
 // The fan-power panel and the temperature-rise table keep their Swedish words, and their buttons, in every
@@ -212,6 +251,31 @@ TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
     EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
 }
 
+// The fans' place is asked beside an exchanger; without one its row reads "Värmeåtervinning = " alone. An
+// efficiency above 100 % is refused: such a motor would cool the air it drives.
+TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredPerCent) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);
+    control.recovery.Bv_Verkningsgrad = 0;
+    LossDialog unrecovered(workspace, control, DayType::Workday, nullptr);
+    unrecovered.show();
+    EXPECT_THAT(captionsIn(unrecovered), Contains(Strings(5554)));  // Heat recovery =
+    EXPECT_EQ(unrecovered.findChild<QWidget*>("position0"), nullptr);
+    control.recovery.Bv_Verkningsgrad = 80;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_THAT(captions, Not(Contains(Strings(5554))));
+    EXPECT_THAT(captions, Contains(Strings(5555)));  // The fan is mounted
+    for (const char* unit : {"[%]", "[°C]", "[kW/(m³/s)]"}) EXPECT_THAT(captions, Contains(unit));
+    const float before = dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency;
+    type(dialog, "EngEff0", "120");
+    EXPECT_FALSE(::control<NumberField>(dialog, "EngEff0").problem().isEmpty());
+    EXPECT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, before);
+}
+
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
     TestWorkspace workspace;
     ClimateControl control;
@@ -262,8 +326,8 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
     EXPECT_EQ(view->chart().x.title, "temperatur");
     EXPECT_EQ(view->chart().y.title, "temperatur");
     const QStringList labels = captionsIn(dialog);
-    EXPECT_TRUE(labels.filter("'Uteluft' temperatur vid luftintag").size() == 1);
-    EXPECT_FALSE(labels.filter("Uteluft temperatur").isEmpty());
+    EXPECT_TRUE(labels.contains("'Uteluft' temperatur vid luftintag"));
+    EXPECT_TRUE(labels.contains("Uteluft temperatur"));
     EXPECT_EQ(shownText(dialog, "TempRef_Check"),
               "Använd denna temperatur som referens för klimathållningssystemet");
     ControlledFlowDialog flow({}, true, {0.5F, "0,5"}, {1.5F, "1,5"}, nullptr);

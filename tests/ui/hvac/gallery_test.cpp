@@ -3,6 +3,8 @@
 
 #include "support/gui/gallery.h"
 
+#include "core/index_names.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/canvas/canvas.h"
@@ -10,6 +12,7 @@
 #include "printing/hvac/loss_figures.h"
 #include "printing/hvac/loss_sheet.h"
 #include "project/hvac/set_point_rules.h"
+#include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "systems.h"
@@ -259,8 +262,37 @@ TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
     EXPECT_EQ(shownText(dialog, "FtempT"), "18,0");
 }
 
-// Each fan shows the place it has, and no other: the supply fan before the heat exchanger with its motor in a
-// heated space, the exhaust fan in its standard place after the exchanger with its motor in the duct.
+// The read-out gives the day hours' figures of the class whether "Dag" or "Natt" is chosen, and after each
+// share of the fan heat the rise it makes.
+TEST(AirPathReadout, ShowsTheDayHoursWhicheverPartIsChosen) {
+    TestWorkspace workspace;
+    workspace.settings().Pl_AdvancedInput = true;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    type(dialog, "FtempT", "0,4");  // class 0
+    ASSERT_NE(workspace.run(), nullptr);
+    const auto& tables = workspace.run()->day(Workday).balance;
+    const AirPath& day = tables.Lv_ClassAirTemps(DayPart::Day, 0);
+    const AirPath& night = tables.Lv_ClassAirTemps(DayPart::Night, 0);
+    ASSERT_NE(formatFixed(day.InAirTemp_2, 2), formatFixed(night.InAirTemp_2, 2))
+        << "the fixture tells them apart";
+    const auto shown = [&dialog] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    };
+    const QStringList byDay = shown();
+    EXPECT_TRUE(byDay.contains(formatFixed(day.InAirTemp_2, 2)));
+    EXPECT_TRUE(byDay.contains("25%=" + formatFixed(day.Lv_FanHeatRise * 25 / 100, 2)));
+    click(dialog, nameOf(DayPart::Night));
+    EXPECT_EQ(shown(), byDay);
+}
+
+// Each fan shows the place it has, and no other, in its block under the diagram: the supply fan before the
+// heat exchanger with its motor in a heated space, the exhaust fan in its standard place after the exchanger
+// with its motor in the duct. Each place of a motor has a row of its own, so the heated space stands a row
+// below the duct. The title stands on the upper line of its box, over an empty second one.
 TEST(VentilationLossSheet, PrintsThePlaceThatEachFanHas) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
@@ -270,22 +302,30 @@ TEST(VentilationLossSheet, PrintsThePlaceThatEachFanHas) {
     });
     const Printout sheet = [&](PrintJob& job) { printWorkdayVentilationLosses(job, workspace.project()); };
     const QList<PrintedWord> words = printedWords(workspace, sheet);
-    double unitTop = 99;  // where the unit's table begins, which has a "före" of its own
+    double blocksTop = 99;  // the limits above the blocks have a "före" of their own
     for (const PrintedWord& word : words)
-        if (word.page == 1 && word.text == Strings(14175)) unitTop = word.top;  // Air-handling unit
-    QMap<QString, QList<double>> lefts;
+        if (word.page == 1 && word.text == "Tilluftsfläkt") blocksTop = word.top;
+    QMap<QString, QList<const PrintedWord*>> found;
     for (const PrintedWord& word : words)
-        if (word.page == 1 && word.top < unitTop) lefts[word.text] << word.left;
-    for (const char* word : {"före", "efter", "uppvärmt", "kanal"}) ASSERT_EQ(lefts[word].size(), 1) << word;
-    EXPECT_TRUE(lefts["ouppvärmt"].isEmpty());
-    EXPECT_LT(lefts["före"][0], lefts["efter"][0])
-        << "the supply fan's column stands left of the exhaust fan's";
-    EXPECT_LT(lefts["uppvärmt"][0], lefts["kanal"][0]);
+        if (word.page == 1 && word.top > blocksTop) found[word.text] << &word;
+    for (const char* word : {"före", "efter", "uppvärmt", "kanal"}) ASSERT_EQ(found[word].size(), 1) << word;
+    EXPECT_TRUE(found["ouppvärmt"].isEmpty());
+    EXPECT_LT(found["före"][0]->left, found["efter"][0]->left)
+        << "the supply fan's block stands left of the exhaust's";
+    EXPECT_LT(found["uppvärmt"][0]->left, found["kanal"][0]->left);
+    EXPECT_NEAR(found["uppvärmt"][0]->top - found["kanal"][0]->top, 18.3 / 575 * 7.2 * 575 / 300, 0.05);
+
+    const auto topOf = [&](const QString& text) {
+        for (const PrintedWord& word : words)
+            if (word.page == 1 && word.text == text) return word.top;
+        return -1.0;
+    };
+    // The title's box and the system's cell begin on the same line.
+    EXPECT_NEAR(topOf("Förluster"), topOf("VAV-system"), 0.1);
 }
 
-// The air-handling unit's rows are the two limits beside the supply side: an extract-air system has none, so
-// the sheet leaves their heading out rather than print it over an empty table. The fans' power is not on the
-// sheet, and a low limit of -99 stands as it is.
+// The unit's two limits stand under the supply side: an extract-air system has none. The fans' power is not
+// on the sheet, and a low limit of -99 stands as it is.
 TEST(VentilationLossSheet, NamesTheUnitsLimitsOnlyWhereThereIsASupplySide) {
     for (const SystemType type : {VariableAirVolume, ExhaustAir}) {
         SCOPED_TRACE(static_cast<int>(type));
@@ -295,9 +335,11 @@ TEST(VentilationLossSheet, NamesTheUnitsLimitsOnlyWhereThereIsASupplySide) {
         });
         const QString text =
             printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); });
-        EXPECT_FALSE(text.contains(Strings(5536)));                           // Specific fan power
-        EXPECT_EQ(text.contains(Strings(14175)), type == VariableAirVolume);  // Air-handling unit
-        EXPECT_EQ(text.contains(Strings(5533)), type == VariableAirVolume);   // Lowest allowed temperature
+        EXPECT_FALSE(text.contains(Strings(5536)));                          // Specific fan power
+        EXPECT_EQ(text.contains(Strings(5533)), type == VariableAirVolume);  // Lowest allowed temperature
+        EXPECT_EQ(text.contains(Strings(5526)), type == VariableAirVolume);  // Place of the supply-air sensor
+        EXPECT_EQ(text.contains("Tilluftsfläkt"), type == VariableAirVolume);
+        EXPECT_TRUE(text.contains("Frånluftsfläkt"));
         if (type == VariableAirVolume) {
             EXPECT_TRUE(text.contains("-99"));
         }

@@ -519,16 +519,19 @@ TEST(LoadsDraft, FactorsHeldWhileSwitchedOffOpenShownAndKept) {
 // The window is sized for every part that may come shown, but not for parts that take each other's place:
 // the caption for adding a schedule and the button that removes one. So it opens narrower than the screen.
 TEST_F(InternalLoadsWindow, OpensNarrowerThanTheScreen) {
-    for (const char* language : {swedishLanguage, englishLanguage, estonianLanguage}) {
+    for (const char* language : {swedishLanguage, englishLanguage, estonianLanguage, germanLanguage}) {
         SCOPED_TRACE(language);
         const InLanguage shown(language, ',');
         InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
         dialog.show();
         EXPECT_LT(dialog.width(), 1366);
-        // A schedule's name beside its removal keeps room to be read.
-        dialog.findChild<QWidget*>("NamnSh11")->show();
+        // A schedule's name beside its removal keeps room to be read, and the button stands after it.
+        QWidget* name = dialog.findChild<QWidget*>("NamnSh11");
+        QWidget* remove = dialog.findChild<QWidget*>("DelSh11");
+        name->show();
+        remove->show();
         dialog.layout()->activate();
-        EXPECT_GE(dialog.findChild<QWidget*>("NamnSh11")->width(),
-                  8 * dialog.fontMetrics().averageCharWidth());
+        EXPECT_GE(name->width(), 8 * dialog.fontMetrics().averageCharWidth());
+        EXPECT_LT(name->geometry().right(), remove->geometry().left());
     }
 }

@@ -26,6 +26,7 @@
 #include "project/hvac/schedule_templates.h"
 #include "project/loads/load_input.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/change_dialog.h"
@@ -75,7 +76,7 @@ void openSettings(QDialog& editor, const Step& step) {
         editor,
         [&] {
             for (QAction* entry : editor.findChildren<QAction*>())
-                if (entry->text() == Strings(314) + "…") entry->trigger();
+                if (entry->text() == Strings(314)) entry->trigger();
         },
         step);
 }
@@ -365,10 +366,10 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
     EXPECT_EQ(points[3].level, 7);
     EXPECT_EQ(points[0].level, 2);
     EXPECT_EQ(points[1].level, 1.5f);
+    // A click on a time changes nothing: the times are read out by pointing at them.
     chooseRow(editor, "Lista0", 5);
-    EXPECT_EQ(shownText(editor, "twv4"), "4,5");
-    type(editor, "twv3", "5:10");
-    EXPECT_EQ(points[5].time, 310);
+    EXPECT_EQ(shownText(editor, "twv0"), "00:00");
+    EXPECT_FALSE(control(editor, "twv3").isVisibleTo(&editor));
 
     User user;
     openSettings(editor, [](QDialog& settings) {
@@ -760,4 +761,199 @@ TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
     EXPECT_EQ(storeOver(), "Kontor");
     EXPECT_EQ(storeOver("Kväll"), "Kväll");
     EXPECT_EQ(storeOver(), "Kväll") << "what was typed last";
+}
+
+// The table has seven rows with a level and an eighth with a time, beside a scroll bar from seven switches
+// on; row r shows the point that the bar is at plus r, with two whole digits while scrolled, and the cells
+// of the start and the end of the day are yellow wherever they stand.
+TEST(ScheduleTable, SevenRowsFollowTheScrollBarFromSevenSwitchesOn) {
+    ProgramSettings settings;
+    Shema schedule;
+    schedule.Mat = {{0, 1}, {60, 5.5f}, {120, 2}, {180, 3}, {240, 4}, {300, 5}, {360, 6}, {1440, 6}};
+    PowerSche six{schedule, {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    six.show();
+    EXPECT_FALSE(control(six, "VScrol_l").isVisible());
+    EXPECT_EQ(shownText(six, "eff_l1"), "5,50");
+    EXPECT_EQ(shownText(six, "time_l7"), "24:00");
+
+    schedule.Mat.insert(schedule.Mat.end() - 1, {420, 7});
+    PowerSche seven{schedule, {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    seven.show();
+    auto& bar = control<QScrollBar>(seven, "VScrol_l");
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.maximum(), 1);
+    EXPECT_EQ(shownText(seven, "eff_l1"), "05,50");
+    const QColor yellow(255, 255, 0);
+    const auto ground = [&](const char* name) {
+        return control(seven, name).palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(ground("time_l0"), yellow);
+    EXPECT_NE(ground("time_l7"), yellow);
+    EXPECT_EQ(shownText(seven, "time_l7"), "07:00");
+    bar.setValue(1);
+    EXPECT_EQ(shownText(seven, "time_l0"), "01:00");
+    EXPECT_NE(ground("time_l0"), yellow);
+    EXPECT_EQ(shownText(seven, "time_l7"), "24:00");
+    EXPECT_EQ(ground("time_l7"), yellow);
+    type(seven, "eff_l6", "9");
+    EXPECT_EQ(seven.draft().Mat[7].level, 9);
+    EXPECT_EQ(seven.draft().Mat[8].level, 9) << "the last switch takes the end of the day with it";
+}
+
+// The frame for a change words its captions as its own, whatever the schedule counts; the after-midnight
+// box can be typed into while it follows; the time box takes any text, a sign too; and a fan's full speed is
+// "Helfart" there also without half speed.
+TEST(ScheduleChange, TheFrameKeepsItsWordsAndTakesAnyTime) {
+    ChangeDialog dialog(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"klockslag", "Effekt efter midnatt är"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << ": " << captions.join("|").toStdString();
+    EXPECT_TRUE(std::ranges::any_of(dialog.findChildren<QGroupBox*>(), [](const QGroupBox* frame) {
+        return frame->title() == "Effekt efter valt klockslag";
+    }));
+    click(dialog, "AdFo_samma");
+    EXPECT_TRUE(control(dialog, "AdFoEff_0_0").isEnabled());
+    type(dialog, "AdFoTime0", "-1:00");
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_TRUE(control(dialog, "ErrorViewSh6").isVisible());
+    type(dialog, "AdFoTime0", "-0:30");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().Mat[1].time, 30) << "60 times -0, and 30";
+
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.UppEVärde = fanFullSpeed;
+    ChangeDialog fans(fan, {"Fläktstatus", "l/s"}, nullptr);
+    fans.show();
+    EXPECT_TRUE(captionsIn(fans).contains("Helfart"));
+    EXPECT_FALSE(captionsIn(fans).contains("I drift"));
+}
+
+// The frame's fan states and its notes beside the boxes are its own Swedish words in every language.
+TEST(ScheduleChange, TheFramesFanStatesAndNotesAreSwedishInEnglishToo) {
+    const InEnglish english;
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.UppEVärde = fanHalfSpeed;
+    ChangeDialog fans(fan, {"Fläktstatus", "l/s"}, nullptr);
+    fans.show();
+    const QStringList captions = captionsIn(fans);
+    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart"})
+        EXPECT_TRUE(captions.contains(state)) << state << ": " << captions.join("|").toStdString();
+    ChangeDialog levels(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
+    levels.show();
+    for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "FÅR EJ VARA NEGATIVT"},
+                                     {"ErrorViewSh6", "Tiden måste vara mellan 0 och 24"}}) {
+        const auto* label = levels.findChild<QLabel*>(note);
+        ASSERT_TRUE(label) << note;
+        EXPECT_EQ(label->text(), text);
+    }
+}
+
+TEST_F(ScheduleEditor, RescalingRefusesANegativeBesideItsBox) {
+    User user;
+    for (const auto& [box, note] : {std::pair{"scalMax1", "ErrorViewSh2"}, {"scalMin1", "ErrorViewSh3"}}) {
+        user.inDialog([&](QDialog& scale) {
+            type(scale, box, "-1");
+            EXPECT_FALSE(pressOk(scale));
+            EXPECT_TRUE(control(scale, note).isVisible()) << note;
+            EXPECT_EQ(shownText(scale, note), "FÅR EJ VARA NEGATIVT");
+            pressCancel(scale);
+        });
+        pickFromMenu(editor, 2271);
+    }
+    EXPECT_EQ(points, dayAndNightLevels(4, 1).Mat);
+}
+
+// A pattern of no sequences leaves its window open and the schedule as it was; any count may be typed, and
+// what does not fit the day is left out.
+TEST_F(ScheduleEditor, APatternOfNoSequencesIsIgnored) {
+    User user;
+    user.inDialog([&](QDialog& pattern) {
+        EXPECT_TRUE(captionsIn(pattern).contains("avbryt"));
+        type(pattern, "påsl", "0");
+        EXPECT_FALSE(pressOk(pattern));
+        EXPECT_TRUE(pattern.isVisible());
+        type(pattern, "påsl", "1000");
+        EXPECT_TRUE(pressOk(pattern));
+    });
+    pickFromMenu(editor, 2270);
+    // From 08:00 a sequence an hour long until midnight: 16 of them, and the day's 18:00 after the last.
+    EXPECT_EQ(editor.draft().Ntal(), 32);
+    EXPECT_EQ(points[32].time, 23 * 60 + 45);
+}
+
+// The archive shows the number and the name of the template picked over its example, and the name as it is
+// typed; its list can be picked from while a new one is stored.
+TEST(TemplateArchive, ShowsTheNumberAndNameOfThePickedOne) {
+    const ScheduleTemplates templates = ScheduleTemplates::standard();
+    TemplateDialog storing(templates, TemplateAction::StoreNew, dayAndNightLevels(4, 1), nullptr);
+    storing.show();
+    EXPECT_EQ(shownText(storing, "exempel2_namn"), "-:-");
+    EXPECT_TRUE(control(storing, "Effekttyp").isEnabled());
+    chooseRow(storing, "Effekttyp", 1);
+    EXPECT_EQ(shownText(storing, "mall_nr"), "2");
+    EXPECT_EQ(shownText(storing, "exempel2_namn"), "Night");
+    type(storing, "EffekttypText", "Kontor");
+    EXPECT_EQ(shownText(storing, "exempel2_namn"), "Kontor");
+}
+
+// A fan's editor offers a grid of five minutes, and a level step of half speed only for a two-speed fan.
+TEST(FanSchedule, OpensOnFiveMinutesAndHalfSpeedOnlyForTwoSpeeds) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    Shema stored = dayAndNightLevels(fanFullSpeed, fanHalfSpeed);
+    stored.UppTVärde = 15;
+    schedules.Tilldela_PShema({}, stored);
+    User user;
+    user.inDialog([](QDialog& editor) {
+        auto& fanEditor = static_cast<PowerSche&>(editor);
+        EXPECT_EQ(fanEditor.draft().UppEVärde, fanFullSpeed);
+        openSettings(editor, [](QDialog& settings) {
+            EXPECT_EQ(shownText(settings, "gridtid"), "5");
+            settings.reject();
+        });
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 2, .halfSpeed = 1});
+}
+
+// The internal loads' editor shows how many schedules the day type has; its description names the load and
+// season alone, with more room types too.
+TEST(LoadSchedule, FromTheInternalLoadsItCountsTheDayTypesSchedules) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.schedules.Tilldela_PShema({.kind = ScheduleKind::Lighting, .roomType = 1},
+                                          dayAndNightLevels(4, 1));
+        project.schedules.Tilldela_PShema({.kind = ScheduleKind::Persons, .roomType = 1},
+                                          dayAndNightLevels(4, 1));
+    });
+    QString count;
+    QStringList labels;
+    confirmed(workspace, editInternalLoads, [&](QDialog& dialog, User& user) {
+        user.inDialog([&](QDialog& editor) {
+            count = shownText(editor, "Nrl");
+            for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();
+            pressCancel(editor);
+        });
+        click(dialog, "EditSh11");
+    });
+    EXPECT_EQ(count, "2");
+    EXPECT_TRUE(labels.contains("Belysning på sommaren, eller hela året"))
+        << labels.join(" | ").toStdString();
+
+    InternalLoads loads = workspace.project().loads;
+    loads.roomTypes.push_back(loads.roomTypes.front());
+    loads.roomType(2).Ps_Typename = "Kontor";
+    ShemaGrupp schedules;
+    User user;
+    labels.clear();
+    user.inDialog([&](QDialog& editor) {
+        for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();
+        editor.reject();
+    });
+    editLoadSchedule(nullptr, workspace, schedules, {.kind = ScheduleKind::Lighting, .roomType = 2}, loads);
+    EXPECT_TRUE(labels.contains("Belysning på sommaren, eller hela året"))
+        << labels.join(" | ").toStdString();
 }

@@ -814,7 +814,8 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 }
 
-// The line that tells what the co-run is made of closes each share's bracket after its file.
+// The line that tells what the co-run is made of names each zone's project file as the layout keeps it,
+// folder and all, and closes each share's bracket after it.
 TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
     TestWorkspace workspace;
     QWidget host;
@@ -831,7 +832,9 @@ TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
         });
         const QString line = text.section(Strings(2462), 1).section('\n', 0, 0);  // Composed of:
         ASSERT_TRUE(line.contains(Strings(2463))) << line.toStdString();          // and
-        EXPECT_TRUE(line.contains("zon11.qh5)" + Strings(2463))) << line.toStdString();
+        EXPECT_TRUE(line.contains(layout.entry(1, 1).Filname + ")" + Strings(2463))) << line.toStdString();
+        EXPECT_TRUE(line.contains(layout.entry(byArea ? 1 : 2, byArea ? 2 : 1).Filname + ")"))
+            << line.toStdString();
         EXPECT_EQ(line.count('('), line.count(')')) << line.toStdString();
     }
 }
@@ -916,7 +919,6 @@ GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
     CoRunSession& session = calculatedSession(workspace, host);
     return coRunPrintout(session.layout, *session.result, workspace.settings());
 }())
-
 }  // namespace
 
 namespace {

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 #include <csignal>
@@ -28,6 +29,7 @@
 #include "exchange/workbook.h"
 #include "exchange/workbook_editor.h"
 #include "exchange/workbook_reader.h"
+#include "exchange/zip_package.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/project_file.h"
@@ -352,18 +354,23 @@ TEST(MultiRuns, AStoppedRunChangesNothing) {
     EXPECT_EQ(logOf(window).first(), QDir::toNativeSeparators(path) + ": 0");
 }
 
-// A window that goes during its run waits for the run to stop, and nothing is written after it.
+// A window that goes during its run, with some of its variants calculated, stops the run and waits for it:
+// nothing is written after it, neither into the workbook nor into the project.
 TEST(MultiRuns, AWindowClosedDuringItsRunLeavesTheWorkbookAlone) {
     TestWorkspace workspace;
     auto window = std::make_unique<MultiRunsWindow>(workspace);
-    const QString path = variantWorkbook(*window, {"C", "D", "E", "F", "G", "H", "I", "J"});
-    const QByteArray workbook = readFile(path);
-    runColumns(*window, "C", "J");
+    QStringList columns;
+    for (int column = columnNumber("C"); column <= columnNumber("BZ"); ++column)
+        columns << columnLetters(column);
+    const QString path = variantWorkbook(*window, columns);
+    runColumns(*window, columns.first(), columns.last());
+    const auto& progress = *window->findChild<QProgressBar*>();
+    ASSERT_TRUE(waitFor([&] { return progress.value() >= 1 || !window->busy(); }));
     window.reset();
-    EXPECT_EQ(readFile(path), workbook);
-    QThread::msleep(3000);
+    const QByteArray closed = readFile(path);
+    QThread::msleep(2000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_TRUE(readFile(path) == closed);
     EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue,
               TestWorkspace().project().building.walls.Bv_Wall(Facade::East).uValue);
 }
@@ -383,11 +390,14 @@ TEST(MultiRuns, TheProjectsFileStaysAsItWas) {
 }
 
 // A second run on the workbook, finished while the first was calculating, keeps its columns: the first
-// merges its own into what the file holds when it writes.
+// merges its own into what the file holds when it writes, so that the file ends as one run of both would
+// leave it, byte for byte.
 TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
     TestWorkspace workspace;
     MultiRunsWindow window(workspace);
     const QString path = variantWorkbook(window, {"C", "D"});
+    const QString together = freshFolder() + "/Tillsammans.xlsx";
+    ASSERT_TRUE(QFile::copy(path, together));
     VariantWorkbookRun second{.path = path, .firstColumn = "D", .lastColumn = "D"};
     VariantWorkbookRun first{.path = path, .firstColumn = "C", .lastColumn = "C"};
     bool secondRan = false;
@@ -400,6 +410,27 @@ TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
     ASSERT_TRUE(secondRan);
     EXPECT_TRUE(totalHeatIn(path, 3).has_value());
     EXPECT_TRUE(totalHeatIn(path, 4).has_value());
+    const VariantWorkbookRun both{.path = together, .firstColumn = "C", .lastColumn = "D"};
+    EXPECT_EQ(runVariantWorkbook(both, workspace.project(), workspace.climate()).variants, 2);
+    // Each save adds its own copy of the styles, so the files differ in those bytes alone: every cell holds
+    // what one run of both writes, and each run's figures are shown alike.
+    const ReadWorkbook merged = readWorkbook(path), alone = readWorkbook(together);
+    ASSERT_EQ(merged.sheets.size(), alone.sheets.size());
+    for (qsizetype i = 0; i < merged.sheets.size(); ++i) {
+        EXPECT_EQ(merged.sheets[i].name, alone.sheets[i].name);
+        EXPECT_TRUE(merged.sheets[i].cells == alone.sheets[i].cells) << merged.sheets[i].name.toStdString();
+    }
+    const ZipPackage package = readZipPackage(path);
+    const QByteArray* total = package.find("xl/worksheets/sheet2.xml");
+    ASSERT_TRUE(total);
+    const auto styleOf = [&](const QString& cell) {
+        const QRegularExpression style("<c r=\"" + cell + "\"( s=\"\\d+\")?");
+        return style.match(QString::fromUtf8(*total)).captured(1);
+    };
+    for (const int row : {4, 7, 26}) {
+        EXPECT_FALSE(styleOf(QString("C%1").arg(row)).isEmpty()) << row;
+        EXPECT_EQ(styleOf(QString("D%1").arg(row)), styleOf(QString("C%1").arg(row))) << row;
+    }
 }
 
 // Results that the workbook cannot take are offered another name before they are dropped.

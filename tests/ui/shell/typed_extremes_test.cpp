@@ -21,6 +21,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/widgets.h"
@@ -111,6 +112,16 @@ const struct BoundedBoxes {
      {"highest", "lowest"},
      -100,
      200},
+    {"specific fan power",
+     [](TestWorkspace& w) {
+         ClimateControl control = w.project().control(DayType::Workday);
+         control.fans.Bv_SFP_SI = FanCurveKind::Linear;  // with a break point
+         return std::make_unique<SfpCurveDialog>(control, BuildingSize{1000, 3000},
+                                                 SfpCurveDialog::Layout::Current, nullptr);
+     },
+     {"BreakSFP", "DimSFP"},
+     0,
+     100},
     {"cooling factor",
      [](TestWorkspace& w) {
          cooled(w);

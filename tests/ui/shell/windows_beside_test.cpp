@@ -1,14 +1,27 @@
+#include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/library/standard_units.h"
 #include "running_program.h"
+#include "ui/climate/commands.h"
+#include "ui/climate/sveby_site_dialog.h"
+#include "ui/economy/alternatives_window.h"
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/horizon/commands.h"
+#include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/pressure_test_dialog.h"
+#include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/commands.h"
@@ -16,22 +29,46 @@
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/run_view.h"
+#include "ui/loads/commands.h"
 #include "ui/loads/schedule/schedule_viewer.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
+#include "ui/results/design_power_dialog.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/rules/commands.h"
+#include "ui/rules/legacy_window.h"
+#include "ui/rules/passive_house_window.h"
+#include "ui/rules/report_window.h"
 #include "ui/rules/settings_dialog.h"
+#include "ui/shell/dialogs/commands.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/tools/notes_window.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
+#include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/solar_cell_detail_window.h"
 
 namespace {
 
 constexpr DayType workday = DayType::Workday;
 
+bool isWindowOrDialog(const QWidget& widget) {
+    // Not a menu, a tool tip or the message that stands over the main window a moment after Open.
+    return widget.windowType() == Qt::Dialog || widget.windowType() == Qt::Window;
+}
+
 /// The windows that stand beside the main window now.
 QList<QWidget*> windowsBeside(QWidget& main) {
     QList<QWidget*> shown;
     for (QWidget* widget : main.findChildren<QWidget*>())
-        if (widget->isWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget)) shown << widget;
+        if (widget->isWindow() && widget->isVisible() && isWindowOrDialog(*widget)) shown << widget;
+    return shown;
+}
+
+/// Every window shown but the main window, whoever its parent: one opened without the main window as its
+/// owner would not go with the project.
+QList<QWidget*> windowsShown(const QWidget& main) {
+    QList<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != &main && widget->isVisible() && isWindowOrDialog(*widget)) shown << widget;
     return shown;
 }
 
@@ -92,6 +129,21 @@ QList<Loss> losses() {
          [](const Project& project) {
              return !project.freeHeat.SOLBELASTNING && project.AktivNattKyla.MinTempUte == 12;
          }},
+        {"the 2018 layout with an edit of its own, the return air's recovery efficiency taken meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             workspace.settings().ClimateSystemForm = 2018;
+             editClimateControl(&main, workspace);
+             return theOne<ClimateControl2018Dialog>(main);
+         },
+         [](QDialog& window) { type(window, "Temp_Lowest_Night_1", "17"); },
+         [](Project& project) {
+             for (DayType dayType : dayTypes) project.control(dayType).recovery.Bv_Verkningsgrad = 63;
+         },
+         [](const Project& project) {
+             return project.control(workday).recovery.Bv_Verkningsgrad == 63 &&
+                    project.control(DayType::Weekend).recovery.Bv_Verkningsgrad == 63 &&
+                    project.control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Night) == 17;
+         }},
         {"rule settings, the installed power's Auto cleared meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              showRuleSettings(&main, workspace);
@@ -118,6 +170,52 @@ QList<Loss> losses() {
          [](const Project& project) {
              return project.HeatingSystem.units.at(0).Price.Taxa.Namn == "Egen taxa";
          }},
+        {"the result options, the second bar renamed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& { return *showResultOptions(&main, workspace); },
+         {},
+         [](Project& project) { project.storedRuns.slot(2).name = "Egen stapel"; },
+         [](const Project& project) { return project.storedRuns.slot(2).name == "Egen stapel"; }},
+        {"the older rule report, the climate zone changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showLegacyRuleReport(&main, workspace);
+             return theOne<LegacyRuleWindow>(main);
+         },
+         {},
+         [](Project& project) {
+             project.site.Pl_ClimateZoneCode = LegacyClimateZone::North;
+             project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(LegacyClimateZone::North);
+         },
+         [](const Project& project) {
+             return project.site.Pl_ClimateZoneCode == LegacyClimateZone::North &&
+                    project.legacyRules.BBRMinne.zone == 3 - static_cast<int>(LegacyClimateZone::North);
+         }},
+        {"the building's horizon, the solar protection set otherwise meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editHorizon(&main, workspace);
+             return theOne<HorizonDialog>(main);
+         },
+         {},
+         [](Project& project) { project.building.shading.Bv_ShadeSame = false; },
+         [](const Project& project) { return !project.building.shading.Bv_ShadeSame; }},
+        {"the list of air handlers, a unit renamed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editAirHandlers(&main, workspace);
+             return theOne<AirHandlerDialog>(main);
+         },
+         {},
+         [](Project& project) { project.AirHandlerUnits.Aggregat(0, 0, 0).Name = "Eget aggregat"; },
+         [](const Project& project) {
+             Aggregate_All_Class units = project.AirHandlerUnits;
+             return units.Aggregat(0, 0, 0).Name == "Eget aggregat";
+         }},
+        {"the summer season, its months given in per cent meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editSummerSeason(&main, workspace);
+             return theOne<SommarDeff>(main);
+         },
+         {},
+         [](Project& project) { project.summerSeason.ActiveSort = SeasonInput::Percent; },
+         [](const Project& project) { return project.summerSeason.ActiveSort == SeasonInput::Percent; }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
@@ -177,7 +275,39 @@ TEST_F(RunningProgram, AUnitsTariffIsNotWrittenIntoAnotherUnitWhenTheUnitsChange
     EXPECT_EQ(project().HeatingSystem.units, changed.HeatingSystem.units);
 }
 
+TEST_F(RunningProgram, TheSolarCellsPriorityIsNotWrittenIntoAnotherUnitWhenTheUnitsChangedMeanwhile) {
+    startWith("new1");
+    const PrimEnergyData& catalogue = workspace().libraries().EnergyCatalogue;
+    Project cells = project();
+    cells.HeatingSystem.units = {standardUnit(catalogue, 1), standardUnit(catalogue, 2),
+                                 standardUnit(catalogue, solarCellHeater)};
+    cells.HeatingSystem.units[1].FuelNr = electricityFuel;
+    cells.HeatingSystem.units[2].solar.SolarArea = 60;
+    workspace().commit(cells, "Värmeproduktion");
+    auto* window = new SolarCellDetailWindow(workspace(), &program->window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    // Meanwhile a unit comes first, and the solar cells are the fourth.
+    Project added = project();
+    added.HeatingSystem.units.insert(added.HeatingSystem.units.begin(), standardUnit(catalogue, 1));
+    workspace().commit(added, "Värmeproduktion");
+    const auto units = project().HeatingSystem.units;
+    ASSERT_NE(units[3].solarCellUse.Solceller_UseForFan, 0);
+    user.acknowledges();
+    type(*window, "prioritet8", "0");  // fans are no longer served
+    EXPECT_EQ(project().HeatingSystem.units, units);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(13036).arg("Värmeproduktion"));
+    // The window shows the project as it stands, and a priority given now is the solar cells' own.
+    EXPECT_EQ(window->draft(), project());
+    type(*window, "prioritet8", "0");
+    EXPECT_EQ(project().HeatingSystem.units[3].solarCellUse.Solceller_UseForFan, 0);
+    EXPECT_EQ(project().HeatingSystem.units[2].solarCellUse, units[2].solarCellUse);
+    window->close();
+}
+
 TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
+    QString saved;
     const QList<std::pair<const char*, std::function<void(QWidget*, Workspace&)>>> openers{
         {"building type", editBuildingType},
         {"facades", editFacades},
@@ -187,6 +317,21 @@ TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
         {"rule settings", showRuleSettings},
         {"indoor temperatures", editIndoorTemperatures},
         {"heat plant", editHeatPlant},
+        {"a part of the heating system", addHeatingSystemPart},
+        {"the 2017 climate-control layout", editOlderClimateControl},
+        {"result options", [](QWidget* main, Workspace& workspace) { showResultOptions(main, workspace); }},
+        {"input mode", showInputModeNotice},
+        {"internal loads in entries", editInternalLoadEntries},
+        {"passive house",
+         [](QWidget* main, Workspace& workspace) {
+             showPassiveHouseWindow(PassiveHouseLevel::Passivhus, workspace, main);
+         }},
+        {"mini-energy house",
+         [](QWidget* main, Workspace& workspace) {
+             showPassiveHouseWindow(PassiveHouseLevel::MiniEnergihus, workspace, main);
+         }},
+        {"zero-energy house",
+         [](QWidget* main, Workspace& workspace) { showZeroEnergyWindow(workspace, main); }},
     };
     const QList<std::pair<const char*, std::function<void()>>> replacements{
         {"New",
@@ -194,10 +339,17 @@ TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
              user.answers("Nej");  // the project's own change is not saved
              newProject(nullptr, workspace(), DefaultBuilding::School);
          }},
+        {"Open",
+         [this, &saved] {
+             user.answers("Nej");
+             ASSERT_TRUE(openProject(nullptr, workspace(), saved));
+         }},
         {"Undo", [this] { workspace().undo(); }},
     };
     for (const auto& [replacement, replace] : replacements) {
         startWith("new1");
+        saved = freshFolder() + "/Sparad.qh5";
+        ASSERT_TRUE(workspace().saveTo(saved));
         setFloorArea(555);  // something to undo
         for (const auto& [name, open] : openers) open(&program->window(), workspace());
         ASSERT_EQ(windowsBeside(program->window()).size(), openers.size()) << replacement;
@@ -206,6 +358,26 @@ TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
             ADD_FAILURE() << replacement << " left " << window->windowTitle().toStdString() << " open";
         program.reset();
     }
+}
+
+TEST_F(RunningProgram, TheSpecificEnergyReportLeftOpenShowsTheNewProjectsFigures) {
+    startWith("new1");
+    showRuleReport(&program->window(), workspace());
+    const auto textsOf = [](const QWidget& window) {  // of the report itself
+        QStringList texts;
+        for (const QLabel* label : window.findChild<QScrollArea*>()->widget()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const QStringList before = textsOf(theOne<RuleReportWindow>(program->window()));
+    ASSERT_TRUE(newProject(nullptr, workspace(), DefaultBuilding::School));
+    const QList<RuleReportWindow*> shown = childrenOfKind<RuleReportWindow>(&program->window());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0]->isVisible());
+    const RuleReportWindow fresh(workspace(), nullptr);
+    EXPECT_NE(textsOf(fresh), before) << "the school's figures should differ from the first project's";
+    EXPECT_EQ(textsOf(*shown[0]), textsOf(fresh));
+    shown[0]->close();
 }
 
 TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {
@@ -250,6 +422,94 @@ TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {
     }
 }
 
+TEST_F(RunningProgram, EveryWindowBesideThatTakesItsOwnEditsAsksAboutThemBeforeNew) {
+    // Each is opened the way its command opens it and edited as its fields would be; untouched, it asks
+    // nothing.
+    struct Pending {
+        const char* window;
+        std::function<QDialog&(QWidget& main, Workspace&)> openAndEdit;
+    };
+    const auto opened = [](auto open, auto edit) {
+        return [open, edit](QWidget& main, Workspace& workspace) -> QDialog& {
+            auto& window = open(main, workspace);
+            EXPECT_TRUE(settleEditsBeside(&main)) << "asked about an untouched window";
+            edit(window);
+            return window;
+        };
+    };
+    const QList<Pending> windows{
+        {"notes", opened(
+                      [](QWidget& main, Workspace& workspace) -> NotesWindow& {
+                          editNotes(&main, workspace);
+                          return theOne<NotesWindow>(main);
+                      },
+                      [](NotesWindow& window) {
+                          window.findChild<QPlainTextEdit*>("TextBlock")->insertPlainText("Ändrad");
+                      })},
+        {"design power",
+         opened([](QWidget& main,
+                   Workspace& workspace) -> DesignPowerDialog& { return *editDesignPower(&main, workspace); },
+                [](DesignPowerDialog& window) { window.draft().Fixed = !window.draft().Fixed; })},
+        {"Sveby site", opened(
+                           [](QWidget& main, Workspace& workspace) -> SvebySiteDialog& {
+                               chooseSvebySite(&main, workspace);
+                               return theOne<SvebySiteDialog>(main);
+                           },
+                           [](SvebySiteDialog& window) { window.draft().Kl_SiteNr += 1; })},
+        {"graphic model", opened(
+                              [](QWidget& main, Workspace& workspace) -> BuildingEditor& {
+                                  editGraphicModel(&main, workspace);
+                                  return theOne<BuildingEditor>(main);
+                              },
+                              [](BuildingEditor& window) { window.draft().Description(0) = "Ändrad"; })},
+        {"passive house",
+         opened(
+             [](QWidget& main, Workspace& workspace) -> PassiveHouseWindow& {
+                 showPassiveHouseWindow(PassiveHouseLevel::Passivhus, workspace, &main);
+                 return theOne<PassiveHouseWindow>(main);
+             },
+             [](PassiveHouseWindow& window) { window.draft().Ort_Auto = !window.draft().Ort_Auto; })},
+        {"zero-energy house", opened(
+                                  [](QWidget& main, Workspace& workspace) -> ZeroEnergyWindow& {
+                                      showZeroEnergyWindow(workspace, &main);
+                                      return theOne<ZeroEnergyWindow>(main);
+                                  },
+                                  [](ZeroEnergyWindow& window) { window.draft().E_el_.Qvote = 3; })},
+        {"pressure test", opened(
+                              [](QWidget& main, Workspace& workspace) -> PressureTestDialog& {
+                                  showPressureTest(&main, workspace);
+                                  return theOne<PressureTestDialog>(main);
+                              },
+                              [](PressureTestDialog& window) { window.draft().test.testPressure = 40; })},
+        {"older rule report", opened(
+                                  [](QWidget& main, Workspace& workspace) -> LegacyRuleWindow& {
+                                      showLegacyRuleReport(&main, workspace);
+                                      return theOne<LegacyRuleWindow>(main);
+                                  },
+                                  [](LegacyRuleWindow& window) {
+                                      window.draft().zoneOption = window.draft().zoneOption == 0 ? 1 : 0;
+                                  })},
+        {"alternatives",
+         opened(
+             [](QWidget& main, Workspace& workspace) -> AlternativesWindow& {
+                 showAlternativesWindow(workspace, &main);
+                 return theOne<AlternativesWindow>(main);
+             },
+             [](AlternativesWindow& window) { window.Calk().NrCol = window.Calk().NrCol == 2 ? 3 : 2; })},
+    };
+    for (const Pending& pending : windows) {
+        startWith("new1");
+        user.cancelsTheRest();  // what a window tells as it opens
+        QDialog& window = pending.openAndEdit(program->window(), workspace());
+        user.messages.clear();
+        user.answers("Avbryt");
+        EXPECT_FALSE(newProject(nullptr, workspace(), DefaultBuilding::School)) << pending.window;
+        EXPECT_TRUE(window.isVisible()) << pending.window;
+        EXPECT_EQ(user.messages.value(0), Strings(13037).arg(window.windowTitle())) << pending.window;
+        program.reset();
+    }
+}
+
 namespace {
 
 /// The entries of a menu and of the menus within it, that can be used now.
@@ -289,21 +549,21 @@ TEST_F(RunningProgram, EveryWindowThatTheMenusLeaveBesideIsOneOfItsKindAndGoesWi
     for (const QPointer<QAction>& entry : entries) {
         if (!entry || !entry->isEnabled()) continue;
         const QString name = plainText(entry->text());
-        const QList<QWidget*> before = windowsBeside(main);
+        const QList<QWidget*> before = windowsShown(main);
         entry->trigger();
         QList<QWidget*> opened;
-        for (QWidget* window : windowsBeside(main))
+        for (QWidget* window : windowsShown(main))
             if (!before.contains(window) && !window->isModal()) opened << window;
         if (opened.isEmpty() || !entry) continue;
         const QHash<QString, int> kinds = [&] {
             QHash<QString, int> count;
-            for (QWidget* window : windowsBeside(main)) ++count[kindOf(*window)];
+            for (QWidget* window : windowsShown(main)) ++count[kindOf(*window)];
             return count;
         }();
         entry->trigger();  // a second time
         for (QWidget* window : windowsBeside(main)) EXPECT_LE(windowsBeside(main).count(window), 1);
         QHash<QString, int> again;
-        for (QWidget* window : windowsBeside(main)) ++again[kindOf(*window)];
+        for (QWidget* window : windowsShown(main)) ++again[kindOf(*window)];
         for (QWidget* window : opened) {
             EXPECT_EQ(again[kindOf(*window)], kinds[kindOf(*window)])
                 << name.toStdString() << ": a second " << window->windowTitle().toStdString();

@@ -397,7 +397,7 @@ void BuildingEditor::showMenu(int body, QPoint global, bool belowList) {
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
     // Beside the other windows, one at a time.
-    openBeside<BuildingEditor>(
+    BuildingEditor* window = openBeside<BuildingEditor>(
         parent,
         [parent, &workspace] {
             QH5ArchFile model = workspace.project().graphicModel;
@@ -427,4 +427,6 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
             workspace.commit(project,
                              Strings(editor.transferred() ? 22705 : 11441));  // Graphic menu 1; graphic input
         });
+    holdsEditsOf(window,
+                 [](const BuildingEditor& editor) { return std::pair(editor.draft(), editor.building()); });
 }

@@ -144,7 +144,7 @@ EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const G
     if (drawing_ && drawing_->bands.count() > 0 &&
         static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
         addViews(sides[1]);
-    form().button(Strings(643), [this] { draft() = startReview(draft().calc, draft().rev); });  // Restore
+    form().button(Strings(32009), [this] { draft() = startReview(draft().calc, draft().rev); });  // Restore
 }
 
 void EnvelopeReviewDialog::addViews(Form form) {

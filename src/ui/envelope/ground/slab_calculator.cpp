@@ -45,10 +45,10 @@ void SlabCalculator::addFloor(Form form) {
 
 void SlabCalculator::addSoil(Form form) {
     form.radios({}, input_.lamda,
-                {{Soil::ClayOrDrained,
-                  Strings(3188).arg(formatFixed(1.4, 1))},  // Clay, drained sand or gravel. %1
-                 {Soil::SiltOrMoraine, Strings(3187).arg(formatFixed(2.3, 1))},  // Silt, … moraine. %1
-                 {Soil::BlastedRock, Strings(3186).arg(formatFixed(3, 1))},      // Blasted rock. %1
+                // Clay, drained sand or gravel. 1.4; silt, … moraine. 2.3; blasted rock. 3.0 (W/m·°C)
+                {{Soil::ClayOrDrained, Strings(3188)},
+                 {Soil::SiltOrMoraine, Strings(3187)},
+                 {Soil::BlastedRock, Strings(3186)},
                  {Soil::OwnValue, Strings(21105)}})
         .named("lamda");
     form.number(Strings(21106), input_.lamdaval, {.unit = "W/m·°C", .min = 0})  // Lambda
@@ -74,12 +74,10 @@ void SlabCalculator::addConstruction(Form form) {
     form.number(Strings(3181), input_.ry, resistance).named("ry").enabledIf(byResistances);  // Outer surface
     form.note(Strings(3183)).enabledIf(byResistances);  // Rf, without the ground
     form.radios({}, input_.Rfval,
-                // uninsulated (%1 m concrete = %2); insulated, well insulated (%1 concrete + %2 … = %3)
-                {{SlabInsulation::None, Strings(3178).arg(numberText(0.2), numberText(0.12))},
-                 {SlabInsulation::Insulated,
-                  Strings(3177).arg(numberText(0.2), numberText(0.05), formatFixed(1, 1))},
-                 {SlabInsulation::WellInsulated,
-                  Strings(3176).arg(numberText(0.2), numberText(0.15), formatFixed(3.9, 1))},
+                // uninsulated (0.2 m concrete = 0.12); insulated (… = 1.0); well insulated (… = 3.9), m²·°C/W
+                {{SlabInsulation::None, Strings(3178)},
+                 {SlabInsulation::Insulated, Strings(3177)},
+                 {SlabInsulation::WellInsulated, Strings(3176)},
                  {SlabInsulation::OwnValue, Strings(21105)}})
         .named("Rfval")
         .enabledIf(byResistances);

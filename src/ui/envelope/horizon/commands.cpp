@@ -30,25 +30,37 @@ std::optional<QString> editUntilDone(QWidget* parent, Workspace& workspace, Hori
 namespace {
 
 /// The building's horizon in the dialog of its kind, beside the main window. Its OK gives the project as it
-/// stands then this horizon and its solar protection; a change of kind opens the other dialog on what was
-/// typed.
-void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDraft& draft) {
-    const auto take = [parent, &workspace](const HorizonDraft& edited, bool simple) {
-        if ((edited.horizon.WorkingMode == HorizonMode::Simple) != simple)
-            return showBuildingHorizon(parent, workspace, edited);
-        Project project = workspace.project();
+/// stands then what was changed in this horizon and its solar protection since `opening`; a change of kind
+/// opens the other dialog on what was typed, from the same opening.
+void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDraft& draft,
+                         std::shared_ptr<const Opening> opening) {
+    const auto write = [opening](const HorizonDraft& edited) {
+        Project project = opening->project;
         project.buildingHorizon = edited.horizon;
         project.building.shading = *edited.protection;
-        workspace.commit(project, simple ? "Horizontalshading 2" : "Horizontalshading 1");
+        return project;
     };
+    const auto take = [parent, &workspace, opening, write](HorizonDialog& dialog, bool simple) {
+        const HorizonDraft& edited = dialog.draft();
+        if ((edited.horizon.WorkingMode == HorizonMode::Simple) != simple) {
+            showBuildingHorizon(parent, workspace, edited, opening);
+            return true;
+        }
+        return takeEdits(workspace, *opening, write(edited),
+                         simple ? "Horizontalshading 2" : "Horizontalshading 1", &dialog, Taking::Commit);
+    };
+    HorizonDialog* window = nullptr;
     if (draft.horizon.WorkingMode == HorizonMode::Simple)
-        openBeside<SimpleHorizonDialog>(
+        window = openBeside<SimpleHorizonDialog>(
             parent, [&] { return new SimpleHorizonDialog(draft, workspace, parent); },
-            [take](const SimpleHorizonDialog& dialog) { take(dialog.draft(), true); });
+            [take](SimpleHorizonDialog& dialog) { return take(dialog, true); });
     else
-        openBeside<DetailedHorizonDialog>(
+        window = openBeside<DetailedHorizonDialog>(
             parent, [&] { return new DetailedHorizonDialog(draft, workspace, parent); },
-            [take](const DetailedHorizonDialog& dialog) { take(dialog.draft(), false); });
+            [take](DetailedHorizonDialog& dialog) { return take(dialog, false); });
+    if (!window->findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
+        holdsEdits(window,
+                   [window, write, untouched = write(draft)] { return write(window->draft()) != untouched; });
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ void editHorizon(QWidget* parent, Workspace& workspace) {
     const Project& project = workspace.project();
     HorizonDraft draft{project.buildingHorizon, project.building.shading};
     draft.horizon.Name = horizonName(HorizonOwner::Building);
-    showBuildingHorizon(parent, workspace, draft);
+    showBuildingHorizon(parent, workspace, draft, std::make_shared<const Opening>(openingOf(workspace)));
 }
 
 bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon) {

@@ -1,5 +1,10 @@
 #include "ui/loads/internal/schedule_panel.h"
 
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -17,6 +22,29 @@ QList<LiveText> loadColumnHeadings(const Condition& seasonsApart) {
             [=] { return apart() ? Strings(3128) + "\n" + day : QString(); },
             [=] { return apart() ? "\n" + night : QString(); }};
 }
+
+namespace {
+
+constexpr QSize pictureSize{176, 44};
+
+// A caption wider than the schedule's picture takes two lines, broken at the blank that leaves the longer
+// line shortest, so that the caption does not widen the schedule's column and with it the window.
+QString fittedCaption(const QString& caption, const QFontMetrics& metrics) {
+    if (metrics.horizontalAdvance(caption) <= pictureSize.width()) return caption;
+    QString best = caption;
+    int bestWidth = metrics.horizontalAdvance(caption);
+    for (qsizetype at = caption.indexOf(u' '); at >= 0; at = caption.indexOf(u' ', at + 1)) {
+        const int longer = std::max(metrics.horizontalAdvance(caption.left(at)),
+                                    metrics.horizontalAdvance(caption.mid(at + 1)));
+        if (longer < bestWidth) {
+            bestWidth = longer;
+            best = caption.left(at) + u'\n' + caption.mid(at + 1);
+        }
+    }
+    return best;
+}
+
+}  // namespace
 
 void keepPlaceWhenHidden(QWidget* box) {
     QSizePolicy policy = box->sizePolicy();
@@ -51,6 +79,8 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     nameBox->setSizePolicy(QSizePolicy::Ignored, nameBox->sizePolicy().verticalPolicy());
     nameBox->setMinimumWidth(10 * nameBox->fontMetrics().averageCharWidth());
     form.line({nameBox, remove});
+    // Its size asks for nothing, so the name takes the room the line leaves, or the button would cover it.
+    static_cast<QBoxLayout*>(nameBox->parentWidget()->layout())->setStretchFactor(nameBox, 1);
     nameBox->setObjectName("NamnSh" + name);
 
     const auto draw = [schedule](const Canvas& canvas) {
@@ -60,7 +90,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
         drawn.MaxEVärde = 1.15f * levelRange(drawn).highest;
         DrawShema(canvas, drawn);
     };
-    QWidget* picture = boundDrawing(bindings, draw, {176, 44});
+    QWidget* picture = boundDrawing(bindings, draw, pictureSize);
     picture->setToolTip(Strings(16104));  // The load from 00 to 24
     bindings.showIf(picture, shown);
     form.add(picture, 1).named("Shedule" + name);
@@ -78,12 +108,14 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     means->setMinimumHeight(2 * means->fontMetrics().lineSpacing() + 2);
 
     // Edit, Use and edit a schedule
-    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 16140 : 16139); },
-                                        [=, &draft, &workspace, &bindings] {
-                                            if (bindings.confirmFields())
-                                                editLoadSchedule(host->window(), workspace, draft.schedules,
-                                                                 key(), draft.loads);
-                                        });
+    QPushButton* edit = bindings.button(
+        [schedule, host] { return fittedCaption(Strings(schedule() ? 16140 : 16139), host->fontMetrics()); },
+        [=, &draft, &workspace, &bindings] {
+            if (bindings.confirmFields())
+                // with the number of schedules of the day type
+                editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads,
+                                 {.ScheNr = draft.schedules.L_Antal(key().dayType)});
+        });
     form.line({edit});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);

@@ -1,10 +1,10 @@
 #include "ui/loads/schedule/change_dialog.h"
 
 #include <QLabel>
+#include <array>
 
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
-#include "project/loads/load_names.h"
 
 ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                            ChangeInputs* kept)
@@ -14,7 +14,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     setCaptions(Strings(596));  // &Ok
     in_.change.level = allowedLevel(schedule, in_.change.level);
     form()
-        .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
+        .cells(Strings(16069), {clockField(bindings(), in_.change.time, true)})  // time of day
         .named("AdFoTime")
         .append(refusals_.note(6, Strings(2226)));  // The time must be between 0 and 24
     if (schedule.Vag) {
@@ -22,28 +22,31 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         Form fan = form().group(Strings(2227));  // Fan state
         const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
                                [this](int code) { in_.change.level = code / 2.0F; }};
+        // Hygienflöde, Halvfart, Helfart, the frame's own Swedish words in every language: the frame names
+        // full speed so for a one-speed fan too.
+        constexpr std::array<std::pair<float, int>, 3> speeds{
+            {{fanHygieneFlow, 16071}, {fanHalfSpeed, 16072}, {fanFullSpeed, 16073}}};
         int index = 0;
-        for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed}) {
+        for (auto [speed, name] : speeds) {
             if (allowedLevel(schedule, speed) == speed)
-                fan.add(bindings().radio({static_cast<int>(2 * speed), fanSpeedName(schedule, speed)}, state))
+                fan.add(bindings().radio({static_cast<int>(2 * speed), Strings(name)}, state))
                     .named("AdFo_fan" + QString::number(index));
             ++index;
         }
         fan.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
         return;
     }
-    // %1 after that time, %1 after midnight
+    // Power after that time, Power after midnight is
     // Negative levels can be typed here, and OK refuses them with a note beside the field.
-    Form level = form().group(Strings(16012).arg(quantity.name));
+    Form level = form().group(Strings(16012));
     level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
         .named("AdFoEff")
         .append(refusals_.note(0, Strings(2211)));  // MUST NOT BE NEGATIVE
     level
-        .cells(Strings(16013).arg(quantity.name),
+        .cells(Strings(16013),
                {bindings().number(
                    {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})},
                quantity.unit)
-        .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_")
         .append(refusals_.note(1, Strings(2211)));
     level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight

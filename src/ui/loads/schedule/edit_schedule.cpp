@@ -69,7 +69,6 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
         cooling ? subject.title + ", " +
                       withinSentence(seasonal ? nameOf(key.season) : Strings(16061))  // All year
                 : withDayType(Strings(descriptionText(key, seasonal)));
-    if (loads.Ll_Max_rumstyper() > 1) subject.description += " – " + room.Ps_Typename;
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
     if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)
         subject.quantity = {Strings(2643), Strings(3640)};  // Persons, pcs
@@ -111,8 +110,7 @@ Shema fanScheduleStart(const ShemaGrupp& schedules, const ScheduleKey& key, cons
     schedule.VagHalv = flows.halfSpeed;
     schedule.VagHygDag = flows.hygieneDay;
     schedule.VagHygNatt = flows.hygieneNight;
-    const bool usesHalfSpeed = std::ranges::count(schedule.Mat, fanHalfSpeed, &SchedulePoint::level) > 0;
-    schedule.UppEVärde = flows.twoSpeeds || usesHalfSpeed ? fanHalfSpeed : fanFullSpeed;
+    schedule.UppEVärde = flows.twoSpeeds ? fanHalfSpeed : fanFullSpeed;
     schedule.MaxEVärdeAuto = false;
     schedule.MaxEVärde = 1.2f;
     return schedule;

@@ -14,11 +14,9 @@ QString patternLevelText(const Shema& schedule, float level) {
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                              SchedulePattern* kept)
     : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
-    setCaptions(Strings(1809), Strings(1002));                                        // &ok, &avbryt
-    form().note(Strings(16021));  // Make a pattern of a number of sequences
-    form()
-        .number(Strings(2208), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})
-        .named("påsl");  // Sequences
+    setCaptions(Strings(1809), Strings(16070));                                       // &ok, &avbryt
+    form().note(Strings(16021));                                // Make a pattern of a number of sequences
+    form().number(Strings(2208), pattern_.påsl).named("påsl");  // Sequences
     form()
         .cells(Strings(2207), {nullptr, clockField(bindings(), pattern_.Kl1)})
         .named("Kl1_");  // First one begins
@@ -56,7 +54,9 @@ void PatternDialog::PatternPreview(const Canvas& canvas) const {
 }
 
 bool PatternDialog::confirm() {
-    // A pattern that begins at midnight or later adds nothing to the day.
+    // No sequences make no pattern, and the window stays open. One that begins at midnight or later adds
+    // nothing to the day.
+    if (pattern_.påsl <= 0) return false;
     applyPattern(draft(), pattern_);
     return true;
 }

@@ -173,7 +173,7 @@ void PowerSche::addChange() {
 
 void PowerSche::addOtherMenus() {
     // The settings stay open over the editor, which stays in use meanwhile; one of them at a time.
-    addEntry(addMenu(Strings(22700)), Strings(314) + "…", [this] {  // Settings
+    addEntry(addMenu(Strings(314)), Strings(314), [this] {  // Settings
         showOnce(settingsShown_, [this] {
             auto* settings = new ScheduleOptionsDialog(
                 draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this);

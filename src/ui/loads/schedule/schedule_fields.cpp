@@ -12,11 +12,13 @@
 #include "project/loads/load_names.h"
 #include "ui/kit/canvas_view.h"
 
-QLineEdit* clockField(Bindings& bindings, Bound<double> minutes) {
+QLineEdit* clockField(Bindings& bindings, Bound<double> minutes, bool anyText) {
     auto* box = new QLineEdit;
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000,00") + 12);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\d{0,2}([:.,]\d{0,2})?)"), box));
+    if (!anyText)
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(R"(\d{0,2}([:.,]\d{0,2})?)"), box));
     QObject::connect(box, &QLineEdit::textEdited, box, [=, &bindings](const QString& typed) {
         // A time beyond what the editor can hold beeps, and counts as midnight.
         if (!clockMinutes(typed)) QApplication::beep();

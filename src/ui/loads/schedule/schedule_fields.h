@@ -12,7 +12,9 @@ struct LevelQuantity {
 };
 
 /// A box for a time of day, in minutes. It takes "8", "8,5" and "8:30".
-QLineEdit* clockField(Bindings& bindings, Bound<double> minutes);
+/// `anyText`: the box takes whatever is typed, a sign or a time past what the editor holds too, and leaves
+/// them to whoever reads the minutes.
+QLineEdit* clockField(Bindings& bindings, Bound<double> minutes, bool anyText = false);
 
 /// A number field, or for a fan a choice of speed. Levels below `lowest` are refused at the box.
 QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level, double lowest = 0);

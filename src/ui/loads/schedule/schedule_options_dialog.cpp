@@ -19,7 +19,8 @@ void setTimeGrid(ScheduleOptions& options, ScheduleGrid& grid, const QString& ty
 }  // namespace
 
 void openScheduleOptions(const Shema& schedule, ScheduleOptions& options, ScheduleGrid& grid) {
-    setTimeGrid(options, grid, numberText(schedule.UppTVärde));
+    // A fan's schedule is offered five minutes; a load's its own step.
+    setTimeGrid(options, grid, schedule.Vag ? QString("5") : numberText(schedule.UppTVärde));
     grid.LevelGridStep = 10;
     options.onoff = false;
     if (!schedule.Vag) options.offeff = "1";

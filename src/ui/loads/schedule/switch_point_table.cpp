@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -42,16 +41,16 @@ Bound<double> levelOf(Shema& schedule, const PointNumber& number) {
 
 /// A fan's state after a point, one box for each state. Ticking one clears the others; the ticked one cannot
 /// be cleared, so a point always has one state.
-QList<QWidget*> fanStateBoxes(Bindings& bindings, Shema& schedule, int point) {
+QList<QWidget*> fanStateBoxes(Bindings& bindings, Shema& schedule, int row, const PointNumber& number) {
     QList<QWidget*> boxes;
     constexpr std::array<std::pair<float, const char*>, 3> states{
         {{fanHygieneFlow, "hygien"}, {fanHalfSpeed, "halvfart"}, {fanFullSpeed, "helfart"}}};
     for (auto [speed, name] : states) {
         if (speed == fanHalfSpeed && !hasHalfSpeed(schedule)) continue;
         QCheckBox* box = bindings.check(
-            QString(), {[&schedule, point, speed] { return pointOf(schedule, point).level == speed; },
-                        [&schedule, point, speed](bool) { pointOf(schedule, point).level = speed; }});
-        box->setObjectName(QString("%1%2").arg(name).arg(point));
+            QString(), {[&schedule, number, speed] { return pointOf(schedule, number()).level == speed; },
+                        [&schedule, number, speed](bool) { pointOf(schedule, number()).level = speed; }});
+        box->setObjectName(QString("%1%2").arg(name).arg(row));
         boxes << box;
     }
     return boxes;
@@ -66,28 +65,36 @@ QWidget* centred(QWidget* box) {
     return cell;
 }
 
-/// Gives the row's last control, which `previous` is of the row above.
-QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) {
+constexpr int levelRows = 7;  ///< rows with a level; the row below them shows a time only
+
+/// A schedule with more switches than the rows hold is scrolled.
+bool isScrolled(const Shema& schedule) { return schedule.Ntal() > levelRows - 1; }
+
+/// Gives the row's last control, which `previous` is of the row above. Row `row` shows point `first` + `row`.
+QWidget* addPointRow(Form& form, Shema& schedule, int row, const PointNumber& first, QWidget* previous) {
     Bindings& bindings = form.bindings();
-    const PointNumber number = [point] { return point; };
+    const PointNumber number = [row, first] { return first() + row; };
     QWidget* time = timeBox(bindings, schedule, number);
-    time->setObjectName(QString("time_l%1").arg(point));
+    time->setObjectName(QString("time_l%1").arg(row));
     QList<QWidget*> levels;
-    if (schedule.Vag) {
-        levels = fanStateBoxes(bindings, schedule, point);
-    } else {
+    if (row < levelRows && schedule.Vag) {
+        levels = fanStateBoxes(bindings, schedule, row, number);
+    } else if (row < levelRows) {
         // The table takes any level; one below 0 is left to the order check and to OK, which makes it 0. It
-        // shows a level as the editor's lists do: whole where it is within a hundredth of it.
-        const auto shown = [](double level) { return FormatLevel(static_cast<float>(level)); };
+        // shows a level as the editor's lists do: whole where it is within a hundredth of it, and with two
+        // whole digits while the table is scrolled.
+        const auto shown = [&schedule](double level) {
+            return FormatLevel(static_cast<float>(level), isScrolled(schedule) ? 2 : 1);
+        };
         levels << bindings.number(levelOf(schedule, number), {.format = shown});
-        levels.front()->setObjectName(QString("eff_l%1").arg(point));
+        levels.front()->setObjectName(QString("eff_l%1").arg(row));
     }
     QList<QWidget*> cells{time};
     for (QWidget* level : levels) {
-        bindings.showIf(level, [&schedule, point] { return point <= schedule.Ntal(); });
+        bindings.showIf(level, [&schedule, number] { return number() <= schedule.Ntal(); });
         cells << (schedule.Vag ? centred(level) : level);
     }
-    form.cells({}, cells).visibleIf([&schedule, point] { return point <= schedule.Ntal() + 1; });
+    form.cells({}, cells).visibleIf([&schedule, row] { return row <= schedule.Ntal() + 1; });
     if (previous) QWidget::setTabOrder(previous, time);
     QWidget* last = time;
     for (QWidget* level : levels) {
@@ -109,17 +116,35 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
     else
         headings << Strings(2299) << Strings(2302);  // Hygiene flow, Running
     rows.headings(headings);
-    auto* area = new QScrollArea;
-    area->setWidget(rows.widget());
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setFocusPolicy(Qt::NoFocus);
-    auto addMissingRows = [rows, &schedule, made = 0, last = static_cast<QWidget*>(nullptr)]() mutable {
-        while (made < std::ssize(schedule.Mat)) last = addPointRow(rows, schedule, made++, last);
-    };
-    addMissingRows();
-    bindings.watch(area, addMissingRows);
-    return area;
+
+    // Seven points with their levels and the time of the next, from the point that the scroll bar is at.
+    const auto scrolledTo = std::make_shared<int>(0);
+    const auto lastFirst = [&schedule] { return std::max(0, schedule.Ntal() - (levelRows - 1)); };
+    const PointNumber first = [scrolledTo, lastFirst] { return std::min(*scrolledTo, lastFirst()); };
+    QWidget* last = nullptr;
+    for (int row = 0; row <= levelRows; ++row) last = addPointRow(rows, schedule, row, first, last);
+
+    auto* bar = new QScrollBar(Qt::Vertical);
+    bar->setObjectName("VScrol_l");
+    bar->setPageStep(levelRows);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [&bindings, scrolledTo](int value) {
+        *scrolledTo = value;
+        bindings.refresh();
+    });
+    bindings.watch(bar, [bar, scrolledTo, first, lastFirst] {
+        const QSignalBlocker quiet(bar);
+        *scrolledTo = first();
+        bar->setRange(0, lastFirst());
+        bar->setValue(*scrolledTo);
+    });
+    bindings.showIf(bar, [&schedule] { return isScrolled(schedule); });
+
+    auto* table = new QWidget;
+    auto* layout = new QHBoxLayout(table);
+    layout->setContentsMargins({});
+    layout->addWidget(rows.widget(), 1, Qt::AlignTop);
+    layout->addWidget(bar);
+    return table;
 }
 
 namespace {
@@ -195,21 +220,13 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
             lines << QStringList{numberText(schedule.Mat[point].level)};
         return lines;
     };
-    // A line of the list stands for the point that it shows; the first and last time lines are no switches.
-    const auto pickTime = [&schedule, state](int line) {
-        const auto [first, end] = listedPoints(schedule, *state);
-        const int point = first + line;
-        if (point == 0 || point == schedule.Ntal() + 1) return;
-        state->switchPoint = point;
-        state->shown = 1;
-        state->filled = true;
-    };
     const auto pickLevel = [&schedule, state](int line) {
         state->levelPoint = firstListed(schedule, *state) + line;
         state->shown = 0;
         state->filled = true;
     };
-    QTreeWidget* timeList = boundList(bindings, {{}}, times, {[] { return -1; }, pickTime});
+    // A click on a time does nothing: the times are read out by pointing at them.
+    QTreeWidget* timeList = boundList(bindings, {{}}, times, {[] { return -1; }, [](int) {}});
     QTreeWidget* levelList = boundList(bindings, {{}}, levels, {[] { return -1; }, pickLevel});
     timeList->setObjectName("Lista0");
     levelList->setObjectName("Lista1");

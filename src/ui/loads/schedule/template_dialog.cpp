@@ -42,15 +42,24 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     for (const Shema& schedule : templates.GShema) rows.append({schedule.Namn});
     QList<Form> side = form().columns({1, 2});
     const QList<ListColumn> columns{{}};
+    const auto pick = [this](int row) {
+        row_ = row;
+        if (picked()) exampleName_ = picked()->Namn;
+    };
     side[0]
-        .add(boundList(bindings(), columns, rows, row_, [this] { accept(); }), 1)
-        .enabledIf([addsOne] { return !addsOne; })
+        .add(boundList(bindings(), columns, rows, {[this] { return row_; }, pick}, [this] { accept(); }), 1)
         .named("Effekttyp");
+    // The number of the template picked, and the name over the example.
+    side[1].note([this] { return picked() ? QString::number(row_ + 1) : QString(); }).named("mall_nr");
+    side[1].note([this] { return exampleName_; }).named("exempel2_namn");
     side[1].add(schedulePreview(
                     bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, QString()),
                 1);
+    const auto typeName = [this](const QString& typed) { exampleName_ = stored_.Namn = typed; };
     if (addsOne || action == TemplateAction::StoreOver)
-        form().text({}, stored_.Namn).named("EffekttypText");  // the name the stored template gets
+        form()
+            .text({}, {[this] { return stored_.Namn; }, typeName})
+            .named("EffekttypText");  // the name the stored template gets
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this, addsOne] { return addsOne || picked(); });
 }

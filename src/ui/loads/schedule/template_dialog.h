@@ -27,4 +27,5 @@ private:
     Shema stored_;
     std::function<Shema()> current_;
     int row_ = -1;
+    QString exampleName_ = "-:-";  ///< over the example: the template last picked, or the name being typed
 };

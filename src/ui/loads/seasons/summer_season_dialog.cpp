@@ -179,17 +179,14 @@ void SommarDeff::addGraph(Form form) {
 }
 
 void editSummerSeason(QWidget* parent, Workspace& workspace) {
-    // Beside the window that opened it, which stays in use.
-    openBeside<SommarDeff>(
-        parent,
+    // Beside the window that opened it, which stays in use; its OK keeps a season that another window set
+    // meanwhile unless the season was changed here.
+    editProjectBeside<SommarDeff>(
+        parent, workspace,
         [&] {
             const Run* run = workspace.run();
             return new SommarDeff(workspace.project().summerSeason, run ? &run->statistics : nullptr, parent);
         },
-        [&workspace](const SommarDeff& dialog) {
-            if (dialog.draft().season == workspace.project().summerSeason) return;
-            Project project = workspace.project();
-            project.summerSeason = dialog.draft().season;
-            workspace.amend(project);
-        });
+        [](Project& project, const SommarDeff& dialog) { project.summerSeason = dialog.draft().season; }, {},
+        Taking::Amend);
 }

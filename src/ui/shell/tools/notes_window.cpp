@@ -346,6 +346,11 @@ void NotesWindow::SetFormat() {
     }
 }
 
+bool NotesWindow::edited() const {
+    return formatted_ != draft().Bv_NoteMode || plain_->document()->isModified() ||
+           rich_->document()->isModified();
+}
+
 bool NotesWindow::confirm() {
     Notes& notes = draft();
     // Notes that the project could not read back are refused here, while they can still be shortened.
@@ -583,12 +588,15 @@ void NotesWindow::showHelp() {
 }
 
 void editNotes(QWidget* parent, Workspace& workspace) {
-    // One window beside the others; its OK stores the notes in the project that is open.
-    openBeside<NotesWindow>(
-        parent, [&] { return new NotesWindow(workspace, parent); },
-        [&workspace](NotesWindow& window) {
-            Project project = workspace.project();
-            project.notes = window.draft();
-            workspace.amend(project);
-        });
+    // One window beside the others; its OK brings what was changed in the notes into the project that is
+    // open.
+    editProjectBeside<NotesWindow>(
+        parent, workspace,
+        [&] {
+            auto* window = new NotesWindow(workspace, parent);
+            holdsEdits(window, [window] { return window->edited(); });
+            return window;
+        },
+        [](Project& project, const NotesWindow& window) { project.notes = window.draft(); }, {},
+        Taking::Amend);
 }

@@ -28,6 +28,9 @@ public:
     void saveNotesFileAs();
     void insertPicture();
     void showHelp();
+    /// Whether anything was typed, pasted, formatted or put in since the notes were shown: the editors give
+    /// it to the draft only at OK.
+    bool edited() const;
 
 protected:
     bool confirm() override;
