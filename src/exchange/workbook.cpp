@@ -46,6 +46,10 @@ struct XlsxWriter {
         library.function<decltype(format_set_num_format)>("format_set_num_format");
     decltype(&format_set_text_wrap) setTextWrap =
         library.function<decltype(format_set_text_wrap)>("format_set_text_wrap");
+    /// Where the library's C library keeps the reason of its last failure. Loaded apart, the library may have
+    /// a C library of its own, whose errno is not the program's.
+    decltype(&__errno_location) errorNumber =
+        library.function<decltype(__errno_location)>("__errno_location");
 };
 
 /// Loaded at the first workbook; a failure to load is told then, and tried again at the next.
@@ -172,9 +176,9 @@ void writeWorkbook(const QString& path, const QList<Sheet>& sheets) {
     const QString draft = folder.filePath("workbook.xlsx");
     Writer writer(draft);
     for (const Sheet& sheet : sheets) writer.add(sheet);
-    errno = 0;
+    *xlsx().errorNumber() = 0;
     if (!writer.close()) {
-        const std::error_code error(errno, std::generic_category());
+        const std::error_code error(*xlsx().errorNumber(), std::generic_category());
         if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
             throw draftFailure(FileFault::DiskFull, draft, {});
         throw draftFailure(error ? saveFault(error) : FileFault::Unwritable, draft,

@@ -14,9 +14,9 @@ QString lastError() {
 }
 
 void* open(const QByteArray& fileName) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer refuses libraries that look up their own names first; a namespace of their own
-    // keeps them apart as well.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers refuse libraries that look up their own names first; a namespace of their own keeps them
+    // apart as well.
     return dlmopen(LM_ID_NEWLM, fileName.constData(), RTLD_NOW);
 #else
     return dlopen(fileName.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);

@@ -102,9 +102,7 @@ void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayTy
 }
 
 void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int roomType) {
-    QString title = Strings(2561);  // Internal heat generation
-    if (loads.USERDAY) title += ", " + withinSentence(nameOf(dayType));
     const int first = roomType - (roomType - 1) % 2;
-    PrintInternalLoadsTable(job.newPage({title}), loads, dayType, first,
+    PrintInternalLoadsTable(job.newPage({Strings(2561)}), loads, dayType, first,  // Internal heat generation
                             std::min(first + 1, loads.Ll_Max_rumstyper()));
 }

@@ -19,13 +19,6 @@
 
 namespace {
 
-/// A text worded to be followed by a value, told without one.
-QString withoutTrailingColon(QString text) {
-    text = text.trimmed();
-    if (text.endsWith(':')) text.chop(1);
-    return text;
-}
-
 using enum DayPart;
 
 const QString header = "QH5 Arch Version 1";
@@ -77,15 +70,14 @@ public:
 private:
     bool from(int version) const { return file_.version() >= version; }
 
-    /// A check word that is out of step is told, with the value found when `withValue`, and the reading goes
-    /// on.
+    /// A check word that is out of step is told, with the value found when `withValue` (otherwise the text
+    /// alone, as it stands), and the reading goes on.
     void softCheck(float expected, int text, bool withValue = true) {
         float value = expected;
         file_(value);
         if constexpr (Filer::reading)
             if (value != expected && notices_)
-                *notices_ << (withValue ? Strings(text) + number(value)
-                                        : withoutTrailingColon(Strings(text)));
+                *notices_ << (withValue ? Strings(text) + number(value) : Strings(text));
     }
 
     void upToChangeTime() {

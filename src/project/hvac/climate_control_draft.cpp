@@ -133,10 +133,14 @@ void commitDraft(ClimateControlDraft draft, Project& project) {
         naturalDraught |= control.Bv_Systemval == NaturalDraught;
     }
 
-    if (naturalDraught) {
-        project.building.leakage = draft.leakage;
-        project.building.leakage.Bv_Leakfakt = leakageFactor(draft.leakage);
-    }
+    const bool changed =
+        draft.control != project.control || draft.HVACDAY != project.HVACDAY ||
+        draft.SOLBELASTNING != project.freeHeat.SOLBELASTNING || draft.schedules != project.schedules ||
+        draft.AktivNattKyla != project.AktivNattKyla || draft.Fönsteröppningar != project.Fönsteröppningar;
+    if (naturalDraught) project.building.leakage = draft.leakage;
+    // A changed system brings the leakage factor into step with the leakage, whatever the system type.
+    if (naturalDraught || changed)
+        project.building.leakage.Bv_Leakfakt = leakageFactor(project.building.leakage);
     project.control = draft.control;
     project.HVACDAY = draft.HVACDAY;
     project.freeHeat.SOLBELASTNING = draft.SOLBELASTNING;

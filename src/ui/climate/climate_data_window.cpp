@@ -1,6 +1,7 @@
 #include "ui/climate/climate_data_window.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "core/texts.h"
@@ -22,6 +23,7 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
     sheet_.addDesignStations(form().page(tabs, Strings(483)));      // Power dimensioning
     sheet_.addEnergyStations(form().page(tabs, Strings(487)));      // Energy calculation
     tabs->setTabVisible(1, sheet_.hasDesignStations());
+    tabs->setCornerWidget(new QLabel(Strings(485)), Qt::TopLeftCorner);  // Show reference data for
     const QString title = windowTitle();
     connect(tabs, &QTabWidget::currentChanged, this,
             [this, title](int page) { setWindowTitle(page == 0 ? title : Strings(page == 1 ? 535 : 537)); });

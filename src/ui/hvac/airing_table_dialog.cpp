@@ -20,7 +20,7 @@ AiringTableDialog::AiringTableDialog(AiringTable table, QWidget* parent)
     int row = 0;
     for (const auto& [title, captions] : groups) {
         Form group = form().group(Strings(title));
-        group.headings({Strings(481), Strings(480)});  // Day; Night
+        group.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
         for (const int caption : captions) {
             group.numbers(Strings(caption), {draft()(DayPart::Day, row), draft()(DayPart::Night, row)})
                 .named(QString("row%1_").arg(row));

@@ -1,5 +1,7 @@
 #include "ui/hvac/climate_control_2017_dialog.h"
 
+#include <QCheckBox>
+
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
@@ -75,7 +77,7 @@ void ClimateControl2017Dialog::addTemperatures(Form form) {
         NumberField* box = bindings().number(
             {[=, this] { return (entry().*temps)(part); },
              [=, this](double typed) { (entry().*temps)(part) = static_cast<float>(typed); }},
-            {.min = temps == &Entry::lowest ? notSet : -99, .max = noCooling});
+            {});
         box->setObjectName(name + QString::number(part == Day ? 0 : 1));
         return box;
     };
@@ -92,6 +94,10 @@ void ClimateControl2017Dialog::addTemperatures(Form form) {
     form.check(Strings(30234), {cooled, [this](bool on) { setCooling(on); }})  // Controlled cooling
         .named("coolon")
         .enabledIf([this] { return canCool(shown().Bv_Systemval); });
+    // Heating: the box stands on the window and holds nothing.
+    auto* heating = new QCheckBox(Strings(30243));
+    heating->setObjectName("heaton");
+    form.add(heating);
 }
 
 void ClimateControl2017Dialog::addDayTypes(Form form) {
@@ -128,7 +134,7 @@ void ClimateControl2017Dialog::addDayTypes(Form form) {
 }
 
 void ClimateControl2017Dialog::addButtons(Form form) {
-    form.button(Strings(3351), [this] { handOver(); })  // Edit the system's parameters…
+    form.button(Strings(30244), [this] { handOver(); })  // Ändra &Parametrar i systemet
         .named("WorkMode");
     form.button(Strings(30240),  // Window airing
                 [this] {

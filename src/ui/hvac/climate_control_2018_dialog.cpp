@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -122,7 +123,11 @@ void ClimateControl2018Dialog::addRow(DayType dayType) {
     if (dayType == Weekend) row.visibleIf([this] { return draft().HVACDAY; });
     QList<Form> side = row.columns({0, 3, 3, 4});
     // Working day; weekend
-    side[0].add(verticalTitle(dayType == Workday ? Strings(30403) : Strings(30404)), 1);
+    // The row titles stand only while the day types are apart.
+    side[0]
+        .add(verticalTitle(dayType == Workday ? Strings(30403) : Strings(30404)), 1)
+        .named(dayType == Workday ? "DayType_0" : "DayType_1")
+        .visibleIf([this] { return draft().HVACDAY; });
     addSystemTypes(side[1].group(Strings(3350)), dayType);   // Type of system
     addTemperatures(side[2].group(Strings(1046)), dayType);  // Indoor temperature
     addPowerLimits(side[3], dayType);
@@ -132,14 +137,20 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
     const QString suffix = dayType == Workday ? "_1" : "_2";
     const Bound<int> chosen{[=, this] { return control(dayType).Bv_Systemval; },
                             [=, this](int code) { chooseType(dayType, static_cast<SystemType>(code)); }};
-    for (SystemType option : Range<None, NaturalDraught>{})
-        form.add(bindings().radio({option, keyed(captionOf(option), dayType)}, chosen))
+    for (SystemType option : Range<None, NaturalDraught>{}) {
+        QRadioButton* radio = bindings().radio({option, keyed(captionOf(option), dayType)}, chosen);
+        // Pressing a type counts as a change, the type already chosen too.
+        connect(radio, &QRadioButton::pressed, this, [this] {
+            tickChangedValues();
+            refresh();
+        });
+        form.add(radio)
             .named("SYSTEMVAL" + suffix + QString::number(static_cast<int>(option)))
-            .help(helpOf(option))
             .visibleIf([=, this] {
                 return option != None || control(dayType).Bv_Systemval == None ||
                        workspace_.settings().ShowNoClimateSystem;
             });
+    }
     // Edit the system's parameters…
     const auto ordered = [=, this] { return inOrder(draft(), dayType); };
     QWidget* parameters = form.button(keyed(Strings(3351), dayType), [=, this] { editParameters(dayType); })
@@ -151,13 +162,15 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         parameters->setToolTip(Strings(30405).arg(plainText(captionOf(control(dayType).Bv_Systemval))));
     });
     form.button(keyed(Strings(3253), dayType),  // Window airing…
-                [this] {
+                [=, this] {
                     WindowAiring& airing = draft().Fönsteröppningar;
-                    const float lowest = control(Workday).setPoints.Lv_MinTillatenTemp(Day);
+                    // The caption of the own limit weighs it against the project's lowest temperature of
+                    // the row's day type, not one typed here.
+                    const float lowest =
+                        workspace_.project().control(dayType).setPoints.Lv_MinTillatenTemp(Day);
                     WindowAiringDialog(airing, lowest, this).editInto(airing);
                 })
         .named("SettingWindows" + suffix)
-        .help(Strings(3379))  // Sets how far the windows are opened when it gets …
         .visibleIf(ordered);
 }
 
@@ -197,19 +210,19 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         return box;
     };
 
-    form.headings({nameOf(Day), nameOf(Night)});
+    form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
     form.cells(Strings(3339),
                {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
                       [](const PartDisorder& d) { return d.lowest; }),
                 field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
                       [](const PartDisorder& d) { return d.lowest; })},
-               "°C")
+               "[°C]")
         .help(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
     // Air that no coil can cool has no demand.
     bindings().enableIf(dayDemand, [=, this] { return canBeCooled(control(dayType).Bv_Systemval); });
-    form.cells({}, {dayDemand, demand(Night, "CoolDemand_Night")});
+    QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
     form.cells(Strings(3526),
@@ -217,16 +230,18 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
                       [](const PartDisorder& d) { return d.setPoint; }),
                 field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
                       [](const PartDisorder& d) { return d.setPoint; })},
-               "°C")
+               "[°C]")
         .help(Strings(3380))  // Cooling starts at this temperature. …
         .visibleIf(anyCooled);
+    // The demand boxes stand between the set-point and the highest temperature.
+    form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
     form.cells(Strings(3525),
                {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
                       [](const PartDisorder& d) { return d.highest; }),
                 field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
                       [](const PartDisorder& d) { return d.highest; })},
-               "°C")
+               "[°C]")
         .help(Strings(3146))  // The cooling is sized so that this temperature is not exceeded.
         .visibleIf(anyCooled);
     form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C
@@ -252,7 +267,7 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
         // would be limited. So does a weekend cap that holds no value.
         const Bound<double> value{[=, this]() -> double {
                                       return showsOwnValue(dayType, coil) ? limits().Bv_PowerLimitValue(coil)
-                                                                          : designPower(dayType, coil);
+                                                                          : designPower(coil);
                                   },
                                   [=, this](double typed) {
                                       // What is typed over the design power of a working day's cap that is
@@ -264,8 +279,16 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                           typedWhileOff_.insert(coil);
                                   }};
         QWidget* box = group
-                           .number(Strings(30410), value,
-                                   {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
+                           .number(Strings(30410), value,  // The design value is
+                                   {.unit = "kW",
+                                    // A cap of its own shows as the number it is; a design power with two
+                                    // decimals.
+                                    .format =
+                                        [=, this](double shown) {
+                                            return showsOwnValue(dayType, coil)
+                                                       ? numberText(static_cast<float>(shown))
+                                                       : formatFixed(shown, 2);
+                                        }})
                            .named("PowerLimit_Value" + suffix + item)
                            .control();
         // A cap in force is white; one that is off takes the colour of its row.
@@ -302,7 +325,7 @@ void ClimateControl2018Dialog::addFooter() {
 
     addSystemFileControls(
         side[1], this, workspace_, [this] { return withDraft(); },
-        [this](const Project& loaded) { takeSystemOf(loaded); });
+        [this](const Project& loaded) { takeSystemOf(loaded); }, false);
 }
 
 Project ClimateControl2018Dialog::withDraft() const {
@@ -394,10 +417,11 @@ void ClimateControl2018Dialog::copyDayType(DayType from) {
         draft().schedules.Tilldela_PShema(fanScheduleKey(to), *schedule);
 }
 
-float ClimateControl2018Dialog::designPower(DayType dayType, Coil coil) const {
+float ClimateControl2018Dialog::designPower(Coil coil) const {
     const Run* run = workspace_.run();
     if (!run) return 0;
-    const auto& power = run->day(dayType).RunResult[coilTerm(coil)].Eff;
+    // Both day types show the run's power, which holds the larger of the two.
+    const auto& power = run->RunResult[coilTerm(coil)].Eff;
     return std::max(power(Day), power(Night)) * draft().size.area / 1000;
 }
 
@@ -424,16 +448,16 @@ void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     limits.Bv_PowerLimitOn(coil) = on;
     if (dayType == Workday) {
         // A cap starts from the power that it limits.
-        if (switchedOn) limits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
+        if (switchedOn) limits.Bv_PowerLimitValue(coil) = designPower(coil);
         return;
     }
     // Switching a weekend cap fills its boxes anew: a cap switched on starts from the value that the
     // project holds, or from the design power where it holds none.
     for (Coil each : Coils{})
-        if (typedWhileOff_.erase(each) > 0) limits.Bv_PowerLimitValue(each) = designPower(dayType, each);
+        if (typedWhileOff_.erase(each) > 0) limits.Bv_PowerLimitValue(each) = designPower(each);
     if (!switchedOn) return;
     const float stored = workspace_.project().control(Weekend).powerLimits.Bv_PowerLimitValue(coil);
-    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : designPower(dayType, coil);
+    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : designPower(coil);
 }
 
 bool inOrder(const ClimateControlDraft& draft, DayType dayType) {
@@ -461,7 +485,7 @@ bool ClimateControl2018Dialog::confirm() {
     for (DayType dayType : dayTypes)
         for (Coil coil : Coils{})
             if (!showsOwnValue(dayType, coil))
-                control(dayType).powerLimits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
+                control(dayType).powerLimits.Bv_PowerLimitValue(coil) = designPower(coil);
     if (!changedValues_) {
         // Nothing to take over: OK closes as Cancel does.
         QApplication::beep();

@@ -47,7 +47,7 @@ private:
     Project withDraft() const;
     void takeSystemOf(const Project& project);
     /// The design power that the latest calculation found for a coil, kW.
-    float designPower(DayType dayType, Coil coil) const;
+    float designPower(Coil coil) const;
     void setLimit(DayType dayType, Coil coil, bool on);
     /// Whether a cap is on with a value of its own; a weekend cap of −1 or less holds none.
     bool hasOwnCap(DayType dayType, Coil coil) const;

@@ -151,7 +151,8 @@ QString ClimateControlDialog::dayTypeText(DayType dayType) {
 
 void ClimateControlDialog::addSystemTypes(Form form) {
     QList<Form> side = form.columns({1, 0});
-    const Bound<int> chosen{[this] { return type(); },
+    // A system of another kind shows as no system here; it stays what it is until a type is clicked.
+    const Bound<int> chosen{[this] { return static_cast<int>(type() == SystemType::Other ? None : type()); },
                             [this](int code) { chooseType(static_cast<SystemType>(code)); }};
     // A highest temperature of exactly 999 °C by day greys the help of the two cooling system types, as the
     // window opens and after a system file; such a file greys the two types themselves too.
@@ -185,7 +186,10 @@ void ClimateControlDialog::addSystemTypes(Form form) {
     };
     const auto editAiring = [this] {
         WindowAiring& airing = draft().Fönsteröppningar;
-        WindowAiringDialog(airing, control().setPoints.Lv_MinTillatenTemp(Day), this).editInto(airing);
+        // The caption of the own limit weighs it against the project's lowest temperature, not one typed
+        // here.
+        const float lowest = workspace_.project().control(dayType_).setPoints.Lv_MinTillatenTemp(Day);
+        WindowAiringDialog(airing, lowest, this).editInto(airing);
     };
     QWidget* airing = side[1]
                           .button(airingCaption, editAiring)
@@ -247,7 +251,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
         return isCoolingRequiredIn(setPoints, Day) || isCoolingRequiredIn(setPoints, Night);
     };
     const auto bySetPoint = [this] { return isBySetPoint(control().setPoints); };
-    const NumberOptions temperature{.unit = "°C", .min = -99, .max = noUpperLimit};
+    const NumberOptions temperature{.unit = "[°C]", .min = -99, .max = noUpperLimit};
 
     form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed. With a normal use chosen for the building rules, its 21 °C stands in their place.
@@ -262,7 +266,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
             if (!(cooled() && bySetPoint())) setPoints.Lv_BörTemp.fill(noUpperLimit);
             if (!cooled()) setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
         });
-    form.numbers(Strings(3339), lowest, {.unit = "°C", .min = notSet, .max = 99})
+    form.numbers(Strings(3339), lowest, {.unit = "[°C]", .min = notSet, .max = 99})
         .named("lowest")
         .help(Strings(3145))  // The heating keeps at least this temperature. Day is …
         .visibleIf([normalUse] { return !normalUse; });

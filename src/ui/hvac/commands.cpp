@@ -29,7 +29,22 @@ const QString systemFileFilter = "QH5 Vent (*.qhs)";
 
 QString filterOf(SystemFileLayout layout) {
     return layout == SystemFileLayout::Dialog ? Strings(3920) + " (*.qhs)"
-                                              : systemFileFilter;  // Climate-control systems
+                                              : systemFileFilter;  // klimathållningssystem
+}
+
+/// The climate-control windows' filters are worded in Swedish in every language.
+QString filtersOf(SystemFileLayout layout) {
+    return layout == SystemFileLayout::Dialog
+               ? filterOf(layout) + ";;" + Strings(25166) + " (*)"  // Alla filer
+               : orAllFiles(filterOf(layout));
+}
+
+/// The climate-control windows keep their systems in the folder of climate-control systems, which then
+/// follows the folder the user ended in; the main window's command starts among the projects.
+FileType systemFileType(SystemFileLayout layout, QString filter) {
+    FileType type{std::move(filter), "qhs"};
+    if (layout == SystemFileLayout::Dialog) type.folder = FileKind::ClimateControl;
+    return type;
 }
 
 QString systemAction() { return Strings(31501); }  // Klimathållningssystem, the same in every language
@@ -112,7 +127,7 @@ void editExtraLosses(QWidget* parent, Workspace& workspace) {
     // Energy losses
     editBeside<ExtraLossesDialog>(
         parent, workspace, [&] { return new ExtraLossesDialog(workspace.project().extraLosses, parent); },
-        take, Strings(14037));
+        take, Strings(30242));  // Energiförluster, the same in every language
 }
 
 void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
@@ -172,7 +187,7 @@ bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
                             : systemFileOf(project));
         saved = true;
     };
-    const FileType type{orAllFiles(filterOf(layout)), "qhs"};
+    const FileType type = systemFileType(layout, filtersOf(layout));
     // Save system (the climate-control windows); Save climate-control system; failed to save it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22652) : Strings(14040);
     // The main window's command says it failed also when no file was chosen.
@@ -195,8 +210,8 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
         loaded = withSystemIn(path, project, workspace.libraries(), layout, &messages);
     };
     // The main window fetches the system of another project too.
-    const FileType type{layout == SystemFileLayout::Dialog ? orAllFiles(filterOf(layout))
-                                                           : filterOf(layout) + ";;QH5 (*.qh5)"};
+    const FileType type = systemFileType(
+        layout, layout == SystemFileLayout::Dialog ? filtersOf(layout) : filterOf(layout) + ";;QH5 (*.qh5)");
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
     if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&

@@ -34,7 +34,7 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     if (const Run* run = workspace.run())
         needed_ = neededCoolingPower(*run, DayType::Workday, project.building.Bv_Totalyta);
     available_ = std::round(needed_ * 100.0) / 100;
-    setCaptions(Strings(23226));  // Ok
+    setCaptions(Strings(32479), Strings(32480));  // &Ok; &Avbryt, the same in every language
     // QH5 assumes that the building always has the cooling power …; To calculate the indoor temperature …;
     // With a limited cooling power …
     for (int text : {30501, 30502, 30503}) form().note(Strings(text));

@@ -16,7 +16,10 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     Form table = all.group();
     // The columns are headed only while day and night are apart; the night's is there only then.
     const auto head = [this](DayPart part) {
-        return [this, part] { return draft().Bl_LossDaySet ? nameOf(part) : QString(); };
+        return [this, part] {
+            // Dag; Natt, the same in every language
+            return draft().Bl_LossDaySet ? Strings(part == DayPart::Day ? 32484 : 32485) : QString();
+        };
     };
     table.headings({head(DayPart::Day), head(DayPart::Night)});
     const QString absolute = Strings(14163);  // Absolute losses, ventilation

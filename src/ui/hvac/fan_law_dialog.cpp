@@ -33,16 +33,15 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
     setCaptions(Strings(23226), Strings(23222));                 // Ok; Cancel
     FanSettings& fans = draft().fans;
     QList<Form> side = form().columns({0, 1});
-    Form points = side[0].group("SFP");
+    Form points = side[0];
     // At the full flow
     points.number(withFlow(Strings(5577), fullFlow(draft())), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})
         .named("fantal");
     for (DayPart part : dayParts) addHygieneSfp(points, part);
 
-    Form law = side[0].group(Strings(14089));  // Equation
+    Form law = side[0];
     // The panel keeps its Swedish words in every language.
     law.note(Strings(24211));  // Aktuell eleffekt = Val1 * maxflöde + ( 1- Val1 ) * Luftflöde^Val2
-    law.note(Strings(14090));  // The calculation uses the equation for VAV systems with the standard curve …
     // Lowest fan power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");
     const Options kinds{

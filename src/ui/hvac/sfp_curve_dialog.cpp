@@ -73,11 +73,23 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
 
 SfpCurveDialog* SfpCurveDialog::openBeside(Dialog* opener, ClimateControl& control, BuildingSize size,
                                            Layout layout) {
+    // What this window edits: the fans' curve and their SFP at the design flow, and the design flow with its
+    // unit. Whatever else was changed in the opener while it stood open is kept.
     return editBesideOpener<SfpCurveDialog>(
         opener, [&] { return new SfpCurveDialog(control, size, layout, opener); },
-        [&control](const SfpCurveDialog& dialog) {
-            control.fans = dialog.draft().fans;
-            control.flows = dialog.draft().flows;
+        [&control, opened = control, size](const SfpCurveDialog& dialog) {
+            const ClimateControl& taken = dialog.draft();
+            control.fans.Bv_Fantal = taken.fans.Bv_Fantal;
+            control.fans.Bv_FreqContr = taken.fans.Bv_FreqContr;
+            control.fans.Bv_SFP_SI = taken.fans.Bv_SFP_SI;
+            control.fans.Bv_SFP_SV = taken.fans.Bv_SFP_SV;
+            using enum FlowInput;
+            if (taken.flows.Bl_UserFlowSel == opened.flows.Bl_UserFlowSel &&
+                flowOf(taken, Max) == flowOf(opened, Max) && unitOf(taken, Max) == unitOf(opened, Max))
+                return;
+            control.flows.Bl_UserFlowSel = taken.flows.Bl_UserFlowSel;
+            setFlow(control, Max, flowOf(taken, Max), size);
+            changeFlowUnit(control, Max, unitOf(taken, Max), size);
         });
 }
 

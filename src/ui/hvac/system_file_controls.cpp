@@ -23,7 +23,7 @@ QStringList systemFiles(const ProgramSettings& settings) {
 }  // namespace
 
 void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std::function<Project()> shown,
-                           std::function<void(const Project&)> take) {
+                           std::function<void(const Project&)> take, bool captioned) {
     auto* files = new QListWidget;
     files->setObjectName("SystemFromFile");
     const auto list = [files, &workspace] {
@@ -53,14 +53,17 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     QObject::connect(files, &QListWidget::itemActivated, window, [=](QListWidgetItem* item) {
         if (!std::exchange(*doubled, false)) offer(item);
     });
-    form.add(Strings(30413), files);  // System from file
+    if (captioned)
+        form.add(Strings(30413), files);  // System from file
+    else
+        form.add(files);
     // After a file was saved or fetched, the list shows the folder as it is now.
-    form.button(Strings(30178),
+    form.button(Strings(32076),
                 [=, &workspace] {  // Save
                     if (saveSystemOf(window, workspace, shown(), SystemFileLayout::Dialog)) list();
                 })
         .named("Adm0");
-    form.button(Strings(30179),  // Fetch
+    form.button(Strings(32075),  // Fetch
                 [=, &workspace] {
                     if (const auto loaded =
                             chooseSystemFor(window, workspace, shown(), SystemFileLayout::Dialog)) {

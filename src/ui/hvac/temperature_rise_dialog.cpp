@@ -20,11 +20,12 @@ float hundredths(double flow) { return static_cast<float>(roundToInt(flow * 100)
 
 void PartLoadTable::setFlow(Flow row, float flow) {
     flows(row) = flow;
-    if (row != Full && flow <= flows(Full)) return;
+    // A row flow is weighed against the full flow that the table works with, never less than 0.1 m³/s.
+    if (row != Full && flow <= flowOf(Full)) return;
     // A larger flow below becomes the full flow, rounded up from half a hundredth.
     if (row != Full) flows(Full) = hundredths(flow + 0.0045);
-    flows(Half) = hundredths(flows(Full) / 2.0);
-    flows(Tenth) = hundredths(flows(Full) / 10.0);
+    flows(Half) = hundredths(flowOf(Full) / 2.0);
+    flows(Tenth) = hundredths(flowOf(Full) / 10.0);
 }
 
 double PartLoadTable::flowOf(Flow row) const {
@@ -52,16 +53,14 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     table_.setFlow(HygieneDay, control.flows.Bv_HygienFlow(DayPart::Day) * floorArea / 1000);
     table_.setFlow(HygieneNight, control.flows.Bv_HygienFlow(DayPart::Night) * floorArea / 1000);
 
-    form().note(Strings(14045));                 // The SFP is given at the full flow, and is taken to …
-    Form inputs = form().group(Strings(14046));  // Assumptions
+    form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …
     // Temperature rise over; % of the system's total pressure drop due to friction at the flow
-    inputs.number(Strings(14047), table_.share, {.unit = Strings(14960)});
-    inputs.number(Strings(14048), table_.fullSfp, {.unit = sfpUnit, .min = 0});  // SFP at the full flow
+    form().number(Strings(14047), table_.share, {.unit = Strings(14960)});
     // The lowest power is given as a percentage of the SFP at the full flow, and is here
-    inputs.number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
-    inputs.number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // The exponent is in this case
+    form().number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
+    form().number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // The exponent is in this case
     // Work on the air, motor × fan efficiency of the fans
-    inputs.figure(
+    form().figure(
         Strings(23582), [this] { return formatFixed(table_.workShare * 100, 0); }, "%");
 
     const QStringList names{
@@ -71,15 +70,18 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
         Strings(5546),  // Hygiene flow at night
         Strings(5547),  // 10% of the full flow
     };
-    Form rows = form().group(Strings(14051));  // Part load
     // Flow; Temperature rise
-    rows.headings({Strings(24213) + "\n[m³/s]", "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
+    form().headings({Strings(24213), "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
     for (PartLoadTable::Flow row : PartLoadTable::Flows{}) {
         const Bound<double> flow{[=, this] { return table_.flows(row); },
                                  [=, this](double typed) { table_.setFlow(row, static_cast<float>(typed)); }};
-        rows.cells(names[row],
-                   {bindings().number(flow, {.decimals = 3, .min = 0, .applyOnLeave = true}),
-                    bindings().figure([=, this] { return formatFixed(table_.sfp(row), 2); }),
-                    bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); })});
+        // The SFP at the full flow is typed in its row; the others follow from it.
+        QWidget* sfp = row == Full ? static_cast<QWidget*>(bindings().number(table_.fullSfp, {.min = 0}))
+                                   : bindings().figure([=, this] { return formatFixed(table_.sfp(row), 2); });
+        // The flows are shown to hundredths, as the table sets them.
+        form().cells(
+            names[row],
+            {bindings().number(flow, {.decimals = 2, .min = 0, .keepZeros = true, .applyOnLeave = true}), sfp,
+             bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); })});
     }
 }

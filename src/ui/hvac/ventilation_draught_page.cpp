@@ -61,7 +61,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
         .visibleIf([&supported] { return !supported; });
     addHygieneFlows(support);
     // Specific fan power, SFP
-    support.number(Strings(5536), control().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})
+    support.number(Strings(3262), control().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})
         .named("fantal")
         .help(Strings(5567))  // The electric power of the support fans divided by …
         .visibleIf([&supported] { return supported; });

@@ -220,7 +220,7 @@ void VentilationDialog::addFans(Form form) {
     });
     curve->setObjectName("SFP_set");
     Row sfp =
-        form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
+        form.number(Strings(3262), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
             .named("fantal")
             .append(curve);
     if (type() == ConstantAirVolume || type() == VariableAirVolume) {

@@ -14,12 +14,12 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
         .help(Strings(1156));  // At and below the low indoor temperature the first …
     // By day. OK checks the degrees, all four at once.
     const NumberOptions degree{};
-    table.numbers(Strings(14060), {degrees.atTempLow(DayPart::Day), degrees.atTempHigh(DayPart::Day)}, degree)
+    table.numbers(Strings(30469), {degrees.atTempLow(DayPart::Day), degrees.atTempHigh(DayPart::Day)}, degree)
         .named("day")
         .help(Strings(1157));  // Day is from 8 to 18, night the rest of the time.
     // At night
     table
-        .numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)},
+        .numbers(Strings(30470), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)},
                  degree)
         .named("night");
 

@@ -69,5 +69,7 @@ void choosePersonHeat(QWidget* parent, Workspace& workspace) {
     if (dialog.exec() != QDialog::Accepted) return;
     Project project = workspace.project();
     project.loads.Lv_PersonVärmeValue = dialog.heat();
+    // The results window asks which bar the run goes into.
+    workspace.requestStapleChoice();
     workspace.commit(project, Strings(23040));  // List of heat from persons
 }

@@ -59,8 +59,8 @@ const std::vector<FigureGroup> groups{
 };
 // The building's net needs, in their own panel
 const std::vector<FigureRow> netRows{
-    {Term::BuildingHeat, 1500, 14, 13, 2906, 2906, false, false},
-    {Term::BuildingCool, 1497, 1, 21, 2905, 2905, false, false},
+    {Term::BuildingHeat, 32015, 14, 13, 2906, 2906, false, false},
+    {Term::BuildingCool, 32016, 1, 21, 2905, 2905, false, false},
 };
 // clang-format on
 
@@ -133,7 +133,7 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
                 return Strings(energy ? 2871 : 2875) + ' ' +
                        (energy ? energyUnit(format()) : powerUnit(format()));
             },
-            {Strings(481), Strings(480), Strings(energy ? 2872 : 2876)});  // Energy, peak power
+            {Strings(481), Strings(480), Strings(energy ? 2872 : 32014)});  // Energy, peak power
     };
     const auto figureRows = [this, shown](Form side, bool energy, const std::vector<FigureRow>& rows,
                                           const QColor& dark) {
@@ -224,7 +224,7 @@ QString ResultFiguresWindow::clipboardText() const {
     const bool symmetric = workspace_.settings().diagrams.DiagOption_m2(10);
     QString text;
     const auto line = [&text](const QString& content) { text += content + "\r\n"; };
-    const QString columns = '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876);
+    const QString columns = '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(32014);
     const auto rows = [&](const std::vector<Term>& terms, bool energy) {
         for (const Term term : terms) {
             const FigureRow& row = rowOf(term);
@@ -268,7 +268,7 @@ QString ResultFiguresWindow::spreadsheetText() const {
     for (int side = 0; side < 2; ++side) {
         sheet.setText(2, 2 + 3 * side, Strings(481));
         sheet.setText(2, 3 + 3 * side, Strings(480));
-        sheet.setText(2, 4 + 3 * side, Strings(2876));
+        sheet.setText(2, 4 + 3 * side, Strings(32014));  // Dim
     }
     const Term order[] = {Term::TotalHeat,   Term::ElTotal, Term::LightPart, Term::AuxPart,
                           Term::CoolMachEl,  Term::FanPart, Term::HeatBatt,  Term::CoolBatt,

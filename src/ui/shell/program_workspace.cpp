@@ -202,6 +202,8 @@ void ProgramWorkspace::calculateYear(bool newProject) {
 void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
     calculateYear(change == Change::Replaced);
     if (change == Change::Replaced) previousRun_.reset();
+    // The first run of a project has none before it: it is its own, so the comparisons show no change.
+    if (!previousRun_ && run_) previousRun_ = run_;
     // Windows go on painting behind a message, so they must have let go of the former run by then.
     announce(change);
     // The user sees the results before the backup is written, and it is written before anything is asked.

@@ -259,6 +259,34 @@ TEST(DefaultDrawing, IsOneBodyThatGivesBackTheTypedEnvelope) {
     EXPECT_NEAR(drawn.Bv_Base.groundTemp, 8, 1e-6);
 }
 
+TEST(DefaultDrawing, AFootprintOrFacadesWithoutAreaGiveTheSizeOfANewBody) {
+    // Height² = facade area² / footprint: a footprint of 0 would make the body endlessly high and 0 m long,
+    // facades of 0 a body of 0 height whose length is 0 / 0.
+    struct Case {
+        const char* what;
+        float footprint;
+        bool withoutFacades;
+    };
+    for (const Case& c : {Case{"footprint 0", 0, false}, Case{"facades 0", 800, true}}) {
+        SCOPED_TRACE(c.what);
+        Building typed = typedBox(Building{});
+        typed.Bv_Floor.aboveGround = 2;
+        typed.Bv_Floor.areaPerStorey = c.footprint;
+        if (c.withoutFacades)
+            for (Facade f : facades) typed.walls.Bv_Wall(f).area = 0;
+        QH5ArchFile model;
+        NewSet(model, typed);
+        ASSERT_EQ(model.Cube.size(), 1U);
+        const CubeClass& body = model.Cube[0];
+        const CubeClass fresh;
+        EXPECT_EQ(body.Height, fresh.Height);
+        EXPECT_EQ(body.XL, fresh.XL);
+        EXPECT_EQ(body.YL, fresh.YL);
+        EXPECT_EQ(body.Xo, fresh.Xo);
+        EXPECT_EQ(body.Yo, fresh.Yo);
+    }
+}
+
 }  // namespace
 
 TEST(DefaultDrawing, ARingOfSideReferencesStopsEveryDirectionAtItsFirstLine) {

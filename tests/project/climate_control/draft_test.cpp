@@ -136,6 +136,23 @@ TEST(ClimateControlDraft, CommitsBothDayTypesWithWhatFollowsFromThem) {
     EXPECT_TRUE(project.schedules.ExistShema(fanScheduleKey(Weekend)));
 }
 
+// A changed system of any type brings a leakage factor that is out of step with the leakage back into step;
+// an OK that changes nothing leaves it.
+TEST(ClimateControlDraft, AChangedSystemPutsTheLeakageFactorInStep) {
+    Project project;
+    ClimateControlDraft cav = draftOf(project);
+    for (ClimateControl& control : cav.control) selectSystemType(control, ConstantAirVolume);
+    commitDraft(cav, project);
+    project.building.leakage = {0.5, 0.7F};
+    project.building.leakage.Bv_Leakfakt = 3;
+    commitDraft(draftOf(project), project);
+    EXPECT_EQ(project.building.leakage.Bv_Leakfakt, 3);
+    ClimateControlDraft draft = draftOf(project);
+    selectSystemType(draft.control(Workday), VariableAirVolume);
+    commitDraft(draft, project);
+    EXPECT_NEAR(project.building.leakage.Bv_Leakfakt, 8.944, 0.001);
+}
+
 TEST(ClimateControlDraft, CarriesTheFlowSettingsOfTheOlderLayoutAndOkBringsThemBack) {
     Project project;
     ClimateControlDraft draft = draftOf(project);

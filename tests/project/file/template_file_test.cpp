@@ -127,7 +127,7 @@ TEST(TemplateFile, ZeroAreasAndUValuesAreMendedAndTold) {
 TEST(TemplateFile, ACheckWordOutOfStepIsToldAndTheReadingGoesOn) {
     const QByteArray bytes = templateFileBytes(office(), templatePath, Workday);
     for (const auto& [word, told] :
-         {std::pair{9932.F, QString("Kontrollordet före börvärdena stämmer inte")},
+         {std::pair{9932.F, QString("Kontrollordet före börvärdena stämmer inte: ")},
           {9998.F, QString("Kontrollordet före rumstyperna stämmer inte: 1234")}}) {
         QByteArray patched = bytes;
         const qsizetype at = patched.indexOf(QByteArray(reinterpret_cast<const char*>(&word), sizeof word));

@@ -201,7 +201,7 @@ TEST(ConstructSpecDialog, TheSolarProtectionWindowChangesTheSharesAndLeavesTheLi
     EXPECT_EQ(dialog.work().solarParTemp2, 25.f);
     EXPECT_FALSE(dialog.marked("skf"));
     EXPECT_EQ(dialog.draft().Construct[1].solarParDir2, 0.f) << "saved only by Save";
-    EXPECT_EQ(shownText(dialog, "Change_Leakage"), plainText(Strings(4015)));
+    EXPECT_EQ(shownText(dialog, "Change_Leakage"), "Ändra i lista");
 }
 
 TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {

@@ -59,12 +59,20 @@ void expectBothDayTypesEdited(const Project& project) {
     EXPECT_EQ(weekend.setPoints.Lv_MaxTillatenTemp, (PerDayPart<float>{999, 999}));
 }
 
-// The day-type label and the airing and losses buttons read in Swedish in every language.
+// The day-type label, the temperatures' and the boxes' captions, and the buttons read in Swedish in every
+// language.
 TEST_F(Layout2017, ItsFixedCaptionsStandInSwedishInEnglishToo) {
     const InEnglish english;
     inOlderLayout(workspace, [](QDialog& dialog) {
         const QStringList captions = captionsIn(dialog).replaceInStrings("&", "");
-        EXPECT_THAT(captions, testing::IsSupersetOf({"VARDAG", "Fönstervädring", "Energiförluster"}));
+        EXPECT_THAT(captions,
+                    testing::IsSupersetOf({"VARDAG", "Fönstervädring", "Energiförluster",
+                                           "Lägsta tillåtna innetemperatur", "Max temp",
+                                           "Setpoint for cooling", "kontrollerad kyla", "Värme",
+                                           "Vardag/Helgdag uppdelning", "Ändra Parametrar i systemet"}));
+        // Any number is taken as typed: the window sets no limits of its own.
+        type(dialog, "MAX_TEMP_0", "1500");
+        EXPECT_TRUE(control<QLineEdit>(dialog, "MAX_TEMP_0").property("refusedBecause").toString().isEmpty());
         click(dialog, "Week_1");
         EXPECT_THAT(captionsIn(dialog), testing::Contains("HELGDAG"));
         dialog.reject();

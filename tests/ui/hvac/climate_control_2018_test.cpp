@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "systems.h"
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
+#include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/children_of_kind.h"
@@ -252,14 +254,15 @@ TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIn
             limits.Bv_PowerLimitValue(Coil::Heating) = dayType == Weekend ? -1 : 12;
         }
     });
-    // The larger of the day's and the night's power, W/m², over the heated floor, in kW.
-    const auto& battery = workspace.run()->day(Weekend).RunResult[Term::HeatBatt].Eff;
+    // The larger of the day's and the night's power, W/m², over the heated floor, in kW: the run's, for the
+    // weekend too.
+    const auto& battery = workspace.run()->RunResult[Term::HeatBatt].Eff;
     const float design =
         std::max(battery(Day), battery(Night)) * workspace.project().building.Bv_Totalyta / 1000;
     ASSERT_GE(design, 0);  // the office's weekend may need none: the box still shows no −1
     in2018Layout(workspace, confirmed([&](QDialog& dialog) {
                      EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), formatFixed(design, 2));
-                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_10"), formatFixed(12, 2));
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_10"), "12");  // its own value, as it is
                      EXPECT_FALSE(isShown(dialog, "ChangedValues"));
                      QFocusEvent focus(QEvent::FocusIn);
                      QCoreApplication::sendEvent(&control(dialog, "PowerLimit_Value_10"), &focus);
@@ -304,15 +307,40 @@ TEST_F(Layout2018, AWeekendCapStartsFromTheProjectsValueAndKeepsWhatIsTypedWhile
     });
     in2018Layout(workspace, confirmed([](QDialog& dialog) {
                      click(dialog, "PowerLimit_On_20");
-                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), formatFixed(5, 2));
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), "5");
                      type(dialog, "PowerLimit_Value_21", "7");
-                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_21"), formatFixed(7, 2));
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_21"), "7");
                  }));
     const PowerLimits& limits = workspace.project().control(Weekend).powerLimits;
     EXPECT_TRUE(limits.Bv_PowerLimitOn(Coil::Heating));
     EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 5);
     EXPECT_FALSE(limits.Bv_PowerLimitOn(Coil::Cooling));
     EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Cooling), 7);
+}
+
+// The rows' titles and the parameters' tool tip keep their Swedish words in every language, and the titles
+// stand only while the day types are apart. Pressing a type is a change, the type already chosen too.
+TEST_F(Layout2018, TheRowTitlesAndTheToolTipAreSwedishAndPressingTheChosenTypeIsAChange) {
+    const InEnglish english;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     ASSERT_TRUE(isShown(dialog, "DayType_0"));  // the office's day types are apart
+                     EXPECT_EQ(shownText(dialog, "DayType_0"), "V\nA\nR\nD\nA\nG");
+                     EXPECT_EQ(shownText(dialog, "DayType_1"), "H\nE\nL\nG");
+                     EXPECT_FALSE(isShown(dialog, "ChangedValues"));
+                     click(dialog, "SYSTEMVAL_11");  // constant flow, the type already chosen
+                     EXPECT_TRUE(isShown(dialog, "ChangedValues"));
+                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(),
+                               " Ändra detaljer i " + plainText(captionOf(ConstantAirVolume)));
+                     click(dialog, "SplitWorkdayAndHoloday");
+                     EXPECT_FALSE(isShown(dialog, "DayType_0"));
+                     EXPECT_FALSE(isShown(dialog, "DayType_1"));
+                     // Nothing but the files' own list stands beside the list: no caption, no help.
+                     EXPECT_FALSE(captionsIn(dialog).contains(Strings(30413)));
+                     const QStringList helps = helpsIn(dialog);
+                     EXPECT_FALSE(helps.contains(helpOf(ConstantAirVolume)));
+                     EXPECT_FALSE(helps.contains(Strings(3379)));
+                 }));
 }
 
 // The change is noted for the backup in Swedish, and the question on a system file is asked in Swedish,
@@ -596,6 +624,38 @@ TEST_F(SystemFiles, TheFirstLayoutListsASavedSystemAtOnce) {
     QString name;
     file(name);
     EXPECT_EQ(name, QDir::toNativeSeparators(path));
+}
+
+// The window's file dialogs start in the folder of climate-control systems and offer its own filters; the
+// projects' folder stays where it was.
+TEST_F(SystemFiles, TheFileDialogsStartAmongTheSystemsAndLeaveTheProjectsFolder) {
+    const QString projects = workspace.settings().folders(FileKind::Project).Dir;
+    QTemporaryDir elsewhere;
+    QStringList startedIn, filters;
+    const auto picks = [&](const QString& path) {
+        return [&, path](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            startedIn << files.directory().absolutePath();
+            filters << files.nameFilters();
+            control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        };
+    };
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        User saving;
+        saving.inDialog(picks(elsewhere.filePath("saved.qhs")));
+        click(dialog, "Adm0");
+        User fetching;
+        fetching.inDialog(picks(folder.filePath("vav.qhs")));
+        click(dialog, "Adm1");
+    }));
+    editClimateControl(user, workspace);
+    EXPECT_EQ(startedIn,
+              (QStringList{QDir(folder.path()).absolutePath(), QDir(elsewhere.path()).absolutePath()}));
+    EXPECT_EQ(filters.value(0), "klimathållningssystem (*.qhs)");
+    EXPECT_EQ(filters.value(1), "Alla filer (*)");
+    EXPECT_EQ(workspace.settings().folders(FileKind::Project).Dir, projects);
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {

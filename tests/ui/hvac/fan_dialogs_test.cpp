@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "printing/hvac/loss_figures.h"
+#include "project/hvac/climate_control_draft.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
@@ -12,12 +13,14 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "systems.h"
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
 #include "ui/hvac/temperature_rise_dialog.h"
 #include "ui/hvac/ventilation_charts.h"
+#include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -121,7 +124,8 @@ TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
     TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);
     table.show();
     const QStringList tableCaptions = captionsIn(table);
-    for (const char* fixed : {"Avbryt", "Exponenten är i detta fall", "Flöde"})
+    for (const char* fixed :
+         {"Avbryt", "Exponenten är i detta fall", "Flöde", "Max luftflöde", "10 % av maxluftflödet"})
         EXPECT_FALSE(tableCaptions.filter(fixed).isEmpty()) << fixed;
 }
 
@@ -139,6 +143,27 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     type(dialog, "DimFlow", "4");
     click(dialog, "SaveTest1");
     EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
+}
+
+// The SFP window beside the ventilation dialog brings back only what it edits: its curve, its SFP and the
+// design flow. The fans' night running, switched in the dialog while it stood open, is kept.
+TEST(SfpCurve, ItsOkKeepsWhatWasChangedInTheVentilationDialogMeanwhile) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog ventilation(workspace, draftOf(workspace.project()), DayType::Workday, nullptr);
+    ventilation.show();
+    click(ventilation, "SFP_set");
+    auto* curve = shownWindow<SfpCurveDialog>(&ventilation);
+    ASSERT_NE(curve, nullptr);
+    const bool nightFans = ventilation.draft().control(DayType::Workday).fans.Bv_NightFan;
+    click(ventilation, "nightfan");
+    type(*curve, "DimSFP", "1,8");
+    type(*curve, "DimFlow", "3");
+    EXPECT_TRUE(pressOk(*curve));
+    const ClimateControl& control = ventilation.draft().control(DayType::Workday);
+    EXPECT_FLOAT_EQ(control.fans.Bv_Fantal, 1.8F);
+    EXPECT_FLOAT_EQ(control.flows.Bv_SupplyAirFlow_Max, 3);
+    EXPECT_EQ(control.fans.Bv_NightFan, !nightFans);
 }
 
 // The curves are named in Swedish in every language.

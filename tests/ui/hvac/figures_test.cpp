@@ -149,6 +149,17 @@ TEST(Calculators, GiveTheirHandCalculatedFigures) {
     EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Tenth), 0.24F);
 }
 
+// A row flow is weighed against the full flow that the table works with, never below 0.1 m³/s: a typed
+// 0.08 leaves a full flow of 0.07 as it is, and half and a tenth are taken of 0.1.
+TEST(FanLosses, ThePartLoadTableWeighsARowFlowAgainstAFullFlowOfAtLeastATenth) {
+    PartLoadTable table{.fullSfp = 2};
+    table.setFlow(PartLoadTable::Full, 0.07F);
+    EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Half), 0.05F);
+    EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Tenth), 0.01F);
+    table.setFlow(PartLoadTable::HygieneDay, 0.08F);
+    EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Full), 0.07F);
+}
+
 }  // namespace
 
 // What a cleared box leaves out is out of sight: the curve gives way to one efficiency, the reduction and the

@@ -289,6 +289,24 @@ TEST(AirPathReadout, ShowsTheDayHoursWhicheverPartIsChosen) {
     EXPECT_EQ(shown(), byDay);
 }
 
+// A class that the run has not balanced holds only the marker 99 in its tables: the read-out shows a dash for
+// each figure, not 99 °C.
+TEST(AirPathReadout, ShowsADashForAClassThatTheRunHasNotBalanced) {
+    TestWorkspace workspace;
+    workspace.settings().Pl_AdvancedInput = true;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    type(dialog, "FtempT", "70");  // class 100, warmer than any hour of the year
+    ASSERT_NE(workspace.run(), nullptr);
+    ASSERT_FALSE(workspace.run()->statistics.classes().contains(100));
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("–"));
+    EXPECT_FALSE(texts.contains(formatFixed(AirPath::notBalanced, 2)));
+    EXPECT_TRUE(texts.contains("25%=–"));
+}
+
 // Each fan shows the place it has, and no other, in its block under the diagram: the supply fan before the
 // heat exchanger with its motor in a heated space, the exhaust fan in its standard place after the exchanger
 // with its motor in the duct. Each place of a motor has a row of its own, so the heated space stands a row

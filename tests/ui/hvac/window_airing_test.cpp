@@ -1,8 +1,15 @@
+#include <QGroupBox>
+
 #include "ui/hvac/window_airing_dialog.h"
 
 #include "core/texts.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/hvac/airing_table_dialog.h"
+#include "ui/hvac/cooling_power_dialog.h"
+#include "ui/hvac/extra_losses_dialog.h"
 
 namespace {
 
@@ -20,6 +27,32 @@ TEST(WindowAiringDialog, OkRefusesAnOpeningDegreeOutsideNoughtToOneAndTakesTheBo
         EXPECT_TRUE(pressOk(dialog)) << typed;
         EXPECT_EQ(dialog.draft().Öppningsgr.atTempHigh(DayPart::Day), 1);
     }
+}
+
+// The airing windows, the cooling-power search and the extra losses keep their Swedish words in every
+// language.
+TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsInEnglish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const auto has = [](QWidget& window, const QStringList& fixed) {
+        window.show();
+        QStringList captions = captionsIn(window);
+        for (const QGroupBox* group : window.findChildren<QGroupBox*>()) captions << group->title();
+        const QString shown = captions.join('\n');
+        for (const QString& text : fixed) EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+    };
+    WindowAiringDialog airing({}, 21, nullptr);
+    EXPECT_EQ(airing.windowTitle(), "Öppningsgrad vid olika utomhustemperaturer");
+    has(airing, {"Låg temperatur", "Hög temperatur", "Dagtid", "Nattid", "Vädringen får inte ske"});
+    CoolingPowerDialog search(workspace, nullptr);
+    EXPECT_EQ(search.windowTitle(), "inomhustemperaturer");
+    has(search, {"tillgänglig kyleffekt", "bestäm", "Ok", "Avbryt"});
+    ExtraLossesDialog losses({.Bl_LossActive = true, .Bl_LossDaySet = true}, nullptr);
+    EXPECT_EQ(losses.windowTitle(), "Extra energiåtgång");
+    has(losses, {"Aktivera energiförluster", "VÄRME", "Dag", "Natt", "Samma andel året om"});
+    AiringTableDialog table({}, nullptr);
+    EXPECT_EQ(table.windowTitle(), "Fönstervädring");
+    has(table, {"Fönsteröppningar", "Maskiner", "Dag", "Natt"});
 }
 
 }  // namespace

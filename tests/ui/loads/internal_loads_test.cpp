@@ -241,7 +241,7 @@ TEST_F(InternalLoadsWindow, TheDayTypeInForceColoursItsControls) {
 TEST_F(InternalLoadsWindow, TheHelpOnATemperatureVaryingValueReadsInSwedish) {
     const InEnglish english;
     InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
-    EXPECT_TRUE(helpsIn(dialog).join('\n').contains("Med denna box ifylld anges värdet vid 20 °C."));
+    EXPECT_TRUE(helpsIn(dialog).join('\n').contains("Med denna box ifylld anges värdet vid 20°C."));
 }
 
 // The command rows: "Ok" and "Avbryt" under the loads, "Ok" and "Cancel" in every language under the local
@@ -272,7 +272,8 @@ TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEn
     EXPECT_EQ(shownText(dialog, "load12"), "10");
     EXPECT_EQ(shownText(dialog, "SamEne10"), "0,85");
 
-    user.answers("Nej").answers("Ja");
+    // The question on the factors has three answers; "no more checks" counts as yes.
+    user.answers("NEJ (Återgå)").answers("Ingen mer kontroll !");
     for (const float factor : {0.85f, 1.0f}) {
         click(dialog, "A_Sam");
         EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).load(Workday, Lighting).Lv_SamEff(day, Winter),

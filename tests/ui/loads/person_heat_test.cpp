@@ -25,9 +25,11 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
             EXPECT_TRUE(pressOk(dialog));
         })
         .acknowledges();
+    ASSERT_FALSE(workspace.stapleChoicePending());
     choosePersonHeat(nullptr, workspace);
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(workspace.project().loads.Lv_PersonVärmeValue, 120);
+    EXPECT_TRUE(workspace.stapleChoicePending()) << "the run's bar is asked for";
     EXPECT_EQ(workspace.actions, QStringList{"Personbelastningslista"});
 
     User cancelling;

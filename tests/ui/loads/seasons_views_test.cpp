@@ -169,6 +169,9 @@ TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated
     const QString before = table.topLevelItem(0)->text(5);
     EXPECT_NE(table.topLevelItem(0)->text(0), "*");
 
+    // No run works out a static temperature, so the view shows none: a box would read 0 °C.
+    EXPECT_EQ(view.findChild<QWidget*>("Sttemp0"), nullptr);
+    EXPECT_EQ(view.findChild<QWidget*>("Sttemp1"), nullptr);
     click(view, "Store1");
     workspace.change([](Project& project) {
         for (ClimateControl& control : project.control) control.setPoints.Lv_MinTillatenTemp = {16, 16};

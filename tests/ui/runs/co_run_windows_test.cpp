@@ -606,7 +606,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         ASSERT_EQ(lines.size(), 1 + 2 * (2 + 13) + 2 * (2 + 2) + 1) << window.clipboardText().toStdString();
         EXPECT_EQ(lines[0], Strings(2913) + Strings(2893) + '\t' + Strings(2914) + "999999999999");
         EXPECT_EQ(lines[1], '\t' + Strings(2875) + " [W/m²]");
-        EXPECT_EQ(lines[2], '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876));
+        EXPECT_EQ(lines[2], '\t' + Strings(481) + '\t' + Strings(480) + '\t' + "Dim");
         EXPECT_TRUE(lines[3].startsWith(Strings(2892) + '\t'));  // Radiator
         EXPECT_TRUE(lines[7].startsWith(Strings(2885) + '\t'));  // the water circuit's chillers
         EXPECT_EQ(lines[16], '\t' + Strings(2871) + " [kWh/m²," + year + "]");
@@ -615,7 +615,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         EXPECT_EQ(lines[18].section('\t', 3, 3), QString::number(std::round(radiators)));
         EXPECT_EQ(lines[31], '\t' + Strings(2917) + "[W/m²]");
         EXPECT_EQ(lines[35], '\t' + Strings(2918) + "[kWh/m²," + year + "]");
-        EXPECT_TRUE(lines[38].startsWith(Strings(1497) + '\t'));  // the net need of cooling
+        EXPECT_TRUE(lines[38].startsWith("Kylbehov\t"));  // the net need of cooling
 
         const QStringList sheet = window.spreadsheetText().split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(sheet.size(), 15);
@@ -697,8 +697,8 @@ TEST(ResultFiguresWindow, ColoursTheFiguresByTheirGroup) {
         {2890, {{white, qRgb(0, 0, 64)}}},                             // Cooling coil
         {2891, {{white, qRgb(192, 0, 0)}, {white, qRgb(0, 0, 192)}}},  // Heat and cold recovered
         {2872, {{qRgb(64, 0, 0), white}, {qRgb(0, 64, 0), white}, {qRgb(0, 0, 64), white}}},  // Totals
-        {1500, {{qRgb(128, 0, 0), grey}}},                                                    // Heat need
-        {1497, {{qRgb(0, 0, 128), grey}}},                                                    // Cooling need
+        {32015, {{qRgb(128, 0, 0), grey}}},                                                   // Heat need
+        {32016, {{qRgb(0, 0, 128), grey}}},                                                   // Cooling need
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(coloursOf(plainText(Strings(text))), expected) << text;

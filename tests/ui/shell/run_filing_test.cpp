@@ -41,3 +41,19 @@ TEST(RunFiling, BesideTheEnergySupplyOnlyAnEmptyFirstBarTakesTheRun) {
     EXPECT_FALSE(isEmpty(workspace.project().storedRuns.slot(1)));
     EXPECT_TRUE(isEmpty(workspace.project().storedRuns.slot(2)));
 }
+
+// The first run of a project is compared with itself; a change then compares with the run before it.
+TEST(RunFiling, TheFirstRunIsItsOwnPrevious) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    ASSERT_TRUE(workspace.run());
+    ASSERT_TRUE(workspace.previousRun());
+    EXPECT_TRUE(workspace.previousRun()->RunResult == workspace.run()->RunResult);
+    const ::Run first = *workspace.run();
+    Project changed = workspace.project();
+    changed.building.Bv_Totalyta *= 2;
+    workspace.commit(changed, "Area");
+    ASSERT_TRUE(workspace.run());
+    ASSERT_FALSE(workspace.run()->RunResult == first.RunResult);
+    EXPECT_TRUE(workspace.previousRun()->RunResult == first.RunResult);
+}

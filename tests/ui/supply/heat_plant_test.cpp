@@ -534,6 +534,30 @@ TEST_F(HeatPlant, TheCyclingTestShowsAUtilisationAbove1InWhiteOnRed) {
     EXPECT_TRUE(red("useNight3")) << "the sum, 3";
 }
 
+// The window's own words stand in Swedish in every language, its rows carry no units of their own, and "Auto"
+// can be ticked before any calculation: the needs then stay as typed.
+TEST_F(HeatPlant, TheCyclingTestIsWordedInSwedishWithoutUnitsAndAutoAlwaysActs) {
+    install(true, 2);
+    const InEnglish english;
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_THAT(captions,
+                testing::IsSupersetOf({"Fiktiv Utetemp för dygn", "Kompressoreffekt", "Värmebärartemp Dag",
+                                       "Köldbärartemp Natt", "Max uttagbar effekt Dag",
+                                       "Utnyttjningsgrad Natt", "Radiator o Ventilation", "Tappvarmvatten",
+                                       "Summa", "Dag\nTappvarmvatten", "rita", "Starttemperatur",
+                                       "Inmatad energi", "Uttagen energi", "Stäng fönster"}));
+    EXPECT_EQ(dialog.windowTitle(), "Test av värmepumpsdrift");
+    // The volumes and the energies stand without "l" and "MJ" after them.
+    for (const char* unit : {"MJ", "l"}) EXPECT_FALSE(captions.contains(unit)) << unit;
+    ASSERT_TRUE(control<QCheckBox>(dialog, "Autos").isEnabled());
+    dialog.test().need(DayPart::Day, Radiators) = 4;
+    click(dialog, "Autos");
+    EXPECT_TRUE(dialog.test().Autos);
+    EXPECT_FLOAT_EQ(dialog.test().need(DayPart::Day, Radiators), 4);
+}
+
 /// A run that is not drawn shows no figures; "Calc" calculates again.
 TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     install(true, 2);

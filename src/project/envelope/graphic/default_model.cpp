@@ -171,7 +171,9 @@ void NewSet(QH5ArchFile& model, const Building& b) {
     }
     const float F = b.Bv_Floor.areaPerStorey;
     const auto W = [&](int k) { return b.walls.Bv_Wall(facade(k)).area; };
+    // A footprint of 0, or facades without area, give no body to size: it keeps a new body's size.
     if (b.Bv_Floor.aboveGround > 0 && F > 0) {
+        const CubeClass fresh = body;
         switch (distinct(b.walls.Bl_Wall.area)) {
             case 1:
                 body.Height = std::sqrt(W(0) * W(0) / F);
@@ -190,6 +192,7 @@ void NewSet(QH5ArchFile& model, const Building& b) {
                 break;
             default: break;
         }
+        if (!(body.Height > 0)) body = fresh;
         body.Xo = body.XL;
         body.Yo = body.YL;
     }

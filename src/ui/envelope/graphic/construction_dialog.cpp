@@ -88,7 +88,8 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                  "doorHeavyness", "heavyness")
         .visibleIf([this] { return kind() == K::Door; });
     const auto leaky = [this] { return kindIs({K::Roof, K::Wall, K::Door, K::Advanced}); };
-    QPushButton* changeLeakage = bindings().button(Strings(4015), [this] { editLeakages(); });
+    QPushButton* changeLeakage =
+        bindings().button(Strings(32013), [this] { editLeakages(); });  // Change in the list
     changeLeakage->setObjectName("Change_Leakage");
     marks_
         .painted(edit.choice([this] { return Strings(kind() == K::Door ? 4317 : 4306); },

@@ -75,6 +75,7 @@ void drawLeakage(const Canvas& area, double atNoDifference, double at20K) {
 
 LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* parent)
     : DraftDialog(Strings(7105), model, parent) {
+    setCaptions(Strings(32011));  // ok
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     shown_ = leakage >= 1 && leakage <= static_cast<int>(draft().Leakage.size()) ? leakage : 1;
     listNames();

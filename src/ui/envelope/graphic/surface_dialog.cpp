@@ -35,7 +35,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                              Workspace* workspace)
     : DraftDialog(Strings(4010), model, parent), kind_(kind), workspace_(workspace) {
     load(surface);
-    constexpr int kindTexts[] = {4037, 4038, 4039, 4040};
+    constexpr int kindTexts[] = {4037, 4038, 4039, 32012};  // roof, wall, base, advanced
     const QString kindText = Strings(kindTexts[static_cast<int>(kind)]);
 
     // While a part is being added, its panel takes the window.
@@ -72,7 +72,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                   {{S::Roof, Strings(4037)},
                    {S::Wall, Strings(4038)},
                    {S::Base, Strings(4039)},
-                   {S::Advanced, Strings(4040)}},
+                   {S::Advanced, Strings(32012)}},
                   Qt::Horizontal);
 
     Form parts = whole.group();

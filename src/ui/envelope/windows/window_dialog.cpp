@@ -1,5 +1,7 @@
 #include "ui/envelope/windows/window_dialog.h"
 
+#include <QToolButton>
+
 #include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -13,9 +15,17 @@
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/envelope/windows/window_figures_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
+
+/// The external shading's help button is the one that carries its subject: "Yttre avskuggning ?".
+QToolButton* shadingHelp() {
+    QToolButton* button = helpButton(Strings(1072) + '\n' + Strings(2038));
+    button->setText(Strings(2012));
+    return button;
+}
 
 /// Makes the facades that follow another have its values.
 void applyInputModes(Windows& windows) {
@@ -116,7 +126,7 @@ void WindowDialog::addValues(Form form) {
            Strings(2504),
            [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
         .named("skugg")
-        .help(Strings(1072) + '\n' + Strings(2038));
+        .append(shadingHelp());
 
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
         .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),

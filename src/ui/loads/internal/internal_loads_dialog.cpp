@@ -61,7 +61,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
 
     QCheckBox* cooling = bindings().check(
         Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
-    QPushButton* editCooling = bindings().button(Strings(10045), [this] {           // Edit…
+    QPushButton* editCooling = bindings().button(Strings(16147), [this] {           // Edit
         LocalCoolingDialog(draft(), roomType_, dayType_, workspace_, this).editInto(draft());
     });
     bindings().showIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
@@ -103,7 +103,6 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
         .named("simple");
     QPushButton* add = bindings().button(Strings(4012), [this] { addRoomType(); });        // Add
     QPushButton* remove = bindings().button(Strings(4014), [this] { removeRoomType(); });  // Remove
-    bindings().enableIf(add, [this] { return loads().Ll_Max_rumstyper() < mostRoomTypes; });
     form.line({add, remove, helpButton(Strings(3151))}).visibleIf(several).named("New_rt");
 
     // "*" is no name: the room type keeps the one it has.
@@ -136,32 +135,36 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         area->setPalette(palette);
     });
 
+    // The bar's width alone shows the share, and it is away while the shares add up to nothing.
     auto* bar = new QProgressBar;
-    bar->setFormat("%p %");
-    bar->setToolTip(Strings(16120));  // The room type's share of all room types
+    bar->setTextVisible(false);
+    bar->setObjectName("HAndel");
+    bindings().showIf(bar, [this] { return sumOfShares(loads()) > 0; });
     bindings().watch(bar, [this, bar] {
         bar->setValue(
             static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
     });
     form.note(Strings(16142)).named("Label1_0");  // The room type's share of the building
     form.add(bar);
-    form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
 }
 
 void InternalLoadsDialog::addOptions(Form form) {
     const auto useFactors = [this](bool inUse) {
         // All factors become 1. Go on?
-        if (inUse || !hasEnergyFactors(loads()) || prompts().askYesNo(Strings(3131)))
+        // "No more checks" counts as yes.
+        if (inUse || !hasEnergyFactors(loads()) ||
+            prompts().askToGoOn(Strings(3131), true) != Prompts::Check::No)
             setFactorsInUse(loads(), inUse);
         removed_.clear();
     };
     const auto tieFactors = [this](bool equal) {
         // The factors for power become those for energy. Go on?
-        if (!equal || !hasOwnPowerFactors(loads()) || prompts().askYesNo(Strings(3138)))
+        if (!equal || !hasOwnPowerFactors(loads()) ||
+            prompts().askToGoOn(Strings(3138), true) != Prompts::Check::No)
             setPowerFactorsAsEnergy(loads(), equal);
         removed_.clear();
     };
-    form.check(Strings(3139), {[this] { return loads().Bv_A_Sam; }, useFactors})  // Coincidence
+    form.check(Strings(16155), {[this] { return loads().Bv_A_Sam; }, useFactors})  // Coincidence
         .named("A_Sam")
         .help(Strings(3152))
         .visibleIf([this] { return loads().Bv_Ene_Eff; });  // Two factors are always in use.
@@ -179,9 +182,8 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
     };
     form.check(Strings(16124),
                {[this] { return loads().Lv_PersonAntal; }, countPersons})  // Enter number of persons
-        .named("PersonAntal")
-        .help(Strings(16125));
-    form.number(Strings(16126), loads().Lv_PersonVärmeValue, {.unit = "W", .min = 0})
+        .named("PersonAntal");
+    form.number(Strings(16126), loads().Lv_PersonVärmeValue, {.unit = "W"})
         .named("PersonVarme")  // Heat per person
         .visibleIf([this] { return loads().Lv_PersonAntal; });
     form.check(Strings(16127), loads().Bv_PersonVariated)  // It varies with the temperature
@@ -351,7 +353,7 @@ void InternalLoadsDialog::addFooter() {
         PrintInternalLoads(job, reconciled(draft()).loads, dayType_, roomType_);
     });
     // All schedules…
-    addButton(Strings(16111) + "…", [this] {
+    addButton(Strings(16111), [this] {
         ScheduleListDialog(draft().schedules, loads().Ll_Max_rumstyper(), this).editInto(draft().schedules);
     });
     addButton(Strings(16133),
@@ -363,7 +365,8 @@ void InternalLoadsDialog::addFooter() {
 }
 
 void InternalLoadsDialog::addRoomType() {
-    if (!bindings().confirmFields()) return;
+    // Room types end at the 99th: adding more does nothing.
+    if (loads().Ll_Max_rumstyper() >= mostRoomTypes || !bindings().confirmFields()) return;
     appendRoomType(draft(), removed_.empty() ? newRoomType() : removed_.back());
     if (!removed_.empty()) removed_.pop_back();
     roomType_ = loads().Ll_Max_rumstyper();

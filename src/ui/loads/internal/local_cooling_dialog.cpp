@@ -6,24 +6,23 @@
 LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, DayType dayType,
                                        Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(16106), loads, parent), roomType_(roomType), dayType_(dayType) {  // Local cooling
-    if (unit().hours == LoadValues{}) unit().hours = {10, 10, 14, 14};
     bindings().afterEdit([this] { followSchedules(draft()); });
     setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel, the same in every language
 
     form().check(Strings(3470), varies()).named("varies");  // Varies over the year
-    form().headings(loadColumnHeadings([this] { return varies(); }));
+    // Summer, Winter, Day, Night: the local cooling's own words
+    form().headings(loadColumnHeadings([this] { return varies(); }, {16143, 16144, 16145, 16146}));
     addRow(Strings(16107), unit().electricPower, {.unit = "[W/m²]"}).named("KYvalueEl");   // Electric power
     addRow(Strings(16108), unit().coolingPower, {.unit = "[W/m²]"}).named("KYvalueCool");  // Cooling power
-    addRow(Strings(985), unit().hours, {.unit = "[" + Strings(10026) + "]", .decimals = 2})
+    addRow(Strings(16148), unit().hours, {.unit = Strings(16149), .decimals = 2})
         .named("KYvalueTime");  // Operating time
 
-    QList<Form> panels = form().group(Strings(16109)).columns({1, 1});  // Schedule of the operating time
+    QList<Form> panels = form().group({}).columns({1, 1});
 
     for (Season season : seasons)
         addSchedulePanel(
             panels[season == Season::Winter], draft(), workspace,
-            [this, season] { return scheduleKey(season); }, [this] { return varies(); });
-    form().note(Strings(16110));  // These values do not enter the calculation.
+            [this, season] { return scheduleKey(season); }, [this] { return varies(); }, false);
 }
 
 Row LocalCoolingDialog::addRow(const QString& label, LoadValues& values, const NumberOptions& options) {

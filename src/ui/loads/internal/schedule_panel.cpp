@@ -14,12 +14,12 @@
 #include "ui/kit/prompts.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
-QList<LiveText> loadColumnHeadings(const Condition& seasonsApart) {
-    const QString day = Strings(1022), night = Strings(1023);  // DAY, NIGHT
+QList<LiveText> loadColumnHeadings(const Condition& seasonsApart, std::array<int, 4> words) {
+    const QString day = Strings(words[2]), night = Strings(words[3]);  // DAY, NIGHT
     const auto apart = [=] { return !seasonsApart || seasonsApart(); };
     // S U M M E R; W I N T E R, each over its two day parts
-    return {[=] { return (apart() ? Strings(3130) : QString()) + "\n" + day; }, "\n" + night,
-            [=] { return apart() ? Strings(3128) + "\n" + day : QString(); },
+    return {[=] { return (apart() ? Strings(words[0]) : QString()) + "\n" + day; }, "\n" + night,
+            [=] { return apart() ? Strings(words[1]) + "\n" + day : QString(); },
             [=] { return apart() ? "\n" + night : QString(); }};
 }
 
@@ -53,7 +53,7 @@ void keepPlaceWhenHidden(QWidget* box) {
 }
 
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
-                      const std::function<ScheduleKey()>& key, const Condition& varies) {
+                      const std::function<ScheduleKey()>& key, const Condition& varies, bool renamable) {
     Bindings& bindings = form.bindings();
     QWidget* host = form.widget();
     const auto ownSeason = [=] { return key().season == Season::Summer || varies(); };
@@ -65,10 +65,11 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
 
     QLineEdit* nameBox = bindings.text({[schedule] { return schedule() ? schedule()->Namn : QString(); },
                                         [schedule](const QString& typed) { schedule()->Namn = typed; }});
+    nameBox->setReadOnly(!renamable);
     // The schedule takes the place of the season's boxes, with its name when it has one.
     const auto shown = [schedule] { return schedule() != nullptr; };
     bindings.showIf(nameBox, [schedule] { return schedule() && !schedule()->Namn.isEmpty(); });
-    QPushButton* remove = bindings.button(Strings(4014), [=, &draft] {  // Remove
+    QPushButton* remove = bindings.button(Strings(16156), [=, &draft] {  // Remove
         // Remove the schedule? It is replaced by fixed values.
         if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
             replaceScheduleByValues(draft, key());
@@ -83,15 +84,11 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     static_cast<QBoxLayout*>(nameBox->parentWidget()->layout())->setStretchFactor(nameBox, 1);
     nameBox->setObjectName("NamnSh" + name);
 
+    // The schedule on its own scale.
     const auto draw = [schedule](const Canvas& canvas) {
-        if (!schedule()) return;
-        Shema drawn = *schedule();
-        drawn.MaxEVärdeAuto = false;
-        drawn.MaxEVärde = 1.15f * levelRange(drawn).highest;
-        DrawShema(canvas, drawn);
+        if (schedule()) DrawShema(canvas, *schedule());
     };
     QWidget* picture = boundDrawing(bindings, draw, pictureSize);
-    picture->setToolTip(Strings(16104));  // The load from 00 to 24
     bindings.showIf(picture, shown);
     form.add(picture, 1).named("Shedule" + name);
     // Mean by day: …, Mean by night: …

@@ -219,7 +219,8 @@ Chart ShowPattern::shownChart() const {
 
 ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(23043), parent),
-      workspace_(workspace) {  // The day's course at an outdoor-temperature state
+      workspace_(workspace) {                 // The day's course at an outdoor-temperature state
+    setCaptions(Strings(2965), Strings(15));  // OK, Cancel: both close the view
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
     const auto redraw = [this] { rita(2 * fictive_); };
 

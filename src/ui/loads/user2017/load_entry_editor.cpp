@@ -118,7 +118,9 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     font.setPointSizeF(7);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    if (height() < 100) return;  // a thumbnail is too small to carry text
+    // On a thumbnail the means would run into each other and under the ticks at 8 and 18 and the noon line:
+    // it carries none.
+    if (height() < 100) return;
     // The means of the day and of the night, under the middle of each.
     const int textHeight = painter.fontMetrics().height();
     const double labelTop = py(0) - 0.3 * textHeight;

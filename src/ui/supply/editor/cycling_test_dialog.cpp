@@ -164,7 +164,7 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     QTabWidget* tabs = form().tabs();
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
-    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(23017));  // Close the window
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(29999));  // Close the window
     addButton(QString("Calc"), [this] { calculate(); })->setObjectName("Calc");
     recalculate();
 }
@@ -214,8 +214,7 @@ void HeatPumpTest::addStatic(Form form) {
                                     test_.Autos = on;
                                     recalculate();
                                 }})
-        .enabledIf([this] { return run_ != nullptr; })
-        .named("Autos");
+        .named("Autos");  // without a calculation the needs stay as typed, as the outdoor cells do
 
     Form table = form.group();
     // Radiators and ventilation together leave the ventilation's cells empty.
@@ -223,9 +222,9 @@ void HeatPumpTest::addStatic(Form form) {
     const auto own = [this](HeatConsumer consumer, const QString& text) {
         return consumer == Ventilation && test_.RadVent ? QString("-") : text;
     };
-    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 2892); },
-                    [ventilationShown] { return ventilationShown() ? Strings(29468) : QString(); },
-                    Strings(818), Strings(5448)});
+    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 29989); },
+                    [ventilationShown] { return ventilationShown() ? Strings(29996) : QString(); },
+                    Strings(29997), Strings(29998)});
     // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
     // A cell whose ratio is above 1 stands out in white on red.
     using Ratio = std::function<float(DayPart, HeatConsumer)>;
@@ -251,15 +250,14 @@ void HeatPumpTest::addStatic(Form form) {
                               [own, value, part, consumer] { return own(consumer, value(part, consumer)); });
             cells << (withSum ? cell(All, [value, part] { return value(part, All); }) : nullptr);
             const QString label =
-                Strings(caption) + " " + Strings(part == DayPart::Day ? 29465 : 29466);  // Day, Night
+                Strings(caption) + " " + Strings(part == DayPart::Day ? 29987 : 29988);  // Day, Night
             table.cells(label, cells, unit).named(name + (part == DayPart::Day ? "Day" : "Night"));
         }
     };
     for (DayPart part : dayParts)  // Outdoor temperature
-        table.cells(Strings(29962) + " " + Strings(part == DayPart::Day ? 29465 : 29466),
+        table.cells(Strings(29962) + " " + Strings(part == DayPart::Day ? 29987 : 29988),
                     {bindings.figure([this, part] { return formatFixed(test_.outdoor(part), 2); }), nullptr,
-                     nullptr, nullptr},
-                    "°C");
+                     nullptr, nullptr});
     for (DayPart part : dayParts) {
         QList<QWidget*> cells;
         for (HeatConsumer consumer : heatConsumers) {
@@ -275,8 +273,8 @@ void HeatPumpTest::addStatic(Form form) {
         }
         cells << bindings.figure([this, part] { return formatFixed(sumOf(test_.need, part), 3); });
         table
-            .cells(Strings(29963) + " " + Strings(part == DayPart::Day ? 29465 : 29466), cells,
-                   "kW")  // Power need
+            .cells(Strings(29963) + " " + Strings(part == DayPart::Day ? 29987 : 29988),
+                   cells)  // Power need
             .named(part == DayPart::Day ? "needDay" : "needNight");
     }
     QList<QWidget*> volumes;
@@ -291,21 +289,20 @@ void HeatPumpTest::addStatic(Form form) {
         volumes << field;
     }
     volumes << nullptr;
-    table.cells(Strings(29964), volumes, "l")
-        .named("volume");  // Volume of the heat-carrier circuit, l as elsewhere
+    table.cells(Strings(29964), volumes).named("volume");  // Volume of the heat-carrier circuit, l
     perPart(
-        29966, "°C",
+        29966, {},
         [this](DayPart p, HeatConsumer c) { return formatFixed(test_.points(p).HeatCircTemp(c), 2); }, false,
         "carrier");  // Heat-carrier temperature
     perPart(
-        29967, "°C", [this](DayPart p, HeatConsumer) { return formatFixed(test_.points(p).BrineTemp, 2); },
+        29967, {}, [this](DayPart p, HeatConsumer) { return formatFixed(test_.points(p).BrineTemp, 2); },
         false, "brine");  // Brine temperature
     perPart(
-        29968, "-", [this](DayPart p, HeatConsumer c) { return formatFixed(test_.points(p).COPres(c), 3); },
+        29968, {}, [this](DayPart p, HeatConsumer c) { return formatFixed(test_.points(p).COPres(c), 3); },
         false, "cop");  // COP
     perPart(
-        29969, "kW", [this](DayPart p, HeatConsumer c) { return formatFixed(test_.maxPower(p, c), 3); },
-        false, "maxPower");  // Highest power available
+        29969, {}, [this](DayPart p, HeatConsumer c) { return formatFixed(test_.maxPower(p, c), 3); }, false,
+        "maxPower");  // Highest power available
     const auto utilisation = [this](DayPart p, HeatConsumer c) {
         if (c != All) return test_.utilisation(p, c);
         float sum = 0;
@@ -313,7 +310,7 @@ void HeatPumpTest::addStatic(Form form) {
         return sum;
     };
     perPart(
-        29970, "-", [utilisation](DayPart p, HeatConsumer c) { return formatFixed(utilisation(p, c), 3); },
+        29970, {}, [utilisation](DayPart p, HeatConsumer c) { return formatFixed(utilisation(p, c), 3); },
         true, "use",
         utilisation);  // Degree of utilisation
 }
@@ -342,10 +339,10 @@ void HeatPumpTest::addDynamic(Form form) {
         const HeatConsumer consumer = consumerOfRun(int(k));
         headings << [this, part, consumer] {
             if (consumer == Ventilation && test_.RadVent) return QString();
-            const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 2892)
-                             : consumer == Ventilation ? 29468
-                                                       : 818;
-            return Strings(part == DayPart::Day ? 29465 : 29466) + "\n" + Strings(name);  // Day, Night
+            const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 29989)
+                             : consumer == Ventilation ? 29996
+                                                       : 29997;
+            return Strings(part == DayPart::Day ? 29987 : 29988) + "\n" + Strings(name);  // Day, Night
         };
         QCheckBox* box =
             bindings.check(Strings(29978), {[this, k] { return test_.Draw[k]; }, [this, k](bool on) {  // draw
@@ -378,18 +375,17 @@ void HeatPumpTest::addDynamic(Form form) {
     table.cells({}, boxes);
     using Figure = std::function<QString(const HeatPumpCycle&)>;
     const auto rows = std::to_array<std::tuple<int, QString, Figure>>({
-        {29979, "°C",
-         [](const HeatPumpCycle& c) { return formatFixed(c.startTemp, 3); }},  // Start temperature
-        {29980, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.meanTemp, 3); }},  // Mean temperature
-        {29981, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.stopTemp, 3); }},  // Stop temperature
+        {29979, "", [](const HeatPumpCycle& c) { return formatFixed(c.startTemp, 3); }},  // Start temperature
+        {29980, "", [](const HeatPumpCycle& c) { return formatFixed(c.meanTemp, 3); }},   // Mean temperature
+        {29981, "", [](const HeatPumpCycle& c) { return formatFixed(c.stopTemp, 3); }},   // Stop temperature
         {29982, "", [](const HeatPumpCycle& c) { return clock(c.runningTime); }},  // Running time per cycle
         {29983, "", [](const HeatPumpCycle& c) { return clock(c.cycleTime); }},    // Cycle time
-        {29984, "kW",
-         [](const HeatPumpCycle& c) { return formatFixed(c.meanPower, 3); }},        // Mean compressor power
-        {29968, "-", [](const HeatPumpCycle& c) { return formatFixed(c.cop, 3); }},  // COP
-        {29985, "MJ",
+        {29984, "",
+         [](const HeatPumpCycle& c) { return formatFixed(c.meanPower, 3); }},       // Mean compressor power
+        {29968, "", [](const HeatPumpCycle& c) { return formatFixed(c.cop, 3); }},  // COP
+        {29985, "",
          [](const HeatPumpCycle& c) { return formatFixed(c.IntegradPower / 1000, 3); }},  // Energy put in
-        {29986, "MJ",
+        {29986, "",
          [](const HeatPumpCycle& c) { return formatFixed(c.IntegradCool / 1000, 3); }},  // Energy taken out
     });
     for (const auto& [caption, unit, figure] : rows) {
