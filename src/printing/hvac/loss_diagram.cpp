@@ -24,12 +24,6 @@ constexpr double exhaustY = 70, supplyY = 190;
 QString riseText(float rise) { return formatNumber(rise, u"0.00°C"); }
 QString inletText(float temperature) { return formatNumber(temperature, u"0.00 °C"); }
 
-/// A faint label over a duct near the room: centred where it fits, else ending just short of the room.
-void labelByRoom(const Canvas& canvas, double y, const QString& label) {
-    const double half = canvas.textSize(label, faint).width() / 2;
-    canvas.text({std::min(roomX - 35, roomX - 4 - half), y}, label, faint);
-}
-
 /// A duct, with an arrow in the direction of its flow.
 void drawDuct(const Canvas& canvas, double y, double from, double to, const QColor& colour) {
     canvas.box(QRectF(QPointF(from, y - 9), QPointF(to, y + 9)), {colour});
@@ -46,8 +40,16 @@ void drawSection(const Canvas& canvas, double y, double left, double right, floa
                       {right - 3, y + 30 * out},
                       {right - 3, y + 25 * out}}},
                     outline);
-    const QString text = numberText(std::round(share * 100.0) / 100) + " [%]\n" + riseText(rise);
+    const QString text = numberText(share) + " [%]\n" + riseText(rise);
     canvas.paragraph({left - 20, y + 48 * out - 17, right - left + 40, 34}, text, centred);
+}
+
+/// The motor's heat, an arrow over the fan's lower left: pointing out of the fan, or back up into it where
+/// the motor's efficiency lies outside 0 to 100 %.
+void drawMotorArrow(const Canvas& canvas, QPointF centre, const FanUnit& fan) {
+    const QPointF inner = centre + QPointF(-6, 6), outer = centre + QPointF(-22, 22);
+    const bool outside = fan.motorEfficiency < 0 || fan.motorEfficiency > 100;
+    canvas.arrow(outside ? outer : inner, outside ? inner : outer, {.colour = colours::text, .width = 1.3});
 }
 
 /// The motor's loss is shown for a fan before the heat exchanger, wherever its motor sits; an exhaust-air
@@ -61,11 +63,15 @@ void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const Fan
                    {Qt::white}, outline);
     canvas.text(centre - QPointF(0, 31 * along), riseText(heat.rise), centred);
     if (!motorShown) return;
-    TextStyle style = faint;
-    if (fan.motorEfficiency < 0 || fan.motorEfficiency > 100) style.colour = colours::heat;
-    const QString motor = Strings(14229);  // Motor
-    canvas.text(centre - QPointF(0, 47 * along), motor + " " + formatFixed(heat.motorLoss, 2) + " kW/(m³/s)",
-                style);
+    drawMotorArrow(canvas, centre, fan);
+    canvas.text(centre - QPointF(0, 47 * along), formatNumber(heat.motorLoss, u"0.00 kW/(m³/s)"), faint);
+}
+
+/// The sign of a heat exchanger: a box crossed corner to corner.
+void drawExchangerSign(const Canvas& canvas, const QRectF& box) {
+    canvas.box(box, {Qt::transparent}, outline);
+    canvas.line(box.topLeft(), box.bottomRight(), outline);
+    canvas.line(box.topRight(), box.bottomLeft(), outline);
 }
 
 void drawExchanger(const Canvas& canvas) {
@@ -75,9 +81,7 @@ void drawExchanger(const Canvas& canvas) {
     const double strip = box.width() / std::size(grades);
     for (std::size_t i = 0; i < std::size(grades); ++i)
         canvas.box({box.left() + i * strip, box.top(), strip, box.height()}, {grades[i]});
-    canvas.box(box, {Qt::transparent}, outline);
-    canvas.line(box.topLeft(), box.bottomRight(), outline);
-    canvas.line(box.topRight(), box.bottomLeft(), outline);
+    drawExchangerSign(canvas, box);
     canvas.text({exchangerLeft - 12, supplyY}, "t1", centred);
     canvas.text({exchangerRight + 12, supplyY}, "t2", centred);
     canvas.text({exchangerRight + 12, exhaustY}, "t3", centred);
@@ -88,8 +92,10 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
                     const QString& supplyCaption) {
     const SystemDetails& details = inputs.details;
     drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
-    canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
-    labelByRoom(canvas, supplyY - 19, Strings(7588));                    // Supply air
+    // The box at the intake, and the parts that stand across the duct: in the intake, after the exchanger
+    // and before the room.
+    canvas.box({2, supplyY - 40, 40, 80}, {Qt::transparent}, outline);
+    for (double x : {27.0, 396.0, 520.0}) canvas.box({x, supplyY - 18, 14, 36}, {coldAir}, outline);
     const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan, !after);
     drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger,
@@ -129,17 +135,13 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString
     canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527),
                 {.size = 12, .bold = true, .align = Qt::AlignCenter});
     drawDuct(canvas, exhaustY, roomX, outlet, warmAir);
-    labelByRoom(canvas, exhaustY + 19, Strings(7589));                 // Extract air
-    canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);  // Exhaust air
     const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan,
             !oneFan && !after);
     drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger,
                 figures.exhaustRise.beforeExchanger);
     if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures, supplyCaption);
-    const QString surroundings = Strings(5534);  // Losses to the surroundings
-    canvas.text({outdoorsX, 286},
-                surroundings + ": " + formatFixed(shareToSurroundings(details, inputs.type), 1) + " %");
+    drawExchangerSign(canvas, {396, 256, 24, 24});
 }
 
 QString nameOf(FanPosition position) {

@@ -1,5 +1,7 @@
 #include "printing/hvac/loss_sheet.h"
 
+#include <algorithm>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -59,11 +61,23 @@ void drawLimits(const Canvas& canvas, const LossInputs& inputs) {
     canvas.text({740, limitsY + rowStep}, numberText(inputs.details.sensorShare), right);
 }
 
+/// The share of the fans' losses that leaves to the surroundings, under its caption, on every sheet: in the
+/// middle, or after a long caption of the lowest allowed temperature.
+void drawSurroundings(const Canvas& canvas, const LossInputs& inputs) {
+    double left = 311;
+    if (inputs.hasSupplySide()) left = std::max(left, 20 + canvas.textSize(Strings(5533)).width() + 24);
+    canvas.text({left, limitsY}, Strings(5534));  // Losses to the surroundings
+    const float share = shareToSurroundings(inputs.details, inputs.type);
+    canvas.text({left + 9, limitsY + rowStep}, formatNumber(share, u"0.0"));
+    canvas.text({left + 100, limitsY + rowStep}, "[%]");
+}
+
 void drawLossSheet(const Canvas& area, const LossInputs& inputs) {
     const Canvas canvas = area.fitted(sheetSize).scaled({0, sheetSize.width(), 0, sheetSize.height()});
     drawLossDiagram(canvas.part({0, 0, 1.0 * lossDiagramSize.width(), 1.0 * lossDiagramSize.height()}),
                     inputs);
     drawLimits(canvas, inputs);
+    drawSurroundings(canvas, inputs);
     if (inputs.hasSupplySide())
         drawFanBlock(canvas, supplyBlockX, "Tilluftsfläkt", inputs.details.supplyFan, inputs.hasExchanger());
     drawFanBlock(canvas, exhaustBlockX, "Frånluftsfläkt", inputs.details.exhaustFan, inputs.hasExchanger());

@@ -58,7 +58,8 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
                           .time = time,
                           .system = plainText(systemName(control.Bv_Systemval)),
                           .systemFlow = designFlowText(control),
-                          .climate = Strings(1467) + ": " + climate.Name};  // Climate
+                          .climate = Strings(1467) + ":" + climate.Name};  // Climate
+    // The site keeps its correction as one value, 0 when it is off: a correction of 0 K corrects nothing.
     if (const float correction = project.site.temperatureCorrection; correction != 0)
         letterhead.climate += " ( Årsmedeltemp ändrad " + numberText(correction) + " °C)";
     for (int index : FormHeader::Rows{}) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/arithmetic.h"
 #include "core/number_format.h"
@@ -106,17 +105,6 @@ void setFlow(ClimateControl& control, FlowInput input, float flow, BuildingSize 
 void changeFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size) {
     control.flows.Bv_FlowExcSort(input) = unit;
     writeText(control, input, size);
-    // The hygiene flow and the support ventilation of a day part share their unit, and the other one keeps
-    // its flow in it.
-    using enum FlowInput;
-    const std::optional<FlowInput> twin = input == HygieneDay     ? SupportDay
-                                          : input == SupportDay   ? HygieneDay
-                                          : input == HygieneNight ? SupportNight
-                                          : input == SupportNight ? std::optional(HygieneNight)
-                                                                  : std::nullopt;
-    if (!twin) return;
-    control.flows.Bv_FlowExcSort(*twin) = unit;
-    writeText(control, *twin, size);
 }
 
 void matchFlowTexts(ClimateControl& control, BuildingSize size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <map>
 
 #include "project/hvac/ventilation_rules.h"
@@ -70,4 +71,6 @@ private:
     bool scheduleNamed_ = false;
     /// "Only the low flow at night" has been in view in this dialog.
     bool lowFlowAtNightShown_ = false;
+    /// The one hygiene-flow calculator beside the dialog, while it is open.
+    QPointer<QDialog> hygieneCalculator_;
 };

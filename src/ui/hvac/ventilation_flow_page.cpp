@@ -127,8 +127,8 @@ void VentilationDialog::addFullFlow(Form form) {
     QWidget* field = full.control();
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(field, &QWidget::customContextMenuRequested, this, [this] {
-        // Full flow in this case = %1 l/s·m²
-        prompts().inform(Strings(21600).arg(formatFixed(flowOf(control(), FlowInput::Max), 2)));
+        // Full flow in this case = %1 l/s·m²; a plain box, without an icon
+        prompts().withoutIcon().inform(Strings(21600).arg(formatFixed(flowOf(control(), FlowInput::Max), 2)));
     });
     bindings().enableIf(full.control(), [=] { return !automatic(); });
 }
@@ -141,11 +141,18 @@ void VentilationDialog::addHygieneFlows(Form form) {
             .help(hygieneHelp(type(), part))
             .visibleIf([=, this] { return offersHygieneFlow(draft(), dayType_, part); });
     // From the persons of the internal loads; the flows are then typed in l/s·m².
-    // The calculator stays open beside this dialog; its OK types its flows in here.
+    // The calculator stays open beside this dialog; its OK types its flows in here. A second click brings the
+    // open one forward.
     const auto calculate = [this] {
+        if (hygieneCalculator_) {
+            hygieneCalculator_->raise();
+            hygieneCalculator_->activateWindow();
+            return;
+        }
         auto* calculator = new HygieneFlowDialog(workspace_.project(), this);
         calculator->setAttribute(Qt::WA_DeleteOnClose);
         calculator->setModal(false);
+        hygieneCalculator_ = calculator;
         connect(calculator, &QDialog::accepted, this, [this, calculator] {
             for (DayPart part : dayParts) {
                 const FlowInput input = hygieneInput(control(), part);

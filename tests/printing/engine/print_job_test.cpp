@@ -1,8 +1,10 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "platform/error.h"
 #include "printing/pages/page_flow.h"
 #include "project/project.h"
@@ -62,7 +64,9 @@ TEST(PrintJob, TheHeadAndFooterWriteTheFixedWordsOfTheFormInEveryLanguage) {
     const InEnglish english;
     const QString text = printedText(workspace, tableOf(1));
     const QChar sign = decimalSign();
-    EXPECT_TRUE(text.contains(QString("( Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(Strings(1467) + ":" + workspace.climate().Name + " ( Årsmedeltemp ändrad -1" +
+                              sign + "5 °C)"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QString("2") + sign + "34 l/s,m²"));
     EXPECT_TRUE(text.contains("QH5 2016 sida 1 (1)"));
 }
@@ -97,6 +101,20 @@ TEST(PrintJob, AHeaderRowOfAnotherCodeShowsTheCodeOfTheRowItNames) {
     workspace.settings().header = header;
     const QString text = printedText(workspace, tableOf(1));
     EXPECT_TRUE(text.contains("target=") && !text.contains("target=4"));
+}
+
+// A row that shows no kind of field (stored as -1) reads "target=", and the rows after it are printed.
+TEST(PrintJob, ARowWithNoKindOfFieldLeavesTheRestOfTheHeader) {
+    TestWorkspace workspace;
+    FormHeader header;
+    header.rows(1) = {
+        .BlanketHeader = "Tom", .BlanketHeaderVisible = true, .item = static_cast<HeaderItem>(-1)};
+    header.rows(25) = {
+        .BlanketHeader = "Sist", .BlanketHeaderVisible = true, .item = HeaderItem::ProjectFile};
+    workspace.settings().header = header;
+    const QString text = printedText(workspace, tableOf(1));
+    EXPECT_TRUE(text.contains("target=")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Sist"));
 }
 
 TEST(PrintJob, EachHeaderLineKeepsItsPlaceWhenTheLinesAboveItAreEmpty) {

@@ -44,17 +44,31 @@ TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
     }
 }
 
-// The hygiene flow and the support ventilation of natural draught share a unit, each keeping its flow.
-TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationShareTheirUnit) {
+// The hygiene flow and the support ventilation of natural draught hold the same flow of a day part, each in
+// a unit of its own.
+TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationKeepTheirOwnUnits) {
     ClimateControl control;
     control.flows.Bv_HygienFlow = {1.5F, 0.5F};
     matchFlowTexts(control, size);
     changeFlowUnit(control, FlowInput::HygieneDay, AirFlowUnit::m3_h, size);
-    EXPECT_EQ(unitOf(control, FlowInput::SupportDay), AirFlowUnit::m3_h);
-    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::SupportDay), 5400) << "1.5 l/s·m² on 1000 m²";
-    EXPECT_EQ(unitOf(control, FlowInput::SupportNight), AirFlowUnit::l_s_m2) << "the night keeps its own";
+    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::HygieneDay), 5400) << "1.5 l/s·m² on 1000 m²";
+    EXPECT_EQ(unitOf(control, FlowInput::SupportDay), AirFlowUnit::l_s_m2);
     changeFlowUnit(control, FlowInput::SupportNight, AirFlowUnit::l_s, size);
-    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::HygieneNight), 500);
+    EXPECT_EQ(unitOf(control, FlowInput::HygieneNight), AirFlowUnit::l_s_m2);
+    control.Bv_Systemval = SystemType::NaturalDraught;
+    matchFlowTexts(control, size);
+    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::SupportDay), 1.5) << "shown in its own unit";
+    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::SupportNight), 500);
+}
+
+// 100 % is the full flow as it stands, not the full flow to two decimals.
+TEST(TypedFlows, APercentIsAShareOfTheFullFlowAsItStands) {
+    ClimateControl control;
+    control.flows.Bv_SupplyAirFlow_Max = 3.7528F;
+    matchFlowTexts(control, size);
+    changeFlowUnit(control, FlowInput::Min, AirFlowUnit::Percent, size);
+    typeFlow(control, FlowInput::Min, 50, size);
+    EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 1.8764F) << "1.875 of a reference of 3.75";
 }
 
 TEST(TypedFlows, AFlowInPercentFollowsTheFullFlow) {

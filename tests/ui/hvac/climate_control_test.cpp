@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -658,9 +659,15 @@ TEST(Ventilation, NamesItsSystemAndDayTypeAndTellsTheFullFlowPerFloorAreaOnARigh
     choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s));
     type(dialog, "MaxFlow", "1500");
     User user;
-    user.acknowledges();
+    QMessageBox::Icon icon = QMessageBox::Information;
+    user.acknowledges().inDialog([&](QDialog& box) {
+        icon = dynamic_cast<QMessageBox&>(box).icon();
+        box.accept();
+    });
     emit control(dialog, "MaxFlow").customContextMenuRequested({});
     EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s.m2"));
+    emit control(dialog, "MaxFlow").customContextMenuRequested({});
+    EXPECT_EQ(icon, QMessageBox::NoIcon) << "a plain box with its OK button";
 }
 
 TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {

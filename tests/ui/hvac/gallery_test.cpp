@@ -227,6 +227,61 @@ TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
     EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
 }
 
+// The sheet's ducts carry no captions; the shares stand as they are kept, the share lost to the surroundings
+// stands under its caption with "[%]" beside it, and the motor's loss of a fan before the exchanger is its
+// figure alone (the Part's fill: 2.0 kW/(m³/s), a 90 % motor: 0.10).
+TEST(VentilationLossSheet, WritesTheShareLostUnderItsCaptionAndTheMotorLossAlone) {
+    TestWorkspace workspace;
+    LossInputs inputs{
+        .type = VariableAirVolume, .efficiency = 75, .supplyTemp = 18, .lowLimit = -99, .sfp = 2};
+    inputs.details.supplyDuct = {30.5F, 10, 20};
+    inputs.details.exhaustDuct = {25, 10, 4.125F};
+    inputs.details.supplyFan = {90, 70, FanPosition::AfterExchanger, MotorPlace::InDuct};
+    inputs.details.exhaustFan = {90, 70, FanPosition::BeforeExchanger, MotorPlace::InDuct};
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printVentilationLosses(job, inputs); });
+    const auto find = [&](const QString& text) -> const PrintedWord* {
+        for (const PrintedWord& word : words)
+            if (word.text == text) return &word;
+        return nullptr;
+    };
+    for (const char* word : {"Uteluft", "Tilluft", "Frånluft", "Avluft", "Motor"})
+        EXPECT_FALSE(find(word)) << word;
+    const QChar sign = decimalSign();
+    EXPECT_TRUE(find(QString("4") + sign + "125")) << "not 4.13";
+    EXPECT_TRUE(find(QString("0") + sign + "10") && find("kW/(m³/s)"));
+
+    // 100 − 60.5 − 39.125 = 0.375
+    const PrintedWord* caption = find("omgivning");
+    const PrintedWord* share = find(QString("0") + sign + "4");
+    ASSERT_TRUE(caption && share);
+    EXPECT_NEAR(share->top - caption->top, 18.3 * 7.2 / 300, 0.05) << "on the row under its caption";
+    bool unitBeside = false;
+    for (const PrintedWord& word : words)
+        unitBeside |= word.text == "[%]" && std::abs(word.top - share->top) < 0.05 && word.left > share->left;
+    EXPECT_TRUE(unitBeside);
+}
+
+// A fan before the exchanger shows its motor's heat as an arrow out of the fan's lower left; a motor
+// efficiency outside 0 to 100 % turns it round, its head in the fan.
+TEST(VentilationLossSheet, TurnsTheMotorsArrowForAnEfficiencyOutsideItsRange) {
+    LossInputs inputs{.type = VariableAirVolume, .efficiency = 75, .sfp = 2};
+    inputs.details.supplyFan.position = FanPosition::BeforeExchanger;
+    // The supply fan stands at (215, 190); the arrow runs from 6 to 22 pixels down and left of its centre.
+    const QPoint outerHead(198, 208), innerHead(206, 201);
+    const auto dark = [](const QImage& image, QPoint point) {
+        return image.pixelColor(point).lightness() < 110;
+    };
+    for (float motor : {90.0F, 105.0F}) {
+        SCOPED_TRACE(motor);
+        inputs.details.supplyFan.motorEfficiency = motor;
+        const QImage image =
+            renderImage([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); }, lossDiagramSize, 1);
+        EXPECT_EQ(dark(image, outerHead), motor == 90);
+        EXPECT_EQ(dark(image, innerHead), motor == 105);
+    }
+}
+
 // The table of the fans' temperature rise opens from an information sign whose hint is the same in every
 // language.
 TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {

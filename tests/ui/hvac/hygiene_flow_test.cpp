@@ -59,6 +59,8 @@ TEST(HygieneFlows, TheCalculatorTypesTheSummerWorkingDayIntoTheVentilation) {
     auto* calculator = ventilation.findChild<HygieneFlowDialog*>();
     ASSERT_TRUE(calculator);
     EXPECT_FALSE(calculator->isModal());
+    click(ventilation, "CalcHygFlow");  // brings the open one forward
+    EXPECT_EQ(ventilation.findChildren<HygieneFlowDialog*>().size(), 1);
     EXPECT_TRUE(control(ventilation, "HygDay").isEnabled());
     // Summer is the first season: the captions name it so.
     EXPECT_THAT(shownText(*calculator, "ResText0_").toStdString(), testing::HasSubstr("0,50"));
