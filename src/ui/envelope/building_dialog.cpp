@@ -1,10 +1,13 @@
 #include "ui/envelope/building_dialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QPushButton>
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "platform/desktop.h"
 #include "platform/error.h"
 #include "printing/envelope/leakage_chart.h"
 #include "project/envelope/building_input.h"
@@ -38,11 +41,11 @@ BuildingDialog::BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspa
     roomHeight_ = roomHeightOf(building()).value_or(standardRoomHeight);
 
     QList<Form> column = form().columns({0, 0, 1});
-    addFloorArea(column[0].group(Strings(15002)));      // Floor area
-    addVolume(column[0].group(Strings(15007)));         // Volume
-    addHeaviness(column[0].group(Strings(15012), 1));   // Internal mass
-    addParts(column[1].group(Strings(15015)));          // Building envelope
-    addSurroundings(column[1].group(Strings(845), 1));  // Orientation
+    addAreasPanel();
+    column[0].button(Strings(15035), [this] { showAreas(); }).named("FLOOR");  // Areas / volumes
+    addHeaviness(column[0].group(Strings(15012), 1));                          // Internal mass
+    addParts(column[1].group(Strings(15015)));                                 // Building envelope
+    addSurroundings(column[1].group(Strings(845), 1));                         // Orientation
     column[2].add(
         boundDrawing(bindings(), [this](const Canvas& canvas) { DrawHouseSketch(canvas, building()); },
                      {320, 150}),
@@ -50,6 +53,58 @@ BuildingDialog::BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspa
     addLeakage(column[2].group(Strings(15029)));  // Air leakage
     column[0].alignGroups();
     addCalculator();
+}
+
+void BuildingDialog::addAreasPanel() {
+    // The floor area and the volume have a panel of their own, laid over the whole dialog while it is open.
+    areas_ = new QWidget(this);
+    areas_->setObjectName("AREAS");
+    areas_->setAutoFillBackground(true);
+    areas_->hide();
+    Form panel(bindings(), areas_);
+    addFloorArea(panel.group(Strings(15002)));  // Floor area
+    addVolume(panel.group(Strings(15007)));     // Volume
+    auto* commands = new QDialogButtonBox(QDialogButtonBox::Ok);
+    commands->button(QDialogButtonBox::Ok)->setObjectName("OK_AREAS");
+    if (hasCalculator()) {
+        commands->addButton(Strings(13007), QDialogButtonBox::ActionRole)
+            ->setObjectName("Calc0");  // Calculator
+    }
+    connect(commands, &QDialogButtonBox::clicked, this, [this, commands](QAbstractButton* pressed) {
+        if (pressed->objectName() == "Calc0") {
+            startCalculator();
+            return;
+        }
+        // What a box holds and cannot be read is told while the box is in view, not lost behind the panel.
+        if (!bindings().confirmFields()) return;
+        areas_->hide();
+        for (QWidget* part : std::exchange(beneath_, {})) part->show();
+        areasConfirmed_ = true;
+        if (auto* ok = buttonBox()->button(QDialogButtonBox::Ok)) ok->setDefault(true);
+    });
+    panel.add(commands);
+    panel.alignGroups();
+}
+
+void BuildingDialog::showAreas() {
+    // What the panel covers is out of reach meanwhile, the Tab key included.
+    for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (part == areas_ || !part->isVisibleTo(this)) continue;
+        beneath_ << part;
+        part->hide();
+    }
+    areas_->setGeometry(rect());
+    areas_->raise();
+    areas_->show();
+    if (auto* ok = areas_->findChild<QPushButton*>("OK_AREAS")) ok->setDefault(true);
+    // Until the panel has once been closed with its OK, opening it works its figures out again.
+    if (!areasConfirmed_) deriveSize(building(), roomHeight_);
+    refresh();
+}
+
+void BuildingDialog::resizeEvent(QResizeEvent* event) {
+    DraftDialog::resizeEvent(event);
+    if (areas_) areas_->setGeometry(rect());
 }
 
 template <class T>

@@ -17,6 +17,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool confirm() override;
@@ -24,6 +25,9 @@ private:
     /// A part's dialog was confirmed: its word opens the list, a shorter one follows another's.
     void noteConfirmed(const QString& first, const QString& later);
 
+    /// The panel of floor area and volume, which covers the dialog while it is open.
+    void addAreasPanel();
+    void showAreas();
     void addFloorArea(Form form);
     void addVolume(Form form);
     void addParts(Form form);
@@ -40,6 +44,9 @@ private:
 
     Workspace& workspace_;
     QWidget* angleBox_ = nullptr;
+    QWidget* areas_ = nullptr;
+    bool areasConfirmed_ = false;  ///< the areas panel was closed with its OK once
+    QList<QWidget*> beneath_;      ///< what the open areas panel hides
     bool orientationWarned_ = false;
     bool telling_ = false;   ///< the message of a turn too large is open
     bool toldAway_ = false;  ///< that message took the dialog from the front

@@ -31,6 +31,7 @@
 #include "ui/envelope/roof_dialog.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/wall_dialog.h"
+#include "ui/kit/widgets.h"
 
 using testing::ElementsAre;
 
@@ -224,8 +225,11 @@ TEST(BuildingDialog, EveryPartRefusesUnreadableInputAndKeepsWhatWasTyped) {
 TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
     TestWorkspace workspace;
     open(workspace, editBuilding, confirmed([](QDialog& d) {
-             for (const char* choice : {"areaMode1", "Tyngd3", "FlAsSurr"}) click(d, choice);
+             click(d, "FLOOR");
+             click(d, "areaMode1");
              mouseOn(d, "voltext");  // the volume typed, the room height derived
+             click(d, "OK_AREAS");
+             for (const char* choice : {"Tyngd3", "FlAsSurr"}) click(d, choice);
              open(d, "walls", confirmed([](QDialog& walls) {
                       for (const char* choice : {"areaMode2", "heavyness0", "uValueMode1"})
                           click(walls, choice);
@@ -344,6 +348,7 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     TestWorkspace workspace;
     BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
     dialog.show();
+    click(dialog, "FLOOR");
     click(dialog, "areaMode0");
     type(dialog, "storeys", "2");
     type(dialog, "areaPerStorey", "50");
@@ -396,6 +401,7 @@ TEST(BuildingDialog, TheStoreysAboveGroundTimesTheAreaOfOneGiveTheFloorArea) {
     envelope.building.Bv_Floor.belowGround = 1;
     BuildingDialog dialog(envelope, workspace, nullptr);
     dialog.show();
+    click(dialog, "FLOOR");
     click(dialog, "areaMode0");
     type(dialog, "areaPerStorey", "200");
     type(dialog, "storeys", "3");
@@ -409,6 +415,33 @@ TEST(BuildingDialog, TheStoreysAboveGroundTimesTheAreaOfOneGiveTheFloorArea) {
     user.acknowledges();
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_THAT(user.messages, ElementsAre(Strings(413)));
+}
+
+TEST(BuildingDialog, TheAreasPanelCoversTheDialogUntilItsOk) {
+    TestWorkspace workspace;
+    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog.show();
+    const QWidget& panel = control(dialog, "AREAS");
+    EXPECT_FALSE(isOffered(&control(dialog, "totyta")));  // the main face has no area or volume box
+    click(dialog, "AREOR  /   VOLYMER");
+    EXPECT_EQ(panel.geometry(), dialog.rect());
+    EXPECT_FALSE(isOffered(&control(dialog, "vink")));  // what it covers is out of reach
+    click(dialog, "areaMode1");
+    type(dialog, "totyta", "150");
+    type(dialog, "hpp", "2,5x");
+    {
+        // What cannot be read is told while its box is in view.
+        User user;
+        user.acknowledges();
+        click(dialog, "OK_AREAS");
+        EXPECT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(panel.isVisible());
+    }
+    type(dialog, "hpp", "2,5");
+    click(dialog, "OK_AREAS");
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(dialog.draft().building.Bv_VOLYM, 375);
+    EXPECT_TRUE(isOffered(&control(dialog, "vink")));
 }
 
 TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
@@ -442,8 +475,11 @@ TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
         const Project before = workspace.project();
         open(workspace, editBuilding, cancelled([&](QDialog& d) {
                  for (const PartEdit& part : partEdits) open(d, part.button, confirmed(part.edit));
+                 click(d, "FLOOR");
                  click(d, "areaMode1");
+                 click(d, "OK_AREAS");
                  type(d, "leakfakt", "0,9");
+                 if (field != std::string_view("refl")) click(d, "FLOOR");
                  type(d, field, text);
                  User user;
                  user.acknowledges();
@@ -510,8 +546,10 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAlsoWhenAnotherValueIsRefused) {
     open(workspace, editBuilding, [](QDialog& d) {
         open(d, "windows", confirmed([](QDialog& windows) { type(windows, "area1", "900"); }));
         // A value that only OK can refuse: a field refuses what it cannot take before OK looks at anything.
+        click(d, "FLOOR");
         click(d, "areaMode1");
         type(d, "totyta", "0");
+        click(d, "OK_AREAS");
         {
             User user;
             user.acknowledges().acknowledges();

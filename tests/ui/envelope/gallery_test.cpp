@@ -1,5 +1,7 @@
 #include "support/gui/gallery.h"
 
+#include <QAbstractButton>
+
 #include "printing/envelope/envelope_sheets.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -62,6 +64,12 @@ const PerSurface<bool> walls{false, true, true, true, true};
 }  // namespace
 
 GALLERY_WINDOW(Building, new BuildingDialog(furnished(workspace), workspace, nullptr))
+GALLERY_WINDOW(BuildingAreas, [&] {
+    auto* dialog = new BuildingDialog(furnished(workspace), workspace, nullptr);
+    dialog->show();  // sized by its main face, which the panel covers
+    dialog->findChild<QAbstractButton*>("FLOOR")->click();
+    return dialog;
+}())
 GALLERY_WINDOW(BuildingWithNaturalDraught, [&] {
     workspace.change([](Project& project) {
         project.control(DayType::Workday).Bv_Systemval = SystemType::NaturalDraught;

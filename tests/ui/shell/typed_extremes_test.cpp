@@ -13,6 +13,7 @@
 #include "project/loads/load_input.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/building_dialog.h"
 #include "ui/envelope/door_dialog.h"
@@ -78,7 +79,11 @@ const struct BoundedBoxes {
      0,
      1e6},
     {"building",
-     [](TestWorkspace& w) { return std::make_unique<BuildingDialog>(envelope(w), w, nullptr); },
+     [](TestWorkspace& w) {
+         auto dialog = std::make_unique<BuildingDialog>(envelope(w), w, nullptr);
+         click(*dialog, "FLOOR");  // the panel that holds the area boxes
+         return dialog;
+     },
      {"totyta", "areaPerStorey"},
      0,
      1e6},
