@@ -1,7 +1,10 @@
 #include "results/day_balance.h"
 
+#include <algorithm>
+
 #include "climate/detailed_temperatures.h"
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/balance_diagrams.h"
@@ -54,12 +57,19 @@ DayBars barsAt(const Run& run, int c, DayPart part, DayUnit unit) {
 
 }  // namespace
 
-std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& temperatures, DayPart part,
-                                  DayUnit unit) {
+std::optional<std::vector<DayBars>> dailyBalance(const Run& run, const DetailedTemperatures& temperatures,
+                                                 DayPart part, DayUnit unit) {
     std::vector<DayBars> days;
     days.reserve(365);
-    for (int day = 1; day <= 365; ++day)
-        days.push_back(barsAt(run, dayClassOf(run, temperatures, day), part, unit));
+    for (int day = 0; day <= 365; ++day) {
+        // A day too cold or too warm for the class table leaves the chart undrawn, not drawn at the class
+        // nearest to it.
+        const double temperature =
+            temperatures.OutdoorTempDay(DayPart::Day, day, run.statistics.Kl_HeavinessSeries);
+        const int c = roundToInt(std::clamp(2 * temperature, -1e6, 1e6));
+        if (c < TempClasses::first || c > TempClasses::last) return std::nullopt;
+        if (day > 0) days.push_back(barsAt(run, c, part, unit));
+    }
     return days;
 }
 

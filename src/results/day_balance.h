@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The heat balance of a run day by day through the climate year, each day at the balance of its outdoor
 // temperature's class, and the detailed day chart. Gains count positive, cooling and losses negative.
 
@@ -27,9 +29,10 @@ using DayBars = std::array<float, daySeriesCount + 1>;  ///< by series 1..19; 0 
 
 /// The class of a day's daytime temperature, on the building's smoothing series.
 int dayClassOf(const Run& run, const DetailedTemperatures& temperatures, int day);
-/// The days 1..365 of the climate year, each at its class, in W/m² or kW for the building.
-std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& temperatures, DayPart part,
-                                  DayUnit unit);
+/// The days 1..365 of the climate year, each at its class, in W/m² or kW for the building; none when a
+/// day of the year, or the day before it (day 0), has a class outside the class table.
+std::optional<std::vector<DayBars>> dailyBalance(const Run& run, const DetailedTemperatures& temperatures,
+                                                 DayPart part, DayUnit unit);
 
 /// The table of one day: the balance at the day's class by day part, and the class's hours.
 struct DayBalanceTable {

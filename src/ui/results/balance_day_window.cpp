@@ -123,8 +123,11 @@ void EnergyBalanceDay::DrawEnergyBalance() {
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
     if (!run || !temperatures) return;
+    // A day outside the class table stops the drawing: the chart keeps what it showed.
+    const std::optional<std::vector<DayBars>> days = dailyBalance(*run, *temperatures, part_, unit_);
+    if (!days) return;
     ++drawings_;
-    chart_->setChart(dailyBalanceChart(dailyBalance(*run, *temperatures, part_, unit_), unit_));
+    chart_->setChart(dailyBalanceChart(*days, unit_));
     if (viewTable_->isChecked()) refreshTable();
     table_.panel->setVisible(viewTable_->isChecked());
 }

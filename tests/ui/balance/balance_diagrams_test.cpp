@@ -91,13 +91,15 @@ TEST_P(DefaultBuildings, MonthsAddUpToTheYear) {
 TEST_P(DefaultBuildings, EveryDayAndEveryClassCloses) {
     using enum BalanceSeries;
     ASSERT_TRUE(workspace.climate().DetaljedTemp);
-    for (DayPart part : {whole, day, night})
-        for (const DayBars& bars :
-             dailyBalance(run, *workspace.climate().DetaljedTemp, part, DayUnit::Building)) {
+    for (DayPart part : {whole, day, night}) {
+        const auto days = dailyBalance(run, *workspace.climate().DetaljedTemp, part, DayUnit::Building);
+        ASSERT_TRUE(days);
+        for (const DayBars& bars : *days) {
             float sum = 0;
             for (int series = 1; series <= daySeriesCount; ++series) sum += bars[series];
             ASSERT_NEAR(sum, 0, 1e-3);
         }
+    }
     const TemperatureBalance balance = temperatureBalance(run, night, BalanceSort::Energy, -20, 20);
     ASSERT_EQ(balance.rows.size(), 81u);
     for (const auto& row : balance.rows) {
@@ -276,6 +278,27 @@ TEST(DayBalance, SharedUnitIsMappedAndTheTableIsTheDays) {
     EXPECT_FLOAT_EQ(table.hours(whole), 75);
     EXPECT_EQ(dayBalanceTable(hand.run, 4, DayUnit::PerArea, "").headLine, "Effekter för dagnr =  i W/m²");
     EXPECT_EQ(dailyBalanceChart({}, DayUnit::PerArea).x.title, "") << "the days have no axis title";
+}
+
+TEST(DayBalance, ADayOutsideTheClassTableLeavesTheChartUndrawn) {
+    HandRun hand;
+    hand.run.Lv_ClassBalanceTerms(day, BalanceRow::Radiators, 100) = 7;
+    // Class 2 t, halves to the even neighbour: −50.25 °C is class −100, 50.25 °C class 100.
+    for (const auto& [temperature, drawn] : {std::pair{-50.25F, true},
+                                             {50.25F, true},
+                                             {-50.5F, false},
+                                             {50.5F, false},  // class 101: the table ends at 100
+                                             {60.0F, false}}) {
+        SCOPED_TRACE(temperature);
+        DetailedTemperatures temperatures;
+        temperatures.DetailedDayTemp.resize(365);
+        temperatures.DetailedDayTemp[199](day)(hand.run.statistics.Kl_HeavinessSeries) = temperature;
+        const auto days = dailyBalance(hand.run, temperatures, day, DayUnit::PerArea);
+        ASSERT_EQ(days.has_value(), drawn);
+        if (temperature == 50.25F) {
+            EXPECT_FLOAT_EQ(days.value()[199][1], 7);  // day 200 at class 100
+        }
+    }
 }
 
 TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
