@@ -96,6 +96,10 @@ TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
 TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
     edit([](QDialog&) {});
     const Project before = workspace.project();
+    // An OK that changed nothing still marks the project as changed.
+    edit([](QDialog&) {});
+    EXPECT_EQ(workspace.project(), before);
+    EXPECT_EQ(workspace.markedChanged, QStringList{Strings(928)});
     edit(
         [](QDialog& editor) {
             type(editor, "Efficiency", "0,5");
@@ -103,7 +107,8 @@ TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
         },
         {}, false);
     EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
-    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_EQ(workspace.actions.size(), 2);
+    EXPECT_EQ(workspace.markedChanged.size(), 1);
 }
 
 TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers) {
