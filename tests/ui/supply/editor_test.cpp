@@ -239,12 +239,45 @@ TEST_F(SupplyEditor, AChangedFieldIsMarkedUntilTheUnitIsLeftAndATypeSendsTheUser
             EXPECT_TRUE(hinted());
             chooseRow(editor, "units", 1);
             EXPECT_FALSE(yellow("CapitalCost")) << "stored with the unit it was typed for";
-            EXPECT_FALSE(hinted());
+            EXPECT_TRUE(hinted()) << "the hint stays once shown";
             choose(editor, "heater", districtHeating);  // and No to the question
             EXPECT_TRUE(yellow("heater"));
             EXPECT_EQ(editor.focusWidget(), &control(editor, "Name"));
         },
         [](User& user) { user.answers("Nej"); }, false);
+}
+
+// Rows that go into the unit as they are typed are never marked; the heat pump's figures share one mark, so
+// only the first of them edited turns yellow until the unit is left.
+TEST_F(SupplyEditor, DetailRowsAreNeverMarkedAndTheHeatPumpsFiguresShareOneMark) {
+    installPlant(workspace, {groundPump, oilBoiler});
+    edit([](QDialog& editor) {
+        const auto yellow = [&](const QString& name) {
+            return control(editor, name).styleSheet().contains("rgb(255, 255, 0)");
+        };
+        chooseRow(editor, "units", 1);
+        showTab(editor, 5472);  // Efficiency
+        type(editor, "Efficiency", "0,8");
+        EXPECT_FALSE(yellow("Efficiency"));
+        chooseRow(editor, "units", 0);
+        showTab(editor, 5449);  // System temperatures
+        type(editor, "SysTempBrineLow", "-4");
+        type(editor, "SysTempBrineHigh", "6");
+        EXPECT_TRUE(yellow("SysTempBrineLow"));
+        EXPECT_FALSE(yellow("SysTempBrineHigh"));
+        showTab(editor, 5472);
+        click(editor, "copPower");
+        EXPECT_FALSE(yellow("copPower"));
+        chooseRow(editor, "units", 1);
+        chooseRow(editor, "units", 0);
+        EXPECT_FALSE(yellow("SysTempBrineLow"));
+        showTab(editor, 5449);
+        type(editor, "SysTempBrineHigh", "7");
+        EXPECT_TRUE(yellow("SysTempBrineHigh"));
+    });
+    EXPECT_FLOAT_EQ(units().at(1).Efficiency, 0.8f);
+    EXPECT_FLOAT_EQ(units().at(0).heatPump.SysTempBrineLow, -4);
+    EXPECT_FLOAT_EQ(units().at(0).heatPump.SysTempBrineHigh, 7);
 }
 
 TEST_F(SupplyEditor, ANewUnitGoesBeforeTheFirstUnlessPlacedElsewhere) {

@@ -17,6 +17,18 @@ void fillFuelPage(Form page, EnergiTillforsel& editor);
 /// The price of the fuel and the cost of the unit.
 void fillEconomyPage(Form page, EnergiTillforsel& editor);
 
+/// A control (or a row of controls) whose edits go into the unit at once and are never marked as edits.
+inline QWidget* unmarked(QWidget* control) {
+    control->setProperty("editMark", QString());
+    return control;
+}
+/// One of a row of like controls that share one edit mark: once one of them is marked, the others are not
+/// painted until the marks are cleared.
+inline QWidget* markedAsRow(QWidget* control, const QString& row) {
+    control->setProperty("editMark", row);
+    return control;
+}
+
 /// Whether the heat-pump panel's captions and tests are those of a heat factor that follows the power alone.
 /// A factor that follows both keeps those of the choice before.
 bool captionsOfPower(EnergiTillforsel& editor);

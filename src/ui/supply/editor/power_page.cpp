@@ -31,11 +31,13 @@ void addLimit(Form group, EnergiTillforsel& editor) {
         .visibleIf([&editor] { return editor.unit().Limited; });
 
     const auto limitedPump = [&editor] { return isLimitedPump(editor.unit()); };
-    group
-        .radios({}, editor.field(&Unit::LimitedPowerType),
-                {{PowerRating::Compressor, Strings(5336)}, {PowerRating::HeatAtCop, Strings(5337)}})
-        .named("rating")
-        .visibleIf(limitedPump);
+    // The way the power is given is taken at once and not marked as an edit.
+    unmarked(group
+                 .radios({}, editor.field(&Unit::LimitedPowerType),
+                         {{PowerRating::Compressor, Strings(5336)}, {PowerRating::HeatAtCop, Strings(5337)}})
+                 .named("rating")
+                 .visibleIf(limitedPump)
+                 .control());
     group
         .number(Strings(20073), editor.field(&Unit::LimitedPowerTypeData), {.min = 0.1})  // Heat factor
         .named("ratedCop")
@@ -46,13 +48,20 @@ void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
     const auto hasRange = [&editor] {
         return efficiencyModelOf(editor.unit()) == EfficiencyModel::WithinRange;
     };
-    group.number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0–1", .min = 0.01, .max = 10})
-        .named("Efficiency")  // Efficiency
-        .help(Strings(20103));
-    group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "°C"})
-        .visibleIf(hasRange);  // Lowest
-    group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "°C"})
-        .visibleIf(hasRange);  // Highest
+    // These rows go into the unit as they are typed and are never marked as edits.
+    unmarked(
+        group
+            .number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0 - 1", .min = 0.01, .max = 10})
+            .named("Efficiency")  // Efficiency
+            .control());
+    unmarked(group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "[°C]"})
+                 .named("LowestOutdoor")
+                 .visibleIf(hasRange)
+                 .control());  // Lowest
+    unmarked(group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "[°C]"})
+                 .named("HighestOutdoor")
+                 .visibleIf(hasRange)
+                 .control());  // Highest
 }
 
 /// The calculator of a source's power keeps what was typed into it for as long as the program runs.
@@ -108,15 +117,19 @@ void addSource(Form group, EnergiTillforsel& editor) {
         .check(QString("Använd max energiinnehåll i frånluft"),
                sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
         .named("exhaustAir");
-    group
-        .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
-                {.unit = "% av flöde"})
-        .visibleIf(byAir);
-    group
-        .number(QString("Avlufttemperatur"), editor.field(&Pump::LimetedSourcePower_ExhaustTemp),
-                {.unit = "°C"})
-        .named("exhaustTemperature")
-        .visibleIf(byAir);
+    // The exhaust air's share and temperature go into the unit as they are typed, unmarked.
+    unmarked(group
+                 .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
+                         {.unit = "% av flöde"})
+                 .named("airFlowShare")
+                 .visibleIf(byAir)
+                 .control());
+    unmarked(group
+                 .number(QString("Avlufttemperatur"), editor.field(&Pump::LimetedSourcePower_ExhaustTemp),
+                         {.unit = "°C"})
+                 .named("exhaustTemperature")
+                 .visibleIf(byAir)
+                 .control());
 }
 
 }  // namespace

@@ -104,15 +104,18 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
 }
 
 void addSolarParameters(Form group, EnergiTillforsel& editor) {
+    // The rows go into the unit as they are typed and are never marked as edits.
     for (int number = 1; number <= solarParameterCount; ++number) {
         const SolarParameter parameter = solarParameter(editor.catalogue(), number);
-        group
-            .number(parameter.label,
-                    [&editor, number]() -> float& { return solarParameterValue(editor.unit(), number); },
-                    {.unit = parameter.unit})
-            .named("solarParameter" + QString::number(number))
-            .visibleIf([&editor, number] { return hasSolarParameter(editor.unit(), number); })
-            .enabledIf([open = !parameter.locked] { return open; });
+        unmarked(
+            group
+                .number(parameter.label,
+                        [&editor, number]() -> float& { return solarParameterValue(editor.unit(), number); },
+                        {.unit = parameter.unit})
+                .named("solarParameter" + QString::number(number))
+                .visibleIf([&editor, number] { return hasSolarParameter(editor.unit(), number); })
+                .enabledIf([open = !parameter.locked] { return open; })
+                .control());
     }
 }
 

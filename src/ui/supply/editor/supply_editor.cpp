@@ -101,7 +101,8 @@ void EnergiTillforsel::addUnitList(Form side) {
     group.note(Strings(5374));  // Only one heat-supply system
     // For standard values of the components, choose the fitting type of heating plant
     QWidget* hint = group.note(Strings(5386)).named("Help2").control();
-    bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
+    // Once shown, it stays for as long as the editor is open.
+    bindings().showIf(hint, [this] { return hinted_; });
     side.check(Strings(1624), draft().Pl_ShowPerM2).named("perArea");  // Show per m²
 }
 
@@ -184,10 +185,25 @@ void EnergiTillforsel::addFileMenu() {
     });
 }
 
+namespace {
+
+/// How a control is marked: null for on its own, empty for never, else the name of the row it shares a mark
+/// with. A row or a box of options says so for the controls in it.
+QVariant markOf(const QWidget* control, const QWidget* panel) {
+    for (const QWidget* each = control; each && each != panel; each = each->parentWidget())
+        if (const QVariant mark = each->property("editMark"); mark.isValid()) return mark;
+    return {};
+}
+
+}  // namespace
+
 void EnergiTillforsel::markEdited(QWidget* control) {
     if (!unitPanel_ || !unitPanel_->isAncestorOf(control) || qobject_cast<QPushButton*>(control)) return;
+    const QVariant mark = markOf(control, unitPanel_);
+    if (mark.isValid() && mark.toString().isEmpty()) return;
     for (const auto& [each, look] : marked_)
-        if (each == control) return;
+        if (each == control || (mark.isValid() && each && markOf(each, unitPanel_) == mark)) return;
+    hinted_ = true;
     marked_.append({control, control->styleSheet()});
     const QString yellow("background: rgb(255, 255, 0)");
     control->setStyleSheet(control->styleSheet().isEmpty() ? yellow : control->styleSheet() + "; " + yellow);

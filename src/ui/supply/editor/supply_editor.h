@@ -95,4 +95,5 @@ private:
     QPointer<QWidget> unitPanel_;
     /// The controls painted as edited, each with the look it had before.
     QList<std::pair<QPointer<QWidget>, QString>> marked_;
+    bool hinted_ = false;
 };
