@@ -118,18 +118,15 @@ void addSource(Form group, EnergiTillforsel& editor) {
                sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
         .named("exhaustAir");
     // The exhaust air's share and temperature go into the unit as they are typed, unmarked.
-    unmarked(group
-                 .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
-                         {.unit = "% av flöde"})
-                 .named("airFlowShare")
-                 .visibleIf(byAir)
-                 .control());
-    unmarked(group
-                 .number(QString("Avlufttemperatur"), editor.field(&Pump::LimetedSourcePower_ExhaustTemp),
-                         {.unit = "°C"})
-                 .named("exhaustTemperature")
-                 .visibleIf(byAir)
-                 .control());
+    const auto airValue = [&](const QString& caption, float Pump::*member, const QString& unit,
+                              const QString& name) {
+        unmarked(group.number(caption, editor.field(member), {.unit = unit})
+                     .named(name)
+                     .visibleIf(byAir)
+                     .control());
+    };
+    airValue(QString("Luftflöde"), &Pump::LimetedSourcePower_AirFlowPart, "% av flöde", "airFlowShare");
+    airValue(QString("Avlufttemperatur"), &Pump::LimetedSourcePower_ExhaustTemp, "°C", "exhaustTemperature");
 }
 
 }  // namespace
