@@ -153,6 +153,35 @@ TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers
         {}, false);
 }
 
+// The collector's and the cells' parameters are stored without the optimisation, whatever the production
+// type; a set of heat factors that the catalogue lacks is said once, and the rest is stored all the same.
+TEST_F(SupplyEditor, TheStoreDropsTheOptimisationOfSolarParametersAndSaysAnUnknownSetOfHeatFactors) {
+    installPlant(workspace, {electricBoiler, electricBoiler, electricBoiler, electricBoiler});
+    const std::vector<std::pair<ProductionType, int>> kinds{{ProductionType::Unlimited, 5},
+                                                            {ProductionType::Unlimited, 7},
+                                                            {ProductionType::Solar, 0},
+                                                            {ProductionType::Unlimited, 9}};
+    workspace.change([&](Project& project) {
+        for (std::size_t place = 0; place < kinds.size(); ++place) {
+            PrimärEnergiUnits& unit = project.HeatingSystem.units[place];
+            std::tie(unit.TypeNr, unit.COPMenyNr) = kinds[place];
+            unit.solar.SolarOptimation = 1;
+        }
+    });
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5376);  // Economy
+            type(editor, "CapitalCost", "5000");
+            for (int row : {0, 1, 2}) chooseRow(editor, "units", row);
+        },
+        [](User& user) { user.acknowledges(); });
+    EXPECT_EQ(messages, QStringList{"Error"});
+    EXPECT_EQ(units()[3].CapitalCost, 5000);
+    const std::vector<float> optimisation{0, 0, 1, 1};
+    for (std::size_t place = 0; place < kinds.size(); ++place)
+        EXPECT_EQ(units()[place].solar.SolarOptimation, optimisation[place]) << place;
+}
+
 TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
     edit(
         [](QDialog& editor) {

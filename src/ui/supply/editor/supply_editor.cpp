@@ -224,8 +224,14 @@ void EnergiTillforsel::select(int place) {
 }
 
 void EnergiTillforsel::leaveShown() {
-    if (unit() != shown_) storeEdits(unit());
+    if (unit() != shown_) store();
     shown_ = unit();
+}
+
+void EnergiTillforsel::store() {
+    // A set of heat factors that the catalogue does not have is said, and the rest is stored all the same.
+    if (efficiencyModelOf(unit()) == EfficiencyModel::Unknown) prompts().inform(QString("Error"));
+    storeEdits(unit());
 }
 
 void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
@@ -300,7 +306,7 @@ bool EnergiTillforsel::confirm() {
         return false;
     }
     // OK stores the shown unit whatever the user did to it.
-    storeEdits(unit());
+    store();
     clearEditMarks();
     return true;
 }

@@ -85,6 +85,8 @@ private:
     /// Paints a control of the unit panel that the user changed, until the unit is stored or left.
     void markEdited(QWidget* control);
     void clearEditMarks();
+    /// Stores the shown unit's edits.
+    void store();
 
     Workspace& workspace_;
     int place_ = 1;
