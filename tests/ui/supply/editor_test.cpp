@@ -182,6 +182,25 @@ TEST_F(SupplyEditor, TheStoreDropsTheOptimisationOfSolarParametersAndSaysAnUnkno
         EXPECT_EQ(units()[place].solar.SolarOptimation, optimisation[place]) << place;
 }
 
+// A unit of a type that the list does not have shows the first type, and the panel shows its own values, not
+// those of the unit shown before.
+TEST_F(SupplyEditor, AUnitOfAnUnlistedTypeShowsTheFirstTypeAndItsOwnValues) {
+    installPlant(workspace, {oilBoiler, electricBoiler});
+    workspace.change([](Project& project) {
+        PrimärEnergiUnits& unit = project.HeatingSystem.units[0];
+        unit.Heater_Nr = 999;
+        unit.Name = "Egen panna";
+    });
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        const auto& heater = control<QComboBox>(editor, "heater");
+        EXPECT_EQ(heater.currentIndex(), 0);
+        EXPECT_EQ(control<QLineEdit>(editor, "Name").text(), "Egen panna");
+    });
+    EXPECT_EQ(units()[0].Heater_Nr, 999) << "shown, not chosen";
+    EXPECT_EQ(units()[0].Name, "Egen panna");
+}
+
 TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
     edit(
         [](QDialog& editor) {

@@ -1,5 +1,7 @@
 #include "ui/supply/editor/supply_editor.h"
 
+#include <algorithm>
+
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -110,10 +112,16 @@ void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
     unitPanel_ = group.widget();
     QList<Form> top = group.columns({0, 1}, 0);
+    // A type that the list does not have shows as its first.
+    const Options heaters = heaterOptions(catalogue());
+    const auto shownHeater = [this, heaters] {
+        const bool listed = std::ranges::any_of(
+            heaters, [this](const Option& each) { return each.code == unit().Heater_Nr; });
+        return listed || heaters.isEmpty() ? unit().Heater_Nr : heaters.front().code;
+    };
     top[0]
         .choice(Strings(5458),  // Type of system
-                {[this] { return unit().Heater_Nr; }, [this](int heaterNr) { chooseHeater(heaterNr); }},
-                heaterOptions(catalogue()))
+                {shownHeater, [this](int heaterNr) { chooseHeater(heaterNr); }}, heaters)
         .named("heater");
     top[1].text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
 
