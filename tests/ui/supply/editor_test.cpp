@@ -514,6 +514,47 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
         std::tuple(false, true, 22.0f));
 }
 
+// A source limit counts in the year also on an unlimited heat pump: there it shows, until it is taken off.
+TEST_F(SupplyEditor, ASourceLimitThatCountsShowsOnAnUnlimitedHeatPumpUntilTakenOff) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true;
+        p.HeatingSystem.units[0].TypeNr = ProductionType::Unlimited;
+    });
+    edit([](QDialog& editor) {
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        showTab(editor, 5370);  // Power
+        EXPECT_TRUE(shown("limitSource") && shown("sourceWinter"));
+        click(editor, "limitSource");
+        EXPECT_FALSE(shown("limitSource"));
+    });
+    EXPECT_FALSE(units()[0].heatPump.LimetedSourcePower);
+}
+
+// No power below zero is taken: neither the unit's limit nor what its source gives.
+TEST_F(SupplyEditor, ANegativePowerIsRefused) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true;
+        p.HeatingSystem.units[0].TypeNr = ProductionType::LimitedPower;
+    });
+    const PrimärEnergiUnits before = units()[0];
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5370);  // Power
+            for (const char* box : {"LimitedPower", "sourceWinter", "sourceSummer"}) {
+                SCOPED_TRACE(box);
+                const QString shown = control<QLineEdit>(editor, box).text();
+                type(editor, box, "-5");
+                EXPECT_FALSE(pressOk(editor));
+                type(editor, box, shown);
+            }
+        },
+        [](User& user) { user.acknowledges().acknowledges().acknowledges(); });
+    EXPECT_EQ(units()[0].LimitedPower, before.LimitedPower);
+    EXPECT_EQ(units()[0].heatPump.LimetedSourcePowerValue_v, before.heatPump.LimetedSourcePowerValue_v);
+}
+
 /// What is typed into the calculator of a source's power is there again the next time the editor opens it,
 /// also after Cancel.
 TEST_F(SupplyEditor, TheSourceCalculatorKeepsItsFiguresFromOneOpeningToTheNext) {

@@ -133,7 +133,7 @@ void addSource(Form group, EnergiTillforsel& editor) {
 
 void fillPowerPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().TypeNr != ProductionType::Solar; });
-    addLimit(page.group(Strings(20072)), editor);  // Production
+    addLimit(page.group(), editor);
 
     // A limit that is in force shows whatever the type, since it goes into the calculation.
     const auto hasSource = [&editor] {
@@ -141,10 +141,10 @@ void fillPowerPage(Form page, EnergiTillforsel& editor) {
         const bool inForce = unit.Heater_TypeNr == UnitKind::HeatPump && unit.heatPump.LimetedSourcePower;
         return inForce || (unit.Limited && hasSourceInputs(unit));
     };
-    addSource(page.group(Strings(20074)).visibleIf(hasSource), editor);  // Heat source
+    addSource(page.group().visibleIf(hasSource), editor);
 
     // The description goes with the source: it shows while either way of describing it is ticked.
-    page.group(Strings(20081))  // Power at the best heat factor
+    page.group()
         .visibleIf([&editor] {
             const HeatPumpData& pump = editor.unit().heatPump;
             return isLimitedPump(editor.unit()) && (pump.LimetedSourcePower || pump.LimetedPowerOfAir);
