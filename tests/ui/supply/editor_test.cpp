@@ -290,6 +290,7 @@ TEST_F(SupplyEditor, AChangedFieldIsMarkedUntilTheUnitIsLeftAndATypeSendsTheUser
             EXPECT_TRUE(hinted()) << "the hint stays once shown";
             choose(editor, "heater", districtHeating);  // and No to the question
             EXPECT_TRUE(yellow("heater"));
+            EXPECT_EQ(control<QComboBox>(editor, "heater").currentData(), oilBoiler) << "the unit's own type";
             EXPECT_EQ(editor.focusWidget(), &control(editor, "Name"));
         },
         [](User& user) { user.answers("Nej"); }, false);
