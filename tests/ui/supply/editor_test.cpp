@@ -342,6 +342,24 @@ TEST_F(SupplyEditor, ANewUnitGoesBeforeTheFirstUnlessPlacedElsewhere) {
     EXPECT_EQ(heaters(), (std::vector{districtHeating, groundPump, oilBoiler}));
 }
 
+// A solar unit's production type is offered beside the other two; once it is another, solar is offered no
+// more.
+TEST_F(SupplyEditor, ASolarUnitMayTakeAnotherProductionTypeButNoUnitBecomesSolar) {
+    installPlant(workspace, {solarCollectorHeater, oilBoiler});
+    edit([](QDialog& editor) {
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        showTab(editor, 5370);  // Power
+        EXPECT_EQ(editor.findChild<QWidget*>("production2"), nullptr) << "the others have two types";
+        chooseRow(editor, "units", 0);
+        EXPECT_TRUE(control<QAbstractButton>(editor, "solarProduction2").isChecked());
+        EXPECT_EQ(control<QAbstractButton>(editor, "solarProduction2").text(), Strings(5440));
+        click(editor, "solarProduction0");
+        EXPECT_FALSE(shown("solarProduction2"));
+        EXPECT_TRUE(control<QAbstractButton>(editor, "production0").isChecked());
+    });
+    EXPECT_EQ(units()[0].TypeNr, ProductionType::Unlimited);
+}
+
 TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
     installPlant(workspace, {solarCellHeater, solarCollectorHeater});
     QStringList titles;

@@ -5,6 +5,8 @@
 #include "ui/supply/editor/supply_editor.h"
 
 void fillPowerPage(Form page, EnergiTillforsel& editor);
+/// The choice of production type. A solar unit is offered its own as a third choice, which the others lack.
+void addProductionChoice(Form group, EnergiTillforsel& editor, bool solar);
 void fillSolarPage(Form page, EnergiTillforsel& editor);
 /// A boiler's efficiency, and where it has one the outdoor temperatures that it works between.
 void fillEfficiencyPage(Form page, EnergiTillforsel& editor);

@@ -14,16 +14,7 @@ using Unit = PrimärEnergiUnits;
 bool isLimitedPump(const Unit& unit) { return unit.Limited && unit.Heater_TypeNr == UnitKind::HeatPump; }
 
 void addLimit(Form group, EnergiTillforsel& editor) {
-    const auto option = [&](ProductionType type) {
-        return Option(type, entryName(editor.catalogue().Types, static_cast<int>(type)));
-    };
-    const auto setType = [&editor](int type) {
-        setProductionType(editor.unit(), editor.catalogue(), static_cast<ProductionType>(type));
-    };
-    group
-        .radios({}, {[&editor] { return editor.unit().TypeNr; }, setType},
-                {option(ProductionType::Unlimited), option(ProductionType::LimitedPower)}, Qt::Horizontal)
-        .named("production");
+    addProductionChoice(group, editor, false);
     group.note(Strings(5429)).visibleIf([&editor] { return !editor.unit().Limited; });  // Gives all the heat
     group
         .number(Strings(8009), editor.field(&Unit::LimitedPower), {.unit = "kW", .min = 0})  // Maximum power
@@ -130,6 +121,19 @@ void addSource(Form group, EnergiTillforsel& editor) {
 }
 
 }  // namespace
+
+void addProductionChoice(Form group, EnergiTillforsel& editor, bool solar) {
+    const auto option = [&](ProductionType type) {
+        return Option(type, entryName(editor.catalogue().Types, static_cast<int>(type)));
+    };
+    const auto setType = [&editor](int type) {
+        setProductionType(editor.unit(), editor.catalogue(), static_cast<ProductionType>(type));
+    };
+    Options options{option(ProductionType::Unlimited), option(ProductionType::LimitedPower)};
+    if (solar) options << Option(ProductionType::Solar, Strings(5440));  // Solar collector
+    group.radios({}, {[&editor] { return editor.unit().TypeNr; }, setType}, options, Qt::Horizontal)
+        .named(solar ? "solarProduction" : "production");
+}
 
 void fillPowerPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().TypeNr != ProductionType::Solar; });

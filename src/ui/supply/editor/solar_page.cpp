@@ -148,6 +148,8 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
         DrawTiltSketch(canvas, typedTilt(editor), panel().SolarDirection);
     };
 
+    // A solar unit can be made one of unlimited or limited power, and then it is no solar unit any more.
+    addProductionChoice(page, editor, true);
     page.heading([&editor] { return Strings(hasCellModel(editor.unit()) ? 5319 : 5440); })
         .named("Solartext");  // Solar cells, Solar collector
     QList<Form> sides = page.columns({1, 0, 0}, 0);
