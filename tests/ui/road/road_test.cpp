@@ -38,7 +38,10 @@ void chooseNamed(QDialog& dialog, const QString& name) {
 }
 
 void describeEnvelope(QDialog& building) {
-    fill(building, {{"storeys", "4"}, {"areaPerStorey", "480"}, {"leaking", "0,1"}, {"leakfakt", "0,1"}});
+    click(building, "FLOOR");  // the panel of floor area and volume
+    fill(building, {{"storeys", "4"}, {"areaPerStorey", "480"}});
+    click(building, "OK_AREAS");
+    fill(building, {{"leaking", "0,1"}, {"leakfakt", "0,1"}});
     fillIn(building, "walls", {{"area0", "480"}, {"area1", "144"}, {"uValue0", "0,17"}});
     fillIn(building, "windows", {{"area0", "110"}, {"area1", "20"}, {"uValue0", "1,2"}});
     fillIn(building, "roof", {{"area", "480"}, {"uValue", "0,1"}});
