@@ -1061,6 +1061,7 @@ TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwn
         trial.powers[1].heatPower(HeatConsumer::HotWater) = unlimitedPower;
         trial.powers[1].need.emplace();
         (*trial.powers[1].need)(HeatConsumer::Radiators) = 5;
+        trial.need(HeatConsumer::Radiators) = 4321;  // kWh a year
         ++tests;
         return trial;
     };
@@ -1073,6 +1074,13 @@ TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwn
     EXPECT_EQ(control<QLabel>(window, "need11").palette().color(QPalette::WindowText), QColor(0x808080));
     EXPECT_EQ(control<QLabel>(window, "power11").palette().color(QPalette::WindowText),
               window.palette().color(QPalette::WindowText));
+    // The building's need for the year is grey too, in MWh: hot water, radiators, ventilation, sum.
+    EXPECT_EQ(shown("needEnergy2"), "4.3");
+    for (int cell = 1; cell <= 4; ++cell)
+        EXPECT_EQ(control<QLabel>(window, "needEnergy" + QString::number(cell))
+                      .palette()
+                      .color(QPalette::WindowText),
+                  QColor(0x808080));
 
     click(window, "testAgain");
     EXPECT_EQ(tests, 2);
