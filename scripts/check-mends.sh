@@ -52,7 +52,10 @@ done
 for report in "$reports"/*.xml; do
   [[ -e $report ]] || continue
   program=$(basename "$report" .xml)
-  grep -oE '<testcase [^>]*>' "$report" | grep 'status="run"' | grep 'result="completed"' |
+  # A report may hold no test that ran to its end, as where the sanitizers skip the only one: grep then finds
+  # nothing, which is no failure of the check.
+  { grep -oE '<testcase [^>]*>' "$report" || true; } | { grep 'status="run"' || true; } |
+    { grep 'result="completed"' || true; } |
     sed -E 's/.* name="([^"]*)".* classname="([^"]*)".*/\2 \1/' |
     awk -v program="$program" "$plain"'{ print program, plain($1, $2) }' >>"$ran"
 done

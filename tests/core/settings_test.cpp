@@ -138,10 +138,16 @@ TEST(RecentFiles, NewestFirstAndOnlyOnce) {
     EXPECT_EQ(recent.SetMemory("D"), -1);
     EXPECT_EQ(recent.SetMemory("B"), 3);
     EXPECT_EQ(recent.files(), QStringList({"B", "D", "A"}));
-    // Names that differ only in letter case are two files here.
-    EXPECT_EQ(recent.SetMemory("/hus/villa.qh5"), -1);
-    EXPECT_EQ(recent.SetMemory("/hus/Villa.qh5"), fileNameCase() == Qt::CaseSensitive ? -1 : 1);
-    EXPECT_EQ(recent.files().value(1), fileNameCase() == Qt::CaseSensitive ? "/hus/villa.qh5" : "B");
+    // Names that differ only in letter case are two files where the folder keeps both, and one where it does
+    // not: the folder itself says which.
+    const QString folder = freshFolder();
+    writeFile(folder + "/villa.qh5", "a");
+    writeFile(folder + "/Villa.qh5", "b");
+    const bool twoFiles = QDir(folder).entryList(QDir::Files).size() == 2;
+    EXPECT_EQ(recent.SetMemory(folder + "/villa.qh5"), -1);
+    EXPECT_EQ(recent.SetMemory(folder + "/Villa.qh5"), twoFiles ? -1 : 1);
+    EXPECT_EQ(recent.files().mid(0, 2), twoFiles ? QStringList({folder + "/Villa.qh5", folder + "/villa.qh5"})
+                                                 : QStringList({folder + "/Villa.qh5", "B"}));
     EXPECT_EQ(recentFileCaption("C:\\Projekt\\Skola.QH5"), "Skola (C:\\Projekt)");
 }
 

@@ -160,7 +160,6 @@ Fill daySeriesFill(int series) {
 
 Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
     Chart chart = stackedChart(unit == DayUnit::PerArea ? "Effekt [W/m²]" : "Effekt [kW]");
-    chart.x.title = "Dag 1–365";
     chart.legend = true;
     for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();
     for (int series = 1; series <= daySeriesCount; ++series) {

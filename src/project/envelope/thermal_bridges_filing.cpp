@@ -24,14 +24,21 @@ void leadingVersions(BinaryWriter& file) {
 
 void leadingVersions(BinaryReader& file) {
     if (file.version() < versionWithLeadingVersion) return;
-    // Older blocks come with one copy or two. What follows them is a small count.
+    // A first copy of 201010 may be followed by a small count or by a second copy. From 201200 on there are
+    // always two, so a second that is not the version is a damage. Older projects come with one copy or two.
     const float first = file.next<float>();
     const qsizetype afterFirst = file.position();
     const float second = file.next<float>();
-    if (second <= 1000)
+    const auto version = static_cast<float>(file.version());
+    const bool twoCopies =
+        first != versionWithLeadingVersion && file.version() >= versionWithTwoLeadingVersions;
+    if (twoCopies) {
+        if (second != version) outOfStep(1);
+    } else if (second <= 1000) {
         file.seek(afterFirst);
-    else if (first != versionWithLeadingVersion && second != static_cast<float>(file.version()))
+    } else if (first != versionWithLeadingVersion && second != version) {
         outOfStep(1);
+    }
 }
 
 template <class Filer>

@@ -62,23 +62,28 @@ HalvingResult halvingSearch(const std::function<double(double x)>& value, double
     }
 }
 
-InternalRateResult searchInternalRate(const InternalRateSearch& s) {
-    double rate = 10;  // 1000 %
-    double step = 5;
+namespace {
+
+/// The search in numbers of type `Number`: the rate, its step and both present values are held, and
+/// compared, as such numbers.
+template <class Number>
+InternalRateResult searchInternalRateIn(const InternalRateSearch& s) {
+    Number rate = 10;  // 1000 %
+    Number step = 5;
     bool growing = true;
     // The rate is shown to a thousandth of a per cent. Settled when the two present values meet to 0.01 %, it
     // could be off by one in that last decimal (9.308 % for 9.307 %); to a millionth it is the solution's.
-    const auto settled = [](double investment, double saving) {
-        if (std::abs(investment) < 1e-12) investment = 1e-9;
-        return std::abs(investment - saving) / investment < 1e-6;
+    const auto settled = [](Number investment, Number saving) {
+        if (std::abs(investment) < Number(1e-12)) investment = Number(1e-9);
+        return std::abs(investment - saving) / investment < Number(1e-6);
     };
     for (int pass = 1;; ++pass) {
-        const double reinvestmentRate = s.reinvestmentRate.value_or(rate);
-        const double investment = presentValueOfInvestment(
-            s.period, s.investment, s.lifetime, reinvestmentRate, s.residualValue, s.reinvestments);
-        const double saving =
-            s.period <= 0 ? s.saving : s.saving * annuityPresentValueFactor(1 + rate, s.period);
-        if (saving > 1e19) {
+        const Number reinvestmentRate = s.reinvestmentRate ? Number(*s.reinvestmentRate) : rate;
+        const auto investment = Number(presentValueOfInvestment(
+            s.period, s.investment, s.lifetime, reinvestmentRate, s.residualValue, s.reinvestments));
+        const auto saving = s.period <= 0 ? Number(s.saving)
+                                          : Number(s.saving * annuityPresentValueFactor(1 + rate, s.period));
+        if (saving > Number(1e19)) {
             rate /= 10;
             step = rate / 2;
         } else {
@@ -94,7 +99,13 @@ InternalRateResult searchInternalRate(const InternalRateSearch& s) {
                 step /= 2;
             }
         }
-        if (rate < 1e-8) return {.kind = InternalRateResult::Kind::NoPositiveRate};
+        if (rate < Number(1e-8)) return {.kind = InternalRateResult::Kind::NoPositiveRate};
         if (pass > 100) return {.kind = InternalRateResult::Kind::NotSettled};
     }
+}
+
+}  // namespace
+
+InternalRateResult searchInternalRate(const InternalRateSearch& search) {
+    return search.inSingles ? searchInternalRateIn<float>(search) : searchInternalRateIn<double>(search);
 }

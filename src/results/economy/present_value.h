@@ -72,6 +72,9 @@ struct InternalRateSearch {
     std::optional<double> reinvestmentRate;
     bool residualValue = false;
     Reinvestments reinvestments = Reinvestments::EachToItsYear;
+    /// The rate, its step and both present values held and compared in single precision, as the simple
+    /// comparison of measures has them; the search and its settling are the same.
+    bool inSingles = false;
 };
 struct InternalRateResult {
     enum class Kind { Found, NoPositiveRate, NotSettled } kind = Kind::Found;

@@ -5,8 +5,9 @@
 #include "results/economy/present_value.h"
 
 float InvestmentPresentValue(float N, float K, float L, float p, int restValue, float d) {
+    const float i = (p - d) / 100;
     return static_cast<float>(
-        presentValueOfInvestment(N, K, L, (p - d) / 100.0, restValue == 1, Reinvestments::EachToItsYear));
+        presentValueOfInvestment(N, K, L, i, restValue == 1, Reinvestments::EachToItsYear));
 }
 
 float SavingsPresentValue(float N, float S, float p, float e, float d) {
@@ -33,6 +34,7 @@ float InternalRateOfReturn(float Cost, float Saving, float CalcylTime, float Lif
         .reinvestmentRate = UseReinvestRent == 1 ? std::optional<double>(ReinvestRent / 100.0) : std::nullopt,
         .residualValue = UseRestvalue == 1,
         .reinvestments = Reinvestments::EachToItsYear,
+        .inSingles = true,
     });
     switch (found.kind) {
         case InternalRateResult::Kind::Found: return static_cast<float>(found.rate * 100);

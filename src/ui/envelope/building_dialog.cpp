@@ -13,13 +13,11 @@
 #include "project/project.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/door_dialog.h"
-#include "ui/envelope/envelope_shares.h"
 #include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/house_sketch.h"
 #include "ui/envelope/leakage_fields.h"
 #include "ui/envelope/orientation_dialog.h"
 #include "ui/envelope/roof_dialog.h"
-#include "ui/envelope/storey_dialog.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/window_dialog.h"
@@ -70,18 +68,8 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("areaMode")
         .help(Strings(393));
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
-                {.unit = Strings(20800), .min = 1, .max = 1000})
+                {.unit = Strings(20800), .min = 0})
         .named("storeys")
-        .append([this] {
-            QPushButton* storeys = bindings().button(Strings(1917), [this] {  // Storeys
-                StoreyDialog storeys(building().Bv_Floor, this);
-                if (storeys.exec() != QDialog::Accepted) return;
-                applyStoreys(building(), storeys.draft(), storeys.typed());
-                noteConfirmed("Plan", "Pl");
-            });
-            storeys->setObjectName("storeyDialog");
-            return storeys;
-        }())
         .visibleIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey),
                 within(spans::area, {.unit = "m²"}))
@@ -96,11 +84,8 @@ void BuildingDialog::addFloorArea(Form form) {
 
 void BuildingDialog::addVolume(Form form) {
     Building& edited = building();
-    form.radios({}, resizing<int>(edited.Bl_VolChange),  // Enter room height; enter volume
-                {{false, Strings(15008)}, {true, Strings(15009)}}, Qt::Horizontal)
-        .named("volumeMode");
     QWidget* height =
-        form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0.01})  // Room height
+        form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0})  // Room height
             .named("hpp")
             .control();
     QWidget* volume = form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM),
@@ -129,13 +114,12 @@ void BuildingDialog::addVolume(Form form) {
             box->setPalette(colours);
         }
     });
-    form.button(Strings(15027).arg(fieldText(standardRoomHeight)),
-                [this, &edited] {  // Standard height
-                    edited.Bl_VolChange = false;
-                    roomHeight_ = standardRoomHeight;
-                    edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
-                })
-        .named("standardHeight");
+    // A double click on the volume sets it to 2.7 m over the floor area, with the room height typed again.
+    watchEvent(volume, QEvent::MouseButtonDblClick, [this, &edited] {
+        edited.Bl_VolChange = false;
+        edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
+        bindings().refresh();
+    });
 }
 
 void BuildingDialog::addHeaviness(Form form) {
@@ -157,24 +141,11 @@ void BuildingDialog::addHeaviness(Form form) {
 }
 
 void BuildingDialog::addParts(Form form) {
-    auto* table = new QGridLayout(form.add(new QWidget).control());
-    table->setContentsMargins({});
-    table->setHorizontalSpacing(14);
-    table->addWidget(bindings().figure(Strings(15016)), 0, 1);  // Area [m²]
-    table->addWidget(bindings().figure("UA [W/°C]"), 0, 2);
-    const auto addLine = [&](QWidget* head, const QString& name, EnvelopeShare EnvelopeShares::*part) {
-        const int row = table->rowCount();
-        head->setObjectName(name);
-        table->addWidget(head, row, 0);
-        for (int column : {1, 2}) {
-            QLabel* figure = bindings().figure([this, part, column] {
-                const EnvelopeShare share = sharesOf(draft()).*part;
-                return formatFixed(column == 1 ? share.area : share.ua, 1);
-            });
-            figure->setObjectName(name + (column == 1 ? "Area" : "UA"));
-            figure->setFont(head->font());
-            table->addWidget(figure, row, column);
-        }
+    auto* column = new QGridLayout(form.add(new QWidget).control());
+    column->setContentsMargins({});
+    const auto addButton = [&](QPushButton* button, const QString& name) {
+        button->setObjectName(name);
+        column->addWidget(button, column->rowCount(), 0);
     };
     const auto button = [this](int caption, Action open) {
         return bindings().button(Strings(caption), open);
@@ -187,41 +158,27 @@ void BuildingDialog::addParts(Form form) {
             if (edit()) noteConfirmed(first, later);
         });
     };
-    addLine(
-        partButton(15017, "Fasader", "Fasad",
-                   [this] { return WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
-        "walls", &EnvelopeShares::walls);
-    addLine(partButton(15018, "Fönster", "Fönst",
-                       [this] { return WindowDialog(building(), workspace_, this).editInto(building()); }),
-            "windows", &EnvelopeShares::windows);  // Windows
-    addLine(partButton(15019, "Portar", "Port",
-                       [this] { return DoorDialog(building().doors, this).editInto(building().doors); }),
-            "doors", &EnvelopeShares::doors);  // Doors
-    addLine(partButton(15020, "Tak", "Tak",
-                       [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
-            "roof", &EnvelopeShares::roof);
-    addLine(headingLabel(Strings(395)), "outer", &EnvelopeShares::outer);  // Subtotal
-    const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground
-    addLine(button(ground, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
-            &EnvelopeShares::base);
+    addButton(partButton(15017, "Fasader", "Fasad",
+                         [this] { return WallDialog(draft(), workspace_, this).editInto(draft()); }),
+              "walls");  // Facades
+    addButton(partButton(15018, "Fönster", "Fönst",
+                         [this] { return WindowDialog(building(), workspace_, this).editInto(building()); }),
+              "windows");  // Windows
+    addButton(partButton(15019, "Portar", "Port",
+                         [this] { return DoorDialog(building().doors, this).editInto(building().doors); }),
+              "doors");  // Doors
+    addButton(partButton(15020, "Tak", "Tak",
+                         [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),
+              "roof");  // Roof
+    addButton(button(15021, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }),
+              "ground");  // Slab on ground
     // The bridges' button reads its text in capitals.
-    QPushButton* bridges = bindings().button(Strings(3604).toUpper(),
-                                             [this] { editThermalBridges(*this, workspace_, draft()); });
-    addLine(bridges, "bridges", &EnvelopeShares::bridges);
-    table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
-    addLine(headingLabel(Strings(15023)), "total", &EnvelopeShares::total);  // Whole envelope
-
-    form.figure(
-            Strings(15024),
-            [this] {  // Mean U-value Um
-                const EnvelopeShare total = sharesOf(draft()).total;
-                return formatFixed(divideOr(total.ua, total.area), 3);
-            },
-            "W/m²·°C")
-        .named("Um");
-    form.button(Strings(3628),
-                [this] { SummaryDialog(draft(), workspace_, this).exec(); })  // Summary of U-values
-        .named("summary");
+    addButton(bindings().button(Strings(3604).toUpper(),
+                                [this] { editThermalBridges(*this, workspace_, draft()); }),
+              "bridges");
+    column->addWidget(helpButton(Strings(3632)), column->rowCount() - 1, 1);
+    addButton(bindings().button(Strings(3628), [this] { SummaryDialog(draft(), workspace_, this).exec(); }),
+              "summary");  // Summary of U-values
 }
 
 void BuildingDialog::addSurroundings(Form form) {

@@ -76,6 +76,10 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     setObjectName("Wall_Simple");
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     FacadeWallRecord& record = draft().wall.Wall_Simple;
+    // A part that takes another wall's values opens with what that wall holds now.
+    for (int part = 1; part <= 3; ++part)
+        if (const int source = sameAs(record, part); source > 0 && source != draft().WallIndex)
+            copyPart(record, draft().walls.Wall(source).Wall_Simple, part);
     const Options walls = sameAsOptions(draft().walls);
     const auto choice = [this](int part) {
         return Bound<int>([this, part] { return sameAs(draft().wall.Wall_Simple, part); },
@@ -95,23 +99,23 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     Form facade = columns[0].group(Strings(3531));  // Facade
     facade.choice({}, choice(1), walls).enabledIf(partsFree).named("FasadData_Combo");
     Form facadeValues = facade.group();
-    facadeValues.number(Strings(32255) /* Area of the whole facade */, record.WallArea, {.unit = "m²"})
+    facadeValues.number(Strings(32255) /* Area of the whole facade */, record.WallArea, {.unit = "[m²]"})
         .named("Area_Text");
     facadeValues
         .number(Strings(32256), record.WallHeavyIndex, {.unit = Strings(32257)})  // Weight: light to heavy
         .named("Intertia_Text")
         .control()
         ->setToolTip(Strings(32258));  // Light, medium-heavy and heavy building
-    facadeValues.number(Strings(32259) /* U-value of the facade */, record.WallUval, {.unit = "W/m²·°C"})
+    facadeValues.number(Strings(32259) /* U-value of the facade */, record.WallUval, {.unit = "[W/m²·°C]"})
         .named("UVal_Text");
     facadeValues.enabledIf(own(1));
 
     Form doors = columns[0].group(Strings(32405));  // Doors
     doors.choice({}, choice(3), walls).enabledIf(partsFree).named("PortData_Combo");
     Form doorValues = doors.group();
-    doorValues.number(Strings(32260) /* Area of doors */, record.PortArea, {.unit = "m²"})
+    doorValues.number(Strings(32260) /* Area of doors */, record.PortArea, {.unit = "[m²]"})
         .named("PortArea_Text");
-    doorValues.number(Strings(32261) /* U-value of doors */, record.PortUVal, {.unit = "W/m²·°C"})
+    doorValues.number(Strings(32261) /* U-value of doors */, record.PortUVal, {.unit = "[W/m²·°C]"})
         .named("PortUVal_Text");
     doorValues.enabledIf(own(3));
     columns[0]
@@ -127,14 +131,14 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     Form windows = columns[1].group(Strings(32406));  // Windows
     windows.choice({}, choice(2), walls).enabledIf(partsFree).named("WindowData_Combo");
     Form windowValues = windows.group();
-    windowValues.number(Strings(32262) /* Area of windows */, record.WindowArea, {.unit = "m²"})
+    windowValues.number(Strings(32262) /* Area of windows */, record.WindowArea, {.unit = "[m²]"})
         .named("WindowArea_Text");
-    windowValues.number(Strings(32744) /* Glass share */, record.WindowGlasArea, {.unit = "%"})
+    windowValues.number(Strings(32744) /* Glass share */, record.WindowGlasArea, {.unit = "[%]"})
         .named("WindowGlasPart_Text");
     windowValues
         .number(Strings(32743), record.WindowSolarfactor, {.unit = Strings(32263)})  // Solar factor, 0 to 1
         .named("WindowSolarFactor_Text");
-    windowValues.number(Strings(32264) /* U-value of windows */, record.WindowUval, {.unit = "W/m²·°C"})
+    windowValues.number(Strings(32264) /* U-value of windows */, record.WindowUval, {.unit = "[W/m²·°C]"})
         .named("WindowUVal_Text");
     windowValues
         .number(Strings(32493), record.WindowIndCur, {.unit = Strings(32263)})  // Drawn internal curtains
@@ -161,7 +165,12 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
                             [this](int chosen) {
                                 const auto standard = static_cast<ShadeStandard>(chosen);
                                 const auto facing = static_cast<Facade>(draft().WallIndex - 1);
-                                SetStdSel(draft().shading.facade(facing), standard, facing, siteLimits_);
+                                // The pick gives the limits and factors only: the kind stored for the
+                                // solar-protection dialog stays as it was, "Egna" changing nothing.
+                                MovableShade& shade = draft().shading.facade(facing);
+                                const int kind = shade.Bv_ShadeStandard;
+                                SetStdSel(shade, standard, facing, siteLimits_);
+                                shade.Bv_ShadeStandard = kind;
                                 draft().picked = standard;
                             }};
     protection

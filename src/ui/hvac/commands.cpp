@@ -72,7 +72,9 @@ void edit2018Layout(QWidget* parent, Workspace& workspace, ClimateControlDraft d
         [](Project& project, const ClimateControl2018Dialog& dialog) {
             commitDraft(dialog.draft(), project);
         },
-        systemAction(), Taking::Commit);
+        systemAction(), Taking::Commit,
+        // An OK that takes the values over asks which bar the next run goes into, changed or not.
+        [&workspace] { workspace.requestStapleChoice(); });
     QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
         if (window->switchedTo() == ClimateControlLayout::Default)
             editDefaultLayout(parent, workspace, window->draft());

@@ -53,7 +53,6 @@ NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const Climat
     Form stop = side[0].group(Strings(14215));  // Stop condition indoors
     // Lowest indoor temperature
     const float systemsLowest = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
-    if (night.IndoorTempMin == notSet) night.IndoorTempMin = systemsLowest;
     QCheckBox* fromSystem = bindings().check(Strings(14969), night.IndoorTempMinSet);  // Lowest of the system
     fromSystem->setObjectName("IndoorTempMinSet");
     Row lowest =
@@ -95,10 +94,8 @@ NumberOptions NightCoolingDialog::onLeave() {
 
 void NightCoolingDialog::addStart(Form form) {
     ActiveNightCooling& night = draft();
-    const auto choose = [this, &night](int condition) {
+    const auto choose = [&night](int condition) {
         night.IndoorTempStartSet = static_cast<NightCoolingStart>(condition);
-        if (night.IndoorTempStart == notSet)
-            night.IndoorTempStart = control_.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     };
     // The conditions on the need for cooling have no temperature of their own: the box shows −999.
     const auto startTemp = [this, &night] {
@@ -132,10 +129,7 @@ float NightCoolingDialog::highestSupplyTemp() const {
 
 void NightCoolingDialog::addSupplyLimits(Form form) {
     ActiveNightCooling& night = draft();
-    const float systemsLow = control_.supplyAir.Bv_SupplyAirTemp_low,
-                systemsHigh = systemsHighestSupplyTemp();
-    if (night.MinInAirTemp == notSet) night.MinInAirTemp = systemsLow;
-    if (night.MaxInAirTemp == notSet) night.MaxInAirTemp = systemsHigh;
+    const float systemsLow = control_.supplyAir.Bv_SupplyAirTemp_low;
     // The lowest stays at or below the highest, and each box ticked for the system's value takes it only
     // where it keeps them in order.
     const Bound<bool> lowFromSystem{
@@ -215,25 +209,7 @@ Chart NightCoolingDialog::chart() const {
 }
 
 bool NightCoolingDialog::confirm() {
-    ActiveNightCooling& night = draft();
-    if (night.MinTempUte > night.MaxTempUte) {
-        night.MinTempUte = night.MaxTempUte;
-        prompts().warn(Strings(27));  // The lowest outdoor temperature must not be above …
-        return false;
-    }
-    const float lowest = lowestNightCoolingTemp(control_.supplyAir, night);
-    const float highest = night.MaxInAirTempSet ? systemsHighestSupplyTemp() : night.MaxInAirTemp;
-    if (night.UseCoolingset && lowest > highest && night.MinInAirTempSet) {
-        night.MaxInAirTempSet = false;
-        night.MaxInAirTemp = lowest;
-        prompts().warn(Strings(22));  // The highest supply-air temperature must not be …
-        return false;
-    }
-    if (night.UseCoolingset && lowest > highest) {
-        night.MinInAirTemp = highest;
-        prompts().warn(Strings(25));  // The lowest supply-air temperature must not be above …
-        return false;
-    }
-    completeNightCooling(night);
+    // The limits were kept in order as their boxes were left; nothing more is checked here.
+    completeNightCooling(draft());
     return true;
 }

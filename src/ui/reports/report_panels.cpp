@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -169,16 +168,17 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
     setWindowTitle(Strings(30357));  // Properties
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Strings(31793)), 0, 0);
-    signs_ = new QComboBox;
+    signs_ = new QListWidget;
+    signs_->setObjectName(u"SSignList"_s);
     signs_->addItems(signList());
-    signs_->setCurrentIndex(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
+    signs_->setCurrentRow(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
     layout->addWidget(signs_, 0, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setText(Strings(24372));  // ok
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons, 1, 0, 1, 2);
-    connect(signs_, &QComboBox::activated, this, [this](int row) {
-        const QChar sign = signs_->itemText(row)[0];
+    connect(signs_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QChar sign = item->text()[0];
         const QString place = placeOfSign(session_.definition, sign);
         session_.saveAllowed = place.isEmpty();
         if (!place.isEmpty()) Prompts(this, place).inform(Strings(31794));  // The sign is in a variable name
@@ -216,8 +216,15 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     connect(options, &QPushButton::clicked, this, [this] { editChart(); });
     layout->addWidget(buttons, 5, 0);
     connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
-    connect(name_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { session_.diagramName = text; });
+    // A new name with a chart chosen enables Ok, as the variable panel's name box does; it never disables it.
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        session_.diagramName = text;
+        const ReportDefinition& definition = session_.definition;
+        const bool taken =
+            std::ranges::any_of(definition.variables, [&](const auto& v) { return v.MallName == text; }) ||
+            std::ranges::any_of(definition.diagrams, [&](const auto& d) { return d.MallNameGraph == text; });
+        if (graphs_->currentRow() >= 0 && !taken) ok_->setEnabled(true);
+    });
     prepare();
 }
 

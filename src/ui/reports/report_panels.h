@@ -10,7 +10,6 @@
 class GraphOption;
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,7 +40,7 @@ public:
 
 private:
     ReportSession& session_;
-    QComboBox* signs_;
+    QListWidget* signs_;
 };
 
 /// Adding or editing a diagram: its name in the template and the chart definition it is drawn from, with a

@@ -101,6 +101,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     groupRow->addWidget(groupHelp);
     lists->addLayout(groupRow);
     groups_ = new QListWidget;
+    groups_->setObjectName(u"VariableTypeList"_s);
     groups_->setMaximumHeight(110);
     lists->addWidget(groups_);
     subgroupHeading_ = new QLabel;
@@ -111,6 +112,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     variablesHeading_ = new QLabel;
     lists->addWidget(variablesHeading_);
     variables_ = new QListWidget;
+    variables_->setObjectName(u"VariableListIn"_s);
     variables_->setMinimumWidth(300);
     lists->addWidget(variables_, 1);
     functionsFrame_ = new QGroupBox(Strings(30785));  // Functions
@@ -191,6 +193,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     valueRow->addWidget(presentValue_, 1);
     options->addLayout(valueRow);
     helpInfo_ = new QCheckBox(Strings(30811));  // Show help information
+    helpInfo_->setObjectName(u"HelpInfo"_s);
     options->addWidget(helpInfo_);
     // The catalogue help, then the value as the report shows it, with its unit.
     helpView_ = new QWidget;
@@ -302,6 +305,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
         }
         SetFromStaus(v.CodeVariable);
         refreshValue();
+        ok_->setEnabled(false);  // the variable is confirmed by a click on it, or by a new name
     } else if (const ReportSession::VariablePanel& last = session_.variablePanel; last.group >= 0) {
         // A new entry: the options start afresh, the lists and the name box show what they showed last.
         groups_->setCurrentRow(std::min(last.group, groups_->count() - 1));
@@ -336,6 +340,7 @@ void VariableSelectDialog::fillGroups() {
     groups_->setCurrentRow(0);
     chooseGroup();
     ok_->setEnabled(false);
+    helpView_->hide();
 }
 
 void VariableSelectDialog::chooseGroup() {
@@ -369,6 +374,7 @@ void VariableSelectDialog::chooseGroup() {
         chooseSubgroup();
     }
     ok_->setEnabled(false);
+    helpView_->hide();
 }
 
 void VariableSelectDialog::chooseSubgroup() {
@@ -381,6 +387,7 @@ void VariableSelectDialog::chooseSubgroup() {
         chooseVariable();
     }
     ok_->setEnabled(false);
+    helpView_->hide();
 }
 
 void VariableSelectDialog::FillVariableList() {

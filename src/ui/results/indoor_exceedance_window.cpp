@@ -140,8 +140,6 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
     for (int row = 0; row < 2; ++row) {
         extremeLabels_ << new QLabel;
         extremes->addWidget(extremeLabels_.back(), row + 1, 0);
-        extremeUnits_ << new QLabel;
-        extremes->addWidget(extremeUnits_.back(), row + 1, 3);
     }
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < 2; ++row) {
@@ -355,7 +353,6 @@ void IndoorExceedanceWindow::writeTexts(bool fromFix) {
     temperatureFixed_->setText(Strings(solar ? 1060 : 1064));
     extremeLabels_[0]->setText(Strings(solar ? 1061 : 1058));
     extremeLabels_[1]->setText(Strings(solar ? 1062 : 1057));
-    for (QLabel* label : extremeUnits_) label->setText(solar ? "W/m²" : "°C");
     const QString unit = timeFixed ? Strings(1065) : solar ? QString("W/m²") : Strings(1067);
     for (QLabel* label : levelUnits_) label->setText(unit);
 }
@@ -404,7 +401,12 @@ void IndoorExceedanceWindow::recalculate() {
 }
 
 void IndoorExceedanceWindow::showChart() {
-    IndoorExceedanceWindow chart(workspace_, true, this);
-    chart.exec();
+    // Each window keeps its own mode: this one comes back in the mode it had, whatever the chart was left in.
+    const FixMode own = fix_;
+    {
+        IndoorExceedanceWindow chart(workspace_, true, this);
+        chart.exec();
+    }
+    workspace_.settings().diagrams.FixTyp = static_cast<std::int16_t>(own);
     restart();
 }

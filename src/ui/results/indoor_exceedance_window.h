@@ -44,7 +44,6 @@ private:
     FixMode fix_ = FixMode::Temperature;
 
     QList<QLabel*> extremeLabels_;  ///< maximum, minimum
-    QList<QLabel*> extremeUnits_;   ///< after the night's figure of each
     QList<QLineEdit*> extremes_;    ///< day maximum, day minimum, night maximum, night minimum
     QButtonGroup* fixes_;
     QRadioButton* temperatureFixed_;

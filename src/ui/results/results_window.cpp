@@ -59,11 +59,9 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
         value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         form.add(Strings(label), value).named(name);
     };
-    // Project file: its name, since a whole path would not fit
-    add(2469, "projectFile", [&workspace] {
-        const QString heading = workspace.runHeading();
-        return heading.isEmpty() ? projectFileLine(namePart(workspace.projectPath())) : heading;
-    });
+    // Project file: its name, since a whole path would not fit. Under a co-run's figures it is the zone file
+    // that the co-run left open.
+    add(2469, "projectFile", [&workspace] { return projectFileLine(namePart(workspace.projectPath())); });
     add(17207, "changed", [&workspace] {  // Last changed
         return changeLine(workspace.project(), workspace.start());
     });

@@ -553,6 +553,8 @@ void ScenarioWindow::nextBuildingType() {
     if (t > 1) chart_->line(run.done, QColor(224, 224, 224));
     chart_->typeMark(t, 1);
     typeBar_->setValue(0);
+    totalBar_->setMaximum(static_cast<int>(std::clamp<std::int64_t>(run.total, 1, 1 << 30)));
+    totalBar_->setValue(static_cast<int>(std::min<std::int64_t>(run.done, totalBar_->maximum())));
     // Each building type starts with the calculations done so far and the time they leave.
     const float seconds = static_cast<float>(run.clock.elapsed() / 1000);
     progressText_->setText(scenarioProgressText(run.done, run.total, run.perRun, seconds));
@@ -636,9 +638,14 @@ void ScenarioWindow::nextBuildingType() {
     };
     if (variants.empty()) return show({});
     typeBar_->setMaximum(static_cast<int>(variants.size()));
+    // Both bars move with each calculation that finishes.
     runner_->start(
         std::move(variants), run.climateData,
-        [this](int, const VariantResult&) { typeBar_->setValue(typeBar_->value() + 1); }, show);
+        [this](int, const VariantResult&) {
+            typeBar_->setValue(typeBar_->value() + 1);
+            totalBar_->setValue(std::min(totalBar_->value() + 1, totalBar_->maximum()));
+        },
+        show);
 }
 
 void ScenarioWindow::cancelCalc() {

@@ -65,7 +65,7 @@ void ProgramWorkspace::announce(Change change) const {
 void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     Project next = edited;
     if (next.site.climate != project().site.climate) {
-        if (!loadClimate(next.site.climate)) return;
+        if (!loadAndUseClimate(next.site.climate)) return;
         next.freeHeat.SOLBELASTNING = true;
         askForZones(window_, climate_, settings_.GetBBRZone);
         followClimate(next, climate_);
@@ -150,7 +150,7 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
     // another project, which the backups before it are not of.
     backupNote_ = action;
     ownBackups_ = 0;
-    climateLoaded_ = loadClimate(project().site.climate);
+    climateLoaded_ = loadAndUseClimate(project().site.climate);
     calculateAndShow(Change::Restored);
 }
 
@@ -161,11 +161,11 @@ void ProgramWorkspace::setLatentCoolingFactor(float factor) {
 
 void ProgramWorkspace::recalculate() {
     const BusyCursor busy;
-    climateLoaded_ = loadClimate(project().site.climate);
+    climateLoaded_ = loadAndUseClimate(project().site.climate);
     calculateAndShow(Change::Edited);
 }
 
-bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
+bool ProgramWorkspace::loadAndUseClimate(const ClimateIdentity& identity) {
     std::optional<ClimateClass> loaded = findClimate(window_, identity, settings_);
     if (!loaded) return false;
     climate_ = std::move(*loaded);
@@ -356,7 +356,7 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     ownBackups_ = 0;
     if (backup) backUp(*backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
-    climateLoaded_ = loadClimate(project().site.climate);
+    climateLoaded_ = loadAndUseClimate(project().site.climate);
     calculateAndShow(Change::Replaced);
 }
 
@@ -405,7 +405,7 @@ bool ProgramWorkspace::changeLanguage(const QString& name) {
     renamed.terminology = terminology_;
     // The climate's name and description are worded in the language that it was read in: "Kiruna (modelled
     // year)" must not stay "(modellerat år)" in English until the project is opened again.
-    if (climateLoaded_ && loadClimate(renamed.site.climate)) renamed.site.climateName = climate_.Name;
+    if (climateLoaded_ && loadAndUseClimate(renamed.site.climate)) renamed.site.climateName = climate_.Name;
     document_.adopt(std::move(renamed));
     reloadLibraries();
     // The windows speak the language at once, the main window's menus too, whatever window chose it.

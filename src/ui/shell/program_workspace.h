@@ -150,7 +150,7 @@ private:
 
     void backUp(const QString& note);
 
-    bool loadClimate(const ClimateIdentity& identity);
+    bool loadAndUseClimate(const ClimateIdentity& identity);
     /// Makes the project in the document the open one, with what no file holds as `kept`, and backs it up
     /// under the note `backup` where there is one.
     void activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept);

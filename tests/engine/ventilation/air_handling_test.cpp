@@ -111,6 +111,33 @@ TEST(AverageFlow, TheWeekWeighsWorkingDaysFiveAndWeekendsTwo) {
     EXPECT_EQ(run.means.Lv_AverageFlow(FlowAverage::HeatingSeason)(DayPart::Day), 0);  // no hours counted
 }
 
+// A month that a class touches for a few thousandths of an hour still has the rooms' temperature as its mean,
+// on working days and weekends apart as in one day type: the hours are not taken as one for being few.
+TEST(MeanIndoorTemp, AMonthOfAFewThousandthsOfAnHourHasTheRoomsTemperature) {
+    for (const bool split : {true, false}) {
+        ::Run run;
+        run.Pl_DayTypeSplit = split;
+        run.dayTypeTables.resize(2);
+        run.dayTypeShare = {5.F / 7, 2.F / 7};
+        ClassStatistics& statistics = run.statistics;
+        const int c = 10;
+        for (const DayPart part : dayPartsAndWhole) {
+            statistics.Kl_LowClass(part) = statistics.Kl_HighClass(part) = c;
+            statistics.Kl_Class20(part) = c - 1;
+            statistics.Kl_Class80(part) = c + 1;
+        }
+        for (const DayPart part : {DayPart::Day, DayPart::Night}) {
+            statistics.Kv_ClassHours(part, c) = 1;
+            for (DayTypeTables& dayType : run.dayTypeTables) dayType.system.Lv_ClassIndoorTemp(part, c) = 20;
+        }
+        statistics.Kv_ClassMonthHours(1, c) = 0.0005F;  // 0.0005 h of the day and of the night in January
+        formMeans(run);
+        // 20 °C × 0.0005 h / 0.0005 h; taken as 1 h, the mean would be 0.01 °C.
+        for (const DayPart part : dayPartsAndWhole)
+            EXPECT_NEAR(run.day(DayType::Workday).means.Lv_MeanIndoorTemp(1)(part), 20, 1e-3) << split;
+    }
+}
+
 TEST(HumidityStudy, TheCoilDriesAndCoolsTheStatesOfTheYear) {
     MoistureHours none;
     HumidityStudy study = studyHumidity(none, {});

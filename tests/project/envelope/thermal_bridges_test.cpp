@@ -52,6 +52,9 @@ TEST(ThermalBridges, HeatLossSurvivesSavingWhateverTheMeasure) {
     bridges.addGroup(BridgeKind::Point).Uvalue = 0.01f;
     bridges.addGroup(BridgeKind::Linear) = {"Balkong", 0.3f, 4, {}, {}, {0, 2, 2, 2, 2, 0}};
     bridges.addGroup(BridgeKind::Area) = {"Pelare", 0.9f, 1.5f, {}, {}, {0, 3, 1, 1, 3, 0}};
+    // The block holds no measure: numbers per m² of opaque area go into it as the bridges they give.
+    bridges.addGroup(BridgeKind::Area) = {"Kramlor",         0.002f, 0.01f, BridgeMeasure::PerSquareMetre, {},
+                                          {0, 4, 4, 4, 4, 0}};
     const QByteArray bytes = blockBytes(bridges, surfaces());
 
     const auto opened = readBlock<UmClass>(bytes);
@@ -61,6 +64,9 @@ TEST(ThermalBridges, HeatLossSurvivesSavingWhateverTheMeasure) {
     EXPECT_FALSE(opened.BridgesIncluded);
     EXPECT_EQ(opened.groups(BridgeKind::Linear).at(0).Detalj, BridgeSpread::SameOnWalls);
     EXPECT_EQ(opened.groups(BridgeKind::Area).at(0).Detalj, BridgeSpread::SameOnOppositeWalls);
+    const BridgeGroup& perSquareMetre = opened.groups(BridgeKind::Area).at(1);
+    EXPECT_EQ(perSquareMetre.Meas, BridgeMeasure::Count);
+    EXPECT_FLOAT_EQ(perSquareMetre.NumberPerDirection(East), 304);  // 4 per m² of 100 − 20 − 4 m²
 }
 
 TEST(ThermalBridges, EmptyBlockInEveryLayout) {
@@ -82,7 +88,7 @@ TEST(ThermalBridges, EmptyBlockInEveryLayout) {
 // read past, the copy after it still checked.
 TEST(ThermalBridges, ADamagedBlockIsToldByItsPlace) {
     const QByteArray bytes = blockBytes(UmClass(), surfaces());
-    for (const auto& [offset, place] : {std::pair{12, 2}, {24, 3}, {34, 4}, {44, 5}, {70, 6}}) {
+    for (const auto& [offset, place] : {std::pair{4, 1}, {12, 2}, {24, 3}, {34, 4}, {44, 5}, {70, 6}}) {
         try {
             readBlock<UmClass>(withValueAt<float>(bytes, offset, 0));
             ADD_FAILURE() << "read at " << offset;

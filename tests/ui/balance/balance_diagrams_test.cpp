@@ -7,6 +7,7 @@
 #include "climate/climate.h"
 #include "climate/detailed_temperatures.h"
 #include "core/array.h"
+#include "printing/results/balance_charts.h"
 #include "project/project.h"
 #include "results/energy_balance.h"
 #include "results/run.h"
@@ -274,6 +275,7 @@ TEST(DayBalance, SharedUnitIsMappedAndTheTableIsTheDays) {
     EXPECT_FLOAT_EQ(table.cells(night, 19), 0);
     EXPECT_FLOAT_EQ(table.hours(whole), 75);
     EXPECT_EQ(dayBalanceTable(hand.run, 4, DayUnit::PerArea, "").headLine, "Effekter för dagnr =  i W/m²");
+    EXPECT_EQ(dailyBalanceChart({}, DayUnit::PerArea).x.title, "") << "the days have no axis title";
 }
 
 TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {

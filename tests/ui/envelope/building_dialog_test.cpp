@@ -116,6 +116,14 @@ const PartEdit partEdits[] = {
      [](const Project& p) { return p.building.Omgivning.ByggnadsVinkel == 359; }},
 };
 
+// A press (or a double click) on a box as the user's mouse gives it.
+void mouseOn(QDialog& dialog, const char* name, QEvent::Type kind = QEvent::MouseButtonPress) {
+    QWidget& box = control(dialog, name);
+    QMouseEvent event(kind, QPointF(2, 2), box.mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&box, &event);
+}
+
 }  // namespace
 
 TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
@@ -216,7 +224,8 @@ TEST(BuildingDialog, EveryPartRefusesUnreadableInputAndKeepsWhatWasTyped) {
 TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
     TestWorkspace workspace;
     open(workspace, editBuilding, confirmed([](QDialog& d) {
-             for (const char* choice : {"areaMode1", "volumeMode1", "Tyngd3", "FlAsSurr"}) click(d, choice);
+             for (const char* choice : {"areaMode1", "Tyngd3", "FlAsSurr"}) click(d, choice);
+             mouseOn(d, "voltext");  // the volume typed, the room height derived
              open(d, "walls", confirmed([](QDialog& walls) {
                       for (const char* choice : {"areaMode2", "heavyness0", "uValueMode1"})
                           click(walls, choice);
@@ -238,7 +247,7 @@ TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
     EXPECT_TRUE(workspace.project().building == edited);
 }
 
-TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
+TEST(BuildingDialog, NamesThePartsConfirmedInTheirOrder) {
     TestWorkspace workspace;
     const auto sameAreaAndU = [](const QString& area, const QString& uValue) {
         return confirmed([=](QDialog& d) {
@@ -254,7 +263,8 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
                       type(roof, "area", "100");
                       type(roof, "uValue", "0,2");
                   }));
-             EXPECT_EQ(shownText(building, "outerUA"), "116,0");
+             // The envelope's UA is worked out for the run, not shown here.
+             EXPECT_EQ(building.findChild<QWidget*>("outerUA"), nullptr);
          }));
     // Named by the dialogs confirmed, in their order, in the words the backups have: a window first.
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fönster - Fasad - Tak"));
@@ -346,55 +356,59 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     EXPECT_TRUE(control(dialog, "storeys").isHidden());
     EXPECT_TRUE(control(dialog, "areaPerStorey").isHidden());
     type(dialog, "totyta", "101");
-    EXPECT_EQ(shownText(dialog, "voltext"), "257");
-    click(dialog, "volumeMode1");
-    type(dialog, "voltext", "450");
-    type(dialog, "totyta", "150");
-    EXPECT_EQ(shownText(dialog, "hpp"), "3");
-    click(dialog, "standardHeight");
-    EXPECT_EQ(shownText(dialog, "voltext"), "405");
+    EXPECT_EQ(shownText(dialog, "voltext"), "257");  // cut, not rounded
 
-    // A press on either box makes it the one typed.
-    const auto press = [&](const char* name) {
-        QWidget& box = control(dialog, name);
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), box.mapToGlobal(QPointF(2, 2)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&box, &event);
-    };
-    // The derived one in dark red.
+    // A press on either box makes it the one typed, and the derived one stands in dark red.
     const QColor darkRed(128, 0, 0);
     const auto colourOf = [&](const char* name) {
         return control(dialog, name).palette().color(QPalette::Text);
     };
     EXPECT_EQ(colourOf("voltext"), darkRed);
     EXPECT_NE(colourOf("hpp"), darkRed);
-    press("voltext");
-    EXPECT_TRUE(control<QRadioButton>(dialog, "volumeMode1").isChecked());
+    mouseOn(dialog, "voltext");
     EXPECT_EQ(colourOf("hpp"), darkRed);
     EXPECT_NE(colourOf("voltext"), darkRed);
+    type(dialog, "voltext", "450");
+    type(dialog, "totyta", "150");
+    EXPECT_EQ(shownText(dialog, "hpp"), "3");
     type(dialog, "voltext", "300");
     EXPECT_EQ(shownText(dialog, "hpp"), "2");  // 300 m³ over 150 m²
-    press("hpp");
-    EXPECT_TRUE(control<QRadioButton>(dialog, "volumeMode0").isChecked());
+    mouseOn(dialog, "hpp");
+    EXPECT_EQ(colourOf("voltext"), darkRed);
     type(dialog, "hpp", "2,8");
     EXPECT_EQ(shownText(dialog, "voltext"), "420");
+
+    // A double click on the volume gives 2.7 m over the floor area and the room height typed again; the
+    // dialog has no other control for the mode or the standard height.
+    mouseOn(dialog, "voltext");
+    mouseOn(dialog, "voltext", QEvent::MouseButtonDblClick);
+    EXPECT_EQ(shownText(dialog, "voltext"), "405");
+    EXPECT_EQ(colourOf("voltext"), darkRed);
+    EXPECT_EQ(dialog.draft().building.Bl_VolChange, false);
+    EXPECT_EQ(dialog.findChild<QWidget*>("volumeMode0"), nullptr);
+    EXPECT_EQ(dialog.findChild<QWidget*>("standardHeight"), nullptr);
+    EXPECT_EQ(dialog.findChild<QWidget*>("storeyDialog"), nullptr);
 }
 
-TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
+TEST(BuildingDialog, TheStoreysAboveGroundTimesTheAreaOfOneGiveTheFloorArea) {
     TestWorkspace workspace;
-    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.building.Bv_Floor.belowGround = 1;
+    BuildingDialog dialog(envelope, workspace, nullptr);
     dialog.show();
     click(dialog, "areaMode0");
-    type(dialog, "storeys", "3");
     type(dialog, "areaPerStorey", "200");
+    type(dialog, "storeys", "3");
+    EXPECT_EQ(shownText(dialog, "totyta"), "600");  // the storey below ground does not count
+    type(dialog, "storeys", "2000");                // any number of storeys is taken
+    EXPECT_EQ(shownText(dialog, "totyta"), "400000");
+    // No storeys leave no floor area, which OK refuses.
     type(dialog, "storeys", "0");
-    EXPECT_EQ(shownText(dialog, "totyta"), "600");
+    EXPECT_EQ(shownText(dialog, "totyta"), "0");
     User user;
     user.acknowledges();
     EXPECT_FALSE(pressOk(dialog));
-    ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(15005) + "\n")) << user.messages[0].toStdString();
-    EXPECT_EQ(dialog.draft().building.Bv_Floor.aboveGround, 3);
+    EXPECT_THAT(user.messages, ElementsAre(Strings(413)));
 }
 
 TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
@@ -585,7 +599,7 @@ TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {
              open(building, "roof", confirmed([](QDialog& roof) {
                       open(roof, "CooldbrigeChange", confirmed(addLinearBridge));
                   }));
-             EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
+             EXPECT_EQ(static_cast<BuildingDialog&>(building).draft().thermalBridges.TotalNrBridge(), 2);
          }));
     EXPECT_EQ(workspace.project().thermalBridges.TotalNrBridge(), 2);
 }
@@ -602,7 +616,7 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
                  click(summary, "Skriv ut");
                  summary.reject();
              });
-             EXPECT_EQ(shownText(building, "roofArea"), "4321,0");
+             EXPECT_EQ(static_cast<BuildingDialog&>(building).draft().building.Bv_Roof.area, 4321);
          }));
     EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
     EXPECT_TRUE(textOfPdf(sheet).contains("Sammanställning av U-värden"));  // the page's title

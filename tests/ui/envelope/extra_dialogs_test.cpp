@@ -355,20 +355,17 @@ TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
     EXPECT_EQ(workspace.actions.last(), Strings(30241));  // Building surface
 }
 
-TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
+// Nothing in the program opens the storey dialog; shown, its OK gives the building the storeys typed.
+TEST(StoreyDialog, ItsOkGivesTheBuildingTheStoreysTyped) {
     TestWorkspace workspace;
-    open(workspace, editBuilding, confirmed([](QDialog& building) {
-             open(building, "storeyDialog",
-                  cancelled([](QDialog& storeys) { type(storeys, "fvarde0", "999"); }));
-             open(building, "storeyDialog",
-                  confirmed([](QDialog& storeys) { type(storeys, "fvarde0", "250"); }));
-         }));
-    workspace.saveAndOpen();
-    const Building& building = workspace.project().building;
+    Building building = workspace.project().building;
+    StoreyDialog storeys(building.Bv_Floor, nullptr);
+    storeys.show();
+    type(storeys, "fvarde0", "250");
+    applyStoreys(building, storeys.draft(), storeys.typed());
     EXPECT_EQ(building.Bv_Floor.areaPerStorey, 250);
     EXPECT_EQ(building.Bv_Totalyta, (building.Bv_Floor.aboveGround + building.Bv_Floor.belowGround) * 250);
     EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
-    EXPECT_EQ(workspace.actions.last(), "Byggnadskonstruktion Plan");
 }
 
 // The wall's U-value calculator keeps its own Swedish captions in every language.

@@ -9,6 +9,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
@@ -55,6 +56,7 @@ TEST(SingleFacadeWindow, TheWholeWallsOwnValuesOpenTheFacadeOnly) {
     EXPECT_FALSE(control(dialog, "PortArea_Text").isEnabled());
     EXPECT_EQ(dialog.draft().wall.Wall_Simple.SameAs_F, 2) << "the lists keep their choices";
     EXPECT_EQ(control(dialog, "Intertia_Text").toolTip(), Strings(32258));
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"[m²]", "[W/m²·°C]", "[%]"}));
 }
 
 TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
@@ -67,6 +69,25 @@ TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
     EXPECT_EQ(east.Bv_ShadeFaktorDiff, (ShadePoints{1, 0.56F}));
     EXPECT_EQ(dialog.draft().shading.facade(Facade::South),
               workspace.project().building.shading.facade(Facade::South));
+    // The kind that the solar-protection dialog stores is not the picker's to change; "Egna" changes nothing.
+    const MovableShade before = workspace.project().building.shading.facade(Facade::East);
+    EXPECT_EQ(east.Bv_ShadeStandard, before.Bv_ShadeStandard);
+    click(dialog, "Egna");
+    EXPECT_EQ(east.Bv_ShadeStandard, before.Bv_ShadeStandard);
+    EXPECT_EQ(east.Bv_ShadeFaktorDir, (ShadePoints{1, 0.88F}));
+}
+
+// A part that takes another wall's values opens with what that wall holds now, not with the copy it last
+// took.
+TEST(SingleFacadeWindow, APartThatTakesAnotherWallsValuesOpensWithThemAsTheyAre) {
+    TestWorkspace workspace;
+    Building building = workspace.project().building;
+    SingleFacadeDraft draft = wallOf(building, 3);
+    draft.wall.Wall_Simple.SameAs_W = 1;
+    draft.wall.Wall_Simple.WindowUval = 1.4F;           // taken from wall 1 earlier
+    draft.walls.Wall(1).Wall_Simple.WindowUval = 0.8F;  // wall 1 changed since
+    SingleFacadeDialog dialog(draft, workspace, nullptr);
+    EXPECT_EQ(dialog.draft().wall.Wall_Simple.WindowUval, 0.8F);
 }
 
 TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {

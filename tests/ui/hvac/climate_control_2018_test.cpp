@@ -211,6 +211,24 @@ TEST_F(Layout2018, OkTakesOverTheValuesOnlyWhileTheBoxThatTheFirstChangeTicksIsT
     EXPECT_EQ(workspace.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day), 19);
 }
 
+TEST_F(Layout2018, AnOkThatTakesTheValuesOverAsksForTheNextRunsBar) {
+    in2018Layout(workspace, [](QDialog& dialog) {
+        type(dialog, "Temp_Lowest_Day_1", "19");
+        click(dialog, "ChangedValues");
+        EXPECT_TRUE(pressOk(dialog)) << "OK closes as Cancel does";
+    });
+    EXPECT_FALSE(workspace.stapleChoicePending()) << "an OK that takes nothing asks nothing";
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { type(dialog, "Temp_Lowest_Day_1", "19"); }));
+    EXPECT_TRUE(workspace.stapleChoicePending());
+    EXPECT_TRUE(workspace.takeStapleChoice());
+    // Typed back to what the project holds: the OK takes nothing new, and still asks.
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     type(dialog, "Temp_Lowest_Day_1", "20");
+                     type(dialog, "Temp_Lowest_Day_1", "19");
+                 }));
+    EXPECT_TRUE(workspace.stapleChoicePending());
+}
+
 TEST_F(Layout2018, WithoutASystemTheParametersAreRefusedWithTheCodeAndAnyOtherSystemOpensThem) {
     useSystem(workspace, None);
     in2018Layout(workspace, cancelled([](QDialog& dialog) {

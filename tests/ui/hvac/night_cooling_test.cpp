@@ -61,8 +61,8 @@ TEST_F(NewProject, ALimitLeftOutOfOrderIsPulledToTheOther) {
     click(*dialog, "UseCoolingset");
     click(*dialog, "MinInAirTempSet");
     click(*dialog, "MaxInAirTempSet");
+    type(*dialog, "MaxInAirTemp", "18");  // both cleared show the −999 the project holds
     type(*dialog, "MinInAirTemp", "14");
-    type(*dialog, "MaxInAirTemp", "18");
     for (const Case& c :
          {Case{"MinTempUte", "35", "MaxTempUte", 30, 27}, Case{"MaxTempUte", "5", "MinTempUte", 10, 24},
           Case{"MinInAirTemp", "20", "MaxInAirTemp", 18, 25},
@@ -105,6 +105,22 @@ TEST_F(NewProject, TheSystemsSupplyLimitIsTakenOnlyInOrder) {
     EXPECT_EQ(user.messages, QStringList{Strings(26)});
     EXPECT_FALSE(control<QCheckBox>(*dialog, "MinInAirTempSet").isChecked());
     EXPECT_EQ(numberIn(shownText(*dialog, "MinInAirTemp")), 29);
+}
+
+// A limit that the project stored as the system's comes back as −999 when the box is cleared, as it stands;
+// the own start temperature likewise. OK checks no more than leaving the boxes did.
+TEST_F(NewProject, ClearingABoxShowsWhatTheProjectStoredThere) {
+    click(*dialog, "IndoorTempMinSet");
+    EXPECT_EQ(numberIn(shownText(*dialog, "IndoorTempMin")), notSet);
+    click(*dialog, "MinInAirTempSet");
+    EXPECT_EQ(numberIn(shownText(*dialog, "MinInAirTemp")), notSet);
+    click(*dialog, "IndoorTempStartSet5");
+    EXPECT_EQ(numberIn(shownText(*dialog, "IndoorTempStart")), notSet);
+    EXPECT_TRUE(control(*dialog, "IndoorTempStart").isEnabled());
+    User user;
+    EXPECT_TRUE(pressOk(*dialog));
+    EXPECT_TRUE(user.messages.isEmpty());
+    EXPECT_EQ(dialog->draft().IndoorTempMin, notSet);
 }
 
 // A system without a highest supply-air temperature has none to give: the ticked box shows its −99 °C, and

@@ -472,6 +472,29 @@ TEST(HotWaterModel, TheLossDiagramFollowsTheDetailedInputsAlone) {
     }
 }
 
+// A circulation loop that the project holds outlives opening and OK, in either mode; its loss stands in the
+// diagram. The shares of the year, the week and the day stay in view in the simple mode too, ticked or not.
+TEST(HotWaterModel, ALoopThatTheProjectHoldsOutlivesOpeningAndOk) {
+    TestWorkspace workspace;
+    for (bool detailed : {true, false}) {
+        HotWater_Class model = workspace.project().hotWaterModel;
+        model.DetaledInputs = detailed;
+        model.VVC_Exist = true;
+        model.VVC_Power = 500;
+        model.VVC_PowerToWater = 20;
+        HotWaterModelDialog dialog(model, hotWaterSiteOf(workspace.run()), 2000,
+                                   workspace.project().Bv_Byggnad_Typ, nullptr);
+        dialog.show();
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_FALSE(control(dialog, QString("DistributionOverTimeAuto%1").arg(frame)).isHidden())
+                << frame;
+        EXPECT_TRUE(pressOk(dialog));
+        EXPECT_TRUE(dialog.draft().VVC_Exist) << detailed;
+        EXPECT_EQ(dialog.draft().VVC_Power, 500) << detailed;
+        EXPECT_EQ(dialog.draft().VVC_PowerToWater, 20) << detailed;
+    }
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <QListWidget>
@@ -548,6 +550,49 @@ TEST(ReportVariableChoice, EditingKeepsTheStatusCode) {
         EXPECT_EQ(dialog.StatusString(), u"211131"_s) << "entry " << n << ", unit " << unit;
     }
     EXPECT_GE(units.size(), 10U);
+}
+
+// The split sign is a row of a list of the characters 33 to 254; a click on a row takes it.
+TEST(ReportProperties, TheSplitSignIsARowOfTheCharacterList) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    PropertiesDialog dialog(*session, nullptr);
+    dialog.show();
+    auto& signs = control<QListWidget>(dialog, u"SSignList"_s);
+    ASSERT_EQ(signs.count(), 222);
+    EXPECT_EQ(signs.item(0)->text(), u"! (033)"_s);
+    emit signs.itemClicked(signs.item('#' - 33));
+    EXPECT_EQ(session->SplitSign, u'#');
+}
+
+// Ok waits for a click on a variable: it is disabled after an Edit opens the panel and after each group step,
+// which also hides the help shown for the variable before.
+TEST(ReportVariableChoice, AnEditOrAGroupStepLeavesOkToTheClickOnAVariable) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    DataContainer& catalogue = session->catalogue;
+    int n = 1;
+    while (n < catalogue.TotalNr() && (catalogue.DefType(n, 1) < 1 || catalogue.DefType(n, 1) == 4)) ++n;
+    session->definition.variables = {{.MallName = u"QH5_x1"_s, .NrVariable = n, .CodeVariable = u"211131"_s}};
+    VariableSelectDialog dialog(*session, 1, nullptr);
+    dialog.show();
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+
+    click(dialog, "HelpInfo");
+    auto* variables = dialog.findChild<QListWidget*>(u"VariableListIn"_s);
+    const QWidget& help = control(dialog, "HelpView");
+    for (int row = 0; row < variables->count(); ++row) {
+        variables->setCurrentRow(row);
+        emit variables->itemClicked(variables->item(row));
+        if (!help.isHidden()) break;
+    }
+    ASSERT_FALSE(help.isHidden()) << "a variable of the group with help";
+    EXPECT_TRUE(ok->isEnabled());
+    auto* groups = dialog.findChild<QListWidget*>(u"VariableTypeList"_s);
+    emit groups->itemClicked(groups->currentItem());
+    EXPECT_TRUE(help.isHidden());
+    EXPECT_FALSE(ok->isEnabled());
 }
 
 // New equations are "NewVar" and their number with the expression "X"; deleting the only one leaves "Add"

@@ -152,6 +152,19 @@ TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
     window.restart();
     EXPECT_EQ(settings.diagrams.FixTyp, 1);
     EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 1), 40);
+
+    // The chart opens with the temperature fixed; this window comes back in its own mode, the time fixed.
+    window.chooseFix(FixMode::Time);
+    {
+        User user;
+        user.inDialog([](QDialog& chart) {
+            EXPECT_TRUE(chart.findChild<QRadioButton*>("Fixlimit1")->isChecked());
+            pressCancel(chart);
+        });
+        click(window, "Visa ny variant");
+    }
+    EXPECT_TRUE(window.findChild<QRadioButton*>("Fixlimit0")->isChecked());
+    EXPECT_EQ(window.findChild<QLineEdit*>("inputv1")->text(), "24");
 }
 
 TEST(IndoorAreaChooser, MarksTheChosenAreaAndNoneOnClosing) {

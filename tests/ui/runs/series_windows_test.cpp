@@ -514,6 +514,10 @@ TEST(Scenarios, TheProgressTextFollowsEachBuildingType) {
             if (label->text().startsWith("Nu är det"))
                 seen.insert(label->text().section(" beräkningar", 0, 0));
     };
+    // The total bar moves with each calculation, not only when a building type is done.
+    QList<int> totals;
+    QObject::connect(window.findChild<QProgressBar*>("totalBar"), &QProgressBar::valueChanged,
+                     [&](int value) { totals << value; });
     window.calc();
     ASSERT_TRUE(waitFor([&] {
         progress();
@@ -521,6 +525,7 @@ TEST(Scenarios, TheProgressTextFollowsEachBuildingType) {
     }));
     EXPECT_TRUE(seen.contains("Nu är det 20(30)")) << QStringList(seen.values()).join(", ").toStdString();
     EXPECT_TRUE(seen.contains("Nu är det 25(30)")) << QStringList(seen.values()).join(", ").toStdString();
+    for (int done : {21, 22, 26, 30}) EXPECT_TRUE(totals.contains(done)) << done;
 }
 
 // A stop hides the run's view at once and says that it waits for the calculation under way; the notice goes

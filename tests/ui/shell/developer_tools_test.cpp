@@ -710,7 +710,8 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
     ASSERT_EQ(workspace().runHeading(), Strings(3239));  // a building in several time zones
     EXPECT_EQ(QFileInfo(workspace().projectPath()), QFileInfo(plain)) << "the last zone file is open";
     EXPECT_NEAR(heat(), 5.0 / 7 * glazedHeat + 2.0 / 7 * plainHeat, 0.01 * plainHeat);
-    EXPECT_EQ(control<QLabel>(program->window(), "projectFile").text(), Strings(3239));
+    EXPECT_EQ(control<QLabel>(program->window(), "projectFile").text(), "Vardag.qh5")
+        << "the results name the file that is open";
     EXPECT_EQ(layout.entry(1, 1).FileId, Strings(2470));  // Never changed
     EXPECT_EQ(layout.entry(2, 1).FileId, " 261230001500") << "a stamp as a number's text";
     EXPECT_FALSE(QDir(userFolder()).entryList({"*&Res 4.qhb"}).isEmpty()) << "the opening is backed up";

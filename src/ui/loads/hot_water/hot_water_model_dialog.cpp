@@ -211,11 +211,8 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
     static constexpr std::array helps{31228, 31227, 31226};
     const std::array<std::pair<double, double>, 3> even{
         {{0.5, 0.5}, {5.0 / 7, 2.0 / 7}, {10.0 / 24, 14.0 / 24}}};
-    Row heading = form.heading(titles[frame]);
+    form.heading(titles[frame]);
     Form group = form.group(Strings(31331));  // Distribution over the year, as all three frames are titled
-    const auto shown = [this, &automatic] { return detailed() || !automatic; };
-    heading.visibleIf(shown);
-    group.visibleIf(shown);
     group.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
     const auto caption = [this, frame, lower, upper](bool second) -> LiveText {
         return [=, this] {
@@ -335,7 +332,8 @@ void HotWaterModelDialog::addLosses(Form form) {
     inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance1");
-    // The circulation loop's box is not offered; a loop that a project has keeps its figures.
+    // The circulation loop's box is not offered. A loop that the project holds keeps its figures: opening the
+    // window and pressing OK must not drop it.
     form.number(Strings(31251), m.VVC_Power, {.unit = "W"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance3");

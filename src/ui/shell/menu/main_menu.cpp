@@ -190,10 +190,10 @@ void MainMenu::addPartMenus(Menu file) {
     load.add(18029, addHeatingSystemPart);                            // Add part of a heating system
     load.add(18030, addTemplateMeasures);                             // Add measures from a template
 
-    Menu save = file.submenu(18031);            // Save part of the building
-    save.add(18027, SaveClimateControlSystem);  // Climate-control system
-    save.add(18028, SaveHeatingSystem);         // Heating system
-    save.add(18032, saveHeatingSystemPart);     // Part of the heating system
+    Menu save = file.submenu(18031);                 // Save part of the building
+    save.add(18027, SaveClimateControlSystem);       // Climate-control system
+    save.add(18028, SaveHeatingSystem);              // Heating system
+    save.add(18032, chooseHeatingSystemPartToSave);  // Part of the heating system
 }
 
 void MainMenu::addExportMenu(Menu exports) {

@@ -135,7 +135,7 @@ void addHeatingSystemPart(QWidget* parent, Workspace& workspace) {
         Strings(29482), Taking::Commit);  // Add a part to the heating system
 }
 
-void saveHeatingSystemPart(QWidget* parent, Workspace& workspace) {
+void chooseHeatingSystemPartToSave(QWidget* parent, Workspace& workspace) {
     auto* window = new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);

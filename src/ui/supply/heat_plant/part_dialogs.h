@@ -46,4 +46,4 @@ private:
 /// The menu's entries, windows beside the others: inserting marks the project changed and calculates it
 /// again.
 void addHeatingSystemPart(QWidget* parent, Workspace& workspace);
-void saveHeatingSystemPart(QWidget* parent, Workspace& workspace);
+void chooseHeatingSystemPartToSave(QWidget* parent, Workspace& workspace);
