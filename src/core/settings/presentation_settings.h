@@ -26,11 +26,13 @@ struct ResultSettings {
 
     // Not kept between starts either.
     bool Pl_ShowStoredHeat = true;  ///< for RunOptions
-    bool Pl_ShowPerM2 = false;      ///< the heat supply's figures are per m² of heated area
-    bool ShowButton = true;         ///< the results window has its row of view buttons
-    bool Pl_TableHelpBox = true;    ///< tables explain the figure under the pointer
-    bool Pl_ChartHelpBox = true;    ///< so do charts and diagrams
-    bool Pl_ShowInfoMenu = false;   ///< a click in a duration diagram opens its information panel
+    /// A run's key figures are compared with the run just before it; off, with the project's first run.
+    bool Pl_KeepPreviousRun = true;
+    bool Pl_ShowPerM2 = false;     ///< the heat supply's figures are per m² of heated area
+    bool ShowButton = true;        ///< the results window has its row of view buttons
+    bool Pl_TableHelpBox = true;   ///< tables explain the figure under the pointer
+    bool Pl_ChartHelpBox = true;   ///< so do charts and diagrams
+    bool Pl_ShowInfoMenu = false;  ///< a click in a duration diagram opens its information panel
     bool operator==(const ResultSettings&) const = default;
 };
 

@@ -44,7 +44,10 @@ bool hasSourceInputs(const PrimärEnergiUnits& unit) {
 void normalise(PrimärEnergiUnits& unit) {
     if (unit.TypeNr == ProductionType::NotChosen) unit.TypeNr = ProductionType::Unlimited;
     unit.Limited = unit.TypeNr == ProductionType::LimitedPower;
-    if (unit.TypeNr == ProductionType::Solar) unit.solar.SolarOptimation = 0;
+    // The collector's and the cells' parameters are stored without the optimisation.
+    const EfficiencyModel model = efficiencyModelOf(unit);
+    if (model == EfficiencyModel::Collector || model == EfficiencyModel::Cells)
+        unit.solar.SolarOptimation = 0;
     if (unit.FuelsMenyNr == 0) unit.Price.TaxeSystem = false;  // No fixed charge where nothing is bought.
     PriorSet(unit);
 }

@@ -173,6 +173,12 @@ bool ProgramWorkspace::loadAndUseClimate(const ClimateIdentity& identity) {
     return true;
 }
 
+float ProgramWorkspace::keptKeyFigure(const Run& former) const {
+    // Without the option the key figures of the project's first run stay the ones compared with.
+    if (settings_.results.Pl_KeepPreviousRun) return former.CoolFactorUsed;
+    return former.formerCoolFactor.value_or(former.CoolFactorUsed);
+}
+
 void ProgramWorkspace::calculateYear(bool newProject) {
     std::optional<Run> former = std::exchange(run_, std::nullopt);
     runHeading_.clear();
@@ -186,7 +192,7 @@ void ProgramWorkspace::calculateYear(bool newProject) {
             Run run =
                 calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
             // A new project starts afresh: the run before was another project's.
-            if (former && !newProject) run.formerCoolFactor = former->CoolFactorUsed;
+            if (former && !newProject) run.formerCoolFactor = keptKeyFigure(*former);
             adoptDerivedInputs(calculated, run);
             fileRun(calculated.storedRuns, run, settings_);
             document_.adopt(std::move(calculated));
@@ -313,7 +319,7 @@ bool ProgramWorkspace::showCombination(const QString& lastZoneFile, Run combined
     // The zone file's own year is calculated as it opens, and then gives way to the building.
     if (!open(lastZoneFile, {}, "Res 4")) return false;
     Project shown = project();
-    if (run_) combined.formerCoolFactor = run_->CoolFactorUsed;
+    if (run_) combined.formerCoolFactor = keptKeyFigure(*run_);
     fileRun(shown.storedRuns, combined, settings_);
     document_.adopt(std::move(shown));
     previousRun_ = std::move(run_);

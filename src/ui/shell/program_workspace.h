@@ -155,6 +155,8 @@ private:
     /// under the note `backup` where there is one.
     void activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept);
     void calculateYear(bool newProject);
+    /// The cooling factor that the next run keeps as the one of the run before it.
+    float keptKeyFigure(const Run& former) const;
     /// With `backup`, the change is backed up under that note once its results are painted.
     void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);
     void finishSaving();

@@ -32,7 +32,10 @@ void editHeatSupply(QWidget* parent, Workspace& workspace) {
     project.HeatingSystem = edited->system;
     project.collectorHorizon = edited->collectorHorizon;
     perArea = edited->Pl_ShowPerM2;
+    // OK marks the project as changed and calculates the year, whether or not anything was edited.
+    const bool same = project == workspace.project();
     workspace.commit(project, Strings(928));  // Heat production
+    if (same) workspace.markChanged(Strings(928));
 }
 
 QWidget* showPrices(QWidget* parent, Workspace& workspace, std::function<void()> stored) {

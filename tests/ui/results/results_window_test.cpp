@@ -353,6 +353,31 @@ TEST_F(Results, AStoredRunKeepsItsOwnArea) {
     EXPECT_EQ(series(Strings(7016))[0], before);
 }
 
+// A list of bars made shorter takes the chosen bar to its last one: the table shows that bar's figures, not
+// the former bar's under the new run, and nothing is told.
+TEST_F(Results, ABarChosenBeyondAShorterListIsItsLastOne) {
+    withThreeRuns(workspace);
+    settings.bars.StaplesPropAutoStore = false;
+    const auto figures = [&] {
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, "figures");
+        QStringList shown;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            for (int column = 0; column < grid.columnCount(); ++column)
+                if (const QTableWidgetItem* item = grid.item(row, column)) shown << item->text();
+        return shown;
+    };
+    window.refresh();
+    choose(window, "SERIE", 2);
+    const QStringList second = figures();
+    choose(window, "SERIE", 3);
+    ASSERT_NE(figures(), second) << "the two bars must differ";
+    User user;
+    workspace.change([](Project& project) { project.storedRuns.StaplesPropNrOfCol = 2; });
+    EXPECT_EQ(figures(), second);
+    EXPECT_EQ(user.messages, QStringList{});
+}
+
 TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     withThreeRuns(workspace);
     settings.bars.StaplesPropAutoStore = false;

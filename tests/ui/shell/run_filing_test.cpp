@@ -57,3 +57,32 @@ TEST(RunFiling, TheFirstRunIsItsOwnPrevious) {
     ASSERT_FALSE(workspace.run()->RunResult == first.RunResult);
     EXPECT_TRUE(workspace.previousRun()->RunResult == first.RunResult);
 }
+
+// Without the option to keep the previous run, the run before stays the project's first one: a third run
+// keeps the first run's cooling factor, not the second's.
+TEST(RunFiling, WithoutKeepingThePreviousRunTheFirstRunStaysTheOneBefore) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        TestWorkspace source;
+        ProgramWorkspace& workspace = newOffice(source);
+        workspace.settings().results.Pl_KeepPreviousRun = keep;
+        workspace.settings().bars.StaplesPropAutoStore = true;
+        workspace.settings().bars.StaplesPropAutoStoreInCol = 2;
+        ASSERT_TRUE(workspace.run());
+        const float first = workspace.run()->CoolFactorUsed;
+        Project changed = workspace.project();
+        changed.storedRuns.StaplesPropNrOfCol = 3;
+        float second = 0;
+        for (const float factor : {2 * std::max(first, 1.0f) + 1, 4 * std::max(first, 1.0f) + 3}) {
+            second = workspace.run()->CoolFactorUsed;
+            for (DayType day : {DayType::Workday, DayType::Weekend})
+                changed.control(day).cooling.Bv_CoolFactor = factor;
+            workspace.commit(changed, "Kyla");
+            ASSERT_TRUE(workspace.run());
+            changed = workspace.project();
+        }
+        ASSERT_NE(second, first);
+        EXPECT_EQ(workspace.project().storedRuns.slot(2).StoredData(StoredFigure::PreviousCoolFactor),
+                  keep ? second : first);
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/file/project_file.h"
 #include "project/library/standard_units.h"
 #include "running_program.h"
 #include "ui/climate/commands.h"
@@ -239,6 +240,55 @@ TEST_F(RunningProgram, AnOkBesideTheMainWindowKeepsWhatAnotherWindowChangedMeanw
         workspace().commit(changed, "Internvärme");
         EXPECT_TRUE(pressOk(window)) << loss.window;
         EXPECT_TRUE(loss.kept(project())) << loss.window;
+        program.reset();
+    }
+}
+
+// A lone change in the 2018 layout is a change of the project like any other: the night's low flow alone
+// leaves the project to be saved, and a cap on a coil's design power alone stamps the time of the change, as
+// both move the year's figures.
+TEST_F(RunningProgram, ALoneChangeInThe2018LayoutMarksAndStampsTheProject) {
+    constexpr double stamp = 261230001500;
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> edits{
+        {"the night's low flow",
+         [](QDialog& window) {
+             bool& lowAtNight = dynamic_cast<ClimateControl2018Dialog&>(window)
+                                    .draft()
+                                    .control(workday)
+                                    .flows.Bv_NightOnlyLowFlow;
+             lowAtNight = !lowAtNight;
+             // Any edit makes the layout look at its draft again and offer to take it over.
+             const QString night = control<QLineEdit>(window, "Temp_Lowest_Night_1").text();
+             type(window, "Temp_Lowest_Night_1", "17");
+             type(window, "Temp_Lowest_Night_1", night);
+         }},
+        {"a cap on the heating coil",
+         [](QDialog& window) {
+             click(window, "PowerLimit_1");
+             click(window, "PowerLimit_On_10");
+             type(window, "PowerLimit_Value_10", "7");
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        startWith("new1");
+        Project stamped = project();
+        stamped.Pv_ChangeTime = stamp;
+        const QString path = freshFolder() + "/Stamped.qh5";
+        WriteProjectFile(stamped, path);
+        ASSERT_TRUE(workspace().open(path));
+        ASSERT_FALSE(workspace().isChanged());
+        const Project before = project();
+        workspace().settings().ClimateSystemForm = 2018;
+        editClimateControl(&program->window(), workspace());
+        QDialog& window = theOne<ClimateControl2018Dialog>(program->window());
+        edit(window);
+        EXPECT_TRUE(pressOk(window));
+        Project unstamped = project();
+        unstamped.Pv_ChangeTime = stamp;
+        ASSERT_NE(unstamped, before) << "the edit is taken";
+        EXPECT_TRUE(workspace().isChanged());
+        EXPECT_NE(project().Pv_ChangeTime, stamp);
         program.reset();
     }
 }

@@ -99,6 +99,10 @@ TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
 TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
     edit([](QDialog&) {});
     const Project before = workspace.project();
+    // An OK that changed nothing still marks the project as changed.
+    edit([](QDialog&) {});
+    EXPECT_EQ(workspace.project(), before);
+    EXPECT_EQ(workspace.markedChanged, QStringList{Strings(928)});
     edit(
         [](QDialog& editor) {
             type(editor, "Efficiency", "0,5");
@@ -106,7 +110,8 @@ TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
         },
         {}, false);
     EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
-    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_EQ(workspace.actions.size(), 2);
+    EXPECT_EQ(workspace.markedChanged.size(), 1);
 }
 
 TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers) {
@@ -149,6 +154,54 @@ TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers
             EXPECT_EQ(shownText(editor, "Name"), "");
         },
         {}, false);
+}
+
+// The collector's and the cells' parameters are stored without the optimisation, whatever the production
+// type; a set of heat factors that the catalogue lacks is said once, and the rest is stored all the same.
+TEST_F(SupplyEditor, TheStoreDropsTheOptimisationOfSolarParametersAndSaysAnUnknownSetOfHeatFactors) {
+    installPlant(workspace, {electricBoiler, electricBoiler, electricBoiler, electricBoiler});
+    const std::vector<std::pair<ProductionType, int>> kinds{{ProductionType::Unlimited, 5},
+                                                            {ProductionType::Unlimited, 7},
+                                                            {ProductionType::Solar, 0},
+                                                            {ProductionType::Unlimited, 9}};
+    workspace.change([&](Project& project) {
+        for (std::size_t place = 0; place < kinds.size(); ++place) {
+            PrimärEnergiUnits& unit = project.HeatingSystem.units[place];
+            std::tie(unit.TypeNr, unit.COPMenyNr) = kinds[place];
+            unit.solar.SolarOptimation = 1;
+        }
+    });
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5376);  // Economy
+            type(editor, "CapitalCost", "5000");
+            for (int row : {0, 1, 2}) chooseRow(editor, "units", row);
+        },
+        [](User& user) { user.acknowledges(); });
+    EXPECT_EQ(messages, QStringList{"Error"});
+    EXPECT_EQ(units()[3].CapitalCost, 5000);
+    const std::vector<float> optimisation{0, 0, 1, 1};
+    for (std::size_t place = 0; place < kinds.size(); ++place)
+        EXPECT_EQ(units()[place].solar.SolarOptimation, optimisation[place]) << place;
+}
+
+// A unit of a type that the list does not have shows the first type, and the panel shows its own values, not
+// those of the unit shown before.
+TEST_F(SupplyEditor, AUnitOfAnUnlistedTypeShowsTheFirstTypeAndItsOwnValues) {
+    installPlant(workspace, {oilBoiler, electricBoiler});
+    workspace.change([](Project& project) {
+        PrimärEnergiUnits& unit = project.HeatingSystem.units[0];
+        unit.Heater_Nr = 999;
+        unit.Name = "Egen panna";
+    });
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        const auto& heater = control<QComboBox>(editor, "heater");
+        EXPECT_EQ(heater.currentIndex(), 0);
+        EXPECT_EQ(control<QLineEdit>(editor, "Name").text(), "Egen panna");
+    });
+    EXPECT_EQ(units()[0].Heater_Nr, 999) << "shown, not chosen";
+    EXPECT_EQ(units()[0].Name, "Egen panna");
 }
 
 TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
@@ -237,12 +290,46 @@ TEST_F(SupplyEditor, AChangedFieldIsMarkedUntilTheUnitIsLeftAndATypeSendsTheUser
             EXPECT_TRUE(hinted());
             chooseRow(editor, "units", 1);
             EXPECT_FALSE(yellow("CapitalCost")) << "stored with the unit it was typed for";
-            EXPECT_FALSE(hinted());
+            EXPECT_TRUE(hinted()) << "the hint stays once shown";
             choose(editor, "heater", districtHeating);  // and No to the question
             EXPECT_TRUE(yellow("heater"));
+            EXPECT_EQ(control<QComboBox>(editor, "heater").currentData(), oilBoiler) << "the unit's own type";
             EXPECT_EQ(editor.focusWidget(), &control(editor, "Name"));
         },
         [](User& user) { user.answers("Nej"); }, false);
+}
+
+// Rows that go into the unit as they are typed are never marked; the heat pump's figures share one mark, so
+// only the first of them edited turns yellow until the unit is left.
+TEST_F(SupplyEditor, DetailRowsAreNeverMarkedAndTheHeatPumpsFiguresShareOneMark) {
+    installPlant(workspace, {groundPump, oilBoiler});
+    edit([](QDialog& editor) {
+        const auto yellow = [&](const QString& name) {
+            return control(editor, name).styleSheet().contains("rgb(255, 255, 0)");
+        };
+        chooseRow(editor, "units", 1);
+        showTab(editor, 5472);  // Efficiency
+        type(editor, "Efficiency", "0,8");
+        EXPECT_FALSE(yellow("Efficiency"));
+        chooseRow(editor, "units", 0);
+        showTab(editor, 5449);  // System temperatures
+        type(editor, "SysTempBrineLow", "-4");
+        type(editor, "SysTempBrineHigh", "6");
+        EXPECT_TRUE(yellow("SysTempBrineLow"));
+        EXPECT_FALSE(yellow("SysTempBrineHigh"));
+        showTab(editor, 5472);
+        click(editor, "copPower");
+        EXPECT_FALSE(yellow("copPower"));
+        chooseRow(editor, "units", 1);
+        chooseRow(editor, "units", 0);
+        EXPECT_FALSE(yellow("SysTempBrineLow"));
+        showTab(editor, 5449);
+        type(editor, "SysTempBrineHigh", "7");
+        EXPECT_TRUE(yellow("SysTempBrineHigh"));
+    });
+    EXPECT_FLOAT_EQ(units().at(1).Efficiency, 0.8f);
+    EXPECT_FLOAT_EQ(units().at(0).heatPump.SysTempBrineLow, -4);
+    EXPECT_FLOAT_EQ(units().at(0).heatPump.SysTempBrineHigh, 7);
 }
 
 TEST_F(SupplyEditor, ANewUnitGoesBeforeTheFirstUnlessPlacedElsewhere) {
@@ -256,6 +343,24 @@ TEST_F(SupplyEditor, ANewUnitGoesBeforeTheFirstUnlessPlacedElsewhere) {
              });
          });
     EXPECT_EQ(heaters(), (std::vector{districtHeating, groundPump, oilBoiler}));
+}
+
+// A solar unit's production type is offered beside the other two; once it is another, solar is offered no
+// more.
+TEST_F(SupplyEditor, ASolarUnitMayTakeAnotherProductionTypeButNoUnitBecomesSolar) {
+    installPlant(workspace, {solarCollectorHeater, oilBoiler});
+    edit([](QDialog& editor) {
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        showTab(editor, 5370);  // Power
+        EXPECT_EQ(editor.findChild<QWidget*>("production2"), nullptr) << "the others have two types";
+        chooseRow(editor, "units", 0);
+        EXPECT_TRUE(control<QAbstractButton>(editor, "solarProduction2").isChecked());
+        EXPECT_EQ(control<QAbstractButton>(editor, "solarProduction2").text(), Strings(5440));
+        click(editor, "solarProduction0");
+        EXPECT_FALSE(shown("solarProduction2"));
+        EXPECT_TRUE(control<QAbstractButton>(editor, "production0").isChecked());
+    });
+    EXPECT_EQ(units()[0].TypeNr, ProductionType::Unlimited);
 }
 
 TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
@@ -429,6 +534,47 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
     EXPECT_EQ(
         std::tuple(pump.LimetedSourcePower, pump.LimetedPowerOfAir, pump.LimetedSourcePower_ExhaustTemp),
         std::tuple(false, true, 22.0f));
+}
+
+// A source limit counts in the year also on an unlimited heat pump: there it shows, until it is taken off.
+TEST_F(SupplyEditor, ASourceLimitThatCountsShowsOnAnUnlimitedHeatPumpUntilTakenOff) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true;
+        p.HeatingSystem.units[0].TypeNr = ProductionType::Unlimited;
+    });
+    edit([](QDialog& editor) {
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        showTab(editor, 5370);  // Power
+        EXPECT_TRUE(shown("limitSource") && shown("sourceWinter"));
+        click(editor, "limitSource");
+        EXPECT_FALSE(shown("limitSource"));
+    });
+    EXPECT_FALSE(units()[0].heatPump.LimetedSourcePower);
+}
+
+// No power below zero is taken: neither the unit's limit nor what its source gives.
+TEST_F(SupplyEditor, ANegativePowerIsRefused) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true;
+        p.HeatingSystem.units[0].TypeNr = ProductionType::LimitedPower;
+    });
+    const PrimärEnergiUnits before = units()[0];
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5370);  // Power
+            for (const char* box : {"LimitedPower", "sourceWinter", "sourceSummer"}) {
+                SCOPED_TRACE(box);
+                const QString shown = control<QLineEdit>(editor, box).text();
+                type(editor, box, "-5");
+                EXPECT_FALSE(pressOk(editor));
+                type(editor, box, shown);
+            }
+        },
+        [](User& user) { user.acknowledges().acknowledges().acknowledges(); });
+    EXPECT_EQ(units()[0].LimitedPower, before.LimitedPower);
+    EXPECT_EQ(units()[0].heatPump.LimetedSourcePowerValue_v, before.heatPump.LimetedSourcePowerValue_v);
 }
 
 /// What is typed into the calculator of a source's power is there again the next time the editor opens it,

@@ -48,6 +48,9 @@ void addDependence(Form group, EnergiTillforsel& editor) {
     QCheckBox* power = group.bindings().check(QString("Power depending"), dependsOn(CopMode::Temperature));
     temperature->setObjectName("copTemperature");
     power->setObjectName("copPower");
+    // The choice is taken at once and is not marked as an edit.
+    unmarked(temperature);
+    unmarked(power);
     group.line({temperature, power});
 }
 
@@ -81,6 +84,7 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     const auto value = [&](float Pump::*member, const QString& name, int row, int column) {
         NumberField* field = bindings.number(editor.field(member));
         field->setObjectName(name);
+        markedAsRow(field, "HPtext");
         put(field, row, column);
         return field;
     };
@@ -90,6 +94,7 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     const auto advanced = [&](int slot, int row, int column, QColor tint) {
         NumberField* field = bindings.number([pump, slot]() -> float& { return pump().AdvancedCOP(slot); });
         field->setObjectName(QString("AdvancedCOP%1").arg(slot));
+        markedAsRow(field, "HPtext");
         bindings.showIf(field, extended);
         put(field, row, column);
         tinted(field, tint);

@@ -5,6 +5,8 @@
 #include "ui/supply/editor/supply_editor.h"
 
 void fillPowerPage(Form page, EnergiTillforsel& editor);
+/// The choice of production type. A solar unit is offered its own as a third choice, which the others lack.
+void addProductionChoice(Form group, EnergiTillforsel& editor, bool solar);
 void fillSolarPage(Form page, EnergiTillforsel& editor);
 /// A boiler's efficiency, and where it has one the outdoor temperatures that it works between.
 void fillEfficiencyPage(Form page, EnergiTillforsel& editor);
@@ -16,6 +18,18 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor);
 void fillFuelPage(Form page, EnergiTillforsel& editor);
 /// The price of the fuel and the cost of the unit.
 void fillEconomyPage(Form page, EnergiTillforsel& editor);
+
+/// A control (or a row of controls) whose edits go into the unit at once and are never marked as edits.
+inline QWidget* unmarked(QWidget* control) {
+    control->setProperty("editMark", QString());
+    return control;
+}
+/// One of a row of like controls that share one edit mark: once one of them is marked, the others are not
+/// painted until the marks are cleared.
+inline QWidget* markedAsRow(QWidget* control, const QString& row) {
+    control->setProperty("editMark", row);
+    return control;
+}
 
 /// Whether the heat-pump panel's captions and tests are those of a heat factor that follows the power alone.
 /// A factor that follows both keeps those of the choice before.

@@ -14,16 +14,7 @@ using Unit = PrimärEnergiUnits;
 bool isLimitedPump(const Unit& unit) { return unit.Limited && unit.Heater_TypeNr == UnitKind::HeatPump; }
 
 void addLimit(Form group, EnergiTillforsel& editor) {
-    const auto option = [&](ProductionType type) {
-        return Option(type, entryName(editor.catalogue().Types, static_cast<int>(type)));
-    };
-    const auto setType = [&editor](int type) {
-        setProductionType(editor.unit(), editor.catalogue(), static_cast<ProductionType>(type));
-    };
-    group
-        .radios({}, {[&editor] { return editor.unit().TypeNr; }, setType},
-                {option(ProductionType::Unlimited), option(ProductionType::LimitedPower)}, Qt::Horizontal)
-        .named("production");
+    addProductionChoice(group, editor, false);
     group.note(Strings(5429)).visibleIf([&editor] { return !editor.unit().Limited; });  // Gives all the heat
     group
         .number(Strings(8009), editor.field(&Unit::LimitedPower), {.unit = "kW", .min = 0})  // Maximum power
@@ -31,11 +22,13 @@ void addLimit(Form group, EnergiTillforsel& editor) {
         .visibleIf([&editor] { return editor.unit().Limited; });
 
     const auto limitedPump = [&editor] { return isLimitedPump(editor.unit()); };
-    group
-        .radios({}, editor.field(&Unit::LimitedPowerType),
-                {{PowerRating::Compressor, Strings(5336)}, {PowerRating::HeatAtCop, Strings(5337)}})
-        .named("rating")
-        .visibleIf(limitedPump);
+    // The way the power is given is taken at once and not marked as an edit.
+    unmarked(group
+                 .radios({}, editor.field(&Unit::LimitedPowerType),
+                         {{PowerRating::Compressor, Strings(5336)}, {PowerRating::HeatAtCop, Strings(5337)}})
+                 .named("rating")
+                 .visibleIf(limitedPump)
+                 .control());
     group
         .number(Strings(20073), editor.field(&Unit::LimitedPowerTypeData), {.min = 0.1})  // Heat factor
         .named("ratedCop")
@@ -46,13 +39,20 @@ void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
     const auto hasRange = [&editor] {
         return efficiencyModelOf(editor.unit()) == EfficiencyModel::WithinRange;
     };
-    group.number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0–1", .min = 0.01, .max = 10})
-        .named("Efficiency")  // Efficiency
-        .help(Strings(20103));
-    group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "°C"})
-        .visibleIf(hasRange);  // Lowest
-    group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "°C"})
-        .visibleIf(hasRange);  // Highest
+    // These rows go into the unit as they are typed and are never marked as edits.
+    unmarked(
+        group
+            .number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0 - 1", .min = 0.01, .max = 10})
+            .named("Efficiency")  // Efficiency
+            .control());
+    unmarked(group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "[°C]"})
+                 .named("LowestOutdoor")
+                 .visibleIf(hasRange)
+                 .control());  // Lowest
+    unmarked(group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "[°C]"})
+                 .named("HighestOutdoor")
+                 .visibleIf(hasRange)
+                 .control());  // Highest
 }
 
 /// The calculator of a source's power keeps what was typed into it for as long as the program runs.
@@ -108,22 +108,36 @@ void addSource(Form group, EnergiTillforsel& editor) {
         .check(QString("Använd max energiinnehåll i frånluft"),
                sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
         .named("exhaustAir");
-    group
-        .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
-                {.unit = "% av flöde"})
-        .visibleIf(byAir);
-    group
-        .number(QString("Avlufttemperatur"), editor.field(&Pump::LimetedSourcePower_ExhaustTemp),
-                {.unit = "°C"})
-        .named("exhaustTemperature")
-        .visibleIf(byAir);
+    // The exhaust air's share and temperature go into the unit as they are typed, unmarked.
+    const auto airValue = [&](const QString& caption, float Pump::*member, const QString& unit,
+                              const QString& name) {
+        unmarked(group.number(caption, editor.field(member), {.unit = unit})
+                     .named(name)
+                     .visibleIf(byAir)
+                     .control());
+    };
+    airValue(QString("Luftflöde"), &Pump::LimetedSourcePower_AirFlowPart, "% av flöde", "airFlowShare");
+    airValue(QString("Avlufttemperatur"), &Pump::LimetedSourcePower_ExhaustTemp, "°C", "exhaustTemperature");
 }
 
 }  // namespace
 
+void addProductionChoice(Form group, EnergiTillforsel& editor, bool solar) {
+    const auto option = [&](ProductionType type) {
+        return Option(type, entryName(editor.catalogue().Types, static_cast<int>(type)));
+    };
+    const auto setType = [&editor](int type) {
+        setProductionType(editor.unit(), editor.catalogue(), static_cast<ProductionType>(type));
+    };
+    Options options{option(ProductionType::Unlimited), option(ProductionType::LimitedPower)};
+    if (solar) options << Option(ProductionType::Solar, Strings(5440));  // Solar collector
+    group.radios({}, {[&editor] { return editor.unit().TypeNr; }, setType}, options, Qt::Horizontal)
+        .named(solar ? "solarProduction" : "production");
+}
+
 void fillPowerPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().TypeNr != ProductionType::Solar; });
-    addLimit(page.group(Strings(20072)), editor);  // Production
+    addLimit(page.group(), editor);
 
     // A limit that is in force shows whatever the type, since it goes into the calculation.
     const auto hasSource = [&editor] {
@@ -131,10 +145,10 @@ void fillPowerPage(Form page, EnergiTillforsel& editor) {
         const bool inForce = unit.Heater_TypeNr == UnitKind::HeatPump && unit.heatPump.LimetedSourcePower;
         return inForce || (unit.Limited && hasSourceInputs(unit));
     };
-    addSource(page.group(Strings(20074)).visibleIf(hasSource), editor);  // Heat source
+    addSource(page.group().visibleIf(hasSource), editor);
 
     // The description goes with the source: it shows while either way of describing it is ticked.
-    page.group(Strings(20081))  // Power at the best heat factor
+    page.group()
         .visibleIf([&editor] {
             const HeatPumpData& pump = editor.unit().heatPump;
             return isLimitedPump(editor.unit()) && (pump.LimetedSourcePower || pump.LimetedPowerOfAir);

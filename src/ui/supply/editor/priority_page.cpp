@@ -19,15 +19,18 @@ QString tankCaption(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
 }
 
 void addWorkMode(Form group, EnergiTillforsel& editor) {
-    group
-        .radios({},
-                {[&editor] { return editor.unit().Connect; },
-                 [&editor](int mode) { setWorkMode(editor.unit(), static_cast<WorkMode>(mode)); }},
-                {{WorkMode::Off, Strings(20132)},
-                 {WorkMode::Separately, Strings(20133)},
-                 {WorkMode::RadiatorsWithVentilation, Strings(20134)},
-                 {WorkMode::AllTogether, Strings(20135)}})
-        .named("workMode");
+    QWidget* modes =
+        group
+            .radios({},
+                    {[&editor] { return editor.unit().Connect; },
+                     [&editor](int mode) { setWorkMode(editor.unit(), static_cast<WorkMode>(mode)); }},
+                    {{WorkMode::Off, Strings(20132)},
+                     {WorkMode::Separately, Strings(20133)},
+                     {WorkMode::RadiatorsWithVentilation, Strings(20134)},
+                     {WorkMode::AllTogether, Strings(20135)}})
+            .named("workMode")
+            .control();
+    markedAsRow(modes, "WorkMode");
 }
 
 void drawSplit(const Canvas& canvas) {  // what is left goes on down
@@ -91,6 +94,7 @@ void addLevel(Form page, EnergiTillforsel& editor, int level, Condition hasChoic
                           setPriorityLevel(editor.unit(), consumer, on ? level + 1 : notServed);
                       }});
         box->setObjectName(QString("prior%1_%2").arg(level + 1).arg(c + 1));
+        markedAsRow(box, QString("Prior%1").arg(level + 1));
         bindings.enableIf(box, [frames, level, c] { return frames().free[level][c]; });
         if (consumer == Ventilation) bindings.showIf(box, [frames] { return frames().ventilationBox; });
         line << box;
@@ -109,23 +113,26 @@ constexpr std::array separateTanks{5367, 5369, 5366};
 void addTank(Form group, EnergiTillforsel& editor, HeatConsumer consumer) {
     const auto c = static_cast<std::size_t>(consumer) - 1;
     const auto servable = [&editor] { return servableConsumers(editor.unit()); };
-    group
-        .check(
-            [&editor, consumer, c, servable] {
-                // A unit that serves nothing has the panel of one that works separately.
-                if (servable() == 0) return Strings(separateTanks.at(c));
-                return servable() == 1 ? tankCaption(editor.unit(), consumer)
-                                       : Strings(priorityFrames(editor.unit()).tankCaption.at(c));
-            },
-            {[&editor, consumer] { return accumulatesDaily(editor.unit(), consumer); },
-             [&editor, consumer](bool on) { setDailyAccumulation(editor.unit(), consumer, on); }})
-        .named(QString("DayAcc%1").arg(static_cast<int>(consumer)))
-        .visibleIf([&editor, consumer, c, servable] {
-            if (servable() == 0) return true;
-            if (servable() == 1) return editor.unit().canServe(consumer);
-            return priorityFrames(editor.unit()).tank.at(c);
-        })
-        .enabledIf([&editor] { return !mustAccumulate(editor.unit()); });
+    QWidget* tank =
+        group
+            .check(
+                [&editor, consumer, c, servable] {
+                    // A unit that serves nothing has the panel of one that works separately.
+                    if (servable() == 0) return Strings(separateTanks.at(c));
+                    return servable() == 1 ? tankCaption(editor.unit(), consumer)
+                                           : Strings(priorityFrames(editor.unit()).tankCaption.at(c));
+                },
+                {[&editor, consumer] { return accumulatesDaily(editor.unit(), consumer); },
+                 [&editor, consumer](bool on) { setDailyAccumulation(editor.unit(), consumer, on); }})
+            .named(QString("DayAcc%1").arg(static_cast<int>(consumer)))
+            .visibleIf([&editor, consumer, c, servable] {
+                if (servable() == 0) return true;
+                if (servable() == 1) return editor.unit().canServe(consumer);
+                return priorityFrames(editor.unit()).tank.at(c);
+            })
+            .enabledIf([&editor] { return !mustAccumulate(editor.unit()); })
+            .control();
+    markedAsRow(tank, "DayAcc");
 }
 
 bool hasChoiceOf(EnergiTillforsel& editor) { return servableConsumers(editor.unit()) > 1; }

@@ -119,15 +119,18 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
 }
 
 void addSolarParameters(Form group, EnergiTillforsel& editor) {
+    // The rows go into the unit as they are typed and are never marked as edits.
     for (int number = 1; number <= solarParameterCount; ++number) {
         const SolarParameter parameter = solarParameter(editor.catalogue(), number);
-        group
-            .number(parameter.label,
-                    [&editor, number]() -> float& { return solarParameterValue(editor.unit(), number); },
-                    {.unit = parameter.unit})
-            .named("solarParameter" + QString::number(number))
-            .visibleIf([&editor, number] { return hasSolarParameter(editor.unit(), number); })
-            .enabledIf([open = !parameter.locked] { return open; });
+        unmarked(
+            group
+                .number(parameter.label,
+                        [&editor, number]() -> float& { return solarParameterValue(editor.unit(), number); },
+                        {.unit = parameter.unit})
+                .named("solarParameter" + QString::number(number))
+                .visibleIf([&editor, number] { return hasSolarParameter(editor.unit(), number); })
+                .enabledIf([open = !parameter.locked] { return open; })
+                .control());
     }
 }
 
@@ -159,6 +162,8 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
         DrawTiltSketch(canvas, typedTilt(editor), typedDirection(editor));
     };
 
+    // A solar unit can be made one of unlimited or limited power, and then it is no solar unit any more.
+    addProductionChoice(page, editor, true);
     page.heading([&editor] { return Strings(hasCellModel(editor.unit()) ? 5319 : 5440); })
         .named("Solartext");  // Solar cells, Solar collector
     QList<Form> sides = page.columns({1, 0, 0}, 0);

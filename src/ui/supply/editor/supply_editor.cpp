@@ -1,5 +1,7 @@
 #include "ui/supply/editor/supply_editor.h"
 
+#include <algorithm>
+
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -101,7 +103,8 @@ void EnergiTillforsel::addUnitList(Form side) {
     group.note(Strings(5374));  // Only one heat-supply system
     // For standard values of the components, choose the fitting type of heating plant
     QWidget* hint = group.note(Strings(5386)).named("Help2").control();
-    bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
+    // Once shown, it stays for as long as the editor is open.
+    bindings().showIf(hint, [this] { return hinted_; });
     side.check(Strings(1624), draft().Pl_ShowPerM2).named("perArea");  // Show per m²
 }
 
@@ -109,10 +112,16 @@ void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
     unitPanel_ = group.widget();
     QList<Form> top = group.columns({0, 1}, 0);
+    // A type that the list does not have shows as its first.
+    const Options heaters = heaterOptions(catalogue());
+    const auto shownHeater = [this, heaters] {
+        const bool listed = std::ranges::any_of(
+            heaters, [this](const Option& each) { return each.code == unit().Heater_Nr; });
+        return listed || heaters.isEmpty() ? unit().Heater_Nr : heaters.front().code;
+    };
     top[0]
         .choice(Strings(5458),  // Type of system
-                {[this] { return unit().Heater_Nr; }, [this](int heaterNr) { chooseHeater(heaterNr); }},
-                heaterOptions(catalogue()))
+                {shownHeater, [this](int heaterNr) { chooseHeater(heaterNr); }}, heaters)
         .named("heater");
     top[1].text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
 
@@ -184,10 +193,25 @@ void EnergiTillforsel::addFileMenu() {
     });
 }
 
+namespace {
+
+/// How a control is marked: null for on its own, empty for never, else the name of the row it shares a mark
+/// with. A row or a box of options says so for the controls in it.
+QVariant markOf(const QWidget* control, const QWidget* panel) {
+    for (const QWidget* each = control; each && each != panel; each = each->parentWidget())
+        if (const QVariant mark = each->property("editMark"); mark.isValid()) return mark;
+    return {};
+}
+
+}  // namespace
+
 void EnergiTillforsel::markEdited(QWidget* control) {
     if (!unitPanel_ || !unitPanel_->isAncestorOf(control) || qobject_cast<QPushButton*>(control)) return;
+    const QVariant mark = markOf(control, unitPanel_);
+    if (mark.isValid() && mark.toString().isEmpty()) return;
     for (const auto& [each, look] : marked_)
-        if (each == control) return;
+        if (each == control || (mark.isValid() && each && markOf(each, unitPanel_) == mark)) return;
+    hinted_ = true;
     marked_.append({control, control->styleSheet()});
     const QString yellow("background: rgb(255, 255, 0)");
     control->setStyleSheet(control->styleSheet().isEmpty() ? yellow : control->styleSheet() + "; " + yellow);
@@ -209,8 +233,14 @@ void EnergiTillforsel::select(int place) {
 }
 
 void EnergiTillforsel::leaveShown() {
-    if (unit() != shown_) storeEdits(unit());
+    if (unit() != shown_) store();
     shown_ = unit();
+}
+
+void EnergiTillforsel::store() {
+    // A set of heat factors that the catalogue does not have is said, and the rest is stored all the same.
+    if (efficiencyModelOf(unit()) == EfficiencyModel::Unknown) prompts().inform(QString("Error"));
+    storeEdits(unit());
 }
 
 void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
@@ -285,7 +315,7 @@ bool EnergiTillforsel::confirm() {
         return false;
     }
     // OK stores the shown unit whatever the user did to it.
-    storeEdits(unit());
+    store();
     clearEditMarks();
     return true;
 }

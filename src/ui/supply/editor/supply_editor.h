@@ -87,6 +87,8 @@ private:
     /// Paints a control of the unit panel that the user changed, until the unit is stored or left.
     void markEdited(QWidget* control);
     void clearEditMarks();
+    /// Stores the shown unit's edits.
+    void store();
 
     Workspace& workspace_;
     int place_ = 1;
@@ -97,4 +99,5 @@ private:
     QPointer<QWidget> unitPanel_;
     /// The controls painted as edited, each with the look it had before.
     QList<std::pair<QPointer<QWidget>, QString>> marked_;
+    bool hinted_ = false;
 };

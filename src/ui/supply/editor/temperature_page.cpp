@@ -64,6 +64,7 @@ void addCurves(Form form, EnergiTillforsel& editor) {
                            Condition shown = {}) {
         NumberField* field = bindings.number(std::move(bound));
         field->setObjectName(name);
+        markedAsRow(field, "HPtext");
         if (shown) bindings.showIf(field, shown);
         grid->addWidget(field, row, column);
         return field;
