@@ -210,10 +210,10 @@ public:
     }
     void endDay(int month, int d) {
         for (std::size_t k = 0; k < kept_.size(); ++k) {
-            row_.DaySum(month, d, consumers_[k]) = static_cast<float>(day_[kept_[k]]);
+            row_.DaySum(month, d, consumers_[k]) = day_[kept_[k]];
             row_.MonthSum(month, consumers_[k]) += row_.DaySum(month, d, consumers_[k]);
         }
-        std::ranges::fill(day_, 0.0);
+        std::ranges::fill(day_, 0.0F);
     }
     void endYear() {
         for (int month : months)
@@ -229,7 +229,8 @@ private:
     std::vector<std::size_t> live_;  // places, in order, with the padding
     std::vector<std::size_t> kept_;  // the positions in `live_` that are places
     std::vector<int> consumers_;     // of those places
-    std::vector<double> day_;
+    std::vector<float>
+        day_;  // the day's sums, added hour by hour in single precision as the tables hold them
 };
 
 /// The hours follow the hourly year's own outdoor temperatures, while the run counts its classes by the

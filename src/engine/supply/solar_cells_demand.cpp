@@ -94,7 +94,6 @@ void InternalUser_Class::ClearUnAware(const Run& run) {
         ClassTable& fans = fans_(dayType);
         for (DayPart part : dayParts) {
             const int low = statistics.Kl_LowClass(part), high = statistics.Kl_HighClass(part);
-            if (low > high) continue;
             for (int c = TempClasses::first; c < low; ++c) fans(part, c) = fans(part, low);
             for (int c = high + 1; c <= TempClasses::last; ++c) fans(part, c) = fans(part, high);
         }

@@ -123,7 +123,9 @@ Solarcell_Class::Solarcell_Class(SolarParkMother& mother) : mother_(mother) {
 void Solarcell_Class::AddSolarCell() { units_.push_back(std::make_shared<SolarCells_AllConsumer_Class>()); }
 
 void Solarcell_Class::RemoveSolarCell(int) {
-    if (units_.size() > 1) units_.pop_back();
+    // The spare unit 0 stays: a table of no units has no place for it.
+    if (SolarCell_NrOf() == 0) throwRangeError(-1, 0, 0);
+    units_.pop_back();
 }
 
 SolarCells_AllConsumer_Class& Solarcell_Class::SolarCell(int Index) {

@@ -70,9 +70,9 @@ HeatPumpTrial::PowerRow powersAt(const PrimärEnergiUnits& unit, const Run* run,
     HeatPumpTrial::PowerRow row;
     row.outdoor = static_cast<float>(outdoor);
     const HeatPumpPoint point = CalcHeatPumpCOP(unit, row.outdoor);
+    // What the pump could give each consumer at its temperature, whether or not it is connected to it.
     for (HeatConsumer consumer : heatConsumers)
-        if (unit.canServe(consumer))
-            row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
+        row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
     if (!run)
         row.need = PerConsumer<float>{};
     else if (const int c = 2 * outdoor; run->statistics.classes().contains(c))

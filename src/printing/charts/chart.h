@@ -96,6 +96,7 @@ struct Chart {
     QColor bandColour = colours::grid;
     /// The grid at the labelled values; between them it is dotted in the same colour, or solid in its own.
     QColor gridColour = colours::grid;
+    double gridWidth = 1;  ///< of the grid at the labelled values, pixels
     std::optional<QColor> minorGridColour;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.

@@ -403,7 +403,7 @@ void addLine(Plot& plot, const LineSeries& line, QAbstractAxis* x, QAbstractAxis
 }
 
 void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
-    const Stroke major{chart.gridColour};
+    const Stroke major{chart.gridColour, chart.gridWidth};
     const Stroke minor =
         chart.minorGridColour ? Stroke{*chart.minorGridColour} : Stroke{chart.gridColour, 1, Qt::DotLine};
     const auto forEachLine = [&](const AxisScale& scale, const auto& draw) {

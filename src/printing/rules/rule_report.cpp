@@ -69,7 +69,7 @@ ReportSum coolingSum(const RuleCheck& check) {
            check.Kylenergi_ÄrVärde_Korr);
     if (check.KylUppräkning != 1 &&
         (check.Kyla_Kylmask_Water_ÄrVärde > 0 || check.Kyla_Kylmask_Air_ÄrVärde > 0))
-        sum.notes << "El till kylmaskiner har multiplicerats med " + numberText(check.KylUppräkning);
+        sum.notes << "El till kylmaskiner har multiplicerats med 1.875";  // a fixed text, point and all
     return sum;
 }
 

@@ -37,11 +37,20 @@ std::vector<int> servedUses(const Run& run) {
     return served;
 }
 
+/// Both diagrams: no legend, a black grid two wide at the scale's steps and a thin grey one between.
+void withTheirGrid(Chart& chart) {
+    chart.legend = false;
+    chart.gridColour = Qt::black;
+    chart.gridWidth = 2;
+    chart.minorGridColour = QColor(192, 192, 192);
+}
+
 Chart monthChart(const Run& run, const SolarCellChoices& choices) {
     const float area = run.inputs->building.Bv_Totalyta;
     const std::vector<std::size_t> fields = solarCellFields(run);
     const std::vector<int> served = servedUses(run);
     Chart chart{.y = {unitText(choices.unit).trimmed()}};
+    withTheirGrid(chart);
     for (int month : months) chart.categories << shortMonthName(month);
     double largest = 0;
     if (!served.empty() && !fields.empty()) {
@@ -72,13 +81,12 @@ Chart temperatureChart(const Run& run, const SolarCellChoices& choices) {
     const float area = run.inputs->building.Bv_Totalyta;
     const ClassRange classes = run.statistics.classes();
     Chart chart{.x = {Strings(29324)}, .y = {unitText(choices.unit).trimmed()}};  // Outdoor temperature [°C]
+    withTheirGrid(chart);
     for (int c : classes)
-        chart.categories << (c % 10 == 0 ? QString::number(classTemperature(c)) : QString());
+        chart.categories << ((c - classes.low) % 20 == 0 ? QString::number(classTemperature(c)) : QString());
     QList<double> tops(static_cast<qsizetype>(std::max(classes.high - classes.low + 1, 0)), 0.0);
-    int field = 0;
     for (std::size_t index : solarCellFields(run)) {
-        BarSeries series{.name = run.inputs->HeatingSystem.units[index].Name,
-                         .fill = {field++ == 0 ? production : colours::series(field)}};
+        BarSeries series{.name = run.inputs->HeatingSystem.units[index].Name, .fill = {production}};
         for (int c : classes) {
             series.values << inUnit(solarCellClassProduction(run, index, c), choices.unit, area);
             tops[c - classes.low] += series.values.back();

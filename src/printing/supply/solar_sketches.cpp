@@ -7,12 +7,18 @@
 
 namespace {
 
-const Stroke edge{.width = 3};
-const Stroke glass{.colour = QColor(130, 170, 230), .width = 2};
+// Both views draw with lines four wide: the collector's sides black, its glass light blue.
+const Stroke edge{.width = 4};
+const Stroke glass{.colour = QColor(192, 192, 255), .width = 4};
 const TextStyle caption{.size = 8, .colour = colours::text, .align = Qt::AlignCenter};
 
-/// A chord of the unit circle that is parallel to the diameter at `angle`, and `rise` degrees above it.
-QLineF chord(double angle, double rise) { return {polar(1, angle + rise), -polar(1, angle - rise)}; }
+/// The point of the unit circle at `angle` + 4·(k − 10) degrees, with pi as 3.1416 as in all the sketches'
+/// sines.
+QPointF P(double angle, int k) {
+    constexpr double pi = 3.1416;
+    const double radians = (angle + 4 * (k - 10)) * pi / 180;
+    return {std::cos(radians), std::sin(radians)};
+}
 
 /// The largest square of the canvas, from -1.6 to 1.6 both ways, with a title at its foot.
 Canvas sketchArea(const Canvas& canvas, const QString& title, bool upwards) {
@@ -20,9 +26,7 @@ Canvas sketchArea(const Canvas& canvas, const QString& title, bool upwards) {
 
     const double up = upwards ? 1 : -1;
     const Canvas area = canvas.fitted({1, 1}).scaled({-reach, reach, up * reach, -up * reach});
-    TextStyle style = caption;
-    style.italic = true;
-    area.text({0, -up * 1.46}, title, style);
+    area.text({0, -up * 1.46}, title, caption);
     return area;
 }
 
@@ -55,21 +59,28 @@ std::pair<QString, QString> sideNamesOf(double direction) {
 
 void DrawCompassDirection(const Canvas& canvas, double direction) {
     const Canvas area = sketchArea(canvas, Strings(5483), false);  // View from above
-    area.ellipse({-1, -1, 2, 2}, {}, {.colour = colours::grid});
     // The compass points of the view from above are its own, the same in every language.
     area.text({0, -1.18}, QString("Norr"), caption);
     area.text({0, 1.18}, QString("Söder"), caption);
 
-    const QLineF back = chord(direction, 4);
-    const QLineF front = chord(direction, 40);
-    for (int rib = 0; rib <= 10; ++rib) area.line(back.pointAt(rib / 10.0), front.pointAt(rib / 10.0), glass);
-    area.line(polar(1, direction), -polar(1, direction), edge);
-    area.line(front.p1(), front.p2(), edge);
+    const auto p = [direction](int k) { return P(direction, k); };
+    area.line(p(10), -p(10), edge);  // the long side, through the centre
+    area.line(p(20), -p(0), edge);   // the short side, toward the way the collector faces
+    area.line(p(11), p(20), glass);
+    area.line(-p(9), -p(0), glass);
+    const QPointF M40 = (p(20) - p(0)) / 2;  // the middle of the short side
+    const QPointF M4 = (p(11) - p(9)) / 2;   // the middle of the chord by the long side
+    area.line(M40, M4, glass);
+    const QPointF A = (p(11) - M4) / 5;
+    const QPointF B = (p(20) - M40) / 5;
+    for (int j = 1; j <= 4; ++j) {
+        area.line(j * A, M40 + j * B, glass);
+        area.line(-j * A, M40 - j * B, glass);
+    }
 }
 
 void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
     const Canvas area = sketchArea(canvas, Strings(5480), true);  // View from the side
-    area.line({-1.5, -1.03}, {1.5, -1.03}, {.colour = colours::axis, .width = 2});
     const auto [front, back] = sideNamesOf(direction);
     TextStyle side = caption;
     side.align = Qt::AlignLeft | Qt::AlignVCenter;
@@ -77,6 +88,7 @@ void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
     side.align = Qt::AlignRight | Qt::AlignVCenter;
     area.text({1.5, -1.18}, back, side);
 
-    for (double rise : {4, 16, 28, 40}) area.line(chord(tilt, rise).p1(), chord(tilt, rise).p2(), glass);
-    area.line(polar(1, tilt), -polar(1, tilt), edge);
+    const auto p = [tilt](int k) { return P(tilt, k); };
+    area.line(p(10), -p(10), edge);  // the collector's surface
+    for (int k : {11, 14, 17, 20}) area.line(p(k), -p(20 - k), glass);
 }

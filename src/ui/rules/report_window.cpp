@@ -126,7 +126,7 @@ QWidget* reportView(const RuleReport& report) {
         if (report.notice.isEmpty()) return;
         QLabel* line = named("BENINFO", sized(headingLabel(report.notice), 9.75));
         if (report.noticeIsWarning) setColours(line, Qt::red);
-        column->addWidget(line, 0, report.noticeAfterVerdicts ? Qt::AlignRight : Qt::AlignLeft);
+        column->addWidget(line, 0, Qt::AlignRight);  // like the verdicts
     };
     if (!report.noticeAfterVerdicts) notice();
     for (int index = 0; index < 3; ++index) column->addWidget(sumRows(report.sums[index], index));
@@ -158,6 +158,9 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
         *this, workspace, [this](PrintJob& job) { printRuleReport(job, ruleReport(*check())); });
     addButton(Strings(314),
               [this] {  // Settings
+                  // The primary-energy report leaves the settings open beside it, and shows the run their OK
+                  // brings; the report of specific energy waits for them.
+                  if (check() && check()->isPrimaryEnergy()) return showRuleSettings(this, workspace_);
                   editRuleSettings(this, workspace_);
                   FillData();
               })

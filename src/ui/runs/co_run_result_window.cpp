@@ -178,6 +178,15 @@ void CoRunResultWindow::showSupply() {
 
 void CoRunResultWindow::showRuleReport() { ::showRuleReport(this, *building_); }
 
+bool showVisibleCoRunRuleReport() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* coRun = dynamic_cast<CoRunResultWindow*>(widget); coRun && coRun->isVisible()) {
+            coRun->showRuleReport();
+            return true;
+        }
+    return false;
+}
+
 void CoRunResultWindow::newRun() {
     close();
     QTimer::singleShot(0, &session_, [session = &session_] { session->edit(); });

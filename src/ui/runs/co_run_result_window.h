@@ -9,6 +9,10 @@
 class CoRunSession;
 class CoRunWorkspace;
 
+/// Shows the rule report of the combined zones where a co-run's results window stands open, and says
+/// whether one did: the report then shows that building rather than the open project.
+bool showVisibleCoRunRuleReport();
+
 /// The co-run's building: energies and peak powers of the main terms by day part, per m² or for the whole
 /// building, with its printouts, copies and the heat supply's figures.
 class CoRunResultWindow : public Dialog {

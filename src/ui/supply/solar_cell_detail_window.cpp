@@ -82,9 +82,9 @@ SolarPeriod hourOf(const SolarCellYear& year, const std::vector<SolarChannel>& c
     const SolarRow* field = year.units.empty() ? nullptr : &year.units.front().delivered;
     const auto value = [&](const SolarHourTable& table, int consumer) {
         if (day > 0) return static_cast<double>(table(month, day, hour, consumer));
-        double sum = 0;
+        float sum = 0;  // single precision, as the tables hold their values
         for (int d = 1; d <= days; ++d) sum += table(month, d, hour, consumer);
-        return sum / days;
+        return static_cast<double>(sum / static_cast<float>(days));
     };
     SolarPeriod period;
     for (const SolarChannel& channel : channels) {
@@ -95,21 +95,26 @@ SolarPeriod hourOf(const SolarCellYear& year, const std::vector<SolarChannel>& c
     return period;
 }
 
+/// The mean of the periods, summed and divided in single precision as the tables hold their values.
 SolarPeriod meanOf(const QList<SolarPeriod>& periods) {
+    const auto single = [](double& value, double added) {
+        value = static_cast<double>(static_cast<float>(value) + static_cast<float>(added));
+    };
     SolarPeriod mean = periods.front();
     for (qsizetype i = 1; i < periods.size(); ++i) {
         for (qsizetype c = 0; c < mean.demand.size(); ++c) {
-            mean.demand[c] += periods[i].demand[c];
-            mean.covered[c] += periods[i].covered[c];
+            single(mean.demand[c], periods[i].demand[c]);
+            single(mean.covered[c], periods[i].covered[c]);
         }
-        mean.surplus += periods[i].surplus;
+        single(mean.surplus, periods[i].surplus);
     }
-    const auto n = static_cast<double>(periods.size());
+    const auto n = static_cast<float>(periods.size());
+    const auto divided = [n](double& value) { value = static_cast<double>(static_cast<float>(value) / n); };
     for (qsizetype c = 0; c < mean.demand.size(); ++c) {
-        mean.demand[c] /= n;
-        mean.covered[c] /= n;
+        divided(mean.demand[c]);
+        divided(mean.covered[c]);
     }
-    mean.surplus /= n;
+    divided(mean.surplus);
     return mean;
 }
 

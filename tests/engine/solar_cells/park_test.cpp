@@ -51,6 +51,13 @@ TEST(SolarPark, UnitsHeatersAndCalendar) {
     EXPECT_NE(&park.SolarCell(2), &park.SolarCell(0));
     park.RemoveSolarCell(1);
     EXPECT_EQ(park.SolarCell_NrOf(), 1);
+    {
+        Solarcell_Class spare(owner);
+        spare.RemoveSolarCell(1);
+        EXPECT_EQ(spare.SolarCell_NrOf(), 0);
+        EXPECT_THROW(spare.RemoveSolarCell(0), RangeError) << "the spare unit is never removed";
+        EXPECT_EQ(spare.SolarCell_NrOf(), 0);
+    }
 
     SolarCells_AllConsumer_Class& unit = park.SolarCell(1);
     for (auto [asked, kept] : {std::pair{0, 1}, {40, 25}, {7, 7}}) {

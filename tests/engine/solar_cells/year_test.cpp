@@ -44,6 +44,16 @@ TEST(SolarCellYear, ARunWithoutCellsDoesNotWalkTheHours) {
     EXPECT_EQ(run.ruleCheck->Solceller_ÄrVärde, 0);
 }
 
+TEST(SolarCellYear, AFieldSwitchedOffMakesNothing) {
+    // The run passes a switched-off unit over; its hours would hand out electricity the building never gets.
+    Project project = officeWithCells(true);
+    project.HeatingSystem.units[1].Use = false;
+    ASSERT_TRUE(project.HeatingSystem.units[1].isSolarCells());
+    const ::Run run = calculate(project, göteborg(), {});
+    EXPECT_FALSE(run.solarCells);
+    EXPECT_EQ(run.ruleCheck->Solceller_ÄrVärde, 0);
+}
+
 const ::Run& officeRun() {
     static const ::Run run = calculate(officeWithCells(true), göteborg(), {});
     return run;

@@ -64,6 +64,13 @@ TEST_F(UnitTrials, AHeatPumpIsTriedOnTheWholeWeek) {
     EXPECT_NEAR(trial.meanHeatFactor(Radiators), 4, 1e-3);
 }
 
+TEST_F(UnitTrials, ThePowersAreThoseOfThePumpForEachConsumerWhetherItServesItOrNot) {
+    PrimärEnergiUnits pump = pumpWithCop(4, 2);
+    pump.DoWater = 0;
+    const HeatPumpTrial trial = tryHeatPump(pump);
+    for (HeatConsumer consumer : heatConsumers) EXPECT_FLOAT_EQ(trial.powers[2].heatPower(consumer), 8);
+}
+
 TEST_F(UnitTrials, BeforeAnyCalculationThePumpStandsBesideANeedOfNothing) {
     const HeatPumpTrial trial = tryHeatPump(pumpWithCop(4, 2));
     for (const HeatPumpTrial::PowerRow& row : trial.powers) {

@@ -307,8 +307,8 @@ const Building buildings[] = {
     {"office with boiler", [] { return officeWithBoiler(); }, {0xfb765dab95035dc1, 0x309adf53b2eda8a3}},
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
-     {0x40776631e1341573, 0xcf3bd7ef77822c6d}},
-    {"office with every unit", officeWithEveryUnit, {0x756079ab82d91265, 0x0c3a43b644c11f16}},
+     {0xec3650111cb7728a, 0xcf3bd7ef77822c6d}},
+    {"office with every unit", officeWithEveryUnit, {0x3d515df11a21697c, 0x0c3a43b644c11f16}},
     // Every kind of system, with weekends of their own in every other. They have no heat production, so the
     // heating covers nothing and none of them meets the energy requirement.
     {"no system",

@@ -434,3 +434,14 @@ TEST(FluidPowerCalculator, TheHumiditiesAreAskedForAndLeaveThePowerAsItIs) {
     type(calculator, "Low_temp_moister", "50");
     EXPECT_NEAR(numberIn(shownText(calculator, "result")), 15.99, 0.005);
 }
+
+TEST(FluidPowerCalculator, TheTwoUsesStandWithoutAFrameOrCaption) {
+    TestWorkspace workspace;
+    CalculateMaxPFF_Class fluid;
+    FluidPowerDialog calculator(fluid, 1000, workspace.settings(), nullptr);
+    calculator.show();
+    EXPECT_TRUE(calculator.findChildren<QGroupBox*>().isEmpty());
+    for (const QLabel* label : calculator.findChildren<QLabel*>()) EXPECT_NE(label->text(), Strings(20102));
+    EXPECT_EQ(control(calculator, "winter").property("text").toString(), Strings(10023));
+    EXPECT_EQ(control(calculator, "summer").property("text").toString(), Strings(10022));
+}

@@ -539,7 +539,7 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
     EXPECT_EQ(report.sums[1].lines.last().caption, "PE Kyla");
     EXPECT_EQ(report.sums[2].lines.last().caption, "PE FastighEl");
     EXPECT_EQ(report.sums[2].lines[report.sums[2].lines.size() - 2].value, "1,60");
-    EXPECT_EQ(report.sums[1].notes, QStringList{"El till kylmaskiner har multiplicerats med 1,875"});
+    EXPECT_EQ(report.sums[1].notes, QStringList{"El till kylmaskiner har multiplicerats med 1.875"});
 
     // An electrically heated building does not multiply its chillers' electricity, and says nothing of it.
     check.KylUppräkning = 1;
@@ -576,6 +576,44 @@ TEST(RuleReport, UnderBbr25AVerdictIsTheRequirementInPlainBlackOrRed) {
     EXPECT_EQ(look("verdict1"), std::pair(false, QColor(Qt::black)));
     EXPECT_TRUE(shownText(window, "verdict2").startsWith("Ej godkänt värde på max installerad eleffekt"));
     EXPECT_EQ(look("verdict2"), std::pair(false, QColor(Qt::red)));
+}
+
+TEST(RuleReport, TheBenLineStandsRightLikeTheVerdicts) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 24).change([](Project& project) { project.rules.BenVersion = 1; });
+    RuleReportWindow window(workspace, nullptr);
+    const QWidget& line = control<QWidget>(window, "BENINFO");
+    const QLayout& column = *control<QWidget>(window, "PicBox").layout();
+    const int at = column.indexOf(&line);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(column.itemAt(at)->alignment(), Qt::AlignRight);
+}
+
+/// A workspace whose last run failed.
+class Uncalculated : public TestWorkspace {
+public:
+    const Run* run() const override { return nullptr; }
+};
+
+TEST(RuleReport, WithoutACheckItSaysThereIsNothingToReport) {
+    Uncalculated workspace;
+    RuleReportWindow window(workspace, nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>("HEADER"), nullptr) << "no figures of a check that was not made";
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(Strings(19232)));
+}
+
+TEST(RuleReport, UnderBbr25TheSettingsOpenBesideTheReport) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 25);
+    RuleReportWindow window(workspace, nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    const QList<RuleSettingsDialog*> open = childrenOfKind<RuleSettingsDialog>(&window);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open[0]->isModal()) << "the report can be read meanwhile";
+    open[0]->reject();
 }
 
 TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {

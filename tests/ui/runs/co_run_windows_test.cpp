@@ -27,7 +27,9 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/economy/economy_window.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/results/energy_distribution_window.h"
+#include "ui/rules/report_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_result_window.h"
@@ -513,6 +515,19 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     // The export fills the first sheet of a new workbook, which keeps its own name.
     const Sheet sheet = coRunWorkbookSheet(session.result->RunResult, window.format(), {});
     EXPECT_EQ(sheet.name, "Sheet1");
+}
+
+TEST(CoRunResultWindow, WhileItStandsOpenTheRuleReportIsOfTheCombinedZones) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    CoRunResultWindow window(session, nullptr);
+    EXPECT_FALSE(showVisibleCoRunRuleReport()) << "a hidden window leaves the report to the project";
+    window.show();
+    EXPECT_TRUE(showVisibleCoRunRuleReport());
+    const QList<RuleReportWindow*> reports = childrenOfKind<RuleReportWindow>(&window);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0]->isVisible());
 }
 
 // The economy of the co-run's results prices the whole building's year: 2 000 m² of the school, not the

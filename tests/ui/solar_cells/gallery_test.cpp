@@ -27,7 +27,7 @@ QWidget* production(TestWorkspace& workspace, SolarCellChoices::Diagram diagram)
 
 GALLERY_WINDOW(SolarCellsByMonth, production(workspace, SolarCellChoices::Diagram::Months))
 GALLERY_WINDOW(SolarCellsByTemperature, production(workspace, SolarCellChoices::Diagram::OutdoorTemperature))
-GALLERY_PRINTOUT(SolarCellsSheet, ("Solcell", Strings(29325)),
+GALLERY_PRINTOUT(SolarCellsSheet, ("Solcell"),
                  [&](PrintJob& job) { printSolarCells(job, *officeWithCells(workspace).run(), {}); })
 GALLERY_WINDOW(SolarCellDay, detail(workspace, 0))
 GALLERY_WINDOW(SolarCellDayDistributed, detail(workspace, 0, true))

@@ -12,6 +12,7 @@
 #include "engine/supply/solar_cell_summary.h"
 #include "office_with_cells.h"
 #include "printing/canvas/canvas.h"
+#include "printing/supply/solar_cells_chart.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
@@ -172,6 +173,29 @@ TEST(SolarCellDetail, TheAutomaticAxisIsTheFirstThatHoldsThePeak) {
          {Case{0, 1}, Case{1, 1}, Case{1.5, 2}, Case{1000, 1000}, Case{1000.1, 2000}, Case{2500, 2000}})
         EXPECT_EQ(solarAxisTop(automatic, c.peak), c.top) << c.peak;
     EXPECT_EQ(solarAxisTop({.MaxScale = 3}, 4000), 5);
+}
+
+TEST(SolarCellProduction, BothDiagramsHaveNoLegendABlackGridAndYellowFields) {
+    TestWorkspace workspace;
+    const ::Run& run = *officeWithCells(workspace).run();
+    for (auto diagram : {SolarCellChoices::Diagram::Months, SolarCellChoices::Diagram::OutdoorTemperature}) {
+        SolarCellChoices choices;
+        choices.diagram = diagram;
+        const Chart chart = solarCellChart(run, choices);
+        EXPECT_FALSE(chart.legend);
+        EXPECT_EQ(chart.gridColour, QColor(Qt::black));
+        EXPECT_EQ(chart.gridWidth, 2);
+        EXPECT_EQ(chart.minorGridColour, QColor(192, 192, 192));
+        ASSERT_FALSE(chart.bars.isEmpty());
+        EXPECT_EQ(chart.bars[0].fill.colour, QColor(255, 255, 0));
+    }
+    // The outdoor temperature is labelled every 20 classes, 10 °C, from the lowest.
+    SolarCellChoices byTemperature;
+    byTemperature.diagram = SolarCellChoices::Diagram::OutdoorTemperature;
+    const Chart chart = solarCellChart(run, byTemperature);
+    const ClassRange classes = run.statistics.classes();
+    for (int c = classes.low; c <= classes.high; ++c)
+        EXPECT_EQ(chart.categories[c - classes.low].isEmpty(), (c - classes.low) % 20 != 0) << c;
 }
 
 TEST(SolarCellProduction, TheScaleStepsByOneTwoThreeFourFiveAndTen) {

@@ -11,11 +11,14 @@
 #include <QTreeWidget>
 
 #include "core/settings/program_settings.h"
+#include "line_recorder.h"
 #include "plant.h"
 #include "platform/files.h"
+#include "printing/supply/solar_sketches.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
@@ -970,6 +973,27 @@ TEST_F(SupplyEditor, TheCollectorIsTestedAsItsTiltIsTypedAndHoldsItWithinAHalfTu
     EXPECT_EQ(units()[1].solar.SolarInClin, 180);
 }
 
+TEST_F(SupplyEditor, TheSketchesFollowTheDirectionAsTypedWhileTheUnitHoldsItsWholeNumber) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    edit([](QDialog& editor) {
+        type(editor, "SolarDirection", "22,5");
+        EXPECT_EQ(shownText(editor, "SolarDirection"), "22,5");
+        const QList<CanvasView*> views = editor.findChildren<CanvasView*>();
+        const auto drawnLines = [](const Drawing& draw) {
+            std::vector<QLineF> lines;
+            for (const LineRecorder::Line& line : recorded(draw).lines) lines.push_back(line.line);
+            return lines;
+        };
+        const auto above = drawnLines([](const Canvas& c) { DrawCompassDirection(c, 22.5); });
+        ASSERT_NE(above, drawnLines([](const Canvas& c) { DrawCompassDirection(c, 22); }));
+        const auto shown = std::ranges::find_if(views, [&](CanvasView* view) {
+            return view->maximumSize() == QSize(170, 170) && drawnLines(view->drawing()) == above;
+        });
+        EXPECT_NE(shown, views.end()) << "the view from above is drawn at 22.5";
+    });
+    EXPECT_EQ(units()[1].solar.SolarDirection, 22);  // half to even
+}
+
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     const ShadingFactor open = workspace.project().collectorHorizon;
@@ -1183,6 +1207,7 @@ TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwn
         trial.powers[1].heatPower(HeatConsumer::HotWater) = unlimitedPower;
         trial.powers[1].need.emplace();
         (*trial.powers[1].need)(HeatConsumer::Radiators) = 5;
+        trial.need(HeatConsumer::Radiators) = 4321;  // kWh a year
         ++tests;
         return trial;
     };
@@ -1195,6 +1220,13 @@ TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwn
     EXPECT_EQ(control<QLabel>(window, "need11").palette().color(QPalette::WindowText), QColor(0x808080));
     EXPECT_EQ(control<QLabel>(window, "power11").palette().color(QPalette::WindowText),
               window.palette().color(QPalette::WindowText));
+    // The building's need for the year is grey too, in MWh: hot water, radiators, ventilation, sum.
+    EXPECT_EQ(shown("needEnergy2"), "4.3");
+    for (int cell = 1; cell <= 4; ++cell)
+        EXPECT_EQ(control<QLabel>(window, "needEnergy" + QString::number(cell))
+                      .palette()
+                      .color(QPalette::WindowText),
+                  QColor(0x808080));
 
     click(window, "testAgain");
     EXPECT_EQ(tests, 2);

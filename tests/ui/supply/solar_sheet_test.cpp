@@ -1,5 +1,7 @@
 #include "printing/supply/solar_sheet.h"
+
 #include "core/texts.h"
+#include "line_recorder.h"
 #include "plant.h"
 #include "printing/supply/solar_sketches.h"
 #include "support/common/scoped_language.h"
@@ -96,6 +98,38 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
 }
 
 namespace {
+
+/// How far `point` lies from the straight line through `line`, in its units.
+double offLine(QPointF point, const QLineF& line) {
+    const QPointF along = line.p2() - line.p1();
+    const QPointF to = point - line.p1();
+    return std::abs(along.x() * to.y() - along.y() * to.x()) / line.length();
+}
+
+TEST(SolarSketches, TheSidesAreBlackFirstAndTheGlassLightBlueOverThemFourWide) {
+    const QColor lightBlue(192, 192, 255);
+    for (double direction : {0.0, 22.5, 137.0}) {
+        const Drawn above = recorded([&](const Canvas& c) { DrawCompassDirection(c, direction); });
+        EXPECT_EQ(above.shapes, 0) << "lines only, no circle";
+        ASSERT_EQ(above.lines.size(), 13u);  // two sides, two ends, the middle and four pairs
+        for (std::size_t i = 0; i < above.lines.size(); ++i) {
+            EXPECT_EQ(above.lines[i].colour, i < 2 ? QColor(Qt::black) : lightBlue) << i;
+            EXPECT_EQ(above.lines[i].width, 4) << i;
+        }
+        // The long side runs through the centre, and the eight lines of the glass start on it.
+        const QLineF longSide = above.lines[0].line;
+        EXPECT_NEAR(offLine(QPointF(200, 200), longSide), 0, 1e-6);
+        for (std::size_t i = 5; i < 13; ++i)
+            EXPECT_NEAR(offLine(above.lines[i].line.p1(), longSide), 0, 1e-6) << i;
+        EXPECT_GT(offLine(above.lines[4].line.p2(), longSide), 1) << "the middle line starts by the chord";
+
+        const Drawn side = recorded([&](const Canvas& c) { DrawTiltSketch(c, direction, direction); });
+        EXPECT_EQ(side.shapes, 0) << "no ground line";
+        ASSERT_EQ(side.lines.size(), 5u);
+        EXPECT_EQ(side.lines[0].colour, QColor(Qt::black));
+        for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(side.lines[i].colour, lightBlue) << i;
+    }
+}
 
 TEST(SolarSketches, NameTheWayTheCollectorFacesAndTheWayBehindIt) {
     const InEnglish english;

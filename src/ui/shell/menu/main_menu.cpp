@@ -46,6 +46,7 @@
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
+#include "ui/runs/co_run_result_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/zone_result_editor.h"
 #include "ui/shell/devtools/commands.h"
@@ -398,9 +399,14 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
                 [this] { Prompts(&window_).inform(Strings(18092)); });  // Not implemented yet
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
-    results.add(5244, showRuleReport).enabledIf(calculated_);           // Specific energy use
-    results.add(18060, showMonthlyTable).visibleIf(monthly_);           // Monthly values
-    Menu balance = results.submenu(18061);                              // Heat balance
+    results
+        .add(5244,
+             [this] {  // Specific energy use: of the combined zones while a co-run's results stand open
+                 if (!showVisibleCoRunRuleReport()) showRuleReport(&window_, workspace_);
+             })
+        .enabledIf(calculated_);
+    results.add(18060, showMonthlyTable).visibleIf(monthly_);  // Monthly values
+    Menu balance = results.submenu(18061);                     // Heat balance
     const auto balanceView = [this](BalanceViewKind kind, bool modal) {
         return [this, kind, modal] { showBalanceView(kind, workspace_, &window_, modal); };
     };

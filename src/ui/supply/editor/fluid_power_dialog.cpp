@@ -40,9 +40,9 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
         .named("result")  // Result
         .append(bindings().choice(fluid.ResultSort, {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));
 
-    Form use = form().group(Strings(20102));                    // Use the result as the limit
-    use.check(Strings(10023), draft().winter).named("winter");  // Winter
-    use.check(Strings(10022), draft().summer).named("summer");  // Summer
+    // Where the result goes: no frame or caption round the two boxes.
+    form().check(Strings(10023), draft().winter).named("winter");  // Winter
+    form().check(Strings(10022), draft().summer).named("summer");  // Summer
 }
 
 void FluidPowerDialog::mousePressEvent(QMouseEvent* event) {

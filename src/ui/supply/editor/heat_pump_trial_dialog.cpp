@@ -29,15 +29,21 @@ QString heading(HeatConsumer consumer) {
     return Strings(5448);  // Sum
 }
 
+/// A figure of the building's need, in grey.
+QLabel* greyFigure(Bindings& bindings, LiveText need) {
+    QLabel* needLabel = bindings.figure(std::move(need));
+    QPalette grey = needLabel->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    needLabel->setPalette(grey);
+    return needLabel;
+}
+
 /// A power beside the building's need, which stands to its right in grey.
 QWidget* powerAndNeed(Bindings& bindings, LiveText power, LiveText need, const QString& name) {
     auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel* needLabel = bindings.figure(std::move(need));
-    QPalette grey = needLabel->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    needLabel->setPalette(grey);
+    QLabel* needLabel = greyFigure(bindings, std::move(need));
     QLabel* powerLabel = bindings.figure(std::move(power));
     powerLabel->setObjectName("power" + name);
     needLabel->setObjectName("need" + name);
@@ -91,7 +97,14 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
         return formatFixed(tried->meanHeatFactor(consumer), consumer == All ? 1 : 2);
     };
     table.headings(cellsOf(heading, true));
-    addRow(5356, &HeatPumpTrial::need);         // The building's need
+    // The building's need, in grey as it is beside the powers above.
+    QList<QWidget*> needs;
+    for (const LiveText& need :
+         cellsOf([=](HeatConsumer c) { return megawattHours(tried->need(c)); }, true)) {
+        needs << greyFigure(table.bindings(), need);
+        needs.back()->setObjectName("needEnergy" + QString::number(needs.size()));
+    }
+    table.cells(Strings(5356), needs, "MWh");
     aloneRow(5493, HotWater);                   // The heat pump's production for hot water only
     aloneRow(5492, Radiators);                  // for radiator heat only
     aloneRow(20129, Ventilation);               // for heating the ventilation air only

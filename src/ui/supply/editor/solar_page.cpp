@@ -39,6 +39,22 @@ Bound<double> tiltBox(EnergiTillforsel& editor) {
             }};
 }
 
+/// The direction as the user typed it, degrees, for as long as the unit holds it as its whole number; the
+/// sketches and the names of the sides follow it.
+double typedDirection(EnergiTillforsel& editor) {
+    const std::optional<double>& typed = editor.scratch.typedDirection;
+    const std::int16_t stored = editor.unit().solar.SolarDirection;
+    return typed && roundToInt16(*typed) == stored ? *typed : stored;
+}
+
+Bound<double> directionBox(EnergiTillforsel& editor) {
+    return {[&editor] { return typedDirection(editor); },
+            [&editor](double typed) {
+                editor.scratch.typedDirection = typed;
+                editor.unit().solar.SolarDirection = roundToInt16(typed);
+            }};
+}
+
 /// The collector as the page describes it, its tilt as typed.
 PrimärEnergiUnits testedUnit(EnergiTillforsel& editor) {
     PrimärEnergiUnits unit = editor.unit();
@@ -83,8 +99,7 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
     form.number([&editor] { return Strings(hasCellModel(editor.unit()) ? 20038 : 5441); },  // Area
                 editor.field(&Panel::SolarArea), {.unit = "m²", .min = 0})
         .named("SolarArea");
-    form.number(QString("Riktning"), editor.field(&Panel::SolarDirection),
-                {.unit = degrees, .min = -32000, .max = 32000})
+    form.number(QString("Riktning"), directionBox(editor), {.unit = degrees, .min = -32000, .max = 32000})
         .named("SolarDirection");
     form.number(QString("Höjdvinkel"), tiltBox(editor), {.unit = degrees, .min = -32768, .max = 32767})
         .named("SolarInClin");
@@ -139,13 +154,12 @@ void addSolarYield(Form form, EnergiTillforsel& editor, bool withButton) {
 
 void fillSolarPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return isSolar(editor.unit()); });
-    const auto panel = editor.field(&PrimärEnergiUnits::solar);
-    const Drawing fromAbove = [panel](const Canvas& canvas) {
-        DrawCompassDirection(canvas, panel().SolarDirection);
+    const Drawing fromAbove = [&editor](const Canvas& canvas) {
+        DrawCompassDirection(canvas, typedDirection(editor));
     };
-    // The sketches follow the boxes: a tilt typed beyond 180 is drawn as typed.
-    const Drawing fromSide = [panel, &editor](const Canvas& canvas) {
-        DrawTiltSketch(canvas, typedTilt(editor), panel().SolarDirection);
+    // The sketches follow the boxes: a tilt typed beyond 180 is drawn as typed, a direction of 22.5 as 22.5.
+    const Drawing fromSide = [&editor](const Canvas& canvas) {
+        DrawTiltSketch(canvas, typedTilt(editor), typedDirection(editor));
     };
 
     // A solar unit can be made one of unlimited or limited power, and then it is no solar unit any more.

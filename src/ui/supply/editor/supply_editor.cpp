@@ -227,6 +227,7 @@ void EnergiTillforsel::select(int place) {
     place_ = std::clamp(place, 1, system().UnitNr());
     scratch.heaterPosition.reset();
     scratch.typedTilt.reset();
+    scratch.typedDirection.reset();
     normalise(unit());
     shown_ = unit();
 }

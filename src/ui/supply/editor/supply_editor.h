@@ -61,6 +61,8 @@ public:
         bool copByPower = false;
         /// The collector's tilt as last typed, which may lie beyond what the unit holds, degrees.
         std::optional<double> typedTilt;
+        /// The collector's direction as last typed, which the unit holds as a whole number, degrees.
+        std::optional<double> typedDirection;
         /// The developer's button for the note on the Carnot model is offered.
         bool carnotNote = startedWithDeveloperWord();
     } scratch;
