@@ -123,7 +123,7 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("areaMode")
         .help(Strings(393));
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
-                {.unit = Strings(20800), .min = 0})
+                {.unit = Strings(20800), .min = 1, .max = 1000})
         .named("storeys")
         .visibleIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey),

@@ -395,26 +395,22 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     EXPECT_EQ(dialog.findChild<QWidget*>("storeyDialog"), nullptr);
 }
 
-TEST(BuildingDialog, TheStoreysAboveGroundTimesTheAreaOfOneGiveTheFloorArea) {
+TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
     TestWorkspace workspace;
-    EnvelopeDraft envelope = envelopeOf(workspace.project());
-    envelope.building.Bv_Floor.belowGround = 1;
-    BuildingDialog dialog(envelope, workspace, nullptr);
+    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
     dialog.show();
     click(dialog, "FLOOR");
     click(dialog, "areaMode0");
-    type(dialog, "areaPerStorey", "200");
     type(dialog, "storeys", "3");
-    EXPECT_EQ(shownText(dialog, "totyta"), "600");  // the storey below ground does not count
-    type(dialog, "storeys", "2000");                // any number of storeys is taken
-    EXPECT_EQ(shownText(dialog, "totyta"), "400000");
-    // No storeys leave no floor area, which OK refuses.
+    type(dialog, "areaPerStorey", "200");
     type(dialog, "storeys", "0");
-    EXPECT_EQ(shownText(dialog, "totyta"), "0");
+    EXPECT_EQ(shownText(dialog, "totyta"), "600");
     User user;
     user.acknowledges();
     EXPECT_FALSE(pressOk(dialog));
-    EXPECT_THAT(user.messages, ElementsAre(Strings(413)));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(15005) + "\n")) << user.messages[0].toStdString();
+    EXPECT_EQ(dialog.draft().building.Bv_Floor.aboveGround, 3);
 }
 
 TEST(BuildingDialog, TheAreasPanelCoversTheDialogUntilItsOk) {
