@@ -828,11 +828,20 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
 }
 
+namespace {
+
+/// The test definition, whose second diagram's chart definition is no longer in the report folder.
+void withAGoneChart(ReportWindow& window) {
+    window.session().definition = testDefinition();
+    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+}
+
+}  // namespace
+
 TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     TestWorkspace workspace;
     ReportWindow window(workspace, {}, nullptr);
-    window.session().definition = testDefinition();
-    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+    withAGoneChart(window);
     User user;
     user.inDialog([](QDialog& panel) {
             EXPECT_EQ(shownText(panel, u"MyName"_s), u"electricity"_s);
@@ -874,8 +883,7 @@ TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
 TEST(ReportDiagrams, ANewNameEnablesOkOnlyWithAChartChosen) {
     TestWorkspace workspace;
     ReportWindow window(workspace, {}, nullptr);
-    window.session().definition = testDefinition();
-    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+    withAGoneChart(window);
     User user;
     user.inDialog([](QDialog& panel) {
         auto& charts = control<QListWidget>(panel, u"Graphlist"_s);
