@@ -40,6 +40,7 @@
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "support/sheets/package_parts.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/earlier_runs_windows.h"
 #include "ui/runs/multi_runs_window.h"
@@ -412,8 +413,7 @@ TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
     EXPECT_TRUE(totalHeatIn(path, 4).has_value());
     const VariantWorkbookRun both{.path = together, .firstColumn = "C", .lastColumn = "D"};
     EXPECT_EQ(runVariantWorkbook(both, workspace.project(), workspace.climate()).variants, 2);
-    // Each save adds its own copy of the styles, so the files differ in those bytes alone: every cell holds
-    // what one run of both writes, and each run's figures are shown alike.
+    // Every cell holds what one run of both writes, and each run's figures are shown alike.
     const ReadWorkbook merged = readWorkbook(path), alone = readWorkbook(together);
     ASSERT_EQ(merged.sheets.size(), alone.sheets.size());
     for (qsizetype i = 0; i < merged.sheets.size(); ++i) {
@@ -431,6 +431,39 @@ TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
         EXPECT_FALSE(styleOf(QString("C%1").arg(row)).isEmpty()) << row;
         EXPECT_EQ(styleOf(QString("D%1").arg(row)), styleOf(QString("C%1").arg(row))) << row;
     }
+    // A save adds no styles that the file holds already, so the parts of the two files are the same bytes.
+    expectSameParts(path, together);
+}
+
+// Columns run one after the other leave the workbook as one run of them all does, in either order, and a
+// column run again leaves it as it was. Each save stamps the file's container with its time, so the parts
+// inside are compared.
+TEST(MultiRuns, ColumnsWrittenInEitherOrderOrTwiceLeaveTheSameWorkbook) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    const QString path = variantWorkbook(window, {"C", "D"});
+    const auto copied = [&] {
+        const QString copy = freshFolder() + "/Varianter.xlsx";
+        EXPECT_TRUE(QFile::copy(path, copy));
+        return copy;
+    };
+    const auto run = [&](const QString& workbook, const char* first, const char* last) {
+        const VariantWorkbookRun request{.path = workbook, .firstColumn = first, .lastColumn = last};
+        EXPECT_GT(runVariantWorkbook(request, workspace.project(), workspace.climate()).variants, 0);
+    };
+    const QString together = copied(), forwards = copied(), backwards = copied();
+    run(together, "C", "D");
+    run(forwards, "C", "C");
+    run(forwards, "D", "D");
+    run(backwards, "D", "D");
+    run(backwards, "C", "C");
+    expectSameParts(together, forwards);
+    expectSameParts(together, backwards);
+    const QString again = copied();
+    QFile::remove(again);
+    ASSERT_TRUE(QFile::copy(forwards, again));
+    run(again, "D", "D");
+    expectSameParts(forwards, again);
 }
 
 // Results that the workbook cannot take are offered another name before they are dropped.
