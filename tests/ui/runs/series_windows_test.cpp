@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <atomic>
 #include <csignal>
 #include <optional>
 
@@ -289,6 +290,17 @@ std::optional<double> totalHeatIn(const QString& path, int column) {
     return std::nullopt;
 }
 
+/// Has `user` read a warning into `warning`, do `first`, and press the default button.
+User& readsTheWarning(User& user, QString& warning, const std::function<void()>& first = {}) {
+    return user.inDialog([&warning, first](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_TRUE(box) << dialog.metaObject()->className();
+        warning = box->text();
+        if (first) first();
+        box->defaultButton()->click();
+    });
+}
+
 }  // namespace
 
 TEST(MultiRuns, TheOpenProjectEndsWithTheLastVariantAndTheFilledWorkbookIsShown) {
@@ -481,14 +493,7 @@ TEST(MultiRuns, ResultsTheWorkbookCannotTakeGoUnderAnotherName) {
     limit.rlim_cur = 512;
     QString warning;
     User user;
-    user.inDialog([&](QDialog& dialog) {
-            auto* box = qobject_cast<QMessageBox*>(&dialog);
-            ASSERT_TRUE(box) << dialog.metaObject()->className();
-            warning = box->text();
-            setrlimit(RLIMIT_FSIZE, &kept);
-            box->defaultButton()->click();
-        })
-        .picksFile(other);
+    readsTheWarning(user, warning, [&] { setrlimit(RLIMIT_FSIZE, &kept); }).picksFile(other);
     setrlimit(RLIMIT_FSIZE, &limit);
     runColumns(window, "C", "C");
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
@@ -497,6 +502,43 @@ TEST(MultiRuns, ResultsTheWorkbookCannotTakeGoUnderAnotherName) {
     EXPECT_EQ(readFile(path), workbook);
     EXPECT_TRUE(totalHeatIn(other, 3).has_value());
     EXPECT_TRUE(logOf(window).contains(QDir::toNativeSeparators(other)));
+}
+
+// Results that the workbook could not take as the window went, with New or Open, are offered another name
+// over the main window, and not dropped without a word.
+TEST(MultiRuns, ResultsUnsavedAsTheWindowWentGoUnderAnotherName) {
+    TestWorkspace workspace;
+    QWidget main;
+    main.show();
+    auto window = std::make_unique<MultiRunsWindow>(workspace, &main);
+    const QString path = variantWorkbook(*window, {"C"});
+    const QByteArray workbook = readFile(path);
+    const QString other = freshFolder() + "/Andra.xlsx";
+    // No file may grow beyond a few bytes, as on a full disk; the signal tells that the workbook's write was
+    // refused, after the calculation.
+    static std::atomic<bool> refused;
+    refused = false;
+    std::signal(SIGXFSZ, [](int) { refused = true; });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit kept = limit;
+    limit.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    runColumns(*window, "C", "C");
+    QElapsedTimer clock;
+    clock.start();
+    while (!refused && clock.elapsed() < 60'000) QThread::msleep(5);
+    window.reset();  // as New or Open closes it, before its run's end has reached it
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_TRUE(refused);
+    QString warning;
+    User user;
+    readsTheWarning(user, warning).picksFile(other);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(other); }));
+    EXPECT_TRUE(warning.contains(QFileInfo(path).fileName())) << warning.toStdString();
+    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_TRUE(totalHeatIn(other, 3).has_value());
 }
 
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
