@@ -282,6 +282,53 @@ TEST(VentilationLossSheet, TurnsTheMotorsArrowForAnEfficiencyOutsideItsRange) {
     }
 }
 
+// The losses panel prints every place that a fan may have, as the panel shows them: the fan's own in black,
+// the others light grey. The supply fan here stands after the exchanger with its motor in a heated space.
+TEST(VentilationLossSheet, ThePanelPrintsEveryPlaceOfTheFansWithTheirOwnInBlack) {
+    LossInputs inputs{.type = VariableAirVolume, .efficiency = 75, .sfp = 2};
+    inputs.details.supplyFan.position = FanPosition::AfterExchanger;
+    inputs.details.supplyFan.motorPlace = MotorPlace::HeatedSpace;
+    struct Ink {
+        int grey = 0, dark = 0;
+    };
+    // The ink of the supply fan's block between two x of the sheet, on the row whose middle is at y.
+    const auto inkOn = [](const QImage& image, double fromX, double toX, double y) {
+        const double scale = image.width() / lossSheetSize.width();
+        Ink ink;
+        for (int py = static_cast<int>((y - 6) * scale); py < (y + 6) * scale; ++py)
+            for (int px = static_cast<int>(fromX * scale); px < toX * scale; ++px) {
+                const QColor colour = image.pixelColor(px, py);
+                ink.grey += colour == QColor(0xC0, 0xC0, 0xC0);
+                ink.dark += colour.lightness() < 100;
+            }
+        return ink;
+    };
+    const auto sheet = [&](LossSheetOptions options) {
+        return renderImage([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); },
+                           lossSheetSize.toSize(), 3);
+    };
+    // Rows of the block: the position at 444, the motor in the duct at 480.65, in a heated space at 498.95
+    const double beforeRow = 444.05, ductRow = 480.65, heatedRow = 498.95, unheatedRow = 517.25;
+    const QImage every = sheet(LossSheetOptions::Every);
+    every.save("/tmp/m107v-every.png");
+    const Ink before = inkOn(every, 45, 95, beforeRow), after = inkOn(every, 100, 270, beforeRow);
+    EXPECT_TRUE(before.grey > 0 && before.dark == 0) << "\"före\" grey";
+    EXPECT_GT(after.dark, 0) << "\"efter värmeväxlare\" black";
+    for (double row : {ductRow, unheatedRow}) {
+        const Ink other = inkOn(every, 45, 270, row);
+        EXPECT_TRUE(other.grey > 0 && other.dark == 0) << row;
+    }
+    EXPECT_GT(inkOn(every, 45, 270, heatedRow).dark, 0);
+
+    // The print selection's sheet writes the fan's own place alone.
+    const QImage own = sheet(LossSheetOptions::Own);
+    for (double row : {ductRow, unheatedRow}) {
+        const Ink other = inkOn(own, 45, 270, row);
+        EXPECT_EQ(other.grey + other.dark, 0) << row;
+    }
+    EXPECT_EQ(inkOn(own, 45, 95, beforeRow).grey, 0);
+}
+
 // The table of the fans' temperature rise opens from an information sign whose hint is the same in every
 // language.
 TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
