@@ -310,7 +310,6 @@ TEST(VentilationLossSheet, ThePanelPrintsEveryPlaceOfTheFansWithTheirOwnInBlack)
     // Rows of the block: the position at 444, the motor in the duct at 480.65, in a heated space at 498.95
     const double beforeRow = 444.05, ductRow = 480.65, heatedRow = 498.95, unheatedRow = 517.25;
     const QImage every = sheet(LossSheetOptions::Every);
-    every.save("/tmp/m107v-every.png");
     const Ink before = inkOn(every, 45, 95, beforeRow), after = inkOn(every, 100, 270, beforeRow);
     EXPECT_TRUE(before.grey > 0 && before.dark == 0) << "\"före\" grey";
     EXPECT_GT(after.dark, 0) << "\"efter värmeväxlare\" black";
