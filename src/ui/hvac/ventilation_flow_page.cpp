@@ -263,9 +263,13 @@ void VentilationDialog::addNightOperation(Form form) {
         .enabledIf(isFree)
         .visibleIf([this] { return type() != ConstantAirVolume || !control().flows.Bv_NightOnlyLowFlow; });
     if (type() != ConstantAirVolume) return;
+    // The help goes with the two-speed fan; a box greyed without it stands alone.
+    QToolButton* lowFlowHelp = helpButton(Strings(3309));  // The two-speed fan runs at full speed by day and at …
+    lowFlowHelp->setObjectName("hlp21");
+    bindings().showIf(lowFlowHelp, [this] { return control().flows.Bl_TwoFlow; });
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
-        .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
+        .append(lowFlowHelp)
         // Shown while it is ticked. Otherwise offered with night operation of a two-speed fan; taking the
         // two-speed fan away leaves it in view, greyed, and taking night operation away hides it.
         .visibleIf([this, &fans] {
@@ -278,9 +282,9 @@ void VentilationDialog::addNightOperation(Form form) {
                 lowFlowAtNightShown_ = true;
             return lowFlowAtNightShown_;
         })
-        .enabledIf([this] {
-            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && !schedule());
-        });
+        // Free with the two-speed fan; without it a tick stays, greyed, until the fan comes back. A fan schedule
+        // says itself when the fans run, and clears the tick.
+        .enabledIf([this] { return control().flows.Bl_TwoFlow && !schedule(); });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }
 

@@ -734,10 +734,12 @@ TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsT
     EXPECT_TRUE(isShown(dialog, "breakPoint"));
     if (!ticked("nightfan")) click(dialog, "nightfan");
     EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt")) << "a two-speed fan at night";
+    EXPECT_TRUE(isShown(dialog, "hlp21"));
     click(dialog, "TwoFS");
     EXPECT_TRUE(free("outdtcaf") && free("indtcaf"));
     EXPECT_TRUE(isShown(dialog, "FFnatt"));
     EXPECT_FALSE(free("FFnatt")) << "greyed without the two-speed fan, also with night operation";
+    EXPECT_FALSE(isShown(dialog, "hlp21")) << "its help goes with the two-speed fan";
     EXPECT_FALSE(isShown(dialog, "MinFlow"));
     EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant) << "no box ticked";
     click(dialog, "nightfan");
@@ -746,6 +748,31 @@ TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsT
     EXPECT_FALSE(isShown(dialog, "FFnatt")) << "night operation alone does not offer it again";
     click(dialog, "TwoFS");
     EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt"));
+}
+
+// Taking the two-speed fan away greys the low flow at night and keeps its tick, which the fan finds again
+// when it comes back.
+TEST(Ventilation, TheLowFlowAtNightKeepsItsTickWhileTheTwoSpeedFanIsAway) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        FanSettings& fans = draft.control(Workday).fans;
+        fans.Bv_NightFan = true;
+        draft.control(Workday).flows.Bl_TwoFlow = true;
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const auto& lowAtNight = control<QCheckBox>(dialog, "FFnatt");
+    click(dialog, "FFnatt");
+    ASSERT_TRUE(lowAtNight.isChecked());
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(isShown(dialog, "FFnatt") && lowAtNight.isChecked() && !lowAtNight.isEnabled());
+    EXPECT_TRUE(dialog.draft().control(Workday).flows.Bv_NightOnlyLowFlow);
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(lowAtNight.isChecked() && lowAtNight.isEnabled());
+    click(dialog, "TwoFS");
+    click(dialog, "outdtcaf");
+    EXPECT_FALSE(dialog.draft().control(Workday).flows.Bv_NightOnlyLowFlow)
+        << "a temperature-controlled flow has no low step at night";
 }
 
 TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
