@@ -55,9 +55,9 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
                 [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }},
                kinds)
         .named("exponentType");
+    // Free whatever option is chosen: the curve follows what is typed, and OK keeps it for "eget värde" only.
     law.number(Strings(14979), fans.Bv_SFP_Exponent, {.min = 0, .max = 10})  // Change of the power (Val2)
-        .named("exponent")
-        .enabledIf([&fans] { return fans.Bv_SFP_ExponentType == FanExponentKind::Own; });
+        .named("exponent");
 
     const auto chart = [this] {
         const float full = fullFlow(draft());
@@ -108,6 +108,12 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
                   .named(name)
                   .append(box);
     bindings().enableIf(row.control(), [&sfp] { return isGiven(sfp); });
+}
+
+bool FanLawDialog::confirm() {
+    // A fixed option stands for its own exponent.
+    chooseFanExponent(draft().fans, draft().fans.Bv_SFP_ExponentType);
+    return true;
 }
 
 float& FanLawDialog::hygieneSfp(DayPart part) {

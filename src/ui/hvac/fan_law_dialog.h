@@ -9,6 +9,7 @@ public:
     FanLawDialog(ClimateControl control, QWidget* parent);
 
 private:
+    bool confirm() override;
     void addHygieneSfp(Form form, DayPart part);
     float& hygieneSfp(DayPart part);
     /// The fan power at a share of the full flow, over the full flow, kW/(m³/s).

@@ -235,7 +235,8 @@ void VentilationDialog::addFans(Form form) {
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
-    // With the developer flag the button is there from the start, until the box is first clicked.
+    // The detailed fan power is switched on by the project, not here: its box stays hidden, and the button
+    // is there while the switch is on, or with the developer flag from the start.
     const auto offeredByFlag = std::make_shared<bool>(workspace_.settings().DebugFlag != 0);
     const auto useLaw = [this, offeredByFlag](bool on) {
         *offeredByFlag = false;
@@ -244,10 +245,10 @@ void VentilationDialog::addFans(Form form) {
     };
     const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
     const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
-    form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
-        .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)))  // Spec.
-        .help(Strings(14237));  // The fan power at part load follows an equation of …
+    Row law = form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed
+                  .named("SFPAdvanced")
+                  .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)));  // Spec.
+    bindings().showIf(law.control(), [] { return false; });
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
 }

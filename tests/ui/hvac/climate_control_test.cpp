@@ -609,19 +609,22 @@ TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocks
     EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant);
 }
 
-TEST(Ventilation, TheDeveloperFlagOffersTheFanLawUntilItsBoxIsFirstClicked) {
-    TestWorkspace workspace;
-    useSystem(workspace, ConstantAirVolume);
-    for (const bool flag : {false, true}) {
-        workspace.settings().DebugFlag = flag;
-        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
-        dialog.show();
-        EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag);
-        click(dialog, "SFPAdvanced");
-        EXPECT_TRUE(isShown(dialog, "SFPAdvancedCom"));
-        click(dialog, "SFPAdvanced");
-        EXPECT_FALSE(isShown(dialog, "SFPAdvancedCom"));
-    }
+// The detailed fan power's box is hidden; its "Spec." button is offered where the project has the switch on,
+// or with the developer flag.
+TEST(Ventilation, TheFanLawIsOfferedByTheProjectsSwitchOrTheDeveloperFlag) {
+    for (const bool flag : {false, true})
+        for (const bool detailed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << flag << detailed);
+            TestWorkspace workspace;
+            useSystem(workspace, ConstantAirVolume, [=](ClimateControlDraft& draft) {
+                for (ClimateControl& each : draft.control) each.fans.Bv_UseAdvancedSystem = detailed;
+            });
+            workspace.settings().DebugFlag = flag;
+            VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+            dialog.show();
+            EXPECT_FALSE(isShown(dialog, "SFPAdvanced"));
+            EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag || detailed);
+        }
 }
 
 TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigureReads) {
@@ -891,14 +894,15 @@ TEST(ClimateControl, AHighestSupplyTemperatureWithoutAChillerIsShownWithTheLawAn
 
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
-    useSystem(workspace, VariableAirVolume,
-              [](ClimateControlDraft& draft) { draft.AktivNattKyla.IndoorTempMin = notSet; });
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.AktivNattKyla.IndoorTempMin = notSet;
+        for (ClimateControl& each : draft.control) each.fans.Bv_UseAdvancedSystem = true;  // the fan law's switch
+    });
     // The SFP curve, the heat exchanger and the night cooling stay beside the dialog; the others wait.
     const Step openAll = [](QDialog& dialog) {
         open(dialog, "SFP_set", confirmed([](QDialog& curve) {
                  choose(curve, "SelectSFPMode", static_cast<int>(FanCurveKind::SpeedControlledTypical));
              }));
-        click(dialog, "SFPAdvanced");
         click(dialog, "SFPAdvancedCom");
         click(dialog, "AdvancedVVX");
         open(dialog, "AdvancedVVX_Set", confirmed([](QDialog& exchanger) {

@@ -55,6 +55,25 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
 }
 
+// The exponent's box is free whatever option is chosen, and the curve follows what is typed there; OK keeps
+// the typed exponent for "eget värde" only, and the option's own for the others.
+TEST(FanLaw, TheExponentTypedCountsAtOkOnlyForAnOwnValue) {
+    for (const auto& [kind, stored] :
+         {std::pair{FanExponentKind::TwoAndAHalf, 2.5F}, {FanExponentKind::Own, 3.5F}}) {
+        ClimateControl control = withFans(Standard, 1, 2);
+        control.fans.Bv_SFP_ZeroFlow = 0;
+        chooseFanExponent(control.fans, kind);
+        FanLawDialog dialog(control, nullptr);
+        dialog.show();
+        EXPECT_TRUE(::control<QWidget>(dialog, "exponent").isEnabled());
+        type(dialog, "exponent", "3,5");
+        // 2 × 0.5^3.5 = 0.1768 W/m² at half the flow
+        EXPECT_EQ(shownText(dialog, "partLoad0"), "0,2");
+        ASSERT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft().fans.Bv_SFP_Exponent, stored);
+    }
+}
+
 TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     // SFP 2 at 1 l/s·m², the square law and no power at zero flow: from 0 through 0.5 at half flow to 2 W/m².
     ClimateControl control = withFans(Standard, 1, 2);
