@@ -6,7 +6,8 @@
 /// How the fan power falls with the air flow, and the specific fan power at the hygiene flows.
 class FanLawDialog : public DraftDialog<ClimateControl> {
 public:
-    FanLawDialog(ClimateControl control, QWidget* parent);
+    /// `flowTitle` titles the flow's axis: the needed flow with its unit, where there is one.
+    FanLawDialog(ClimateControl control, QWidget* parent, QString flowTitle = {});
 
 private:
     bool confirm() override;

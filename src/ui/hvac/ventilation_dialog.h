@@ -46,6 +46,8 @@ private:
     /// The flow that holds the highest temperature typed in the climate-control window, with the supply air
     /// and the classes of the project as it stands, l/s·m²; nothing when it cannot be calculated.
     std::optional<float> neededFlow();
+    /// The needed flow in the unit chosen for it, to five significant digits; "–" without one.
+    QString neededFlowText();
     /// The full flow when QH5 chooses it: the flow that holds the warmest day class with the lowest
     /// supply-air temperature typed here, l/s·m²; nothing when it cannot be calculated.
     std::optional<float> automaticFlow();

@@ -103,15 +103,7 @@ void VentilationDialog::addFullFlow(Form form) {
         form.check(Strings(3480), {automatic, choose})  // QH5 chooses the flow
             .named("Auto_flow")
             .help(Strings(3265));  // The full flow is calculated so that the highest …
-        const auto needed = [this] {
-            const std::optional<float> flow = neededFlow();
-            if (!flow) return QString("–");
-            // To five significant digits; in per cent it is 100.
-            return SignificantText(
-                static_cast<float>(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
-                                                 {draft().size.area, draft().size.volume, *flow})),
-                5);
-        };
+        const auto needed = [this] { return neededFlowText(); };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         // With the cooling switched off the figure stays without its caption.
         row.caption()->setObjectName("neededCaption");
@@ -131,6 +123,15 @@ void VentilationDialog::addFullFlow(Form form) {
         prompts().withoutIcon().inform(Strings(21600).arg(formatFixed(flowOf(control(), FlowInput::Max), 2)));
     });
     bindings().enableIf(full.control(), [=] { return !automatic(); });
+}
+
+QString VentilationDialog::neededFlowText() {
+    const std::optional<float> flow = neededFlow();
+    if (!flow) return QString("–");
+    // To five significant digits; in per cent it is 100.
+    return SignificantText(static_cast<float>(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
+                                                            {draft().size.area, draft().size.volume, *flow})),
+                           5);
 }
 
 void VentilationDialog::addHygieneFlows(Form form) {

@@ -31,6 +31,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
 
 namespace {
@@ -312,21 +313,35 @@ TEST(Ventilation, UncooledSupplyAirIsToldInTwoNotesThatEachCarryItsTemperature) 
     EXPECT_TRUE(captions.contains("[°C]"));
 }
 
-TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
+// The mean error has no box of its own, so a visit to it cannot untick the flow that QH5 chooses; it stays as
+// the project holds it, and under demand control its curve stands beside the supply air's, shifted by it.
+TEST(Ventilation, TheMeanErrorHasNoBoxAndShiftsTheCurveOfADemandControlledTemperature) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
-        draft.control(Workday).supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+        SupplyAirSettings& air = draft.control(Workday).supplyAir;
+        air.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+        air.Bv_DiffrentInAirTempValue = 1.5;
     });
     const auto control = [&] { return workspace.project().control(Workday); };
     ASSERT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
     editParameters(workspace, Workday, [](QDialog& dialog) {
-        const QString chosen = shownText(dialog, "MaxFlow");
-        type(dialog, "meanError", "0,5");
-        EXPECT_FALSE(::control<QCheckBox>(dialog, "Auto_flow").isChecked());
-        EXPECT_EQ(shownText(dialog, "MaxFlow"), chosen);
+        EXPECT_TRUE(dialog.findChildren<QWidget*>("meanError").isEmpty());
+        EXPECT_TRUE(::control<QCheckBox>(dialog, "Auto_flow").isChecked());
     });
-    EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Max);
-    EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
+    EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
+    EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 1.5);
+
+    ClimateControl shown = control();
+    EXPECT_EQ(supplyAirChart(shown).lines.size(), 1) << "without demand control the curve alone";
+    shown.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = true;
+    const Chart chart = supplyAirChart(shown);
+    ASSERT_EQ(chart.lines.size(), 2);
+    EXPECT_EQ(chart.lines[1].stroke.colour, QColor(Qt::black));
+    ASSERT_EQ(chart.lines[0].points.size(), chart.lines[1].points.size());
+    for (qsizetype i = 0; i < chart.lines[0].points.size(); ++i)
+        EXPECT_FLOAT_EQ(chart.lines[1].points[i].y(), chart.lines[0].points[i].y() + 1.5);
+    shown.supplyAir.Bv_DiffrentInAirTempValue = 0;
+    EXPECT_EQ(supplyAirChart(shown).lines.size(), 1);
 }
 
 // The needed flow holds the highest temperature typed in the climate-control window, with the supply air that

@@ -93,6 +93,22 @@ TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     EXPECT_EQ(flat.y.scale->max, 3);
 }
 
+// The flow's axis is titled with the needed flow and its unit; the power has no title, its unit follows the
+// top value alone.
+TEST(FanLaw, TheFlowAxisIsTitledWithTheNeededFlowAndThePowersUnitFollowsItsTopValue) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_UseAdvancedSystem = true;
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    const Chart curve = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1, "3,7528 l/s,m²");
+    EXPECT_EQ(curve.x.title, "3,7528 l/s,m²");
+    EXPECT_TRUE(curve.y.title.isEmpty());
+    ASSERT_TRUE(curve.y.scale);
+    EXPECT_EQ(curve.y.scale->label(0), "0");
+    EXPECT_EQ(curve.y.scale->label(1), "1");
+    EXPECT_EQ(curve.y.scale->label(2), "2 [W/m²]");
+}
+
 // A hygiene SFP below -990 has no value of its own: its box reads "-" with the equation ticked, and a ticked
 // box is stored as that, while a number typed with the box unticked is kept as typed. The points typed are
 // marked by solid grey lines.
