@@ -25,6 +25,8 @@ private:
     void addHygieneFlows(Form form);
     void addFlowControl(Form form);
     void addNightOperation(Form form);
+    /// Night operation where there is no supply air: greyed, and ticked only by a fan schedule.
+    void addLockedNightOperation(Form form);
     void addFanSchedule(Form form);
     Row addFlow(Form form, LiveText label, FlowInput input, const QString& name);
     void editSchedule();

@@ -70,7 +70,10 @@ void VentilationDialog::addFlowPage(Form page) {
     addHygieneFlows(flows);
     // Flow control
     if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
-    if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
+    if (hasSupplyAir(type()))
+        addNightOperation(side[0].group(Strings(14071)));  // Operation
+    else
+        addLockedNightOperation(side[0].group(Strings(14071)));
     side[0].alignGroups();
 
     // Without a reference flow the picture keeps what it last showed. A fan schedule is drawn below it.
@@ -287,6 +290,14 @@ void VentilationDialog::addNightOperation(Form form) {
         // says itself when the fans run, and clears the tick.
         .enabledIf([this] { return control().flows.Bl_TwoFlow && !schedule(); });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
+}
+
+void VentilationDialog::addLockedNightOperation(Form form) {
+    const FanSettings& fans = control().fans;
+    // Night operation
+    form.check(Strings(3276), {[&fans] { return fans.Bv_NightFan; }, [](bool) {}})
+        .named("nightfan")
+        .enabledIf([] { return false; });
 }
 
 void VentilationDialog::addFanSchedule(Form side) {

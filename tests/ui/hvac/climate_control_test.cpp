@@ -295,6 +295,22 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     }
 }
 
+// Without a supply air the night operation stands greyed and unticked.
+TEST(Ventilation, NightOperationIsGreyedAndUntickedWithoutASupplyAir) {
+    for (SystemType system : {ExhaustAir, NaturalDraught}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        TestWorkspace workspace;
+        useSystem(workspace, system);
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        const auto& nightOperation = control<QCheckBox>(dialog, "nightfan");
+        EXPECT_TRUE(isShown(dialog, "nightfan"));
+        EXPECT_FALSE(nightOperation.isEnabled());
+        EXPECT_FALSE(nightOperation.isChecked());
+        EXPECT_EQ(nightOperation.text(), Strings(3276));
+    }
+}
+
 // Without cooling the supply air has one temperature, told in two notes that each carry it.
 TEST(Ventilation, UncooledSupplyAirIsToldInTwoNotesThatEachCarryItsTemperature) {
     TestWorkspace workspace;
