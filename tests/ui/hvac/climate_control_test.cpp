@@ -258,6 +258,11 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
+        {VariableAirVolume, {}, "FFnatt", false},  // a VAV system's year has no low step at night
+        // Without a supply air there is no supply temperature to give for the cold
+        {ExhaustAir, {}, "supplyHigh", false},
+        {ExhaustAir, {}, "outdoorCold", false},
+        {NaturalDraught, {}, "supplyHigh", false},
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},

@@ -55,6 +55,19 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
 }
 
+// The lowest fan power (Val1) is typed in per cent of the power at the full flow, as the year reads it: 30 %
+// of SFP 2 is 0.6 W/m² at no flow, and 2 × (0.3 + 0.7 × 0.5²) = 0.95 at half the flow.
+TEST(FanLaw, TheLowestPowerIsTypedInPerCentAsTheYearReadsIt) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_SFP_ZeroFlow = 30;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    FanLawDialog dialog(control, nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("%"));
+    EXPECT_EQ(shownText(dialog, "partLoad0"), "1,0");
+    EXPECT_EQ(shownText(dialog, "partLoad3"), "0,6");
+}
+
 // The exponent's box is free whatever option is chosen, and the curve follows what is typed there; OK keeps
 // the typed exponent for "eget värde" only, and the option's own for the others.
 TEST(FanLaw, TheExponentTypedCountsAtOkOnlyForAnOwnValue) {

@@ -328,6 +328,31 @@ TEST(VentilationLossSheet, ThePanelPrintsEveryPlaceOfTheFansWithTheirOwnInBlack)
     EXPECT_EQ(inkOn(own, 45, 95, beforeRow).grey, 0);
 }
 
+// Each fan's "Fläkten är monterad" stands in its own block, the supply fan's left of the exhaust fan's title,
+// with its places or without them.
+TEST(VentilationLossSheet, EachFansMountingStandsInItsOwnBlock) {
+    TestWorkspace workspace;
+    for (float efficiency : {75.0F, 0.0F}) {
+        SCOPED_TRACE(efficiency);
+        LossInputs inputs{.type = VariableAirVolume, .efficiency = efficiency, .sfp = 2};
+        const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+            printVentilationLosses(job, inputs, {}, LossSheetOptions::Every);
+        });
+        const QString mounted = (efficiency > 0 ? Strings(5555) : Strings(5554).trimmed()).split(' ').first();
+        double exhaustTitle = -1;
+        QList<double> lefts;
+        for (const PrintedWord& word : words) {
+            if (word.text == "Frånluftsfläkt") exhaustTitle = word.left;
+            if (word.text == mounted && word.top > 0) lefts << word.left;
+        }
+        ASSERT_GT(exhaustTitle, 0);
+        std::ranges::sort(lefts);
+        ASSERT_GE(lefts.size(), 2) << mounted.toStdString();
+        EXPECT_LT(lefts.front(), exhaustTitle);
+        EXPECT_GE(lefts.back(), exhaustTitle);
+    }
+}
+
 // The table of the fans' temperature rise opens from an information sign whose hint is the same in every
 // language.
 TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
