@@ -114,6 +114,6 @@ void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QStri
     flow.heading(Strings(5525));  // Distribution of losses in the ventilation system
     flow.space(0.3);
     const QRectF place = flow.take(7.2 * sheetSize.height() / lossDiagramSize.height());
-    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); }, sheetSize,
-                                place);
+    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); },
+                                sheetSize, place);
 }

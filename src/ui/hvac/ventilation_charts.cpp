@@ -37,7 +37,8 @@ Chart supplyAirChart(const ClimateControl& control) {
     chart.lines << sampledLine({}, supplyRed, -20, 30, supplyAt);
     // Under demand control a mean error shifts the curve by itself, drawn in black.
     if (const float error = air.Bv_DiffrentInAirTempValue; byDemand && error != 0)
-        chart.lines << sampledLine({}, Qt::black, -20, 30, [&](float outdoor) { return supplyAt(outdoor) + error; });
+        chart.lines << sampledLine({}, Qt::black, -20, 30,
+                                   [&](float outdoor) { return supplyAt(outdoor) + error; });
     double low = 1e9, high = -1e9;
     for (const LineSeries& line : chart.lines)
         for (QPointF point : line.points) low = std::min(low, point.y()), high = std::max(high, point.y());

@@ -268,7 +268,8 @@ void VentilationDialog::addNightOperation(Form form) {
         .visibleIf([this] { return type() != ConstantAirVolume || !control().flows.Bv_NightOnlyLowFlow; });
     if (type() != ConstantAirVolume) return;
     // The help goes with the two-speed fan; a box greyed without it stands alone.
-    QToolButton* lowFlowHelp = helpButton(Strings(3309));  // The two-speed fan runs at full speed by day and at …
+    QToolButton* lowFlowHelp =
+        helpButton(Strings(3309));  // The two-speed fan runs at full speed by day and at …
     lowFlowHelp->setObjectName("hlp21");
     bindings().showIf(lowFlowHelp, [this] { return control().flows.Bl_TwoFlow; });
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
@@ -286,8 +287,8 @@ void VentilationDialog::addNightOperation(Form form) {
                 lowFlowAtNightShown_ = true;
             return lowFlowAtNightShown_;
         })
-        // Free with the two-speed fan; without it a tick stays, greyed, until the fan comes back. A fan schedule
-        // says itself when the fans run, and clears the tick.
+        // Free with the two-speed fan; without it a tick stays, greyed, until the fan comes back. A fan
+        // schedule says itself when the fans run, and clears the tick.
         .enabledIf([this] { return control().flows.Bl_TwoFlow && !schedule(); });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }

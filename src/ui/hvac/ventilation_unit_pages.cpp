@@ -242,9 +242,10 @@ void VentilationDialog::addFans(Form form) {
         FanLawDialog(control(), this, flow).editInto(control());
     };
     const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
-    Row law = form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed
-                  .named("SFPAdvanced")
-                  .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)));  // Spec.
+    Row law =
+        form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed
+            .named("SFPAdvanced")
+            .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)));  // Spec.
     bindings().showIf(law.control(), [] { return false; });
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…

@@ -932,7 +932,8 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
         draft.AktivNattKyla.IndoorTempMin = notSet;
-        for (ClimateControl& each : draft.control) each.fans.Bv_UseAdvancedSystem = true;  // the fan law's switch
+        for (ClimateControl& each : draft.control)
+            each.fans.Bv_UseAdvancedSystem = true;  // the fan law's switch
     });
     // The SFP curve, the heat exchanger and the night cooling stay beside the dialog; the others wait.
     const Step openAll = [](QDialog& dialog) {
