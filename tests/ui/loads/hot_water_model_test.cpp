@@ -16,6 +16,7 @@
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/hot_water/flow_parameters_dialog.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void useFlatsByHand(Project& project, float area) {
     project.building.Bv_Totalyta = area;
     project.Bv_Byggnad_Typ.kind = BuildingKind::DetachedHouse;
     QVV_Class& record = project.hotWaterRecord;
-    record.TempKallvatten = 5;
+    record.TempKallvatten = record.TempKallvatten_s = record.TempKallvatten_v = 5;
     record.TempVarmvatten = 55;
     record.racp = 4.18f;
     record.DimType = ownValuesMethod;
@@ -78,6 +79,8 @@ GALLERY_WINDOW(HotWaterEnergyGrid, [&] {
 }())
 
 GALLERY_WINDOW(HotWaterBen, new HotWaterBenDialog(benDraftOf(workspace.project()), nullptr))
+GALLERY_WINDOW(HotWaterBenDetails, new FlowParametersDialog(benDraftOf(workspace.project()).hot, nullptr,
+                                                            {.temperatures = false}))
 // Spread over the day and the week by hand, the window shows a row more in both.
 GALLERY_WINDOW(HotWaterBenUneven, [&] {
     BenDraft draft = benDraftOf(workspace.project());
@@ -114,8 +117,9 @@ TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
 void warmedFrom5To55(TestWorkspace& workspace, float area) {
     workspace.change([area](Project& project) {
         project.building.Bv_Totalyta = area;
-        project.hotWaterRecord.TempKallvatten = 5;
-        project.hotWaterRecord.TempVarmvatten = 55;
+        QVV_Class& record = project.hotWaterRecord;
+        record.TempKallvatten = record.TempKallvatten_s = record.TempKallvatten_v = 5;
+        record.TempVarmvatten = 55;
     });
 }
 
@@ -304,6 +308,39 @@ TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
     EXPECT_NEAR(again.specificEnergy, 12, 1e-4);
 }
 
+// Cold water of 15 °C in summer and 5 °C in winter comes back so at the next opening: the lift from the
+// mean of the two, 45 K to 55 °C, gives 45 × 4.18 / 3.6 = 52.25 kWh per m³ (not the 40 K, 46.44 kWh, of
+// summer's water all year).
+TEST(HotWaterBen, TheSummersAndTheWintersColdWaterComeBackAtTheNextOpening) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = confirmed(workspace, editHotWaterBen, [](QDialog& dialog, User&) {
+        type(dialog, "TempVarmvatten", "55");
+        type(dialog, "TempKallvatten_s", "15");
+        type(dialog, "TempKallvatten_v", "5");
+    });
+    const BenDraft again = benDraftOf(project);
+    EXPECT_FLOAT_EQ(again.coldSummer, 15);
+    EXPECT_FLOAT_EQ(again.coldWinter, 5);
+    EXPECT_NEAR(again.energyPerCubicMetre(), 52.25, 1e-4);
+    HotWaterBenDialog dialog(again, nullptr);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "TempKallvatten_v")), 5);
+}
+
+// The panel of details leaves the temperatures to the window's own profile: they are given once.
+TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    User user;
+    user.inDialog([](QDialog& details) {
+        EXPECT_EQ(details.findChild<QWidget*>("TempKallvatten"), nullptr);
+        EXPECT_EQ(details.findChild<QWidget*>("TempVarmvatten"), nullptr);
+        for (const char* name : {"YtaPerlagenh", "DimMetod", "gm", "Qm", "Fi", "A", "racp"})
+            EXPECT_NE(details.findChild<QWidget*>(name), nullptr) << name;
+        pressOk(details);
+    });
+    click(dialog, "Wizard1");  // Detailed input
+}
+
 TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
     BenDraft draft;
     draft.monthValue = 2.5;
@@ -369,6 +406,20 @@ TEST(HotWaterModel, OkWithoutEditsChangesNothing) {
         EXPECT_EQ(confirmed(workspace, editHotWaterBen), before);
         EXPECT_TRUE(workspace.actions.isEmpty());
     }
+}
+
+// Where the detailed model is to serve the next run, an OK with nothing edited still hands it to the simple
+// record, and changes nothing more.
+TEST(HotWaterBen, AnOkWithNothingEditedMakesTheSimpleRecordServe) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    Project expected = workspace.project();
+    expected.hotWaterModel.Menu = 1;  // held until the next run
+    workspace.amend(expected);
+    expected.hotWaterModel.Menu = 0;
+    const Project& project = confirmed(workspace, editHotWaterBen);
+    EXPECT_EQ(project.hotWaterModel, expected.hotWaterModel);
+    EXPECT_EQ(project.hotWaterRecord, expected.hotWaterRecord);
+    EXPECT_FALSE(workspace.actions.isEmpty());
 }
 
 // The older window's OK and the detailed model's calculate the year and mark the project as changed even when

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/number_format.h"
+#include "project/supply/hot_water_ben.h"
 #include "support/common/scoped_language.h"
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
@@ -113,6 +114,23 @@ TEST(HotWater, TheParametersOfAMethodAreClosedOnYellow) {
         }
         EXPECT_TRUE(control(details, "YtaPerlagenh").isEnabled());
     }
+}
+
+// The one cold water typed in the details is the summer's and the winter's too, so the normalised window
+// opens with it: from 8 °C to 55 °C a cubic metre takes 47 × 4.18 / 3.6 = 54.57 kWh.
+TEST(HotWater, ItsColdWaterIsTheSummersAndTheWintersToo) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = confirmed(workspace, editOlderHotWater, [](QDialog& dialog, User& user) {
+        user.inDialog([](QDialog& details) {
+            type(details, "TempKallvatten", "8");
+            pressOk(details);
+        });
+        click(dialog, "Detalj");
+    });
+    const BenDraft ben = benDraftOf(project);
+    EXPECT_FLOAT_EQ(ben.coldSummer, 8);
+    EXPECT_FLOAT_EQ(ben.coldWinter, 8);
+    EXPECT_NEAR(ben.energyPerCubicMetre(), 54.572, 1e-3);
 }
 
 TEST(HotWater, TheMethodsNameTheirParametersWithTheDecimalSignInUse) {

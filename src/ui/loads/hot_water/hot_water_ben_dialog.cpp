@@ -486,12 +486,10 @@ WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, bool 
 
 void HotWaterBenDialog::editDetails() {
     HotWaterDraft details = draft().hot;
-    const bool firstMethodOnly = draft().building == BenBuilding::BlockOfFlats;
-    if (!FlowParametersDialog(details, this, firstMethodOnly).editInto(details)) return;
+    const FlowPanel panel{.firstMethodOnly = draft().building == BenBuilding::BlockOfFlats,
+                          .temperatures = false};
+    if (!FlowParametersDialog(details, this, panel).editInto(details)) return;
     BenDraft& d = draft();
-    if (details.record.TempKallvatten != d.hot.record.TempKallvatten)
-        d.coldSummer = d.coldWinter = details.record.TempKallvatten;
-    d.hotWaterTemp = details.record.TempVarmvatten;
     d.hot = details;
     updateBen(d);
     refresh();

@@ -148,7 +148,15 @@ void HotWaterDialog::addPower(Form form) {
     addLinked(form, "QtvvPow", Strings(27265), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
         .help(joinedTexts(3500, 3503));
-    form.button(Strings(2807), [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
+    form.button(Strings(2807),
+                [this] {
+                    QVV_Class& record = draft().record;
+                    const float cold = record.TempKallvatten;
+                    FlowParametersDialog(draft(), this).editInto(draft());
+                    // One cold water typed here is the summer's and the winter's too, as a file read gives.
+                    if (record.TempKallvatten != cold)
+                        record.TempKallvatten_s = record.TempKallvatten_v = record.TempKallvatten;
+                })
         .named("Detalj");  // Details
 }
 
