@@ -88,8 +88,8 @@ GALLERY_WINDOW(HotWaterBenUneven, [&] {
     return new HotWaterBenDialog(draft, nullptr);
 }())
 
-// Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares
-// and energies come back.
+// Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares,
+// energies and bars come back, the bars under the names of the day's parts or of the week's days.
 TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     BenDraft draft = benDraftOf(workspace.project());
@@ -102,14 +102,16 @@ TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
             if (label->text() == Strings(text)) return label->isVisibleTo(&dialog);
         return false;
     };
-    for (const QString name : {"ford", "Energi0", "Energi8", "ford2", "Energi3"})
+    for (const QString name :
+         {"ford", "Energi0", "Energi8", "DayParts", "Visu", "ford2", "Energi3", "WeekDays", "Visw"})
         EXPECT_FALSE(shown(name)) << name.toStdString();
     EXPECT_FALSE(headShown(31320) || headShown(31325));  // Day, Working days
     click(dialog, "Same_DayDistrub");
-    EXPECT_TRUE(shown("ford") && shown("Energi0") && headShown(31320));
+    EXPECT_TRUE(shown("ford") && shown("Energi0") && shown("DayParts") && shown("Visu") && headShown(31320));
     EXPECT_FALSE(shown("Energi8"));  // the weekend's energies only while the week is split too
     click(dialog, "Same_WeekDistrub");
-    for (const QString name : {"Energi8", "ford2", "Energi3"}) EXPECT_TRUE(shown(name)) << name.toStdString();
+    for (const QString name : {"Energi8", "ford2", "Energi3", "WeekDays", "Visw"})
+        EXPECT_TRUE(shown(name)) << name.toStdString();
     EXPECT_TRUE(headShown(31325));
 }
 
@@ -636,13 +638,15 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
     EXPECT_NEAR(shares * area, detail.YearHeat, detail.YearHeat * 1e-4);
 }
 GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
-GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, false, nullptr))
+GALLERY_WINDOW(HotWaterUseWizard,
+               new WaterUseWizard({.flats = 20, .perFlat = 100, .share = 45, .water = 2000, .hotWater = 900},
+                                  false, nullptr))
 
 // The sizing tips keep a single button of their own, the water-use wizard its "Ok" and "Avbryt"; Qt would
 // name them in English whatever the user's language.
 TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
     SizingTipsDialog tips(20, nullptr);
-    WaterUseWizard wizard(20, 100, 45, false, nullptr);
+    WaterUseWizard wizard({}, false, nullptr);
     EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
@@ -656,9 +660,34 @@ TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
 }
 
 TEST(HotWaterBen, TheWizardCountsTheWater) {
-    WaterUseWizard wizard(20, 100, 45, false, nullptr);
-    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
-    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    User user;
+    user.inDialog([](QDialog& wizard) {
+        type(wizard, "HelpTT0", "20");  // 20 flats of 100 m³, 45 % of it hot
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
+        type(wizard, "HelpTT2", "3000");  // a water use of its own: 45 % of it
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 1350);
+        type(wizard, "HelpTT3", "50");
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 1500);
+        type(wizard, "HelpTT1", "80.5");  // counted as 80 m³ a flat: 1 600 m³, half of it hot
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 1600);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 800);
+        type(wizard, "HelpTT5", "42");
+        pressCancel(wizard);
+    });
+    // Opened again, it holds what it was left with; the project has none of it.
+    user.inDialog([](QDialog& wizard) {
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT3")), 50);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 1600);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT5")), 42);
+        EXPECT_EQ(wizard.windowTitle(), Strings(16240));
+        pressOk(wizard);
+    });
+    click(dialog, "Wizard0");  // Calculate
+    click(dialog, "Wizard0");
+    EXPECT_EQ(dialog.draft().hot.waterPerFlat, benDraftOf(workspace.project()).hot.waterPerFlat);
 }
 
 TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {

@@ -155,6 +155,23 @@ TEST(HotWater, EnergyFromTheUseOfWater) {
     EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,10");
 }
 
+// An energy typed in place of the one worked out is the one taken, for the view's basis.
+TEST(HotWater, AnEnergyTypedInTheUseOfWaterIsTaken) {
+    for (const bool wholeBuilding : {false, true}) {
+        HotWaterDraft draft = flatsOf(1000);
+        draft.record.sorv = wholeBuilding;
+        HotWaterDialog dialog(draft, nullptr);
+        User user;
+        user.inDialog(confirmed([wholeBuilding](QDialog& wizard) {
+            type(wizard, "flats", "10");
+            type(wizard, wholeBuilding ? "total" : "perArea", wholeBuilding ? "12" : "20");
+        }));
+        click(dialog, "Wizard0");
+        // 12 MWh over 1 000 m², or 20 kWh/m²
+        EXPECT_FLOAT_EQ(dialog.draft().record.Ene(DayPart::WholeDay), wholeBuilding ? 12 : 20);
+    }
+}
+
 TEST(HotWater, GivingUpTheUseOfWaterKeepsItsWaterPerFlatAndShare) {
     HotWaterDialog dialog(flatsOf(1000), nullptr);
     User user;
