@@ -368,7 +368,7 @@ void System::OpenSystem(int place, bool detailed) {
 QStringList libraryNames(const QString& folder) {
     QStringList names{Strings(29991)};  // New
     for (const QString& file : QDir(folder).entryList({"*.qh5heatp"}, QDir::Files, QDir::Name))
-        if (const auto entry = LoadLong(folder + "/" + file); entry && !entry->Name.isEmpty())
+        if (const auto entry = LoadName(folder + "/" + file); entry && !entry->Name.isEmpty())
             names << entry->Name;
     return names;
 }
