@@ -328,6 +328,18 @@ TEST(HotWaterBen, TheSummersAndTheWintersColdWaterComeBackAtTheNextOpening) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "TempKallvatten_v")), 5);
 }
 
+// The temperatures take what is typed, however warm or cold.
+TEST(HotWaterBen, TheTemperaturesTakeAnyNumber) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    type(dialog, "TempVarmvatten", "105");
+    type(dialog, "TempKallvatten_s", "45");
+    type(dialog, "TempKallvatten_v", "-15");
+    EXPECT_FLOAT_EQ(dialog.draft().hotWaterTemp, 105);
+    EXPECT_FLOAT_EQ(dialog.draft().coldSummer, 45);
+    EXPECT_FLOAT_EQ(dialog.draft().coldWinter, -15);
+}
+
 // The panel of details leaves the temperatures to the window's own profile: they are given once.
 TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
@@ -674,6 +686,9 @@ TEST(HotWaterBen, TheWizardCountsTheWater) {
         type(wizard, "HelpTT1", "80.5");  // counted as 80 m³ a flat: 1 600 m³, half of it hot
         EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 1600);
         EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 800);
+        type(wizard, "HelpTT3", "120");  // any share is taken
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 1920);
+        type(wizard, "HelpTT3", "50");
         type(wizard, "HelpTT5", "42");
         pressCancel(wizard);
     });
