@@ -200,6 +200,25 @@ TEST(ShiftedClimate, OneClassMovesByTheShiftRoundedToEvenClasses) {
     }
 }
 
+// 28 °C + 60 classes passes the test of the highest temperature (88 is not above 99), but the range moved by
+// 30 K reaches class 116, beyond the table: the correction stops at its ends, and the hours moved beyond it
+// go back into the year. So too the other way, from -25 °C by -30 K.
+TEST(ShiftedClimate, AMoveBeyondTheClassesKeepsTheHoursOfTheYear) {
+    HeavinessClassHours original;
+    for (int c = -50; c <= 56; ++c)
+        for (int series : heavinessSeries) {
+            original(DayPart::Day, series, c) = 34;
+            original(DayPart::Night, series, c) = 48;
+        }
+    for (const float shift : {30.0f, -30.0f}) {
+        const ShiftedClimate moved = shiftedClimate(original, {}, shift, 1.5f);
+        for (DayPart part : dayParts)
+            for (int series : heavinessSeries)
+                EXPECT_EQ(totalOf(moved.hours, part, series), totalOf(original, part, series)) << shift;
+        EXPECT_GT(shift * (*meanOfSeries1(moved.hours) - 1.5), 20 * 20) << shift;
+    }
+}
+
 TEST(ShiftedClimate, NoClassGoesBelowZero) {
     // Few hours at the ends, and a mean far from the table's: the correction must not dig below zero.
     HeavinessClassHours original;
