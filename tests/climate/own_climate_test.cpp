@@ -25,6 +25,17 @@ HeavinessClassHours allHoursAt(int c, int day = 3650, int night = 5110) {
     return hours;
 }
 
+/// 34 day and 48 night hours in every class from -25 to +28 °C: mean 1.5 °C.
+HeavinessClassHours evenFromMinus25To28() {
+    HeavinessClassHours hours;
+    for (int c = -50; c <= 56; ++c)
+        for (int series : heavinessSeries) {
+            hours(DayPart::Day, series, c) = 34;
+            hours(DayPart::Night, series, c) = 48;
+        }
+    return hours;
+}
+
 long totalOf(const HeavinessClassHours& hours, DayPart part, int series = 1) {
     long sum = 0;
     for (int c : tempClasses) sum += hours(part, series, c);
@@ -162,12 +173,7 @@ TEST(DescribedClimate, HoursSpreadOverTheRange) {
 
 TEST(ShiftedClimate, WholeClassesFollowRoundingToEven) {
     // A table spread from -25 to +28 °C, mean 1.5 °C.
-    HeavinessClassHours original;
-    for (int c = -50; c <= 56; ++c)
-        for (int series : heavinessSeries) {
-            original(DayPart::Day, series, c) = 34;
-            original(DayPart::Night, series, c) = 48;
-        }
+    const HeavinessClassHours original = evenFromMinus25To28();
     const double mean = *meanOfSeries1(original);
     HeavyTempLimits limits;
     limits(DayPart::Day, 0) = {28, -25};
@@ -204,12 +210,7 @@ TEST(ShiftedClimate, OneClassMovesByTheShiftRoundedToEvenClasses) {
 // 30 K reaches class 116, beyond the table: the correction stops at its ends, and the hours moved beyond it
 // go back into the year. So too the other way, from -25 °C by -30 K.
 TEST(ShiftedClimate, AMoveBeyondTheClassesKeepsTheHoursOfTheYear) {
-    HeavinessClassHours original;
-    for (int c = -50; c <= 56; ++c)
-        for (int series : heavinessSeries) {
-            original(DayPart::Day, series, c) = 34;
-            original(DayPart::Night, series, c) = 48;
-        }
+    const HeavinessClassHours original = evenFromMinus25To28();
     for (const float shift : {30.0f, -30.0f}) {
         const ShiftedClimate moved = shiftedClimate(original, {}, shift, 1.5f);
         for (DayPart part : dayParts)
