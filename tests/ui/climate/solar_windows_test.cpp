@@ -160,6 +160,28 @@ TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperatur
     EXPECT_TRUE(captionsIn(table).contains("Temp = -0,5 °C"));
 }
 
+// The radiation rows take their unit after the two radiation columns, before the factor columns.
+TEST(SunDataTable, TheUnitStandsWithTheRadiationNotTheFactors) {
+    TestWorkspace workspace;
+    SunDataTable table(workspace, nullptr);
+    table.show();
+    const auto leftOf = [&](const QLabel* label) { return label->mapTo(&table, QPoint(0, 0)).x(); };
+    const QLabel* diffuse = nullptr;
+    const QLabel* shading = nullptr;
+    QList<const QLabel*> units;
+    for (const QLabel* label : table.findChildren<QLabel*>()) {
+        if (label->text() == Strings(614)) diffuse = label;
+        if (label->text() == Strings(3001)) shading = label;
+        if (label->text() == "W/m²") units << label;
+    }
+    ASSERT_TRUE(diffuse && shading);
+    ASSERT_EQ(units.size(), 4);
+    for (const QLabel* unit : units) {
+        EXPECT_GE(leftOf(unit), leftOf(diffuse) + diffuse->width());
+        EXPECT_LT(leftOf(unit) + unit->width(), leftOf(shading) + shading->width());
+    }
+}
+
 // The angle and the reflectance are the building's once typed: the close box keeps them as OK does. The only
 // button is OK.
 TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
