@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include "climate/climate.h"
@@ -359,6 +361,25 @@ TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
     // Without sun the building needs more heat.
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
+// The diagram spans -50..+55 °C and 0..10500 with nothing beside it: blue from its left edge and its top, the
+// last 5 K left unpainted, and no text.
+TEST(RadiationCurveEditor, TheDiagramFillsItsBoxFromTheLeftEdgeAndHasNoText) {
+    TestWorkspace workspace;
+    RadiationCurveEditor editor(workspace, nullptr);
+    const QImage image = renderImage([&](const Canvas& canvas) { editor.draw(canvas); }, {210, 105}, 1);
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 255)) << "-49.5 °C at the top";
+    EXPECT_EQ(image.pixelColor(1, 100), QColor(0, 0, 255)) << "-49.5 °C near 0";
+    EXPECT_EQ(image.pixelColor(207, 50), QColor(Qt::white)) << "+53.5 °C is not painted";
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize({210, 105});
+    QPainter painter(&generator);
+    editor.draw(Canvas(painter, QRectF(0, 0, 210, 105)));
+    painter.end();
+    EXPECT_FALSE(svg.data().contains("<text")) << "no scale and no caption";
 }
 
 // The curve editor has no Cancel: its close box leaves it; the solar-load table keeps its Swedish row.
