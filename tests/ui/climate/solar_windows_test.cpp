@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -525,6 +526,46 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     QApplication::processEvents();
     EXPECT_EQ(shownText(window, "Vstr"), "Summa alla väderstreck") << "a new size starts the lists again";
     EXPECT_EQ(shownText(window, "TypSolar"), "Värme i huset");
+}
+
+// The overview's graphs are 4500 × 2500 twips at 2.5 and 11 cm from the left and 4.5, 9, … 22.5 cm from the
+// top; a surface's page has two of 5000 twips' height at 2.5 cm, 4.5 and 14.5 cm from the top. The legend of
+// each stands as on screen, from two thirds of the span of temperatures with its top at 1.06 of the axis's
+// top, in a graph that reaches 7 classes to the left and 4 to the right, 0.1 of the top above and below. The
+// paper's margins shift every word alike, so the legends are measured from the first.
+TEST(SolarGraph, EachGraphLiesWhereItsPictureWouldOnThePaper) {
+    TestWorkspace workspace;
+    const ::Run& run = *workspace.run();
+    const int x5 = static_cast<int>(std::floor(run.statistics.Kl_LowClass(DayPart::WholeDay) / 10.0)) * 10;
+    const int x9 = static_cast<int>(std::ceil(run.statistics.Kl_HighClass(DayPart::WholeDay) / 10.0)) * 10;
+    const double across = (7 + 2.0 / 3 * (x9 - x5)) / (x9 - x5 + 11.0);
+    const double down = (1.1 - 1.06) / 1.2;
+    const double cm = 2.54 / 1440;
+    QMap<QString, QList<QPointF>> legends;  // by page and word, top to bottom
+    for (const PrintedWord& word : printedWords(workspace, solarGraphPrintout(run, 600, {0, 2})))
+        if (word.text == "Direkt" || word.text == "Diffus")
+            legends[QString::number(word.page) + word.text] << QPointF(word.left, word.top);
+    for (QList<QPointF>& places : legends) std::ranges::sort(places, {}, &QPointF::y);
+    ASSERT_EQ(legends["1Direkt"].size(), 5);
+    ASSERT_EQ(legends["1Diffus"].size(), 5);
+    ASSERT_EQ(legends["2Direkt"].size(), 1);
+    ASSERT_EQ(legends["2Diffus"].size(), 1);
+    const QPointF first = legends["1Direkt"][0];
+    const auto expectAt = [&](QPointF place, double right, double lower) {
+        EXPECT_NEAR(place.x() - first.x(), right, 0.02);
+        EXPECT_NEAR(place.y() - first.y(), lower, 0.02);
+    };
+    for (int row = 0; row < 5; ++row) {
+        expectAt(legends["1Direkt"][row], 0, 4.5 * row);
+        expectAt(legends["1Diffus"][row], 8.5, 4.5 * row);
+    }
+    // A surface's graphs end at the page frame where they would run past it: no wider than 10000 twips.
+    const QPointF upper = legends["2Direkt"][0], lower = legends["2Diffus"][0];
+    EXPECT_NEAR(upper.y() - first.y(), down * (5000 - 2500) * cm, 0.02);
+    EXPECT_NEAR(lower.y() - upper.y(), 10, 0.02);
+    EXPECT_NEAR(lower.x(), upper.x(), 0.02);
+    EXPECT_GT(upper.x() - first.x(), across * (8500 - 4500) * cm);
+    EXPECT_LT(upper.x() - first.x(), across * (10000 - 4500) * cm + 0.02);
 }
 
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
