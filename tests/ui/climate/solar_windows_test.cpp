@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QMap>
@@ -9,7 +8,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
-#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include "climate/climate.h"
@@ -365,7 +363,7 @@ TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
 }
 
 // The diagram spans -50..+55 °C and 0..10500 with nothing beside it: blue from its left edge and its top, the
-// last 5 K left unpainted, and no text.
+// last 5 K left unpainted, and no scale or caption.
 TEST(RadiationCurveEditor, TheDiagramFillsItsBoxFromTheLeftEdgeAndHasNoText) {
     TestWorkspace workspace;
     RadiationCurveEditor editor(workspace, nullptr);
@@ -373,14 +371,16 @@ TEST(RadiationCurveEditor, TheDiagramFillsItsBoxFromTheLeftEdgeAndHasNoText) {
     EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 255)) << "-49.5 °C at the top";
     EXPECT_EQ(image.pixelColor(1, 100), QColor(0, 0, 255)) << "-49.5 °C near 0";
     EXPECT_EQ(image.pixelColor(207, 50), QColor(Qt::white)) << "+53.5 °C is not painted";
-    QBuffer svg;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setSize({210, 105});
-    QPainter painter(&generator);
-    editor.draw(Canvas(painter, QRectF(0, 0, 210, 105)));
-    painter.end();
-    EXPECT_FALSE(svg.data().contains("<text")) << "no scale and no caption";
+    const auto wordsOf = [&](bool withDiagram) {
+        QStringList words;
+        for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+                 const Page page = job.newPage({QString("Solkurvor")});
+                 if (withDiagram) editor.draw(page.canvas().part(QRectF(2, 5, 15, 10)));
+             }))
+            words << word.text;
+        return words;
+    };
+    EXPECT_EQ(wordsOf(true), wordsOf(false));
 }
 
 // The curve editor has no Cancel: its close box leaves it; the solar-load table keeps its Swedish row.
