@@ -402,8 +402,11 @@ TEST_F(HeatPlant, AFullSystemTakesNoFurtherPart) {
 TEST_F(HeatPlant, ThePowerTableHasARowForEveryUnitOfALargeSystem) {
     install(true, 7);
     PowerTableWindow window(system(), workspace.run()->supply, false, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Effekter i värmare");
     for (int unit = 1; unit <= 7; ++unit)
         EXPECT_TRUE(window.findChild<QWidget*>(QString("unit%1_0").arg(unit))) << unit;
+    // "kW" after every row, and once more as the head of that column.
+    EXPECT_EQ(captionsIn(window).count("kW"), 7 * 4 + 1 + 1);
 }
 
 TEST_F(HeatPlant, ThePowerTableStandsBesideTheOthersOnceAndReadsZeroBeforeAnyRun) {
