@@ -103,7 +103,10 @@ void NumberField::flush() {
 
 void NumberField::take() {
     std::optional<double> number;
-    setProblem(numberProblem(text(), options_.min, options_.max, options_.clamp, number));
+    QString problem = numberProblem(text(), options_.min, options_.max, options_.clamp, number);
+    if (problem.isEmpty() && options_.aboveMin && *number <= options_.min)
+        problem = Strings(13003).arg(fieldText(options_.min));  // The value must be more than %1
+    setProblem(problem);
     try {
         if (problem_.isEmpty()) value_.set(std::clamp(*number, options_.min, options_.max));
     } catch (const Error& error) {

@@ -14,6 +14,7 @@ struct NumberOptions {
     double max = 1e9;
     bool keepZeros = false;  ///< shows all of `decimals`, trailing zeros too: "0,5000"
     bool clamp = false;      ///< a number outside min..max is moved to the limit instead of being refused
+    bool aboveMin = false;   ///< `min` itself is refused too
     /// The draft changes when the field is left, not at every key. For values whose change rescales or cuts
     /// others, where the "1" on the way to "12" would do harm.
     bool applyOnLeave = false;
