@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QTreeWidget>
 
 #include "core/number_format.h"
 #include "printing/rules/rule_report.h"
@@ -730,8 +731,8 @@ TEST(Requirements, OpenBesideTheReportOnce) {
     EXPECT_FALSE(open[0]->isModal());
     // The mean flow of the heating season and the own flow at DVUT, whichever the check counts with.
     const ::Run& run = *workspace.run();
-    EXPECT_EQ(shownText(*open[0], "qmedel"), fieldText(run.Lv_BBRFlows(FlowAverage::HeatingSeason), 3));
-    EXPECT_EQ(shownText(*open[0], "q"), fieldText(run.ruleCheck->settings.Luftflöde_DVUT_Eget, 3));
+    EXPECT_EQ(shownText(*open[0], "qmedel"), fieldText(run.Lv_BBRFlows(FlowAverage::HeatingSeason)));
+    EXPECT_EQ(shownText(*open[0], "q"), fieldText(run.ruleCheck->settings.Luftflöde_DVUT_Eget));
 }
 
 TEST(Requirements, KeepTheirSwedishCaptionsInEveryLanguage) {
@@ -835,4 +836,19 @@ TEST(RuleSettings, AnOwnPowerFlowOrPropertyElectricityBelowZeroIsRefused) {
         }
         pressCancel(dialog);
     });
+}
+
+// The inputs start as plain numbers, and the two lists stand under their captions.
+TEST(Requirements, StartFromTheFiguresAsTheyAreUnderTheirCaptions) {
+    RuleCheck check;
+    check.TotalArea = 230.5f;
+    check.settings.Luftflöde_DVUT_Eget = 0.5125f;
+    RequirementsWindow window(check, 0.33752f, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "Atemp"), "230,5");
+    EXPECT_EQ(shownText(window, "qmedel"), "0,33752");
+    EXPECT_EQ(shownText(window, "q"), "0,5125");
+    EXPECT_EQ(shownText(window, "Label1"), "Byggnadstyp");
+    EXPECT_EQ(shownText(window, "Label2"), "Krav");
+    EXPECT_TRUE(control<QTreeWidget>(window, "Byggnadstyp_List").isHeaderHidden());
 }
