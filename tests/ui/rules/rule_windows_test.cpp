@@ -758,6 +758,19 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     EXPECT_TRUE(texts.contains("Ok") && texts.contains("Avbryt"));
 }
 
+// A limit that the rules do not set is told in the window's own Swedish, in every language.
+TEST(RuleSettings, ALimitThatIsNotSetIsNoRequirementInSwedish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 40;  // below 50 m² the 2017 rules set nothing
+        project.rules.Version = 25;
+    });
+    RuleSettingsDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : Inget krav");
+}
+
 // The factor 1,0001 stays in the box as typed while the settings are edited; the check then puts the site's
 // factor in its place. 0,7 itself is refused in the box.
 TEST(RuleSettings, TheSitesFactorIsAskedForByItsMarkerAndTheLowestFactorIsRefusedInItsBox) {
