@@ -19,7 +19,6 @@
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/user_climate_window.h"
 #include "ui/kit/edit_beside.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
@@ -129,7 +128,7 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
     // Kept for as long as the program runs; nothing else reads it yet.
     static AddedClimateSource source{.CustomCimate_Dir = AddedClimateSource::startFolder()};
     // It stays open beside the other windows; each opening starts from what the last OK stored.
-    showOnceBeside<AddedClimateFiles>(parent, [parent] {
+    showBeside<AddedClimateFiles>(parent, [parent] {
         auto* dialog = new AddedClimateFiles(source, parent);
         dialog->setModal(false);
         QObject::connect(dialog, &QDialog::accepted, dialog, [dialog] {
@@ -142,7 +141,7 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {
     // While it is open the same window comes forward, with its pattern and choices as they stand.
-    showOnceBeside<UserClimateWindow>(parent, [&] {
+    showBeside<UserClimateWindow>(parent, [&] {
         auto* window = new UserClimateWindow(workspace, parent);
         window->setModal(false);
         return window;

@@ -86,16 +86,17 @@ void editBuildingType(QWidget* parent, Workspace& workspace) {
 void chooseWindowType(QWidget* parent, Workspace& workspace) {
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
     if (types.isEmpty()) return;
-    // Beside the other windows, while the main window waits for it; its OK gives the building the values.
-    auto* dialog = new WindowTypeDialog(workspace.project().building.windows, types, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
-        Project project = workspace.project();
-        project.building.windows = dialog->draft();
-        workspace.commit(project, Strings(15220));  // Window list
-    });
-    dialog->show();
+    // Beside the other windows, while the main window waits for it; its OK gives the facades ticked the
+    // chosen type's values, and keeps what another window changed in the building's windows meanwhile.
+    editBeside<WindowTypeDialog>(
+        parent, workspace,
+        [&] {
+            auto* dialog = new WindowTypeDialog(workspace.project().building.windows, types, parent);
+            dialog->setWindowModality(Qt::WindowModal);
+            return dialog;
+        },
+        [](Project& project, const Windows& windows) { project.building.windows = windows; },
+        Strings(15220));  // Window list
 }
 
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {

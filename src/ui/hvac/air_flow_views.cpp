@@ -9,7 +9,7 @@
 #include "results/run.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 using enum DayPart;
@@ -129,7 +129,7 @@ void showAverageFlows(QWidget* parent, Workspace& workspace) {
 }
 
 void showAirFlowProfile(QWidget* parent, Workspace& workspace) {
-    AirFlowProfileWindow* window = showOnceBeside<AirFlowProfileWindow>(
-        parent, [&] { return new AirFlowProfileWindow(workspace, parent); });
+    AirFlowProfileWindow* window =
+        showBeside<AirFlowProfileWindow>(parent, [&] { return new AirFlowProfileWindow(workspace, parent); });
     window->showRun();
 }

@@ -26,8 +26,8 @@
 #include "ui/hvac/cooling_power_dialog.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/edit_commands.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_heat_dialog.h"
@@ -130,7 +130,7 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
     file.add(125, [this] {  // Quick input, beside the main window
-        showOnceBeside<QuickStartDialog>(&window_, [this] {
+        showBeside<QuickStartDialog>(&window_, [this] {
             auto* dialog = new QuickStartDialog(workspace_, &window_);
             dialog->setModal(false);
             return dialog;
