@@ -94,10 +94,7 @@ void editClimate(QWidget* parent, Workspace& workspace) { ClimateEditor(workspac
 
 void showPostCodes(QWidget* parent, Workspace& workspace) {
     const QString file = findClimateFile(climateFolders(workspace.settings().folders), postCodeFileName);
-    auto* viewer = new PostCodeViewer(file, parent);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setModal(false);
-    viewer->show();
+    showBeside<PostCodeViewer>(parent, [&] { return new PostCodeViewer(file, parent); });
 }
 
 void editSolarLoad(QWidget* parent, Workspace& workspace) {
@@ -153,8 +150,5 @@ void editRadiationCurves(QWidget* parent, Workspace& workspace) {
 }
 
 void showHourlyRadiation(QWidget* parent, Workspace& workspace) {
-    auto* window = new HourlyRadiationWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->show();
+    showBeside<HourlyRadiationWindow>(parent, [&] { return new HourlyRadiationWindow(workspace, parent); });
 }

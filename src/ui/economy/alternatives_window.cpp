@@ -195,6 +195,8 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     takeAtOk([this] { return store(); });
     calculate();
     SetForm();
+    // What the window works out as it opens is no edit: its OK takes only what changes from here.
+    opening_.project.economy.MultiCalc.SetEqual(Calk_);
 }
 
 QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {

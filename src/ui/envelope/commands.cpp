@@ -129,9 +129,7 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
 }
 
 void showHeatStorageCurve(QWidget* parent, Workspace&) {
-    auto* viewer = new HeatStorageDialog(parent);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->show();
+    showBeside<HeatStorageDialog>(parent, [parent] { return new HeatStorageDialog(parent); });
 }
 
 void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
@@ -156,10 +154,7 @@ void showHeavinessModel(QWidget* parent) { HeavinessModelWindow(parent).exec(); 
 
 void calculateWallUValue(QWidget* parent) {
     // Beside the other windows: it takes nothing from them and gives nothing back.
-    auto* dialog = new WallUValueDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    dialog->show();
+    showBeside<WallUValueDialog>(parent, [parent] { return new WallUValueDialog(parent); });
 }
 
 void editDrawnLayers(QWidget* parent, Workspace& workspace) {

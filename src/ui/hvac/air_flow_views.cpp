@@ -119,10 +119,10 @@ AirFlowProfileWindow::AirFlowProfileWindow(Workspace& workspace, QWidget* parent
     setModal(false);
     chart_->setObjectName("Graf");
     form().add(chart_, 1);
-    showRun();
+    showRun(ProjectChange::Edited);
 }
 
-void AirFlowProfileWindow::showRun() { chart_->setChart(airFlowProfile(workspace_.run())); }
+void AirFlowProfileWindow::showRun(ProjectChange) { chart_->setChart(airFlowProfile(workspace_.run())); }
 
 void showAverageFlows(QWidget* parent, Workspace& workspace) {
     AverageFlowDialog(workspace.run(), parent).exec();
@@ -131,5 +131,5 @@ void showAverageFlows(QWidget* parent, Workspace& workspace) {
 void showAirFlowProfile(QWidget* parent, Workspace& workspace) {
     AirFlowProfileWindow* window =
         showBeside<AirFlowProfileWindow>(parent, [&] { return new AirFlowProfileWindow(workspace, parent); });
-    window->showRun();
+    window->showRun(ProjectChange::Edited);
 }

@@ -44,9 +44,7 @@ void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
             [&workspace](const QString& folder) {
                 workspace.settings().folders(FileKind::Project).Dir = folder;
             }};
-    auto* window = new EarlierRunsWindow(std::move(services), parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<EarlierRunsWindow>(parent, [&] { return new EarlierRunsWindow(std::move(services), parent); });
 }
 
 void showAutoCalc(QWidget* parent, ProgramWorkspace& workspace) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
+#include "ui/envelope/windows/window_type_dialog.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
 #include "ui/facade/pressure_test_dialog.h"
@@ -33,7 +35,9 @@
 #include "ui/loads/commands.h"
 #include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
+#include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/results/design_power_dialog.h"
+#include "ui/results/monthly_window.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
@@ -217,6 +221,36 @@ QList<Loss> losses() {
          {},
          [](Project& project) { project.summerSeason.ActiveSort = SeasonInput::Percent; },
          [](const Project& project) { return project.summerSeason.ActiveSort == SeasonInput::Percent; }},
+        {"the window types, with a type chosen, the curtains changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             chooseWindowType(&main, workspace);
+             return theOne<WindowTypeDialog>(main);
+         },
+         [](QDialog& window) {
+             click(window, "facade0");
+             chooseRow(window, "types", 0);
+         },
+         [](Project& project) { project.building.windows.Lv_InternalShade = 0.3F; },
+         [](const Project& project) {
+             return project.building.windows.Lv_InternalShade == 0.3F &&
+                    project.building.windows.Bl_Window.uValue == FacadeInputMode::PerFacade;
+         }},
+        {"the passive-house check, its operating time changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showPassiveHouseWindow(PassiveHouseLevel::Passivhus, workspace, &main);
+             return theOne<PassiveHouseWindow>(main);
+         },
+         {},
+         [](Project& project) { project.passiveHouse.Passivhus.Verksamhetstid = 70; },
+         [](const Project& project) { return project.passiveHouse.Passivhus.Verksamhetstid == 70; }},
+        {"the comparison of alternatives, a third one taken in meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showAlternativesWindow(workspace, &main);
+             return theOne<AlternativesWindow>(main);
+         },
+         {},
+         [](Project& project) { project.economy.MultiCalc.NrCol = 3; },
+         [](const Project& project) { return project.economy.MultiCalc.NrCol == 3; }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
@@ -382,6 +416,14 @@ TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
          }},
         {"zero-energy house",
          [](QWidget* main, Workspace& workspace) { showZeroEnergyWindow(workspace, main); }},
+        {"window types, its opener waiting", chooseWindowType},
+        {"pressure test", showPressureTest},
+        {"comparison of alternatives",
+         [](QWidget* main, Workspace& workspace) { showAlternativesWindow(workspace, main); }},
+        {"surface temperature", showSurfaceTemperature},
+        {"facade walls", showFacadeWalls},
+        {"measures from a package", addTemplateMeasures},
+        {"hourly radiation", showHourlyRadiation},
     };
     const QList<std::pair<const char*, std::function<void()>>> replacements{
         {"New",
@@ -428,6 +470,25 @@ TEST_F(RunningProgram, TheSpecificEnergyReportLeftOpenShowsTheNewProjectsFigures
     EXPECT_NE(textsOf(fresh), before) << "the school's figures should differ from the first project's";
     EXPECT_EQ(textsOf(*shown[0]), textsOf(fresh));
     shown[0]->close();
+}
+
+// The monthly table stays open through New and Open, drawing the new project's figures: the heating units
+// that it was told to leave out were the other project's, so it shows them all again; an edit keeps them out.
+TEST_F(RunningProgram, TheMonthlyTableLeftOpenShowsEveryUnitOfTheProjectThatTakesItsPlace) {
+    startWith("new1");
+    showMonthlyTable(&program->window(), workspace());
+    auto& window = theOne<MonthlyWindow>(program->window());
+    auto* second = &control<QCheckBox>(window, "Unit_Check2");
+    second->click();
+    ASSERT_FALSE(window.choice().unitShown[2]);
+    setFloorArea(555);
+    EXPECT_FALSE(window.choice().unitShown[2]) << "an edit keeps what was chosen";
+    user.answers("Nej");  // the edit is not saved
+    ASSERT_TRUE(newProject(nullptr, workspace(), DefaultBuilding::School));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.choice().unitShown[2]);
+    EXPECT_TRUE(second->isChecked());
+    window.close();
 }
 
 TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {

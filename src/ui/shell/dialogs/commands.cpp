@@ -128,16 +128,14 @@ void showAboutWindow(QWidget* parent, ProgramSettings& settings, AboutWindow kin
 void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
 
 void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
-    auto* dialog = new ManualSaveDialog(workspace, workspace.manualSavePlace, parent);
-    dialog->setModal(false);  // beside the main window
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    // Beside the main window.
+    showBeside<ManualSaveDialog>(
+        parent, [&] { return new ManualSaveDialog(workspace, workspace.manualSavePlace, parent); });
 }
 
 void searchProjectFiles(QWidget* parent, Workspace& workspace) {
-    auto* dialog = new ProjectSearchDialog(workspace.settings().folders, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    showBeside<ProjectSearchDialog>(
+        parent, [&] { return new ProjectSearchDialog(workspace.settings().folders, parent); });
 }
 
 void openManual(QWidget* parent, Workspace&) {

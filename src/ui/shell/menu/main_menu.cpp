@@ -291,16 +291,17 @@ void MainMenu::addEditMenu(Menu edit) {
     // Change results: the latest run's main terms, per m² or for the whole house, beside the main window. It
     // has no OK: what is typed there goes nowhere, and the run keeps the figures it calculated. "Save as"
     // writes the open project with the area typed there.
-    edit.add(5228,
-             [this] {
-                 auto* editor = new ZoneResultEditor(
-                     {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
-                     ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
-                 editor->setAttribute(Qt::WA_DeleteOnClose);
-                 editor->setModal(false);
-                 editor->buttonBox()->button(QDialogButtonBox::Ok)->hide();
-                 editor->show();
-             })
+    edit.add(
+            5228,
+            [this] {
+                showBeside<ZoneResultEditor>(&window_, [this] {
+                    auto* editor = new ZoneResultEditor(
+                        {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
+                        ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
+                    editor->buttonBox()->button(QDialogButtonBox::Ok)->hide();
+                    return editor;
+                });
+            })
         .visibleIf(advanced_)
         .enabledIf(calculated_);
 }
