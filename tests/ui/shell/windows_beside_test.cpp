@@ -47,8 +47,10 @@
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/tools/notes_window.h"
+#include "ui/supply/commands.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/prices/price_dialog.h"
 #include "ui/supply/solar_cell_detail_window.h"
 
 namespace {
@@ -324,6 +326,25 @@ TEST_F(RunningProgram, ALoneChangeInThe2018LayoutMarksAndStampsTheProject) {
         EXPECT_TRUE(workspace().isChanged());
         EXPECT_NE(project().Pv_ChangeTime, stamp);
         program.reset();
+    }
+}
+
+// The prices and the result options stand beside the main window together, and both show the prices: each
+// OK takes only the prices changed in its own window, in either order.
+TEST_F(RunningProgram, ThePricesAndTheResultOptionsKeepWhatTheOtherChangedMeanwhile) {
+    startWith("new1");
+    const CostSettings& costs = workspace().settings().costs;
+    for (const bool pricesFirst : {true, false}) {
+        SCOPED_TRACE(pricesFirst ? "prices first" : "result options first");
+        const float heat = costs.EnergyCostHeat + 1, cooling = costs.EnergyCostCool + 1;
+        OptionRes& options = *showResultOptions(&program->window(), workspace());
+        auto& prices = dynamic_cast<PriceDialog&>(*showPrices(&program->window(), workspace()));
+        options.draft().settings.costs.EnergyCostCool = cooling;
+        prices.draft().EnergyCostHeat = heat;
+        ASSERT_TRUE(pressOk(pricesFirst ? static_cast<QDialog&>(prices) : options));
+        ASSERT_TRUE(pressOk(pricesFirst ? static_cast<QDialog&>(options) : prices));
+        EXPECT_EQ(costs.EnergyCostHeat, heat);
+        EXPECT_EQ(costs.EnergyCostCool, cooling);
     }
 }
 
