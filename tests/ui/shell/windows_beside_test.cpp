@@ -23,6 +23,7 @@
 #include "ui/envelope/windows/window_type_dialog.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/pressure_test_dialog.h"
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
@@ -253,6 +254,22 @@ QList<Loss> losses() {
          {},
          [](Project& project) { project.economy.MultiCalc.NrCol = 3; },
          [](const Project& project) { return project.economy.MultiCalc.NrCol == 3; }},
+        {"a facade of the list of walls, its solar protection's own edit, the same protection on every "
+         "surface "
+         "given up meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showFacadeWalls(&main, workspace);
+             theOne<FacadeListDialog>(main).editSelected();
+             return theOne<SingleFacadeDialog>(main);
+         },
+         [](QDialog& window) {
+             dynamic_cast<SingleFacadeDialog&>(window).draft().shading.roof.Bv_ShadeStandard = 2;
+         },
+         [](Project& project) { project.building.shading.Bv_ShadeSame = false; },
+         [](const Project& project) {
+             return !project.building.shading.Bv_ShadeSame &&
+                    project.building.shading.roof.Bv_ShadeStandard == 2;
+         }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
