@@ -299,7 +299,7 @@ void showPressureTest(QWidget* parent, Workspace& workspace) {
         [](Project& project, const PressureTestDialog& dialog) {
             project = afterPressureTest(project, dialog.draft(), true);
         },
-        Strings(30227));  // Pressure test values
+        Strings(30227), Taking::Commit);  // Pressure test values
     if (!made) return;
     QObject::connect(dialog, &QDialog::rejected, dialog, [dialog, opening, &workspace] {
         if (!dialog->remembers()) return;
