@@ -166,20 +166,13 @@ void showStandardInput(QWidget* parent, Workspace& workspace) {
 
 void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
     // An overview that is open already comes to the front as it is.
-    for (InternalLoadsOverview* open : childrenOfKind<InternalLoadsOverview>(parent))
-        if (open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-    const auto olderWindow = [parent, &workspace] {
-        workspace.setInternalLoadsEdition(loadsByRoomTypes);
-        openInternalLoads(parent, workspace);
-    };
-    // Intern värmegenerering
-    const auto confirmed = [&workspace] { workspace.markChanged(Strings(32488)); };
-    auto* overview =
-        new InternalLoadsOverview(parent, workspace.project().summerSeason, olderWindow, confirmed);
-    overview->setAttribute(Qt::WA_DeleteOnClose);
-    overview->show();
+    showBeside<InternalLoadsOverview>(parent, [parent, &workspace] {
+        const auto olderWindow = [parent, &workspace] {
+            workspace.setInternalLoadsEdition(loadsByRoomTypes);
+            openInternalLoads(parent, workspace);
+        };
+        // Intern värmegenerering
+        const auto confirmed = [&workspace] { workspace.markChanged(Strings(32488)); };
+        return new InternalLoadsOverview(parent, workspace.project().summerSeason, olderWindow, confirmed);
+    });
 }

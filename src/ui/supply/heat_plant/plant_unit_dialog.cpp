@@ -11,8 +11,8 @@
 #include "project/library/libraries.h"
 #include "project/supply/unit_files.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -256,7 +256,7 @@ void PlantUnitDialog::addPowerTab(Form page) {
                      page.bindings().button(Strings(29694), [&curves] { sortPowerPoints(curves); })),  // Sort
                named("selectheatpump", page.bindings().button(Strings(29695),
                                                               [this] {
-                                                                  showOnceBeside<HeatPump>(this, [this] {
+                                                                  showBeside<HeatPump>(this, [this] {
                                                                       auto* window = new HeatPump(this);
                                                                       window->setModal(false);
                                                                       return window;

@@ -7,7 +7,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -92,7 +92,7 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
 
 void showPowerTable(QWidget* parent, Workspace& workspace) {
     // One window at a time, made anew only after it was closed.
-    showOnceBeside<PowerTableWindow>(parent, [&] {
+    showBeside<PowerTableWindow>(parent, [&] {
         const Run* run = workspace.run();
         auto* window = new PowerTableWindow(
             run && run->inputs ? run->inputs->HeatingSystem : workspace.project().HeatingSystem,
