@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include "core/number_format.h"
@@ -116,6 +117,42 @@ TEST_F(FlowWizardTest, OnAStepTheDialogsButtonsLeadBackAndOnlyTheFirstStepsClose
     EXPECT_FALSE(closed.isVisible());  // the close box leaves from any step
 }
 
+// The wizard's words are Swedish in every language. A step names itself in the title bar and shows nothing
+// beside what it holds; the plain steps hold only their Ok and Avbryt, and the advanced heat recovery stands
+// on a tab of its own.
+TEST_F(FlowWizardTest, TheStepsKeepTheirSwedishWordsAndNameThemselvesInTheTitleBar) {
+    const InEnglish english;
+    FlowWizard& w = opened(VariableAirVolume);
+    EXPECT_EQ(w.windowTitle(), "HVAC");
+    EXPECT_EQ(control<QCheckBox>(w, "TwoPart").text(), "Olika drift dag och natt");
+    EXPECT_EQ(control<QAbstractButton>(w, "Fantype2").text(), "Steglöst variabel");
+    EXPECT_EQ(captionsIn(*w.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
+    EXPECT_FALSE(captionsIn(*w.findChild<QWidget*>("Page0")).contains("HVAC"));
+    for (const auto& [page, caption] : {std::pair{Page::Cooling, "Kyla"},
+                                        {Page::FreeCooling, "Frikyla"},
+                                        {Page::NightCooling, "Aktiv nattkyla"},
+                                        {Page::Sfp, "Systemets elbehov"}}) {
+        w.showPage(page);
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_TRUE(captionsIn(*w.findChild<QWidget*>("Page" + QString::number(int(page)))).isEmpty())
+            << caption;
+        pressCancel(w);
+        EXPECT_EQ(w.windowTitle(), "HVAC");
+    }
+    w.showPage(Page::HeatExchange);
+    const auto& advanced = control<QTabWidget>(w, "AvanceradHR");
+    EXPECT_FALSE(advanced.isVisible());
+    EXPECT_EQ(control<QAbstractButton>(w, "AdvancedVVX1").text(), "Avancerad");
+    click(w, "AdvancedVVX1");
+    ASSERT_TRUE(advanced.isVisible());
+    EXPECT_EQ(advanced.count(), 1);
+    EXPECT_THAT(
+        captionsIn(*advanced.widget(0)),
+        testing::IsSupersetOf<QString>({Strings(27853), Strings(27869), Strings(27870), Strings(27871)}));
+    click(w, "AdvancedVVX0");
+    EXPECT_FALSE(advanced.isVisible());
+}
+
 TEST_F(FlowWizardTest, FanTypesFollowTheSystemAndTheTimesAreReadOnOk) {
     {
         FlowWizard& cav = opened(ConstantAirVolume);
@@ -227,7 +264,7 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
     FlowWizard& w = opened(VariableAirVolume);
     w.showPage(Page::Losses);
     EXPECT_FALSE(control<QWidget>(w, "Trans_If5").isEnabled());
-    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    w.findChild<QTabWidget*>("LossTabs")->setCurrentIndex(1);
     click(w, "HeatLossings");
     EXPECT_TRUE(control<QWidget>(w, "Trans_If5").isEnabled());
     EXPECT_FALSE(control<QWidget>(w, "V1_5").isVisible());
@@ -271,7 +308,7 @@ TEST_F(FlowWizardTest, AMotorEfficiencyWaitsForTheNextFanInput) {
 TEST_F(FlowWizardTest, TheDuctRowsCaptionsStandOncePerRun) {
     FlowWizard& w = opened(VariableAirVolume);
     w.showPage(Page::Losses);
-    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    w.findChild<QTabWidget*>("LossTabs")->setCurrentIndex(1);
     click(w, "HeatLossings");
     for (const char* row : {"Trans_If2", "Trans_If4", "Trans_If5", "Trans_If6"}) click(w, row);
     const auto label = [&w](const char* name) {
@@ -366,15 +403,32 @@ TEST_F(FlowWizardTest, TheSchematicPlacesEachFigureAtItsPartOfTheUnit) {
     EXPECT_LT(m["Tv_t6"].left(), at("Lees5").left());
     for (int section = 0; section < 6; ++section) EXPECT_TRUE(m.contains("Oline" + QString::number(section)));
 
-    // A motor in the duct sits on it; outside the duct it stands off it, and its heat is shown.
-    EXPECT_TRUE(m["Fange0"].intersects(supply));
+    // A motor in the duct is not drawn; outside the duct it stands off it, and its heat is shown. An
+    // efficiency that no motor can have marks it with a warning once the figures follow it.
+    EXPECT_FALSE(m.contains("Fange0"));
     EXPECT_FALSE(control(w, "DiffTemp8").isVisible());
     click(w, "InFan_EngHeat1");
     settle(w);
     m = marks();
+    ASSERT_TRUE(m.contains("Fange0"));
     EXPECT_FALSE(m["Fange0"].intersects(supply));
     EXPECT_FALSE(m["Fange0"].intersects(exhaust));
     EXPECT_TRUE(control(w, "DiffTemp8").isVisible());
+    for (const char* efficiency : {"120", "-5", "100"}) {
+        type(w, "InFan_EngEff", efficiency);
+        click(w, "InFan_EngHeat2");
+        click(w, "InFan_EngHeat1");
+        m = marks();
+        const bool warned = QString(efficiency) != "100";
+        EXPECT_EQ(m.contains("Fange2"), warned) << efficiency;
+        EXPECT_EQ(m.contains("Fange0"), !warned) << efficiency;
+    }
+    // The rises read without a blank before their unit, the air after the sensor with one.
+    const QRegularExpression rise(R"(^-?\d+,\d\d°C$)");
+    for (const char* name : {"DiffTemp0", "DiffTemp2", "DiffTemp6", "DiffTemp7"})
+        EXPECT_TRUE(rise.match(shownText(w, name)).hasMatch())
+            << name << " " << shownText(w, name).toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d+,\d\d °C$)").match(shownText(w, "DiffTemp10")).hasMatch());
 }
 
 // With one fan the exhaust duct runs from the room to the exchanger, and the fan stands by the room.
@@ -404,7 +458,7 @@ TEST_F(FlowWizardTest, TheRunValuesAreHeadedByTemperatureHeatCoolingAndDt) {
     FlowWizard w(draftOf(workspace.project()), DayType::Workday, {.last = &run}, nullptr);
     w.show();
     w.showPage(Page::Losses);
-    w.findChild<QTabWidget*>()->setCurrentIndex(2);
+    w.findChild<QTabWidget*>("LossTabs")->setCurrentIndex(2);
     const QStringList headings{"Temperatur", "Värme", "Kyla", "dT"};
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(shownText(w, "ChTemp" + QString::number(column)), headings[column]);

@@ -14,6 +14,7 @@
 #include "project/hvac/set_point_rules.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/air_handler_dialog.h"
@@ -46,6 +47,13 @@ QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page 
     if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
     if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
     wizard->showPage(page, period);
+    return wizard;
+}
+
+QWidget* advancedRecovery(TestWorkspace& workspace) {
+    QWidget* wizard = flowWizard(workspace, VariableAirVolume, FlowWizard::Page::HeatExchange);
+    wizard->show();
+    click(*wizard, "AdvancedVVX1");
     return wizard;
 }
 
@@ -427,6 +435,7 @@ GALLERY_WINDOW(FlowWizardAirFlowNight, flowWizard(workspace, ConstantAirVolume, 
 GALLERY_WINDOW(FlowWizardFlowControl, flowWizard(workspace, VariableAirVolume, WizardPage::FlowControl))
 GALLERY_WINDOW(FlowWizardFanType, flowWizard(workspace, VariableAirVolume, WizardPage::FanType))
 GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, WizardPage::HeatExchange))
+GALLERY_WINDOW(FlowWizardHeatExchangeAdvanced, advancedRecovery(workspace))
 GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
 GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
 GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))

@@ -99,7 +99,7 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
     QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Cancel);
     bindings().watch(cancel, [this, ok, cancel] {
         ok->setText(plainText(Strings(page_ == Page::Losses ? 16 : 23226)));
-        cancel->setText(page_ == Page::Losses ? Strings(24410) : plainText(Strings(287)));  // CANCEL, Avbryt
+        cancel->setText(page_ == Page::Losses ? Strings(24410) : Strings(23227));  // CANCEL, Avbryt
     });
 }
 
@@ -140,6 +140,7 @@ void FlowWizard::closePage() {
     // The flow control is a step of the air flow's, which stays as it was left.
     page_ = page_ == Page::FlowControl ? Page::AirFlow : Page::Main;
     pages_->setCurrentIndex(static_cast<int>(page_));
+    setWindowTitle(titles_[static_cast<int>(page_)]);
     refresh();
 }
 
@@ -163,6 +164,7 @@ void FlowWizard::showPage(Page page, int period) {
     }
     page_ = page;
     pages_->setCurrentIndex(static_cast<int>(page));
+    setWindowTitle(titles_[static_cast<int>(page)]);
     refresh();
 }
 
@@ -175,14 +177,14 @@ Form FlowWizard::addPage(Page page, const QString& title) {
     host->setObjectName("Page" + QString::number(static_cast<int>(page)));
     const int index = pages_->addWidget(host);
     Q_ASSERT(index == static_cast<int>(page));
-    Form form(bindings(), host);
-    form.add(bold(bindings().label(title)));
-    return form;
+    // The step shown names itself in the title bar, as a window of its own would.
+    titles_[index] = title;
+    return Form(bindings(), host);
 }
 
 void FlowWizard::addPlainPage(Page page, const QString& title) {
-    Form form = addPage(page, title);
-    form.add(bindings().label([this] { return systemName(systemType()); }));
+    // These steps hold nothing yet but their Ok and Avbryt.
+    addPage(page, title);
 }
 
 void FlowWizard::addMain() {
@@ -411,12 +413,21 @@ void FlowWizard::addHeatExchange() {
     form.radios({}, recoveryKind_, {{0, Strings(27809)}, {1, Strings(27810)}}, Qt::Horizontal)
         .named("AdvancedVVX");                                                     // Normal, Advanced
     form.number(Strings(27811), recoveryEfficiency_, {.unit = "%"}).named("Eff");  // Heat-recovery efficiency
-    Form advanced = form.group(Strings(27810));                                    // Advanced
-    advanced.visibleIf([this] { return recoveryKind_ == 1; });
+    // The advanced settings stand on a tab of their own, shown only for the advanced kind.
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName("AvanceradHR");
+    auto* tab = new QWidget;
+    tabs->addTab(tab, Strings(27810));  // Advanced
+    form.add(tabs);
+    bindings().showIf(tabs, [this] { return recoveryKind_ == 1; });
+    Form advanced(bindings(), tab);
     advanced.check(Strings(27812), recoveryChecks_[0]);  // Always run the heat recovery at full power
     advanced.check(Strings(27813), recoveryChecks_[1]);  // No heating after the heat recovery
     advanced.check(Strings(27814), recoveryChecks_[2]);  // Lowest allowed exhaust-air temperature
     advanced.number(Strings(27853), recoveryLowTemp_, {.unit = "°C"});
+    advanced.note(Strings(27869));  // The exhaust air is kept above it, so that the exchanger does not freeze
     advanced.check(Strings(27815), recoveryChecks_[3]);  // Lower efficiency with cold exhaust air
     advanced.radios({}, recoveryVariation_, {{0, Strings(27816)}, {1, Strings(27817)}});  // Static, Varying
+    advanced.number(Strings(27871), recoveryLowEfficiency_, {.unit = "%"});               // Lowest efficiency
+    advanced.note(Strings(27870));  // In cold weather the efficiency falls to this
 }

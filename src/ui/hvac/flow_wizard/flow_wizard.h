@@ -117,7 +117,10 @@ private:
     FanLossFigures lossFigures() const;
     /// The figures shown, worked out again when a fan's placement or efficiency or a share is changed; the
     /// motor efficiencies wait for the next of these.
-    void recalcFanLosses() { shownLoss_ = lossFigures(); }
+    void recalcFanLosses() {
+        shownLoss_ = lossFigures();
+        shownMotorEff_ = {loss_.fans.supplyMotorEff, loss_.fans.exhaustMotorEff};
+    }
     double rowChange(int row) const;
     QString timePeriod() const;
 
@@ -125,12 +128,15 @@ private:
     WizardContext context_;
     const Run* last_;
     QStackedWidget* pages_ = nullptr;
+    std::array<QString, 11> titles_;  ///< each step's caption, by `Page`
     Page page_ = Page::Main;
     int period_ = 0;
     std::array<QString, 4> times_;
     FlowPage flow_;
     LossPage loss_;
     FanLossFigures shownLoss_;
+    std::array<double, 2>
+        shownMotorEff_{};  ///< the motor efficiencies the figures follow, supply and exhaust, %
     // What the pages show but do not keep.
     std::array<double, 4> supplyCurve_{};
     bool demandTemp_ = false, tempCheck_ = false;
@@ -140,6 +146,7 @@ private:
     std::array<bool, 4> recoveryChecks_{};
     int recoveryVariation_ = 0;
     double recoveryLowTemp_ = 0;
+    double recoveryLowEfficiency_ = 0;
 };
 
 /// The wizard on the project's climate-control system; its OK keeps the settings and recalculates.
