@@ -166,6 +166,9 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
     addProductionChoice(page, editor, true);
     page.heading([&editor] { return Strings(hasCellModel(editor.unit()) ? 5319 : 5440); })
         .named("Solartext");  // Solar cells, Solar collector
+    // Electricity, or heat, from the sunlight on the area
+    page.note([&editor] { return Strings(hasCellModel(editor.unit()) ? 5318 : 5457); })
+        .named("LimetedPowerLabelSolar");
     QList<Form> sides = page.columns({1, 0, 0}, 0);
     addPlacing(sides[0], editor);
     sides[0]
