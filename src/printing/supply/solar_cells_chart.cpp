@@ -108,6 +108,7 @@ Chart temperatureChart(const Run& run, const SolarCellChoices& choices) {
         chart.lines << LineSeries{.points = {{at(0), 0}, {at(0), chart.y.scale->max}},
                                   .stroke = {Qt::black, 2}};
     for (int c = classes.low; c <= classes.high; c += 2) chart.xMarks << QPointF(at(c), -smallTick);
+    chart.xMarkColour = Qt::black;
     return chart;
 }
 

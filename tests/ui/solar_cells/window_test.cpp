@@ -219,6 +219,7 @@ TEST(SolarCellProduction, TheTemperatureDiagramHasItsAxisAtNoughtTicksAndABaseLi
     EXPECT_EQ(axis.points, (QList<QPointF>{{nought, 0}, {nought, chart.y.scale->max}}));
     EXPECT_EQ(axis.stroke.colour, QColor(Qt::black));
     EXPECT_EQ(axis.stroke.width, 2);
+    EXPECT_EQ(chart.xMarkColour, QColor(Qt::black));
     ASSERT_EQ(chart.xMarks.size(), (classes.high - classes.low) / 2 + 1);
     for (int k = 0; k < chart.xMarks.size(); ++k) {
         EXPECT_EQ(chart.xMarks[k].x(), 2 * k);
