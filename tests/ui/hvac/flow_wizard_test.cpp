@@ -93,33 +93,40 @@ TEST_F(FlowWizardTest, OkWithoutChangesKeepsTheOfficeAndItsYear) {
     EXPECT_EQ(w.draft(), draftOf(before));
 }
 
-TEST_F(FlowWizardTest, OnAStepTheDialogsButtonsLeadBackAndOnlyTheFirstStepsCloseIt) {
+// Each page is a window of its own beside the main form, not modal, several open together; its Ok and Avbryt
+// close it alone, and those of the heat recovery nothing. The main form's Avbryt closes the wizard with its
+// pages.
+TEST_F(FlowWizardTest, EachPageIsAWindowBesideTheMainFormThatItsOwnButtonsClose) {
     FlowWizard& w = opened(VariableAirVolume);
-    for (Page page : {Page::Losses, Page::Cooling, Page::AirTemp}) {
+    for (Page page : {Page::Losses, Page::Cooling, Page::AirTemp, Page::AirFlow, Page::FlowControl}) {
         w.showPage(page, 1);
-        EXPECT_EQ(w.findChild<QWidget*>("PageButtons"), nullptr);  // no second OK and Cancel
-        EXPECT_FALSE(pressOk(w));
-        EXPECT_EQ(w.page(), Page::Main);
+        ASSERT_NE(w.pageWindow(page), nullptr);
+        EXPECT_TRUE(w.pageWindow(page)->isVisible());
+        EXPECT_FALSE(w.pageWindow(page)->isModal());
     }
-    w.showPage(Page::AirFlow, 1);
-    w.showPage(Page::FlowControl, 1);
-    pressCancel(w);
-    EXPECT_EQ(w.page(), Page::AirFlow);
-    pressCancel(w);
-    ASSERT_TRUE(w.isVisible());
-    EXPECT_EQ(w.page(), Page::Main);
+    EXPECT_TRUE(w.pageWindow(Page::Losses)->isVisible()) << "several open together";
+    EXPECT_TRUE(pressOk(*w.pageWindow(Page::Cooling)));
+    pressCancel(*w.pageWindow(Page::FlowControl));
+    EXPECT_FALSE(w.pageWindow(Page::FlowControl)->isVisible());
+    EXPECT_TRUE(w.pageWindow(Page::AirFlow)->isVisible());
+    EXPECT_TRUE(w.isVisible());
+
+    w.showPage(Page::HeatExchange);
+    QDialog& recovery = *w.pageWindow(Page::HeatExchange);
+    EXPECT_FALSE(pressOk(recovery));
+    click(recovery, "Avbryt");
+    EXPECT_TRUE(recovery.isVisible()) << "it closes only by its frame";
+    recovery.close();
+    EXPECT_FALSE(recovery.isVisible());
+
     pressCancel(w);
     EXPECT_FALSE(w.isVisible());
-
-    FlowWizard& closed = opened(VariableAirVolume);
-    closed.showPage(Page::Losses);
-    closed.close();
-    EXPECT_FALSE(closed.isVisible());  // the close box leaves from any step
+    EXPECT_FALSE(w.pageWindow(Page::AirFlow)->isVisible());
 }
 
-// The wizard's words are Swedish in every language. A step names itself in the title bar and shows nothing
-// beside what it holds; the plain steps hold only their Ok and Avbryt, and the advanced heat recovery stands
-// on a tab of its own.
+// The wizard's words are Swedish in every language. A page's window is titled with its caption and shows
+// nothing beside what it holds; the plain pages hold only their Ok and Avbryt, and the advanced heat recovery
+// stands on a tab of its own.
 TEST_F(FlowWizardTest, TheStepsKeepTheirSwedishWordsAndNameThemselvesInTheTitleBar) {
     const InEnglish english;
     FlowWizard& w = opened(VariableAirVolume);
@@ -133,11 +140,13 @@ TEST_F(FlowWizardTest, TheStepsKeepTheirSwedishWordsAndNameThemselvesInTheTitleB
                                         {Page::NightCooling, "Aktiv nattkyla"},
                                         {Page::Sfp, "Systemets elbehov"}}) {
         w.showPage(page);
-        EXPECT_EQ(w.windowTitle(), caption);
+        QDialog& window = *w.pageWindow(page);
+        EXPECT_EQ(window.windowTitle(), caption);
         EXPECT_TRUE(captionsIn(*w.findChild<QWidget*>("Page" + QString::number(int(page)))).isEmpty())
             << caption;
-        pressCancel(w);
-        EXPECT_EQ(w.windowTitle(), "HVAC");
+        EXPECT_EQ(captionsIn(*window.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
+        EXPECT_TRUE(pressOk(window));
+        EXPECT_TRUE(w.isVisible());
     }
     w.showPage(Page::HeatExchange);
     const auto& advanced = control<QTabWidget>(w, "AvanceradHR");
@@ -185,15 +194,16 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
     w.settings().period(DayPart::Day).MaxFlow = 2.5f;
     click(w, "NightButtons1");  // the night's air flow
     EXPECT_EQ(w.page(), Page::AirFlow);
-    EXPECT_EQ(shownText(w, "TimePeriod"), Strings(31590));  // Night-time
+    EXPECT_EQ(shownText(*w.pageWindow(Page::AirFlow), "TimePeriod"), Strings(31590));  // Night-time
     EXPECT_TRUE(control<QWidget>(w, "NightInstuction").isVisible());
     EXPECT_TRUE(control<QWidget>(w, "OnlyNightLowFlow").isVisible());
     EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
     EXPECT_EQ(shownText(w, "MaxFlow"), "2,5") << "with the user's decimal sign";
     EXPECT_FALSE(control<QWidget>(w, "HygFlow").isVisible());  // not for constant air volume
 
-    // The supply-air page names no period for the whole day; the air-flow page names it.
-    pressCancel(w);
+    // The supply-air page names no period for the whole day; the air-flow page keeps the one it was opened
+    // for.
+    pressCancel(*w.pageWindow(Page::AirFlow));
     click(w, "TwoPart");
     click(w, "DayAndNight0");
     EXPECT_EQ(w.page(), Page::AirTemp);
@@ -201,6 +211,8 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
         return control<QLabel>(*w.findChild<QWidget*>(page), "TimePeriod").text();
     };
     EXPECT_EQ(periodOn("Page1"), "");
+    EXPECT_EQ(periodOn("Page2"), Strings(31590));  // Night-time
+    click(w, "DayAndNight1");
     EXPECT_EQ(periodOn("Page2"), Strings(31591));  // All day
 }
 
@@ -218,8 +230,7 @@ TEST_F(FlowWizardTest, TheCurvePagesPlaceTheirBoxesOnASketchOfTheCurve) {
     EXPECT_LT(at("LowTemp").x(), at("HighTemp").x());
     EXPECT_GT(at("LowTemp").y(), at("LowFlow").y());
     EXPECT_EQ(at("LowTemp").y(), at("HighTemp").y());
-    pressCancel(w);
-    pressCancel(w);
+    pressCancel(*w.pageWindow(Page::FlowControl));
     w.showPage(Page::AirTemp, 1);
     settle(w);
     EXPECT_LT(at("invalue2").y(), at("invalue3").y());
@@ -255,7 +266,7 @@ TEST_F(FlowWizardTest, TheAirFlowPageKeepsItsSwedishTextsInEveryLanguage) {
     w.showPage(Page::AirFlow, 2);
     EXPECT_EQ(control<QCheckBox>(w, "Auto_flow").text(), "Qh5 väljer flöde");
     EXPECT_EQ(control<QCheckBox>(w, "OutdoorTempFlow").text(), "outdoor temp controlled airflow");
-    EXPECT_EQ(shownText(w, "TimePeriod"), "Nattid");
+    EXPECT_EQ(shownText(*w.pageWindow(Page::AirFlow), "TimePeriod"), "Nattid");
     EXPECT_EQ(shownText(w, "NightInstuction"), "Vissa av värdena kan bara ändras i dagmenyn");
     EXPECT_EQ(shownText(w, "Dayperiod"), "") << "the week is never split here";
 }
@@ -332,7 +343,7 @@ TEST_F(FlowWizardTest, TheLossesForgetWhatWasTypedWhenLeft) {
     w.showPage(Page::Losses);
     const QString typed = shownText(w, "InFan_FanEff");
     type(w, "InFan_FanEff", "55");
-    w.reject();
+    pressCancel(*w.pageWindow(Page::Losses));
     w.showPage(Page::Losses);
     EXPECT_EQ(shownText(w, "InFan_FanEff"), typed);
 }
@@ -343,10 +354,9 @@ TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
     w.showPage(Page::Losses);
     for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
         EXPECT_TRUE(control(w, name).isEnabled());
-    const auto row = [&w] { return captionsIn(*w.findChild<QDialogButtonBox*>()); };
-    EXPECT_EQ(row(), (QStringList{"OK", "CANCEL"}));
-    w.reject();
-    EXPECT_EQ(row(), (QStringList{"Ok", "Avbryt"})) << "back on the main page";
+    const auto row = [](QWidget& window) { return captionsIn(*window.findChild<QDialogButtonBox*>()); };
+    EXPECT_EQ(row(*w.pageWindow(Page::Losses)), (QStringList{"OK", "CANCEL"}));
+    EXPECT_EQ(row(w), (QStringList{"Ok", "Avbryt"})) << "the main form's";
 }
 
 // The drawing names the boxes: each share stands over or under its section of duct, each fan's figures at

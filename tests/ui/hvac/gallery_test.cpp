@@ -47,14 +47,14 @@ QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page 
     if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
     if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
     wizard->showPage(page, period);
-    return wizard;
+    // A page is a window of its own beside the main form.
+    return page == FlowWizard::Page::Main ? wizard : wizard->pageWindow(page);
 }
 
 QWidget* advancedRecovery(TestWorkspace& workspace) {
-    QWidget* wizard = flowWizard(workspace, VariableAirVolume, FlowWizard::Page::HeatExchange);
-    wizard->show();
-    click(*wizard, "AdvancedVVX1");
-    return wizard;
+    QWidget* recovery = flowWizard(workspace, VariableAirVolume, FlowWizard::Page::HeatExchange);
+    click(*recovery, "AdvancedVVX1");
+    return recovery;
 }
 
 QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
