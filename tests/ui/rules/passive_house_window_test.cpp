@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -238,6 +239,38 @@ TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
     EXPECT_TRUE(has(Strings(31884)));                                            // Total
     EXPECT_TRUE(has(Strings(31830)));                                            // Auto
     EXPECT_FALSE(has(Strings(31832)));  // Electrically heated building
+}
+
+// The zero-energy sheet's title stands on the upper line of its box, over an empty second one: level with
+// the system's cell at the right, not in the middle of the box.
+TEST_F(PassiveHouseWindows, TheZeroEnergyTitleStandsOnTheUpperLine) {
+    const ZeroEnergyWindow window(workspace, nullptr);
+    double title = -1, system = 99;
+    for (const PrintedWord& word :
+         printedWords(workspace, zeroEnergySheet(window.draft(), window.sources()))) {
+        if (word.page != 1) continue;
+        if (word.text == "Nollenergihus") title = word.top;
+        if (word.left > 11 && word.top < 1.5 && word.text != "FEBY12") system = std::min(system, word.top);
+    }
+    ASSERT_GE(title, 0);
+    EXPECT_NEAR(title, system, 0.1);
+}
+
+// Each figure of a box is printed as the box shows it, with the digits that the window gives it.
+TEST_F(PassiveHouseWindows, ThePagePrintsEachBoxAsItShows) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    const QStringList words = printedText(workspace, passiveHouseSheet(window.draft(), window.sources()))
+                                  .split(QRegularExpression("\\s+"));
+    int compared = 0;
+    for (int row = 0; row < passiveHouseRows; ++row) {
+        const QWidget* box = window.findChild<QWidget*>("ET" + QString::number(row));
+        if (!box || !box->isVisible()) continue;
+        const QString shown = shownText(window, box->objectName());
+        EXPECT_TRUE(words.contains(shown)) << shown.toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
 
     QList<LiveText> headings;
     for (qsizetype i = 0; i < columns.size(); ++i) headings << headingOf(columns[i], i == 0, weekendsApart);
-    table.headings(headings, Strings(29461));  // Units
+    table.headings(headings, Strings(29461), "kW");  // Units
     const auto cells = [&](const UnitPeakTable& values, HeatConsumer consumer) {
         QList<LiveText> texts;
         for (const Column& column : columns)
