@@ -505,6 +505,10 @@ TEST(ClimateControl, TheSplitNamesEachDayTypesSystemAndTheDayTypeShown) {
     EXPECT_EQ(text("HelgVarL"), Strings(7578));
     click(dialog, "Week1");
     EXPECT_EQ(text("HelgVarL"), "Helgdag");
+    // Coming back from another window leaves the label naming the day type shown.
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&dialog, &activation);
+    EXPECT_EQ(text("HelgVarL"), "Helgdag");
     click(dialog, "Week0");
     EXPECT_EQ(text("HelgVarL"), "Vardag");
     click(dialog, "workholi");

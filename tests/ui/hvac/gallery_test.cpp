@@ -14,6 +14,7 @@
 #include "project/hvac/set_point_rules.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/air_handler_dialog.h"
@@ -46,7 +47,14 @@ QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page 
     if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
     if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
     wizard->showPage(page, period);
-    return wizard;
+    // A page is a window of its own beside the main form.
+    return page == FlowWizard::Page::Main ? wizard : wizard->pageWindow(page);
+}
+
+QWidget* advancedRecovery(TestWorkspace& workspace) {
+    QWidget* recovery = flowWizard(workspace, VariableAirVolume, FlowWizard::Page::HeatExchange);
+    click(*recovery, "AdvancedVVX1");
+    return recovery;
 }
 
 QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
@@ -498,6 +506,7 @@ GALLERY_WINDOW(FlowWizardAirFlowNight, flowWizard(workspace, ConstantAirVolume, 
 GALLERY_WINDOW(FlowWizardFlowControl, flowWizard(workspace, VariableAirVolume, WizardPage::FlowControl))
 GALLERY_WINDOW(FlowWizardFanType, flowWizard(workspace, VariableAirVolume, WizardPage::FanType))
 GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, WizardPage::HeatExchange))
+GALLERY_WINDOW(FlowWizardHeatExchangeAdvanced, advancedRecovery(workspace))
 GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
 GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
 GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))
