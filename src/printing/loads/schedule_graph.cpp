@@ -192,7 +192,8 @@ void drawPatternSketch(const Canvas& canvas, const PatternSketch& sketch,
         const Qt::Alignment side =
             (sketch.labelsOnTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         const QPointF anchor(sketch.labelsOnTheLeft ? -50 : minutesPerDay + 50, level);
-        // The label is written on the level's line, which does not run through it.
+        // The label is written on the level's line, which does not run through it: no line strikes a text
+        // out.
         const Canvas pixels = plot.inPixels();
         const QSizeF size = pixels.textSize(levels[at], labelStyle(side));
         const QPointF pixel = plot.mapping().toPixels(anchor);

@@ -569,6 +569,46 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
 }
 
+// A load's pattern is typed as powers; the window's Cancel is worded in the chosen language.
+TEST(RegularPattern, ALoadsLevelsArePowersAndItsCancelIsTranslated) {
+    const InEnglish english;
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Power", "W/m²"}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("Power  [W/m2]")) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains("Cancel"));
+}
+
+// A fan's pattern is ticked among its states: from the hygiene flow to full speed at first, one state a part,
+// and a part with none ticked runs on the hygiene flow.
+TEST(RegularPattern, AFansPartsAreTickedAmongItsStatesFromTheHygieneFlowToFullSpeed) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User user;
+    user.inDialog([&user](QDialog& editor) {
+        user.inDialog([](QDialog& pattern) {
+            const QStringList captions = captionsIn(pattern);
+            EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"));
+            EXPECT_FALSE(captions.contains("Halvfart")) << "a fan of one speed";
+            EXPECT_TRUE(control<QCheckBox>(pattern, "Fan_a_1_0").isChecked());
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_1_1").isChecked());
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_2_0").isChecked());
+            EXPECT_TRUE(control<QCheckBox>(pattern, "Fan_a_2_1").isChecked());
+            click(pattern, "Fan_a_1_1");
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_1_0").isChecked());
+            click(pattern, "Fan_a_2_1");
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_2_0").isChecked());
+            EXPECT_TRUE(pressOk(pattern));
+        });
+        pickFromMenu(editor, 2270);
+        const Shema& edited = static_cast<PowerSche&>(editor).draft();
+        EXPECT_EQ(edited.Mat[1], (SchedulePoint{480, fanFullSpeed}));
+        EXPECT_EQ(edited.Mat[2], (SchedulePoint{525, fanHygieneFlow}));
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 2, .halfSpeed = 1});
+}
+
 // The window for adding a change, and the pattern window, start from what they last held while the editor is
 // open, whether they were left with OK or Cancel.
 TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {

@@ -38,6 +38,8 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       others_(std::move(others)),
       settings_(settings),
       templateBox_(schedule.Namn) {
+    // A fan's pattern starts on the hygiene flow and goes to full speed.
+    if (schedule.Vag) lastPattern_.levels = {fanHygieneFlow, fanFullSpeed};
     if (look.templates) {
         templates_ = *look.templates;
     } else {
