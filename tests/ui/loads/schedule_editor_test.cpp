@@ -33,6 +33,7 @@
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
+#include "ui/loads/schedule/scale_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
 #include "ui/loads/schedule/template_dialog.h"
 
@@ -567,6 +568,15 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     type(dialog, "Eff1", "1");
     EXPECT_FALSE(control(dialog, "Label11").isHidden());
     EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
+}
+
+// The rescaling window gives its values in W/m², whatever the schedule counts.
+TEST(Rescaling, EveryValueIsInWattsPerSquareMetre) {
+    ScaleDialog dialog(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("[W/m²]")) << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.contains("[st]"));
 }
 
 // A load's pattern is typed as powers; the window's Cancel is worded in the chosen language.
