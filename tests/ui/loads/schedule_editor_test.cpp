@@ -109,6 +109,33 @@ TEST_F(ScheduleEditor, TheMouseMovesAddsAndRemoves) {
     EXPECT_EQ(points, (Points{{0, 1}, {400, 6}, {1200, 2}, {1440, 2}}));
 }
 
+// The graph lies on light orange; with six switches the end of the day stands under the other times.
+TEST_F(ScheduleEditor, TheGraphLiesOnLightOrangeAndTheEndOfTheDayStandsAmongTheTimes) {
+    editor.draft().Mat = {{0, 1}, {60, 2}, {120, 3}, {180, 4}, {240, 5}, {300, 6}, {360, 7}, {1440, 7}};
+    editor.show();
+    editor.refresh();
+    const auto leftOf = [this](const QString& name) {
+        return control(editor, name).mapTo(&editor, QPoint()).x();
+    };
+    EXPECT_EQ(shownText(editor, "time_l7"), "24:00");
+    EXPECT_EQ(leftOf("time_l7"), leftOf("time_l0"));
+    auto& graph = *editor.findChild<ScheduleView*>();
+    const QImage drawn = graph.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 6, drawn.height() / 2), QColor(255, 192, 128))
+        << "right of the plot";
+}
+
+// A fan's axis runs to 1.2, whatever the schedule held.
+TEST(FanSchedule, TheAxisRunsTo1Point2) {
+    ProgramSettings settings;
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.MaxEVärde = 20;
+    PowerSche editor{fan, {.quantity = {"Luftflöde", "l/s·m²"}}, {}, settings, nullptr};
+    EXPECT_FLOAT_EQ(editor.draft().MaxEVärde, 1.2f);
+    EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
+}
+
 TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
     const Points drawn = points;
     editor.draft().MaxEVärdeAuto = true;

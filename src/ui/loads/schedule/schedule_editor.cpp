@@ -38,8 +38,13 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       others_(std::move(others)),
       settings_(settings),
       templateBox_(schedule.Namn) {
-    // A fan's pattern starts on the hygiene flow and goes to full speed.
-    if (schedule.Vag) lastPattern_.levels = {fanHygieneFlow, fanFullSpeed};
+    // A fan's axis runs to 1.2 whatever the schedule held, and its pattern starts on the hygiene flow and
+    // goes to full speed.
+    if (schedule.Vag) {
+        draft().MaxEVärdeAuto = false;
+        draft().MaxEVärde = 1.2f;
+        lastPattern_.levels = {fanHygieneFlow, fanFullSpeed};
+    }
     if (look.templates) {
         templates_ = *look.templates;
     } else {

@@ -90,6 +90,8 @@ QWidget* addPointRow(Form& form, Shema& schedule, int row, const PointNumber& fi
         levels.front()->setObjectName(QString("eff_l%1").arg(row));
     }
     QList<QWidget*> cells{time};
+    // The row of the end alone holds a time, which stands in the column of the times.
+    if (row >= levelRows) cells.resize(1 + (!schedule.Vag ? 1 : hasHalfSpeed(schedule) ? 3 : 2), nullptr);
     for (QWidget* level : levels) {
         bindings.showIf(level, [&schedule, number] { return number() <= schedule.Ntal(); });
         cells << (schedule.Vag ? centred(level) : level);
