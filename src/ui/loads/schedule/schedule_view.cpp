@@ -60,8 +60,9 @@ std::optional<int> ScheduleView::switchNear(QPointF position) const {
 }
 
 void ScheduleView::mousePressEvent(QMouseEvent* event) {
+    // How to draw, for a second
     if (event->button() == Qt::RightButton)
-        QToolTip::showText(event->globalPosition().toPoint(), Strings(2318), this);  // How to draw
+        QToolTip::showText(event->globalPosition().toPoint(), Strings(2318), this, {}, 1000);
     if (!editable) return;
     const bool onPlot = plot().area().adjusted(-reach, -reach, reach, reach).contains(event->position());
     if (event->button() == Qt::LeftButton && onPlot) bindings_.edit(this, [&] { press(event->position()); });
