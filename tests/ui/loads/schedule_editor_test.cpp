@@ -351,6 +351,25 @@ TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimalsAndRefusesNoughtB
     pickFromMenu(editor, 2271);
 }
 
+// The lists' read-outs hold "00:00" and "00" until the pointer first tells them what to show; the interval's
+// power is in W/m2, and the change reads from, to, at. The graph's entry does not bring the table back.
+TEST_F(ScheduleEditor, TheListsReadOutsStartFromTheirFirstTextsAndReadFromToAt) {
+    editor.show();
+    pickFromMenu(editor, 2274);
+    for (const char* box : {"twv0", "twv1", "twv3", "twv4", "twv5"})
+        EXPECT_EQ(shownText(editor, box), "00:00") << box;
+    EXPECT_EQ(shownText(editor, "twv2"), "00");
+    const QStringList captions = captionsIn(editor);
+    EXPECT_TRUE(captions.contains("W/m2")) << captions.join('|').toStdString();
+    const auto topOf = [this](const QString& name) {
+        return control(editor, name).mapTo(&editor, QPoint()).y();
+    };
+    EXPECT_LT(topOf("twv4"), topOf("twv5"));
+    EXPECT_LT(topOf("twv5"), topOf("twv3"));
+    pickFromMenu(editor, 2273);
+    EXPECT_TRUE(control(editor, "Lista0").isVisible()) << "the graph's entry has no action of its own";
+}
+
 TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClicked) {
     const auto lines = [this](const char* list) {
         return control<QTreeWidget>(editor, list).topLevelItemCount();

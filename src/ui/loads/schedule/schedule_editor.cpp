@@ -194,9 +194,12 @@ void PowerSche::addOtherMenus() {
     if (!draft().Vag) addEntry(tools, Strings(2271), opening<ScaleDialog>());
 
     QMenu* view = addMenu(Strings(2272));  // View
+    // The lists take the table's place; the graph's entry has no action of its own, and only names the view
+    // the editor opens in.
     for (const bool list : {false, true}) {
-        QAction* entry =
-            addEntry(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
+        QAction* entry = addEntry(view, Strings(list ? 2274 : 2273), [this, list] {  // List, Table
+            if (list) listView_ = true;
+        });
         entry->setCheckable(true);
         bindings().watch(this, [this, entry, list] { entry->setChecked(listView_ == list); });
     }
