@@ -125,6 +125,33 @@ TEST_F(ScheduleEditor, TheGraphLiesOnLightOrangeAndTheEndOfTheDayStandsAmongTheT
         << "right of the plot";
 }
 
+// The modes are three buttons, the chosen one red, and the graph's mode label names Add and Remove.
+TEST_F(ScheduleEditor, TheModeChosenIsTheRedButtonAndTheLabelNamesIt) {
+    editor.show();
+    const auto red = [this](const char* button) {
+        return control(editor, button).palette().color(QPalette::Button) == QColor(255, 0, 0);
+    };
+    EXPECT_TRUE(red("Mode0"));
+    EXPECT_FALSE(control(editor, "Graph_mode").isVisible());
+    EXPECT_EQ(shownText(editor, "Mode1"), "&Lägg till");
+    click(editor, "Mode1");
+    EXPECT_TRUE(red("Mode1"));
+    EXPECT_FALSE(red("Mode0"));
+    EXPECT_TRUE(control(editor, "Graph_mode").isVisible());
+    EXPECT_EQ(shownText(editor, "Graph_mode"), "Lägg till");
+    click(editor, "Mode2");
+    EXPECT_EQ(shownText(editor, "Graph_mode"), "Ta bort");
+    EXPECT_TRUE(helpsIn(editor).isEmpty()) << "no help beside the modes";
+}
+
+// A load schedule's settings start with the off level at 1, lighting in summer too.
+TEST_F(ScheduleEditor, TheOffLevelStartsAtOne) {
+    openSettings(editor, [](QDialog& settings) {
+        EXPECT_EQ(shownText(settings, "offeff"), "1");
+        settings.reject();
+    });
+}
+
 // A fan's axis runs to 1.2, whatever the schedule held.
 TEST(FanSchedule, TheAxisRunsTo1Point2) {
     ProgramSettings settings;
@@ -548,6 +575,36 @@ TEST(LoadSchedule, TheEditorSaysWhichLoadSeasonAndDayTypeItHolds) {
         EXPECT_EQ(shownTitle, title);
         EXPECT_TRUE(labels.contains(description)) << labels.join(" | ").toStdString();
     }
+}
+
+// A local cooling unit's schedule is named by its title alone.
+TEST(LoadSchedule, ALocalCoolingUnitsScheduleHasNoDescription) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    QStringList labels;
+    User user;
+    user.inDialog([&](QDialog& editor) {
+        for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();
+        editor.reject();
+    });
+    editLoadSchedule(nullptr, workspace, schedules, {.kind = ScheduleKind::ExtraLoad, .roomType = 1},
+                     workspace.project().loads);
+    for (const QString& label : labels) EXPECT_FALSE(label.contains(", ")) << label.toStdString();
+}
+
+// A day type whose places are all taken is said to be full before a new schedule is edited, not after.
+TEST(LoadSchedule, AFullDayTypeIsSaidToBeFullBeforeANewScheduleIsEdited) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    for (int room = 1; room <= ShemaGrupp::capacity; ++room)
+        schedules.Tilldela_PShema({.kind = ScheduleKind::Persons, .roomType = room}, dayAndNightLevels(1, 0));
+    User user;
+    user.acknowledges();
+    EXPECT_FALSE(editLoadSchedule(nullptr, workspace, schedules,
+                                  {.kind = ScheduleKind::Lighting, .roomType = 1},
+                                  workspace.project().loads));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages.front(), Strings(2953));
 }
 
 TEST(NewSchedule, ANameThatATemplateHasGetsAStarUntilNoneHasIt) {

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -112,12 +113,39 @@ void PowerSche::addPoints(Form form) {
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
-    // Move, Add, Remove
-    const Options tools{{ScheduleTool::Move, Strings(16065)},
-                        {ScheduleTool::Add, Strings(2320)},
-                        {ScheduleTool::Remove, Strings(2319)}};
-    // Where the graph only shows, the modes are offered all the same and change nothing.
-    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
+    // Where the graph only shows, the modes are offered all the same and change nothing. The mode chosen is
+    // the red button, and the graph's mode label names it while the graph shows.
+    auto* modes = new QWidget;
+    modes->setObjectName("Mode");
+    auto* row = new QHBoxLayout(modes);
+    row->setContentsMargins({});
+    const std::pair<ScheduleTool, int> tools[] = {{ScheduleTool::Move, 16065},
+                                                  {ScheduleTool::Add, 2320},
+                                                  {ScheduleTool::Remove, 2319}};  // Normal, Add, Remove
+    // The Swedish captions take their first letters as keys; a translation may need those letters for the
+    // menus ("&Tööriistad" and "&Tavaline"), and goes without.
+    const QString key = currentLanguage() == swedishLanguage ? "&" : "";
+    for (const auto& [tool, caption] : tools) {
+        QPushButton* button =
+            bindings().button(key + Strings(caption), [graph, tool] { graph->tool = tool; });
+        button->setObjectName("Mode" + QString::number(static_cast<int>(tool)));
+        bindings().watch(button, [button, graph, tool] {
+            QPalette palette;
+            if (graph->tool == tool) palette.setColor(QPalette::Button, QColor(255, 0, 0));
+            button->setPalette(palette);
+        });
+        row->addWidget(button);
+    }
+    QLabel* mode = bindings().label([graph] {
+        return Strings(graph->tool == ScheduleTool::Add      ? 2320
+                       : graph->tool == ScheduleTool::Remove ? 2319
+                                                             : 468);
+    });
+    mode->setObjectName("Graph_mode");
+    bindings().showIf(mode, [this, graph] { return !listView_ && graph->tool != ScheduleTool::Move; });
+    row->addWidget(mode);
+    row->addStretch();
+    form.add(modes);
     form.add(graph, 1).named("graf");
 
     const auto withUnit = [this](float value) {
