@@ -775,6 +775,7 @@ TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
     click(lookup, "frrum_Ned");
     EXPECT_EQ(found(lookup), 4) << "the first room type's lighting is the same all year";
     EXPECT_TRUE(control(lookup, "Frame_SameYear").isVisible());
+    EXPECT_EQ(shownText(lookup, "Frame_SameYear"), " Samma hela året");
     click(lookup, "frrum_Ned");
     EXPECT_EQ(shownText(lookup, "Frrum"), "1");
     EXPECT_TRUE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
