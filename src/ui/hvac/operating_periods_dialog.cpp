@@ -159,12 +159,10 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
         cells << field;
     }
     // The total is a box of its own, which always shows the total of the months whatever is typed in it.
-    auto* total = new QLineEdit;
-    total->setAlignment(Qt::AlignRight);
+    NumberField* total =
+        bindings().number({[=, this] { return std::round(draft().total(row)); }, [](double) {}},
+                          within(spans::share, {.decimals = 0}));
     total->setFixedWidth(total->fontMetrics().horizontalAdvance("0000") + 12);
-    const auto showTotal = [=, this] { total->setText(formatFixed(draft().total(row), 0)); };
-    bindings().watch(total, showTotal);
-    connect(total, &QLineEdit::textEdited, total, showTotal);
     cells << total;
     // days
     const auto unit = [this] {

@@ -3,6 +3,7 @@
 
 #include "support/gui/user.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/kit/number_field.h"
 
 TEST(OperatingPeriodEntry, APeriodThatEndsBeforeItStartsIsRefused) {
     PeriodDialog dialog({.start = {.month = 3, .day = 20}, .stop = {.month = 3, .day = 5}}, PeriodKind::Break,
