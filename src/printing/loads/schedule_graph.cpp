@@ -68,7 +68,7 @@ TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-void drawTimeAxis(const Canvas& plot) {
+void drawTimeAxis(const Canvas& plot, bool titled) {
     const double tick = tickLength / plot.mapping().unit().height();
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
@@ -78,8 +78,9 @@ void drawTimeAxis(const Canvas& plot) {
                       labelStyle(Qt::AlignHCenter | Qt::AlignTop));
     }
     // Time of day [h]
-    plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
-              {0, lineHeight});
+    if (titled)
+        plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
+                  {0, lineHeight});
 }
 
 }  // namespace
@@ -136,27 +137,38 @@ void drawScheduleMeans(const Canvas& canvas, const Shema& schedule) {
     }
 }
 
-Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
+Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle,
+                         bool timeTitle) {
     const Canvas pixels = canvas.inPixels();
     const auto labels = levelTicks(schedule);
     double labelWidth = pixels.textSize("0,00").width();
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
-    const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;
+    // The level axis stands a little left of the plot, with a short and a long tick out of it at each level.
+    const double gap = tickLength / 2, shortTick = gap + tickLength / 2, longTick = gap + tickLength;
+    const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + longTick + tickLength;
+    const double below = timeTitle ? 2 * lineHeight : lineHeight + tickLength;
     const QRectF area =
-        pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - 2 * lineHeight);
+        pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - below);
 
     DrawShema(pixels.part(area), schedule);
     const Canvas plot = plotOf(pixels.part(area), schedule);
-    const double top = levelAxis(schedule).top;
-    plot.polyline(QPolygonF({{0, top}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
+    const double minutesPerPixel = 1 / plot.mapping().unit().width();
+    // A fan's axis names its states, up to full speed.
+    const double axisTop = schedule.Vag ? fanFullSpeed : levelAxis(schedule).top;
+    plot.line({-gap * minutesPerPixel, 0}, {-gap * minutesPerPixel, axisTop}, {Qt::black});
+    plot.line({0, 0}, {minutesPerDay, 0}, {Qt::black});
     for (const auto& [level, text] : labels) {
-        plot.line({-tickLength / plot.mapping().unit().width(), level}, {0, level}, {colours::axis});
+        plot.line({-shortTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
         if (!text.isEmpty())
-            plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter), {-2 * tickLength, 0});
+            plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter),
+                      {-longTick - tickLength, 0});
+        if (!schedule.Vag)
+            plot.line({-longTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
     }
-    pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
-                labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
-    drawTimeAxis(plot);
+    if (!levelTitle.isEmpty())
+        pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
+                    labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
+    drawTimeAxis(plot, timeTitle);
     return plot;
 }
 
@@ -220,7 +232,8 @@ void drawPatternSketch(const Canvas& canvas, const PatternSketch& sketch,
         const Qt::Alignment side =
             (sketch.labelsOnTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         const QPointF anchor(sketch.labelsOnTheLeft ? -50 : minutesPerDay + 50, level);
-        // The label is written on the level's line, which does not run through it.
+        // The label is written on the level's line, which does not run through it: no line strikes a text
+        // out.
         const Canvas pixels = plot.inPixels();
         const QSizeF size = pixels.textSize(levels[at], labelStyle(side));
         const QPointF pixel = plot.mapping().toPixels(anchor);

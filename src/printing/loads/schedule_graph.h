@@ -28,8 +28,9 @@ QList<ScheduleText> scheduleMeanTexts(const Shema& schedule);
 void drawScheduleMeans(const Canvas& canvas, const Shema& schedule);
 
 /// The same with its axes. `levelTitle` names the level and its unit; a fan's levels are named by their
-/// speed. The result is the plot, in minutes and levels.
-Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle = {});
+/// speed; `timeTitle` puts the name of the time axis under it. The result is the plot, in minutes and levels.
+Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle = {},
+                         bool timeTitle = true);
 
 /// What the pattern tool shows of a pattern before it is put in: the sequences alone, between grey lines at
 /// their two levels, with the lengths of the first sequence's parts marked. Minutes across, levels up.

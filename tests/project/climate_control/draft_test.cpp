@@ -300,4 +300,61 @@ TEST(OperatingPeriods, RowsFollowEachOtherButNotInARing) {
     EXPECT_FLOAT_EQ(periods.DaysOnMonth(Lighting, 0), 365 - 19);
 }
 
+TEST(OperatingPeriods, APeriodEnteredIntoAFollowingRowGivesItValuesOfItsOwn) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    enterPeriod(draft, Persons, PeriodKind::Operation, {.month = 6, .day = 10}, {.month = 8, .day = 20});
+    copyFollowedRows(draft);
+    EXPECT_EQ(draft.follows(Persons), 0);
+    EXPECT_EQ(draft.values(Persons, 6), 21);
+    EXPECT_EQ(draft.values(Lighting, 6), 30);
+    EXPECT_EQ(draft.follows(Machines), 2) << "the others still follow the lighting";
+}
+
+TEST(OperatingPeriods, NotUsingThemPutsTheStandardBackButTheLastTwoRowsKeepWhatTheyFollow) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    setFollowed(draft, Persons, 0);
+    setFollowed(draft, IndoorTemp, 2);
+    setFollowed(draft, AirFlow, 1);
+    draft.values(Lighting, 3) = 50;
+    OperatingPeriods periods;
+    usePeriods(periods, draft);
+    stopUsingPeriods(periods, draft);
+    EXPECT_FALSE(periods.MonthDistrub_Control.inUse);
+    EXPECT_EQ(periods.MonthDistrub_Control.follows,
+              (Array<std::int16_t, OperatingRows>{0, 0, 2, 2, 0, 2, 2, 2, 1}));
+    EXPECT_EQ(periods.MonthDistrub_Factors(Lighting, 3), 1);
+    EXPECT_EQ(periods.MonthDistrub_Factors(Lighting, 0), 12);
+}
+
+TEST(OperatingPeriods, ARowRunningAllYearIsOneBarAndOtherwiseEachMonthIsMeasuredAgainstTheBuildingsDays) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    PerMonth<float> operatingDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    EXPECT_EQ(monthBars(draft, operatingDays, Lighting), QList<QRectF>{QRectF(0, 0, 12, 1)});
+    draft.values(Lighting, 2) = 50;
+    const QList<QRectF> inPercent = monthBars(draft, operatingDays, Lighting);
+    ASSERT_EQ(inPercent.size(), 12);
+    EXPECT_EQ(inPercent[1], QRectF(1, 0, 1, 0.5)) << "twelve bars side by side";
+    EXPECT_EQ(inPercent[11], QRectF(11, 0, 1, 1));
+    // In days, against the days kept for the whole building, not those typed since; for the total row too.
+    changeInput(draft, OperatingInput::Days);
+    draft.values(Total, 1) = 10;
+    operatingDays(1) = 20;
+    operatingDays(3) = 0;
+    for (OperatingRow row : {Total, Lighting}) {
+        const QList<QRectF> inDays = monthBars(draft, operatingDays, row);
+        ASSERT_EQ(inDays.size(), 12);
+        EXPECT_FLOAT_EQ(inDays[0].height(), draft.values(row, 1) / 20);
+        EXPECT_EQ(inDays[2].height(), 0) << "a month in which the building does not run";
+    }
+}
+
+TEST(OperatingPeriods, ARowChosenToFollowItselfHasValuesOfItsOwn) {
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    setFollowed(draft, OperatingRow::Persons, 3);
+    EXPECT_EQ(draft.follows(OperatingRow::Persons), 0);
+}
+
 }  // namespace
