@@ -145,28 +145,32 @@ void EnergiTillforsel::addUnitPanel(Form side) {
 }
 
 void EnergiTillforsel::addFileMenu() {
-    const auto unitFile = [this] {  // Unit of heat supply
+    // Loading is asked and chosen under text 2980, saving under text 2949.
+    const auto unitFile = [this](int title) {  // Unit of heat supply
         return FileChoice(this, workspace_.settings().folders,
-                          fileType(Strings(20065), suffixOf(UnitFile::Unit)));
+                          fileType(Strings(20065), suffixOf(UnitFile::Unit)), Strings(title));
     };
-    const auto combinationFile = [this] {  // Combination of units
+    const auto combinationFile = [this](int title) {  // Combination of units
         return FileChoice(this, workspace_.settings().folders,
-                          fileType(Strings(20066), suffixOf(SystemFile::Combination)));
+                          fileType(Strings(20066), suffixOf(SystemFile::Combination)), Strings(title));
     };
     QMenu* menu = addMenu(QString("Arkiv"));  // the editor's own menu, the same in every language
     const auto add = [this, menu](const QString& name, int caption, Action action) {
         named(name, addEntry(menu, Strings(caption), std::move(action)));
     };
     add("loadUnit", 20060, [=, this] {  // Load a unit
-        if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
-        unitFile().load([this](const QString& path) {
-            unit() = loadUnitFile(path, UnitFile::Unit, catalogue());
-            shown_ = unit();  // what the file holds, not an edit
-        });
+        if (!Prompts(this, Strings(2980)).askYesNo(Strings(2978).arg(place_))) return;
+        // The unit's edits go, whether or not a file takes its place.
+        if (!unitFile(2980).load(
+                [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); }))
+            unit() = shown_;
+        clearEditMarks();
+        shown_ = unit();
     });
     add("loadUnits", 20061, [=, this] {  // Load a combination
-        if (!prompts().askYesNo(Strings(20064))) return;
-        combinationFile().load([this](const QString& path) {
+        // Every unit goes, not only the one shown: the question says so.
+        if (!Prompts(this, Strings(2980)).askYesNo(Strings(20064))) return;
+        combinationFile(2980).load([this](const QString& path) {
             replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
             // A combination is a start, and a unit may be added to it at once.
             if (system().UnitNr() > 1) addUnit();
@@ -184,11 +188,11 @@ void EnergiTillforsel::addFileMenu() {
     };
     add("saveUnit", 20062, [=, this] {  // Save a unit
         if (!storeFirst()) return;
-        unitFile().save([this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
+        unitFile(2949).save([this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
     });
     add("saveUnits", 20063, [=, this] {  // Save a combination
         if (!storeFirst()) return;
-        combinationFile().save(
+        combinationFile(2949).save(
             [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
     });
 }
