@@ -56,6 +56,8 @@ struct BEN_Class {
     NormalUseType ByggnadsIndex = NormalUseType::None;  ///< kind of building
     Array<float, Range<1, 5>> AntalLägenheter;          ///< flats of 1, 2, 3, 4, and 5 or more rooms
     Array<float, Range<1, 4>> AndelArea;                ///< floor area of each user part, %
+    /// Hot water by building type, kWh/m² and year: none, small houses, blocks of flats, offices.
+    Array<float, Range<0, 3>> HW_Multiplikator{0, 20, 25, 0};
 
     bool Active() const { return ByggnadsIndex > NormalUseType::None; }
     NormalUseOfBuilding building() const;
@@ -63,6 +65,9 @@ struct BEN_Class {
     NormalUseOfPart part(int Brukardel) const;
     /// The parts weighted by their areas, which need not add up to 100 %.
     NormalUseOfPart mean() const;
+    /// Persons. In dwellings those of a flat of `RumPerLägenhet` rooms (1 to 5), or of the whole building for
+    /// 0; elsewhere persons per m² of user part `RumPerLägenhet`, or of the whole building for 0.
+    float AntalPersoner(int RumPerLägenhet) const;
     /// Persons in a building of `area` m².
     float AntalPersoner_Totalt(float area) const;
 

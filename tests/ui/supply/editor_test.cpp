@@ -16,6 +16,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/solar_sketches.h"
+#include "project/supply/priorities.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
@@ -868,6 +869,23 @@ TEST_F(SupplyEditor, AUnitThatServesNothingHasTheTanksOfOneThatWorksSeparately) 
         EXPECT_TRUE(control(editor, "prior1_1").isVisibleTo(&editor));
         EXPECT_TRUE(control(editor, "prior1_2").isVisibleTo(&editor));
         EXPECT_FALSE(control(editor, "prior2_1").isVisibleTo(&editor));
+    });
+}
+
+TEST_F(SupplyEditor, AUnitWithoutAChoiceOfConsumersShowsItWorksSeparately) {
+    installPlant(workspace, {solarCellHeater, electricBoiler});
+    ASSERT_EQ(servableConsumers(units()[0]), 0);
+    edit([](QDialog& editor) {
+        showTab(editor, 5430);  // Priority
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        chooseRow(editor, "units", 0);
+        // The solar cells have the priority panel beside their own, as a unit that works separately.
+        EXPECT_TRUE(shown("workMode1"));
+        EXPECT_TRUE(control<QRadioButton>(editor, "workMode1").isChecked());
+        EXPECT_TRUE(shown("prior1_1"));
+        click(editor, "workMode0");
+        EXPECT_TRUE(control<QRadioButton>(editor, "workMode1").isChecked()) << "it cannot be switched off";
+        EXPECT_EQ(control<QRadioButton>(editor, "workMode1").text(), "Enheten värmer varje typ separat ");
     });
 }
 

@@ -61,7 +61,7 @@ void EnergiTillforsel::addUnitList(Form side) {
         bindings(), {{Strings(10051)}}, [this] { return rowsOf(system()); }, row);
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
-    list->setMinimumSize(510, 445);  // High enough for the fullest tab, so that the window keeps its size.
+    list->setMinimumSize(400, 445);  // High enough for the fullest tab, so that the window keeps its size.
     // The list's order is the order of priority, from the top down.
     QWidget* priority = group.note(Strings(5430) + " \u2193").named("PrioritetLabel").control();  // Priority
     bindings().showIf(priority, several);
@@ -135,9 +135,10 @@ void EnergiTillforsel::addUnitPanel(Form side) {
     fillEfficiencyPage(efficiency.group(), *this);
     fillSolarParameterPage(efficiency.group(), *this);
     fillCopPage(efficiency.group(), *this);
-    Form priority = group.page(tabs, Strings(5430));  // Priority
-    fillPriorityPage(priority.group(), *this);
-    fillSolarCellUsePage(priority.group(), *this);
+    // A solar-cell unit's own panel stands beside the priorities.
+    QList<Form> priority = group.page(tabs, Strings(5430)).columns({1, 1});  // Priority
+    fillPriorityPage(priority[0].group(), *this);
+    fillSolarCellUsePage(priority[1].group(), *this);
     fillFuelPage(group.page(tabs, Strings(5355)).group(), *this);         // Fuel
     fillEconomyPage(group.page(tabs, Strings(5376)).group(), *this);      // Economy
     fillTemperaturePage(group.page(tabs, Strings(5449)).group(), *this);  // System temperatures
