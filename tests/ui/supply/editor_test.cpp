@@ -886,6 +886,7 @@ TEST_F(SupplyEditor, AUnitWithoutAChoiceOfConsumersShowsItWorksSeparately) {
         click(editor, "workMode0");
         EXPECT_TRUE(control<QRadioButton>(editor, "workMode1").isChecked()) << "it cannot be switched off";
         EXPECT_EQ(control<QRadioButton>(editor, "workMode1").text(), "Enheten värmer varje typ separat ");
+        EXPECT_FALSE(captionsIn(editor).contains(Strings(20139))) << "the tanks stand untitled";
     });
 }
 
@@ -987,6 +988,7 @@ TEST_F(SupplyEditor, AChosenFuelIsPaintedAsEditedAndThePickerKeepsItsCompleteLis
                 EXPECT_TRUE(painted(control<QWidget>(editor, name))) << name;
             control<QRadioButton>(editor, "priceKind1").click();
             EXPECT_FALSE(painted(control<QWidget>(editor, "priceKind1"))) << "nor is the price kind";
+            EXPECT_EQ(captionsIn(editor).count(Strings(20167)), 1) << "the option alone names the tariff";
             click(editor, "chooseFuel");
         },
         [&](User& user) {
