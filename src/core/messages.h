@@ -23,4 +23,6 @@ public:
     }
     /// The title of the boxes that follow, where they have one.
     virtual void setTitle(const QString& title) { (void)title; }
+    /// A sound that tells the user of something without a box.
+    virtual void beep() {}
 };

@@ -149,7 +149,9 @@ struct SplitSheet {
     }
 };
 
-/// The styles that bold and number formats of put-in sheets need, added to the workbook's own.
+/// The styles that bold and number formats of put-in sheets need, added to the workbook's own. A font, number
+/// format or cell format that the workbook holds already is used as it stands, so that saving again does not
+/// grow the file.
 class Styles {
 public:
     Styles(ZipPackage& package, const QString& workbook, const QString& file) : package_(package) {
@@ -170,14 +172,16 @@ public:
             } else if (name == u"font" && parent == u"fonts") {
                 ++fonts_;
                 xml.skipCurrentElement();
-                if (firstFont_.isEmpty()) firstFont_ = xml_.mid(start, xml.characterOffset() - start);
+                fontXml_.append(xml_.mid(start, xml.characterOffset() - start));
+                if (firstFont_.isEmpty()) firstFont_ = fontXml_.last();
             } else if (name == u"xf" && parent == u"cellXfs") {
                 ++cellFormats_;
                 xml.skipCurrentElement();
                 cellFormatXml_.append(xml_.mid(start, xml.characterOffset() - start));
             } else if (name == u"numFmt" && parent == u"numFmts") {
-                nextNumberFormat_ =
-                    std::max(nextNumberFormat_, xml.attributes().value("numFmtId").toInt() + 1);
+                const int id = xml.attributes().value("numFmtId").toInt();
+                numberFormats_.try_emplace(xml.attributes().value("formatCode").toString(), id);
+                nextNumberFormat_ = std::max(nextNumberFormat_, id + 1);
             } else if (name == u"dxfs" || name == u"cellStyles") {
                 parent.clear();
             }
@@ -201,22 +205,32 @@ public:
                     bold = bold.left(close - 1) + "><b/></font>";
                 else
                     bold.insert(close + 1, "<b/>");
-                insert("fonts", bold, fonts_);
-                boldFont_ = fonts_++;
+                boldFont_ = int(fontXml_.indexOf(bold));
+                if (boldFont_ < 0) {
+                    insert("fonts", bold, fonts_);
+                    fontXml_.append(bold);
+                    boldFont_ = fonts_++;
+                    changed_ = true;
+                }
             }
             font = boldFont_;
         }
         int numberFormat = 0;
         if (!cell.format.isEmpty()) {
-            numberFormat = nextNumberFormat_++;
-            const QString entry = QString("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>")
-                                      .arg(numberFormat)
-                                      .arg(escaped(cell.format));
-            if (xml_.contains("</numFmts>")) {
-                insert("numFmts", entry, -1);
-            } else {
-                const qsizetype head = xml_.indexOf('>', xml_.indexOf("<styleSheet")) + 1;
-                xml_.insert(head, "<numFmts>" + entry + "</numFmts>");
+            const auto [known, added] = numberFormats_.try_emplace(cell.format, nextNumberFormat_);
+            numberFormat = known->second;
+            if (added) {
+                ++nextNumberFormat_;
+                const QString entry = QString("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>")
+                                          .arg(numberFormat)
+                                          .arg(escaped(cell.format));
+                if (xml_.contains("</numFmts>")) {
+                    insert("numFmts", entry, -1);
+                } else {
+                    const qsizetype head = xml_.indexOf('>', xml_.indexOf("<styleSheet")) + 1;
+                    xml_.insert(head, "<numFmts>" + entry + "</numFmts>");
+                }
+                changed_ = true;
             }
         }
         index = addCellFormat(
@@ -258,6 +272,7 @@ public:
 
 private:
     QString addCellFormat(const QString& xf) {
+        if (const qsizetype known = cellFormatXml_.indexOf(xf); known >= 0) return QString::number(known);
         insert("cellXfs", xf, cellFormats_);
         cellFormatXml_.append(xf);
         changed_ = true;
@@ -279,6 +294,8 @@ private:
     QString part_;
     QString xml_;
     QString firstFont_;
+    QStringList fontXml_;                   ///< the fonts, as the workbook holds them
+    std::map<QString, int> numberFormats_;  ///< the workbook's own number formats, by their codes
     int fonts_ = 0;
     int cellFormats_ = 0;
     int boldFont_ = -1;

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "support/common/sandbox.h"
+#include "support/sheets/package_parts.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -100,6 +101,27 @@ TEST(WorkbookEditor, PuttingASheetOfAKnownNameReplacesItInItsPlace) {
         EXPECT_EQ(workbook.sheets[1].at(5, 3), CellValue(42.0));
         EXPECT_EQ(workbook.sheets[0].at(2, 2), CellValue(1234.5));
     }
+}
+
+// The styles that a put-in sheet needs are added once: a workbook given the same sheet again, and its column
+// formatted again, is saved as it was, with no second copy of its fonts, number formats or cell formats.
+TEST(WorkbookEditor, PuttingTheSameSheetAgainAddsNoStyles) {
+    Sheet result{.name = "Resultat"};
+    result.setText(1, 1, "Energi", true);
+    result.setNumber(2, 1, 123.456, "0.0");
+    result.setNumber(2, 2, 7.0, "0.0", true);
+    result.setNumber(3, 2, 8.0, "0.00");
+    const auto putInto = [&](const QString& from, const QString& to) {
+        WorkbookEditor editor(from);
+        editor.putSheet(result);
+        editor.formatColumn("Resultat", 2, WorkbookEditor::Alignment::Right);
+        editor.save(to);
+    };
+    const QString folder = freshFolder();
+    putInto(fixture, folder + "/En.xlsx");
+    putInto(folder + "/En.xlsx", folder + "/Två.xlsx");
+    expectSameParts(folder + "/En.xlsx", folder + "/Två.xlsx");
+    EXPECT_THAT(partOf(folder + "/Två.xlsx", "xl/styles.xml"), HasSubstr("formatCode=\"0.00\""));
 }
 
 TEST(WorkbookEditor, AFailedSaveLeavesTheOldFileAndNamesTheNewOne) {

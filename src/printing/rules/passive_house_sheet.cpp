@@ -259,7 +259,8 @@ Printout zeroEnergySheet(const FEBY12_Nollenergihus_Class& record, const Passive
     return [record, sources](PrintJob& job) {
         FEBY12_Nollenergihus_Class shown = record;
         ZeroEnergyCheck check(shown, sources);
-        const Page page = job.newPage({.title = "Nollenergihus FEBY12"});
+        // The title stands on the upper line, over an empty second one.
+        const Page page = job.newPage({.title = "Nollenergihus FEBY12", .subtitle = QString()});
         const auto print = [&](Place place, const QString& text) {
             page.canvas().text(onPaper(place, 600), text, paperText);
         };

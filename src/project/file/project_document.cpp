@@ -159,7 +159,10 @@ bool ProjectDocument::ReadTemplateFile(const QString& path) {
     };
     try {
         QString storedPath;
-        Project project = withTemplate(project_, readFile(path), DayType::Workday, notices, &storedPath);
+        int wrongMarks = 0;
+        Project project =
+            withTemplate(project_, readFile(path), DayType::Workday, notices, &storedPath, &wrongMarks);
+        for (int mark = 0; mark < wrongMarks; ++mark) messages_.beep();
         deriveUnstoredInputs(project, catalogue_);
         tellNotices();
         startNew(std::move(project));

@@ -47,10 +47,15 @@ public:
         else if constexpr (Filer::reading)
             before1999();
         if constexpr (Filer::reading) project_.EffDim.Fixed = false;
-        if (from(199901))
-            fileBlock(file_, project_.schedules, dayType_, project_.loads.Ll_Max_rumstyper());
-        else if constexpr (Filer::reading)
-            project_.schedules.removeDayType(dayType_);
+        if constexpr (Filer::reading) {
+            // An entry's mark out of step is a beep, and the reading goes on.
+            if (from(199901))
+                read(file_, project_.schedules, dayType_, project_.loads.Ll_Max_rumstyper(), &wrongMarks);
+            else
+                project_.schedules.removeDayType(dayType_);
+        } else {
+            write(file_, project_.schedules, dayType_, project_.loads.Ll_Max_rumstyper());
+        }
         warmDays(withFlowSortOfLowestFlow);
         auto marker = static_cast<float>(templateVersion);
         file_(marker);
@@ -66,6 +71,7 @@ public:
     }
 
     EnvelopeSums sums;
+    int wrongMarks = 0;  ///< of the schedules' entries
 
 private:
     bool from(int version) const { return file_.version() >= version; }
@@ -192,7 +198,7 @@ void defaultsBefore2002(Project& project, DayType dayType) {
 /// Reads the body in passes: a file whose end marker is out of step is read once more from its fifth byte, as
 /// the oldest templates were laid out, without header, model and the unit choice of the lowest flow.
 Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayType dayType,
-                 QStringList& notices, QString& storedPath) {
+                 QStringList& notices, QString& storedPath, int& wrongMarks) {
     BinaryReader file(bytes);
     file.seek(start);
     float stored = 0;
@@ -206,6 +212,7 @@ Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayT
         TemplateBody<BinaryReader> body(file, project, dayType, &notices);
         marker = body.whole(firstPass);
         sums = body.sums;
+        wrongMarks += body.wrongMarks;
         if (marker == static_cast<float>(version)) {
             if (version >= firstWithSiteTexts)
                 body.additionsOf2002();
@@ -262,7 +269,7 @@ QByteArray templateFileBytes(const Project& project, const QString& path, DayTyp
 }
 
 Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QStringList& notices,
-                     QString* storedPath) {
+                     QString* storedPath, int* wrongMarks) {
     try {
         BinaryReader file(bytes);
         // The header says nothing that the reader needs; longer than its few words, it is no template.
@@ -271,8 +278,10 @@ Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QSt
         read(file, open.graphicModel);
         open.BL_GraphmenuStarted = true;
         QString path;
-        Project project = readBody(std::move(open), bytes, file.position(), dayType, notices, path);
+        int wrong = 0;
+        Project project = readBody(std::move(open), bytes, file.position(), dayType, notices, path, wrong);
         if (storedPath) *storedPath = path;
+        if (wrongMarks) *wrongMarks = wrong;
         return project;
     } catch (const Error& error) {
         throw FileError(Strings(10531) + '\n' + error.message());  // Cannot interpret this as a template

@@ -25,6 +25,6 @@ QByteArray templateFileBytes(const Project& project, const QString& path, DayTyp
 /// The open project with what the template holds in place of its own, for `dayType`. What a template does not
 /// carry stays as it is. Mended values and check words out of step are told in `notices`. Throws a FileError
 /// when the bytes cannot be read as a template. `storedPath` receives the path that the template was written
-/// to.
+/// to, `wrongMarks` the number of the schedules' entry marks out of step, read past.
 Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QStringList& notices,
-                     QString* storedPath = nullptr);
+                     QString* storedPath = nullptr, int* wrongMarks = nullptr);

@@ -72,10 +72,13 @@ void write(BinaryWriter& file, const ShemaGrupp& set, DayType dayType, int roomT
     }
 }
 
-void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes) {
+void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes, int* wrongMarks) {
     set.removeDayType(dayType);
     for (const ScheduleKey& key : storedKeys(dayType, roomTypes)) {
-        file.checkWord(entryMark);
+        if (!wrongMarks)
+            file.checkWord(entryMark);
+        else if (file.next<std::int16_t>() != entryMark)
+            ++*wrongMarks;
         if (file.next<std::int16_t>() > 0) read(file, set.schedules_[key]);
     }
 }

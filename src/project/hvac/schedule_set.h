@@ -57,12 +57,13 @@ public:
     bool operator==(const ShemaGrupp&) const = default;
 
 private:
-    friend void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes);
+    friend void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes, int* wrongMarks);
 
     std::map<ScheduleKey, Shema> schedules_;
 };
 
 /// One day type's section of the project file, for the room types 1 to `roomTypes`. Reading replaces all
-/// schedules of that day type.
+/// schedules of that day type. An entry's mark out of step refuses the section, unless `wrongMarks` is given:
+/// then it is counted there and the reading goes on, as a template's reader does.
 void write(BinaryWriter& file, const ShemaGrupp& set, DayType dayType, int roomTypes);
-void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes);
+void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes, int* wrongMarks = nullptr);

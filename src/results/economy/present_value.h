@@ -73,7 +73,9 @@ struct InternalRateSearch {
     bool residualValue = false;
     Reinvestments reinvestments = Reinvestments::EachToItsYear;
     /// The rate, its step and both present values held and compared in single precision, as the simple
-    /// comparison of measures has them; the search and its settling are the same.
+    /// comparison of measures has them; the search and its settling are the same. Where the solution lies
+    /// close to half a thousandth the rate can then fall on the other side of it: 100 that save 60 a year
+    /// over 25 years pay 59.99953 %, found as 59.99947 % in single precision and 59.99959 % in double.
     bool inSingles = false;
 };
 struct InternalRateResult {

@@ -80,7 +80,7 @@ void StoreData(StoredRuns& runs, int slot, const Run& run) {
     if (figures.StoredDataMem == runs.slot(slot).StoredDataMem &&
         figures.floorArea == runs.slot(slot).floorArea)
         return;
-    // The first run of a project keeps what the slot holds from the file.
+    // A run that names no run before it keeps what the slot holds.
     figures.StoredData(StoredFigure::PreviousCoolFactor) =
         run.formerCoolFactor.value_or(runs.slot(slot).StoredData(StoredFigure::PreviousCoolFactor));
     replaceFigures(runs.slot(slot), std::move(figures));

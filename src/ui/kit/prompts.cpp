@@ -103,6 +103,8 @@ Prompts::Check Prompts::askToGoOn(const QString& question, bool offerNoMoreCheck
                                      : Check::No;
 }
 
+void Prompts::beep() { QApplication::beep(); }
+
 void Prompts::informAndGoOn(const QString& text, int goOnAfter) {
     const ArrowCursor cursor;
     AnswerBox box(QMessageBox::Information, title(), text, QMessageBox::NoButton, parent_);

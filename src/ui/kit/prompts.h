@@ -25,6 +25,7 @@ public:
     std::optional<int> choose(const QString& question, const QStringList& answers,
                               int preselected = 0) override;
     void setTitle(const QString& title) override { title_ = title; }
+    void beep() override;
     /// Boxes with no icon, as some messages have.
     Prompts& withoutIcon() {
         plain_ = true;

@@ -116,11 +116,11 @@ void CoRunSession::run(const CoRunLayout& edited) {
     const auto catalogue = std::make_shared<const PrimEnergyData>(workspace_.libraries().EnergyCatalogue);
     const CoRunInputs given = inputs();
     const QDateTime start = QDateTime::currentDateTime();
-    QThread* thread = QThread::create([=] {
+    QThread* thread = QThread::create([=, calculate = calculation] {
         try {
             const CoRunInputs zoneInputs{
                 .catalogue = *catalogue, .climateFolders = given.climateFolders, .options = given.options};
-            *combined = runCoRun(*ran, zoneInputs, start);
+            *combined = calculate(*ran, zoneInputs, start);
         } catch (const std::exception& error) {
             *failure = QString::fromUtf8(error.what());
         }

@@ -60,6 +60,8 @@ public:
     std::function<void(const CoRunLayout& ran, const CoRunResult& combined)> showInResults;
     bool running() const { return running_; }
     CoRunInputs inputs() const;
+    /// What a run does on its own thread: calculates the zones and combines them.
+    std::function<CoRunResult(CoRunLayout&, const CoRunInputs&, const QDateTime&)> calculation = runCoRun;
 
     /// The file dialogs' type for layouts.
     static struct FileType layoutFiles();

@@ -117,7 +117,9 @@ void MultiRunsWindow::run() {
     const Project project = workspace_.project();
     const WhichProject started = workspace_.whichProject();
     const ClimateClass climate = workspace_.climate();
-    worker_ = std::thread([window, request, project, climate, stop, started]() mutable {
+    const QPointer<QWidget> main = parentWidget();
+    const QString title = windowTitle();
+    worker_ = std::thread([window, main, title, request, project, climate, stop, started]() mutable {
         runBelowNormalPriority();
         request.stop = stop.get();
         auto outcome = std::make_shared<VariantWorkbookOutcome>();
@@ -129,27 +131,40 @@ void MultiRunsWindow::run() {
         }
         QMetaObject::invokeMethod(
             qApp,
-            [window, request, outcome, failure, started] {
-                if (window) window->finish(request.path, *outcome, failure, started);
+            [window, main, title, request, outcome, failure, started] {
+                if (window) {
+                    window->finish(request.path, *outcome, failure, started);
+                } else if (main && main->isVisible() && outcome->variants > 0) {
+                    // The window went with New or Open after the calculation: results that the workbook could
+                    // not take are not dropped without a word. At the program's end the main window is gone
+                    // or hidden, and nothing is written after.
+                    QString reason;
+                    keepResults(main, title, request.path, *outcome, reason);
+                }
             },
             Qt::QueuedConnection);
     });
 }
 
 QString MultiRunsWindow::keepResults(const QString& path, const VariantWorkbookOutcome& outcome) {
+    QString reason;
+    const QString target = keepResults(this, windowTitle(), path, outcome, reason);
+    if (target.isEmpty()) notes_->addItem(reason);
+    return target;
+}
+
+QString MultiRunsWindow::keepResults(QWidget* parent, const QString& title, const QString& path,
+                                     const VariantWorkbookOutcome& outcome, QString& reason) {
     // Results that the workbook cannot take are not dropped before the user has had a chance of another name.
     QString target = path;
-    QString reason = outcome.unsaved;
+    reason = outcome.unsaved;
     const QFileInfo file(path);
     const QString proposal = file.absolutePath() + "/" + file.completeBaseName() + " 2.xlsx";
     while (!reason.isEmpty()) {
-        Prompts prompts(this, windowTitle());
+        Prompts prompts(parent, title);
         prompts.warn(reason);
         target = prompts.fileToSave(proposal, Strings(17091) + " (*.xlsx)", "xlsx", true);  // Workbooks
-        if (target.isEmpty()) {
-            notes_->addItem(reason);
-            return {};
-        }
+        if (target.isEmpty()) return {};
         try {
             saveVariantResults(path, outcome.results, target);
             reason.clear();

@@ -39,6 +39,10 @@ private:
     /// Saves the results where the workbook could not take them, under a name the user gives; the name they
     /// went under, or empty when they were given up.
     QString keepResults(const QString& path, const VariantWorkbookOutcome& outcome);
+    /// The same, asked over `parent` in a window titled `title`; where they are given up, `reason` says why
+    /// they could not be saved.
+    static QString keepResults(QWidget* parent, const QString& title, const QString& path,
+                               const VariantWorkbookOutcome& outcome, QString& reason);
 
     Workspace& workspace_;
     QLineEdit* path_;

@@ -194,8 +194,9 @@ void ProgramWorkspace::calculateYear(bool newProject) {
             calculated.site.climateName = climate_.Name;
             Run run =
                 calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
-            // A new project starts afresh: the run before was another project's.
-            if (former && !newProject) run.formerCoolFactor = keptKeyFigure(*former);
+            // The first run of a project is its own run before, as the comparisons take it; a new project
+            // starts afresh, as the run before was another project's.
+            run.formerCoolFactor = former && !newProject ? keptKeyFigure(*former) : run.CoolFactorUsed;
             adoptDerivedInputs(calculated, run);
             fileRun(calculated.storedRuns, run, settings_);
             document_.adopt(std::move(calculated));

@@ -286,6 +286,34 @@ TEST_F(TemplateDocument, ItsBoxesAreTitledAsTheReaderOfTemplatesTitlesThem) {
     EXPECT_EQ(messages.titles.value(1), Strings(1260));
 }
 
+// A schedule entry's mark out of step is a beep, and the reading goes on: the rest is read as from the
+// undamaged file.
+TEST_F(TemplateDocument, AScheduleMarkOutOfStepIsABeepAndTheReadingGoesOn) {
+    Project source = office();
+    source.schedules.removeDayType(Workday);  // every entry a mark and no schedule: 99, 0
+    const QByteArray bytes = templateFileBytes(source, templatePath, Workday);
+    const float check = 9932;
+    const qsizetype marks =
+        bytes.indexOf(QByteArray("\x63\x00\x00\x00\x63\x00\x00\x00", 8),
+                      bytes.indexOf(QByteArray(reinterpret_cast<const char*>(&check), 4)));
+    ASSERT_GT(marks, 0);
+    QByteArray patched = bytes;
+    qToLittleEndian(std::int16_t{98}, patched.data() + marks + 4);
+    writeFile(folder + "/hel.mall", bytes);
+    writeFile(folder + "/skadad.mall", patched);
+    document.change(apartments());
+    ASSERT_TRUE(document.OpenProject(folder + "/hel.mall"));
+    const Project whole = document.project();
+    EXPECT_EQ(messages.beeps, 0);
+    document.change(apartments());
+    ASSERT_TRUE(document.OpenProject(folder + "/skadad.mall"));
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(messages.told.isEmpty()) << messages.told.join('|').toStdString();
+    EXPECT_EQ(document.project().building, whole.building);
+    EXPECT_EQ(document.project().control(Workday), whole.control(Workday));
+    EXPECT_EQ(document.project().AktivNattKyla, whole.AktivNattKyla);  // the last of the fields
+}
+
 TEST(TemplateFile, ASiteNumberGivenAsTextIsRoundedToAWholeNumber) {
     BinaryWriter written(201621);
     written(QString("17.6"), QString("Ort"), QString("Ort"), QString("Ort"), std::int16_t{6});

@@ -13,6 +13,7 @@ struct RecordedMessages : Messages {
     std::optional<int> choice = 0;  ///< the answer to every choice
     QString title;                  ///< the title in force
     QStringList titles;             ///< the title over each text told or asked, in order
+    int beeps = 0;
 
     void inform(const QString& text) override { told << text, titles << title; }
     void warn(const QString& text) override { told << text, titles << title; }
@@ -27,4 +28,5 @@ struct RecordedMessages : Messages {
         return choice;
     }
     void setTitle(const QString& title) override { this->title = title; }
+    void beep() override { ++beeps; }
 };

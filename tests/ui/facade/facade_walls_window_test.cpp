@@ -10,6 +10,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
@@ -75,6 +76,22 @@ TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
     click(dialog, "Egna");
     EXPECT_EQ(east.Bv_ShadeStandard, before.Bv_ShadeStandard);
     EXPECT_EQ(east.Bv_ShadeFaktorDir, (ShadePoints{1, 0.88F}));
+}
+
+// The wall's own button opens the solar protection on that wall, not on the south wall.
+TEST(SingleFacadeWindow, DetailedSolarProtectionOpensOnTheEditedWall) {
+    TestWorkspace workspace;
+    for (const int number : {2, 3, 4}) {
+        SingleFacadeDraft draft = wallOf(workspace.project().building, number);
+        draft.wall.Wall_Simple.SameAs_A = draft.wall.Wall_Simple.SameAs_W = 0;
+        SingleFacadeDialog dialog(draft, workspace, nullptr);
+        dialog.show();
+        int shown = -1;
+        open(dialog, "Windowskf_Button", cancelled([&](QDialog& opened) {
+                 shown = dynamic_cast<SolarProtectionDialog&>(opened).draft().Bv_ShadeFacade;
+             }));
+        EXPECT_EQ(shown, number) << "wall " << number;
+    }
 }
 
 // A part that takes another wall's values opens with what that wall holds now, not with the copy it last

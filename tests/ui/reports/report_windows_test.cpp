@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -827,11 +828,20 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
 }
 
+namespace {
+
+/// The test definition, whose second diagram's chart definition is no longer in the report folder.
+void withAGoneChart(ReportWindow& window) {
+    window.session().definition = testDefinition();
+    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+}
+
+}  // namespace
+
 TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     TestWorkspace workspace;
     ReportWindow window(workspace, {}, nullptr);
-    window.session().definition = testDefinition();
-    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+    withAGoneChart(window);
     User user;
     user.inDialog([](QDialog& panel) {
             EXPECT_EQ(shownText(panel, u"MyName"_s), u"electricity"_s);
@@ -867,6 +877,34 @@ TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     EXPECT_EQ(window.session().definition.diagrams[0].MallNameGraph, u"electricity"_s);
     EXPECT_FALSE(control(window, u"DiagramListDel"_s).isEnabled());
     EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
+}
+
+// A name typed enables Ok only with a chart chosen, and only a free name does; a taken one never disables it.
+TEST(ReportDiagrams, ANewNameEnablesOkOnlyWithAChartChosen) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    withAGoneChart(window);
+    User user;
+    user.inDialog([](QDialog& panel) {
+        auto& charts = control<QListWidget>(panel, u"Graphlist"_s);
+        QWidget& ok = *panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto& name = control<QLineEdit>(panel, u"MyName"_s);  // each text whole, as a paste gives it
+        name.setText(u"cooling"_s);
+        EXPECT_FALSE(ok.isEnabled()) << "no chart chosen";
+        charts.setCurrentRow(0);
+        // The chosen row has enabled Ok; put back, Ok shows what the name box alone does.
+        ok.setEnabled(false);
+        name.setText(u"[Heat]"_s);  // a template variable's name
+        EXPECT_FALSE(ok.isEnabled());
+        name.setText(u"electricity"_s);  // a diagram's
+        EXPECT_FALSE(ok.isEnabled());
+        name.setText(u"Electricity"_s);  // names compare case and all
+        EXPECT_TRUE(ok.isEnabled());
+        name.setText(u"electricity"_s);
+        EXPECT_TRUE(ok.isEnabled()) << "the check never disables";
+        pressCancel(panel);
+    });
+    window.editDiagram(2);
 }
 
 TEST(ReportDiagrams, TheListsChartButtonReadsChartInEnglishAndDoesNothing) {

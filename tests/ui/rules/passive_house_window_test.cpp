@@ -240,6 +240,21 @@ TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
     EXPECT_FALSE(has(Strings(31832)));  // Electrically heated building
 }
 
+// The zero-energy sheet's title stands on the upper line of its box, over an empty second one: level with
+// the system's cell at the right, not in the middle of the box.
+TEST_F(PassiveHouseWindows, TheZeroEnergyTitleStandsOnTheUpperLine) {
+    const ZeroEnergyWindow window(workspace, nullptr);
+    double title = -1, system = 99;
+    for (const PrintedWord& word :
+         printedWords(workspace, zeroEnergySheet(window.draft(), window.sources()))) {
+        if (word.page != 1) continue;
+        if (word.text == "Nollenergihus") title = word.top;
+        if (word.left > 11 && word.top < 1.5 && word.text != "FEBY12") system = std::min(system, word.top);
+    }
+    ASSERT_GE(title, 0);
+    EXPECT_NEAR(title, system, 0.1);
+}
+
 }  // namespace
 
 namespace {

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <atomic>
 #include <csignal>
 #include <optional>
 
@@ -40,6 +41,7 @@
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "support/sheets/package_parts.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/earlier_runs_windows.h"
 #include "ui/runs/multi_runs_window.h"
@@ -288,6 +290,17 @@ std::optional<double> totalHeatIn(const QString& path, int column) {
     return std::nullopt;
 }
 
+/// Has `user` read a warning into `warning`, do `first`, and press the default button.
+User& readsTheWarning(User& user, QString& warning, const std::function<void()>& first = {}) {
+    return user.inDialog([&warning, first](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_TRUE(box) << dialog.metaObject()->className();
+        warning = box->text();
+        if (first) first();
+        box->defaultButton()->click();
+    });
+}
+
 }  // namespace
 
 TEST(MultiRuns, TheOpenProjectEndsWithTheLastVariantAndTheFilledWorkbookIsShown) {
@@ -412,8 +425,7 @@ TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
     EXPECT_TRUE(totalHeatIn(path, 4).has_value());
     const VariantWorkbookRun both{.path = together, .firstColumn = "C", .lastColumn = "D"};
     EXPECT_EQ(runVariantWorkbook(both, workspace.project(), workspace.climate()).variants, 2);
-    // Each save adds its own copy of the styles, so the files differ in those bytes alone: every cell holds
-    // what one run of both writes, and each run's figures are shown alike.
+    // Every cell holds what one run of both writes, and each run's figures are shown alike.
     const ReadWorkbook merged = readWorkbook(path), alone = readWorkbook(together);
     ASSERT_EQ(merged.sheets.size(), alone.sheets.size());
     for (qsizetype i = 0; i < merged.sheets.size(); ++i) {
@@ -431,6 +443,39 @@ TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
         EXPECT_FALSE(styleOf(QString("C%1").arg(row)).isEmpty()) << row;
         EXPECT_EQ(styleOf(QString("D%1").arg(row)), styleOf(QString("C%1").arg(row))) << row;
     }
+    // A save adds no styles that the file holds already, so the parts of the two files are the same bytes.
+    expectSameParts(path, together);
+}
+
+// Columns run one after the other leave the workbook as one run of them all does, in either order, and a
+// column run again leaves it as it was. Each save stamps the file's container with its time, so the parts
+// inside are compared.
+TEST(MultiRuns, ColumnsWrittenInEitherOrderOrTwiceLeaveTheSameWorkbook) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    const QString path = variantWorkbook(window, {"C", "D"});
+    const auto copied = [&] {
+        const QString copy = freshFolder() + "/Varianter.xlsx";
+        EXPECT_TRUE(QFile::copy(path, copy));
+        return copy;
+    };
+    const auto run = [&](const QString& workbook, const char* first, const char* last) {
+        const VariantWorkbookRun request{.path = workbook, .firstColumn = first, .lastColumn = last};
+        EXPECT_GT(runVariantWorkbook(request, workspace.project(), workspace.climate()).variants, 0);
+    };
+    const QString together = copied(), forwards = copied(), backwards = copied();
+    run(together, "C", "D");
+    run(forwards, "C", "C");
+    run(forwards, "D", "D");
+    run(backwards, "D", "D");
+    run(backwards, "C", "C");
+    expectSameParts(together, forwards);
+    expectSameParts(together, backwards);
+    const QString again = copied();
+    QFile::remove(again);
+    ASSERT_TRUE(QFile::copy(forwards, again));
+    run(again, "D", "D");
+    expectSameParts(forwards, again);
 }
 
 // Results that the workbook cannot take are offered another name before they are dropped.
@@ -448,14 +493,7 @@ TEST(MultiRuns, ResultsTheWorkbookCannotTakeGoUnderAnotherName) {
     limit.rlim_cur = 512;
     QString warning;
     User user;
-    user.inDialog([&](QDialog& dialog) {
-            auto* box = qobject_cast<QMessageBox*>(&dialog);
-            ASSERT_TRUE(box) << dialog.metaObject()->className();
-            warning = box->text();
-            setrlimit(RLIMIT_FSIZE, &kept);
-            box->defaultButton()->click();
-        })
-        .picksFile(other);
+    readsTheWarning(user, warning, [&] { setrlimit(RLIMIT_FSIZE, &kept); }).picksFile(other);
     setrlimit(RLIMIT_FSIZE, &limit);
     runColumns(window, "C", "C");
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
@@ -464,6 +502,43 @@ TEST(MultiRuns, ResultsTheWorkbookCannotTakeGoUnderAnotherName) {
     EXPECT_EQ(readFile(path), workbook);
     EXPECT_TRUE(totalHeatIn(other, 3).has_value());
     EXPECT_TRUE(logOf(window).contains(QDir::toNativeSeparators(other)));
+}
+
+// Results that the workbook could not take as the window went, with New or Open, are offered another name
+// over the main window, and not dropped without a word.
+TEST(MultiRuns, ResultsUnsavedAsTheWindowWentGoUnderAnotherName) {
+    TestWorkspace workspace;
+    QWidget main;
+    main.show();
+    auto window = std::make_unique<MultiRunsWindow>(workspace, &main);
+    const QString path = variantWorkbook(*window, {"C"});
+    const QByteArray workbook = readFile(path);
+    const QString other = freshFolder() + "/Andra.xlsx";
+    // No file may grow beyond a few bytes, as on a full disk; the signal tells that the workbook's write was
+    // refused, after the calculation.
+    static std::atomic<bool> refused;
+    refused = false;
+    std::signal(SIGXFSZ, [](int) { refused = true; });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit kept = limit;
+    limit.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    runColumns(*window, "C", "C");
+    QElapsedTimer clock;
+    clock.start();
+    while (!refused && clock.elapsed() < 60'000) QThread::msleep(5);
+    window.reset();  // as New or Open closes it, before its run's end has reached it
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_TRUE(refused);
+    QString warning;
+    User user;
+    readsTheWarning(user, warning).picksFile(other);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(other); }));
+    EXPECT_TRUE(warning.contains(QFileInfo(path).fileName())) << warning.toStdString();
+    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_TRUE(totalHeatIn(other, 3).has_value());
 }
 
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {

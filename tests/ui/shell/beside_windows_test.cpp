@@ -1,8 +1,12 @@
 #include <QMenuBar>
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QThread>
+#include <atomic>
 #include "climate/sites.h"
 #include "core/texts.h"
+#include "project/file/project_file.h"
 #include "results/figures/result_view.h"
 #include "running_program.h"
 #include "ui/economy/alternatives_window.h"
@@ -11,6 +15,7 @@
 #include "ui/results/control_state_window.h"
 #include "ui/results/design_power_dialog.h"
 #include "ui/results/results_window.h"
+#include "ui/runs/co_run_session.h"
 #include "ui/runs/multi_runs_window.h"
 #include "ui/runs/scenario_window.h"
 #include "ui/shell/project_commands.h"
@@ -179,4 +184,40 @@ TEST_F(RunningProgram, ANewProjectEqualToTheOneBeforeIsAnotherProject) {
     edited.building.Bv_Totalyta += 1;
     workspace().commit(edited, "Area");
     EXPECT_NE(workspace().whichProject(), renewed);
+}
+
+// A co-run under way when the program ends has finished by the time the program has gone: its thread is
+// waited for, and none is left working on after the end.
+TEST_F(RunningProgram, AtItsEndTheProgramWaitsForTheCoRunUnderWay) {
+    startWith("new1");
+    CoRunSession& session = CoRunSession::of(program->window(), workspace());
+    CoRunLayout layout;
+    layout.Bv_ZonAntalArea = layout.Bv_ZonAntalTime = 1;
+    layout.entry(0, 0).TotArea = layout.entry(1, 1).TotArea = floorArea();
+    layout.areaZone(1) = {.AreaSort = 1, .Area = floorArea()};
+    layout.timeZone(1) = {.TimeSort = 0, .Time = 7};
+    layout.entry(1, 1).Filname = freshFolder() + "/Zon.qh5";
+    WriteProjectFile(project(), layout.entry(1, 1).Filname);
+    // The run is held long enough inside its calculation for a program that does not wait to be gone first.
+    struct Held {
+        std::atomic<bool> began = false, ended = false;
+    };
+    const auto held = std::make_shared<Held>();
+    session.calculation = [held](CoRunLayout& ran, const CoRunInputs& inputs, const QDateTime& start) {
+        held->began = true;
+        QThread::msleep(1000);
+        CoRunResult combined = runCoRun(ran, inputs, start);
+        held->ended = true;
+        return combined;
+    };
+    session.run(layout);
+    QElapsedTimer clock;
+    clock.start();
+    while (!held->began && clock.elapsed() < 60'000) QThread::msleep(1);
+    ASSERT_TRUE(held->began);
+    program.reset();
+    EXPECT_TRUE(held->ended);
+    // A thread left running would go on past this test: it is let end here.
+    while (!held->ended && clock.elapsed() < 60'000) QThread::msleep(10);
+    QCoreApplication::processEvents();
 }

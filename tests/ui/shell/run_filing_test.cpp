@@ -58,6 +58,34 @@ TEST(RunFiling, TheFirstRunIsItsOwnPrevious) {
     EXPECT_TRUE(workspace.previousRun()->RunResult == first.RunResult);
 }
 
+// The first run of a project is its own run before: its stored run gives its own cooling factor as that of
+// the run before it, not the 0 of an empty bar, and not that of the project open before it.
+TEST(RunFiling, TheFirstRunOfAProjectGivesItsOwnCoolingFactorAsTheOneBefore) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    ASSERT_TRUE(workspace.run());
+    const float own = workspace.run()->CoolFactorUsed;
+    ASSERT_NE(own, 0);
+    const auto before = [&] {
+        return workspace.project().storedRuns.slot(1).StoredData(StoredFigure::PreviousCoolFactor);
+    };
+    EXPECT_EQ(before(), own);
+
+    Project changed = workspace.project();
+    for (DayType day : {DayType::Workday, DayType::Weekend})
+        changed.control(day).cooling.Bv_CoolFactor = 2 * own + 1;
+    workspace.commit(changed, "Kyla");
+    ASSERT_TRUE(workspace.run());
+    EXPECT_EQ(before(), own);
+    Project next = workspace.project();
+    next.storedRuns = {};
+    for (DayType day : {DayType::Workday, DayType::Weekend})
+        next.control(day).cooling.Bv_CoolFactor = own + 1;
+    workspace.startNew(next, "Nästa");
+    ASSERT_TRUE(workspace.run());
+    EXPECT_EQ(before(), workspace.run()->CoolFactorUsed);
+}
+
 // Without the option to keep the previous run, the run before stays the project's first one: a third run
 // keeps the first run's cooling factor, not the second's.
 TEST(RunFiling, WithoutKeepingThePreviousRunTheFirstRunStaysTheOneBefore) {
