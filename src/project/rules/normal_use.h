@@ -52,12 +52,12 @@ struct BEN_Class {
     /// Hot water of each month over that of the mean month.
     static constexpr PerMonth<float> HW_MonthValue{1.14f, 1.17f, 1.14f, 1.10f, 0.90f, 0.85f,
                                                    0.70f, 0.75f, 0.95f, 1.10f, 1.14f, 1.16f};
+    /// Hot water by building type, kWh/m² and year: none, small houses, blocks of flats, offices.
+    static constexpr Array<float, Range<0, 3>> HW_Multiplikator{0, 20, 25, 0};
 
     NormalUseType ByggnadsIndex = NormalUseType::None;  ///< kind of building
     Array<float, Range<1, 5>> AntalLägenheter;          ///< flats of 1, 2, 3, 4, and 5 or more rooms
     Array<float, Range<1, 4>> AndelArea;                ///< floor area of each user part, %
-    /// Hot water by building type, kWh/m² and year: none, small houses, blocks of flats, offices.
-    Array<float, Range<0, 3>> HW_Multiplikator{0, 20, 25, 0};
 
     bool Active() const { return ByggnadsIndex > NormalUseType::None; }
     NormalUseOfBuilding building() const;

@@ -175,6 +175,8 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     const int zone2008 = climate.Kl_BBRZone2008 != 0 ? climate.Kl_BBRZone2008
                                                      : static_cast<int>(project.site.Pl_ClimateZoneCode);
     draft() = legacyChoicesOf(project.legacyRules, site_, climate.Kl_BBRZone2006, zone2008);
+    // Until a help has written in it, the help box names the counties of the four zones.
+    lastHelp_ = legacyZoneCounties().join('\n');
     settle();
     bindings().afterEdit([this] { settle(); });
 
