@@ -27,7 +27,7 @@ void redrawDistribution(benchmark::State& state) {
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        window.showRun();
+        window.showRun(ProjectChange::Edited);
         QCoreApplication::processEvents();
         window.repaint();
     }

@@ -125,3 +125,15 @@ QString clockText(double minutes, ClockRounding rounding) {
     const int whole = roundToInt(minutes);
     return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
 }
+
+QString fieldText(double value, int decimals, bool keepZeros) {
+    constexpr int significantDigits = 6;  // What a float is sure to hold.
+    const int wholeDigits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    const int meaningful = std::clamp(significantDigits - wholeDigits, 0, 9);
+    QString text = QString::number(value, 'f', decimals < 0 ? meaningful : std::min(decimals, meaningful));
+    if (text.contains('.') && !keepZeros) {
+        while (text.endsWith('0')) text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+    }
+    return text == "-0" ? "0" : text.replace('.', decimalSign());
+}

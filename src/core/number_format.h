@@ -41,6 +41,10 @@ enum class SmallFigures { ThreeDecimals, Whole };
 /// `extra` + 1 decimals.
 QString figureText(double figure, int extra, SmallFigures small);
 
+/// A number as the number fields show it: the locale's decimal sign, no exponent, the six significant digits
+/// that a float is sure to hold, and no trailing zeros unless `keepZeros`.
+QString fieldText(double value, int decimals = -1, bool keepZeros = false);
+
 /// Rounded to `digits` significant digits, in the shortest form.
 QString SignificantText(float value, int digits);
 

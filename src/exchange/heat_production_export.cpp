@@ -182,7 +182,7 @@ QStringList heatProductionLines(const ExportGrid& grid) {
 }
 
 Sheet heatProductionSheet(const ExportGrid& grid) {
-    Sheet sheet{"Värmeproduktion"};
+    Sheet sheet;  // named by the workbook, as a new one names its first sheet
     for (const auto& [place, field] : grid) {
         if (field.number)
             sheet.setNumber(place.first, place.second, *field.number);

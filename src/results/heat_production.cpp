@@ -195,8 +195,8 @@ HeatLookup GetValue(const Run& run, const HeatSelection& selection) {
     }
 
     lookup.reference = referenceEnergy(run, selection);
-    double year = 0;
-    for (int m : months) year += value(0, 0, 0, 0, m);
+    // The check line compares the year entry, which no step above fills, with the reference.
+    const double year = value(0, 0, 0, 0, 0);
     const double factor = year > 0 ? lookup.reference / year : 1;
     lookup.Slach = "Calc:" + formatNumber(year, u"0") + " Facit:" + formatNumber(lookup.reference, u"0") +
                    " Factor" + formatNumber(factor, u"0.000000");

@@ -25,6 +25,17 @@ HeavinessClassHours allHoursAt(int c, int day = 3650, int night = 5110) {
     return hours;
 }
 
+/// 34 day and 48 night hours in every class from -25 to +28 °C: mean 1.5 °C.
+HeavinessClassHours evenFromMinus25To28() {
+    HeavinessClassHours hours;
+    for (int c = -50; c <= 56; ++c)
+        for (int series : heavinessSeries) {
+            hours(DayPart::Day, series, c) = 34;
+            hours(DayPart::Night, series, c) = 48;
+        }
+    return hours;
+}
+
 long totalOf(const HeavinessClassHours& hours, DayPart part, int series = 1) {
     long sum = 0;
     for (int c : tempClasses) sum += hours(part, series, c);
@@ -162,12 +173,7 @@ TEST(DescribedClimate, HoursSpreadOverTheRange) {
 
 TEST(ShiftedClimate, WholeClassesFollowRoundingToEven) {
     // A table spread from -25 to +28 °C, mean 1.5 °C.
-    HeavinessClassHours original;
-    for (int c = -50; c <= 56; ++c)
-        for (int series : heavinessSeries) {
-            original(DayPart::Day, series, c) = 34;
-            original(DayPart::Night, series, c) = 48;
-        }
+    const HeavinessClassHours original = evenFromMinus25To28();
     const double mean = *meanOfSeries1(original);
     HeavyTempLimits limits;
     limits(DayPart::Day, 0) = {28, -25};
@@ -197,6 +203,20 @@ TEST(ShiftedClimate, OneClassMovesByTheShiftRoundedToEvenClasses) {
         const ShiftedClimate moved = shiftedClimate(allHoursAt(0), {}, c.shift, 0);
         EXPECT_EQ(moved.hours(DayPart::Night, 5, c.toClass), 5110) << c.shift;
         EXPECT_EQ(totalOf(moved.hours, DayPart::Day), 3650) << c.shift;
+    }
+}
+
+// 28 °C + 60 classes passes the test of the highest temperature (88 is not above 99), but the range moved by
+// 30 K reaches class 116, beyond the table: the correction stops at its ends, and the hours moved beyond it
+// go back into the year. So too the other way, from -25 °C by -30 K.
+TEST(ShiftedClimate, AMoveBeyondTheClassesKeepsTheHoursOfTheYear) {
+    const HeavinessClassHours original = evenFromMinus25To28();
+    for (const float shift : {30.0f, -30.0f}) {
+        const ShiftedClimate moved = shiftedClimate(original, {}, shift, 1.5f);
+        for (DayPart part : dayParts)
+            for (int series : heavinessSeries)
+                EXPECT_EQ(totalOf(moved.hours, part, series), totalOf(original, part, series)) << shift;
+        EXPECT_GT(shift * (*meanOfSeries1(moved.hours) - 1.5), 20 * 20) << shift;
     }
 }
 

@@ -17,6 +17,8 @@ constexpr const char* surfaceNames[6] = {"Horisontellt", "Söder", "Öster",
 constexpr const char* direct = "Direkt Solinstrålning";
 constexpr const char* diffuse = "Diffus Solinstrålning";
 
+constexpr double cmPerTwip = 2.54 / 1440;
+
 const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0), silver(192, 192, 192),
     lightGrey(224, 224, 224);
 
@@ -83,11 +85,11 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     const int x5 = static_cast<int>(std::floor(range.low / 10.0)) * 10;
     int x9 = static_cast<int>(std::ceil(range.high / 10.0)) * 10;
     if (x9 <= x5) x9 = x5 + 10;
-    // On screen every text is placed by its top left corner, in the graph's own units.
+    // Every text is placed by its top left corner, in the graph's own units, on paper as on screen.
     const Canvas canvas = whole.scaled({x5 - 7.0, x9 + 4.0, 1.1 * top, -0.1 * top});
     const double size = onPaper ? paperTextSize : 7.5;
     const QString family = onPaper ? QString("Arial") : QString();  // the paper's font
-    const TextStyle topLeft{.size = size, .align = Qt::AlignLeft | Qt::AlignTop};
+    const TextStyle topLeft{.size = size, .align = Qt::AlignLeft | Qt::AlignTop, .family = family};
     if (onPaper)
         canvas.box(QRectF(QPointF(x5 - 7.0, 1.1 * top), QPointF(x9 + 4.0, -0.1 * top)), {Qt::white});
     else
@@ -96,21 +98,13 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         canvas.line({double(x5), y}, {double(x9), y}, {Qt::white});
     for (double y = 0; y <= top + step / 2; y += step) {
         canvas.line({double(x5), y}, {double(x9), y}, {silver});
-        if (onPaper)
-            canvas.text({x5 - 1.0, y}, numberText(y),
-                        {.size = size, .align = Qt::AlignRight | Qt::AlignVCenter, .family = family});
-        else
-            canvas.text({x5 - 5.0, y + 0.1 * step}, numberText(y), topLeft);
+        canvas.text({x5 - 5.0, y + 0.1 * step}, numberText(y), topLeft);
     }
     for (int x = x5; x <= x9; x += 2) canvas.line({double(x), 0}, {double(x), top}, {Qt::white});
     for (int x = x5; x <= x9; x += 10) {
         canvas.line({double(x), 0}, {double(x), top}, {silver});
         const QString label = numberText(x / 2.0);
-        if (onPaper)
-            canvas.text({double(x), -0.03 * top}, label,
-                        {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop, .family = family});
-        else
-            canvas.text({x - label.size() / 2.0, -0.05 * top}, label, topLeft);
+        canvas.text({x - label.size() / 2.0, (onPaper ? -0.03 : -0.05) * top}, label, topLeft);
     }
     for (int c = range.low + 1; c <= range.high; ++c) {
         const int i = c - range.low;
@@ -131,14 +125,11 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     }
     const double xL = x5 + (x9 - x5) / 3.0;
     const double xR = x5 + 2 * (x9 - x5) / 3.0;
-    const double lineAt = onPaper ? 1.045 * top : 1.04 * top;
-    const double textAt = onPaper ? 1.045 * top : 1.06 * top;
-    const TextStyle legend =
-        onPaper ? TextStyle{.size = size, .align = Qt::AlignLeft | Qt::AlignVCenter, .family = family}
-                : topLeft;
+    const double lineAt = 1.04 * top;
+    const double textAt = 1.06 * top;
+    const TextStyle& legend = topLeft;
     const auto square = [&](double x, const QColor& colour) {
-        canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, (onPaper ? 1.07 : 1.06) * top)),
-                   {colour}, {});
+        canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, 1.06 * top)), {colour}, {});
     };
     switch (choice.kind) {
         case SolarGraphChoice::Heat:
@@ -156,23 +147,15 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         case SolarGraphChoice::Direct: canvas.text({xR, textAt}, direct, legend); break;
         default: canvas.text({xR, textAt}, diffuse, legend); break;
     }
-    if (onPaper)
-        canvas.text({double(x9), 0.05 * top}, "Utetemperatur [°C]",
-                    {.size = size, .align = Qt::AlignRight | Qt::AlignBottom, .family = family},
-                    {-3, 0});  // Outdoor temperature
-    else
-        canvas.text({x9 - 18.0, 0.1 * top}, "Utetemperatur [°C]", topLeft);
+    canvas.text({x9 - 18.0, 0.1 * top}, "Utetemperatur [°C]", topLeft);  // Outdoor temperature
     QString title(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? "Solinstrålning [W]"
                                                                            : "Solinstrålning [W/m²]");
     if (onPaper) {
         title += "  " + solarSurfaceName(choice.surface);
         // "Horisontellt fasad" would run into the legend of the overview's small graphs.
         if (choice.surface >= 1 && choice.surface <= 4) title += " fasad";
-        canvas.text({x5 + 1.0, 1.1 * top}, title,
-                    {.size = size, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .family = family});
-    } else {
-        canvas.text({x5 + 1.0, 1.06 * top}, title, topLeft);
     }
+    canvas.text({x5 + 1.0, 1.06 * top}, title, topLeft);
 }
 
 Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages,
@@ -181,25 +164,23 @@ Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& p
         for (int page : pages) {
             const Page sheet = job.newPage({QString("Solinstrålning")});  // the same word in every language
             if (pageBegins && !job.counting()) pageBegins();  // once, not while its pages are counted
-            const QRectF body = sheet.body();
-            // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13.
-            const auto graph = [&](const QRectF& place, int kind, int surface) {
-                const Canvas part = sheet.canvas().part(place);
-                drawSolarGraph(part, run, floorArea, {.kind = kind, .surface = surface}, page == 0 ? 8 : 13);
+            // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13, each
+            // placed on the paper as its picture would be, in twips from the top left corner.
+            const auto graph = [&](double left, double top, QSizeF twips, int kind, int surface) {
+                // A graph that would run past the page frame ends at it.
+                const double width = std::min(twips.width() * cmPerTwip, sheet.body().right() - left);
+                const QRectF place(left, top, width, twips.height() * cmPerTwip);
+                drawSolarGraph(sheet.canvas().part(place), run, floorArea, {.kind = kind, .surface = surface},
+                               page == 0 ? 8 : 13);
             };
             if (page == 0) {
-                const double width = (body.width() - 0.6) / 2;
-                const double height = (body.height() - 0.6) / 5;
                 for (int surface = 0; surface < 5; ++surface)
                     for (int column = 0; column < 2; ++column)
-                        graph(QRectF(body.left() + 0.2 + column * (width + 0.2),
-                                     body.top() + 0.2 + surface * height, width, height - 0.2),
+                        graph(column * 8.5 + 2.5, surface * 4.5 + 4.5, {4500, 2500},
                               column == 0 ? SolarGraphChoice::Direct : SolarGraphChoice::Diffuse, surface);
             } else {
-                const double height = (body.height() - 0.6) / 2;
                 for (int k = 0; k < 2; ++k)
-                    graph(QRectF(body.left() + 0.2, body.top() + 0.2 + k * (height + 0.2), body.width() - 0.4,
-                                 height),
+                    graph(2.5, k * 10 + 4.5, {10000, 5000},
                           k == 0 ? SolarGraphChoice::Direct : SolarGraphChoice::Diffuse, page - 1);
             }
         }

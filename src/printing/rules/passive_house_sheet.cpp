@@ -228,12 +228,12 @@ Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSou
               heatLossMethodCaption(shown.CalcMethod_I));
         print({nameLeft, 480}, Strings(31895));  // Climate zone
         print({valueLeft, 480}, climateZoneCaption(check.Klimatzon()));
-        print({nameLeft, 840}, Strings(31823));  // DVUT of the site
-        print({valueLeft, 840}, numberText(check.DVUT_12()));
+        print({nameLeft, 840}, Strings(31823));               // DVUT of the site
+        print({valueLeft, 840}, fieldText(check.DVUT_12()));  // as its box shows it
         print({unitLeft, 840}, "C");
         print({rightLeft + 1440, 840}, stationCaption(check.Ort()));
         print({nameLeft, 1200}, Strings(31827));  // Operating time
-        print({valueLeft, 1200}, numberText(shown.Verksamhetstid));
+        print({valueLeft, 1200}, fieldText(shown.Verksamhetstid));
         print({unitLeft, 1200}, Strings(31828));  // hours/week
         print({nameLeft, 1560}, Strings(31829));  // Annual energy delivered to the building
         if (shown.El_värmd) print({8640, rowTop(0)}, Strings(31832));  // Electrically heated building
@@ -245,7 +245,7 @@ Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSou
             const double top = rowTop(row);
             print({nameLeft, top}, Strings(kind.name));
             const float value = rowValue(check, shown, row);
-            print({valueLeft, top}, row == sumRow ? fixed(value, 1) : numberText(value));
+            print({valueLeft, top}, row == sumRow ? fixed(value, 1) : fieldText(value));
             print({unitLeft, top}, row == 7 && shown.LäckageFlöde_Auto ? "l/s" : kind.unit);
             if (kind.hasAuto) print({autoLeft, top}, autoOrManual(rowAuto(shown, row)));
         }

@@ -194,10 +194,6 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
                     {.size = 8, .align = Qt::AlignLeft | Qt::AlignTop});
     }
 
-    // Outdoor temperature [°C], under the figures of its axis
-    canvas.text({(range.min + range.max) / 2.0, -0.06 * top}, Strings(1024),
-                {.size = 8, .align = Qt::AlignHCenter | Qt::AlignTop});
-
     canvas.line({0, 0}, {0, top}, thin);
     const float tick = R / 100;
     for (float y = axes.AxisStep; y <= top - 0.5f * axes.AxisStep; y += axes.AxisStep) {
@@ -228,7 +224,7 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
             canvas.line({range.max - 0.25 * R, legendY}, {range.max - 0.22 * R, legendY}, pen);
         const PrimärEnergiUnits& unit = unitsOf(run)[m - 1];
         canvas.text({range.max - 0.21 * R, legendY}, unit.Name + (unit.isSolarCells() ? " ( El )" : ""),
-                    {.size = 8, .colour = colour == Qt::yellow ? QColor(150, 130, 0) : colour});
+                    {.size = 8, .colour = colour});
 
         const auto valueOf = [&](int place, int c) {
             if (q == 4)
@@ -278,12 +274,13 @@ void DrawReadout(const Canvas& canvas, const EnergyCurveAxes& axes, const QStrin
     const double x = point.x(), y = point.y();
     canvas.line({range.min, y}, {range.max, y}, thin);
     canvas.line({x, 0}, {x, top}, thin);
-    const TextStyle onWhite{.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom};
+    // The temperature hangs from just above its axis, across it, on white.
+    const TextStyle onWhite{.size = 8, .align = Qt::AlignLeft | Qt::AlignTop};
     const QString temperature = formatNumber(x / 2, u"0.0") + " °C";
     const QSizeF t = canvas.textSize(temperature, onWhite);
     const double base = 0.1 * axes.AxisStep;
     canvas.box(
-        QRectF(QPointF(x - 0.6 * t.width(), base), QPointF(x + 0.6 * t.width(), base + 1.2 * t.height())),
+        QRectF(QPointF(x - 0.6 * t.width(), base - 1.2 * t.height()), QPointF(x + 0.6 * t.width(), base)),
         {Qt::white});
     canvas.text({x - t.width() / 2, base}, temperature, onWhite);
     QString format = axes.AxisFormat;

@@ -83,7 +83,7 @@ QVV_Class hotWaterRecord(const DefaultHotWater& values) {
     for (DayPart part : dayPartsAndWhole)
         record.Ene(part) = static_cast<float>(values.energy * (hoursPerDay(part) / 24.0));
     record.ford = 41.67F;
-    record.TempKallvatten = 10;
+    record.TempKallvatten = record.TempKallvatten_s = record.TempKallvatten_v = 10;
     record.TempVarmvatten = 55;
     record.Area = 600;
     record.Lägenh = 8;

@@ -179,10 +179,10 @@ void useAdvancedRecovery(HeatRecoverySettings& recovery, bool on) {
     recovery.Bv_VerkningsgradLimit = recovery.Bv_VerkningsgradFull = false;
 }
 
-void completeAdvancedRecovery(HeatRecoverySettings& recovery) {
+void completeAdvancedRecovery(HeatRecoverySettings& recovery, bool flattenCurve) {
     HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
     values.nominalEfficiency = recovery.Bv_Verkningsgrad;
-    if (!recovery.Bv_VerkningsgradVariUse.variesWithOutdoor) {
+    if (flattenCurve && !recovery.Bv_VerkningsgradVariUse.variesWithOutdoor) {
         values.outdoorTemp1 = -10;
         values.outdoorTemp2 = 10;
         values.efficiency1 = values.efficiency2 = recovery.Bv_Verkningsgrad;

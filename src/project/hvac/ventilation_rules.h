@@ -27,8 +27,10 @@ void setDemandTemp(SupplyAirSettings& supplyAir, bool on);
 
 /// Switching them off discards the advanced settings.
 void useAdvancedRecovery(HeatRecoverySettings& recovery, bool on);
-/// Gives the advanced settings that are switched off the values that have no effect.
-void completeAdvancedRecovery(HeatRecoverySettings& recovery);
+/// Gives the advanced settings that are switched off the values that have no effect. While they are edited
+/// (`flattenCurve` false) the efficiency curve keeps what the dialog shows; it becomes flat when they are
+/// taken.
+void completeAdvancedRecovery(HeatRecoverySettings& recovery, bool flattenCurve = true);
 
 void chooseFanExponent(FanSettings& fans, FanExponentKind kind);
 

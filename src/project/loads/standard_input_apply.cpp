@@ -74,6 +74,7 @@ float tableFigure(const QString& text) {
 }
 
 void applyHotWater(Project& project, bool consumption, bool metered) {
+    if (!consumption && !metered) return;  // only the third row, or none, is ticked: it puts nothing in
     QVV_Class& record = project.hotWaterRecord;
     const float before = record.Ene(DayPart::WholeDay);
     float energy = before;

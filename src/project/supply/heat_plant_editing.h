@@ -27,7 +27,7 @@ void fitUnitCount(Primärenergi& system, int unitCount, const PrimärEnergiUnits
 /// the first `served` levels are served.
 struct PlantPriorities {
     PerConsumer<int> level{1, 2, 3};
-    int served = 3;  ///< 0 to 3; 0 when the unit serves none of them
+    int served = 1;  ///< 0 to 3; 0 when the unit serves none of them. The first level alone to begin with
 
     HeatConsumer at(int atLevel) const;
     bool serves(int atLevel) const { return atLevel <= served; }

@@ -45,15 +45,26 @@ private:
 
 }  // namespace
 
-std::optional<HeatPlantEntry> LoadLong(const QString& path) try {
+std::optional<HeatPlantEntry> LoadName(const QString& path) try {
     const QStringList lines = readLines(path);
     if (lines.value(0) != header) return std::nullopt;
     HeatPlantEntry entry;
     KeyedLines named(lines);
     entry.ID = named.number("Id");
     entry.Name = named.text("Name");
-    entry.Nr = KeyedLines(lines).number("Nr");
     return entry;
+} catch (const Error&) {
+    return std::nullopt;
+}
+
+std::optional<int> LoadLong(const QString& path) try {
+    const QStringList lines = readLines(path);
+    if (lines.value(0) != header) return std::nullopt;
+    KeyedLines named(lines);
+    const int nr = named.number("Nr");
+    named.text("SystemNr");
+    named.text("InClin");
+    return nr;
 } catch (const Error&) {
     return std::nullopt;
 }

@@ -7,12 +7,16 @@
 
 struct HeatPlantEntry {
     int ID = 0;    ///< under the key "Id"
-    int Nr = 0;    ///< under the key "Nr"
     QString Name;  ///< "0" where the file has no line for it
 };
 
-/// What a heat-plant file says; nothing when it is no such file or cannot be read.
-std::optional<HeatPlantEntry> LoadLong(const QString& path);
+/// What the unit library reads of a heat-plant file, its "Id" and "Name" and nothing else; nothing when it is
+/// no such file or cannot be read.
+std::optional<HeatPlantEntry> LoadName(const QString& path);
+
+/// The unit's number that a heat-plant file gives under "Nr" (after it, "SystemNr" and "InClin" are looked up
+/// and left); nothing when it is no such file or cannot be read.
+std::optional<int> LoadLong(const QString& path);
 
 /// Starts a heat-plant file, with its header alone. Throws a FileError.
 void SaveLong(const QString& path);

@@ -141,7 +141,8 @@ BenDraft benDraftOf(const Project& project) {
     draft.yearEnergy = draft.specificEnergy * draft.hot.floorArea / 1000;
 
     draft.hotWaterTemp = record.TempVarmvatten;
-    draft.coldSummer = draft.coldWinter = record.TempKallvatten;
+    draft.coldSummer = record.TempKallvatten_s;
+    draft.coldWinter = record.TempKallvatten_v;
     draft.dayShare = record.ford;
     draft.evenDay = std::abs(record.ford - evenDayShare) < 0.1f;
     const HotWater_Class& model = project.hotWaterModel;

@@ -19,7 +19,6 @@
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/user_climate_window.h"
 #include "ui/kit/edit_beside.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
@@ -95,10 +94,7 @@ void editClimate(QWidget* parent, Workspace& workspace) { ClimateEditor(workspac
 
 void showPostCodes(QWidget* parent, Workspace& workspace) {
     const QString file = findClimateFile(climateFolders(workspace.settings().folders), postCodeFileName);
-    auto* viewer = new PostCodeViewer(file, parent);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setModal(false);
-    viewer->show();
+    showBeside<PostCodeViewer>(parent, [&] { return new PostCodeViewer(file, parent); });
 }
 
 void editSolarLoad(QWidget* parent, Workspace& workspace) {
@@ -129,7 +125,7 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
     // Kept for as long as the program runs; nothing else reads it yet.
     static AddedClimateSource source{.CustomCimate_Dir = AddedClimateSource::startFolder()};
     // It stays open beside the other windows; each opening starts from what the last OK stored.
-    showOnceBeside<AddedClimateFiles>(parent, [parent] {
+    showBeside<AddedClimateFiles>(parent, [parent] {
         auto* dialog = new AddedClimateFiles(source, parent);
         dialog->setModal(false);
         QObject::connect(dialog, &QDialog::accepted, dialog, [dialog] {
@@ -142,7 +138,7 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {
     // While it is open the same window comes forward, with its pattern and choices as they stand.
-    showOnceBeside<UserClimateWindow>(parent, [&] {
+    showBeside<UserClimateWindow>(parent, [&] {
         auto* window = new UserClimateWindow(workspace, parent);
         window->setModal(false);
         return window;
@@ -154,8 +150,5 @@ void editRadiationCurves(QWidget* parent, Workspace& workspace) {
 }
 
 void showHourlyRadiation(QWidget* parent, Workspace& workspace) {
-    auto* window = new HourlyRadiationWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->show();
+    showBeside<HourlyRadiationWindow>(parent, [&] { return new HourlyRadiationWindow(workspace, parent); });
 }

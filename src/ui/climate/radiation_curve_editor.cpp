@@ -137,9 +137,9 @@ double RadiationCurveEditor::shownValue(Direction d, double t) const {
 }
 
 void RadiationCurveEditor::draw(const Canvas& whole) const {
-    // x is the outdoor temperature + 50 °C, y the radiation in the unit of the climate file; the margins
-    // at the left and below hold the scales.
-    const Canvas canvas = whole.scaled({-14, 105, 10500, -1500}).clipped();
+    // x is the outdoor temperature + 50 °C, y the radiation in the unit of the climate file. The blue stops
+    // at +50 °C; the strip beyond it stays as it was.
+    const Canvas canvas = whole.scaled({0, 105, 10500, 0}).clipped();
     const Direction d = columns[direction_];
     const SolarCurve& breaks = draft()(kind_ == 1 ? Radiation::Direct : Radiation::Diffuse, d);
     const auto level = [&](float SolarCurve::*field) {
@@ -159,23 +159,11 @@ void RadiationCurveEditor::draw(const Canvas& whole) const {
     canvas.line({0, level(&SolarCurve::lowLevel)}, {breaks.lowBreak + 50.0, level(&SolarCurve::lowLevel)});
     for (double t = breaks.lowBreak; t <= breaks.highBreak; t += 0.5) {
         const double p = shownValue(d, t);
-        canvas.line({t + 50, p}, {t + 50.25, p}, {Qt::black, 2});
+        canvas.line({t + 50, p}, {t + 50.25, p});
     }
     canvas.line({breaks.highBreak + 50.0, 0}, {breaks.highBreak + 50.0, 10000});
     canvas.line({breaks.highBreak + 50.0, level(&SolarCurve::highLevel)},
                 {100, level(&SolarCurve::highLevel)});
-    for (int t = -50; t <= 50; t += 10) {
-        canvas.line({t + 50.0, 0}, {t + 50.0, -150});
-        canvas.text({t + 50.0, -150}, QString::number(t),
-                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
-    }
-    for (int v = 0; v <= 10000; v += 2000) {
-        canvas.line({-1, double(v)}, {0, double(v)});
-        canvas.text({-1.5, double(v)}, QString::number(v),
-                    {.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter});
-    }
-    canvas.text({100, -1500}, Strings(27696), {.size = 7, .align = Qt::AlignRight | Qt::AlignBottom});
-    canvas.text({-13, 5250}, Strings(1060), {.size = 7, .align = Qt::AlignCenter, .angle = 90});  // Radiation
 }
 
 void RadiationCurveEditor::adopt(const QString& bodyFile) {

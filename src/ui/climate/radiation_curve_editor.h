@@ -28,9 +28,10 @@ public:
     int& kind() { return kind_; }
     int& direction() { return direction_; }
 
-private:
+    /// The diagram of the chosen direction and kind, over the whole canvas.
     void draw(const Canvas& canvas) const;
 
+private:
     Workspace& workspace_;
     GlassReflection reflection_;
     int kind_ = 0;          ///< 0 diffuse, 1 direct, 2 both

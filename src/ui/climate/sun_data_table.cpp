@@ -76,15 +76,15 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
     areas.figure(Strings(2996), numberText(b.Bv_Totalyta), "m²");  // Heated floor area
 
     Form sun = side[0].group(Strings(2982));  // Mean radiation per day hour
-    sun.headings({Strings(615), Strings(614), Strings(3001), Strings(2983)});
+    // The unit stands with the radiation, before the factors, which have none.
+    sun.headings({Strings(615), Strings(614), QString(), Strings(3001), Strings(2983)});
     for (int k = 0; k < 4; ++k) {
         const Facade f = static_cast<Facade>(k);
         sun.figures(Strings(compassTexts[k]),
                     {[this, k] { return floored(radiation(compass[k], Radiation::Direct), 0.001); },
                      [this, k] { return floored(radiation(compass[k], Radiation::Diffuse), 0.001); },
-                     floored(b.windows.Bv_Window(f).solarFactor, 0.01),
-                     numberText(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)))},
-                    "W/m²");
+                     QString("W/m²"), floored(b.windows.Bv_Window(f).solarFactor, 0.01),
+                     numberText(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)))});
     }
     side[0].alignGroups();
 
@@ -117,7 +117,6 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
             return numberText(sum);  // up to fifteen significant digits
         },
         Strings(2988));
-    if (!workspace.run()) matrix.note(Strings(27689));  // Needs a calculation
 }
 
 double SunDataTable::tableTemperature() const {

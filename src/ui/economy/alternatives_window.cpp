@@ -27,8 +27,8 @@
 #include "results/run.h"
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/number_field.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -95,9 +95,11 @@ const char* const typedProperty = "typedNotConfirmed";
 /// The unit's fuel is counted in Wh, kWh, MWh or GWh.
 bool countedInEnergy(const PrimärEnergiUnits& unit) { return kwhPerEnergyUnit(unit.sort).has_value(); }
 
-QPointer<AlternativesWindow>& openWindow() {
-    static QPointer<AlternativesWindow> open;
-    return open;
+/// The comparison open beside the main window, if any.
+AlternativesWindow* openWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* open = dynamic_cast<AlternativesWindow*>(window); open && open->isVisible()) return open;
+    return nullptr;
 }
 
 }  // namespace
@@ -152,7 +154,9 @@ AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralP
 }
 
 AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(701), parent), workspace_(workspace) {  // Comparison of alternatives
+    : Dialog(Strings(701), parent),
+      workspace_(workspace),
+      opening_(openingOf(workspace)) {  // Comparison of alternatives
     Calk_.SetEqual(workspace.project().economy.MultiCalc);
 
     QMenu* file = addMenu(Strings(30));                         // File
@@ -188,13 +192,11 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     Descripttimer_.setSingleShot(true);
     Descripttimer_.setInterval(1000);
     connect(&Descripttimer_, &QTimer::timeout, this, [this] { SetForm(); });
-    connect(this, &QDialog::accepted, this, [this] {
-        // What is typed in the box being edited counts, as it shows.
-        if (auto* box = dynamic_cast<EntryBox*>(QApplication::focusWidget()); box && box->left) box->left();
-        store();
-    });
+    takeAtOk([this] { return store(); });
     calculate();
     SetForm();
+    // What the window works out as it opens is no edit: its OK takes only what changes from here.
+    opening_.project.economy.MultiCalc.SetEqual(Calk_);
 }
 
 QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {
@@ -616,21 +618,19 @@ void AlternativesWindow::takeCentralPrices() {
     SetForm();
 }
 
-void AlternativesWindow::store() {
-    Project project = workspace_.project();
-    project.economy.MultiCalc.SetEqual(Calk_);
-    workspace_.amend(project);
+bool AlternativesWindow::store() {
+    // What is typed in the box being edited counts, as it shows.
+    if (auto* box = dynamic_cast<EntryBox*>(QApplication::focusWidget()); box && box->left) box->left();
+    Project edited = opening_.project;
+    edited.economy.MultiCalc.SetEqual(Calk_);
+    return takeEdits(workspace_, opening_, edited, windowTitle(), this, Taking::Amend);
 }
 
 void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
-    QPointer<AlternativesWindow>& open = openWindow();
-    if (open && !open->isVisible()) open->deleteLater();  // closed by OK or Cancel: a fresh copy of the model
-    if (!open || !open->isVisible()) {
-        open = new AlternativesWindow(workspace, parent);
-        open->setModal(false);
-        holdsEditsOf(open.data(), [](AlternativesWindow& window) { return window.Calk(); });
-    }
-    bringForward(open);
+    // A fresh copy of the model each time it opens; asked for while open, it comes to the front.
+    AlternativesWindow* window =
+        showBeside<AlternativesWindow>(parent, [&] { return new AlternativesWindow(workspace, parent); });
+    holdsEditsOf(window, [](AlternativesWindow& open) { return open.Calk(); });
 }
 
 void passCentralPricesToAlternatives() {

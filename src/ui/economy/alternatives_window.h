@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "results/economy/alternatives_comparison.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/dialog.h"
 
 class ChartView;
@@ -39,7 +40,8 @@ private:
     void typeCost(int i, float Alternative::*energy, float Alternative::*cost, float value);
     void back(int i, float Alternative::*energy);
     void editOptions();
-    void store();
+    /// OK: stores what was changed in the comparison since the opening.
+    bool store();
     void calculate();
     /// The heat rows' unit as the window shows it: none where the alternatives count their heat otherwise.
     QString heatUnit(const QString& unit) const;
@@ -48,6 +50,7 @@ private:
 
     Workspace& workspace_;
     MultiCalkyl Calk_;
+    Opening opening_;
     AlternativeResults results_;
     Array<std::array<float, 3>, AlternativeSlots> BackEnergy{};  ///< heat, electricity and cooling, MWh
     QList<std::function<void()>> showers_;                       ///< what SetForm runs for each control

@@ -86,16 +86,17 @@ void editBuildingType(QWidget* parent, Workspace& workspace) {
 void chooseWindowType(QWidget* parent, Workspace& workspace) {
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
     if (types.isEmpty()) return;
-    // Beside the other windows, while the main window waits for it; its OK gives the building the values.
-    auto* dialog = new WindowTypeDialog(workspace.project().building.windows, types, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
-        Project project = workspace.project();
-        project.building.windows = dialog->draft();
-        workspace.commit(project, Strings(15220));  // Window list
-    });
-    dialog->show();
+    // Beside the other windows, while the main window waits for it; its OK gives the facades ticked the
+    // chosen type's values, and keeps what another window changed in the building's windows meanwhile.
+    editBeside<WindowTypeDialog>(
+        parent, workspace,
+        [&] {
+            auto* dialog = new WindowTypeDialog(workspace.project().building.windows, types, parent);
+            dialog->setWindowModality(Qt::WindowModal);
+            return dialog;
+        },
+        [](Project& project, const Windows& windows) { project.building.windows = windows; },
+        Strings(15220));  // Window list
 }
 
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
@@ -128,9 +129,7 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
 }
 
 void showHeatStorageCurve(QWidget* parent, Workspace&) {
-    auto* viewer = new HeatStorageDialog(parent);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->show();
+    showBeside<HeatStorageDialog>(parent, [parent] { return new HeatStorageDialog(parent); });
 }
 
 void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
@@ -155,10 +154,7 @@ void showHeavinessModel(QWidget* parent) { HeavinessModelWindow(parent).exec(); 
 
 void calculateWallUValue(QWidget* parent) {
     // Beside the other windows: it takes nothing from them and gives nothing back.
-    auto* dialog = new WallUValueDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    dialog->show();
+    showBeside<WallUValueDialog>(parent, [parent] { return new WallUValueDialog(parent); });
 }
 
 void editDrawnLayers(QWidget* parent, Workspace& workspace) {

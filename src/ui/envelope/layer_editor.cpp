@@ -11,8 +11,8 @@
 #include "project/library/material_library.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
-#include "ui/kit/open_once.h"
 
 namespace {
 
@@ -293,16 +293,17 @@ void LayerEditor::chooseMaterial() {
 void editConstructionLayers(QWidget* parent, Libraries& libraries) {
     // The working copy outlives the window, however it is closed; each opening takes in what was confirmed,
     // as far as its counts reach.
-    for (LayerEditor* open : childrenOfKind<LayerEditor>(parent, Qt::FindDirectChildrenOnly))
-        if (open->isVisible()) return bringForward(open);
-    UValue_Class working = libraries.EditLayers;
-    working.CopyOf(libraries.ConstructionLayers);
-    auto* editor = new LayerEditor(working, libraries.MaterialLibrary, parent);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->setModal(false);
-    QObject::connect(editor, &QDialog::accepted, editor,
-                     [editor, &libraries] { libraries.ConstructionLayers.CopyOf(editor->draft()); });
-    QObject::connect(editor, &QDialog::finished, editor,
-                     [editor, &libraries] { libraries.EditLayers = editor->draft(); });
-    bringForward(editor);
+    bool made = false;
+    LayerEditor* editor = openBeside<LayerEditor>(
+        parent,
+        [&] {
+            made = true;
+            UValue_Class working = libraries.EditLayers;
+            working.CopyOf(libraries.ConstructionLayers);
+            return new LayerEditor(working, libraries.MaterialLibrary, parent);
+        },
+        [&libraries](const LayerEditor& editor) { libraries.ConstructionLayers.CopyOf(editor.draft()); });
+    if (made)
+        QObject::connect(editor, &QDialog::finished, editor,
+                         [editor, &libraries] { libraries.EditLayers = editor->draft(); });
 }

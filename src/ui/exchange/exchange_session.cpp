@@ -21,6 +21,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/variable_table_window.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -39,16 +40,7 @@ template <class Window>
 void ExchangeSession::showOnce() {
     // Each window is open at most once; asking again brings it to the front. A closed one is made afresh, so
     // that it shows the state of this moment.
-    for (QObject* child : mainWindow_.children())
-        if (auto* window = dynamic_cast<Window*>(child)) {
-            if (window->isVisible()) {
-                window->raise();
-                window->activateWindow();
-                return;
-            }
-            window->deleteLater();
-        }
-    (new Window(*this, &mainWindow_))->show();
+    showBeside<Window>(&mainWindow_, [this] { return new Window(*this, &mainWindow_); });
 }
 
 void ExchangeSession::exportResults() {

@@ -39,16 +39,11 @@ void editFacadeParts(QWidget* parent, Workspace& workspace) {
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
     // Beside the other windows, with the site's year as it was when it opened.
-    auto* dialog = new SurfaceTemperatureDialog(workspace.climate().siteYear, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    dialog->show();
+    showBeside<SurfaceTemperatureDialog>(
+        parent, [&] { return new SurfaceTemperatureDialog(workspace.climate().siteYear, parent); });
 }
 
 void showFacadeWalls(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; it changes nothing in the project.
-    auto* list = new FacadeListDialog(workspace, parent);
-    list->setAttribute(Qt::WA_DeleteOnClose);
-    list->setModal(false);
-    list->show();
+    showBeside<FacadeListDialog>(parent, [&] { return new FacadeListDialog(workspace, parent); });
 }

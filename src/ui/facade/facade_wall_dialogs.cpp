@@ -9,6 +9,7 @@
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/facade/facade_controls.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
@@ -240,21 +241,25 @@ FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
 void FacadeListDialog::editSelected() {
     if (selected_ < 0) return;
     const int number = selected_ + 1;
-    // Beside this list, which stays in use; the one open is brought forward as it stands.
+    // Beside this list, which stays in use; the one open is brought forward as it stands. It opens on the
+    // solar protection as this list holds it.
+    auto opening = std::make_shared<Opening>(openingOf(workspace_));
+    opening->project.building.shading = shading_;
     editBesideOpener<SingleFacadeDialog>(
         this,
         [this, number] {
-            SingleFacadeDraft opening{
+            SingleFacadeDraft draft{
                 .walls = walls_, .WallIndex = number, .wall = walls_.Wall(number), .shading = shading_};
-            return new SingleFacadeDialog(opening, workspace_, this);
+            return new SingleFacadeDialog(draft, workspace_, this);
         },
-        [this](const SingleFacadeDialog& dialog) {
+        [this, opening](const SingleFacadeDialog& dialog) {
             walls_.Wall(dialog.draft().WallIndex) = dialog.draft().wall;
             shading_ = dialog.draft().shading;
-            // The solar protection picked is the envelope's, as the building dialog would have taken it.
-            if (shading_ == workspace_.project().building.shading) return;
-            Project project = workspace_.project();
-            project.building.shading = shading_;
-            workspace_.commit(project, Strings(32266));  // Detailed settings of the solar protection
+            // The solar protection picked is the envelope's, as the building dialog would have taken it: what
+            // was changed in it, and no more, so that what another window changed meanwhile stays.
+            Project edited = opening->project;
+            edited.building.shading = shading_;
+            takeEdits(workspace_, *opening, edited, Strings(32266),
+                      this);  // Detailed settings of the solar protection
         });
 }

@@ -13,6 +13,7 @@
 #include "project/envelope/pressure_test_leakage.h"
 #include "project/project.h"
 #include "ui/kit/beside_windows.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -284,25 +285,25 @@ const Building& PressureTestDialog::building() const { return workspace_.project
 void PressureTestDialog::sumParts() { draft().test.envelopeArea = summedArea(draft().test, building()); }
 
 void showPressureTest(QWidget* parent, Workspace& workspace) {
-    // One window only: asked for again, the open one comes to the front.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* open = dynamic_cast<PressureTestDialog*>(window); open && open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-    auto* dialog = new PressureTestDialog(workspace, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, &workspace](int result) {
-        const bool store = result == QDialog::Accepted;
-        if (!store && !dialog->remembers()) return;
-        const Project after = afterPressureTest(workspace.project(), dialog->draft(), store);
-        if (store)
-            workspace.commit(after, Strings(30227));  // Pressure test values
-        else
-            workspace.amend(after);
+    // One window only: asked for again, the open one comes to the front. Its OK stores the test and the
+    // leakage that it gives; Cancel keeps the test's inputs without the leakage. Either takes only what was
+    // changed in the window, so that what another window changed meanwhile stays.
+    const auto opening = std::make_shared<Opening>(openingOf(workspace));
+    bool made = false;
+    PressureTestDialog* dialog = editProjectBeside<PressureTestDialog>(
+        parent, workspace,
+        [&] {
+            made = true;
+            return new PressureTestDialog(workspace, parent);
+        },
+        [](Project& project, const PressureTestDialog& dialog) {
+            project = afterPressureTest(project, dialog.draft(), true);
+        },
+        Strings(30227), Taking::Commit);  // Pressure test values
+    if (!made) return;
+    QObject::connect(dialog, &QDialog::rejected, dialog, [dialog, opening, &workspace] {
+        if (!dialog->remembers()) return;
+        takeEdits(workspace, *opening, afterPressureTest(opening->project, dialog->draft(), false),
+                  Strings(30227), dialog, Taking::Amend);
     });
-    holdsDraftEdits(dialog);
-    dialog->show();
 }

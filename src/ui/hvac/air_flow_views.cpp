@@ -9,7 +9,7 @@
 #include "results/run.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 using enum DayPart;
@@ -119,17 +119,17 @@ AirFlowProfileWindow::AirFlowProfileWindow(Workspace& workspace, QWidget* parent
     setModal(false);
     chart_->setObjectName("Graf");
     form().add(chart_, 1);
-    showRun();
+    showRun(ProjectChange::Edited);
 }
 
-void AirFlowProfileWindow::showRun() { chart_->setChart(airFlowProfile(workspace_.run())); }
+void AirFlowProfileWindow::showRun(ProjectChange) { chart_->setChart(airFlowProfile(workspace_.run())); }
 
 void showAverageFlows(QWidget* parent, Workspace& workspace) {
     AverageFlowDialog(workspace.run(), parent).exec();
 }
 
 void showAirFlowProfile(QWidget* parent, Workspace& workspace) {
-    AirFlowProfileWindow* window = showOnceBeside<AirFlowProfileWindow>(
-        parent, [&] { return new AirFlowProfileWindow(workspace, parent); });
-    window->showRun();
+    AirFlowProfileWindow* window =
+        showBeside<AirFlowProfileWindow>(parent, [&] { return new AirFlowProfileWindow(workspace, parent); });
+    window->showRun(ProjectChange::Edited);
 }

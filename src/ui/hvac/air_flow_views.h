@@ -38,7 +38,7 @@ Chart airFlowProfile(const Run* run);
 class AirFlowProfileWindow : public Dialog, public RunView {
 public:
     AirFlowProfileWindow(Workspace& workspace, QWidget* parent);
-    void showRun() override;
+    void showRun(ProjectChange) override;
 
 private:
     Workspace& workspace_;

@@ -1,10 +1,37 @@
 #include "ui/hvac/heat_exchanger_dialog.h"
 
+#include <map>
+
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "engine/ventilation/air.h"
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+// The dialog's units stand in brackets.
+const NumberOptions inCelsius{.unit = "[°C]"};
+const NumberOptions inPercent{.unit = "[%]"};
+
+/// A drop as it is shown, with two decimals: the sums add what the lines show.
+double asShown(float drop) { return TextToValue(formatFixed(drop, 2)); }
+
+}  // namespace
+
+DuctTest& ductTestOf(const Workspace& workspace) {
+    struct Kept {
+        std::uint64_t opening = 0;
+        DuctTest test;
+    };
+    static std::map<const Workspace*, Kept> kept;
+    Kept& mine = kept[&workspace];
+    if (const std::uint64_t opening = workspace.whichProject().opening; opening != mine.opening)
+        mine = {opening, {}};
+    return mine.test;
+}
 
 float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const DuctTest& test,
                    float floorArea) {
@@ -22,8 +49,9 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     // Advanced heat recovery
     : DraftDialog(Strings(14010), recovery, parent), test_(test), floorArea_(floorArea) {
     setCaptions(Strings(16), Strings(24333));  // OK, CANCEL in every language
-    completeAdvancedRecovery(draft());
-    bindings().afterEdit([this] { completeAdvancedRecovery(draft()); });
+    completeAdvancedRecovery(draft(), false);
+    showOneEfficiency();
+    bindings().afterEdit([this] { completeAdvancedRecovery(draft(), false); });
     HeatRecoveryValues& values = draft().Bv_VerkningsgradVariabel;
     const auto transmits = [&values] { return values.ductTransmission; };
 
@@ -56,7 +84,7 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
 void HeatExchangerDialog::addEfficiency(Form form) {
     HeatRecoverySwitches& use = draft().Bv_VerkningsgradVariUse;
     HeatRecoveryValues& values = draft().Bv_VerkningsgradVariabel;
-    const NumberOptions efficiency{.unit = "%", .min = 0, .max = 100, .clamp = true};
+    const NumberOptions efficiency{.unit = "[%]", .min = 0, .max = 100, .clamp = true};
     const auto varies = [&use] { return use.variesWithOutdoor; };
     const auto reduced = [&use] { return use.reducedAtLowExhaust; };
 
@@ -65,9 +93,14 @@ void HeatExchangerDialog::addEfficiency(Form form) {
         return !varies();
     });
     // The efficiency varies with the outdoor temperature
-    form.check(Strings(14020), use.variesWithOutdoor).named("VariVerk");
+    form.check(Strings(14020), {[&use] { return use.variesWithOutdoor; },
+                                [this, &use](bool on) {
+                                    use.variesWithOutdoor = on;
+                                    showOneEfficiency();
+                                }})
+        .named("VariVerk");
     // Outdoor temperature
-    form.numbers(Strings(32760), {values.outdoorTemp1, values.outdoorTemp2}, celsius)
+    form.numbers(Strings(32760), {values.outdoorTemp1, values.outdoorTemp2}, inCelsius)
         .named("curveTemp")
         .visibleIf(varies);
     // Heat-recovery efficiency
@@ -77,20 +110,20 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     // The efficiency falls when the exhaust air is cold
     form.check(Strings(14023), use.reducedAtLowExhaust).named("Desi");
     // [reduction] % Reduction of the efficiency when the exhaust-air temperature is below [temperature] °C
-    QWidget* reduction = bindings().number(values.reduction, percent);
+    QWidget* reduction = bindings().number(values.reduction, {});
     reduction->setObjectName("reduction");
-    QWidget* below = bindings().number(values.reduceBelowExhaustTemp, celsius);
+    QWidget* below = bindings().number(values.reduceBelowExhaustTemp, {});
     below->setObjectName("reduceBelow");
-    form.line({reduction, bindings().label(QString("%")), bindings().label(Strings(14025)), below,
-               bindings().label(QString("°C"))})
+    form.line({reduction, bindings().label(QString("[%]")), bindings().label(Strings(14025)), below,
+               bindings().label(QString("[°C]"))})
         .visibleIf(reduced);
     // Lowest allowed exhaust-air temperature
-    QWidget* lowest = bindings().number(values.lowestExhaustTemp, celsius);
+    QWidget* lowest = bindings().number(values.lowestExhaustTemp, {});
     lowest->setObjectName("lowestExhaust");
     form.check(Strings(14027), draft().Bv_VerkningsgradLimit)
         .named("FiLimit")
         .append(lowest)
-        .append(bindings().label(QString("°C")));
+        .append(bindings().label(QString("[°C]")));
     // Always run the heat recovery fully
     form.check(Strings(14028), draft().Bv_VerkningsgradFull).named("FullUse");
     form.check(Strings(14029), use.noHeatAfter).named("NoHeat");  // No heating after the heat recovery
@@ -115,14 +148,24 @@ void HeatExchangerDialog::addDuct(Form form, const QStringList& captions, const 
         form.cells(captions[place], QList<QWidget*>{bindings().check({}, counts)} + values)
             .named("Trans" + number + "_");
     }
-    form.cells(sum, {nullptr, nullptr, nullptr,
-                     bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
+    QWidget* total = bindings().figure(
+        [=] { return formatFixed(asShown(drop(0)) + asShown(drop(1)) + asShown(drop(2)), 2); });
+    total->setObjectName(first == DuctLoss::SupplyToOutdoor ? "V2_0" : "V2_1");
+    form.cells(sum, {nullptr, nullptr, nullptr, total});
 }
 
 void HeatExchangerDialog::addTest(Form form) {
-    form.number(Strings(32758), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
-    form.number(Strings(32760), test_.outdoor, celsius);      // Outdoor temperature
-    form.number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
-    form.number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
-    form.number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct
+    form.number(Strings(32758) + "  [l/s m²]", test_.flow, {}).named("testFlow");  // Air flow
+    form.number(Strings(32760) + " [°C]", test_.outdoor, {});                      // Outdoor temperature
+    form.number(Strings(14034) + " [°C]", test_.supplyDuct, {});   // Temperature in the supply duct
+    form.number(Strings(14033) + " [°C]", test_.ground, {});       // Temperature in the ground
+    form.number(Strings(14035) + " [°C]", test_.exhaustDuct, {});  // Temperature in the extract duct
+}
+
+void HeatExchangerDialog::showOneEfficiency() {
+    if (draft().Bv_VerkningsgradVariUse.variesWithOutdoor) return;
+    HeatRecoveryValues& values = draft().Bv_VerkningsgradVariabel;
+    values.outdoorTemp1 = 0;
+    values.outdoorTemp2 = 20;
+    values.efficiency1 = values.efficiency2 = draft().Bv_Verkningsgrad;
 }

@@ -12,6 +12,12 @@ struct DuctTest {
     float exhaustDuct = 24;
 };
 
+class Workspace;
+
+/// The test conditions of the program: kept from one opening of the dialog to the next, the defaults again
+/// with each new project.
+DuctTest& ductTestOf(const Workspace& workspace);
+
 /// How far one loss cools the air in its duct, K; 0 for a loss that is switched off.
 float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const DuctTest& test,
                    float floorArea);
@@ -29,6 +35,8 @@ private:
     void addDuct(Form form, const QStringList& captions, const QString& sum, DuctLoss first,
                  float& fixedTemp);
     void addTest(Form form);
+    /// Switched off, the curve shows 0 and 20 °C at the one efficiency, until the curve is taken.
+    void showOneEfficiency();
 
     DuctTest test_;
     const float floorArea_;

@@ -9,7 +9,7 @@
 #include "printing/canvas/canvas.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -153,7 +153,7 @@ void HumidityDialog::draw(const Canvas& pixels) const {
 }
 
 void showHumidityStudy(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<HumidityDialog>(parent, [&] {
+    showBeside<HumidityDialog>(parent, [&] {
         auto* study = new HumidityDialog(workspace.climate(), parent);
         study->setModal(false);
         return study;

@@ -18,7 +18,7 @@ public:
     void lookAt(QPointF point);
     /// Studies the climate's year again and shows it, when another climate has been loaded meanwhile.
     void followClimate();
-    void showRun() override { followClimate(); }
+    void showRun(ProjectChange) override { followClimate(); }
 
 private:
     void recalculate();

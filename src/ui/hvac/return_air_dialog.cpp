@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -128,14 +129,18 @@ ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
     }(form().columns({0, 1}));
     Form exchangers = left.group();
     exchangers.check(Strings(30441), roomSide_).named("BeforeVXX_use");  // A heat exchanger between … rooms
-    exchangers.number(Strings(30443), roomSideEfficiency_, {.unit = "%", .min = 0, .max = 100})
-        .named("Effency2")
-        .enabledIf([this] { return roomSide_; });                          // Temperature efficiency
+    // Temperature efficiency; the box stays open, its value counting while the exchanger is ticked
+    const QString efficiency = Strings(30443) + "  [%]";
+    exchangers.number(efficiency, roomSideEfficiency_, {.min = 0, .max = 100}).named("Effency2");
     exchangers.check(Strings(30442), outdoorSide_).named("AfterVXX_use");  // … between it and the outdoors
-    exchangers.number(Strings(30443), outdoorSideEfficiency_, {.unit = "%", .min = 0, .max = 100})
-        .named("Effency3")
-        .enabledIf([this] { return outdoorSide_; });
-    exchangers.choice(Strings(30444), unit_.Flowsort, {{0, "%"}, {1, flowUnitText}, {2, "m³/h"}, {3, "l/s"}})
+    exchangers.number(efficiency, outdoorSideEfficiency_, {.min = 0, .max = 100}).named("Effency3");
+    const auto chooseUnit = [this](int unit) {
+        unit_.Flowsort = unit;
+        unitChosen_ = true;
+    };
+    exchangers
+        .choice(Strings(30444), {[this] { return unit_.Flowsort; }, chooseUnit},
+                {{0, "%"}, {1, flowUnitText}, {2, "m³/h"}, {3, "l/s"}})
         .named("FlowSort_Combo");  // Flow unit
 
     Form flows = left.group();
@@ -179,9 +184,15 @@ ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
     auto* picture = new FlowPicture(unit_, roomSide_, outdoorSide_);
     right.add(picture, 1);
     bindings().watch(picture, [picture] { picture->update(); });
-    // This corresponds to a total efficiency of … in one heat exchanger.
-    form().heading([this] { return Strings(30449).arg(numberText(efficiency_)); }).named("ResLabel");
-    bindings().afterEdit([this] { update(); });
+    // This corresponds to a total efficiency of … in one heat exchanger; just after a change of unit, to an
+    // efficiency of …
+    form()
+        .heading([this] { return Strings(unitSentence_ ? 30454 : 30449).arg(numberText(efficiency_)); })
+        .named("ResLabel");
+    bindings().afterEdit([this] {
+        update();
+        unitSentence_ = std::exchange(unitChosen_, false);
+    });
     update();
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
 }

@@ -24,6 +24,8 @@ private:
     double roomSideEfficiency_ = 80;     ///< %
     double outdoorSideEfficiency_ = 80;  ///< %
     float efficiency_ = 0;
+    bool unitChosen_ = false;    ///< the edit under way is a choice of flow unit
+    bool unitSentence_ = false;  ///< the result is told as that choice tells it, until the next edit
 };
 
 /// Pen widths of the flows in the picture, in the unit's proportions: the smallest of the exhaust, supply,

@@ -1,5 +1,6 @@
 #include "ui/hvac/sfp_curve_dialog.h"
 
+#include <QLabel>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -56,7 +57,7 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     // Without a design point there is no curve, and no picture.
     bindings().showIf(picture, [this] { return fullFlow(draft()) > 0 && draft().fans.Bv_Fantal > 0; });
     side[1].add(picture, 1);
-    side[1].note([this] { return description(); });
+    side[1].note([this] { return description(); }).named("Desc");
     if (layout == Layout::Older) return;
 
     form()
@@ -138,7 +139,7 @@ void SfpCurveDialog::addCurve(Form form) {
     form.number(limitCaption,
                 {[&fans] { return limitSfp(fans); },
                  [&fans](double sfp) { setLimitSfp(fans, static_cast<float>(sfp)); }},
-                within(spans::sfp, {.unit = sfpUnit}))
+                within(spans::sfp, {.unit = "[" + sfpUnit + "]"}))
         .named("BreakSFP")
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
     const Bound<double> typed{[this] { return shownBreakFlow(); },
@@ -146,9 +147,12 @@ void SfpCurveDialog::addCurve(Form form) {
     const Bound<int> unit{
         [this] { return breakUnit_; },
         [this](int code) { typeBreakFlow(shownBreakFlow(), static_cast<AirFlowUnit>(code)); }};
+    auto* perArea = new QLabel("l/s m²");
+    perArea->setObjectName("Label7");
     addFlowRow(
         form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow",
         FlowNote::Plain)
+        .append(perArea)
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });  // At the flow
 }
 
@@ -168,7 +172,7 @@ void SfpCurveDialog::addDesignPoint(Form form) {
         form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
     }
     // Current SFP at the design flow
-    form.number(Strings(14117), draft().fans.Bv_Fantal, within(spans::sfp, {.unit = sfpUnit}))
+    form.number(Strings(14117), draft().fans.Bv_Fantal, within(spans::sfp, {.unit = "[" + sfpUnit + "]"}))
         .named("DimSFP");
 }
 
@@ -269,8 +273,11 @@ QString SfpCurveDialog::description() const {
     const QString aboveQuarter = Strings(14123);  // when the flow is above 25% of the design flow
     switch (law.curve) {
         case Standard:
-            if (law.variableFlow) return byPower(law.exponent - 1);
-            break;
+            if (!law.variableFlow) break;
+            if (draft().fans.Bv_UseAdvancedSystem) return byPower(law.exponent - 1);
+            // Both laws, the one of the fans marked: speed control, or guide vanes
+            return (draft().fans.Bv_FreqContr ? "(X) " : "( ) ") + byPower(0.5) + "\n" +
+                   (draft().fans.Bv_FreqContr ? "( ) " : "(X) ") + byPower(0);
         case Linear: return Strings(14124);  // The SFP varies linearly
         case SpeedControlledWithFloor: return byPower(1.5);
         case GuideVaneWithFloor: return byPower(1);

@@ -64,7 +64,6 @@ private:
     /// A highest supply-air temperature that the system had without a chiller or a law to use it by. Settling
     /// would drop it, but it still heats the supply air, so it stays while the dialog has no law.
     std::optional<float> heatedWithoutLaw_;
-    DuctTest ductTest_;
     /// Active night cooling is on offer once the fans have run at night in this dialog; taking night
     /// operation away again leaves it on offer.
     bool nightCoolingOffered_ = false;

@@ -180,16 +180,20 @@ void VentilationDialog::addRecovery(Form form) {
     const auto editAdvanced = [this, &recovery] {
         const HeatRecoverySettings opened = recovery;
         editBesideOpener<HeatExchangerDialog>(
-            this, [&] { return new HeatExchangerDialog(recovery, ductTest_, draft().size.area, this); },
+            this,
+            [&] {
+                return new HeatExchangerDialog(recovery, ductTestOf(workspace_), draft().size.area, this);
+            },
             [this, &recovery, opened](const HeatExchangerDialog& dialog) {
-                const HeatRecoverySettings& edited = dialog.draft();
+                HeatRecoverySettings edited = dialog.draft();
+                completeAdvancedRecovery(edited);  // a curve switched off is flat
                 recovery.Bv_VerkningsgradVariUse = edited.Bv_VerkningsgradVariUse;
                 recovery.Bv_VerkningsgradVariabel = edited.Bv_VerkningsgradVariabel;
                 recovery.Bv_VerkningsgradLimit = edited.Bv_VerkningsgradLimit;
                 recovery.Bv_VerkningsgradFull = edited.Bv_VerkningsgradFull;
                 if (edited.Bv_Verkningsgrad != opened.Bv_Verkningsgrad)
                     recovery.Bv_Verkningsgrad = edited.Bv_Verkningsgrad;
-                ductTest_ = dialog.test();
+                ductTestOf(workspace_) = dialog.test();
             });
     };
     // Advanced

@@ -20,22 +20,30 @@
 // that it has not yet taken.
 
 /// Opens a window beside its opener, or brings forward the one of its kind there; `ok` runs at its OK. For a
-/// `Dialog`, an `ok` that gives a bool runs before it closes, and false keeps it open.
+/// `Dialog`, an `ok` that gives a bool runs before it closes, and false keeps it open. A window that `make`
+/// makes modal to its opener (`Qt::WindowModal`) stays so: the opener waits, the other windows beside do not.
+/// Where one class makes windows of several kinds, `sameKind` tells an open one of this kind.
 template <class Window, std::invocable Make, class Ok>
-Window* openBeside(QWidget* parent, Make make, Ok ok) {
+Window* openBeside(QWidget* parent, Make make, Ok ok, std::function<bool(const Window&)> sameKind = {}) {
     for (Window* open : childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly))
-        if (open->isVisible()) {
+        if (open->isVisible() && (!sameKind || sameKind(*open))) {
             bringForward(open);
             return open;
         }
     Window* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    // An OK that can refuse runs before the window closes, and keeps it open when it refuses.
-    if constexpr (std::derived_from<Window, Dialog> && std::same_as<std::invoke_result_t<Ok, Window&>, bool>)
-        window->takeAtOk([window, ok] { return ok(*window); });
-    else
-        QObject::connect(window, &QDialog::accepted, window, [window, ok] { ok(*window); });
+    if constexpr (std::derived_from<Window, QDialog>) {
+        if (window->windowModality() != Qt::WindowModal) window->setModal(false);
+        // An OK that can refuse runs before the window closes, and keeps it open when it refuses.
+        if constexpr (std::derived_from<Window, Dialog> &&
+                      std::same_as<std::invoke_result_t<Ok, Window&>, bool>)
+            window->takeAtOk([window, ok] { return ok(*window); });
+        else
+            QObject::connect(window, &QDialog::accepted, window, [window, ok] { ok(*window); });
+    } else {
+        // A plain window has no OK: it takes effect as it is used.
+        static_assert(std::is_invocable_v<Ok, Window&>);
+    }
     bringForward(window);
     return window;
 }
@@ -43,8 +51,9 @@ Window* openBeside(QWidget* parent, Make make, Ok ok) {
 /// The same for a window that stores nothing itself: a viewer, a calculator, or one whose entries take effect
 /// as they are made.
 template <class Window, std::invocable Make>
-Window* showBeside(QWidget* parent, Make make) {
-    return openBeside<Window>(parent, make, [](Window&) {});
+Window* showBeside(QWidget* parent, Make make, std::function<bool(const Window&)> sameKind = {}) {
+    return openBeside<Window>(
+        parent, make, [](Window&) {}, std::move(sameKind));
 }
 
 /// The same for a window that edits the open project. `write(project, window)` writes what the window edits
@@ -54,27 +63,30 @@ Window* showBeside(QWidget* parent, Make make) {
 template <class Window, std::invocable Make, class Write>
 Window* editProjectBeside(QWidget* parent, Workspace& workspace, Make make, Write write,
                           const QString& action, Taking taking = Taking::CommitIfChanged,
-                          std::function<void()> atOk = {}) {
+                          std::function<void()> atOk = {}, std::function<bool(const Window&)> sameKind = {}) {
     auto opening = std::make_shared<Opening>(openingOf(workspace));
     const auto edited = [opening, write](Window& window) {
         Project project = opening->project;
         write(project, window);
         return project;
     };
-    // What the window, untouched, would write: what it shows of the project in its own way, or proposes, is
-    // no edit that the user could lose.
-    auto untouched = std::make_shared<Project>();
-    const auto makeNoting = [&, make] {
-        Window* made = make();
-        *untouched = edited(*made);
-        return made;
+    bool made = false;
+    const auto makeNoting = [&made, make] {
+        made = true;
+        return make();
     };
-    Window* window = openBeside<Window>(parent, makeNoting, [=, &workspace](Window& window) {
-        if (atOk) atOk();
-        return takeEdits(workspace, *opening, edited(window), action, &window, taking);
-    });
-    if (!window->template findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
-        holdsEdits(window, [window, untouched, edited] { return edited(*window) != *untouched; });
+    Window* window = openBeside<Window>(
+        parent, makeNoting,
+        [=, &workspace](Window& window) {
+            if (atOk) atOk();
+            return takeEdits(workspace, *opening, edited(window), action, &window, taking);
+        },
+        std::move(sameKind));
+    // What the window, untouched, would write once it is shown: what it shows of the project in its own way,
+    // or proposes, is no edit that the user could lose.
+    if (made && !tellsOfEdits(window))
+        holdsEdits(window,
+                   [window, untouched = edited(*window), edited] { return edited(*window) != untouched; });
     return window;
 }
 

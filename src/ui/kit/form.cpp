@@ -243,14 +243,14 @@ Row Form::heading(LiveText text) {
     return add(label);
 }
 
-Row Form::headings(const QList<LiveText>& captions, LiveText rows) {
+Row Form::headings(const QList<LiveText>& captions, LiveText rows, LiveText unit) {
     QList<QWidget*> labels;
     for (const LiveText& caption : captions) {
         QLabel* label = bindings_->figure(caption);
         label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         labels << label;
     }
-    Row row = cells(std::move(rows), labels);
+    Row row = cells(std::move(rows), labels, std::move(unit));
     widget()->setProperty("headings", QVariant::fromValue<QObject*>(row.control()));
     return row;
 }

@@ -62,8 +62,8 @@ public:
     Row heading(LiveText text);
 
     /// A table is a row of headings and then rows of as many cells, all equally wide. `rows` heads the
-    /// column of the rows' labels.
-    Row headings(const QList<LiveText>& captions, LiveText rows = {});
+    /// column of the rows' labels, `unit` that of their units.
+    Row headings(const QList<LiveText>& captions, LiveText rows = {}, LiveText unit = {});
     Row numbers(LiveText label, const QList<Bound<double>>& values, NumberOptions options = {});
     Row figures(LiveText label, const QList<LiveText>& values, LiveText unit = {});
     /// Any controls as cells. A null cell is left empty.

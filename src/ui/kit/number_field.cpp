@@ -9,18 +9,6 @@
 #include "platform/error.h"
 #include "ui/kit/widgets.h"
 
-QString fieldText(double value, int decimals, bool keepZeros) {
-    constexpr int significantDigits = 6;  // What a float is sure to hold.
-    const int wholeDigits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
-    const int meaningful = std::clamp(significantDigits - wholeDigits, 0, 9);
-    QString text = QString::number(value, 'f', decimals < 0 ? meaningful : std::min(decimals, meaningful));
-    if (text.contains('.') && !keepZeros) {
-        while (text.endsWith('0')) text.chop(1);
-        if (text.endsWith('.')) text.chop(1);
-    }
-    return text == "-0" ? "0" : text.replace('.', decimalSign());
-}
-
 namespace {
 
 /// Why `text` is no number from `min` to `max`; empty when it is one, which `number` then holds.
@@ -103,7 +91,10 @@ void NumberField::flush() {
 
 void NumberField::take() {
     std::optional<double> number;
-    setProblem(numberProblem(text(), options_.min, options_.max, options_.clamp, number));
+    QString problem = numberProblem(text(), options_.min, options_.max, options_.clamp, number);
+    if (problem.isEmpty() && options_.aboveMin && *number <= options_.min)
+        problem = Strings(13003).arg(fieldText(options_.min));  // The value must be more than %1
+    setProblem(problem);
     try {
         if (problem_.isEmpty()) value_.set(std::clamp(*number, options_.min, options_.max));
     } catch (const Error& error) {

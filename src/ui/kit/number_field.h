@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/number_format.h"
 #include "ui/kit/bound.h"
 
 struct NumberOptions {
@@ -14,6 +15,7 @@ struct NumberOptions {
     double max = 1e9;
     bool keepZeros = false;  ///< shows all of `decimals`, trailing zeros too: "0,5000"
     bool clamp = false;      ///< a number outside min..max is moved to the limit instead of being refused
+    bool aboveMin = false;   ///< `min` itself is refused too
     /// The draft changes when the field is left, not at every key. For values whose change rescales or cuts
     /// others, where the "1" on the way to "12" would do harm.
     bool applyOnLeave = false;
@@ -83,10 +85,6 @@ inline NumberOptions within(Span span, NumberOptions options = {}) {
     options.max = span.max;
     return options;
 }
-
-/// A number as the fields show it: the locale's decimal sign, no exponent, and no trailing zeros unless
-/// `keepZeros`.
-QString fieldText(double value, int decimals = -1, bool keepZeros = false);
 
 /// The number typed into `box`, taken as a number field takes it: the whole text a number with either decimal
 /// sign, empty counting as 0, from `min` to `max`. Otherwise nothing, and the box turns red and tells why, as

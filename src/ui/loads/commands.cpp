@@ -25,7 +25,8 @@ constexpr int loadsInEntries = 2017;
 constexpr int loadsByRoomTypes = 2016;
 
 /// Stores a hot-water draft that a dialog hands back. What the dialog derives on opening is stored with the
-/// first edit, not by an OK that changes nothing.
+/// first edit, not by an OK that changes nothing; such an OK still makes the simple record the one that
+/// serves the calculation.
 template <class Draft>
 void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edited,
                     void (*store)(Project&, const Draft&)) {
@@ -33,7 +34,11 @@ void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edit
     Project project = before;
     store(before, opened);
     store(project, edited);
-    if (project != before) workspace.commit(project, "Varmvatten");
+    if (project == before) {
+        project = workspace.project();
+        project.hotWaterModel.Menu = 0;
+    }
+    if (project != workspace.project()) workspace.commit(project, "Varmvatten");
 }
 
 }  // namespace
@@ -161,20 +166,13 @@ void showStandardInput(QWidget* parent, Workspace& workspace) {
 
 void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
     // An overview that is open already comes to the front as it is.
-    for (InternalLoadsOverview* open : childrenOfKind<InternalLoadsOverview>(parent))
-        if (open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-    const auto olderWindow = [parent, &workspace] {
-        workspace.setInternalLoadsEdition(loadsByRoomTypes);
-        openInternalLoads(parent, workspace);
-    };
-    // Intern värmegenerering
-    const auto confirmed = [&workspace] { workspace.markChanged(Strings(32488)); };
-    auto* overview =
-        new InternalLoadsOverview(parent, workspace.project().summerSeason, olderWindow, confirmed);
-    overview->setAttribute(Qt::WA_DeleteOnClose);
-    overview->show();
+    showBeside<InternalLoadsOverview>(parent, [parent, &workspace] {
+        const auto olderWindow = [parent, &workspace] {
+            workspace.setInternalLoadsEdition(loadsByRoomTypes);
+            openInternalLoads(parent, workspace);
+        };
+        // Intern värmegenerering
+        const auto confirmed = [&workspace] { workspace.markChanged(Strings(32488)); };
+        return new InternalLoadsOverview(parent, workspace.project().summerSeason, olderWindow, confirmed);
+    });
 }

@@ -42,6 +42,12 @@ void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent
     if (kind == BalanceViewKind::Month && !modal)
         return void(showBeside<EnergyBalanceMonth>(
             parent, [&] { return new EnergyBalanceMonth(workspace, parent); }));
+    if (kind == BalanceViewKind::Day && !modal)
+        return void(
+            showBeside<EnergyBalanceDay>(parent, [&] { return new EnergyBalanceDay(workspace, parent); }));
+    if (kind == BalanceViewKind::Temperature && !modal)
+        return void(
+            showBeside<EnergyBalanceTemp>(parent, [&] { return new EnergyBalanceTemp(workspace, parent); }));
     BalanceWindow* window = nullptr;
     switch (kind) {
         case BalanceViewKind::Year: window = new EnergyBalance(workspace, parent); break;

@@ -32,7 +32,7 @@ public:
 
     /// Draws from the latest run. Without one the window keeps what it shows.
     virtual void redraw() = 0;
-    void showRun() override { redraw(); }
+    void showRun(ProjectChange) override { redraw(); }
 
 protected:
     /// Closes this window and opens the other view in its place.

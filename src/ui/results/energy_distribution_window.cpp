@@ -212,9 +212,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     grid->addWidget(kinds_, 1, 1);
     auto* transmission = named("Command2", new QPushButton("Beräkna transmission"));
     connect(transmission, &QPushButton::clicked, this, [this] {
-        auto* window = new TransmissionWindow(workspace_, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+        showBeside<TransmissionWindow>(this, [this] { return new TransmissionWindow(workspace_, this); });
     });
     grid->addWidget(transmission, 0, 2);
     grid->setColumnStretch(3, 1);

@@ -27,7 +27,7 @@ class EnergyDistributionWindow : public QDialog, public RunView {
 public:
     EnergyDistributionWindow(Workspace& workspace, QWidget* parent);
 
-    void showRun() override { DrawAll(); }
+    void showRun(ProjectChange) override { DrawAll(); }
 
     const LossTable& table() const { return table_; }
     const DistributionChoice& choice() const { return choice_; }

@@ -1,7 +1,7 @@
 #include "ui/results/indoor_commands.h"
 
 #include "core/settings/program_settings.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/control_state_window.h"
 #include "ui/results/indoor_area_chooser.h"
@@ -13,7 +13,7 @@ namespace {
 /// The one window of its kind beside `parent`, made when there is none.
 template <class Window>
 void showOneBeside(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<Window>(parent, [&] { return new Window(workspace, parent); });
+    showBeside<Window>(parent, [&] { return new Window(workspace, parent); });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "results/figures/figure_rows.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -304,6 +305,15 @@ void MonthlyWindow::setVisible(bool visible) {
     if (visible) refresh();  // what the dialog showed to make room for it, hidden again
 }
 
+void MonthlyWindow::showRun(ProjectChange change) {
+    if (change != ProjectChange::Edited) {
+        choice_.unitTotals = true;
+        choice_.unitShown.fill(true);
+        for (QCheckBox* check : unitBoxes_) check->setChecked(true);
+    }
+    refresh();
+}
+
 void MonthlyWindow::refresh() {
     presetFromProject();
     const Project& project = workspace_.project();
@@ -384,12 +394,5 @@ MonthlyWindow* openMonthlyWindow(const QWidget* parent) {
 }
 
 void showMonthlyTable(QWidget* parent, Workspace& workspace) {
-    if (MonthlyWindow* open = openMonthlyWindow(parent)) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* window = new MonthlyWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<MonthlyWindow>(parent, [&] { return new MonthlyWindow(workspace, parent); });
 }

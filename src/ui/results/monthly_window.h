@@ -24,7 +24,9 @@ public:
 
     /// Shows the latest run with the choices made.
     void refresh();
-    void showRun() override { refresh(); }
+    /// Another project, or an earlier state of this one, shows all its heating units again: those left out
+    /// were another state's.
+    void showRun(ProjectChange change) override;
     void setVisible(bool visible) override;
     const MonthTableChoice& choice() const { return choice_; }
     /// The table on show; empty before the first run.

@@ -7,6 +7,7 @@
 #include "results/figures/run_store.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/swatch.h"
+#include "ui/kit/three_way_merge.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/run_names.h"
 #include "ui/supply/prices/price_dialog.h"
@@ -310,13 +311,22 @@ bool OptionRes::confirm() {
 
 namespace {
 
-/// The bars' names and figures go into the stored runs as they are now, with only what the window changed.
-bool applyResultOptions(Workspace& workspace, const Opening& opening, OptionRes& dialog) {
+/// The settings that the window shows, as they were when it opened.
+struct ShownSettings {
+    ResultSettings results;
+    BarChartSettings bars;
+    CostSettings costs;
+};
+
+/// The bars' names and figures go into the stored runs as they are now, with only what the window changed;
+/// so do the settings, which the prices beside may have changed meanwhile.
+bool applyResultOptions(Workspace& workspace, const Opening& opening, const ShownSettings& shown,
+                        OptionRes& dialog) {
     const ResultOptions& options = dialog.draft();
     ProgramSettings& settings = workspace.settings();
-    settings.results = options.settings.results;
-    settings.bars = options.settings.bars;
-    settings.costs = options.settings.costs;
+    mergeChanges(settings.results, shown.results, options.settings.results, true);
+    mergeChanges(settings.bars, shown.bars, options.settings.bars, true);
+    mergeChanges(settings.costs, shown.costs, options.settings.costs, true);
 
     Project edited = opening.project;
     edited.storedRuns = options.runs;
@@ -328,10 +338,12 @@ bool applyResultOptions(Workspace& workspace, const Opening& opening, OptionRes&
 
 OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied) {
     auto opening = std::make_shared<Opening>(openingOf(workspace));
+    const ProgramSettings& settings = workspace.settings();
+    auto shown = std::make_shared<ShownSettings>(settings.results, settings.bars, settings.costs);
     OptionRes* window = openBeside<OptionRes>(
         parent, [&] { return new OptionRes(workspace, parent); },
-        [&workspace, opening, applied = std::move(applied)](OptionRes& dialog) {
-            if (!applyResultOptions(workspace, *opening, dialog)) return false;
+        [&workspace, opening, shown, applied = std::move(applied)](OptionRes& dialog) {
+            if (!applyResultOptions(workspace, *opening, *shown, dialog)) return false;
             if (applied) applied();
             return true;
         });

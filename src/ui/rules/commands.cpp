@@ -7,7 +7,7 @@
 #include "ui/rules/settings_dialog.h"
 
 void showRuleReport(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<RuleReportWindow>(parent, [&] { return new RuleReportWindow(workspace, parent); });
+    showBeside<RuleReportWindow>(parent, [&] { return new RuleReportWindow(workspace, parent); });
 }
 
 namespace {

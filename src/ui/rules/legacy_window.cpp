@@ -17,7 +17,7 @@
 #include "project/site_rule_data.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -320,7 +320,7 @@ void LegacyRuleWindow::addSettings(Form form) {
         .visibleIf([this] { return draft().version >= 2 && draft().version <= (settingsTaken_ ? 5 : 4); });
     left.button("BBR 2006:12",
                 [this] {
-                    showOnceBeside<LegacyRuleTextWindow>(this, [this] {
+                    showBeside<LegacyRuleTextWindow>(this, [this] {
                         auto* texts = new LegacyRuleTextWindow(this);
                         texts->setModal(false);
                         return texts;
@@ -559,7 +559,7 @@ Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, 
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<LegacyRuleWindow>(parent, [&] {
+    showBeside<LegacyRuleWindow>(parent, [&] {
         auto* window = new LegacyRuleWindow(workspace, parent);
         window->setModal(false);
         return window;

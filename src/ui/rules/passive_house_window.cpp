@@ -25,7 +25,7 @@
 #include "results/run.h"
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -150,7 +150,8 @@ PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& works
     : DraftDialog(Strings(level == PassiveHouseLevel::MiniEnergihus ? 31821 : 31820), {}, parent),
       level_(level),
       workspace_(workspace),
-      links_(linksOf(workspace, parent)) {
+      links_(linksOf(workspace, parent)),
+      opening_(openingOf(workspace)) {
     const FEBY12_class& criteria = workspace.project().passiveHouse;
     PassiveHouseCheck::CopyOf(
         draft(), level == PassiveHouseLevel::MiniEnergihus ? criteria.Minienergihus : criteria.Passivhus,
@@ -180,7 +181,7 @@ PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& works
         literalCaption("Skriv ut"));
     buttonBox()->button(QDialogButtonBox::Ok)->setText(literalCaption("Ok"));
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(literalCaption("Avbryt"));
-    connect(this, &QDialog::accepted, this, [this] { store(); });
+    takeAtOk([this] { return store(); });
 }
 
 PassiveHouseSources PassiveHouseWindow::sources() const { return sourcesOf(workspace_, links_); }
@@ -311,14 +312,15 @@ void PassiveHouseWindow::chooseCoefficients() {
     draft().Koefficient_F = choice.f();
 }
 
-void PassiveHouseWindow::store() {
-    draft().DataChecked = true;
-    Project project = workspace_.project();
-    FEBY12_PAM_Class& record = level_ == PassiveHouseLevel::MiniEnergihus ? project.passiveHouse.Minienergihus
-                                                                          : project.passiveHouse.Passivhus;
-    PassiveHouseCheck::CopyOf(record, draft(), sources());
+bool PassiveHouseWindow::store() {
+    FEBY12_PAM_Class checked = draft();
+    checked.DataChecked = true;
+    Project edited = opening_.project;
+    FEBY12_PAM_Class& record = level_ == PassiveHouseLevel::MiniEnergihus ? edited.passiveHouse.Minienergihus
+                                                                          : edited.passiveHouse.Passivhus;
+    PassiveHouseCheck::CopyOf(record, checked, sources());
     // Stored with the project, so that the check is not lost at the next save; nothing is calculated.
-    workspace_.amend(project);
+    return takeEdits(workspace_, opening_, edited, windowTitle(), this, Taking::Amend);
 }
 
 // The zero-energy house
@@ -327,7 +329,8 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
     // The window's words are its own, the same in every language.
     : DraftDialog("FEBY12 Nollenergihuskrav", workspace.project().passiveHouse.Nollenergihus, parent),
       workspace_(workspace),
-      links_(linksOf(workspace, parent)) {
+      links_(linksOf(workspace, parent)),
+      opening_(openingOf(workspace)) {
     using Line = FEBY12_Nollenergihus_E_Class& (ZeroEnergyCheck::*)();
     const std::array<Line, 4> lines{&ZeroEnergyCheck::E_el, &ZeroEnergyCheck::E_ö, &ZeroEnergyCheck::E_fjv,
                                     &ZeroEnergyCheck::E_kyla};
@@ -384,36 +387,26 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
         literalCaption("Skriv ut"));
     buttonBox()->button(QDialogButtonBox::Ok)->setText(literalCaption("Ok"));
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(literalCaption("Avbryt"));
-    connect(this, &QDialog::accepted, this, [this] {
-        draft().DataChecked = true;
-        Project project = workspace_.project();
-        project.passiveHouse.Nollenergihus = draft();
-        workspace_.amend(project);
-    });
+    takeAtOk([this] { return store(); });
 }
 
 PassiveHouseSources ZeroEnergyWindow::sources() const { return sourcesOf(workspace_, links_); }
 
-namespace {
-
-/// A window of the checks is modeless, and open once.
-template <class Window, class... Arguments>
-void showCheck(QPointer<Window>& open, QWidget* parent, Arguments&&... arguments) {
-    holdsDraftEdits(showOnce(open, [&] {
-        auto* window = new Window(std::forward<Arguments>(arguments)..., parent);
-        window->setModal(false);
-        return window;
-    }));
+bool ZeroEnergyWindow::store() {
+    Project edited = opening_.project;
+    edited.passiveHouse.Nollenergihus = draft();
+    edited.passiveHouse.Nollenergihus.DataChecked = true;
+    return takeEdits(workspace_, opening_, edited, windowTitle(), this, Taking::Amend);
 }
 
-}  // namespace
-
 void showPassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent) {
-    static QPointer<PassiveHouseWindow> mini, passive;
-    showCheck(level == PassiveHouseLevel::MiniEnergihus ? mini : passive, parent, level, workspace);
+    // The two levels are two kinds of window, each open once.
+    holdsDraftEdits(showBeside<PassiveHouseWindow>(
+        parent, [&] { return new PassiveHouseWindow(level, workspace, parent); },
+        [level](const PassiveHouseWindow& open) { return open.level() == level; }));
 }
 
 void showZeroEnergyWindow(Workspace& workspace, QWidget* parent) {
-    static QPointer<ZeroEnergyWindow> open;
-    showCheck(open, parent, workspace);
+    holdsDraftEdits(
+        showBeside<ZeroEnergyWindow>(parent, [&] { return new ZeroEnergyWindow(workspace, parent); }));
 }

@@ -9,7 +9,7 @@
 #include "printing/rules/rule_report.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -166,7 +166,7 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
               })
         ->setObjectName("ShowSetting");
     QPushButton* table = addButton("BBR Krav", [this] {
-        showOnceBeside<RequirementsWindow>(this, [this] {
+        showBeside<RequirementsWindow>(this, [this] {
             return new RequirementsWindow(*check(), workspace_.run()->Lv_BBRFlows(FlowAverage::HeatingSeason),
                                           this);
         });

@@ -13,7 +13,7 @@ struct RuleCheck;
 class RuleReportWindow : public Dialog, public RunView {
 public:
     RuleReportWindow(Workspace& workspace, QWidget* parent);
-    void showRun() override { FillData(); }
+    void showRun(ProjectChange) override { FillData(); }
 
 private:
     const RuleCheck* check() const;

@@ -43,13 +43,14 @@ QString BBRTEXT(Type type, Demand demand) {
     return paragraphs.join("\n\n");
 }
 
-QTreeWidget* textList(Bindings& bindings, const QString& title, int firstText, int count, int& current) {
+/// A list without a head: its caption stands over it.
+QTreeWidget* textList(Bindings& bindings, int firstText, int count, int& current) {
     QList<QStringList> rows;
     for (int index = 0; index < count; ++index) rows << QStringList{Strings(firstText + index)};
     QTreeWidget* list =
-        boundList(bindings, {{title}}, rows,
+        boundList(bindings, {{}}, rows,
                   {[&current] { return current; }, [&current](int row) { current = std::max(row, 0); }});
-    list->setFixedSize(460, 34 + 22 * count);
+    list->setFixedSize(460, 8 + 22 * count);
     return list;
 }
 
@@ -69,8 +70,10 @@ RequirementsWindow::RequirementsWindow(const RuleCheck& check, float heatingSeas
 }
 
 void RequirementsWindow::addLists(Form side) {
-    side.add(textList(bindings(), "Byggnadstyp", typeNames, 5, type_)).named("Byggnadstyp_List");
-    side.add(textList(bindings(), "Krav", demandNames, 4, demand_)).named("Krav_List");
+    side.note("Byggnadstyp").named("Label1");
+    side.add(textList(bindings(), typeNames, 5, type_)).named("Byggnadstyp_List");
+    side.note("Krav").named("Label2");
+    side.add(textList(bindings(), demandNames, 4, demand_)).named("Krav_List");
     // The weighting factors of the 2017 rules as they stand, whatever the carriers' own factors are.
     auto* names =
         new QLabel(QStringList{"Energibärare Primärenergifaktor(PEi)", "El(PEel)", "Fjärrvärme(PEfjv)",
@@ -106,8 +109,8 @@ void RequirementsWindow::addTrial(Form side) {
     side.headings({"Atemp", "Fgeo", "qmedel", "q"});
     QList<QWidget*> inputs;
     const auto input = [&](const char* name, double& value) {
-        NumberField* field = bindings().number(
-            {[&value] { return value; }, [&value](double v) { value = v; }}, {.decimals = 3});
+        NumberField* field =
+            bindings().number({[&value] { return value; }, [&value](double v) { value = v; }}, {});
         field->setObjectName(name);
         inputs << field;
     };

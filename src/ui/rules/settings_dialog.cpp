@@ -65,12 +65,13 @@ QString siteFactorText(int number) {
 /// limits.
 QString limitLine(const QString& caption, const RuleCheck& limits, Requirement requirement,
                   const QList<float>& terms, const QString& unit) {
+    const Verdict verdict = verdictOn(limits, requirement);
+    if (!verdict.isRequired()) return caption + "Inget krav";
     const bool meanU = requirement == Requirement::MeanUValue;
-    const QString limit = limitText(limits, requirement, meanU ? 2 : 1);
-    if (!verdictOn(limits, requirement).isRequired()) return caption + limit;
     QStringList texts;
     for (float term : terms) texts << formatFixed(term, 1);
-    return caption + (terms.isEmpty() ? "" : texts.join(" + ") + " = ") + limit + ' ' + unit;
+    return caption + (terms.isEmpty() ? "" : texts.join(" + ") + " = ") +
+           formatFixed(verdict.limit, meanU ? 2 : 1) + ' ' + unit;
 }
 
 }  // namespace
@@ -87,14 +88,17 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
     settle();
     bindings().afterEdit([this] { settle(); });
 
+    // The rows stand in their order, down the first column and on down the second.
     auto side = form().columns({1, 1});
     addVersion(side[0].group());
     addBuilding(side[0].group());
-    addInstalledPower(side[0].group());
-    addNormalUse(side[0].group());
-    addAirFlows(side[1].group());
-    addPropertyElectricity(side[1].group());
+    addPropertyElectricity(side[0].group());
+    addAirFlows(side[0].group());
+    addFreeCooling(side[1].group());
+    addInstalledPower(side[1].group());
     addLimits(side[1].group());
+    addNormalUse(side[1].group());
+    addGeographicFactor(side[1].group());
     for (Form& column : side) column.alignGroups();
     addButtons();
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
@@ -107,8 +111,11 @@ void RuleSettingsDialog::settle() {
         if (const std::optional<bool> size = forcedSize()) rules().NormalStorlek = *size;
     limits_ = ruleLimits(rules(), basis_);
     const StoredRuleFigures lastCheck = rules().lastCheck;
+    // The factor stays as typed: its marker asks each check for the factor of the site it then has.
+    const float factor = rules().Primärenergifaktor_Ort;
     rules() = limits_.settings;
     rules().lastCheck = lastCheck;
+    rules().Primärenergifaktor_Ort = factor;
 }
 
 std::optional<bool> RuleSettingsDialog::forcedSize() const {
@@ -118,15 +125,11 @@ std::optional<bool> RuleSettingsDialog::forcedSize() const {
 
 void RuleSettingsDialog::addVersion(Form group) {
     const auto hasZones = [this] { return !limits_.isPrimaryEnergy(); };
-    const auto hasFactor = [this] { return limits_.isPrimaryEnergy(); };
     group.choice("BBR Version", rules().Version, versionOptions()).named("VerCom");
 
     QCheckBox* bySite = bindings().check("Välj efter klimat", rules().Zon_Auto);
     bySite->setObjectName("ZonAuto");
-    const auto chooseZone = [this](int zone) {
-        rules().Zon = static_cast<std::int16_t>(zone);
-        rules().Zon_Auto = false;
-    };
+    const auto chooseZone = [this](int zone) { rules().Zon = static_cast<std::int16_t>(zone); };
     group
         .choice("Klimatzon", {[this] { return rules().Zon; }, chooseZone},
                 [this] { return zoneOptions(limits_.edition()); })
@@ -136,12 +139,16 @@ void RuleSettingsDialog::addVersion(Form group) {
     group.add({" "}, bySite)
         .enabledIf([this] { return limits_.edition() >= RuleEdition::BBR22; })
         .visibleIf(hasZones);
+}
 
+void RuleSettingsDialog::addGeographicFactor(Form group) {
+    const auto hasFactor = [this] { return limits_.isPrimaryEnergy(); };
     group
         .number("Geografisk justeringsfaktor", rules().Primärenergifaktor_Ort,
                 {.unit = "Tal mellan 0,8 till 1,9",
                  .min = geographicFactorRange.min,
-                 .max = geographicFactorRange.max})
+                 .max = geographicFactorRange.max,
+                 .aboveMin = true})
         .named("Primärenergifaktor_Text")
         .visibleIf(hasFactor);
     group.note(siteFactorText(basis_.site)).named("Primärenergifaktor_Tip_Label").visibleIf([=, this] {
@@ -197,7 +204,12 @@ void RuleSettingsDialog::addInstalledPower(Form group) {
         .number("Installerad eleffekt för uppvärmning [kW]",
                 {[this] { return limits_.Effekt_ÄrVärde; },
                  [this](double power) { rules().Effekt_MaxInstallerad_Eget = power; }},
-                {.decimals = 1, .min = 0})
+                // The heating system's power with one decimal, one's own as typed
+                {.min = 0,
+                 .format =
+                     [this](double power) {
+                         return rules().Effekt_MaxInstallerad_Auto ? formatFixed(power, 1) : fieldText(power);
+                     }})
         .named("InstalledPower")
         .enabledIf([this] { return !rules().Effekt_MaxInstallerad_Auto; });
     group.check("Auto värde", rules().Effekt_MaxInstallerad_Auto).named("InstalledPower_Auto");
@@ -212,7 +224,7 @@ void RuleSettingsDialog::addAirFlows(Form group) {
                  {WhileHeatIsNeeded, "medelflöde vid uppvärmningsbehov"},
                  {Own, "matat in eget värde"}})
         .named("AirFlowSel");
-    const NumberOptions flow{.unit = flowUnit, .decimals = 3, .min = 0};
+    const NumberOptions flow{.unit = flowUnit, .min = 0};
     group
         .number(
             "Byggnadens luftflöde",
@@ -283,6 +295,9 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
         // Room for the building's use with the entered value and its counterpart, so that nothing moves.
         row.unit()->setMinimumWidth(row.unit()->fontMetrics().horizontalAdvance("9999,9 (999,9%=9999,9)"));
     }
+}
+
+void RuleSettingsDialog::addFreeCooling(Form group) {
     group
         .number("Frikyla till kylanläggningen från egen anläggning", rules().Frikyla_ÄrVärde,
                 {.unit = "[kWh/m²]", .min = 0})
@@ -352,12 +367,4 @@ void RuleSettingsDialog::addButtons() {
     addEntry(standard, "Sätt standardvärden", [this] {
         if (bindings().confirmFields()) saveStandardRules(rules());
     })->setObjectName("MNUSet");
-}
-
-bool RuleSettingsDialog::confirm() {
-    if (!limits_.isPrimaryEnergy() ||
-        rules().Primärenergifaktor_Ort > static_cast<float>(geographicFactorRange.min))
-        return true;
-    prompts().warn(Strings(19464).arg(numberText(geographicFactorRange.min)));  // The factor must be above %1
-    return false;
 }

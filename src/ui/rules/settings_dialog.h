@@ -24,9 +24,6 @@ public:
         storeFactors_ = std::move(store);
     }
 
-protected:
-    bool confirm() override;
-
 private:
     BBR_Class& rules() { return draft().rules; }
     /// Brings the automatic settings and the limits into line with the draft.
@@ -35,10 +32,12 @@ private:
     std::optional<bool> forcedSize() const;
 
     void addVersion(Form group);
+    void addGeographicFactor(Form group);
     void addBuilding(Form group);
     void addInstalledPower(Form group);
     void addAirFlows(Form group);
     void addPropertyElectricity(Form group);
+    void addFreeCooling(Form group);
     void addNormalUse(Form group);
     void addLimits(Form group);
     void addButtons();

@@ -16,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "runs/earlier_runs.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 
 VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* parent)
@@ -164,9 +165,9 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     connect(december, &QPushButton::clicked, this, layoutOf(EarlierLayout::December2016));
     connect(dated, &QPushButton::clicked, this, [this] {
         // The dated opening takes this window's place.
-        auto* dialog = new VersionDateDialog(services_, parentWidget());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
+        QWidget* opener = parentWidget();
+        showBeside<VersionDateDialog>(opener,
+                                      [this, opener] { return new VersionDateDialog(services_, opener); });
         reject();
     });
 }

@@ -63,9 +63,10 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         workspace.setWindow(this);
         workspace.onChange = [this](ProgramWorkspace::Change change) {
             if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
-            // What is being edited beside belongs to the project as it was: it goes with it.
+            // What is being edited beside belongs to the project as it was: it goes with it, and the windows
+            // that show its figures draw the new ones, told what kind of change it was.
             if (change != ProgramWorkspace::Change::Edited) closeWindowsBeside(this);
-            refresh();
+            refresh(change);
         };
         workspace.onLeaving = [this] { return settleEditsBeside(this); };
         results_->onRefreshed = [this] { menu_->refresh(); };
@@ -98,7 +99,7 @@ MainWindow::~MainWindow() {
     workspace_.setWindow(nullptr);
 }
 
-void MainWindow::refresh() {
+void MainWindow::refresh(ProjectChange change) {
     closeMessageWindow(this);
     setWindowTitle(workspace_.title() + "[*] – QH5");
     setWindowModified(workspace_.isChanged());
@@ -106,7 +107,7 @@ void MainWindow::refresh() {
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();
-    showRunInViews(*this);
+    showRunInViews(*this, change);
 }
 
 void MainWindow::showNotice() {

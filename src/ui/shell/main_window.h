@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "ui/kit/run_view.h"
+
 class MainMenu;
 class ProgramWorkspace;
 class QLabel;
@@ -23,7 +25,8 @@ public:
     ~MainWindow() override;
 
     /// Shows the workspace as it stands, in the chosen language.
-    void refresh();
+    /// Shows the project as it stands, after `change`, here and in the windows beside that show its figures.
+    void refresh(ProjectChange change = ProjectChange::Edited);
     ResultsWindow& results() { return *results_; }
     /// Saves under the project's own file; a project whose file is not there any more is saved as another.
     void saveProject();

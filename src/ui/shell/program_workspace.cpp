@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "climate/own_climates.h"
 #include "core/settings/settings_file.h"
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
@@ -65,8 +66,16 @@ void ProgramWorkspace::announce(Change change) const {
 void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     Project next = edited;
     if (next.site.climate != project().site.climate) {
+        // A new site has the sun on; a climate made from the site's own, or the site's again after one, is
+        // the same site, and the building keeps its solar load as it was.
+        const auto siteOf = [](const ClimateClass& climate, const ClimateIdentity& identity) {
+            const std::optional<OwnClimateRecord> own = ownClimateRecord(climate);
+            return own ? own->base : identity;
+        };
+        const ClimateIdentity siteBefore = siteOf(climate_, project().site.climate);
         if (!loadAndUseClimate(next.site.climate)) return;
-        next.freeHeat.SOLBELASTNING = true;
+        const bool sameSite = siteOf(climate_, next.site.climate) == siteBefore;
+        if (!sameSite) next.freeHeat.SOLBELASTNING = true;
         askForZones(window_, climate_, settings_.GetBBRZone);
         followClimate(next, climate_);
     }

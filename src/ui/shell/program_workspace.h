@@ -12,6 +12,7 @@
 #include "project/library/libraries.h"
 #include "results/run.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/run_view.h"
 #include "ui/kit/workspace.h"
 #include "ui/shell/dialogs/about_dialog.h"
 
@@ -40,9 +41,8 @@ struct SaveQuestion {
 /// that give false have said why, or were cancelled, and have changed nothing.
 class ProgramWorkspace : public Workspace {
 public:
-    /// What the windows are told: an edit of the open project, another project in its place, or an earlier
-    /// state of it back (Undo and the restores into it).
-    enum class Change { Edited, Replaced, Restored };
+    /// What the windows are told (see `ProjectChange`).
+    using Change = ProjectChange;
 
     ProgramWorkspace(StartUp start, Libraries libraries);
     ProgramWorkspace(const ProgramWorkspace&) = delete;

@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/builtin_packages.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/runs/auto_calc_window.h"
@@ -21,8 +21,8 @@ namespace {
 /// One window of each kind: a second use of its command brings the open one forward, so that two runs never
 /// work on one workbook or one watched folder side by side.
 template <class Window>
-void showBeside(QWidget* parent, ProgramWorkspace& workspace) {
-    showOnceBeside<Window>(parent, [parent, &workspace] { return new Window(workspace, parent); });
+void showSeriesWindow(QWidget* parent, ProgramWorkspace& workspace) {
+    showBeside<Window>(parent, [parent, &workspace] { return new Window(workspace, parent); });
 }
 
 }  // namespace
@@ -44,19 +44,17 @@ void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
             [&workspace](const QString& folder) {
                 workspace.settings().folders(FileKind::Project).Dir = folder;
             }};
-    auto* window = new EarlierRunsWindow(std::move(services), parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<EarlierRunsWindow>(parent, [&] { return new EarlierRunsWindow(std::move(services), parent); });
 }
 
 void showAutoCalc(QWidget* parent, ProgramWorkspace& workspace) {
-    showBeside<AutoCalcWindow>(parent, workspace);
+    showSeriesWindow<AutoCalcWindow>(parent, workspace);
 }
 void showScenarios(QWidget* parent, ProgramWorkspace& workspace) {
-    showBeside<ScenarioWindow>(parent, workspace);
+    showSeriesWindow<ScenarioWindow>(parent, workspace);
 }
 void showMultiRuns(QWidget* parent, ProgramWorkspace& workspace) {
-    showBeside<MultiRunsWindow>(parent, workspace);
+    showSeriesWindow<MultiRunsWindow>(parent, workspace);
 }
 void showBuildingStudy(QWidget* parent, ProgramWorkspace& workspace) {
     BuildingStudyWindow(workspace, parent).exec();

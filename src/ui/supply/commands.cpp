@@ -5,10 +5,11 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/unit_files.h"
-#include "ui/kit/children_of_kind.h"
+#include "ui/kit/beside_windows.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/three_way_merge.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/supply_editor.h"
 #include "ui/supply/prices/price_dialog.h"
@@ -39,20 +40,22 @@ void editHeatSupply(QWidget* parent, Workspace& workspace) {
 }
 
 QWidget* showPrices(QWidget* parent, Workspace& workspace, std::function<void()> stored) {
-    for (PriceDialog* open : childrenOfKind<PriceDialog>(parent, Qt::FindDirectChildrenOnly))
-        if (open->isVisible()) {
-            bringForward(open);
-            return open;
-        }
-    auto* prices = new PriceDialog(workspace.settings().costs, parent);
-    prices->setAttribute(Qt::WA_DeleteOnClose);
-    prices->setWindowModality(Qt::WindowModal);
-    QObject::connect(prices, &QDialog::accepted, prices, [prices, &workspace, stored = std::move(stored)] {
-        workspace.settings().costs = prices->draft();
-        if (stored) stored();
-    });
-    bringForward(prices);
-    return prices;
+    // Its opener waits for it. The prices are the program's, not the project's: they stay through New and
+    // Open, and its OK takes only the prices changed in it.
+    const auto opened = std::make_shared<CostSettings>(workspace.settings().costs);
+    PriceDialog* window = openBeside<PriceDialog>(
+        parent,
+        [&] {
+            auto* prices = new PriceDialog(workspace.settings().costs, parent);
+            prices->setWindowModality(Qt::WindowModal);
+            return prices;
+        },
+        [opened, &workspace, stored = std::move(stored)](PriceDialog& prices) {
+            mergeChanges(workspace.settings().costs, *opened, prices.draft(), true);
+            if (stored) stored();
+        });
+    holdsDraftEdits(window);
+    return window;
 }
 
 void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {

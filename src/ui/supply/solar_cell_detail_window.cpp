@@ -15,9 +15,9 @@
 #include "platform/text_files.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/number_field.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/workspace.h"
 
@@ -631,6 +631,5 @@ void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
     if (!run || std::ranges::none_of(units, [](const auto& unit) { return unit.Use && unit.isSolarCells(); }))
         return Prompts(parent).inform(Strings(29308));                    // There are no solar cells to show
     if (!run->solarCells) return Prompts(parent).inform(Strings(29376));  // only with an hourly climate
-    showOnceBeside<SolarCellDetailWindow>(parent,
-                                          [&] { return new SolarCellDetailWindow(workspace, parent); });
+    showBeside<SolarCellDetailWindow>(parent, [&] { return new SolarCellDetailWindow(workspace, parent); });
 }

@@ -5,7 +5,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -108,7 +108,7 @@ void showSolarCells(QWidget* parent, Workspace& workspace) {
     if (!run || solarCellFields(*run).empty())
         return Prompts(parent).inform("Det finns inga solceller att visa");
     // One window beside the others, made anew only after it was closed.
-    showOnceBeside<SolarCellWindow>(parent, [&] {
+    showBeside<SolarCellWindow>(parent, [&] {
         auto* window = new SolarCellWindow(workspace, parent);
         window->setModal(false);
         return window;

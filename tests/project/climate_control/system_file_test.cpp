@@ -27,6 +27,8 @@ Project variedSystem(SystemType workdayType) {
     weekend.fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::UnheatedSpace;
     weekend.fans.Bv_SFP_SI = FanCurveKind::Linear;
     weekend.fans.Bv_SFP_SV = {1, 0.5, 1};
+    weekend.fans.Bl_DetaljFan.IsSet = 1;  // the fan details, which the file brings along
+    weekend.fans.Bl_DetaljFan.nr = 3;
     weekend.setPoints.Lv_MinTillatenTemp = {17, 15};
     project.schedules.Tilldela_PShema(fanScheduleKey(Weekend), {.Namn = "Helg", .Vag = true});
     for (ClimateControl& control : project.control) matchFlowTexts(control, {600, 1620});

@@ -55,7 +55,13 @@ TEST(StandardInput, SpreadsThePersonsHeatOverDayAndNight) {
 
 TEST(StandardInput, GivesTheNormsHotWaterAndIndoorTemperature) {
     Project project;
-    project.hotWaterRecord.Ene = {30, 10, 20};  // whole day, day, night
+    project.hotWaterRecord.Ene = {30, 0, 20};  // whole day, day, night
+    project.hotWaterRecord.Tvvenergic = true;
+    applyHotWater(project, false, false);
+    EXPECT_EQ(project.hotWaterRecord.Ene(DayPart::WholeDay), 30) << "no row ticked writes nothing";
+    EXPECT_EQ(project.hotWaterRecord.Ene(DayPart::Day), 0) << "not even the day parts";
+    EXPECT_TRUE(project.hotWaterRecord.Tvvenergic) << "and the building type's energy still applies";
+    project.hotWaterRecord.Ene = {30, 10, 20};
     applyHotWater(project, false, true);
     EXPECT_FLOAT_EQ(project.hotWaterRecord.Ene(DayPart::WholeDay), 24);
     EXPECT_FLOAT_EQ(project.hotWaterRecord.Ene(DayPart::Day), 8) << "the day parts keep their shares";

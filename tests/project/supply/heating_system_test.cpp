@@ -207,12 +207,25 @@ TEST(SupplyUnit, CompressorPowerFollowsHowTheLimitIsGiven) {
 
 TEST(HeatPlantFile, NeedsItsHeader) {
     const QString path = freshFolder() + "/plant.qh5heatp";
-    EXPECT_FALSE(LoadLong(path));
+    EXPECT_FALSE(LoadName(path));
     writeLines(path, {"QH5 HEATPLANT FILE", "Id=4", "Name=Panna"});
-    EXPECT_EQ(LoadLong(path).value().Name, "Panna");
-    EXPECT_EQ(LoadLong(path).value().ID, 4);
+    EXPECT_EQ(LoadName(path).value().Name, "Panna");
+    EXPECT_EQ(LoadName(path).value().ID, 4);
     writeLines(path, {"Id=4", "Name=Panna"});
+    EXPECT_FALSE(LoadName(path));
+}
+
+// The library reads "Id" and "Name" alone: a number under another key, too large for the unit's number,
+// leaves the entry as it is; the unit's own reader of "Nr" finds the file unreadable.
+TEST(HeatPlantFile, TheLibraryReadsItsIdAndNameAlone) {
+    const QString path = freshFolder() + "/plant.qh5heatp";
+    writeLines(path, {"QH5 HEATPLANT FILE", "Id 3", "Nr 70000", "Name Pump 1"});
+    ASSERT_TRUE(LoadName(path));
+    EXPECT_EQ(LoadName(path)->ID, 3);
+    EXPECT_EQ(LoadName(path)->Name, "Pump 1");
     EXPECT_FALSE(LoadLong(path));
+    writeLines(path, {"QH5 HEATPLANT FILE", "Nr 7", "Name Pump 1"});
+    EXPECT_EQ(LoadLong(path), 7);
 }
 
 /// Each key is looked for after the one before, then from the top; a key without a line reads as "0".
@@ -230,7 +243,7 @@ TEST(HeatPlantFile, FindsKeysInTurnAndReadsDecimalCommas) {
     };
     for (const auto& [lines, id, name] : cases) {
         writeLines(path, QStringList{"QH5 HEATPLANT FILE"} + lines);
-        const auto entry = LoadLong(path);
+        const auto entry = LoadName(path);
         ASSERT_TRUE(entry) << lines.join('|').toStdString();
         EXPECT_EQ(entry->ID, id) << lines.join('|').toStdString();
         EXPECT_EQ(entry->Name, name) << lines.join('|').toStdString();

@@ -302,6 +302,8 @@ TEST(ClimateStatistics, KeepsTheWordsThatHaveNoNumberInAnyLanguage) {
     for (const char* caption :
          {"Max Temperatur", "Min Temperatur", "Temp överskrids under 0.4%", "Värmning och kylning"})
         EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join('|').toStdString();
+    click(window, "kind2");
+    EXPECT_TRUE(captionsIn(window).contains("Värmning och kylning till"));
     click(window, "mode1");
     const QStringList hours = captionsIn(window);
     EXPECT_TRUE(hours.contains("Tid då temperatur är och över 25°C")) << hours.join('|').toStdString();

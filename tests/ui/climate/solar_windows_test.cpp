@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -158,6 +159,28 @@ TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperatur
     table.draft().temperature = -0.3;
     table.refresh();
     EXPECT_TRUE(captionsIn(table).contains("Temp = -0,5 °C"));
+}
+
+// The radiation rows take their unit after the two radiation columns, before the factor columns.
+TEST(SunDataTable, TheUnitStandsWithTheRadiationNotTheFactors) {
+    TestWorkspace workspace;
+    SunDataTable table(workspace, nullptr);
+    table.show();
+    const auto leftOf = [&](const QLabel* label) { return label->mapTo(&table, QPoint(0, 0)).x(); };
+    const QLabel* diffuse = nullptr;
+    const QLabel* shading = nullptr;
+    QList<const QLabel*> units;
+    for (const QLabel* label : table.findChildren<QLabel*>()) {
+        if (label->text() == Strings(614)) diffuse = label;
+        if (label->text() == Strings(3001)) shading = label;
+        if (label->text() == "W/m²") units << label;
+    }
+    ASSERT_TRUE(diffuse && shading);
+    ASSERT_EQ(units.size(), 4);
+    for (const QLabel* unit : units) {
+        EXPECT_GE(leftOf(unit), leftOf(diffuse) + diffuse->width());
+        EXPECT_LT(leftOf(unit) + unit->width(), leftOf(shading) + shading->width());
+    }
 }
 
 // The angle and the reflectance are the building's once typed: the close box keeps them as OK does. The only
@@ -339,6 +362,27 @@ TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
 }
 
+// The diagram spans -50..+55 °C and 0..10500 with nothing beside it: blue from its left edge and its top, the
+// last 5 K left unpainted, and no scale or caption.
+TEST(RadiationCurveEditor, TheDiagramFillsItsBoxFromTheLeftEdgeAndHasNoText) {
+    TestWorkspace workspace;
+    RadiationCurveEditor editor(workspace, nullptr);
+    const QImage image = renderImage([&](const Canvas& canvas) { editor.draw(canvas); }, {210, 105}, 1);
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 255)) << "-49.5 °C at the top";
+    EXPECT_EQ(image.pixelColor(1, 100), QColor(0, 0, 255)) << "-49.5 °C near 0";
+    EXPECT_EQ(image.pixelColor(207, 50), QColor(Qt::white)) << "+53.5 °C is not painted";
+    const auto wordsOf = [&](bool withDiagram) {
+        QStringList words;
+        for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+                 const Page page = job.newPage({QString("Solkurvor")});
+                 if (withDiagram) editor.draw(page.canvas().part(QRectF(2, 5, 15, 10)));
+             }))
+            words << word.text;
+        return words;
+    };
+    EXPECT_EQ(wordsOf(true), wordsOf(false));
+}
+
 // The curve editor has no Cancel: its close box leaves it; the solar-load table keeps its Swedish row.
 TEST(RadiationCurveEditor, HasOnlyOkAndTheSolarLoadsOkAndAvbryt) {
     const InEnglish english;
@@ -482,6 +526,46 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     QApplication::processEvents();
     EXPECT_EQ(shownText(window, "Vstr"), "Summa alla väderstreck") << "a new size starts the lists again";
     EXPECT_EQ(shownText(window, "TypSolar"), "Värme i huset");
+}
+
+// The overview's graphs are 4500 × 2500 twips at 2.5 and 11 cm from the left and 4.5, 9, … 22.5 cm from the
+// top; a surface's page has two of 5000 twips' height at 2.5 cm, 4.5 and 14.5 cm from the top. The legend of
+// each stands as on screen, from two thirds of the span of temperatures with its top at 1.06 of the axis's
+// top, in a graph that reaches 7 classes to the left and 4 to the right, 0.1 of the top above and below. The
+// paper's margins shift every word alike, so the legends are measured from the first.
+TEST(SolarGraph, EachGraphLiesWhereItsPictureWouldOnThePaper) {
+    TestWorkspace workspace;
+    const ::Run& run = *workspace.run();
+    const int x5 = static_cast<int>(std::floor(run.statistics.Kl_LowClass(DayPart::WholeDay) / 10.0)) * 10;
+    const int x9 = static_cast<int>(std::ceil(run.statistics.Kl_HighClass(DayPart::WholeDay) / 10.0)) * 10;
+    const double across = (7 + 2.0 / 3 * (x9 - x5)) / (x9 - x5 + 11.0);
+    const double down = (1.1 - 1.06) / 1.2;
+    const double cm = 2.54 / 1440;
+    QMap<QString, QList<QPointF>> legends;  // by page and word, top to bottom
+    for (const PrintedWord& word : printedWords(workspace, solarGraphPrintout(run, 600, {0, 2})))
+        if (word.text == "Direkt" || word.text == "Diffus")
+            legends[QString::number(word.page) + word.text] << QPointF(word.left, word.top);
+    for (QList<QPointF>& places : legends) std::ranges::sort(places, {}, &QPointF::y);
+    ASSERT_EQ(legends["1Direkt"].size(), 5);
+    ASSERT_EQ(legends["1Diffus"].size(), 5);
+    ASSERT_EQ(legends["2Direkt"].size(), 1);
+    ASSERT_EQ(legends["2Diffus"].size(), 1);
+    const QPointF first = legends["1Direkt"][0];
+    const auto expectAt = [&](QPointF place, double right, double lower) {
+        EXPECT_NEAR(place.x() - first.x(), right, 0.02);
+        EXPECT_NEAR(place.y() - first.y(), lower, 0.02);
+    };
+    for (int row = 0; row < 5; ++row) {
+        expectAt(legends["1Direkt"][row], 0, 4.5 * row);
+        expectAt(legends["1Diffus"][row], 8.5, 4.5 * row);
+    }
+    // A surface's graphs end at the page frame where they would run past it: no wider than 10000 twips.
+    const QPointF upper = legends["2Direkt"][0], lower = legends["2Diffus"][0];
+    EXPECT_NEAR(upper.y() - first.y(), down * (5000 - 2500) * cm, 0.02);
+    EXPECT_NEAR(lower.y() - upper.y(), 10, 0.02);
+    EXPECT_NEAR(lower.x(), upper.x(), 0.02);
+    EXPECT_GT(upper.x() - first.x(), across * (8500 - 4500) * cm);
+    EXPECT_LT(upper.x() - first.x(), across * (10000 - 4500) * cm + 0.02);
 }
 
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {

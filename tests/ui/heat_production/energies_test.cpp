@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "office.h"
 #include "project/project.h"
@@ -97,7 +98,9 @@ TEST(HeatProductionEnergies, UnitsAddUpToTheHeatingSystemByConsumerAndMonth) {
             }
             EXPECT_GT(year, 1000);
             EXPECT_NEAR(lookup.reference, year, kWhTolerance(year));
-            EXPECT_THAT(lookup.Slach.toStdString(), testing::EndsWith("Factor1,000000"));
+            // The check line compares the year entry, which the lookup leaves at 0, with the reference.
+            EXPECT_EQ(lookup.Slach,
+                      "Calc:0 Facit:" + formatNumber(lookup.reference, u"0") + " Factor1,000000");
         }
     }
 }

@@ -117,6 +117,7 @@ TEST(HeatProductionExport, TheSheetTakesNumbersAsNumbers) {
     HeatProductionView view = boilerView(true);
     view.projectPath.clear();
     const Sheet sheet = heatProductionSheet(heatProductionGrid(view));
+    EXPECT_TRUE(sheet.name.isEmpty()) << "the sheet keeps the name a new workbook gives it";
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), Strings(2913) + Strings(2893));
     EXPECT_EQ(std::get<double>(sheet.cells.at({4, 2}).value), 120);
     EXPECT_EQ(std::get<double>(sheet.cells.at({22, 2}).value), 120);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include "core/number_format.h"
@@ -237,6 +238,40 @@ TEST(EnergyCurves, ScalesTheAxisAndConvertsTheUnit) {
     EXPECT_GT(bought.AxisTop, 1);
 }
 
+// The chart names its units and gives the temperatures of its axis; it has no title under that axis.
+TEST(EnergyCurves, TheChartHasNoAxisTitle) {
+    TestWorkspace workspace;
+    const ::Run& run = *withPumpAndBoiler(workspace).run();
+    QStringList words;
+    for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+             const Page page = job.newPage({QString("Värmeproduktion")});
+             DrawCurve(page.canvas().part(QRectF(2, 5, 17, 11)), run, {.minTemp = -20, .maxTemp = 20}, "kW");
+         }))
+        words << word.text;
+    EXPECT_TRUE(words.contains(workspace.project().HeatingSystem.units[0].Name.section(' ', 0, 0)));
+    EXPECT_TRUE(words.contains("-10"));
+    EXPECT_FALSE(words.contains(Strings(1024).section(' ', 0, 0))) << words.join(' ').toStdString();
+}
+
+// The read-out's temperature hangs from 0.1 of a step above the temperature axis, on its white box, down
+// across the axis: white below that height, the chart's own ground above it.
+TEST(EnergyCurves, TheReadoutsTemperatureHangsAcrossItsAxis) {
+    const EnergyCurveAxes axes{.MaxClassToDraw = 60, .MinClassToDraw = -60, .AxisTop = 100, .AxisStep = 10};
+    QImage image(1200, 900, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QPainter painter(&image);
+    const Canvas chart = Canvas(painter, QRectF(0, 0, 1200, 900)).scaled(axes.scale());
+    DrawReadout(chart, axes, "kW", {0, 50});
+    const QString text = formatNumber(0, u"0.0") + " °C";
+    const QSizeF size = chart.textSize(text, {.size = 8});
+    const double beside = -0.57 * size.width();  // in the box, clear of the text and of the cross-hair
+    const QPoint below = chart.mapping().toPixels({beside, 1 - 0.6 * size.height()}).toPoint();
+    const QPoint above = chart.mapping().toPixels({beside, 1 + 0.6 * size.height()}).toPoint();
+    painter.end();
+    EXPECT_EQ(image.pixelColor(below), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(above), QColor(Qt::darkGray));
+}
+
 TEST(EnergyCurves, OpensOnBoughtPowerOverTheWholeRangeAndFindsThePeak) {
     TestWorkspace workspace;
     withPumpAndBoiler(workspace);
@@ -258,6 +293,15 @@ TEST(EnergyCurves, OpensOnBoughtPowerOverTheWholeRangeAndFindsThePeak) {
     choose(window, "Behov", 3);  // the heat ratio
     EXPECT_EQ(control<QComboBox>(window, "Sort").currentIndex(), ratioUnit);
     EXPECT_FALSE(window.choice().bars);
+}
+
+// The whole day and the hot water read as two words each in English.
+TEST(EnergyCurves, ItsListsSpellTheWholeDayAndTheHotWaterApart) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    EnergyCurves window(workspace, nullptr);
+    EXPECT_EQ(control<QComboBox>(window, "Dagperiod").itemText(0), "24 hour value");
+    EXPECT_EQ(control<QComboBox>(window, "Värme").itemText(3), "Hot water");
 }
 
 // The window and its print panel leave by "Cancel", and the panel prints by "Ok", in every language.

@@ -364,3 +364,21 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
         EXPECT_EQ(row[0]->text(), "OK");
     }
 }
+
+// The standard curve of a VAV system offers both laws and marks the fans' own; the SFP boxes have their unit
+// in brackets, and the break flow its l/s m² after its figure.
+TEST(SfpCurve, TheStandardCurveOfAVavSystemMarksTheLawOfItsFans) {
+    ClimateControl vav = withFans(Standard, 2, 2);
+    vav.fans.Bv_FreqContr = true;
+    SfpCurveDialog dialog(vav, office, SfpCurveDialog::Layout::Current, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "Desc"),
+              "(X) SFP varierar med flödet upphöjt till 0.5\n( ) SFP varierar med flödet upphöjt till 0");
+    click(dialog, "FreqContr");
+    EXPECT_EQ(shownText(dialog, "Desc"),
+              "( ) SFP varierar med flödet upphöjt till 0.5\n(X) SFP varierar med flödet upphöjt till 0");
+    choose(dialog, "SelectSFPMode", static_cast<int>(Linear));
+    EXPECT_TRUE(control(dialog, "Label7").isVisible());
+    EXPECT_EQ(shownText(dialog, "Label7"), "l/s m²");
+    EXPECT_EQ(captionsIn(dialog).count("[kW/(m³/s)]"), 3) << "beside both SFPs and after the tried one";
+}

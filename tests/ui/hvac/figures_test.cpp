@@ -3,8 +3,10 @@
 
 #include "printing/hvac/loss_figures.h"
 #include "printing/hvac/loss_sheet.h"
+#include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/hvac/heat_exchanger_dialog.h"
 #include "ui/hvac/temperature_rise_dialog.h"
@@ -194,4 +196,48 @@ TEST(AdvancedHeatRecovery, ItsCaptionsAreTheDialogsOwnInEveryLanguage) {
               "Verkningsgraden varierar med utetemperaturen");
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "CANCEL");
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
+}
+
+// A curve switched off shows 0 and 20 °C at the one efficiency when it is ticked again, and becomes flat only
+// when it is taken; the duct's sum adds its lines as they are shown.
+TEST(AdvancedHeatRecovery, ACurveSwitchedOffComesBackAtZeroAndTwentyAndTheSumsAddWhatIsShown) {
+    HeatRecoverySettings recovery;
+    recovery.Bv_Verkningsgrad = 75;
+    recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;
+    HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
+    values.outdoorTemp1 = -15;
+    values.outdoorTemp2 = 5;
+    // At 1 l/s·m² over 1000 m² the air carries 1215.6 W/K; 18 °C in the supply duct, −20 °C outdoors, 6 °C in
+    // the ground and around the duct: each loss takes 1.004 K.
+    values.ductTransmission = true;
+    values.ductUA = {32.12F, 101.71F, 101.71F, 0, 0, 0};
+    values.supplyDuctFixedTemp = 6;
+    recovery.Bv_VerkningsgradVariUse.duct = {true, true, true, false, false, false};
+    HeatExchangerDialog dialog(recovery, {}, 1000, nullptr);
+    dialog.show();
+    click(dialog, "VariVerk");
+    click(dialog, "VariVerk");
+    EXPECT_EQ(shownText(dialog, "curveTemp0"), "0");
+    EXPECT_EQ(shownText(dialog, "curveTemp1"), "20");
+    EXPECT_EQ(shownText(dialog, "curveEfficiency1"), "75");
+    EXPECT_EQ(shownText(dialog, "V2_0"), "3,00") << "1,00 three times, not 3.012";
+
+    click(dialog, "VariVerk");
+    HeatRecoverySettings taken = dialog.draft();
+    completeAdvancedRecovery(taken);
+    EXPECT_EQ(taken.Bv_VerkningsgradVariabel.outdoorTemp1, -10);
+    EXPECT_EQ(taken.Bv_VerkningsgradVariabel.outdoorTemp2, 10);
+    EXPECT_EQ(taken.Bv_VerkningsgradVariabel.efficiency2, 75);
+}
+
+// The test conditions stay with the program from one opening to the next, and a new project starts again from
+// the defaults.
+TEST(AdvancedHeatRecovery, TheTestConditionsStayUntilANewProject) {
+    TestWorkspace workspace;
+    ductTestOf(workspace).flow = 3;
+    ductTestOf(workspace).ground = 7;
+    EXPECT_EQ(ductTestOf(workspace).flow, 3);
+    workspace.openAnew(workspace.project());
+    EXPECT_EQ(ductTestOf(workspace).flow, 1);
+    EXPECT_EQ(ductTestOf(workspace).ground, 6);
 }

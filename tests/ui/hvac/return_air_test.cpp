@@ -94,3 +94,25 @@ GALLERY_WINDOW(AirReturnAir, [] {
     click(*dialog, "AfterVXX_use");
     return dialog;
 }())
+
+// The efficiency boxes stay open while their exchangers are not ticked, and count only once ticked; a change
+// of unit tells the result without "total" until the next edit.
+TEST(ReturnAirCalculator, TheEfficienciesStayOpenAndAUnitChangeTellsTheResultItsOwnWay) {
+    TestWorkspace workspace;
+    ReturnAirUnit unit;
+    QWidget main;
+    ReturnAirDialog* dialog = open(main, workspace, unit);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(control(*dialog, "Effency2").isEnabled());
+    EXPECT_TRUE(control(*dialog, "Effency3").isEnabled());
+    EXPECT_TRUE(captionsIn(*dialog).contains("Temperaturverkningsgrad  [%]"));
+    type(*dialog, "Effency2", "60");
+    EXPECT_EQ(shownText(*dialog, "ResLabel"),
+              "Detta motsvarar en total effektivitet på 50% på en värmeväxlare.");
+    choose(*dialog, "FlowSort_Combo", 3);
+    EXPECT_EQ(shownText(*dialog, "ResLabel"), "Detta motsvarar en effektivitet på 50% på en värmeväxlare.");
+    type(*dialog, "Effency2", "70");
+    EXPECT_EQ(shownText(*dialog, "ResLabel"),
+              "Detta motsvarar en total effektivitet på 50% på en värmeväxlare.");
+    pressCancel(*dialog);
+}

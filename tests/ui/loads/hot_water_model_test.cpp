@@ -16,6 +16,7 @@
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/hot_water/flow_parameters_dialog.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void useFlatsByHand(Project& project, float area) {
     project.building.Bv_Totalyta = area;
     project.Bv_Byggnad_Typ.kind = BuildingKind::DetachedHouse;
     QVV_Class& record = project.hotWaterRecord;
-    record.TempKallvatten = 5;
+    record.TempKallvatten = record.TempKallvatten_s = record.TempKallvatten_v = 5;
     record.TempVarmvatten = 55;
     record.racp = 4.18f;
     record.DimType = ownValuesMethod;
@@ -78,6 +79,8 @@ GALLERY_WINDOW(HotWaterEnergyGrid, [&] {
 }())
 
 GALLERY_WINDOW(HotWaterBen, new HotWaterBenDialog(benDraftOf(workspace.project()), nullptr))
+GALLERY_WINDOW(HotWaterBenDetails, new FlowParametersDialog(benDraftOf(workspace.project()).hot, nullptr,
+                                                            {.temperatures = false}))
 // Spread over the day and the week by hand, the window shows a row more in both.
 GALLERY_WINDOW(HotWaterBenUneven, [&] {
     BenDraft draft = benDraftOf(workspace.project());
@@ -85,8 +88,8 @@ GALLERY_WINDOW(HotWaterBenUneven, [&] {
     return new HotWaterBenDialog(draft, nullptr);
 }())
 
-// Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares
-// and energies come back.
+// Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares,
+// energies and bars come back, the bars under the names of the day's parts or of the week's days.
 TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     BenDraft draft = benDraftOf(workspace.project());
@@ -99,14 +102,16 @@ TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
             if (label->text() == Strings(text)) return label->isVisibleTo(&dialog);
         return false;
     };
-    for (const QString name : {"ford", "Energi0", "Energi8", "ford2", "Energi3"})
+    for (const QString name :
+         {"ford", "Energi0", "Energi8", "DayParts", "Visu", "ford2", "Energi3", "WeekDays", "Visw"})
         EXPECT_FALSE(shown(name)) << name.toStdString();
     EXPECT_FALSE(headShown(31320) || headShown(31325));  // Day, Working days
     click(dialog, "Same_DayDistrub");
-    EXPECT_TRUE(shown("ford") && shown("Energi0") && headShown(31320));
+    EXPECT_TRUE(shown("ford") && shown("Energi0") && shown("DayParts") && shown("Visu") && headShown(31320));
     EXPECT_FALSE(shown("Energi8"));  // the weekend's energies only while the week is split too
     click(dialog, "Same_WeekDistrub");
-    for (const QString name : {"Energi8", "ford2", "Energi3"}) EXPECT_TRUE(shown(name)) << name.toStdString();
+    for (const QString name : {"Energi8", "ford2", "Energi3", "WeekDays", "Visw"})
+        EXPECT_TRUE(shown(name)) << name.toStdString();
     EXPECT_TRUE(headShown(31325));
 }
 
@@ -114,8 +119,9 @@ TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
 void warmedFrom5To55(TestWorkspace& workspace, float area) {
     workspace.change([area](Project& project) {
         project.building.Bv_Totalyta = area;
-        project.hotWaterRecord.TempKallvatten = 5;
-        project.hotWaterRecord.TempVarmvatten = 55;
+        QVV_Class& record = project.hotWaterRecord;
+        record.TempKallvatten = record.TempKallvatten_s = record.TempKallvatten_v = 5;
+        record.TempVarmvatten = 55;
     });
 }
 
@@ -304,6 +310,51 @@ TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
     EXPECT_NEAR(again.specificEnergy, 12, 1e-4);
 }
 
+// Cold water of 15 °C in summer and 5 °C in winter comes back so at the next opening: the lift from the
+// mean of the two, 45 K to 55 °C, gives 45 × 4.18 / 3.6 = 52.25 kWh per m³ (not the 40 K, 46.44 kWh, of
+// summer's water all year).
+TEST(HotWaterBen, TheSummersAndTheWintersColdWaterComeBackAtTheNextOpening) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = confirmed(workspace, editHotWaterBen, [](QDialog& dialog, User&) {
+        type(dialog, "TempVarmvatten", "55");
+        type(dialog, "TempKallvatten_s", "15");
+        type(dialog, "TempKallvatten_v", "5");
+    });
+    const BenDraft again = benDraftOf(project);
+    EXPECT_FLOAT_EQ(again.coldSummer, 15);
+    EXPECT_FLOAT_EQ(again.coldWinter, 5);
+    EXPECT_NEAR(again.energyPerCubicMetre(), 52.25, 1e-4);
+    HotWaterBenDialog dialog(again, nullptr);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "TempKallvatten_v")), 5);
+}
+
+// The temperatures take what is typed, however warm or cold.
+TEST(HotWaterBen, TheTemperaturesTakeAnyNumber) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    type(dialog, "TempVarmvatten", "105");
+    type(dialog, "TempKallvatten_s", "45");
+    type(dialog, "TempKallvatten_v", "-15");
+    EXPECT_FLOAT_EQ(dialog.draft().hotWaterTemp, 105);
+    EXPECT_FLOAT_EQ(dialog.draft().coldSummer, 45);
+    EXPECT_FLOAT_EQ(dialog.draft().coldWinter, -15);
+}
+
+// The panel of details leaves the temperatures to the window's own profile: they are given once.
+TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    User user;
+    user.inDialog([](QDialog& details) {
+        EXPECT_EQ(details.findChild<QWidget*>("TempKallvatten"), nullptr);
+        EXPECT_EQ(details.findChild<QWidget*>("TempVarmvatten"), nullptr);
+        for (const char* name : {"YtaPerlagenh", "DimMetod", "gm", "Qm", "Fi", "A", "racp"})
+            EXPECT_NE(details.findChild<QWidget*>(name), nullptr) << name;
+        pressOk(details);
+    });
+    click(dialog, "Wizard1");  // Detailed input
+}
+
 TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
     BenDraft draft;
     draft.monthValue = 2.5;
@@ -369,6 +420,20 @@ TEST(HotWaterModel, OkWithoutEditsChangesNothing) {
         EXPECT_EQ(confirmed(workspace, editHotWaterBen), before);
         EXPECT_TRUE(workspace.actions.isEmpty());
     }
+}
+
+// Where the detailed model is to serve the next run, an OK with nothing edited still hands it to the simple
+// record, and changes nothing more.
+TEST(HotWaterBen, AnOkWithNothingEditedMakesTheSimpleRecordServe) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    Project expected = workspace.project();
+    expected.hotWaterModel.Menu = 1;  // held until the next run
+    workspace.amend(expected);
+    expected.hotWaterModel.Menu = 0;
+    const Project& project = confirmed(workspace, editHotWaterBen);
+    EXPECT_EQ(project.hotWaterModel, expected.hotWaterModel);
+    EXPECT_EQ(project.hotWaterRecord, expected.hotWaterRecord);
+    EXPECT_FALSE(workspace.actions.isEmpty());
 }
 
 // The older window's OK and the detailed model's calculate the year and mark the project as changed even when
@@ -585,13 +650,15 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
     EXPECT_NEAR(shares * area, detail.YearHeat, detail.YearHeat * 1e-4);
 }
 GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
-GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, false, nullptr))
+GALLERY_WINDOW(HotWaterUseWizard,
+               new WaterUseWizard({.flats = 20, .perFlat = 100, .share = 45, .water = 2000, .hotWater = 900},
+                                  false, nullptr))
 
 // The sizing tips keep a single button of their own, the water-use wizard its "Ok" and "Avbryt"; Qt would
 // name them in English whatever the user's language.
 TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
     SizingTipsDialog tips(20, nullptr);
-    WaterUseWizard wizard(20, 100, 45, false, nullptr);
+    WaterUseWizard wizard({}, false, nullptr);
     EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
@@ -605,9 +672,37 @@ TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
 }
 
 TEST(HotWaterBen, TheWizardCountsTheWater) {
-    WaterUseWizard wizard(20, 100, 45, false, nullptr);
-    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
-    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    User user;
+    user.inDialog([](QDialog& wizard) {
+        type(wizard, "HelpTT0", "20");  // 20 flats of 100 m³, 45 % of it hot
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
+        type(wizard, "HelpTT2", "3000");  // a water use of its own: 45 % of it
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 1350);
+        type(wizard, "HelpTT3", "50");
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 1500);
+        type(wizard, "HelpTT1", "80.5");  // counted as 80 m³ a flat: 1 600 m³, half of it hot
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 1600);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 800);
+        type(wizard, "HelpTT3", "120");  // any share is taken
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 1920);
+        type(wizard, "HelpTT3", "50");
+        type(wizard, "HelpTT5", "42");
+        pressCancel(wizard);
+    });
+    // Opened again, it holds what it was left with; the project has none of it.
+    user.inDialog([](QDialog& wizard) {
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT3")), 50);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 1600);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT5")), 42);
+        EXPECT_EQ(wizard.windowTitle(), Strings(16240));
+        pressOk(wizard);
+    });
+    click(dialog, "Wizard0");  // Calculate
+    click(dialog, "Wizard0");
+    EXPECT_EQ(dialog.draft().hot.waterPerFlat, benDraftOf(workspace.project()).hot.waterPerFlat);
 }
 
 TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/number_format.h"
+#include "project/supply/hot_water_ben.h"
 #include "support/common/scoped_language.h"
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
@@ -115,6 +116,23 @@ TEST(HotWater, TheParametersOfAMethodAreClosedOnYellow) {
     }
 }
 
+// The one cold water typed in the details is the summer's and the winter's too, so the normalised window
+// opens with it: from 8 °C to 55 °C a cubic metre takes 47 × 4.18 / 3.6 = 54.57 kWh.
+TEST(HotWater, ItsColdWaterIsTheSummersAndTheWintersToo) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = confirmed(workspace, editOlderHotWater, [](QDialog& dialog, User& user) {
+        user.inDialog([](QDialog& details) {
+            type(details, "TempKallvatten", "8");
+            pressOk(details);
+        });
+        click(dialog, "Detalj");
+    });
+    const BenDraft ben = benDraftOf(project);
+    EXPECT_FLOAT_EQ(ben.coldSummer, 8);
+    EXPECT_FLOAT_EQ(ben.coldWinter, 8);
+    EXPECT_NEAR(ben.energyPerCubicMetre(), 54.572, 1e-3);
+}
+
 TEST(HotWater, TheMethodsNameTheirParametersWithTheDecimalSignInUse) {
     setDecimalSign('.');
     FlowParametersDialog details(flatsOf(1000), nullptr);
@@ -135,6 +153,23 @@ TEST(HotWater, EnergyFromTheUseOfWater) {
     }));
     click(dialog, "Wizard0");
     EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,10");
+}
+
+// An energy typed in place of the one worked out is the one taken, for the view's basis.
+TEST(HotWater, AnEnergyTypedInTheUseOfWaterIsTaken) {
+    for (const bool wholeBuilding : {false, true}) {
+        HotWaterDraft draft = flatsOf(1000);
+        draft.record.sorv = wholeBuilding;
+        HotWaterDialog dialog(draft, nullptr);
+        User user;
+        user.inDialog(confirmed([wholeBuilding](QDialog& wizard) {
+            type(wizard, "flats", "10");
+            type(wizard, wholeBuilding ? "total" : "perArea", wholeBuilding ? "12" : "20");
+        }));
+        click(dialog, "Wizard0");
+        // 12 MWh over 1 000 m², or 20 kWh/m²
+        EXPECT_FLOAT_EQ(dialog.draft().record.Ene(DayPart::WholeDay), wholeBuilding ? 12 : 20);
+    }
 }
 
 TEST(HotWater, GivingUpTheUseOfWaterKeepsItsWaterPerFlatAndShare) {

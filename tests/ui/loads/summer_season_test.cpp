@@ -75,6 +75,21 @@ TEST(SommarDeff, WithoutSpringAndAutumnOnePartIsEnteredAndTheOtherFollows) {
     EXPECT_FLOAT_EQ(season.totalDays(Winter), 0);
 }
 
+// A division kept without spring/autumn, its months still short, reopens with winter entered and summer the
+// rest of each month, neither option marked.
+TEST(SommarDeff, ADivisionWithoutSpringAndAutumnReopensWithWinterEntered) {
+    SommarDeffClass season;  // summer June to August, winter December to February
+    season.setNoSprinAutum(true);
+    SommarDeff dialog(season, nullptr, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control(dialog, "TPart_W").isVisible());
+    EXPECT_FALSE(control(dialog, "TPart_S").isVisible());
+    EXPECT_EQ(shownText(dialog, "Tot_S"), "Totalt 275,0 dagar eller 75,3 %");
+    const auto options = control(dialog, "SelectPeriod").findChildren<QAbstractButton*>();
+    ASSERT_EQ(options.size(), 2);
+    for (const auto* option : options) EXPECT_FALSE(option->isChecked()) << option->text().toStdString();
+}
+
 // The summer and winter period keeps its Swedish captions and month names in every language.
 TEST(SommarDeff, ItsCaptionsAreSwedishInEveryLanguage) {
     const InEnglish english;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -253,6 +254,23 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyTitleStandsOnTheUpperLine) {
     }
     ASSERT_GE(title, 0);
     EXPECT_NEAR(title, system, 0.1);
+}
+
+// Each figure of a box is printed as the box shows it, with the digits that the window gives it.
+TEST_F(PassiveHouseWindows, ThePagePrintsEachBoxAsItShows) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    const QStringList words = printedText(workspace, passiveHouseSheet(window.draft(), window.sources()))
+                                  .split(QRegularExpression("\\s+"));
+    int compared = 0;
+    for (int row = 0; row < passiveHouseRows; ++row) {
+        const QWidget* box = window.findChild<QWidget*>("ET" + QString::number(row));
+        if (!box || !box->isVisible()) continue;
+        const QString shown = shownText(window, box->objectName());
+        EXPECT_TRUE(words.contains(shown)) << shown.toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
 }
 
 }  // namespace

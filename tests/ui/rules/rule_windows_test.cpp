@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QTreeWidget>
 
 #include "core/number_format.h"
 #include "printing/rules/rule_report.h"
@@ -730,8 +731,8 @@ TEST(Requirements, OpenBesideTheReportOnce) {
     EXPECT_FALSE(open[0]->isModal());
     // The mean flow of the heating season and the own flow at DVUT, whichever the check counts with.
     const ::Run& run = *workspace.run();
-    EXPECT_EQ(shownText(*open[0], "qmedel"), fieldText(run.Lv_BBRFlows(FlowAverage::HeatingSeason), 3));
-    EXPECT_EQ(shownText(*open[0], "q"), fieldText(run.ruleCheck->settings.Luftflöde_DVUT_Eget, 3));
+    EXPECT_EQ(shownText(*open[0], "qmedel"), fieldText(run.Lv_BBRFlows(FlowAverage::HeatingSeason)));
+    EXPECT_EQ(shownText(*open[0], "q"), fieldText(run.ruleCheck->settings.Luftflöde_DVUT_Eget));
 }
 
 TEST(Requirements, KeepTheirSwedishCaptionsInEveryLanguage) {
@@ -755,4 +756,112 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Välj efter klimat"));
     EXPECT_TRUE(texts.contains("Ok") && texts.contains("Avbryt"));
+}
+
+// A limit that the rules do not set is told in the window's own Swedish, in every language.
+TEST(RuleSettings, ALimitThatIsNotSetIsNoRequirementInSwedish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 40;  // below 50 m² the 2017 rules set nothing
+        project.rules.Version = 25;
+    });
+    RuleSettingsDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : Inget krav");
+}
+
+// The factor 1,0001 stays in the box as typed while the settings are edited; the check then puts the site's
+// factor in its place. 0,7 itself is refused in the box.
+TEST(RuleSettings, TheSitesFactorIsAskedForByItsMarkerAndTheLowestFactorIsRefusedInItsBox) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 25);
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        type(dialog, "Primärenergifaktor_Text", "1,0001");
+        choose(dialog, "BuiCom", 1);  // the settings settle again
+        EXPECT_EQ(shownText(dialog, "Primärenergifaktor_Text"), "1,0001");
+        type(dialog, "Primärenergifaktor_Text", "0,7");
+        EXPECT_EQ(control<NumberField>(dialog, "Primärenergifaktor_Text").problem(),
+                  Strings(13003).arg("0,7"));
+        type(dialog, "Primärenergifaktor_Text", "1,0001");
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_EQ(workspace.run()->ruleCheck->settings.Primärenergifaktor_Ort, 1.9f) << "Kiruna's factor";
+}
+
+// The own air flows stand as typed; the installed power from the heating system with one decimal and one's
+// own as typed; the mean U-value with two decimals.
+TEST(RuleSettings, FlowsAndPowersStandAsTypedAndTheAutomaticPowerWithOneDecimal) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.rules.Version = 24;
+        project.rules.Byggnads_Index = 2;  // premises, 0,60 W/m²,C
+        project.rules.Luftflöde_Typ = RuleAirFlow::Own;
+        project.rules.Luftflöde_Eget = 0.33752f;
+        project.rules.Luftflöde_DVUT_Auto = false;
+        project.rules.Luftflöde_DVUT_Eget = 0.5125f;
+        project.rules.Effekt_MaxInstallerad_Auto = true;
+        project.rules.Effekt_MaxInstallerad_Eget = 12.25f;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "AirFlowVal"), "0,33752");
+        EXPECT_EQ(shownText(dialog, "AirFlowVal_DVUT"), "0,5125");
+        EXPECT_EQ(shownText(dialog, "InstalledPower"), "0,0") << "the office has no electric heating";
+        click(dialog, "InstalledPower_Auto");
+        EXPECT_EQ(shownText(dialog, "InstalledPower"), "12,25");
+        EXPECT_EQ(shownText(dialog, "uValueLimit"), "Max Um värde : 0,60 W/m²,C");
+        pressCancel(dialog);
+    });
+}
+
+// With no site to take it from, the zone is picked from the list while "Välj efter klimat" stays ticked.
+TEST(RuleSettings, PickingTheZoneLeavesTheChoiceByClimateAsItWas) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.site.climate = {.Kl_SiteNr = 337418};  // Tallinn, far from the Swedish sites
+        project.rules.Version = 24;
+        project.rules.Zon_Auto = true;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        choose(dialog, "ZonCom", 2);
+        EXPECT_TRUE(control<QCheckBox>(dialog, "ZonAuto").isChecked());
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_EQ(workspace.project().rules.Zon, 2);
+    EXPECT_TRUE(workspace.project().rules.Zon_Auto);
+}
+
+// An own figure of the check below 0 is refused: a negative installed power would pass the power
+// requirement whatever the building, and a negative property electricity would lower its energy.
+TEST(RuleSettings, AnOwnPowerFlowOrPropertyElectricityBelowZeroIsRefused) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.rules.Effekt_MaxInstallerad_Auto = false;
+        project.rules.Luftflöde_Typ = RuleAirFlow::Own;
+        project.rules.Luftflöde_DVUT_Auto = false;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        for (const QString name :
+             {"InstalledPower", "AirFlowVal", "AirFlowVal_DVUT", "BuilEl0", "BuilEl1", "BuilEl2", "MyCool"}) {
+            SCOPED_TRACE(name.toStdString());
+            type(dialog, name, "-1");
+            EXPECT_EQ(control<NumberField>(dialog, name).problem(), Strings(13001).arg("0"));
+        }
+        pressCancel(dialog);
+    });
+}
+
+// The inputs start as plain numbers, and the two lists stand under their captions.
+TEST(Requirements, StartFromTheFiguresAsTheyAreUnderTheirCaptions) {
+    RuleCheck check;
+    check.TotalArea = 230.5f;
+    check.settings.Luftflöde_DVUT_Eget = 0.5125f;
+    RequirementsWindow window(check, 0.33752f, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "Atemp"), "230,5");
+    EXPECT_EQ(shownText(window, "qmedel"), "0,33752");
+    EXPECT_EQ(shownText(window, "q"), "0,5125");
+    EXPECT_EQ(shownText(window, "Label1"), "Byggnadstyp");
+    EXPECT_EQ(shownText(window, "Label2"), "Krav");
+    EXPECT_TRUE(control<QTreeWidget>(window, "Byggnadstyp_List").isHeaderHidden());
 }

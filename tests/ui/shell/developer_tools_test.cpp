@@ -50,9 +50,10 @@ class TestPanel : public RunningProgram {
 protected:
     TestMenu& openPanel() {
         control<QAction>(program->window(), "testMenu").trigger();
-        auto* panel = program->window().findChild<QWidget*>("TestFunctionForm");
-        if (!panel || !panel->isVisible()) throw std::runtime_error("The panel did not open");
-        return static_cast<TestMenu&>(*panel);
+        // The one shown: one that was closed may wait to go.
+        for (QWidget* panel : program->window().findChildren<QWidget*>("TestFunctionForm"))
+            if (panel->isVisible()) return static_cast<TestMenu&>(*panel);
+        throw std::runtime_error("The panel did not open");
     }
 
     bool panelOpen() {

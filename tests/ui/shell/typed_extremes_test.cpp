@@ -22,6 +22,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/return_air_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/number_field.h"
@@ -39,6 +40,12 @@ EnvelopeDraft& envelope(const TestWorkspace& workspace) {
     return draft;
 }
 
+ReturnAirUnit& returnAir() {
+    static ReturnAirUnit unit;
+    unit = {};
+    return unit;
+}
+
 ClimateControl cooled(TestWorkspace& workspace) {
     workspace.change([](Project& project) {
         for (ClimateControl& control : project.control) control.cooling.Bl_AC = true;
@@ -53,6 +60,13 @@ const struct BoundedBoxes {
     double least;       ///< what a box takes at least
     double most;        ///< and at most
 } windows[] = {
+    {"return air",
+     []([[maybe_unused]] TestWorkspace& w) {
+         return std::make_unique<ReturnAirDialog>(returnAir(), nullptr);
+     },
+     {"Effency2", "Effency3"},
+     0,
+     100},
     {"roof",
      [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
      {"area", "windowArea"},

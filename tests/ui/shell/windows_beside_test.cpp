@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,8 +20,10 @@
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
+#include "ui/envelope/windows/window_type_dialog.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/pressure_test_dialog.h"
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
@@ -33,7 +36,9 @@
 #include "ui/loads/commands.h"
 #include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
+#include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/results/design_power_dialog.h"
+#include "ui/results/monthly_window.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
@@ -43,8 +48,10 @@
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/tools/notes_window.h"
+#include "ui/supply/commands.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/prices/price_dialog.h"
 #include "ui/supply/solar_cell_detail_window.h"
 
 namespace {
@@ -217,6 +224,52 @@ QList<Loss> losses() {
          {},
          [](Project& project) { project.summerSeason.ActiveSort = SeasonInput::Percent; },
          [](const Project& project) { return project.summerSeason.ActiveSort == SeasonInput::Percent; }},
+        {"the window types, with a type chosen, the curtains changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             chooseWindowType(&main, workspace);
+             return theOne<WindowTypeDialog>(main);
+         },
+         [](QDialog& window) {
+             click(window, "facade0");
+             chooseRow(window, "types", 0);
+         },
+         [](Project& project) { project.building.windows.Lv_InternalShade = 0.3F; },
+         [](const Project& project) {
+             return project.building.windows.Lv_InternalShade == 0.3F &&
+                    project.building.windows.Bl_Window.uValue == FacadeInputMode::PerFacade;
+         }},
+        {"the passive-house check, its operating time changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showPassiveHouseWindow(PassiveHouseLevel::Passivhus, workspace, &main);
+             return theOne<PassiveHouseWindow>(main);
+         },
+         {},
+         [](Project& project) { project.passiveHouse.Passivhus.Verksamhetstid = 70; },
+         [](const Project& project) { return project.passiveHouse.Passivhus.Verksamhetstid == 70; }},
+        {"the comparison of alternatives, a third one taken in meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showAlternativesWindow(workspace, &main);
+             return theOne<AlternativesWindow>(main);
+         },
+         {},
+         [](Project& project) { project.economy.MultiCalc.NrCol = 3; },
+         [](const Project& project) { return project.economy.MultiCalc.NrCol == 3; }},
+        {"a facade of the list of walls, its solar protection's own edit, the same protection on every "
+         "surface "
+         "given up meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showFacadeWalls(&main, workspace);
+             theOne<FacadeListDialog>(main).editSelected();
+             return theOne<SingleFacadeDialog>(main);
+         },
+         [](QDialog& window) {
+             dynamic_cast<SingleFacadeDialog&>(window).draft().shading.roof.Bv_ShadeStandard = 2;
+         },
+         [](Project& project) { project.building.shading.Bv_ShadeSame = false; },
+         [](const Project& project) {
+             return !project.building.shading.Bv_ShadeSame &&
+                    project.building.shading.roof.Bv_ShadeStandard == 2;
+         }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
@@ -290,6 +343,25 @@ TEST_F(RunningProgram, ALoneChangeInThe2018LayoutMarksAndStampsTheProject) {
         EXPECT_TRUE(workspace().isChanged());
         EXPECT_NE(project().Pv_ChangeTime, stamp);
         program.reset();
+    }
+}
+
+// The prices and the result options stand beside the main window together, and both show the prices: each
+// OK takes only the prices changed in its own window, in either order.
+TEST_F(RunningProgram, ThePricesAndTheResultOptionsKeepWhatTheOtherChangedMeanwhile) {
+    startWith("new1");
+    const CostSettings& costs = workspace().settings().costs;
+    for (const bool pricesFirst : {true, false}) {
+        SCOPED_TRACE(pricesFirst ? "prices first" : "result options first");
+        const float heat = costs.EnergyCostHeat + 1, cooling = costs.EnergyCostCool + 1;
+        OptionRes& options = *showResultOptions(&program->window(), workspace());
+        auto& prices = dynamic_cast<PriceDialog&>(*showPrices(&program->window(), workspace()));
+        options.draft().settings.costs.EnergyCostCool = cooling;
+        prices.draft().EnergyCostHeat = heat;
+        ASSERT_TRUE(pressOk(pricesFirst ? static_cast<QDialog&>(prices) : options));
+        ASSERT_TRUE(pressOk(pricesFirst ? static_cast<QDialog&>(options) : prices));
+        EXPECT_EQ(costs.EnergyCostHeat, heat);
+        EXPECT_EQ(costs.EnergyCostCool, cooling);
     }
 }
 
@@ -382,6 +454,14 @@ TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
          }},
         {"zero-energy house",
          [](QWidget* main, Workspace& workspace) { showZeroEnergyWindow(workspace, main); }},
+        {"window types, its opener waiting", chooseWindowType},
+        {"pressure test", showPressureTest},
+        {"comparison of alternatives",
+         [](QWidget* main, Workspace& workspace) { showAlternativesWindow(workspace, main); }},
+        {"surface temperature", showSurfaceTemperature},
+        {"facade walls", showFacadeWalls},
+        {"measures from a package", addTemplateMeasures},
+        {"hourly radiation", showHourlyRadiation},
     };
     const QList<std::pair<const char*, std::function<void()>>> replacements{
         {"New",
@@ -428,6 +508,25 @@ TEST_F(RunningProgram, TheSpecificEnergyReportLeftOpenShowsTheNewProjectsFigures
     EXPECT_NE(textsOf(fresh), before) << "the school's figures should differ from the first project's";
     EXPECT_EQ(textsOf(*shown[0]), textsOf(fresh));
     shown[0]->close();
+}
+
+// The monthly table stays open through New and Open, drawing the new project's figures: the heating units
+// that it was told to leave out were the other project's, so it shows them all again; an edit keeps them out.
+TEST_F(RunningProgram, TheMonthlyTableLeftOpenShowsEveryUnitOfTheProjectThatTakesItsPlace) {
+    startWith("new1");
+    showMonthlyTable(&program->window(), workspace());
+    auto& window = theOne<MonthlyWindow>(program->window());
+    auto* second = &control<QCheckBox>(window, "Unit_Check2");
+    second->click();
+    ASSERT_FALSE(window.choice().unitShown[2]);
+    setFloorArea(555);
+    EXPECT_FALSE(window.choice().unitShown[2]) << "an edit keeps what was chosen";
+    user.answers("Nej");  // the edit is not saved
+    ASSERT_TRUE(newProject(nullptr, workspace(), DefaultBuilding::School));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.choice().unitShown[2]);
+    EXPECT_TRUE(second->isChecked());
+    window.close();
 }
 
 TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {

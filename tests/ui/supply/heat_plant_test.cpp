@@ -178,6 +178,7 @@ TEST_F(HeatPlantEditor, TheLibraryListsTheUnitFilesThatItsFolderHeldWhenTheEdito
     User user;
     user.inDialog([&rows](QDialog& library) {
         rows = control<QTreeWidget>(library, "BaseEnergyProd").topLevelItemCount();
+        EXPECT_TRUE(control<QTreeWidget>(library, "BaseEnergyProd").isHeaderHidden());  // the names alone
         pressCancel(library);
     });
     click(editor, "Change");
@@ -331,8 +332,9 @@ TEST_F(HeatPlant, TheTablesKeepTheirOwnCaptionsInAnyLanguage) {
     for (const char* caption :
          {"Producerad energi totalt", "Konsumerat bränsle för system 1", "Konsumerat bränsle för system 2",
           "System 2", "Radiatorer", "Varmvatten", "Totalt", "Uppdatera",
-          "Visa energi uppdelat på dag och natt", "Ok", "Cancel"})
+          "Visa energi uppdelat på dag och natt", "Advanced", "Ok", "Cancel"})
         EXPECT_TRUE(shown.contains(caption)) << caption;
+    EXPECT_EQ(editor.windowTitle(), "systems");
 }
 
 TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {
@@ -400,8 +402,11 @@ TEST_F(HeatPlant, AFullSystemTakesNoFurtherPart) {
 TEST_F(HeatPlant, ThePowerTableHasARowForEveryUnitOfALargeSystem) {
     install(true, 7);
     PowerTableWindow window(system(), workspace.run()->supply, false, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Effekter i värmare");
     for (int unit = 1; unit <= 7; ++unit)
         EXPECT_TRUE(window.findChild<QWidget*>(QString("unit%1_0").arg(unit))) << unit;
+    // "kW" after every row, and once more as the head of that column.
+    EXPECT_EQ(captionsIn(window).count("kW"), 7 * 4 + 1 + 1);
 }
 
 TEST_F(HeatPlant, ThePowerTableStandsBesideTheOthersOnceAndReadsZeroBeforeAnyRun) {
@@ -737,6 +742,28 @@ TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollB
     EXPECT_EQ(shownText(dialog, "MValueP0"), "2");
 }
 
+// The efficiency is per the fuel's unit, "kW/" alone while none is given; the priority tab notes an energy
+// to store that nothing reads.
+TEST_F(HeatPlantPanels, TheEfficiencyIsPerTheFuelsUnitAndThePriorityTabNotesAnEnergyToStore) {
+    for (const bool advanced : {false, true}) {
+        PlantUnitDraft draft = boiler();
+        draft.advanced = advanced;
+        draft.unit.curves.EffiType = 0;
+        PlantUnitDialog dialog(draft, workspace, nullptr);
+        dialog.show();
+        control<QTabWidget>(dialog, {}).setCurrentIndex(advanced ? 1 : 0);
+        EXPECT_TRUE(captionsIn(dialog).contains("kW/")) << advanced;
+        type(dialog, advanced ? "FuelSort" : "FuelSortsim", "m³");
+        EXPECT_TRUE(captionsIn(dialog).contains("kW/m³")) << advanced;
+    }
+    PlantUnitDialog dialog(boiler(), workspace, nullptr);
+    dialog.show();  // on its priority tab
+    EXPECT_TRUE(captionsIn(dialog).contains("akumulerbar energimängd"));
+    EXPECT_TRUE(captionsIn(dialog).contains("kWh"));
+    type(dialog, "AckEnergi", "12");
+    EXPECT_EQ(dialog.draft().AckEnergi, 12);
+}
+
 TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {
     PlantUnitDraft draft = boiler();
     draft.advanced = false;
@@ -788,6 +815,7 @@ TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBrin
                 control<QCheckBox>(dialog, QString("PrioUsesim%1").arg(level)).isChecked();
         return ticked;
     };
+    EXPECT_EQ(ticks(), (std::array{true, false, false}));  // the first level alone, to begin with
     click(dialog, "PrioUsesim1");
     EXPECT_EQ(ticks(), (std::array{false, false, false}));
     EXPECT_FALSE(control<QCheckBox>(dialog, "PrioUsesim2").isEnabled());

@@ -105,7 +105,7 @@ const QStringList mayDoNothing{
     // Writes the variable dump to the temporary folder.
     "Hjälp > Programhantering > Projektets variabler till fil…",
     // They calculate the table again, which shows the values as they stand until one is changed.
-    "System: Update1", "System: Update2", "System: Update3",
+    "systems: Update1", "systems: Update2", "systems: Update3",
     "Simulation Files: Delete",           // Removes the file chosen in the list.
     "Exportera kurvor: WeekPeriod0",      // Shows the reference's week, which changes no value.
     "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.

@@ -8,6 +8,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "ui/envelope/bridges/bridge_references.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/prompts.h"
 
@@ -127,7 +128,5 @@ void OlderBridgeWindow::editUValue() {
 }
 
 void showOlderBridgeWindow(QWidget* parent) {
-    auto* window = new OlderBridgeWindow(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<OlderBridgeWindow>(parent, [parent] { return new OlderBridgeWindow(parent); });
 }

@@ -3,18 +3,19 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
-FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent,
-                                           bool firstMethodOnly)
+FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent, FlowPanel panel)
     : DraftDialog(Strings(2807), hotWater, parent, Buttons::Ok),  // Detailed input, closed by its Ok
-      firstMethodOnly_(firstMethodOnly) {
+      firstMethodOnly_(panel.firstMethodOnly) {
     QVV_Class& record = draft().record;
     const bool flats = hotWater.building() == HotWaterBuilding::Dwellings;
-    form()
-        .number(Strings(16230), record.TempKallvatten, {.unit = "°C"})
-        .named("TempKallvatten");  // Cold water
-    form()
-        .number(Strings(16231), record.TempVarmvatten, {.unit = "°C"})
-        .named("TempVarmvatten");  // Hot water
+    if (panel.temperatures) {
+        form()
+            .number(Strings(16230), record.TempKallvatten, {.unit = "°C"})
+            .named("TempKallvatten");  // Cold water
+        form()
+            .number(Strings(16231), record.TempVarmvatten, {.unit = "°C"})
+            .named("TempVarmvatten");  // Hot water
+    }
     // Area per flat, Area per tap
     form()
         .number(Strings(flats ? 2783 : 2865), record.YtaPerlagenh,

@@ -312,18 +312,18 @@ void HotWaterBenDialog::addEnergy(Form form) {
         return (input == EnergyInput::Volume || input == EnergyInput::YearEnergy) &&
                std::abs(draft().hot.record.Area) < 1e-20;
     }));
-    form.number(Strings(31351), d.losses, {.unit = Strings(27302), .min = 0}).named("VVSLossis");
-    form.note(Strings(31353));  // on top of the use above
-    form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");
+    // Losses of the circulation, on top of the use above
+    Row losses = form.number(Strings(31351), d.losses, {.unit = "[kWh/m²,år]", .min = 0}).named("VVSLossis");
+    if (auto* caption = qobject_cast<QLabel*>(losses.caption())) caption->setWordWrap(true);  // long
+    form.number(Strings(16215), d.hot.HeatBalance, {.unit = "[%]", .min = 0, .max = 100})
+        .named("HeatBalance");
 }
 
 void HotWaterBenDialog::addTemperatures(Form form) {
     BenDraft& d = draft();
-    form.number(Strings(31315), d.hotWaterTemp, {.unit = "°C", .min = 0, .max = 100}).named("TempVarmvatten");
-    form.number(Strings(31316), d.coldSummer, {.unit = "°C", .min = -10, .max = 40})
-        .named("TempKallvatten_s");
-    form.number(Strings(31317), d.coldWinter, {.unit = "°C", .min = -10, .max = 40})
-        .named("TempKallvatten_v");
+    form.number(Strings(31315), d.hotWaterTemp, {.unit = "°C"}).named("TempVarmvatten");
+    form.number(Strings(31316), d.coldSummer, {.unit = "°C"}).named("TempKallvatten_s");
+    form.number(Strings(31317), d.coldWinter, {.unit = "°C"}).named("TempKallvatten_v");
     form.note(Strings(31336));  // The cold water over the year
     form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawColdWater(canvas, draft()); },
                           {220, 100}))
@@ -343,7 +343,8 @@ void HotWaterBenDialog::addDay(Form form) {
     form.check(Strings(3456), d.evenDay).named("Same_DayDistrub");  // Even over the day
     const Bound<double> night{[this] { return 100 - draft().dayShare; },
                               [this](double share) { draft().dayShare = static_cast<float>(100 - share); }};
-    // Spread evenly, the day's part shows its tick alone: the heads, shares and energies go with the shares.
+    // Spread evenly, the day's part shows its tick alone: the heads, shares, energies and bars go with the
+    // shares.
     const auto split = [this] { return !draft().evenDay; };
     form.headings({Strings(31320), Strings(31321)}).visibleIf(split);  // Day, Night
     form.numbers(Strings(31322), {d.dayShare, night}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
@@ -360,11 +361,13 @@ void HotWaterBenDialog::addDay(Form form) {
                   [this] { return shareEnergy(100 - draft().dayShare, true); }})
         .visibleIf([this, split] { return split() && !draft().evenWeek; })
         .named("Energi8");
+    form.add(dayPeriodNames()).visibleIf(split).named("DayParts");
     form.add(boundDrawing(bindings(),
                           [this](const Canvas& canvas) {
                               drawDayBars(canvas, draft().dayShare, 100 - draft().dayShare);
                           },
                           {220, 60}))
+        .visibleIf(split)
         .named("Visu");
 }
 
@@ -395,9 +398,11 @@ void HotWaterBenDialog::addWeek(Form form) {
              }})
         .visibleIf(split)
         .named("Energi3");
+    form.add(weekdayNames()).visibleIf(split).named("WeekDays");
     form.add(boundDrawing(bindings(),
                           [this](const Canvas& canvas) { drawWeekBars(canvas, draft().workdayShare); },
                           {220, 60}))
+        .visibleIf(split)
         .named("Visw");
 }
 
@@ -413,7 +418,6 @@ void HotWaterBenDialog::addYear(Form form) {
         radio->setObjectName(QString("DedoVEVU_Option%1").arg(option));
         bindings().enableIf(
             radio, [this, spread] { return !draft().standardLock || spread == YearSpread::ConstantFlow; });
-        radio->setToolTip(Strings(names[option]));
         half.line({radio});
         half.add(boundDrawing(bindings(),
                               [this, spread](const Canvas& canvas) { drawSpread(canvas, draft(), spread); },
@@ -452,46 +456,74 @@ void HotWaterBenDialog::addMonth(Form form) {
 }
 
 void HotWaterBenDialog::showWizard() {
-    const HotWaterDraft& hot = draft().hot;
-    WaterUseWizard(hot.record.Lägenh, hot.waterPerFlat, hot.hotWaterShare * 100,
-                   draft().building == BenBuilding::Office || draft().building == BenBuilding::Other, this)
-        .exec();  // an aid only
+    if (!wizard_) {
+        const HotWaterDraft& hot = draft().hot;
+        Wizard first{.flats = hot.record.Lägenh,
+                     .perFlat = double(hot.waterPerFlat),
+                     .share = hot.hotWaterShare * 100};
+        first.water = first.flats * std::nearbyint(first.perFlat);
+        first.hotWater = first.water * first.share / 100;
+        wizard_ = first;
+    }
+    WaterUseWizard wizard(
+        *wizard_, draft().building == BenBuilding::Office || draft().building == BenBuilding::Other, this);
+    wizard.exec();  // an aid only: its OK and its Cancel both close it, and it keeps what it holds
+    wizard_ = wizard.draft();
 }
 
-WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, bool taps, QWidget* parent)
-    : DraftDialog(Strings(31337), {flats, perFlat, share}, parent) {
+WaterUseWizard::WaterUseWizard(const Wizard& wizard, bool taps, QWidget* parent)
+    : DraftDialog(Strings(16240), wizard, parent) {  // Energy from the use of water
     // An aid only: its OK, like its Cancel, closes it and writes nothing.
     setCaptions(Strings(286), Strings(287));  // OK, Cancel
     Wizard& w = draft();
+    // The water follows the flats and the water per flat, the hot water the water and its share.
+    const auto fromWater = [&w](double water) {
+        w.water = water;
+        w.hotWater = w.water * w.share / 100;
+    };
+    const auto fromFlats = [&w, fromWater] { fromWater(w.flats * std::nearbyint(w.perFlat)); };
     // Number of flats, or of taps; counted in pieces
     form()
-        .number(Strings(taps ? 2861 : 966), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0})
+        .number(Strings(taps ? 2861 : 966),
+                {[&w] { return w.flats; },
+                 [&w, fromFlats](double flats) {
+                     w.flats = flats;
+                     fromFlats();
+                 }},
+                {.unit = Strings(3640), .decimals = 0})
         .named("HelpTT0");
     form()
-        .number(Strings(3634), w.perFlat, {.unit = Strings(3641), .decimals = 0, .min = 0})
+        .number(Strings(3634),
+                {[&w] { return w.perFlat; },
+                 [&w, fromFlats](double perFlat) {
+                     w.perFlat = perFlat;
+                     fromFlats();
+                 }},
+                {.unit = Strings(3641), .decimals = 0})
         .named("HelpTT1");
-    const auto water = [&w] { return w.flats * std::nearbyint(w.perFlat); };
     form()
-        .figure(
-            Strings(3635), [water] { return formatFixed(water(), 1); }, Strings(3642))
+        .number(Strings(3635), {[&w] { return w.water; }, fromWater}, {.unit = Strings(3642), .decimals = 1})
         .named("HelpTT2");
-    form().number(Strings(3636), w.share, {.unit = "%", .min = 0, .max = 100}).named("HelpTT3");
     form()
-        .figure(
-            Strings(3637), [water, &w] { return formatFixed(water() * w.share / 100, 1); }, Strings(3642))
-        .named("HelpTT4");
-    form().number(Strings(3638), w.energy, {.unit = Strings(3643), .min = 0}).named("HelpTT5");
-    form().number(Strings(3639), w.specific, {.unit = Strings(3644), .min = 0}).named("HelpTT6");
+        .number(Strings(3636),
+                {[&w] { return w.share; },
+                 [&w, fromWater](double share) {
+                     w.share = share;
+                     fromWater(w.water);
+                 }},
+                {.unit = "%"})
+        .named("HelpTT3");
+    form().number(Strings(3637), w.hotWater, {.unit = Strings(3642), .decimals = 1}).named("HelpTT4");
+    form().number(Strings(3638), w.energy, {.unit = Strings(3643)}).named("HelpTT5");
+    form().number(Strings(3639), w.specific, {.unit = Strings(3644)}).named("HelpTT6");
 }
 
 void HotWaterBenDialog::editDetails() {
     HotWaterDraft details = draft().hot;
-    const bool firstMethodOnly = draft().building == BenBuilding::BlockOfFlats;
-    if (!FlowParametersDialog(details, this, firstMethodOnly).editInto(details)) return;
+    const FlowPanel panel{.firstMethodOnly = draft().building == BenBuilding::BlockOfFlats,
+                          .temperatures = false};
+    if (!FlowParametersDialog(details, this, panel).editInto(details)) return;
     BenDraft& d = draft();
-    if (details.record.TempKallvatten != d.hot.record.TempKallvatten)
-        d.coldSummer = d.coldWinter = details.record.TempKallvatten;
-    d.hotWaterTemp = details.record.TempVarmvatten;
     d.hot = details;
     updateBen(d);
     refresh();

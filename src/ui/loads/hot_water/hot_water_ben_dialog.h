@@ -1,18 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "project/supply/hot_water_ben.h"
 #include "ui/kit/dialog.h"
 
-/// The water and hot water of a number of flats, as an aid: nothing of it is kept.
+/// The water and hot water of a number of flats, as an aid: nothing of it reaches the project. What it holds
+/// stays for its next opening while the window that opened it is open.
 struct Wizard {
     double flats = 0;
-    double perFlat = 100;  ///< m³ a year
+    double perFlat = 100;  ///< m³ a year, counted whole
     double share = 45;     ///< of the water that is hot, %
+    double water = 0;      ///< m³ a year
+    double hotWater = 0;   ///< m³ a year
     double energy = 0, specific = 0;
 };
 class WaterUseWizard : public DraftDialog<Wizard> {
 public:
-    WaterUseWizard(double flats, double perFlat, double share, bool taps, QWidget* parent);
+    WaterUseWizard(const Wizard& wizard, bool taps, QWidget* parent);
 };
 
 /// Domestic hot water by the normalised user input of the building rules.
@@ -43,4 +48,6 @@ private:
     /// ("Övriga" keeps what the type before it set).
     enum class Units { AsOpened, Flats, Taps };
     Units units_ = Units::AsOpened;
+    /// The aid's boxes, from its first opening on.
+    std::optional<Wizard> wizard_;
 };

@@ -34,21 +34,6 @@ void drawYear(const Canvas& whole, const HotWaterOptions& options, bool profile)
     for (int m = 1; m <= 11; ++m) canvas.line({double(m), factor(m)}, {m + 1.0, factor(m + 1)}, {Qt::black});
 }
 
-/// The three periods under the day's picture, each under its hours of the −1..25 scale.
-QWidget* dayPeriodNames() {
-    auto* names = new QWidget;
-    auto* line = new QHBoxLayout(names);
-    line->setContentsMargins({});
-    const QStringList periods = Strings(7553).split('|');  // night | day | night
-    const std::array stretches{9, 10, 7};
-    for (int period = 0; period < 3; ++period) {
-        auto* name = new QLabel(periods.value(period).trimmed());
-        name->setAlignment(Qt::AlignCenter);
-        line->addWidget(name, stretches[std::size_t(period)]);
-    }
-    return names;
-}
-
 }  // namespace
 
 HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
@@ -148,7 +133,15 @@ void HotWaterDialog::addPower(Form form) {
     addLinked(form, "QtvvPow", Strings(27265), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
         .help(joinedTexts(3500, 3503));
-    form.button(Strings(2807), [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
+    form.button(Strings(2807),
+                [this] {
+                    QVV_Class& record = draft().record;
+                    const float cold = record.TempKallvatten;
+                    FlowParametersDialog(draft(), this).editInto(draft());
+                    // One cold water typed here is the summer's and the winter's too, as a file read gives.
+                    if (record.TempKallvatten != cold)
+                        record.TempKallvatten_s = record.TempKallvatten_v = record.TempKallvatten;
+                })
         .named("Detalj");  // Details
 }
 

@@ -1,6 +1,10 @@
 #include "ui/loads/hot_water/hot_water_pictures.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+
 #include "core/indices.h"
+#include "core/texts.h"
 
 namespace {
 
@@ -41,4 +45,26 @@ Canvas monthFrame(const Canvas& whole, const QColor& grid, const QColor& ink) {
     canvas.line({1, 0}, {12, 0}, {ink});
     canvas.line({1, 0}, {1, 1.3}, {ink});
     return canvas;
+}
+
+QWidget* periodNames(const QStringList& names, const QList<int>& stretches) {
+    auto* widget = new QWidget;
+    auto* line = new QHBoxLayout(widget);
+    line->setContentsMargins({});
+    line->setSpacing(0);
+    for (qsizetype period = 0; period < stretches.size(); ++period) {
+        auto* name = new QLabel(names.value(period).trimmed());
+        name->setAlignment(Qt::AlignCenter);
+        line->addWidget(name, stretches[period]);
+    }
+    return widget;
+}
+
+QWidget* dayPeriodNames() {
+    return periodNames(Strings(7553).split('|'), {9, 10, 7});  // night | day | night
+}
+
+QWidget* weekdayNames() {
+    // Half a day's room at either end of the scale, with no name.
+    return periodNames(QStringList{QString()} + Strings(31354).split('|'), {1, 2, 2, 2, 2, 2, 2, 2, 1});
 }

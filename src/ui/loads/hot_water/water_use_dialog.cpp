@@ -1,6 +1,7 @@
 #include "ui/loads/hot_water/water_use_dialog.h"
 
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 
 namespace {
@@ -40,20 +41,19 @@ WaterUseDialog::WaterUseDialog(const HotWaterDraft& hotWater, QWidget* parent)
         .named("share");
     form().number(Strings(3637), hotWater_, volume).named("hotWater");  // Use of hot water
     // Energy for hot water, in MWh/year and in kWh/m²,year
-    form()
-        .figure(
-            Strings(3638), [this] { return formatFixed(energy(true) * draft().floorArea / 1000, 1); },
-            Strings(3643))
-        .named("total");
-    form()
-        .figure(
-            Strings(3639), [this] { return formatFixed(energy(false), 1); }, Strings(3644))
-        .named("perArea");
+    form().number(Strings(3638), total_, {.unit = Strings(3643), .decimals = 1, .min = 0}).named("total");
+    form().number(Strings(3639), perArea_, {.unit = Strings(3644), .decimals = 1, .min = 0}).named("perArea");
 }
 
 void WaterUseDialog::deriveWater() {
     water_ = flats_ * draft().waterPerFlat;
     deriveHotWater();
+}
+
+void WaterUseDialog::deriveHotWater() {
+    hotWater_ = water_ * draft().hotWaterShare;
+    total_ = energy(true) * draft().floorArea / 1000.0;
+    perArea_ = energy(false);
 }
 
 float WaterUseDialog::energy(bool wholeBuilding) const {
@@ -64,6 +64,9 @@ float WaterUseDialog::energy(bool wholeBuilding) const {
 
 bool WaterUseDialog::confirm() {
     draft().hotWaterShare = std::round(draft().hotWaterShare * 1000) / 1000;
-    setHotWaterEnergy(draft(), energy(draft().record.sorv));
+    // The energy of the building or per m², as the view has it, typed or worked out.
+    const double perArea =
+        draft().record.sorv ? divideOr(total_ * 1000, double{draft().floorArea}) : perArea_;
+    setHotWaterEnergy(draft(), static_cast<float>(perArea));
     return true;
 }

@@ -9,7 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/loads/load_names.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
@@ -160,7 +160,7 @@ void PowerSche::addArchiveMenu() {
 void PowerSche::addChange() {
     // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
     // stands then.
-    showOnce(changeShown_, [this] {
+    showBeside<ChangeDialog>(this, [this] {
         auto* tool = new ChangeDialog(draft(), subject_.quantity, this, &lastChange_);
         tool->setModal(false);
         connect(tool, &QDialog::accepted, this, [this, tool] {
@@ -174,7 +174,7 @@ void PowerSche::addChange() {
 void PowerSche::addOtherMenus() {
     // The settings stay open over the editor, which stays in use meanwhile; one of them at a time.
     addEntry(addMenu(Strings(314)), Strings(314), [this] {  // Settings
-        showOnce(settingsShown_, [this] {
+        showBeside<ScheduleOptionsDialog>(this, [this] {
             auto* settings = new ScheduleOptionsDialog(
                 draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this);
             settings->setModal(false);

@@ -77,8 +77,6 @@ private:
     ScheduleTemplates templates_;
     bool listView_ = false;
     ScheduleOptions options_;
-    QPointer<ScheduleOptionsDialog> settingsShown_;
-    QPointer<ChangeDialog> changeShown_;
     QPointer<TemplateDialog> archiveShown_;
     LookupChoice lastLookup_;
     ChangeInputs lastChange_;

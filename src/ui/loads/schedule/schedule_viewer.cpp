@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "ui/kit/beside_windows.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
@@ -147,21 +148,27 @@ void Schema_Viewer::removeAll() {
 }
 
 void viewSchedules(QWidget* parent, Workspace& workspace) {
-    const Project& project = workspace.project();
-    auto* viewer = new Schema_Viewer(
-        project.schedules, {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
-        workspace, parent);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(viewer, &QDialog::accepted, viewer, [viewer, &workspace] {
-        if (viewer->templatesChanged()) storeScheduleTemplates(workspace.settings(), viewer->templates());
-        Project edited = workspace.project();
-        edited.schedules = viewer->removedFrom(edited.schedules);
-        if (edited.schedules != workspace.project().schedules)
-            workspace.commit(edited, Strings(32331));  // Schedules
-    });
+    // Beside the main window, one of its kind. Its OK takes out of the schedules as they stand then those
+    // removed in it, and keeps those that another window added or changed meanwhile.
+    Schema_Viewer* viewer = openBeside<Schema_Viewer>(
+        parent,
+        [&] {
+            const Project& project = workspace.project();
+            return new Schema_Viewer(
+                project.schedules,
+                {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval}, workspace,
+                parent);
+        },
+        [&workspace](Schema_Viewer& viewer) {
+            if (viewer.templatesChanged()) storeScheduleTemplates(workspace.settings(), viewer.templates());
+            Project edited = workspace.project();
+            edited.schedules = viewer.removedFrom(edited.schedules);
+            if (edited.schedules != workspace.project().schedules)
+                workspace.commit(edited, Strings(32331));  // Schedules
+        });
+    if (tellsOfEdits(viewer)) return;
     holdsEdits(viewer, [viewer, &workspace] {
         return viewer->templatesChanged() ||
                viewer->removedFrom(workspace.project().schedules) != workspace.project().schedules;
     });
-    viewer->show();
 }

@@ -11,8 +11,8 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -361,7 +361,7 @@ void ShowPattern::rita(double twiceTemperature) {
 }
 
 void showClassPatterns(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<ShowPattern>(parent, [&] {
+    showBeside<ShowPattern>(parent, [&] {
         auto* view = new ShowPattern(workspace, parent);
         view->setModal(false);
         return view;

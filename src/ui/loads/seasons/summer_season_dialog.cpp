@@ -89,8 +89,13 @@ Chart DrawFrequency(const SummerSeasonDraft& draft, const ClassStatistics* stati
 }  // namespace
 
 SummerSeasonDraft summerSeasonDraftOf(const SommarDeffClass& season) {
-    // Without spring/autumn, the division opens with winter entered.
-    return {season, season.NoSprinAutum() ? Entered::Winter : Entered::Neither};
+    // Without spring/autumn, the division opens with winter entered and summer the rest of each month.
+    SummerSeasonDraft draft{season};
+    if (season.NoSprinAutum()) {
+        draft.entered = Entered::Winter;
+        draft.season.Set_NoSprinAutum(true);
+    }
+    return draft;
 }
 
 void setWholeYear(SommarDeffClass& season, YearPart part) {
@@ -104,10 +109,12 @@ void setWholeYear(SommarDeffClass& season, YearPart part) {
 void setNoSpringAutumn(SummerSeasonDraft& draft, bool none) {
     draft.season.setNoSprinAutum(none);
     draft.entered = Entered::Neither;
+    draft.chosen = false;
 }
 
 void chooseEntered(SummerSeasonDraft& draft, Entered entered) {
     draft.entered = entered;
+    draft.chosen = entered != Entered::Neither;
     if (entered != Entered::Neither) draft.season.Set_NoSprinAutum(entered == Entered::Winter);
 }
 
@@ -140,7 +147,7 @@ void SommarDeff::addPart(Form form, YearPart part) {
         // Summer is entered; Winter is entered
         const Options choices{{Entered::Summer, Strings(32306)}, {Entered::Winter, Strings(32307)}};
         form.radios({},
-                    {[this] { return draft().entered; },
+                    {[this] { return draft().chosen ? draft().entered : Entered::Neither; },
                      [this](int entered) { chooseEntered(draft(), static_cast<Entered>(entered)); }},
                     choices, Qt::Horizontal)
             .named("SelectPeriod")
@@ -152,9 +159,9 @@ void SommarDeff::addPart(Form form, YearPart part) {
             days << Bound<double>{
                 [=, this] { return draft().season.Day(part, month); },
                 [=, this](double value) { draft().season.setDay(part, month, static_cast<float>(value)); }};
-        form.numbers(Strings(32314), days, {.decimals = 1, .applyOnLeave = true})  // Days
-            .named(name)
-            .visibleIf([=, this] { return !draft().season.NoSprinAutum() || draft().entered == entered; });
+        form.numbers({}, days, {.decimals = 1, .applyOnLeave = true}).named(name).visibleIf([=, this] {
+            return !draft().season.NoSprinAutum() || draft().entered == entered;
+        });
         form.button(Strings(32304), [=, this] { setWholeYear(draft().season, part); })  // All year
             .named(part == Summer ? "SettAll0" : "SettAll1");
     }

@@ -10,6 +10,9 @@ struct SummerSeasonDraft {
     /// Without spring/autumn: which of summer and winter is entered, the other being the rest. Nothing
     /// can be entered until one is chosen.
     enum class Entered { Neither, Summer, Winter } entered = Entered::Neither;
+    /// Whether `entered` was chosen here: a division opened without spring/autumn has winter entered, with
+    /// neither option marked.
+    bool chosen = false;
     bool lineGraph = false;  ///< step lines rather than stacked bars
 };
 

@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
@@ -494,7 +495,5 @@ void SimpleComparisonWindow::fetchFromFile(const QString& path) {
 }
 
 void showSimpleComparison(Workspace& workspace, QWidget* parent) {
-    auto* window = new SimpleComparisonWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<SimpleComparisonWindow>(parent, [&] { return new SimpleComparisonWindow(workspace, parent); });
 }

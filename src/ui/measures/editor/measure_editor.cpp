@@ -17,6 +17,7 @@
 #include "project/measures/measure_types.h"
 #include "project/measures/package_maintenance.h"
 #include "project/project.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -603,15 +604,11 @@ void MeasureEditor::changeGroup(int element) {
 
 void MeasureEditor::addLifetimeClass() {
     // The dialog stands beside the editor without blocking it; its OK makes the new class the measure's.
-    auto* dialog = new AddLifetimeDialog(package_, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (!dialog->added()) return;
-        measure().Brukstid = static_cast<std::int16_t>(*dialog->added());
-        bindings().refresh();
-    });
-    dialog->setModal(false);
-    dialog->show();
+    editBesideOpener<AddLifetimeDialog>(
+        this, [this] { return new AddLifetimeDialog(package_, this); },
+        [this](const AddLifetimeDialog& dialog) {
+            if (dialog.added()) measure().Brukstid = static_cast<std::int16_t>(*dialog.added());
+        });
 }
 
 void MeasureEditor::chooseRooms() {

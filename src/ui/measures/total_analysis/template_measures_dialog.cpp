@@ -21,8 +21,8 @@
 #include "project/corun/co_run_layout.h"
 #include "project/library/libraries.h"
 #include "project/measures/measure_package_file.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -102,8 +102,6 @@ void TemplateMeasuresDialog::implement() {
 
 void addTemplateMeasures(QWidget* parent, Workspace& workspace) {
     // Beside the main window, which stays in use while measures are ticked.
-    auto* dialog = new TemplateMeasuresDialog(workspace, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    dialog->show();
+    // Its measures go into the building as it stands when they are put in.
+    showBeside<TemplateMeasuresDialog>(parent, [&] { return new TemplateMeasuresDialog(workspace, parent); });
 }

@@ -6,7 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/file/variable_dump.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/shell/devtools/debug_window.h"
@@ -14,8 +14,7 @@
 #include "ui/shell/main_window.h"
 
 void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
-    static QPointer<TestMenu> open;
-    showOnce(open, [&] { return new TestMenu(window, workspace); });
+    showBeside<TestMenu>(&window, [&] { return new TestMenu(window, workspace); });
 }
 
 void dumpProjectVariablesToFile(QWidget* parent, Workspace& workspace) {

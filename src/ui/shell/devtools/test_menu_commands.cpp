@@ -41,8 +41,8 @@
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/language_file_tool.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -275,7 +275,7 @@ Command showYearWindowMonths(void (EnergyBalance::*draw)()) {
 void showReportGenerator(Panel& panel) {
     ProgramWorkspace& workspace = panel.workspace;
     QWidget* parent = &panel.window;
-    showOnceBeside<ReportWindow>(parent, [&workspace, parent] {
+    showBeside<ReportWindow>(parent, [&workspace, parent] {
         ReportHost host{.unsaved = [&workspace] { return workspace.isChanged(); },
                         .save = [&workspace] { return workspace.save(); },
                         .open = [parent](const QString& path) { openWithDesktop(parent, path); }};

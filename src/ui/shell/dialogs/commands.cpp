@@ -7,7 +7,6 @@
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/libraries.h"
 #include "ui/kit/edit_beside.h"
-#include "ui/kit/open_once.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/manual_save_dialog.h"
@@ -109,15 +108,8 @@ void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Bui
 
 void showInputModeNotice(QWidget* parent, Workspace& workspace) {
     // One notice at a time: a second choice of the entry brings the open one forward.
-    if (auto* open = parent->findChild<QDialog*>("SelectNumOrGraph", Qt::FindDirectChildrenOnly);
-        open && open->isVisible()) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* notice = new InputModeNotice(workspace, parent);
-    notice->setAttribute(Qt::WA_DeleteOnClose);
-    notice->show();
+    showBeside<InputModeNotice>(parent,
+                                [parent, &workspace] { return new InputModeNotice(workspace, parent); });
 }
 
 void showAbout(QWidget* parent, ProgramWorkspace& workspace) {
@@ -126,7 +118,7 @@ void showAbout(QWidget* parent, ProgramWorkspace& workspace) {
 
 void showAboutWindow(QWidget* parent, ProgramSettings& settings, AboutWindow kind) {
     // Beside the main window, one at a time.
-    showOnceBeside<AboutDialog>(parent, [&] {
+    showBeside<AboutDialog>(parent, [&] {
         auto* about = new AboutDialog(settings, parent, kind);
         about->setModal(false);
         return about;
@@ -136,16 +128,14 @@ void showAboutWindow(QWidget* parent, ProgramSettings& settings, AboutWindow kin
 void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
 
 void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
-    auto* dialog = new ManualSaveDialog(workspace, workspace.manualSavePlace, parent);
-    dialog->setModal(false);  // beside the main window
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    // Beside the main window.
+    showBeside<ManualSaveDialog>(
+        parent, [&] { return new ManualSaveDialog(workspace, workspace.manualSavePlace, parent); });
 }
 
 void searchProjectFiles(QWidget* parent, Workspace& workspace) {
-    auto* dialog = new ProjectSearchDialog(workspace.settings().folders, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    showBeside<ProjectSearchDialog>(
+        parent, [&] { return new ProjectSearchDialog(workspace.settings().folders, parent); });
 }
 
 void openManual(QWidget* parent, Workspace&) {

@@ -26,8 +26,8 @@
 #include "ui/hvac/cooling_power_dialog.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/edit_commands.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_heat_dialog.h"
@@ -130,7 +130,7 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
     file.add(125, [this] {  // Quick input, beside the main window
-        showOnceBeside<QuickStartDialog>(&window_, [this] {
+        showBeside<QuickStartDialog>(&window_, [this] {
             auto* dialog = new QuickStartDialog(workspace_, &window_);
             dialog->setModal(false);
             return dialog;
@@ -291,16 +291,17 @@ void MainMenu::addEditMenu(Menu edit) {
     // Change results: the latest run's main terms, per m² or for the whole house, beside the main window. It
     // has no OK: what is typed there goes nowhere, and the run keeps the figures it calculated. "Save as"
     // writes the open project with the area typed there.
-    edit.add(5228,
-             [this] {
-                 auto* editor = new ZoneResultEditor(
-                     {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
-                     ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
-                 editor->setAttribute(Qt::WA_DeleteOnClose);
-                 editor->setModal(false);
-                 editor->buttonBox()->button(QDialogButtonBox::Ok)->hide();
-                 editor->show();
-             })
+    edit.add(
+            5228,
+            [this] {
+                showBeside<ZoneResultEditor>(&window_, [this] {
+                    auto* editor = new ZoneResultEditor(
+                        {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
+                        ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
+                    editor->buttonBox()->button(QDialogButtonBox::Ok)->hide();
+                    return editor;
+                });
+            })
         .visibleIf(advanced_)
         .enabledIf(calculated_);
 }

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "core/texts.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 
 SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
     setObjectName("specialCharacters");
@@ -35,6 +35,5 @@ SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
 }
 
 void showSpecialCharacters(QWidget* parent) {
-    static QPointer<SpecialCharacters> open;
-    showOnce(open, [&] { return new SpecialCharacters(parent); });
+    showBeside<SpecialCharacters>(parent, [parent] { return new SpecialCharacters(parent); });
 }

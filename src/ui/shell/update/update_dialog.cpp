@@ -11,6 +11,7 @@
 
 #include "core/texts.h"
 #include "platform/desktop.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/program_workspace.h"
@@ -154,15 +155,15 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
         } catch (const Error& error) {
             if (attempt == 2) return Prompts(parent).warn(error.message());
         }
-    auto* window = new UpdateDialog(
-        information, log,
-        [parent, &workspace, endProgram = std::move(endProgram)](const QString& installer) {
-            // The installer replaces the program's files, so the program makes way for it.
-            if (installUpdate(parent, workspace, installer)) QTimer::singleShot(300, endProgram);
-        },
-        parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<UpdateDialog>(parent, [&] {
+        return new UpdateDialog(
+            information, log,
+            [parent, &workspace, endProgram = std::move(endProgram)](const QString& installer) {
+                // The installer replaces the program's files, so the program makes way for it.
+                if (installUpdate(parent, workspace, installer)) QTimer::singleShot(300, endProgram);
+            },
+            parent);
+    });
 }
 
 bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer, int year,

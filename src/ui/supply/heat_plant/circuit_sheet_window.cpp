@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/open_once.h"
 
 Systemprint::Systemprint(QWidget* owner)

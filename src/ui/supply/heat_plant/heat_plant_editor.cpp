@@ -1,6 +1,7 @@
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 
 #include <QDir>
+#include <QTreeWidget>
 
 #include "climate/climate.h"
 #include "core/number_format.h"
@@ -69,11 +70,11 @@ void setAsTotal(const Row& row, bool allBold) {
 }  // namespace
 
 System::System(const Primärenergi& system, Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(29850),
+    : DraftDialog("systems",
                   {.system = system,
                    .unitCount = std::max(system.UnitNr(), 1),
                    .SelSys3 = std::clamp(system.UnitNr(), 1, Primärenergi::maxUnits)},
-                  parent),  // Heating systems
+                  parent),  // the window's own caption, the same in every language
       workspace_(workspace),
       blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()),
       library_(libraryNames(workspace.settings().folders.DirName(FileKind::HeatPlant))) {
@@ -130,17 +131,17 @@ float System::cell(int unit, DayPart part, HeatConsumer consumer, EnergyStep ste
 
 void System::addTop() {
     Form top = form().group();
-    top.line(
-        {named("Advanced",
-               bindings().check(Strings(29857), {[this] { return draft().system.Advanced == 1; },  // Advanced
-                                                 [this](bool on) {
-                                                     draft().system.Advanced = on ? 1 : 0;
-                                                     // Leaving the detailed mode keeps the first unit only.
-                                                     SystemOption_Click(on ? layoutFor(draft().unitCount)
-                                                                           : PlantLayout::OneSource);
-                                                 }})),
-         named("DayAndNight",
-               bindings().check("Visa energi uppdelat på dag och natt", draft().DayAndNight))});
+    top.line({named("Advanced",
+                    bindings().check("Advanced",
+                                     {[this] { return draft().system.Advanced == 1; },  // in every language
+                                      [this](bool on) {
+                                          draft().system.Advanced = on ? 1 : 0;
+                                          // Leaving the detailed mode keeps the first unit only.
+                                          SystemOption_Click(on ? layoutFor(draft().unitCount)
+                                                                : PlantLayout::OneSource);
+                                      }})),
+              named("DayAndNight",
+                    bindings().check("Visa energi uppdelat på dag och natt", draft().DayAndNight))});
     QList<Form> frames = top.columns({0, 1}, 0);
     Form system = frames[0].group(Strings(29859));  // System
     system.visibleIf([this] { return draft().system.Advanced == 1; });
@@ -367,7 +368,7 @@ void System::OpenSystem(int place, bool detailed) {
 QStringList libraryNames(const QString& folder) {
     QStringList names{Strings(29991)};  // New
     for (const QString& file : QDir(folder).entryList({"*.qh5heatp"}, QDir::Files, QDir::Name))
-        if (const auto entry = LoadLong(folder + "/" + file); entry && !entry->Name.isEmpty())
+        if (const auto entry = LoadName(folder + "/" + file); entry && !entry->Name.isEmpty())
             names << entry->Name;
     return names;
 }
@@ -377,9 +378,9 @@ ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
     setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     QList<QStringList> rows;
     for (const QString& name : names) rows << QStringList{name};
-    form().add(named("BaseEnergyProd",
-                     boundList(bindings(), {{Strings(29993)}}, rows, draft(), [this] { accept(); })),
-               1);  // Units
+    QTreeWidget* list = boundList(bindings(), {{}}, rows, draft(), [this] { accept(); });
+    list->setHeaderHidden(true);  // the names alone
+    form().add(named("BaseEnergyProd", list), 1);
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
 }
 

@@ -136,11 +136,11 @@ void addHeatingSystemPart(QWidget* parent, Workspace& workspace) {
 }
 
 void chooseHeatingSystemPartToSave(QWidget* parent, Workspace& workspace) {
-    auto* window = new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    QObject::connect(window, &QDialog::accepted, window, [window, parent, &workspace] {
-        if (window->draft() >= 0) SaveHeatingSystemPart(parent, workspace, window->draft() + 1);
-    });
-    window->show();
+    // Its OK saves the part of the heating system as it stands then.
+    openBeside<SaveHeatSystemParForm>(
+        parent,
+        [&] { return new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent); },
+        [parent, &workspace](const SaveHeatSystemParForm& window) {
+            if (window.draft() >= 0) SaveHeatingSystemPart(parent, workspace, window.draft() + 1);
+        });
 }

@@ -11,8 +11,8 @@
 #include "project/library/libraries.h"
 #include "project/supply/unit_files.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -158,9 +158,7 @@ void PlantUnitDialog::addSimple(Form form) {
     form.note(Strings(29666)).visibleIf([this] {
         return draft().sortCovered;
     });  // Unit of quantity: see system 1
-    form.number(
-            Strings(29655), unit.curves.SEffi,
-            {.unit = [this] { return draft().FuelSort.isEmpty() ? QString("-") : "kW/" + draft().FuelSort; }})
+    form.number(Strings(29655), unit.curves.SEffi, {.unit = [this] { return "kW/" + draft().FuelSort; }})
         .named("SEffisim");                            // Efficiency
     addPriorities(form.group(Strings(29667)), "sim");  // Priority
     QPushButton* advanced =
@@ -184,10 +182,13 @@ void PlantUnitDialog::addAdvanced(Form form) {
     });
     top[1].note(Strings(29666)).visibleIf([this] { return draft().sortCovered; });
     QTabWidget* tabs = form.tabs();
-    addPowerTab(form.page(tabs, Strings(29654)));        // Power
-    addEfficiencyTab(form.page(tabs, Strings(29655)));   // Efficiency
-    addSolarTab(form.page(tabs, Strings(29653)));        // Solar radiation
-    addPriorities(form.page(tabs, Strings(29667)), "");  // Priority
+    addPowerTab(form.page(tabs, Strings(29654)));       // Power
+    addEfficiencyTab(form.page(tabs, Strings(29655)));  // Efficiency
+    addSolarTab(form.page(tabs, Strings(29653)));       // Solar radiation
+    Form priority = form.page(tabs, Strings(29667));    // Priority
+    addPriorities(priority, "");
+    // The energy the unit could store, beside the priorities; kept with the panel's fields, read by nothing
+    priority.number("akumulerbar energimängd", draft().AckEnergi, {.unit = "kWh"}).named("AckEnergi");
     tabs->setCurrentIndex(3);
     addFiles();
 }
@@ -255,7 +256,7 @@ void PlantUnitDialog::addPowerTab(Form page) {
                      page.bindings().button(Strings(29694), [&curves] { sortPowerPoints(curves); })),  // Sort
                named("selectheatpump", page.bindings().button(Strings(29695),
                                                               [this] {
-                                                                  showOnceBeside<HeatPump>(this, [this] {
+                                                                  showBeside<HeatPump>(this, [this] {
                                                                       auto* window = new HeatPump(this);
                                                                       window->setModal(false);
                                                                       return window;
@@ -270,9 +271,7 @@ void PlantUnitDialog::addEfficiencyTab(Form page) {
     const auto type = [&curves] { return curves.EffiType; };
     const auto byPower = [type] { return type() == 3; };
     const auto isCurve = [type] { return type() >= 1; };
-    const LiveText effiUnit = [this] {
-        return draft().FuelSort.isEmpty() ? QString("-") : "kW/" + draft().FuelSort;
-    };
+    const LiveText effiUnit = [this] { return "kW/" + draft().FuelSort; };
     QList<Form> sides = page.columns({0, 1});
     // Constant, Varies with the outdoor temperature, … the flow temperature, … the power produced
     sides[0]

@@ -16,6 +16,7 @@ struct PlantUnitDraft {
     PlantPriorities priorities;
     float RiktningDegree = 0;     ///< solar direction, degrees from south, west positive
     float InclinationDegree = 0;  ///< degrees from the horizontal
+    double AckEnergi = 0;         ///< energy the unit could store, kWh; noted only, nothing reads it
     int lastShownP = 3;           ///< the last power point in the grid, once there are more than three
     int lastShownE = 3;           ///< the same for the efficiency
 };

@@ -7,7 +7,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -59,7 +59,7 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
 
     QList<LiveText> headings;
     for (qsizetype i = 0; i < columns.size(); ++i) headings << headingOf(columns[i], i == 0, weekendsApart);
-    table.headings(headings, Strings(29461));  // Units
+    table.headings(headings, Strings(29461), "kW");  // Units
     const auto cells = [&](const UnitPeakTable& values, HeatConsumer consumer) {
         QList<LiveText> texts;
         for (const Column& column : columns)
@@ -92,7 +92,7 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
 
 void showPowerTable(QWidget* parent, Workspace& workspace) {
     // One window at a time, made anew only after it was closed.
-    showOnceBeside<PowerTableWindow>(parent, [&] {
+    showBeside<PowerTableWindow>(parent, [&] {
         const Run* run = workspace.run();
         auto* window = new PowerTableWindow(
             run && run->inputs ? run->inputs->HeatingSystem : workspace.project().HeatingSystem,

@@ -18,9 +18,9 @@
 #include "printing/pages/page.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/number_field.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -296,8 +296,7 @@ void EnergyCurves::printChart() {
 }
 
 void showEnergyCurves(QWidget* parent, Workspace& workspace) {
-    static QPointer<EnergyCurves> open;
     // The point of the last stopping click outlives the window: a print's help lines go through it.
     static QPointF freeze;
-    showOnce(open, [&] { return new EnergyCurves(workspace, parent, &freeze); });
+    showBeside<EnergyCurves>(parent, [&] { return new EnergyCurves(workspace, parent, &freeze); });
 }

@@ -18,7 +18,7 @@
 #include "printing/supply/heat_production_picture.h"
 #include "project/project.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
@@ -484,6 +484,8 @@ void HeatDistributionWindow::exportToWorkbook() {
 }
 
 void showHeatDistribution(QWidget* parent, Workspace& workspace, bool tabbed) {
-    static QPointer<HeatDistributionWindow> open[2];
-    showOnce(open[tabbed ? 1 : 0], [&] { return new HeatDistributionWindow(workspace, tabbed, parent); });
+    // The tabbed window and the single one are two kinds, each open once.
+    showBeside<HeatDistributionWindow>(
+        parent, [&] { return new HeatDistributionWindow(workspace, tabbed, parent); },
+        [tabbed](const HeatDistributionWindow& open) { return open.tabbed() == tabbed; });
 }

@@ -21,6 +21,8 @@ class Workspace;
 class HeatDistributionWindow : public QDialog {
 public:
     HeatDistributionWindow(Workspace& workspace, bool tabbed, QWidget* parent);
+    /// Whether it is the tabbed form.
+    bool tabbed() const { return tabbed_; }
 
     const HeatLookup& lookup() const { return lookup_; }
     const HeatTable& table() const { return table_; }
