@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include "climate/sites.h"
 #include "core/units.h"
+#include "platform/paths.h"
 #include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
@@ -297,6 +300,10 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(control<QAbstractButton>(dialog, name).text(), caption);
     EXPECT_THAT(captionsIn(dialog), testing::Contains("[tim]")) << "the unit of an own time constant";
+    // The reflectance and the two air changes go without a unit, and the flows they give in plain text.
+    EXPECT_FALSE(captionsIn(dialog).contains("0–1"));
+    EXPECT_FALSE(captionsIn(dialog).contains(Strings(7541)));
+    EXPECT_EQ(control(dialog, "leakingexpl").foregroundRole(), QPalette::WindowText);
     // 0.5 air changes of 3000 m³ over an envelope of 1000 m² and a floor area of 2000 m², and twice that.
     EXPECT_EQ(shownText(dialog, "leakingexpl"),
               "motsvarar (0,42 l/s,m² omslutarea) eller (0,21 l/s,m² ATemp)");
@@ -915,4 +922,19 @@ TEST(BuildingDialog, AnEnvelopeWithoutAreaIsToldItsAreaAndAnOkNotesTheBuildingAl
     // With no part confirmed the note is the building's word and its blank.
     open(workspace, editBuilding, confirmed(nothing));
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion "));
+}
+
+TEST(BuildingDialog, ExploringItsGroundButtonNamesEveryGroundConstruction) {
+    QFile marker(QDir(userFolder()).filePath("Exploreing_qh5.txt"));
+    ASSERT_TRUE(QDir().mkpath(userFolder()) && marker.open(QIODevice::WriteOnly));
+    marker.close();
+    TestWorkspace workspace;
+    for (const bool english : {false, true}) {
+        std::optional<InEnglish> language;
+        if (english) language.emplace();
+        BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+        EXPECT_EQ(control<QAbstractButton>(dialog, "ground").text(),
+                  english ? "GROUND CONSTRUKTION" : "GRUNDKONSTRUKTION");
+    }
+    marker.remove();
 }
