@@ -26,7 +26,7 @@ QString AxisScale::label(int division) const {
         for (qsizetype at = point - 3; at > sign; at -= 3) text.insert(at, ' ');
     }
     if (plusSign && value > step() * 1e-6) text.prepend('+');
-    return text.replace('.', decimalSign()) + suffix;
+    return text.replace('.', decimalSign()) + suffix + (division == divisions ? topSuffix : QString());
 }
 
 AxisScale automaticScale(double low, double high, int most) {

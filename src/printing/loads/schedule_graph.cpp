@@ -108,6 +108,34 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
     plot.polyline(steps, {Qt::black, 2});
 }
 
+QList<ScheduleText> scheduleMeanTexts(const Shema& schedule) {
+    const double height = 0.2 * levelAxis(schedule).top;
+    const PerDayPart<float> mean = schedule.meanLevels();
+    return {{{50, height}, Strings(3169) + formatFixed(mean(DayPart::Day), 2)},      // Mean by day:
+            {{700, height}, Strings(3170) + formatFixed(mean(DayPart::Night), 2)}};  // Mean by night:
+}
+
+void drawScheduleMeans(const Canvas& canvas, const Shema& schedule) {
+    const QList<ScheduleText> texts = scheduleMeanTexts(schedule);
+    const Canvas plot = plotOf(canvas, schedule);
+    // Each text keeps clear of the next one and of the picture's edge.
+    const double room = std::min(texts[1].at.x() - texts[0].at.x(), minutesPerDay - texts[1].at.x()) - 20;
+    TextStyle style{.size = 8, .colour = Qt::black, .align = Qt::AlignLeft | Qt::AlignTop};
+    const auto widest = [&] {
+        double width = 0;
+        for (const ScheduleText& t : texts) width = std::max(width, plot.textSize(t.text, style).width());
+        return width;
+    };
+    while (style.size > 5 && widest() > room) style.size -= 0.5;
+    // A pale ground under each keeps it legible over the bars and their outline.
+    for (const ScheduleText& t : texts) {
+        const QSizeF size = plot.textSize(t.text, style);
+        plot.box({t.at.x() - 6, t.at.y() - size.height(), size.width() + 12, size.height()},
+                 {QColor(255, 255, 255, 190)});
+        plot.text(t.at, t.text, style);
+    }
+}
+
 Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
     const Canvas pixels = canvas.inPixels();
     const auto labels = levelTicks(schedule);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
@@ -25,8 +26,9 @@ TEST(TypedFlows, EveryUnitStoresTheSameFlowAndSwitchingUnitsChangesNone) {
         for (AirFlowUnit other : airFlowUnits) {
             changeFlowUnit(control, FlowInput::Max, other, size);
             EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored);
+            // Shown to five significant digits
             EXPECT_NEAR(AirFlowFromUnit(typedFlow(control, FlowInput::Max), other, flowBasis(control, size)),
-                        1, 1e-6);
+                        1, 5e-5);
         }
     }
 }
@@ -42,6 +44,18 @@ TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
         typeFlow(control, FlowInput::Max, typed, size);
         EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored) << static_cast<int>(unit);
     }
+}
+
+// A flow shown in a unit of its own is written to five significant digits, and the flow itself stays:
+// 0.123456 l/s·m² over 1000 m² is 444.4416 m³/h, shown as 444.44.
+TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
+    ClimateControl control;
+    setFlow(control, FlowInput::Max, 0.123456F, size);
+    changeFlowUnit(control, FlowInput::Max, AirFlowUnit::m3_h, size);
+    EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(444.44F));
+    EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, 0.123456F);
+    changeFlowUnit(control, FlowInput::Max, AirFlowUnit::l_s_m2, size);
+    EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(0.123456F));
 }
 
 // The hygiene flow and the support ventilation of natural draught hold the same flow of a day part, each in

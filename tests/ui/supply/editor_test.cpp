@@ -375,6 +375,35 @@ TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
     EXPECT_EQ(titles, QStringList({Strings(5319), Strings(5440)}));
 }
 
+// The power page says whether the unit gives all the heat or at most its limit; the solar page what the sun
+// gives it.
+TEST_F(SupplyEditor, ThePowerAndSolarPagesSayWhatTheUnitGives) {
+    installPlant(workspace, {solarCellHeater, solarCollectorHeater, oilBoiler});
+    QStringList said;
+    edit([&said](QDialog& editor) {
+        showTab(editor, 5370);  // Power
+        for (int row : {0, 1}) {
+            chooseRow(editor, "units", row);
+            said << shownText(editor, "LimetedPowerLabelSolar");
+        }
+        chooseRow(editor, "units", 2);
+        click(editor, "production0");
+        said << shownText(editor, "LimetedPowerLabel");
+        click(editor, "production1");
+        said << shownText(editor, "LimetedPowerLabel");
+    });
+    EXPECT_EQ(said, QStringList({Strings(5318), Strings(5457), Strings(5429), Strings(5500)}));
+}
+
+// A catalogue without heater types is told of as a unit is shown.
+TEST_F(SupplyEditor, ACatalogueWithoutHeaterTypesIsTold) {
+    workspace.libraries().EnergyCatalogue.Heaters.entries.clear();
+    User user;
+    user.acknowledges().inDialog(cancelled([](QDialog&) {}));
+    editHeatSupply(nullptr, workspace);
+    EXPECT_TRUE(user.messages.contains(Strings(5383))) << user.messages.join('|').toStdString();
+}
+
 TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
     const RuleCheck before = workspace.run()->ruleCheck.value();
     QString tried;

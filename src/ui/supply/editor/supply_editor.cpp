@@ -230,6 +230,8 @@ void EnergiTillforsel::select(int place) {
     scratch.typedDirection.reset();
     normalise(unit());
     shown_ = unit();
+    // A catalogue without heater types leaves nothing to describe a unit by.
+    if (heaterOptions(catalogue()).isEmpty()) prompts().inform(Strings(5383));
 }
 
 void EnergiTillforsel::leaveShown() {
