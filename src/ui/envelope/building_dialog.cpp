@@ -232,7 +232,7 @@ void BuildingDialog::addParts(Form form) {
     if (isExploring())
         ground->setText(currentLanguage().compare(swedishLanguage, Qt::CaseInsensitive) == 0
                             ? "GRUNDKONSTRUKTION"
-                            : "GROUND CONSTRUKTION");
+                            : "GROUND CONSTRUCTION");
     addButton(ground, "ground");
     // The bridges' button reads its text in capitals.
     addButton(bindings().button(Strings(3604).toUpper(),

@@ -934,7 +934,7 @@ TEST(BuildingDialog, ExploringItsGroundButtonNamesEveryGroundConstruction) {
         if (english) language.emplace();
         BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
         EXPECT_EQ(control<QAbstractButton>(dialog, "ground").text(),
-                  english ? "GROUND CONSTRUKTION" : "GRUNDKONSTRUKTION");
+                  english ? "GROUND CONSTRUCTION" : "GRUNDKONSTRUKTION");
     }
     marker.remove();
 }
