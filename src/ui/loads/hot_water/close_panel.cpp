@@ -23,6 +23,8 @@ QFrame& closePanelOf(QDialog& dialog) {
     const auto add = [panel, buttons](int text, const char* name, auto act) {
         auto* button = new QPushButton(Strings(text), panel);
         button->setObjectName(name);
+        // Opened by the mouse and answered by it: the Tab key keeps to the window's own order.
+        button->setFocusPolicy(Qt::ClickFocus);
         QObject::connect(button, &QPushButton::clicked, panel, act);
         buttons->addWidget(button);
     };
