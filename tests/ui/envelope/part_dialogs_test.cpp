@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -119,6 +120,33 @@ TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFa
     EXPECT_EQ(user.messages[1], Strings(2048));
 }
 
+TEST(WindowDialog, ANegativeValueThatReachesOkHereOrInTheWallsIsRefusedUnderInputErrorWithTheStopSign) {
+    TestWorkspace workspace;
+    Building stored;
+    for (Facade facade : facades) stored.windows.Bv_Window(facade).area = -2;
+    EnvelopeDraft walls;
+    for (Facade facade : facades) walls.building.walls.Bv_Wall(facade).area = -2;
+    for (bool ofWalls : {false, true}) {
+        WindowDialog windows(stored, workspace, nullptr);
+        WallDialog wallDialog(walls, workspace, nullptr);
+        QDialog& dialog = ofWalls ? static_cast<QDialog&>(wallDialog) : windows;
+        dialog.show();
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        User user;
+        user.inDialog([&](QDialog& shown) {
+            auto* box = qobject_cast<QMessageBox*>(&shown);
+            ASSERT_TRUE(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            box->accept();
+        });
+        EXPECT_FALSE(pressOk(dialog)) << ofWalls;
+        EXPECT_EQ(title, Strings(1980));
+        EXPECT_EQ(icon, QMessageBox::Critical);
+    }
+}
+
 TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     Building building{.Bv_Totalyta = 400};
     building.windows.Bv_Window = {{12}, {6}, {6}, {2}};
@@ -154,8 +182,16 @@ TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
     figures.show();
     const QStringList rows = captionsIn(figures);
     EXPECT_TRUE(rows.contains(Strings(1828)) && Strings(1828) != "Byggnadens totala fönsterarea");
-    EXPECT_TRUE(rows.contains("Söderfasads fönsteryta i förhållande till byggnadsarean"))
+    EXPECT_TRUE(rows.contains("Söderfasads fönsteryta i förhållande till byggnadsarean ="))
         << rows.join(", ").toStdString();
+}
+
+TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
+    EXPECT_EQ(Strings(1946), "Tung byggnad (betongbyggnad)");
+    EXPECT_EQ(Strings(3021), "Gränser i utetemperatur då solskyddsanvändningen ändras");
+    const InEnglish english;
+    EXPECT_EQ(Strings(15205).arg("0,71"),
+              "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
 }
 
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
