@@ -390,6 +390,35 @@ TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {
     EXPECT_EQ(result.facade(Facade::North), MovableShade());
 }
 
+TEST(ShadeOverview, DrawsEachSurfacesDirectCurveOverItsDiffuseOneBeforeTheNextSurface) {
+    const auto flat = [](float direct, float diffuse) {
+        MovableShade shade;
+        shade.Bv_ShadeOnTemp = {0, 10};
+        shade.Bv_ShadeFaktorDir = {direct, direct};
+        shade.Bv_ShadeFaktorDiff = {diffuse, diffuse};
+        return shade;
+    };
+    // The first surface's direct curve and the second's diffuse one lie on each other at 0.5.
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    {
+        QPainter painter(&image);
+        drawShadeOverview(Canvas(painter, QRectF(0, 0, 600, 400)), {flat(0.5F, 0.9F), flat(0.1F, 0.5F)}, -1);
+    }
+    QString
+        column;  // the curves' colours from the top down, cyan 'c' for diffuse and light red 'r' for direct
+    char before = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(300, y);
+        const bool cyan = c.red() < 120 && c.green() > 200 && c.blue() > 200;
+        const bool lightRed = c.red() > 230 && c.green() > 140 && c.green() < 220 && c.blue() < 220;
+        const char kind = cyan ? 'c' : lightRed ? 'r' : 0;
+        if (kind && kind != before) column += kind;
+        before = kind;
+    }
+    EXPECT_EQ(column, "ccr");
+}
+
 TEST(ShadeSchematic, DrawsTwoLimitsAtThirtyDegreesEachSideAndOneInTheMiddle) {
     // 10 pixels a degree from -50 to +50, 100 pixels a share from 1.2 down to -0.2.
     const auto drawn = [](ShadePoints limits, ShadePoints diffuse) {

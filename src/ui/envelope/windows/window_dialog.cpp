@@ -137,7 +137,7 @@ void WindowDialog::addValues(Form form) {
 }
 
 void WindowDialog::addShading(Form form) {
-    form.number(Strings(24801), windows().Lv_InternalShade, {.unit = "0–1"})
+    form.number(Strings(24801), windows().Lv_InternalShade, {})
         .named("intshade")
         .help(Strings(2039));  // Drawn internal curtains, in Swedish in every language
     form.button(
