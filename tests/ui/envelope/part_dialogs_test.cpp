@@ -197,6 +197,7 @@ TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     WindowTypeDialog dialog({}, {{"Single", "5", "0.85"}, {"Range", "1,1-1.3", ""}}, nullptr);
     dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains(Strings(3508)));  // the explanation at the top
     EXPECT_EQ(control<QTreeWidget>(dialog, "types").topLevelItem(1)->text(1),
               "1,1-1.3");  // as the library has it
     click(dialog, "facade0");
