@@ -344,6 +344,7 @@ TEST(SolarProtectionDialog, ItsTextsWithoutANumberAreTheSameInEveryLanguage) {
     EXPECT_EQ(tabs.tabText(1), "Avancerat");
     click(dialog, "StdSel02");
     const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captionsIn(*tabs.widget(0)).contains("Fasad"));
     for (const char* caption : {"Vinter", "Sommar", "Gräns", "Direkt", "Diffus"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
     type(dialog, "advancedDirect1", "0.4");

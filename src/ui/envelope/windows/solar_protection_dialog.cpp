@@ -196,6 +196,8 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
 void SolarProtectionDialog::addStandardPage(Form page) {
     auto* grid = new QGridLayout(page.add(new QWidget).control());
     grid->setContentsMargins({});
+    grid->addWidget(plainLabel("Fasad"), 1, 0,
+                    Qt::AlignTop);  // heading of the facades' names, in every language
     for (Facade facade : facades)
         grid->addWidget(plainLabel(nameOf(facade)), 2 + static_cast<int>(facade), 0);
     for (ShadeStandard standard : shadeStandards) {
