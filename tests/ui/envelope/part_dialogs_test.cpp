@@ -1,9 +1,11 @@
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "core/texts.h"
+#include "project/envelope/standard_shades.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
@@ -307,6 +309,22 @@ TEST(SolarProtectionDialog, TheSameParametersForAllHideTheChoiceOfSurfaces) {
     click(dialog, "Same");
     for (const char* name : {"Facadedescript", "Facade0", "ShowData4"})
         EXPECT_TRUE(control(dialog, name).isVisibleTo(&dialog)) << name;
+}
+
+TEST(SolarProtectionDialog, OpensWithTheSameParametersOnlyWhenTheSurfacesHaveThem) {
+    TestWorkspace workspace;
+    SolarProtection protection;
+    protection.Bv_ShadeSame = true;
+    Windows windows;
+    addBehaviourShading(windows, protection);  // the four facades, not the roof
+    EXPECT_FALSE(protection.Bv_ShadeSame);
+    protection.Bv_ShadeSame = true;  // as an older file may hold it
+    SolarProtectionDialog dialog(protection, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Same").isChecked());
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().roof, protection.roof);
+    EXPECT_EQ(dialog.draft().facade, protection.facade);
 }
 
 TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
