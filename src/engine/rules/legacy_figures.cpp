@@ -109,9 +109,10 @@ int legacyZoneNumber(int version, int zoneOption) {
 
 int zoneOptionOfClimate(int version, int zone2006, int zone2008) {
     if (version == idx(LegacyVersion::BBR15)) return zone2006 == 1 ? 1 : zone2006 == 2 ? 0 : -1;
+    // The three zones of 2008 are not the four of BBR 22: zone I of 2008 would read as zone II of four.
     if (version >= idx(LegacyVersion::BBR16) && version <= idx(LegacyVersion::BBR21) && zone2008 >= 1 &&
-        zone2008 <= 3)
-        return 3 - zone2008;
+        zone2008 <= 4)
+        return std::max(3 - zone2008, 0);
     return -1;
 }
 
@@ -147,11 +148,13 @@ LegacyChoices legacyChoicesOf(const LegacyRules& legacy, int svebySite, int zone
     return choices;
 }
 
-void storeLegacyChoices(LegacyRules& legacy, const LegacyChoices& choices) {
+void storeLegacyChoices(LegacyRules& legacy, const LegacyChoices& choices, bool closing) {
     LegacyRuleValues& values = legacy.BBRMinne;
     values.lightingShare = choices.lightingShare;
     values.machineShare = choices.machineShare;
-    values.buildingCode = choices.buildingType;
+    const bool older = !hasFourZones(choices.version) && choices.version != idx(LegacyVersion::Estonia);
+    const int option = isPremises(choices.buildingType) ? 0 : 1;
+    values.buildingCode = older && !closing ? option : choices.buildingType;
     values.installedElectricPower = choices.installedPower;
     values.version = choices.version;
     values.zone = choices.zoneOption;
@@ -162,7 +165,7 @@ void storeLegacyChoices(LegacyRules& legacy, const LegacyChoices& choices) {
     values.designAirFlow = choices.designFlow;
     values.ownMeanAirFlow = choices.ownMeanFlow;
     values.ownFreeCooling = choices.ownFreeCooling;
-    legacy.BBR_Text.buildingCode = static_cast<std::int16_t>(choices.buildingType);
+    legacy.BBR_Text.buildingCode = static_cast<std::int16_t>(older ? option : choices.buildingType);
     legacy.BBR_Text.zone = static_cast<std::int16_t>(choices.zoneOption);
     legacy.BBR_Text.airFlowChoice = static_cast<std::int16_t>(choices.airFlowChoice);
 }

@@ -61,8 +61,9 @@ struct LegacyChoices {
 
 /// The choices as the project keeps them, with the zones that its climate gives.
 LegacyChoices legacyChoicesOf(const LegacyRules& legacy, int svebySite, int zone2006, int zone2008);
-/// Keeps the choices in the project's record.
-void storeLegacyChoices(LegacyRules& legacy, const LegacyChoices& choices);
+/// Keeps the choices in the project's record. Before BBR 22 the settings keep the choice between premises (0)
+/// and a dwelling (1); closing the window keeps the building type that stands for it (4 or 2) beside it.
+void storeLegacyChoices(LegacyRules& legacy, const LegacyChoices& choices, bool closing = true);
 
 /// A new version: the zone follows the climate where the user has picked none, or else the kept one.
 void chooseLegacyVersion(LegacyChoices& choices, int version, int svebySite);

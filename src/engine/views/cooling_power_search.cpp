@@ -35,7 +35,10 @@ public:
         // Whole kelvins towards the temperature, then tenths back: it ends on the coolest tenth at which the
         // power there is suffices.
         const bool tooLittle = available_ < needed();
-        if (tooLittle ? raise(1) : lower(1, true)) {
+        wholeKelvinsUp_ = tooLittle;
+        const bool coarse = tooLittle ? raise(1) : lower(1, true);
+        wholeKelvinsUp_ = false;
+        if (coarse) {
             if (available_ < needed()) raise(0.1F);
             // Lowering ends a tenth too cool, where the power no longer suffices: back to the last that did.
             else if (lower(0.1F, false) && available_ < needed())
@@ -57,6 +60,8 @@ private:
 
     bool stop(SearchStop reason) {
         state_.stop = reason;
+        const bool bound = reason == SearchStop::Above50 || reason == SearchStop::Below0;
+        state_.closesSearch = reason == SearchStop::IndoorReached || (bound && wholeKelvinsUp_);
         return false;
     }
 
@@ -111,6 +116,8 @@ private:
     const std::function<bool(const CoolingSearch&)>& step_;
     CoolingSearch state_;
     float indoorAtWarmest_ = 0;
+    bool wholeKelvinsUp_ =
+        false;  ///< warming in whole kelvins, the search's first phase with too little power
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ struct CoolingSearch {
     Project project;     ///< with the highest allowed temperature by day of the day type last tried
     float neededKw = 0;  ///< what the cooling machine needs at that temperature
     std::optional<SearchStop> stop;
+    /// The stop leaves nothing to take or to search again from: a bound passed while warming in whole
+    /// kelvins, or the building's own temperature reached.
+    bool closesSearch = false;
     float temperature() const;
     DayType dayType = DayType::Workday;
 };

@@ -103,6 +103,7 @@ struct Chart {
     QList<double> xTicks;
     /// Short marks up from the foot of the plot between those ticks: x and length in pixels.
     QList<QPointF> xMarks;
+    QColor xMarkColour = colours::axis;
     /// For charts that stand above each other and share their x axis: only the lowest has its labels, and all
     /// keep at least this many pixels free to the left and right of the plot.
     bool xLabels = true;

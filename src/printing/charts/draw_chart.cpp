@@ -275,7 +275,7 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
         pixels.text({tickAt(index), top}, numberText(chart.xTicks[index]), tickStyle);
     for (const QPointF& mark : chart.xMarks) {
         const double at = x((mark.x() - scale.min) / scale.step());
-        pixels.line({at, plot.bottom()}, {at, plot.bottom() - mark.y()}, {colours::axis});
+        pixels.line({at, plot.bottom()}, {at, plot.bottom() - mark.y()}, {chart.xMarkColour});
     }
     if (chart.categories.isEmpty() && chart.xTicks.isEmpty()) {
         const int stride =

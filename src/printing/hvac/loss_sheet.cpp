@@ -11,19 +11,19 @@
 
 namespace {
 
-// The sheet in the diagram's pixels: the diagram on top, the unit's limits and the fans' blocks under it.
-constexpr QSizeF sheetSize(760, 575);
+constexpr QSizeF sheetSize = lossSheetSize;
 constexpr double limitsY = 318;
 constexpr double blockTop = 372, blockWidth = 248, blockHeight = 193, rowStep = 18.3;
 constexpr double supplyBlockX = 27, exhaustBlockX = 320;
 
 const Stroke frame{.colour = colours::axis};
 
-/// A fan's block, in the sheet's own words, the same in every language. Each option stands on a row of its
-/// own, and only the fan's own is written there. Without a heat exchanger the fan stands nowhere in
-/// particular, and the row that would say so names the heat recovery.
-void drawFanBlock(const Canvas& canvas, double left, const QString& title, const FanUnit& fan,
-                  bool exchanger) {
+/// A fan's block, in the sheet's own words, the same in every language. Each place of the motor stands on a
+/// row of its own. The print selection's sheet writes only the fan's own place; the losses panel prints
+/// every option as the panel shows it, the fan's own in black and the others light grey. Without a heat
+/// exchanger the fan stands nowhere in particular, and the row that would say so names the heat recovery.
+void drawFanBlock(const Canvas& canvas, double left, const QString& title, const FanUnit& fan, bool exchanger,
+                  LossSheetOptions options) {
     canvas.box({left, blockTop, blockWidth, blockHeight}, {Qt::transparent}, frame);
     const double titleWidth = canvas.textSize(title).width() + 8;
     canvas.box({left + 10, blockTop - 8, titleWidth, 16}, {Qt::white});
@@ -38,15 +38,23 @@ void drawFanBlock(const Canvas& canvas, double left, const QString& title, const
     canvas.text({unitX, row(1)}, "%");
     // The fan is mounted; Heat recovery =
     canvas.text({left + 18, row(2)}, exchanger ? Strings(5555) : Strings(5554).trimmed());
-    if (exchanger)
-        canvas.text({left + 73, row(3)},
-                    fan.position == FanPosition::BeforeExchanger ? "före" : "efter värmeväxlare");
+    const bool every = options == LossSheetOptions::Every;
+    const TextStyle chosen{}, other{.colour = QColor(0xC0, 0xC0, 0xC0)};
+    const bool before = fan.position == FanPosition::BeforeExchanger;
+    if (exchanger && every) {
+        canvas.text({left + 18, row(3)}, "före", before ? chosen : other);
+        canvas.text({left + 73, row(3)}, "efter värmeväxlare", before ? other : chosen);
+    } else if (exchanger) {
+        canvas.text({left + 73, row(3)}, before ? "före" : "efter värmeväxlare");
+    }
     canvas.text({left + 18, row(4)}, "Elmotor är monterad");
     const QStringList places{"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
     const int place = fan.motorPlace == MotorPlace::InDuct        ? 0
                       : fan.motorPlace == MotorPlace::HeatedSpace ? 1
                                                                   : 2;
-    canvas.text({left + 18, row(5 + place)}, places[place]);
+    for (int each = 0; each < places.size(); ++each)
+        if (every || each == place)
+            canvas.text({left + 18, row(5 + each)}, places[each], each == place ? chosen : other);
 }
 
 /// The unit's limits that the sheet names under the supply side; an extract-air system has neither. The
@@ -72,18 +80,20 @@ void drawSurroundings(const Canvas& canvas, const LossInputs& inputs) {
     canvas.text({left + 100, limitsY + rowStep}, "[%]");
 }
 
-void drawLossSheet(const Canvas& area, const LossInputs& inputs) {
+}  // namespace
+
+void drawLossSheet(const Canvas& area, const LossInputs& inputs, LossSheetOptions options) {
     const Canvas canvas = area.fitted(sheetSize).scaled({0, sheetSize.width(), 0, sheetSize.height()});
     drawLossDiagram(canvas.part({0, 0, 1.0 * lossDiagramSize.width(), 1.0 * lossDiagramSize.height()}),
                     inputs);
     drawLimits(canvas, inputs);
     drawSurroundings(canvas, inputs);
     if (inputs.hasSupplySide())
-        drawFanBlock(canvas, supplyBlockX, "Tilluftsfläkt", inputs.details.supplyFan, inputs.hasExchanger());
-    drawFanBlock(canvas, exhaustBlockX, "Frånluftsfläkt", inputs.details.exhaustFan, inputs.hasExchanger());
+        drawFanBlock(canvas, supplyBlockX, "Tilluftsfläkt", inputs.details.supplyFan, inputs.hasExchanger(),
+                     options);
+    drawFanBlock(canvas, exhaustBlockX, "Frånluftsfläkt", inputs.details.exhaustFan, inputs.hasExchanger(),
+                 options);
 }
-
-}  // namespace
 
 void printVentilationLosses(PrintJob& job, const Project& project) {
     const auto inputs = [&](DayType dayType) { return lossInputsOf(project.control(dayType)); };
@@ -96,13 +106,14 @@ void printWorkdayVentilationLosses(PrintJob& job, const Project& project) {
     printVentilationLosses(job, lossInputsOf(project.control(DayType::Workday)));
 }
 
-void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName) {
+void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName,
+                            LossSheetOptions options) {
     const QString title = Strings(7335);  // Losses in the ventilation system
     // The title stands on the upper line, over an empty second one.
     PageFlow flow(job, {.title = dayName.isEmpty() ? title : title + ' ' + dayName, .subtitle = QString()});
     flow.heading(Strings(5525));  // Distribution of losses in the ventilation system
     flow.space(0.3);
     const QRectF place = flow.take(7.2 * sheetSize.height() / lossDiagramSize.height());
-    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs); }, sheetSize,
-                                place);
+    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); },
+                                sheetSize, place);
 }

@@ -68,7 +68,7 @@ TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-void drawTimeAxis(const Canvas& plot) {
+void drawTimeAxis(const Canvas& plot, bool titled) {
     const double tick = tickLength / plot.mapping().unit().height();
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
@@ -78,8 +78,9 @@ void drawTimeAxis(const Canvas& plot) {
                       labelStyle(Qt::AlignHCenter | Qt::AlignTop));
     }
     // Time of day [h]
-    plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
-              {0, lineHeight});
+    if (titled)
+        plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
+                  {0, lineHeight});
 }
 
 }  // namespace
@@ -108,27 +109,66 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
     plot.polyline(steps, {Qt::black, 2});
 }
 
-Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
+QList<ScheduleText> scheduleMeanTexts(const Shema& schedule) {
+    const double height = 0.2 * levelAxis(schedule).top;
+    const PerDayPart<float> mean = schedule.meanLevels();
+    return {{{50, height}, Strings(3169) + formatFixed(mean(DayPart::Day), 2)},      // Mean by day:
+            {{700, height}, Strings(3170) + formatFixed(mean(DayPart::Night), 2)}};  // Mean by night:
+}
+
+void drawScheduleMeans(const Canvas& canvas, const Shema& schedule) {
+    const QList<ScheduleText> texts = scheduleMeanTexts(schedule);
+    const Canvas plot = plotOf(canvas, schedule);
+    // Each text keeps clear of the next one and of the picture's edge.
+    const double room = std::min(texts[1].at.x() - texts[0].at.x(), minutesPerDay - texts[1].at.x()) - 20;
+    TextStyle style{.size = 8, .colour = Qt::black, .align = Qt::AlignLeft | Qt::AlignTop};
+    const auto widest = [&] {
+        double width = 0;
+        for (const ScheduleText& t : texts) width = std::max(width, plot.textSize(t.text, style).width());
+        return width;
+    };
+    while (style.size > 5 && widest() > room) style.size -= 0.5;
+    // A pale ground under each keeps it legible over the bars and their outline.
+    for (const ScheduleText& t : texts) {
+        const QSizeF size = plot.textSize(t.text, style);
+        plot.box({t.at.x() - 6, t.at.y() - size.height(), size.width() + 12, size.height()},
+                 {QColor(255, 255, 255, 190)});
+        plot.text(t.at, t.text, style);
+    }
+}
+
+Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle,
+                         bool timeTitle) {
     const Canvas pixels = canvas.inPixels();
     const auto labels = levelTicks(schedule);
     double labelWidth = pixels.textSize("0,00").width();
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
-    const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;
+    // The level axis stands a little left of the plot, with a short and a long tick out of it at each level.
+    const double gap = tickLength / 2, shortTick = gap + tickLength / 2, longTick = gap + tickLength;
+    const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + longTick + tickLength;
+    const double below = timeTitle ? 2 * lineHeight : lineHeight + tickLength;
     const QRectF area =
-        pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - 2 * lineHeight);
+        pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - below);
 
     DrawShema(pixels.part(area), schedule);
     const Canvas plot = plotOf(pixels.part(area), schedule);
-    const double top = levelAxis(schedule).top;
-    plot.polyline(QPolygonF({{0, top}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
+    const double minutesPerPixel = 1 / plot.mapping().unit().width();
+    // A fan's axis names its states, up to full speed.
+    const double axisTop = schedule.Vag ? fanFullSpeed : levelAxis(schedule).top;
+    plot.line({-gap * minutesPerPixel, 0}, {-gap * minutesPerPixel, axisTop}, {Qt::black});
+    plot.line({0, 0}, {minutesPerDay, 0}, {Qt::black});
     for (const auto& [level, text] : labels) {
-        plot.line({-tickLength / plot.mapping().unit().width(), level}, {0, level}, {colours::axis});
+        plot.line({-shortTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
         if (!text.isEmpty())
-            plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter), {-2 * tickLength, 0});
+            plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter),
+                      {-longTick - tickLength, 0});
+        if (!schedule.Vag)
+            plot.line({-longTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
     }
-    pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
-                labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
-    drawTimeAxis(plot);
+    if (!levelTitle.isEmpty())
+        pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
+                    labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
+    drawTimeAxis(plot, timeTitle);
     return plot;
 }
 
@@ -192,7 +232,8 @@ void drawPatternSketch(const Canvas& canvas, const PatternSketch& sketch,
         const Qt::Alignment side =
             (sketch.labelsOnTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         const QPointF anchor(sketch.labelsOnTheLeft ? -50 : minutesPerDay + 50, level);
-        // The label is written on the level's line, which does not run through it.
+        // The label is written on the level's line, which does not run through it: no line strikes a text
+        // out.
         const Canvas pixels = plot.inPixels();
         const QSizeF size = pixels.textSize(levels[at], labelStyle(side));
         const QPointF pixel = plot.mapping().toPixels(anchor);

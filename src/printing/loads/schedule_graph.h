@@ -15,9 +15,22 @@ QList<std::pair<double, QString>> levelTicks(const Shema& schedule);
 /// A schedule as steps over the bands of day and night, on the whole canvas and without axes.
 void DrawShema(const Canvas& canvas, const Shema& schedule);
 
+/// A text written into a schedule's picture, hanging from its point in minutes and levels.
+struct ScheduleText {
+    QPointF at;
+    QString text;
+    bool operator==(const ScheduleText&) const = default;
+};
+/// The schedule's means by day and by night as its picture in the internal loads shows them: from a fifth of
+/// the level scale down, the day's over the morning and the night's over the day.
+QList<ScheduleText> scheduleMeanTexts(const Shema& schedule);
+/// Writes them into the picture, as large as the room between the two allows.
+void drawScheduleMeans(const Canvas& canvas, const Shema& schedule);
+
 /// The same with its axes. `levelTitle` names the level and its unit; a fan's levels are named by their
-/// speed. The result is the plot, in minutes and levels.
-Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle = {});
+/// speed; `timeTitle` puts the name of the time axis under it. The result is the plot, in minutes and levels.
+Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle = {},
+                         bool timeTitle = true);
 
 /// What the pattern tool shows of a pattern before it is put in: the sequences alone, between grey lines at
 /// their two levels, with the lengths of the first sequence's parts marked. Minutes across, levels up.

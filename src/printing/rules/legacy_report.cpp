@@ -75,9 +75,10 @@ QList<LegacyTableGroup> tableGroups(const LegacyEnergyTable& table, const Legacy
                                     const QString& householdText, const QString& requirementText) {
     using enum LegacyRow;
     const auto S = [](int number) { return Strings(number); };
-    LegacyTableGroup heat{S(7411),
-                          {line("", S(2892), table[Radiators]), line("+", S(2889), table[HeatingCoil]),
-                           line("+", S(2882), table[HotWater]), line("=>", S(7415), table[HeatSum], true)}};
+    LegacyTableGroup heat{
+        S(7411),
+        {line("", "Radiatorvärme", table[Radiators]), line("+", "Värmning av tilluft", table[HeatingCoil]),
+         line("+", "Varmvatten", table[HotWater]), line("=>", S(7415), table[HeatSum], true)}};
     LegacyTableGroup cooling{S(7416), {line("", S(7417), table[DistrictCooling])}};
     if (!table.districtCoolingCounted) cooling.lines[0].whole = "0";  // none to count, rather than 0,00 of it
     if (table.ownCoolingShown)

@@ -13,6 +13,7 @@
 namespace {
 
 const QColor production(255, 255, 0);
+constexpr double smallTick = 4;  ///< pixels, down from the foot of the temperature diagram
 
 QColor useColour(int use) {
     if (use <= 3) return {192, 255, 192};
@@ -85,6 +86,8 @@ Chart temperatureChart(const Run& run, const SolarCellChoices& choices) {
     for (int c : classes)
         chart.categories << ((c - classes.low) % 20 == 0 ? QString::number(classTemperature(c)) : QString());
     QList<double> tops(static_cast<qsizetype>(std::max(classes.high - classes.low + 1, 0)), 0.0);
+    // x counts classes from the lowest.
+    const auto at = [&classes](int c) { return static_cast<double>(c - classes.low); };
     for (std::size_t index : solarCellFields(run)) {
         BarSeries series{.name = run.inputs->HeatingSystem.units[index].Name, .fill = {production}};
         for (int c : classes) {
@@ -92,10 +95,20 @@ Chart temperatureChart(const Run& run, const SolarCellChoices& choices) {
             tops[c - classes.low] += series.values.back();
         }
         chart.bars << series;
+        // Each field ends on a black base line along the whole range.
+        if (classes.high >= classes.low)
+            chart.lines << LineSeries{.points = {{at(classes.low), 0}, {at(classes.high), 0}},
+                                      .stroke = {Qt::black, 1}};
     }
     double largest = 0;
     for (double top : tops) largest = std::max(largest, top);
     chart.y.scale = productionScale(largest);
+    // The value axis stands at 0 °C, and a short tick marks every second class under the plot.
+    if (classes.low <= 0 && 0 <= classes.high)
+        chart.lines << LineSeries{.points = {{at(0), 0}, {at(0), chart.y.scale->max}},
+                                  .stroke = {Qt::black, 2}};
+    for (int c = classes.low; c <= classes.high; c += 2) chart.xMarks << QPointF(at(c), -smallTick);
+    chart.xMarkColour = Qt::black;
     return chart;
 }
 

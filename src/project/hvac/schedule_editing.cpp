@@ -72,8 +72,7 @@ std::vector<SchedulePoint> patternList(const Shema& schedule, const SchedulePatt
 
 /// The schedule's points that stay: without merging, those after the last one listed; with merging, all of
 /// them between the pattern's, a pattern's point taking the place of one at its time. Then the end of the
-/// day: without merging at the level before it, with merging at the pattern's last level, as the pattern's
-/// own list ends the day.
+/// day, at the level before it.
 std::vector<SchedulePoint> withPattern(const Shema& schedule, const std::vector<SchedulePoint>& list,
                                        int firstLeft, bool merge) {
     const std::vector<SchedulePoint>& old = schedule.Mat;
@@ -97,7 +96,7 @@ std::vector<SchedulePoint> withPattern(const Shema& schedule, const std::vector<
     }
     for (; j < end; ++j)
         if (old[j].time < minutesPerDay) result.push_back(old[j]);
-    result.push_back({minutesPerDay, merge ? list.back().level : result.back().level});
+    result.push_back({minutesPerDay, result.back().level});
     return result;
 }
 

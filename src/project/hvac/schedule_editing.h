@@ -100,7 +100,9 @@ struct SchedulePattern {
     float Kl1 = 480;                       ///< start of the first, minutes after midnight
     std::array<float, 2> minutes{45, 15};  ///< length of each part
     std::array<float, 2> levels{1, 0};     ///< level of each part
-    bool integrera = false;                ///< switches that lie within the pattern are kept
+    /// A fan's part has a state ticked; without one it runs on the hygiene flow, and the preview names none.
+    std::array<bool, 2> stateTicked{true, true};
+    bool integrera = false;  ///< switches that lie within the pattern are kept
 };
 /// The pattern ends at midnight, or where the schedule is full.
 void applyPattern(Shema& schedule, const SchedulePattern& pattern);

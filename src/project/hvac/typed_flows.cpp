@@ -37,7 +37,11 @@ void writeText(ClimateControl& control, FlowInput input, BuildingSize size) {
     // A unit that lacks its area, volume or reference cannot hold the flow.
     if (flow != 0 && AirFlowToUnit(flow, unitOf(control, input), basis) == 0)
         control.flows.Bv_FlowExcSort(input) = AirFlowUnit::l_s_m2;
-    control.flows.Bv_FlowExcData(input) = AirFlowToUnitText(flow, unitOf(control, input), basis);
+    // In a unit of its own the flow is written to five significant digits; in l/s·m² as it is.
+    const AirFlowUnit unit = unitOf(control, input);
+    control.flows.Bv_FlowExcData(input) = unit == AirFlowUnit::l_s_m2
+                                              ? AirFlowToUnitText(flow, unit, basis)
+                                              : SignificantText(AirFlowToUnit(flow, unit, basis), 5);
 }
 
 bool inPercent(const ClimateControl& control, FlowInput input) {

@@ -134,7 +134,9 @@ void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size
     flows.Bl_TwoFlow = kind == FlowControl::TwoSpeed;
     flows.byOutdoorTemp.inUse = kind == FlowControl::ByOutdoorTemp;
     flows.byIndoorTemp.inUse = kind == FlowControl::ByIndoorTemp;
-    if (!flows.Bl_TwoFlow) flows.Bv_NightOnlyLowFlow = false;
+    // A temperature-controlled flow has no low step at night. Taking the two-speed fan away keeps the choice
+    // for when it comes back; nothing reads it meanwhile.
+    if (isTemperatureControlled(control)) flows.Bv_NightOnlyLowFlow = false;
     if (kind != FlowControl::Constant && flows.Bv_MinFlow > fullFlow(control))
         setFlow(control, FlowInput::Min, fullFlow(control), size);
     if (!isTemperatureControlled(control)) return;

@@ -122,7 +122,24 @@ void usePeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft) {
     }
 }
 
-void stopUsingPeriods(OperatingPeriods& periods) {
+void stopUsingPeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft) {
     SetDefaultOperatingPeriods(periods);
+    // The indoor temperature and the air flow keep what their lists show; the others go back to the standard.
+    periods.MonthDistrub_Control.follows = draft.follows;
     setStandardFollowing(periods.MonthDistrub_Control.follows);
+}
+
+QList<QRectF> monthBars(const OperatingPeriodsDraft& draft, const PerMonth<float>& operatingDays,
+                        OperatingRow row) {
+    const bool inDays = draft.input == OperatingInput::Days;
+    float sum = 0;
+    for (int month : months) sum += draft.values(row, month);
+    if (std::abs(sum - (inDays ? daysPerYear : 1200)) < 0.1F) return {QRectF(0, 0, 12, 1)};
+    QList<QRectF> bars;
+    for (int month : months) {
+        // In days, each month is measured against the days on which the building was last set to run.
+        const float full = inDays ? operatingDays(month) : 100;
+        bars << QRectF(month - 1, 0, 1, full > 0 ? draft.values(row, month) / full : 0);
+    }
+    return bars;
 }

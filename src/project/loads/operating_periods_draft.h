@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
+
 #include "core/calendar.h"
 #include "project/loads/operating_periods.h"
 
@@ -38,4 +41,10 @@ void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind
                  CalendarDay stop);
 
 void usePeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft);
-void stopUsingPeriods(OperatingPeriods& periods);
+/// Switches the periods off. The rows that nothing is calculated from keep the choice of what they follow.
+void stopUsingPeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft);
+
+/// A row's bars over twelve months of width 1 and a full height of 1: one bar over the whole width when the
+/// row runs all year. In days, a month's full height is its days of operation for the whole building.
+QList<QRectF> monthBars(const OperatingPeriodsDraft& draft, const PerMonth<float>& operatingDays,
+                        OperatingRow row);

@@ -103,12 +103,19 @@ NormalUseOfPart BEN_Class::mean() const {
     return mean;
 }
 
-float BEN_Class::AntalPersoner_Totalt(float area) const {
-    if (!building().AntalPersonerTotalt) return mean().AntalPersoner * area;
+float BEN_Class::AntalPersoner(int RumPerLägenhet) const {
+    if (!building().AntalPersonerTotalt)
+        return RumPerLägenhet == 0 ? mean().AntalPersoner : part(RumPerLägenhet).AntalPersoner;
     constexpr Array<float, Range<1, 5>> personsPerFlat{1.42f, 1.63f, 2.18f, 2.79f, 3.51f};
+    if (Range<1, 5>::contains(RumPerLägenhet)) return personsPerFlat(RumPerLägenhet);
+    if (RumPerLägenhet != 0) return 0;
     float persons = 0;
     for (int rooms : Range<1, 5>{}) persons += AntalLägenheter(rooms) * personsPerFlat(rooms);
     return persons;
+}
+
+float BEN_Class::AntalPersoner_Totalt(float area) const {
+    return building().AntalPersonerTotalt ? AntalPersoner(0) : AntalPersoner(0) * area;
 }
 
 // The names are the normal-use rules' own Swedish words in every language.

@@ -52,6 +52,8 @@ struct BEN_Class {
     /// Hot water of each month over that of the mean month.
     static constexpr PerMonth<float> HW_MonthValue{1.14f, 1.17f, 1.14f, 1.10f, 0.90f, 0.85f,
                                                    0.70f, 0.75f, 0.95f, 1.10f, 1.14f, 1.16f};
+    /// Hot water by building type, kWh/m² and year: none, small houses, blocks of flats, offices.
+    static constexpr Array<float, Range<0, 3>> HW_Multiplikator{0, 20, 25, 0};
 
     NormalUseType ByggnadsIndex = NormalUseType::None;  ///< kind of building
     Array<float, Range<1, 5>> AntalLägenheter;          ///< flats of 1, 2, 3, 4, and 5 or more rooms
@@ -63,6 +65,9 @@ struct BEN_Class {
     NormalUseOfPart part(int Brukardel) const;
     /// The parts weighted by their areas, which need not add up to 100 %.
     NormalUseOfPart mean() const;
+    /// Persons. In dwellings those of a flat of `RumPerLägenhet` rooms (1 to 5), or of the whole building for
+    /// 0; elsewhere persons per m² of user part `RumPerLägenhet`, or of the whole building for 0.
+    float AntalPersoner(int RumPerLägenhet) const;
     /// Persons in a building of `area` m².
     float AntalPersoner_Totalt(float area) const;
 

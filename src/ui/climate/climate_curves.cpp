@@ -22,11 +22,15 @@ void steps(double end, double step, Do each) {
         for (int k = 0; - k * step >= end; ++k) each(-k * step);
 }
 
+/// Share of the hours across, from a little left of 0 to the temperature labels right of 100; the temperature
+/// upward, with room under the lowest for the share labels.
+Scale durationScale(float lowest, float highest) { return {-5, 107, highest * 1.1, lowest * 1.15}; }
+
 }  // namespace
 
 void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
-    const Canvas canvas = whole.scaled({-12, 108, highest * 1.1, lowest * 1.3});
-    canvas.box(QRectF(QPointF(-12, highest * 1.1), QPointF(108, lowest * 1.3)), {Qt::white});
+    const Canvas canvas = whole.scaled(durationScale(lowest, highest));
+    canvas.box(QRectF(QPointF(-5, highest * 1.1), QPointF(107, lowest * 1.15)), {Qt::white});
     for (double end : {double(highest), double(lowest)}) {
         steps(end, 2, [&](double y) { canvas.line({0, y}, {100, y}, {lightGrey}); });
         steps(end, 10, [&](double y) { canvas.line({0, y}, {100, y}, {silver}); });
@@ -40,20 +44,16 @@ void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
     }
     for (int x = 0; x <= 100; x += 10) {
         canvas.line({double(x), lowest * 1.02}, {double(x), lowest * 0.98});
-        canvas.text({double(x), lowest * 1.02}, QString::number(x),
-                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
+        canvas.text({x - 2.0, lowest * 1.02}, QString::number(x),
+                    {.size = 7, .align = Qt::AlignLeft | Qt::AlignTop});
     }
-    // Share of the hours at or below the temperature, just under the figures of its axis; Temperature
-    canvas.text({50, lowest * 1.1}, Strings(27531), {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
-    canvas.text({-6, (highest + lowest) / 2.0}, Strings(544) + " [°C]",
-                {.size = 7, .align = Qt::AlignCenter, .angle = 90});
 }
 
 void drawDurationCurves(const Canvas& whole, const MadeClimate& made) {
     const float lowest = -60;
     const float highest = 40;
     drawDurationFrame(whole, lowest, highest);
-    const Canvas canvas = whole.scaled({-12, 108, highest * 1.1, lowest * 1.3}).clipped();
+    const Canvas canvas = whole.scaled(durationScale(lowest, highest)).clipped();
     // Each curve starts where the month chart's temperature axis starts, at 30 °C of frost or below.
     const double start =
         std::min({double(made.lowest(DayPart::Day)), double(made.lowest(DayPart::Night)), -30.0});
@@ -76,25 +76,17 @@ void drawMonthChart(const Canvas& whole, const MadeClimate& made, int month) {
         std::min({double(made.lowest(DayPart::Day)), double(made.lowest(DayPart::Night)), -30.0});
     const double high =
         std::max({double(made.highest(DayPart::Day)), double(made.highest(DayPart::Night)), 30.0});
-    const Canvas canvas = whole.scaled({low - 5, high + 5, 110, -12});
-    canvas.box(QRectF(QPointF(low - 5, 110), QPointF(high + 5, -12)), {lightGrey});
+    const Canvas canvas = whole.scaled({low - 5, high + 5, 105, -5});
+    canvas.box(QRectF(QPointF(low - 5, 105), QPointF(high + 5, -5)), {lightGrey});
     canvas.line({low, 0}, {high, 0}, {silver});
     for (int t = -50; t <= 50; ++t) {
         if (t < low || t > high) continue;
         canvas.line({double(t), -1}, {double(t), 1}, {silver});
-        if (t % 10 == 0) {
-            canvas.line({double(t), 2}, {double(t), -2}, {silver});
-            canvas.text({double(t), -2}, QString::number(t),
-                        {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
-        }
+        if (t % 10 == 0) canvas.line({double(t), 2}, {double(t), -2}, {silver});
     }
     canvas.line({0, 0}, {0, 100}, {silver});
     for (int y = 0; y <= 100; y += 10) canvas.line({1, double(y)}, {-1, double(y)}, {silver});
     for (int y = 0; y <= 100; y += 50) canvas.line({2, double(y)}, {-2, double(y)}, {silver});
-    canvas.text({low - 4, 104}, Strings(27532), {.size = 7});  // Share of the peak, %
-    // Above the plot, where the temperature labels under the axis leave it room.
-    canvas.text({high + 4, 104}, Strings(544) + " [°C]",
-                {.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter});
     for (int shown : months) {
         if (shown != month && month != allMonths) continue;
         for (DayPart part : dayParts) {

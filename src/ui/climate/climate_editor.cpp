@@ -207,6 +207,8 @@ void ClimateEditor::addMonthPage(Form page) {
         markers << (column == 4 ? shownIn(marker, used(column)) : marker);
     }
     form.cells({}, markers);
+    // The classes reach from -50 to +50 °C; a month's mean or extreme may lie up to 10 K beyond, where a
+    // spread still puts hours into the classes.
     for (int month : months) {
         QList<QWidget*> cells;
         for (int column = 1; column <= 4; ++column) {
@@ -296,6 +298,7 @@ void ClimateEditor::addSimplePage(Form page) {
         simple_.mean(p) = (v + bottom) / 2;
         simple_.halfWidth(p) = (v - bottom) / 2;
     };
+    // A year's temperatures lie within the classes, -50 to +50 °C, and a negative half-width spreads nothing.
     const NumberOptions temperature{.unit = "°C", .decimals = 2, .min = -50, .max = 50, .keepZeros = true};
     // The means show one decimal, the half-width of the day two and that of the night one, as the
     // description writes them when it works them out from the lowest and highest.
@@ -365,8 +368,7 @@ void ClimateEditor::createFromMonths() {
     own.Kv_HeavyTempLimits = made_.limits();
     own.Kv_ClimateChange = {};
     own.AverageTemperature = static_cast<float>(*meanOfSeries1(made_.hours));
-    own.Name = Strings(27592).arg(mode_ + 1);             // Eget klimat månadsvärden(%1)
-    own.Description = Strings(27593).arg(climate_.Name);  // Made from monthly values, with the sun of %1
+    own.Name = Strings(27592).arg(mode_ + 1);  // Eget klimat månadsvärden(%1)
     OwnClimateRecord record{.Kl_OwnClimateMode = static_cast<std::int16_t>(10 + mode_),
                             .shift = 0,
                             .base = own_ ? own_->base : workspace_.project().site.climate,

@@ -138,18 +138,18 @@ void ClimateSheet::addClimateFile(Form form) {
     QList<Form> valuesAndSketch = hours.columns({0, 1}, 0);
     Form values = valuesAndSketch[0];
     LeaderRows rows;
-    rows.highest = values.figure(Strings(508), general(year.highest), "°C").control();  // Highest
-    values.figure(withDecimalSign(Strings(504)), shown(exceeded_.during04), "°C");
-    values.figure(Strings(503), shown(exceeded_.during1), "°C");
-    values.figure(Strings(502), shown(exceeded_.during2), "°C");
+    rows.highest = values.figure(Strings(508), general(year.highest), "[°C]").control();  // Highest
+    values.figure(withDecimalSign(Strings(504)), shown(exceeded_.during04), "[°C]");
+    values.figure(Strings(503), shown(exceeded_.during1), "[°C]");
+    values.figure(Strings(502), shown(exceeded_.during2), "[°C]");
     rows.mean = values
                     .figure(Strings(509),
-                            statistics_.MeanTemp ? oneDecimal(*statistics_.MeanTemp) : QString("–"), "°C")
+                            statistics_.MeanTemp ? oneDecimal(*statistics_.MeanTemp) : QString("–"), "[°C]")
                     .named("mean")
                     .control();
-    values.figure(Strings(505), shown(exceeded_.during99), "°C");
-    values.figure(withDecimalSign(Strings(506)), shown(exceeded_.during996), "°C").named("during996");
-    rows.lowest = values.figure(Strings(507), general(year.lowest), "°C").control();  // Lowest
+    values.figure(Strings(505), shown(exceeded_.during99), "[°C]");
+    values.figure(withDecimalSign(Strings(506)), shown(exceeded_.during996), "[°C]").named("during996");
+    rows.lowest = values.figure(Strings(507), general(year.lowest), "[°C]").control();  // Lowest
     addSketch(valuesAndSketch[1], rows);
 }
 
@@ -165,7 +165,7 @@ void ClimateSheet::addDesignStations(Form page) {
     };
     Options names;
     for (int k = 0; k < std::ssize(libraries_.Ashrae); ++k) names << Option(k, libraries_.Ashrae[k].Name);
-    form.choice(Strings(486), ashrae_, names).named("ashrae");  // Site
+    form.choice({}, ashrae_, names).named("ashrae");
     const auto value = [station](int index) {
         return [station, index] { return station() ? general(station()->Data(index)) : QString(); };
     };
@@ -187,11 +187,11 @@ void ClimateSheet::addDesignStations(Form page) {
                     return station() && station()->Dates() != 0 ? period(station()->Dates()) : Strings(538);
                 })
         .named("Dates");  // Years
-    form.figure(withDecimalSign(Strings(504)), value(25), "°C");
-    form.figure(Strings(503), value(27), "°C");
-    form.figure(Strings(502), value(29), "°C");
-    form.figure(Strings(505), value(9), "°C");
-    form.figure(withDecimalSign(Strings(506)), value(8), "°C");
+    form.figure(withDecimalSign(Strings(504)), value(25), "[°C]");
+    form.figure(Strings(503), value(27), "[°C]");
+    form.figure(Strings(502), value(29), "[°C]");
+    form.figure(Strings(505), value(9), "[°C]");
+    form.figure(withDecimalSign(Strings(506)), value(8), "[°C]");
 }
 
 bool ClimateSheet::hasDesignStations() const { return !libraries_.Ashrae.empty(); }
@@ -208,12 +208,12 @@ void ClimateSheet::addEnergyStations(Form form) {
         };
     };
     Form mean = form.group(Strings(469));  // Annual mean temperature
-    mean.figure(Strings(468), value(&ClimateRefEnergyClass::normalMean), "°C").named("normal");
-    mean.figure(Strings(467), value(&ClimateRefEnergyClass::highestMean), "°C");
-    mean.figure(Strings(466), value(&ClimateRefEnergyClass::lowestMean), "°C");
+    mean.figure(Strings(468), value(&ClimateRefEnergyClass::normalMean), "[°C]").named("normal");
+    mean.figure(Strings(467), value(&ClimateRefEnergyClass::highestMean), "[°C]");
+    mean.figure(Strings(466), value(&ClimateRefEnergyClass::lowestMean), "[°C]");
     Form extremes = form.group(Strings(465));  // Extreme temperatures
-    extremes.figure(Strings(464), value(&ClimateRefEnergyClass::highestTemperature), "°C");
-    extremes.figure(Strings(463), value(&ClimateRefEnergyClass::lowestTemperature), "°C");
+    extremes.figure(Strings(464), value(&ClimateRefEnergyClass::highestTemperature), "[°C]");
+    extremes.figure(Strings(463), value(&ClimateRefEnergyClass::lowestTemperature), "[°C]");
     form.note(Strings(462));  // Source
     form.alignGroups();
 }
@@ -226,17 +226,20 @@ void ClimateSheet::addDegreeHours(Form form, DegreeHourChoice& choice, bool fixe
                     Qt::Horizontal)  // Heating, Cooling
             .named("kind");
     // Heating to, Cooling to
-    form.number([&choice] { return Strings(choice.heating ? 478 : 541); }, choice.indoor, {.unit = "°C"})
+    // The climate data window gives its units in brackets, and its figures without units.
+    const QString degrees = fixedKind ? "°C" : "[°C]";
+    form.number([&choice] { return Strings(choice.heating ? 478 : 541); }, choice.indoor, {.unit = degrees})
         .named(heatingOnly || !fixedKind ? "indoor" : "coolIndoor");
     // When it is colder outdoors than, warmer
-    form.number([&choice] { return Strings(choice.heating ? 477 : 542); }, choice.limit, {.unit = "°C"})
+    form.number([&choice] { return Strings(choice.heating ? 477 : 542); }, choice.limit, {.unit = degrees})
         .named(heatingOnly || !fixedKind ? "limit" : "coolLimit");
-    const auto figures = [&hours, &choice](double divisor) {
-        const auto part = [&hours, &choice, divisor](int which) {
-            return [&hours, &choice, divisor, which] {
+    const auto figures = [&hours, &choice, fixedKind](double divisor) {
+        const auto part = [&hours, &choice, divisor, fixedKind](int which) {
+            return [&hours, &choice, divisor, which, fixedKind] {
                 const auto d = degreeHours(hours, static_cast<float>(choice.indoor),
                                            static_cast<float>(choice.limit), choice.heating == 1);
-                if (!d) return QString("–");
+                // Without day or night hours the climate data window's figures keep their first texts.
+                if (!d) return fixedKind ? QString("–") : Strings(474 - which);  // GrTd, GrTn, GrTs
                 const double value = which == 0 ? d->day : which == 1 ? d->night : d->total();
                 return formatNumber(value / divisor, u"0");
             };
@@ -244,9 +247,9 @@ void ClimateSheet::addDegreeHours(Form form, DegreeHourChoice& choice, bool fixe
         return QList<LiveText>{part(0), part(1), part(2)};
     };
     Row headings = form.headings({Strings(481), Strings(480), Strings(479)});  // Day, Night, Total
-    form.figures(Strings(476), figures(1), "°C h")
+    form.figures(Strings(476), figures(1), fixedKind ? "°C h" : "")
         .named(fixedKind && !heatingOnly ? "coolHours" : "degreeHours");
-    form.figures(Strings(475), figures(24), "°C d")
+    form.figures(Strings(475), figures(24), fixedKind ? "°C d" : "")
         .named(fixedKind && !heatingOnly ? "coolDays" : "degreeDays");
     // Room for three figures of six digits whatever they are, so that groups of them above each other
     // keep their fields and columns in line.

@@ -45,8 +45,11 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
                       {{DayType::Workday, Strings(30509)}, {DayType::Weekend, Strings(30510)}});
     const auto idle = [this] { return !searching(); };
     form().number(Strings(30504), available_, {.unit = "kW"}).named("kylmask").enabledIf(idle);  // Available…
-    form().button(Strings(30507), [this] { search(); }).named("opt1").enabledIf([this, idle] {
-        return idle() && !(found_ && found_->stop && *found_->stop != SearchStop::Abandoned);
+    // A search that stopped at a bound while warming in whole kelvins, or at the building's own temperature,
+    // greys both this and OK; any other stop leaves both to be used again.
+    const auto closed = [this] { return found_ && found_->closesSearch; };
+    form().button(Strings(30507), [this] { search(); }).named("opt1").enabledIf([idle, closed] {
+        return idle() && !closed();
     });  // Find
     form()
         .figure(
@@ -73,13 +76,9 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     policy.setRetainSizeWhenHidden(true);
     progress_->setSizePolicy(policy);
     form().add(progress_);
-    // OK is for a temperature that was found, or for one the search left in bounds.
+    // OK is for a temperature that a search left.
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
-    bindings().enableIf(ok, [this, idle] {
-        if (!idle() || !found_) return false;
-        return !found_->stop ||
-               (*found_->stop != SearchStop::Above50 && *found_->stop != SearchStop::IndoorReached);
-    });
+    bindings().enableIf(ok, [this, idle, closed] { return idle() && found_ && !closed(); });
 }
 
 CoolingPowerDialog::~CoolingPowerDialog() { endWorker(); }

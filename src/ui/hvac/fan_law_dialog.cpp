@@ -28,7 +28,7 @@ FanSettings byThisLaw(FanSettings fans) {
 
 }  // namespace
 
-FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
+FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flowTitle)
     : DraftDialog(Strings(14088), std::move(control), parent) {  // Specifik Fläkteleffekt ( SFP )
     setCaptions(Strings(23226), Strings(23222));                 // Ok; Cancel
     FanSettings& fans = draft().fans;
@@ -55,13 +55,13 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
                 [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }},
                kinds)
         .named("exponentType");
+    // Free whatever option is chosen: the curve follows what is typed, and OK keeps it for "eget värde" only.
     law.number(Strings(14979), fans.Bv_SFP_Exponent, {.min = 0, .max = 10})  // Change of the power (Val2)
-        .named("exponent")
-        .enabledIf([&fans] { return fans.Bv_SFP_ExponentType == FanExponentKind::Own; });
+        .named("exponent");
 
-    const auto chart = [this] {
+    const auto chart = [this, flowTitle] {
         const float full = fullFlow(draft());
-        Chart curve = fanPowerChart(byThisLaw(draft().fans), SystemType::VariableAirVolume, full);
+        Chart curve = fanPowerChart(byThisLaw(draft().fans), SystemType::VariableAirVolume, full, flowTitle);
         for (DayPart part : dayParts) {
             const float flow = draft().flows.Bv_HygienFlow(part);
             if (!isGiven(hygieneSfp(part)) || full <= 0) continue;
@@ -76,13 +76,10 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
         return curve;
     };
     side[1].add(boundChart(bindings(), chart, {400, 260}), 1);
-    QList<LiveText> shares, powers;
-    for (int share : {50, 25, 10, 0}) {
-        shares << QString::number(share) + " %";
-        powers << [=, this] { return formatFixed(powerAt(share / 100.0F), 1); };
-    }
-    side[1].figures(Strings(14002), shares);                             // Air flow
-    side[1].figures(Strings(14097), powers, sfpUnit).named("partLoad");  // Power over full flow
+    // The power at 50, 25, 10 and 0 % of the full flow, over the full flow: four figures alone.
+    QList<LiveText> powers;
+    for (int share : {50, 25, 10, 0}) powers << [=, this] { return formatFixed(powerAt(share / 100.0F), 1); };
+    side[1].figures({}, powers).named("partLoad");
 }
 
 void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
@@ -108,6 +105,12 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
                   .named(name)
                   .append(box);
     bindings().enableIf(row.control(), [&sfp] { return isGiven(sfp); });
+}
+
+bool FanLawDialog::confirm() {
+    // A fixed option stands for its own exponent.
+    chooseFanExponent(draft().fans, draft().fans.Bv_SFP_ExponentType);
+    return true;
 }
 
 float& FanLawDialog::hygieneSfp(DayPart part) {

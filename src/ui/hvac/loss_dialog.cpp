@@ -61,8 +61,10 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
         addAirPathReadout(form().page(tabs, Strings(5531)), workspace,
                           dayType);  // Temperatures of the latest calculation
 
-    addPrintButton(*this, workspace,
-                   [this](PrintJob& job) { printVentilationLosses(job, lossInputsOf(draft())); });
+    // The panel prints as it stands: every place of the fans, the chosen ones in black.
+    addPrintButton(*this, workspace, [this](PrintJob& job) {
+        printVentilationLosses(job, lossInputsOf(draft()), {}, LossSheetOptions::Every);
+    });
     // An information sign opens the table of the fans' temperature rise; its hint reads the same in every
     // language.
     QPushButton* look = addButton(QString(), [this] {

@@ -3,6 +3,7 @@
 #include "printing/loads/month_operation_sheet.h"
 #include "ui/kit/print_command.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "core/calendar.h"
@@ -41,26 +42,20 @@ QString followingCaption(OperatingRow row) {
     }
 }
 
-/// What a row can follow: neither itself, nor a row that follows it.
-Options followingOptions(const OperatingPeriodsDraft& draft, OperatingRow row) {
+/// Every row is offered every row that others can follow; a choice that would have it follow itself gives it
+/// values of its own.
+Options followingOptions() {
     Options options{{0, Strings(14129)}};  // Own values
-    for (OperatingRow other : FollowedRows{}) {
-        const int choice = static_cast<int>(other) + 1;
-        OperatingPeriodsDraft trial = draft;
-        setFollowed(trial, row, choice);
-        if (trial.follows(row) == choice) options << Option(choice, followingCaption(other));
-    }
+    for (OperatingRow other : FollowedRows{})
+        options << Option(static_cast<int>(other) + 1, followingCaption(other));
     return options;
 }
 
-void drawMonthBars(const Canvas& area, const OperatingPeriodsDraft& draft, OperatingRow row) {
+void drawMonthBars(const Canvas& area, const OperatingPeriodsDraft& draft,
+                   const PerMonth<float>& operatingDays, OperatingRow row) {
     const Canvas canvas = area.scaled({0, 12, 1, 0}).clipped();
-    for (int month : months) {
-        // In days, a load is measured against the days on which the building is in operation.
-        const bool ofTotal = draft.input == OperatingInput::Days && row != OperatingRow::Total;
-        const float full = ofTotal ? draft.values(OperatingRow::Total, month) : draft.fullMonth(month);
-        canvas.box({month - 0.95, 0, 0.9, divideOr(draft.values(row, month), full)}, {colours::cooling});
-    }
+    for (const QRectF& bar : monthBars(draft, operatingDays, row))
+        canvas.box({bar.x(), bar.y(), bar.width(), bar.height()}, {colours::cooling});
 }
 
 /// Percent is typed on white, days on light orange.
@@ -83,7 +78,7 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
     form().numbers(Strings(14144), {draft().start.day, draft().start.month}, date).named("start");
     // Stop date
     form().numbers(Strings(14145), {draft().stop.day, draft().stop.month}, date).named("stop");
-    Form rows = form().group(Strings(14146));  // Applies to
+    Form rows = form().group();
     for (OperatingRow row : FollowedRows{})
         rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
@@ -100,6 +95,7 @@ bool PeriodDialog::confirm() {
 OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent,
                                                Workspace* workspace)
     : DraftDialog(Strings(14131), draftOf(periods), parent) {  // Monthly operating times
+    for (int month : months) operatingDays_(month) = periods.DaysOnMonth(OperatingRow::Total, month);
     bindings().afterEdit([this] { copyFollowedRows(draft()); });
     const Bound<int> input{[this] { return draft().input; },
                            [this](int code) { changeInput(draft(), static_cast<OperatingInput>(code)); }};
@@ -116,7 +112,7 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
             option->setAutoFillBackground(true);
         }
 
-    Form table = form().group(Strings(14135));  // Operation in each calendar month
+    Form table = form().group();
     QList<LiveText> headings;
     for (int month : months) headings << swedishShortMonthName(month);
     table.headings(headings << Strings(32762));  // Total
@@ -162,25 +158,25 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
         });
         cells << field;
     }
-    cells << bindings().figure([=, this] { return formatFixed(draft().total(row), 0); });
+    // The total is a box of its own, which always shows the total of the months whatever is typed in it.
+    NumberField* total =
+        bindings().number({[=, this] { return std::round(draft().total(row)); }, [](double) {}},
+                          within(spans::share, {.decimals = 0}));
+    total->setFixedWidth(total->fontMetrics().horizontalAdvance("0000") + 12);
+    cells << total;
     // days
     const auto unit = [this] {
         return draft().input == OperatingInput::Days ? Strings(32002) : QString("%");
     };
 
-    CanvasView* bars =
-        boundDrawing(bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft(), row); });
+    CanvasView* bars = boundDrawing(
+        bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft(), operatingDays_, row); });
     bars->setFixedSize(96, 22);
     bars->setFocusPolicy(Qt::NoFocus);
     QComboBox* following = bindings().choice({[=, this] { return draft().follows(row); },
                                               [=, this](int choice) { setFollowed(draft(), row, choice); }},
-                                             [=, this] { return followingOptions(draft(), row); });
+                                             followingOptions());
     following->setObjectName("Kopia" + number);
-    // Rows offer different choices; the lists keep one width, so that the columns line up.
-    qsizetype longest = Strings(14129).size();
-    for (OperatingRow other : FollowedRows{}) longest = std::max(longest, followingCaption(other).size());
-    following->setMinimumContentsLength(static_cast<int>(longest));
-    following->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Reset to the original
     QPushButton* reset = bindings().button(Strings(14977), [=, this] { resetRow(draft(), row); });
     form.cells(nameOf(row), cells, unit)
@@ -201,5 +197,5 @@ void OperatingPeriodsDialog::storeIn(OperatingPeriods& periods) const {
     if (use_)
         usePeriods(periods, draft());
     else
-        stopUsingPeriods(periods);
+        stopUsingPeriods(periods, draft());
 }

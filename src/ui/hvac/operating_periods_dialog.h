@@ -35,5 +35,6 @@ private:
     void askForPeriod(PeriodKind kind);
 
     EnteredPeriod period_;
+    PerMonth<float> operatingDays_;  ///< of the whole building, as last kept
     bool use_ = true;
 };

@@ -27,28 +27,18 @@ const QColor supplyRed(255, 0, 0);
 Chart supplyAirChart(const ClimateControl& control) {
     const SupplyAirSettings& air = control.supplyAir;
     Chart chart{.x = outdoorTempAxis(), .y = {Strings(2591) + " [°C]"}};  // Supply-air temperature
-    // Uncooled supply air is as warm as the need of cooling allows.
-    if (air.Bv_DiffrentInAirTemp.NoSupplyCooling && hasSupplyTempRange(air)) {
-        const auto byDemand = [&](double need) {
-            return InterpolClamped(need, 20, 80, air.Bv_SupplyAirTemp_high, air.Bv_SupplyAirTemp_low);
-        };
-        chart.x = {Strings(14005), AxisScale{0, 100, 5}};  // Need of cooling, schematic [%]
-        // Do not cool the supply air
-        chart.lines << sampledLine(Strings(14196), supplyRed, 0, 100, byDemand);
-        if (const float error = air.Bv_DiffrentInAirTempValue; error != 0)
-            // With the mean error
-            chart.lines << sampledLine(Strings(14006), Qt::black, 0, 100,
-                                       [&](double need) { return byDemand(need) + error; });
-    } else {
-        // Demand control gives up the outdoor law's break points when the dialog is confirmed.
-        ClimateControl shown = control;
-        if (air.Bv_DiffrentInAirTemp.DemandTemp)
-            shown.supplyAir.Bv_UteTempMin_inblås = shown.supplyAir.Bv_UteTempMax_inblås =
-                std::numeric_limits<float>::lowest();
-        chart.lines << sampledLine({}, supplyRed, -20, 30, [&](float outdoor) {
-            return controlledSupplyTemp(shown, {Day, outdoor, outdoor});
-        });
-    }
+    // Demand control gives up the outdoor law's break points when the dialog is confirmed.
+    ClimateControl shown = control;
+    const bool byDemand = air.Bv_DiffrentInAirTemp.DemandTemp;
+    if (byDemand)
+        shown.supplyAir.Bv_UteTempMin_inblås = shown.supplyAir.Bv_UteTempMax_inblås =
+            std::numeric_limits<float>::lowest();
+    const auto supplyAt = [&](float outdoor) { return controlledSupplyTemp(shown, {Day, outdoor, outdoor}); };
+    chart.lines << sampledLine({}, supplyRed, -20, 30, supplyAt);
+    // Under demand control a mean error shifts the curve by itself, drawn in black.
+    if (const float error = air.Bv_DiffrentInAirTempValue; byDemand && error != 0)
+        chart.lines << sampledLine({}, Qt::black, -20, 30,
+                                   [&](float outdoor) { return supplyAt(outdoor) + error; });
     double low = 1e9, high = -1e9;
     for (const LineSeries& line : chart.lines)
         for (QPointF point : line.points) low = std::min(low, point.y()), high = std::max(high, point.y());
@@ -58,14 +48,15 @@ Chart supplyAirChart(const ClimateControl& control) {
     const AxisScale across = horizontalScale(chart);
     chart.xBands = {{across.min, across.max}};
     chart.bandColour = QColor(255, 255, 192);
-    chart.legend = chart.lines.size() > 1;
+    chart.legend = false;
     return chart;
 }
 
-Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow) {
+Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow, const QString& flowTitle) {
     const FanLaw law = fanLawOf(fans, type, designFlow);
-    Chart chart{.x = {Strings(14002) + " [%]", AxisScale{0, 100, 10}}, .legend = false};  // Air flow
-    chart.y = {.title = Strings(14007) + " [W/m²]"};                                      // Fan power
+    // The flow's axis, in per cent of the full flow, is titled with the needed flow; the power's unit
+    // follows its top value.
+    Chart chart{.x = {flowTitle, AxisScale{0, 100, 10}}, .legend = false};
     LineSeries curve{.stroke = {Qt::black, 1}};
     for (int share = 0; share <= 100; ++share)
         curve.points << QPointF(share,
@@ -78,6 +69,7 @@ Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow) 
     const double bottom = RoundToLeadingDigit(flat ? 0.9 * low : low, AxisEnd::Min);
     if (top - bottom <= 0) return chart;
     chart.y.scale = AxisScale{bottom, top, 2};
+    chart.y.scale->topSuffix = " [W/m²]";
     chart.lines << curve;
     return chart;
 }

@@ -9,6 +9,7 @@
 Chart supplyAirChart(const ClimateControl& control);
 
 /// The fans' electric power against the air flow in percent of `designFlow` (l/s·m²), as a run calculates it.
-Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow);
+Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow,
+                    const QString& flowTitle = {});
 
 Chart naturalAiringChart(const NaturalAiring& airing);

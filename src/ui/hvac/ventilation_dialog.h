@@ -25,6 +25,8 @@ private:
     void addHygieneFlows(Form form);
     void addFlowControl(Form form);
     void addNightOperation(Form form);
+    /// Night operation where there is no supply air: greyed, and ticked only by a fan schedule.
+    void addLockedNightOperation(Form form);
     void addFanSchedule(Form form);
     Row addFlow(Form form, LiveText label, FlowInput input, const QString& name);
     void editSchedule();
@@ -46,6 +48,8 @@ private:
     /// The flow that holds the highest temperature typed in the climate-control window, with the supply air
     /// and the classes of the project as it stands, l/s·m²; nothing when it cannot be calculated.
     std::optional<float> neededFlow();
+    /// The needed flow in the unit chosen for it, to five significant digits; "–" without one.
+    QString neededFlowText();
     /// The full flow when QH5 chooses it: the flow that holds the warmest day class with the lowest
     /// supply-air temperature typed here, l/s·m²; nothing when it cannot be calculated.
     std::optional<float> automaticFlow();

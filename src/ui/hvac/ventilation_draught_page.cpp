@@ -65,6 +65,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
         .named("fantal")
         .help(Strings(5567))  // The electric power of the support fans divided by …
         .visibleIf([&supported] { return supported; });
+    addLockedNightOperation(page.group(Strings(14071)));  // Operation
     addAiringWarning(page);
 }
 

@@ -70,7 +70,10 @@ void VentilationDialog::addFlowPage(Form page) {
     addHygieneFlows(flows);
     // Flow control
     if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
-    if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
+    if (hasSupplyAir(type()))
+        addNightOperation(side[0].group(Strings(14071)));  // Operation
+    else
+        addLockedNightOperation(side[0].group(Strings(14071)));
     side[0].alignGroups();
 
     // Without a reference flow the picture keeps what it last showed. A fan schedule is drawn below it.
@@ -103,15 +106,7 @@ void VentilationDialog::addFullFlow(Form form) {
         form.check(Strings(3480), {automatic, choose})  // QH5 chooses the flow
             .named("Auto_flow")
             .help(Strings(3265));  // The full flow is calculated so that the highest …
-        const auto needed = [this] {
-            const std::optional<float> flow = neededFlow();
-            if (!flow) return QString("–");
-            // To five significant digits; in per cent it is 100.
-            return SignificantText(
-                static_cast<float>(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
-                                                 {draft().size.area, draft().size.volume, *flow})),
-                5);
-        };
+        const auto needed = [this] { return neededFlowText(); };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         // With the cooling switched off the figure stays without its caption.
         row.caption()->setObjectName("neededCaption");
@@ -131,6 +126,15 @@ void VentilationDialog::addFullFlow(Form form) {
         prompts().withoutIcon().inform(Strings(21600).arg(formatFixed(flowOf(control(), FlowInput::Max), 2)));
     });
     bindings().enableIf(full.control(), [=] { return !automatic(); });
+}
+
+QString VentilationDialog::neededFlowText() {
+    const std::optional<float> flow = neededFlow();
+    if (!flow) return QString("–");
+    // To five significant digits; in per cent it is 100.
+    return SignificantText(static_cast<float>(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
+                                                            {draft().size.area, draft().size.volume, *flow})),
+                           5);
 }
 
 void VentilationDialog::addHygieneFlows(Form form) {
@@ -263,9 +267,14 @@ void VentilationDialog::addNightOperation(Form form) {
         .enabledIf(isFree)
         .visibleIf([this] { return type() != ConstantAirVolume || !control().flows.Bv_NightOnlyLowFlow; });
     if (type() != ConstantAirVolume) return;
+    // The help goes with the two-speed fan; a box greyed without it stands alone.
+    QToolButton* lowFlowHelp =
+        helpButton(Strings(3309));  // The two-speed fan runs at full speed by day and at …
+    lowFlowHelp->setObjectName("hlp21");
+    bindings().showIf(lowFlowHelp, [this] { return control().flows.Bl_TwoFlow; });
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
-        .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
+        .append(lowFlowHelp)
         // Shown while it is ticked. Otherwise offered with night operation of a two-speed fan; taking the
         // two-speed fan away leaves it in view, greyed, and taking night operation away hides it.
         .visibleIf([this, &fans] {
@@ -278,10 +287,18 @@ void VentilationDialog::addNightOperation(Form form) {
                 lowFlowAtNightShown_ = true;
             return lowFlowAtNightShown_;
         })
-        .enabledIf([this] {
-            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && !schedule());
-        });
+        // Free with the two-speed fan; without it a tick stays, greyed, until the fan comes back. A fan
+        // schedule says itself when the fans run, and clears the tick.
+        .enabledIf([this] { return control().flows.Bl_TwoFlow && !schedule(); });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
+}
+
+void VentilationDialog::addLockedNightOperation(Form form) {
+    const FanSettings& fans = control().fans;
+    // Night operation
+    form.check(Strings(3276), {[&fans] { return fans.Bv_NightFan; }, [](bool) {}})
+        .named("nightfan")
+        .enabledIf([] { return false; });
 }
 
 void VentilationDialog::addFanSchedule(Form side) {

@@ -4,6 +4,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/loss_dialog.h"
@@ -45,7 +46,6 @@ QString outdoorSupplyAir(const ClimateControl& control) {
 
 void addSupplyAirLaw(Form form, ClimateControl& control) {
     SupplyAirSettings& air = control.supplyAir;
-    DesignFlowChoice& flowChoice = control.flows.Bl_UserFlowSel;
     const auto byOutdoor = [&air] { return !air.Bv_DiffrentInAirTemp.DemandTemp; };
     const auto hasHigh = [&control] { return hasSupplyAirLaw(control); };
     // The two outdoor temperatures stay in order: the one that was typed last wins.
@@ -77,16 +77,7 @@ void addSupplyAirLaw(Form form, ClimateControl& control) {
         .named("outdoorWarm")
         .help(Strings(3290))  // Above this outdoor temperature the supply air has …
         .visibleIf([=] { return hasHigh() && byOutdoor(); });
-    // A flow that QH5 chose was chosen without the mean error.
-    const auto setError = [&air, &flowChoice](double error) {
-        air.Bv_DiffrentInAirTempValue = static_cast<float>(error);
-        if (flowChoice == DesignFlowChoice::Computed) flowChoice = DesignFlowChoice::Max;
-    };
-    // Mean error
-    form.number(Strings(14190), {[&air] { return air.Bv_DiffrentInAirTempValue; }, setError}, {.unit = "°C"})
-        .named("meanError")
-        .help(Strings(14191))  // Added to the temperature that the air flow allows, for …
-        .visibleIf([&air] { return air.Bv_DiffrentInAirTemp.NoSupplyCooling; });
+    // The mean error has no box: it stays as the project holds it, and the curve shows it.
     form.note([&control] { return uncooledSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
     form.note([&control] { return outdoorSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
 }
@@ -239,19 +230,27 @@ void VentilationDialog::addFans(Form form) {
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
-    // With the developer flag the button is there from the start, until the box is first clicked.
+    // The detailed fan power is switched on by the project, not here: its box stays hidden, and the button
+    // is there while the switch is on, or with the developer flag from the start.
     const auto offeredByFlag = std::make_shared<bool>(workspace_.settings().DebugFlag != 0);
     const auto useLaw = [this, offeredByFlag](bool on) {
         *offeredByFlag = false;
         // A project file has one switch for both day types.
         for (ClimateControl& each : draft().control) each.fans.Bv_UseAdvancedSystem = on;
     };
-    const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
+    const auto editLaw = [this] {
+        // The curve's flow axis is titled with the needed flow and its unit, as this dialog shows them.
+        const QString flow =
+            neededFlow() ? neededFlowText() + " " + AirFlowUnitText(unitOf(control(), FlowInput::Reference))
+                         : QString();
+        FanLawDialog(control(), this, flow).editInto(control());
+    };
     const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
-    form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
-        .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)))  // Spec.
-        .help(Strings(14237));  // The fan power at part load follows an equation of …
+    Row law =
+        form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed
+            .named("SFPAdvanced")
+            .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)));  // Spec.
+    bindings().showIf(law.control(), [] { return false; });
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
 }

@@ -84,7 +84,7 @@ void Dialog::accept() {
 }
 
 void Dialog::setVisible(bool visible) {
-    if (visible) refresh();
+    if (visible) refreshShown();
     if (visible) orderTabsByLayout(*this);
     if (visible && !focusWidget()) focusFirstField(*form_.widget());
     if (visible && !testAttribute(Qt::WA_Resized)) {
@@ -103,7 +103,7 @@ void Dialog::setVisible(bool visible) {
         QSize size = sizeHint().expandedTo(minimumSizeHint());
         size.setWidth(std::min(std::max(size.width(), titleWidth(*this)), room.width()));
         if (hasHeightForWidth()) size.setHeight(std::max(size.height(), heightForWidth(size.width())));
-        refresh();
+        refreshShown();
         layOut();
         resize(size.boundedTo(room));
     }

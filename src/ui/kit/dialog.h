@@ -50,6 +50,9 @@ protected:
     /// The last word before OK closes the window: the place for checks across fields, for questions and for
     /// what OK derives. To refuse, say why and return false, or throw an Error.
     virtual bool confirm() { return true; }
+    /// Shows the controls' values as the window opens; a window whose controls another window binds asks that
+    /// one.
+    virtual void refreshShown() { refresh(); }
 
 private:
     void addToFooter(QWidget* widget);

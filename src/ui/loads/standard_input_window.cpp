@@ -1,14 +1,17 @@
 #include "ui/loads/standard_input_window.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/loads/standard_input_apply.h"
-#include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -34,6 +37,75 @@ QLabel* paragraph(Bindings& bindings, const QString& text) {
     QLabel* label = bindings.label(text);
     label->setWordWrap(true);
     return label;
+}
+
+/// A head of the reference lists, with the unit that stands beside it.
+struct ListHead {
+    QString title;
+    QString unit;
+};
+
+/// A reference table shown as lists side by side, one for each column, eight rows at a time: the scroll bar
+/// beside them turns the page, a row at a time, and is there only for more than seven rows. A row chosen in
+/// one list is chosen in them all. The lists are named `name` and their column, the scroll bar `name`Scroll.
+QWidget* pagedLists(Bindings& bindings, const QList<ListHead>& heads, const QList<QStringList>& rows,
+                    const Bound<int>& current, const QString& name) {
+    constexpr int pageRows = 8;
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins({});
+    grid->setHorizontalSpacing(2);
+    const auto count = static_cast<int>(rows.size());
+    auto* scroll = new QScrollBar(Qt::Vertical);
+    scroll->setObjectName(name + "Scroll");
+    scroll->setRange(0, std::max(count - 7, 0));
+    scroll->setVisible(count > 7);
+    QList<QListWidget*> lists;
+    for (int column = 0; column < heads.size(); ++column) {
+        QLabel* head = plainLabel(heads[column].title);
+        if (heads[column].unit.isEmpty())
+            grid->addWidget(head, 0, column);
+        else {
+            auto* both = new QWidget;
+            auto* line = new QHBoxLayout(both);
+            line->setContentsMargins({});
+            line->addWidget(head);
+            line->addWidget(plainLabel(heads[column].unit));
+            line->addStretch();
+            grid->addWidget(both, 0, column);
+        }
+        auto* list = new QListWidget;
+        list->setObjectName(name + QString::number(column));
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->addItem(QString());
+        list->setFixedHeight(pageRows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+        grid->addWidget(list, 1, column);
+        grid->setColumnStretch(column, column == 0 ? 3 : 1);
+        lists << list;
+    }
+    grid->addWidget(scroll, 1, static_cast<int>(heads.size()));
+    const auto fill = [=] {
+        const int first = scroll->value();
+        for (int column = 0; column < lists.size(); ++column) {
+            QListWidget* list = lists[column];
+            const QSignalBlocker blocker(list);
+            list->clear();
+            for (int row = first; row <= first + pageRows - 1 && row < count; ++row)
+                list->addItem(rows[row].value(column));
+            const int at = current.get() - first;
+            list->setCurrentRow(at >= 0 && at < list->count() ? at : -1);
+            if (list->currentRow() < 0) list->clearSelection();
+        }
+    };
+    QObject::connect(scroll, &QScrollBar::valueChanged, box, fill);
+    for (QListWidget* list : lists)
+        QObject::connect(list, &QListWidget::currentRowChanged, list, [=, &bindings](int row) {
+            if (row < 0) return;
+            bindings.edit(list, [&] { current.set(scroll->value() + row); });
+        });
+    bindings.watch(box, fill);
+    return box;
 }
 
 }  // namespace
@@ -179,12 +251,9 @@ void StandardInputWindow::addWindows(Form page) {
     QList<QStringList> rows;
     for (const WindowType& type : workspace_.libraries().WindowTypeList)
         rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};
-    QTreeWidget* table =
-        boundList(bindings(), {{Strings(32189)}, {Strings(32190), true}, {Strings(32191), true}}, rows,
-                  draft().windowRow);
-    table->setObjectName("WindowTable");
-    table->setMinimumHeight(190);
-    page.add(table, 1);
+    // Window type, U-value, solar factor
+    page.add(pagedLists(bindings(), {{Strings(32189)}, {Strings(32190), "W/(m²·K)"}, {Strings(32191)}}, rows,
+                        draft().windowRow, "List"));
     // South, east, west and north facade, roof
     const std::array<int, 5> directions{32192, 32193, 32194, 32195, 32196};
     for (int direction = 0; direction < 5; ++direction) {
@@ -212,11 +281,9 @@ void StandardInputWindow::addActivities(Form page) {
     QList<QStringList> rows;
     for (const PeopleEntry& entry : workspace_.libraries().PeopleList)
         rows << QStringList{entry.Name, entry.HeatText};
-    QTreeWidget* table =
-        boundList(bindings(), {{Strings(32201)}, {Strings(32202), true}}, rows, draft().peopleRow);
-    table->setObjectName("PeopleTable");
-    table->setMinimumHeight(190);
-    page.add(table, 1);
+    // Activity, approximate heat given off
+    page.add(pagedLists(bindings(), {{Strings(32201)}, {Strings(32202), "[W]"}}, rows, draft().peopleRow,
+                        "PeopleList"));
     page.number(Strings(32203),  // Square metres per person
                 draft().areaPerPerson, {.unit = "m²"})
         .named("PersonPerM2");
@@ -245,9 +312,11 @@ void StandardInputWindow::addActivities(Form page) {
 
     page.heading(Strings(32208));  // Put these values into the building
     for (DayType dayType : dayTypes) {
-        QList<QWidget*> buttons{
-            bindings().label(Strings(dayType == DayType::Workday ? 32209 : 32210))  // Workday, weekend
-        };
+        QLabel* weekPart =
+            bindings().label(Strings(dayType == DayType::Workday ? 32209 : 32210));  // Workday, weekend
+        // Without loads of their own at weekends the one row of buttons needs no name.
+        bindings().showIf(weekPart, [this] { return bool(project().loads.USERDAY); });
+        QList<QWidget*> buttons{weekPart};
         for (int place = 0; place < 4; ++place) {
             const int button = (dayType == DayType::Weekend ? 4 : 0) + place;
             const Season season = place < 2 ? Season::Summer : Season::Winter;

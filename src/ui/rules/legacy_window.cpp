@@ -175,6 +175,8 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     const int zone2008 = climate.Kl_BBRZone2008 != 0 ? climate.Kl_BBRZone2008
                                                      : static_cast<int>(project.site.Pl_ClimateZoneCode);
     draft() = legacyChoicesOf(project.legacyRules, site_, climate.Kl_BBRZone2006, zone2008);
+    // Until a help has written in it, the help box names the counties of the four zones.
+    lastHelp_ = legacyZoneCounties().join('\n');
     settle();
     bindings().afterEdit([this] { settle(); });
 
@@ -192,19 +194,15 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     QPushButton* settingsButton = addButton("Settings", [this] { settingsShown_ = true; });
     settingsButton->setObjectName("ShowSetting");
     bindings().showIf(settingsButton, [this] { return !settingsShown_; });
-    QPushButton* printButton = addButton("Skriv ut", [this] { printReport(); });
-    printButton->setObjectName("CmdPrint");
-    bindings().enableIf(printButton, [this] { return !printWait_ && workspace_.run(); });
+    addButton("Skriv ut", [this] { printSheet(); })->setObjectName("Print");
     // It stands with the report's buttons, and has never had a command: the requirements open from the
     // settings.
     addButton("Visa BB's krav", [] {});
-    addButton(Strings(19231),
-              [this] {  // Go to Boverket's page on BBR
-                  showRulesWebPage(this);
-              })
-        ->setObjectName("ViewInfo_BBR");
+    addButton("Gå till boverkets hemsida om BBR", [this] {
+        showRulesWebPage(this);
+    })->setObjectName("ViewInfo_BBR");
     setCaptions("Ok");
-    takeAtOk([this] { return store(); });
+    takeAtOk([this] { return store(true); });
     taken_ = draft();
     holdsEdits(this, [this] { return !(draft() == taken_); });
 }
@@ -303,6 +301,8 @@ void LegacyRuleWindow::addReport(Form form) {
     addLines("Spec", &LegacyReport::otherLines, 4);
     form.note([this] { return report_.lightingShare; }).named("LightPartSelLa");
     form.note([this] { return report_.machineShare; }).named("AuxPartSelLa");
+    const Row print = form.button("Skriv ut", [this] { printReport(); }).named("CmdPrint");
+    bindings().enableIf(print.control(), [this] { return !printWait_; });
 }
 
 void LegacyRuleWindow::addSettings(Form form) {
@@ -317,7 +317,7 @@ void LegacyRuleWindow::addSettings(Form form) {
         .named("Site");
     left.button(literalCaption("Information BBR19"), [this] { showBBR19Requirements(); })
         .named("ViewInfo")
-        .visibleIf([this] { return draft().version >= 2 && draft().version <= 4; });
+        .visibleIf([this] { return draft().version >= 2 && draft().version <= (settingsTaken_ ? 5 : 4); });
     left.button("BBR 2006:12",
                 [this] {
                     showBeside<LegacyRuleTextWindow>(this, [this] {
@@ -339,7 +339,7 @@ void LegacyRuleWindow::addSettings(Form form) {
     left.check("Visa BBR's krav för denna byggnad", draft().showRequirements).named("BBRhelp").append(panel);
     left.check("Använd data från värmeproducerande enheter", draft().useHeatingUnits)
         .named("Primenergy")
-        .help(Strings(7449));
+        .help(helpOf(7449));
     Form right = sides[1];
     addPowerAndFlow(right);
     addShares(right);
@@ -347,7 +347,8 @@ void LegacyRuleWindow::addSettings(Form form) {
         .button("Ok",
                 [this] {
                     if (!isSwedish(draft().version)) prompts().inform("icke vald enhet!");
-                    store();
+                    settingsTaken_ = true;
+                    store(false);
                 })
         .named("OK_Settings");
     for (Form& side : sides) side.alignGroups();
@@ -388,10 +389,11 @@ void LegacyRuleWindow::addZones(Form form) {
     map->setObjectName("Picture1");
     grid->addWidget(map, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);
+    // The help of the later versions leaves the help box as the last help left it.
     zones.add(box).help([this] {
-        if (draft().version == idx(LegacyVersion::BBR15)) return Strings(7446);
-        if (draft().version == idx(LegacyVersion::BBR16)) return countyText;
-        return legacyZoneCounties().join('\n');
+        if (draft().version == idx(LegacyVersion::BBR15)) return lastHelp_ = Strings(7446);
+        if (draft().version == idx(LegacyVersion::BBR16)) return lastHelp_ = countyText;
+        return lastHelp_;
     });
 }
 
@@ -405,12 +407,12 @@ void LegacyRuleWindow::addBuildingType(Form form) {
                  }},
                 {{0, "Lokalbyggnad"}, {1, "Bostadshus"}}, Qt::Horizontal)
         .named("BuildingTypes")
-        .help(Strings(7445))
+        .help(helpOf(7445))
         .visibleIf(older);
     form.choice(Strings(7458).trimmed().remove(':'), draft().buildingType,
                 optionsOf(legacyBuildingTypeNames()))
         .named("BuildType_Combo")
-        .help(Strings(7445))
+        .help(helpOf(7445))
         .visibleIf([this] { return hasFourZones(draft().version); });
     form.check([this] { return report_.electricCaption; }, draft().electricHeating)
         .named("ElectricHeat")
@@ -442,12 +444,8 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     bindings().enableIf(area.control(), [this] { return draft().areaEditable; });
     const auto premises = [this] { return isSwedish(draft().version) && isPremises(draft().buildingType); };
     // The window words it as a lock for premises, the only buildings that show it.
-    QCheckBox* same = bindings().check(
-        [this] {
-            return isPremises(draft().buildingType) ? QString("lås värdet")
-                                                    : QString("Samma som nedanstående");
-        },
-        draft().designFlowAsMean);
+    QCheckBox* same =
+        bindings().check([this] { return QString("Samma som nedanstående"); }, draft().designFlowAsMean);
     same->setObjectName("qsame");
     const Row flowAtDesign =
         form.number("maxflöde vid DVUT", draft().designFlow, {.unit = "l/s,m²", .decimals = 2, .min = 0})
@@ -460,7 +458,7 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     flow.visibleIf(premises);
     flow.radios({}, draft().airFlowChoice, optionsOf(legacyFlowChoiceNames()))
         .named("FlowSel")
-        .help(Strings(7448));
+        .help(helpOf(7448));
     flow.number("Medelluftflöde",
                 {[this] {
                      return workspace_.run() ? legacyMeanFlow(draft(), *workspace_.run())
@@ -479,25 +477,30 @@ void LegacyRuleWindow::addShares(Form form) {
         .number([this] { return report_.lightingCaption; }, draft().lightingShare,
                 {.unit = "%", .decimals = 1, .min = 0, .max = 100})
         .named("LightPartFVal")
-        .help(Strings(7443));
+        .help(helpOf(7443));
     shares
         .number([this] { return report_.machineCaption; }, draft().machineShare,
                 {.unit = "%", .decimals = 1, .min = 0, .max = 100})
         .named("AuxPartFVal")
-        .help(Strings(7444));
+        .help(helpOf(7444));
     shares.note([this] { return report_.restCaption; }).named("LightPartFLabX");
+    shares.note([this] { return report_.restCaption; }).named("AuxPartFLabX");
     form.number("Egenproducerad kyla", draft().ownFreeCooling, {.unit = "kWh/m²", .decimals = 2})
         .named("MyCool");
 }
 
-bool LegacyRuleWindow::store() {
+LiveText LegacyRuleWindow::helpOf(int text) {
+    return [this, text] { return lastHelp_ = Strings(text); };
+}
+
+bool LegacyRuleWindow::store(bool closing) {
     if (!bindings().confirmFields()) return false;
     LegacyChoices& choices = draft();
     // Written into the project as it was when the window opened, so that only what changed here is taken.
     Project project = opening_.project;
     if (const Run* run = workspace_.run()) choices.ownMeanFlow = legacyMeanFlow(choices, *run);
     choices.storedZone = choices.zoneOption;
-    storeLegacyChoices(project.legacyRules, choices);
+    storeLegacyChoices(project.legacyRules, choices, closing);
     // The three zones of 2008 are kept with the site, from the south.
     if (choices.version >= idx(LegacyVersion::BBR16) && choices.version <= idx(LegacyVersion::BBR21)) {
         project.site.Pl_ClimateZoneCode = static_cast<LegacyClimateZone>(3 - choices.zoneOption);
@@ -526,6 +529,10 @@ void LegacyRuleWindow::printReport() {
         refresh();
         return;
     }
+    printSheet();
+}
+
+void LegacyRuleWindow::printSheet() {
     print(this, workspace_, [report = report_](PrintJob& job) { printLegacyReport(job, report); });
 }
 

@@ -28,8 +28,12 @@ private:
     void addShares(Form form);
     /// Keeps what was changed in the choices in the project and shows the report again; false where another
     /// window changed the same values meanwhile, which has been told.
-    bool store();
+    /// `closing` at the window's OK, which keeps the building type where the settings keep premises or a
+    /// dwelling.
+    bool store(bool closing);
     void printReport();
+    void printSheet();
+    LiveText helpOf(int text);
     void showBBR19Requirements();
 
     Workspace& workspace_;
@@ -38,7 +42,9 @@ private:
     LegacyChoices taken_;  ///< the choices as they were then
     LegacyReport report_;
     bool settingsShown_ = false;
-    bool printWait_ = false;  ///< the print command pauses for the developer
+    bool printWait_ = false;      ///< the print command pauses for the developer
+    bool settingsTaken_ = false;  ///< the settings' OK was pressed: BBR 22 has its information too
+    QString lastHelp_;            ///< what the help box showed last
 };
 
 /// What the rules ask of premises or of dwellings under the chosen version, zone by zone.

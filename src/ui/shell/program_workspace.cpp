@@ -96,6 +96,9 @@ void ProgramWorkspace::amend(const Project& edited) {
     if (edited != project()) logChange({}, project(), edited);
     Project filed = edited;
     filed.economy.MultiCalc = project().economy.MultiCalc;
+    // The choices that the help with standard input keeps go with the project into its file, but closing that
+    // window without putting anything in leaves the project as unchanged as it found it.
+    filed.standardInput = project().standardInput;
     if (filed == project())
         document_.adopt(edited);
     else {

@@ -201,4 +201,42 @@ TEST(OlderReportZones, FollowTheSiteTheClimateOrThePick) {
     EXPECT_EQ(back.version, index(BBR22));
 }
 
+TEST(OlderReportZones, TheThreeZonesOf2008LeaveTheFourOfBBR22AsTheyWere) {
+    // Zone I of 2008 and of BBR 22 are the same three counties: read as an option of four it would be zone
+    // II.
+    LegacyRules legacy;
+    for (const auto& [version, kept, zone2008] : {std::tuple{BBR24, 3, 1}, {BBR22, 1, 3}, {BBR22, 2, 2}}) {
+        legacy.BBRMinne.version = index(version);
+        legacy.BBR_Text.zone = static_cast<std::int16_t>(kept);
+        EXPECT_EQ(legacyChoicesOf(legacy, 0, 0, zone2008).zoneOption, kept) << kept;
+    }
+    // Under BBR 16 to 21 the climate's zone decides; its southernmost is the first option.
+    legacy.BBRMinne.version = index(BBR21);
+    legacy.BBR_Text.zone = 2;
+    EXPECT_EQ(legacyChoicesOf(legacy, 0, 0, 3).zoneOption, 0);
+}
+
+TEST(OlderReportZones, TheSettingsKeepPremisesOrADwellingAndClosingKeepsItsType) {
+    LegacyRules legacy;
+    LegacyChoices choices = legacyChoicesOf(legacy, 0, 0, 0);
+    chooseLegacyVersion(choices, index(BBR19), 0);
+    for (const auto& [type, option] : {std::pair{Premises, 0}, {Flats, 1}}) {
+        choices.buildingType = code(type);
+        storeLegacyChoices(legacy, choices, false);
+        EXPECT_EQ(legacy.BBRMinne.buildingCode, option);
+        EXPECT_EQ(legacy.BBR_Text.buildingCode, option);
+        EXPECT_EQ(legacyChoicesOf(legacy, 0, 0, 0).buildingType, code(type));
+        storeLegacyChoices(legacy, choices, true);
+        EXPECT_EQ(legacy.BBRMinne.buildingCode, code(type));
+        EXPECT_EQ(legacy.BBR_Text.buildingCode, option);
+        EXPECT_EQ(legacyChoicesOf(legacy, 0, 0, 0).buildingType, code(type));
+    }
+    // From BBR 22 on, both keep the type.
+    chooseLegacyVersion(choices, index(BBR22), 0);
+    choices.buildingType = code(SmallFlats);
+    storeLegacyChoices(legacy, choices, false);
+    EXPECT_EQ(legacy.BBRMinne.buildingCode, code(SmallFlats));
+    EXPECT_EQ(legacy.BBR_Text.buildingCode, code(SmallFlats));
+}
+
 }  // namespace

@@ -117,6 +117,27 @@ TEST(CavForcedNightCooling, StartTemperatureFallsWhereTheStartConditionHolds) {
     EXPECT_EQ(fnc.Starttemp, 6);
 }
 
+// At the lowest class there is no class below: it answers for itself, where reading class −101 would fail the
+// year at −50 °C. A fresh building has forced night cooling off, never missing.
+TEST(CavForcedNightCooling, TheLowestClassAnswersForTheClassBelowIt) {
+    Model m = office();
+    EXPECT_EQ(m.b.FNC.Enabled, 0);
+    EXPECT_FALSE(Active(m, 12));
+    m.b.FNC = {.Enabled = 1,
+               .IndoorTempStartSet = 1,
+               .OutdoorTempLimitMin = -60,
+               .OutdoorTempLimitMax = 20,
+               .Starttemp = 30};
+    m.run.BalanceTemp(Day, -100) = -55;
+    m.run.BalanceTemp(Day, -99) = -45;
+    bool active = false;
+    EXPECT_NO_THROW(active = Active(m, -50));
+    EXPECT_TRUE(active) << "-50 °C lies above the lowest class's own balance temperature";
+    EXPECT_EQ(m.b.FNC.Starttemp, -50);
+    m.run.BalanceTemp(Day, -100) = -45;
+    EXPECT_FALSE(Active(m, -50));
+}
+
 TEST(CavFlows, LowFlowUnderTheBreakPointHygieneFlowWithoutNightFans) {
     struct Case {
         const char* what;

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "printing/canvas/canvas.h"
 #include "project/hvac/schedule_editing.h"
@@ -74,6 +76,34 @@ TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
     schedule.ScaleVärde = 1;
     EXPECT_EQ(pixelOf(schedule, 700, 2), QColor(0, 255, 0)) << "the level 4 reaches past 2 on a top of 10";
     EXPECT_LT(pixelOf(schedule, 700, 6).lightness(), 200) << "the grid";
+}
+
+// The means by day and by night hang from a fifth of the level scale, at 50 and 700 minutes; in the internal
+// loads' picture of 176 × 64 pixels the two stand apart and inside it.
+TEST(ScheduleGraph, TheMeansHangFromAFifthOfTheScaleAndStandApart) {
+    Shema schedule = dayAndNightLevels(8.5F, 1.2F);
+    schedule.MaxEVärde = 10;
+    EXPECT_EQ(scheduleMeanTexts(schedule),
+              (QList<ScheduleText>{{{50, 2}, "Medel dag: 8,50"}, {{700, 2}, "Medel natt: 1,20"}}));
+    const QSize picture(176, 64);
+    const QImage image =
+        renderImage([&](const Canvas& canvas) { drawScheduleMeans(canvas, schedule); }, picture, 1);
+    std::vector<bool> inked(static_cast<std::size_t>(picture.width()));
+    int top = picture.height();
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                inked[static_cast<std::size_t>(x)] = true;
+                top = std::min(top, y);
+            }
+    const int day = static_cast<int>(50.0 / 1440 * picture.width());
+    const int night = static_cast<int>(700.0 / 1440 * picture.width());
+    EXPECT_GE(top, static_cast<int>(0.8 * picture.height()) - 1) << "hanging from a fifth of the height";
+    EXPECT_TRUE(inked[static_cast<std::size_t>(day + 2)]);
+    EXPECT_TRUE(inked[static_cast<std::size_t>(night + 2)]);
+    EXPECT_TRUE(std::find(inked.begin() + day + 10, inked.begin() + night, false) != inked.begin() + night)
+        << "a gap between the two";
+    EXPECT_FALSE(inked.back()) << "the night's text ends inside the picture";
 }
 
 namespace {

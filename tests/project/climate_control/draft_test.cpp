@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
@@ -25,8 +26,9 @@ TEST(TypedFlows, EveryUnitStoresTheSameFlowAndSwitchingUnitsChangesNone) {
         for (AirFlowUnit other : airFlowUnits) {
             changeFlowUnit(control, FlowInput::Max, other, size);
             EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored);
+            // Shown to five significant digits
             EXPECT_NEAR(AirFlowFromUnit(typedFlow(control, FlowInput::Max), other, flowBasis(control, size)),
-                        1, 1e-6);
+                        1, 5e-5);
         }
     }
 }
@@ -42,6 +44,18 @@ TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
         typeFlow(control, FlowInput::Max, typed, size);
         EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored) << static_cast<int>(unit);
     }
+}
+
+// A flow shown in a unit of its own is written to five significant digits, and the flow itself stays:
+// 0.123456 l/s·m² over 1000 m² is 444.4416 m³/h, shown as 444.44.
+TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
+    ClimateControl control;
+    setFlow(control, FlowInput::Max, 0.123456F, size);
+    changeFlowUnit(control, FlowInput::Max, AirFlowUnit::m3_h, size);
+    EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(444.44F));
+    EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, 0.123456F);
+    changeFlowUnit(control, FlowInput::Max, AirFlowUnit::l_s_m2, size);
+    EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(0.123456F));
 }
 
 // The hygiene flow and the support ventilation of natural draught hold the same flow of a day part, each in
@@ -284,6 +298,63 @@ TEST(OperatingPeriods, RowsFollowEachOtherButNotInARing) {
     usePeriods(periods, draft);
     EXPECT_FLOAT_EQ(periods.MonthDistrub_Factors(Lighting, 1), 12.0F / 31);
     EXPECT_FLOAT_EQ(periods.DaysOnMonth(Lighting, 0), 365 - 19);
+}
+
+TEST(OperatingPeriods, APeriodEnteredIntoAFollowingRowGivesItValuesOfItsOwn) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    enterPeriod(draft, Persons, PeriodKind::Operation, {.month = 6, .day = 10}, {.month = 8, .day = 20});
+    copyFollowedRows(draft);
+    EXPECT_EQ(draft.follows(Persons), 0);
+    EXPECT_EQ(draft.values(Persons, 6), 21);
+    EXPECT_EQ(draft.values(Lighting, 6), 30);
+    EXPECT_EQ(draft.follows(Machines), 2) << "the others still follow the lighting";
+}
+
+TEST(OperatingPeriods, NotUsingThemPutsTheStandardBackButTheLastTwoRowsKeepWhatTheyFollow) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    setFollowed(draft, Persons, 0);
+    setFollowed(draft, IndoorTemp, 2);
+    setFollowed(draft, AirFlow, 1);
+    draft.values(Lighting, 3) = 50;
+    OperatingPeriods periods;
+    usePeriods(periods, draft);
+    stopUsingPeriods(periods, draft);
+    EXPECT_FALSE(periods.MonthDistrub_Control.inUse);
+    EXPECT_EQ(periods.MonthDistrub_Control.follows,
+              (Array<std::int16_t, OperatingRows>{0, 0, 2, 2, 0, 2, 2, 2, 1}));
+    EXPECT_EQ(periods.MonthDistrub_Factors(Lighting, 3), 1);
+    EXPECT_EQ(periods.MonthDistrub_Factors(Lighting, 0), 12);
+}
+
+TEST(OperatingPeriods, ARowRunningAllYearIsOneBarAndOtherwiseEachMonthIsMeasuredAgainstTheBuildingsDays) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    PerMonth<float> operatingDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    EXPECT_EQ(monthBars(draft, operatingDays, Lighting), QList<QRectF>{QRectF(0, 0, 12, 1)});
+    draft.values(Lighting, 2) = 50;
+    const QList<QRectF> inPercent = monthBars(draft, operatingDays, Lighting);
+    ASSERT_EQ(inPercent.size(), 12);
+    EXPECT_EQ(inPercent[1], QRectF(1, 0, 1, 0.5)) << "twelve bars side by side";
+    EXPECT_EQ(inPercent[11], QRectF(11, 0, 1, 1));
+    // In days, against the days kept for the whole building, not those typed since; for the total row too.
+    changeInput(draft, OperatingInput::Days);
+    draft.values(Total, 1) = 10;
+    operatingDays(1) = 20;
+    operatingDays(3) = 0;
+    for (OperatingRow row : {Total, Lighting}) {
+        const QList<QRectF> inDays = monthBars(draft, operatingDays, row);
+        ASSERT_EQ(inDays.size(), 12);
+        EXPECT_FLOAT_EQ(inDays[0].height(), draft.values(row, 1) / 20);
+        EXPECT_EQ(inDays[2].height(), 0) << "a month in which the building does not run";
+    }
+}
+
+TEST(OperatingPeriods, ARowChosenToFollowItselfHasValuesOfItsOwn) {
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    setFollowed(draft, OperatingRow::Persons, 3);
+    EXPECT_EQ(draft.follows(OperatingRow::Persons), 0);
 }
 
 }  // namespace

@@ -46,3 +46,21 @@ TEST(NormalUse, PartsWithoutNamesAreMarkedByTypeAndNumber) {
     EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::School, 3), "Klassrum, grupprum m.m.");
     EXPECT_EQ(ByggnadstypsNamn(NormalUseType::School), "Grund o Gymnasieskolor");
 }
+
+TEST(NormalUse, PersonsAreToldByTheSizeOfAFlatOrByPart) {
+    const BEN_Class flats{.ByggnadsIndex = NormalUseType::Flats, .AntalLägenheter = {10, 0, 5, 0, 0}};
+    const std::pair<int, float> bySize[] = {{1, 1.42f}, {2, 1.63f}, {3, 2.18f}, {4, 2.79f},
+                                            {5, 3.51f}, {6, 0},     {-1, 0},    {0, 25.1f}};
+    for (const auto& [rooms, persons] : bySize) EXPECT_FLOAT_EQ(flats.AntalPersoner(rooms), persons) << rooms;
+    const BEN_Class school{.ByggnadsIndex = NormalUseType::School, .AndelArea = {50, 0, 50, 0}};
+    EXPECT_FLOAT_EQ(school.AntalPersoner(4), 0);
+    EXPECT_FLOAT_EQ(school.AntalPersoner(0), 0.067f);
+    EXPECT_FLOAT_EQ(BEN_Class{.ByggnadsIndex = NormalUseType::Office}.AntalPersoner(3), 0.05f);
+    // The hot water of each building type.
+    EXPECT_EQ(BEN_Class{}.HW_Multiplikator, (Array<float, Range<0, 3>>{0, 20, 25, 0}));
+}
+
+TEST(NormalUse, ThePartsNamesAreSpeltRight) {
+    EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::School, 3), "Klassrum, grupprum m.m.");
+    EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::University, 2), "Kontor och dylikt");
+}

@@ -183,16 +183,16 @@ TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
     EXPECT_FALSE(isSorted(backwards));
 }
 
-// The end of the day takes the level before it when the pattern replaces what lies within it, and the
-// pattern's last level when it is merged with the schedule's points, later ones too.
-TEST(ScheduleEditing, AMergedPatternEndsTheDayAtItsLastLevel) {
+// The end of the day takes the level of the point before it, whether the pattern replaces what lies within it
+// or is merged with the schedule's points.
+TEST(ScheduleEditing, APatternEndsTheDayAtTheLevelBeforeTheEndMergedOrNot) {
     Shema schedule = withSwitches({{480, 1}, {1080, 3}});
     schedule.Mat.back().level = 3;
     Shema replaced = schedule, merged = schedule;
     applyPattern(replaced, {});
     applyPattern(merged, {.integrera = true});
     EXPECT_EQ(replaced.Mat.back(), (SchedulePoint{1440, 3}));
-    EXPECT_EQ(merged.Mat.back(), (SchedulePoint{1440, 0}));
+    EXPECT_EQ(merged.Mat.back(), (SchedulePoint{1440, 3})) << "the switch at 18:00 stays before the end";
     EXPECT_EQ(switchesOf(merged), switchesOf(replaced)) << "no old point lies within the pattern";
 }
 

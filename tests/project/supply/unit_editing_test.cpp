@@ -50,6 +50,17 @@ TEST_F(UnitEditing, LevelsHaveNoGapsAndFollowTheWorkMode) {
     }
 }
 
+TEST_F(UnitEditing, ThePairsTankIsBothOfTheirsAsTheCalculationCountsIt) {
+    PrimärEnergiUnits pump = unit(1);
+    setWorkMode(pump, WorkMode::RadiatorsWithVentilation);
+    pump.DayAcc = {false, true, false};  // ventilation's own, from a file or an earlier mode
+    EXPECT_TRUE(accumulatesDaily(pump, Radiators)) << "the pair has a tank";
+    setDailyAccumulation(pump, Radiators, false);
+    EXPECT_EQ(pump.DayAcc, (PerConsumer<bool>{false, false, false})) << "cleared, it is gone for both";
+    setDailyAccumulation(pump, Radiators, true);
+    EXPECT_EQ(pump.DayAcc, (PerConsumer<bool>{true, true, false}));
+}
+
 TEST_F(UnitEditing, TheLevelFramesOpenOneAfterAnother) {
     PrimärEnergiUnits pump = unit(1);
     const auto only = [&](WorkMode mode, std::initializer_list<std::pair<HeatConsumer, int>> levels) {

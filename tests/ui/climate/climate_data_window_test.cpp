@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "climate/reference_libraries.h"
@@ -111,4 +112,38 @@ TEST(ClimateDataWindow, TheExceededSharesTakeTheDecimalSignOfTheFigures) {
         EXPECT_TRUE(captions.contains("Temp överskrids under 99" + QString(sign) + "6%")) << sign.toLatin1();
     }
     setDecimalSign(',');
+}
+
+// The views are reached by the buttons in each one's bar, the design view only with stations; the figures
+// have their units in brackets, and the degree hours of a climate without night hours keep their first texts.
+TEST(ClimateDataWindow, EachViewsBarShowsTheOtherTwo) {
+    TestWorkspace workspace;
+    ClimateLibClass libraries;
+    ClimateClass climate = workspace.climate();
+    for (int c : tempClasses)
+        for (int series = 1; series <= 5; ++series) climate.Kl_ClassHoursHeavy(DayPart::Night, series, c) = 0;
+    {
+        ClimateDataWindow window(climate, libraries, nullptr);
+        window.show();
+        EXPECT_FALSE(window.findChild<QTabWidget*>()->tabBar()->isVisible());
+        EXPECT_FALSE(control(window, "Mode0").isVisible()) << "no design stations";
+        const QStringList captions = captionsIn(window);
+        EXPECT_TRUE(captions.contains("[°C]"));
+        EXPECT_FALSE(captions.contains("°C h"));
+        EXPECT_EQ(shownText(window, "degreeHours0"), Strings(474));
+        EXPECT_EQ(shownText(window, "degreeDays2"), Strings(472));
+        click(window, "Mode2");
+        EXPECT_EQ(window.findChild<QTabWidget*>()->currentIndex(), 2);
+        EXPECT_FALSE(control(window, "Mode5").isVisible()) << "nor from the energy view";
+        click(window, "Mode4");
+        EXPECT_EQ(window.findChild<QTabWidget*>()->currentIndex(), 0);
+    }
+    ClimateRefAshraeClass station{.Name = "024640 Stockholm", .WMO = 24640};
+    libraries.Ashrae = {station};
+    ClimateDataWindow window(climate, libraries, nullptr);
+    window.show();
+    click(window, "Mode0");
+    EXPECT_EQ(window.findChild<QTabWidget*>()->currentIndex(), 1);
+    EXPECT_FALSE(captionsIn(*window.findChild<QTabWidget*>()->currentWidget()).contains(Strings(486)))
+        << "the station list stands without a label";
 }

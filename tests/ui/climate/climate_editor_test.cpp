@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "climate/climate.h"
@@ -21,6 +22,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/climate/climate_curves.h"
 #include "ui/climate/climate_editor.h"
 
 namespace {
@@ -158,6 +160,63 @@ TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     EXPECT_EQ(QDir(ownClimateFolder()).entryList(QDir::Files), files) << "no climate file without hours";
     // The preview is the editor's own: the project's climate keeps its hours.
     EXPECT_EQ(hoursOfYear(workspace.climate()), 8760);
+}
+
+TEST(ClimateEditor, AClimateMadeFromMonthsKeepsTheDescriptionOfTheOneItWasMadeFrom) {
+    TestWorkspace workspace;
+    const QString description = workspace.climate().Description;
+    ClimateEditor editor(workspace, nullptr);
+    for (int month : months) editor.monthInputs()(1, month) = editor.monthInputs()(2, month) = 5;
+    editor.setMode(MonthInputMode::MeanOnly);
+    editor.createFromMonths();
+    EXPECT_EQ(workspace.climate().Description, description);
+}
+
+namespace {
+
+/// Whether any pixel of the rectangle is darker than `grey`; by default, darker than the charts' silver
+/// lines. A line that falls between two pixels is drawn lighter over both.
+bool inkedIn(const QImage& image, const QRect& area, int grey = 150) {
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < grey) return true;
+    return false;
+}
+
+}  // namespace
+
+// -5..107 across at 5 pixels a percent, 44..-69 °C upward at 4 pixels a degree: the axes lie at 25 and 176.
+TEST(ClimateCurves, TheDurationFrameHasItsAxesAndLabelsWhereItsScalePutsThemAndNoTitles) {
+    QImage image(560, 452, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        drawDurationFrame(Canvas(painter, image.rect()), -60, 40);
+    }
+    EXPECT_TRUE(inkedIn(image, {24, 100, 2, 1})) << "the temperature axis at 0 %";
+    EXPECT_FALSE(inkedIn(image, {19, 100, 4, 1}));
+    EXPECT_TRUE(inkedIn(image, {200, 175, 1, 2})) << "the share axis at 0 °C";
+    EXPECT_FALSE(inkedIn(image, {200, 168, 1, 6}));
+    EXPECT_FALSE(inkedIn(image, {0, 0, 13, 420})) << "no title left of the share labels";
+    EXPECT_TRUE(inkedIn(image, {15, 422, 6, 12})) << "the label 0 starts 2 % left of its line";
+    EXPECT_FALSE(inkedIn(image, {30, 440, 470, 11})) << "no title under the share labels";
+}
+
+// With no month shown, -35..35 °C across at 10 pixels a degree and 105..-5 % upward at 4 pixels a percent:
+// the frame alone, without a text.
+TEST(ClimateCurves, TheMonthChartRunsFromFiveBelowToFiveAboveItsRangesAndHoldsNoText) {
+    QImage image(700, 440, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        drawMonthChart(Canvas(painter, image.rect()), MadeClimate{}, 0);
+    }
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(0xE0, 0xE0, 0xE0)) << "light grey to the corner";
+    EXPECT_TRUE(inkedIn(image, {349, 200, 2, 1}, 0xD8)) << "the axis of the shares at 0 °C";
+    EXPECT_FALSE(inkedIn(image, {344, 200, 4, 1}, 0xD8));
+    EXPECT_TRUE(inkedIn(image, {205, 419, 1, 2}, 0xD8)) << "the temperature axis at 0 %, between two ticks";
+    EXPECT_FALSE(inkedIn(image, {205, 412, 1, 5}, 0xD8));
+    EXPECT_FALSE(inkedIn(image, image.rect().adjusted(0, 0, -1, -1)));
 }
 
 // The made climate's name, the backup notes and the refusals of a mean out of reach keep their Swedish words.

@@ -157,6 +157,21 @@ TEST_F(AirHandlerTest, TheEditorStaysBesideTheListAndRenamesOnEnterAndOk) {
     EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(0, 0, 0).Name, "Hus A");
 }
 
+// An editor left open would take its name into a list that is gone: it closes, keeping nothing, with the
+// list.
+TEST_F(AirHandlerTest, TheEditorClosesUnchangedWithItsList) {
+    dialog.show();
+    click(dialog, "AgregatType_Command");
+    const QList<AirHandlerUnitDialog*> editors = childrenOfKind<AirHandlerUnitDialog>(&dialog);
+    ASSERT_EQ(editors.size(), 1);
+    AirHandlerUnitDialog* editor = editors.front();
+    ASSERT_TRUE(editor->isVisible());
+    enterName(*editor, "Hus A", true);
+    pressCancel(dialog);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(0, 0, 0).Name, "Aggregat 1");
+}
+
 /// The unit list that the climate-control menu leaves open beside the main window.
 AirHandlerDialog& openUnitList(TestWorkspace& workspace) {
     editClimateControl(nullptr, workspace);

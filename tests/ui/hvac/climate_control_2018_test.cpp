@@ -396,6 +396,19 @@ TEST_F(Layout2018, ADemandByDayTickedAgainLeavesTheNightAsTheUserLeftIt) {
     EXPECT_FALSE(workday.cooling.Bl_ACnight);
 }
 
+// A day type cooled by day alone opens so, and an OK without edits keeps its cooling by day.
+TEST_F(Layout2018, ADayTypeCooledByDayAloneOpensSoAndKeepsItsCoolingAtOk) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { click(dialog, "CoolDemand_Night_1"); }));
+    const Project before = workspace.project();
+    ASSERT_TRUE(isCoolingRequiredIn(before.control(Workday).setPoints, Day));
+    ASSERT_FALSE(isCoolingRequiredIn(before.control(Workday).setPoints, Night));
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
+                     EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday).setPoints, before.control(Workday).setPoints);
+}
+
 TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
     in2018Layout(workspace, confirmed([](QDialog& dialog) {
                      click(dialog, "CoolDemand_Night_1");

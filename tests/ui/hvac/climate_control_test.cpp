@@ -31,6 +31,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
 
 namespace {
@@ -257,6 +258,11 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
+        {VariableAirVolume, {}, "FFnatt", false},  // a VAV system's year has no low step at night
+        // Without a supply air there is no supply temperature to give for the cold
+        {ExhaustAir, {}, "supplyHigh", false},
+        {ExhaustAir, {}, "outdoorCold", false},
+        {NaturalDraught, {}, "supplyHigh", false},
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
@@ -294,6 +300,22 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     }
 }
 
+// Without a supply air the night operation stands greyed and unticked.
+TEST(Ventilation, NightOperationIsGreyedAndUntickedWithoutASupplyAir) {
+    for (SystemType system : {ExhaustAir, NaturalDraught}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        TestWorkspace workspace;
+        useSystem(workspace, system);
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        const auto& nightOperation = control<QCheckBox>(dialog, "nightfan");
+        EXPECT_TRUE(isShown(dialog, "nightfan"));
+        EXPECT_FALSE(nightOperation.isEnabled());
+        EXPECT_FALSE(nightOperation.isChecked());
+        EXPECT_EQ(nightOperation.text(), Strings(3276));
+    }
+}
+
 // Without cooling the supply air has one temperature, told in two notes that each carry it.
 TEST(Ventilation, UncooledSupplyAirIsToldInTwoNotesThatEachCarryItsTemperature) {
     TestWorkspace workspace;
@@ -312,21 +334,35 @@ TEST(Ventilation, UncooledSupplyAirIsToldInTwoNotesThatEachCarryItsTemperature) 
     EXPECT_TRUE(captions.contains("[°C]"));
 }
 
-TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
+// The mean error has no box of its own, so a visit to it cannot untick the flow that QH5 chooses; it stays as
+// the project holds it, and under demand control its curve stands beside the supply air's, shifted by it.
+TEST(Ventilation, TheMeanErrorHasNoBoxAndShiftsTheCurveOfADemandControlledTemperature) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
-        draft.control(Workday).supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+        SupplyAirSettings& air = draft.control(Workday).supplyAir;
+        air.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+        air.Bv_DiffrentInAirTempValue = 1.5;
     });
     const auto control = [&] { return workspace.project().control(Workday); };
     ASSERT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
     editParameters(workspace, Workday, [](QDialog& dialog) {
-        const QString chosen = shownText(dialog, "MaxFlow");
-        type(dialog, "meanError", "0,5");
-        EXPECT_FALSE(::control<QCheckBox>(dialog, "Auto_flow").isChecked());
-        EXPECT_EQ(shownText(dialog, "MaxFlow"), chosen);
+        EXPECT_TRUE(dialog.findChildren<QWidget*>("meanError").isEmpty());
+        EXPECT_TRUE(::control<QCheckBox>(dialog, "Auto_flow").isChecked());
     });
-    EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Max);
-    EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
+    EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
+    EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 1.5);
+
+    ClimateControl shown = control();
+    EXPECT_EQ(supplyAirChart(shown).lines.size(), 1) << "without demand control the curve alone";
+    shown.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = true;
+    const Chart chart = supplyAirChart(shown);
+    ASSERT_EQ(chart.lines.size(), 2);
+    EXPECT_EQ(chart.lines[1].stroke.colour, QColor(Qt::black));
+    ASSERT_EQ(chart.lines[0].points.size(), chart.lines[1].points.size());
+    for (qsizetype i = 0; i < chart.lines[0].points.size(); ++i)
+        EXPECT_FLOAT_EQ(chart.lines[1].points[i].y(), chart.lines[0].points[i].y() + 1.5);
+    shown.supplyAir.Bv_DiffrentInAirTempValue = 0;
+    EXPECT_EQ(supplyAirChart(shown).lines.size(), 1);
 }
 
 // The needed flow holds the highest temperature typed in the climate-control window, with the supply air that
@@ -469,6 +505,10 @@ TEST(ClimateControl, TheSplitNamesEachDayTypesSystemAndTheDayTypeShown) {
     EXPECT_EQ(text("HelgVarL"), Strings(7578));
     click(dialog, "Week1");
     EXPECT_EQ(text("HelgVarL"), "Helgdag");
+    // Coming back from another window leaves the label naming the day type shown.
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&dialog, &activation);
+    EXPECT_EQ(text("HelgVarL"), "Helgdag");
     click(dialog, "Week0");
     EXPECT_EQ(text("HelgVarL"), "Vardag");
     click(dialog, "workholi");
@@ -609,19 +649,22 @@ TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocks
     EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant);
 }
 
-TEST(Ventilation, TheDeveloperFlagOffersTheFanLawUntilItsBoxIsFirstClicked) {
-    TestWorkspace workspace;
-    useSystem(workspace, ConstantAirVolume);
-    for (const bool flag : {false, true}) {
-        workspace.settings().DebugFlag = flag;
-        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
-        dialog.show();
-        EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag);
-        click(dialog, "SFPAdvanced");
-        EXPECT_TRUE(isShown(dialog, "SFPAdvancedCom"));
-        click(dialog, "SFPAdvanced");
-        EXPECT_FALSE(isShown(dialog, "SFPAdvancedCom"));
-    }
+// The detailed fan power's box is hidden; its "Spec." button is offered where the project has the switch on,
+// or with the developer flag.
+TEST(Ventilation, TheFanLawIsOfferedByTheProjectsSwitchOrTheDeveloperFlag) {
+    for (const bool flag : {false, true})
+        for (const bool detailed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << flag << detailed);
+            TestWorkspace workspace;
+            useSystem(workspace, ConstantAirVolume, [=](ClimateControlDraft& draft) {
+                for (ClimateControl& each : draft.control) each.fans.Bv_UseAdvancedSystem = detailed;
+            });
+            workspace.settings().DebugFlag = flag;
+            VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+            dialog.show();
+            EXPECT_FALSE(isShown(dialog, "SFPAdvanced"));
+            EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag || detailed);
+        }
 }
 
 TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigureReads) {
@@ -734,10 +777,12 @@ TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsT
     EXPECT_TRUE(isShown(dialog, "breakPoint"));
     if (!ticked("nightfan")) click(dialog, "nightfan");
     EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt")) << "a two-speed fan at night";
+    EXPECT_TRUE(isShown(dialog, "hlp21"));
     click(dialog, "TwoFS");
     EXPECT_TRUE(free("outdtcaf") && free("indtcaf"));
     EXPECT_TRUE(isShown(dialog, "FFnatt"));
     EXPECT_FALSE(free("FFnatt")) << "greyed without the two-speed fan, also with night operation";
+    EXPECT_FALSE(isShown(dialog, "hlp21")) << "its help goes with the two-speed fan";
     EXPECT_FALSE(isShown(dialog, "MinFlow"));
     EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant) << "no box ticked";
     click(dialog, "nightfan");
@@ -746,6 +791,31 @@ TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsT
     EXPECT_FALSE(isShown(dialog, "FFnatt")) << "night operation alone does not offer it again";
     click(dialog, "TwoFS");
     EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt"));
+}
+
+// Taking the two-speed fan away greys the low flow at night and keeps its tick, which the fan finds again
+// when it comes back.
+TEST(Ventilation, TheLowFlowAtNightKeepsItsTickWhileTheTwoSpeedFanIsAway) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        FanSettings& fans = draft.control(Workday).fans;
+        fans.Bv_NightFan = true;
+        draft.control(Workday).flows.Bl_TwoFlow = true;
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const auto& lowAtNight = control<QCheckBox>(dialog, "FFnatt");
+    click(dialog, "FFnatt");
+    ASSERT_TRUE(lowAtNight.isChecked());
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(isShown(dialog, "FFnatt") && lowAtNight.isChecked() && !lowAtNight.isEnabled());
+    EXPECT_TRUE(dialog.draft().control(Workday).flows.Bv_NightOnlyLowFlow);
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(lowAtNight.isChecked() && lowAtNight.isEnabled());
+    click(dialog, "TwoFS");
+    click(dialog, "outdtcaf");
+    EXPECT_FALSE(dialog.draft().control(Workday).flows.Bv_NightOnlyLowFlow)
+        << "a temperature-controlled flow has no low step at night";
 }
 
 TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
@@ -864,14 +934,16 @@ TEST(ClimateControl, AHighestSupplyTemperatureWithoutAChillerIsShownWithTheLawAn
 
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
-    useSystem(workspace, VariableAirVolume,
-              [](ClimateControlDraft& draft) { draft.AktivNattKyla.IndoorTempMin = notSet; });
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.AktivNattKyla.IndoorTempMin = notSet;
+        for (ClimateControl& each : draft.control)
+            each.fans.Bv_UseAdvancedSystem = true;  // the fan law's switch
+    });
     // The SFP curve, the heat exchanger and the night cooling stay beside the dialog; the others wait.
     const Step openAll = [](QDialog& dialog) {
         open(dialog, "SFP_set", confirmed([](QDialog& curve) {
                  choose(curve, "SelectSFPMode", static_cast<int>(FanCurveKind::SpeedControlledTypical));
              }));
-        click(dialog, "SFPAdvanced");
         click(dialog, "SFPAdvancedCom");
         click(dialog, "AdvancedVVX");
         open(dialog, "AdvancedVVX_Set", confirmed([](QDialog& exchanger) {

@@ -61,6 +61,7 @@ TEST(CoolingPowerSearch, EndsOnTheCoolestTenthWhereThePowerSuffices) {
     // set-point and the lowest temperature below.
     CoolingSearch found = search(30);
     EXPECT_EQ(found.stop, SearchStop::IndoorReached);
+    EXPECT_TRUE(found.closesSearch);
     EXPECT_FLOAT_EQ(found.temperature(), 15.5);
     const SetPoints& lowered = found.project.control(DayType::Workday).setPoints;
     EXPECT_LE(lowered.Lv_BörTemp(Day), 15.5);
@@ -75,14 +76,23 @@ TEST(CoolingPowerSearch, EndsOnTheCoolestTenthWhereThePowerSuffices) {
     found = searchHighestTemperature(project, hot, DayType::Workday, 0);
     EXPECT_EQ(found.stop, SearchStop::Above50);
     EXPECT_FLOAT_EQ(found.temperature(), 50);
+    EXPECT_TRUE(found.closesSearch) << "a bound while warming in whole kelvins";
     const CoolingCalculation none = [](const Project&) { return CoolingOutcome{0, 15}; };
-    EXPECT_EQ(searchHighestTemperature(project, none, DayType::Workday, 5).stop, SearchStop::NoCooling);
+    found = searchHighestTemperature(project, none, DayType::Workday, 5);
+    EXPECT_EQ(found.stop, SearchStop::NoCooling);
+    EXPECT_FALSE(found.closesSearch);
+    // Cooling to spare however cool: down to the bound at 0 °C, which leaves OK and a new search open.
+    const CoolingCalculation steady = [](const Project&) { return CoolingOutcome{5, -100}; };
+    found = searchHighestTemperature(project, steady, DayType::Workday, 10);
+    EXPECT_EQ(found.stop, SearchStop::Below0);
+    EXPECT_FALSE(found.closesSearch);
 
     // A fixed full flow gives way to the calculated one; and the user may stop at any step.
     project.control(DayType::Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Max;
     found = searchHighestTemperature(project, calculation, DayType::Workday, 0,
                                      [](const CoolingSearch&) { return false; });
     EXPECT_EQ(found.stop, SearchStop::Abandoned);
+    EXPECT_FALSE(found.closesSearch);
     EXPECT_EQ(found.project.control(DayType::Workday).flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
 }
 

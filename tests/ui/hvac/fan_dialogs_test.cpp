@@ -55,6 +55,38 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
 }
 
+// The lowest fan power (Val1) is typed in per cent of the power at the full flow, as the year reads it: 30 %
+// of SFP 2 is 0.6 W/m² at no flow, and 2 × (0.3 + 0.7 × 0.5²) = 0.95 at half the flow.
+TEST(FanLaw, TheLowestPowerIsTypedInPerCentAsTheYearReadsIt) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_SFP_ZeroFlow = 30;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    FanLawDialog dialog(control, nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("%"));
+    EXPECT_EQ(shownText(dialog, "partLoad0"), "1,0");
+    EXPECT_EQ(shownText(dialog, "partLoad3"), "0,6");
+}
+
+// The exponent's box is free whatever option is chosen, and the curve follows what is typed there; OK keeps
+// the typed exponent for "eget värde" only, and the option's own for the others.
+TEST(FanLaw, TheExponentTypedCountsAtOkOnlyForAnOwnValue) {
+    for (const auto& [kind, stored] :
+         {std::pair{FanExponentKind::TwoAndAHalf, 2.5F}, {FanExponentKind::Own, 3.5F}}) {
+        ClimateControl control = withFans(Standard, 1, 2);
+        control.fans.Bv_SFP_ZeroFlow = 0;
+        chooseFanExponent(control.fans, kind);
+        FanLawDialog dialog(control, nullptr);
+        dialog.show();
+        EXPECT_TRUE(::control<QWidget>(dialog, "exponent").isEnabled());
+        type(dialog, "exponent", "3,5");
+        // 2 × 0.5^3.5 = 0.1768 W/m² at half the flow
+        EXPECT_EQ(shownText(dialog, "partLoad0"), "0,2");
+        ASSERT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft().fans.Bv_SFP_Exponent, stored);
+    }
+}
+
 TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     // SFP 2 at 1 l/s·m², the square law and no power at zero flow: from 0 through 0.5 at half flow to 2 W/m².
     ClimateControl control = withFans(Standard, 1, 2);
@@ -72,6 +104,22 @@ TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     ASSERT_TRUE(flat.y.scale);
     EXPECT_EQ(flat.y.scale->min, 1);
     EXPECT_EQ(flat.y.scale->max, 3);
+}
+
+// The flow's axis is titled with the needed flow and its unit; the power has no title, its unit follows the
+// top value alone.
+TEST(FanLaw, TheFlowAxisIsTitledWithTheNeededFlowAndThePowersUnitFollowsItsTopValue) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_UseAdvancedSystem = true;
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    const Chart curve = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1, "3,7528 l/s,m²");
+    EXPECT_EQ(curve.x.title, "3,7528 l/s,m²");
+    EXPECT_TRUE(curve.y.title.isEmpty());
+    ASSERT_TRUE(curve.y.scale);
+    EXPECT_EQ(curve.y.scale->label(0), "0");
+    EXPECT_EQ(curve.y.scale->label(1), "1");
+    EXPECT_EQ(curve.y.scale->label(2), "2 [W/m²]");
 }
 
 // A hygiene SFP below -990 has no value of its own: its box reads "-" with the equation ticked, and a ticked

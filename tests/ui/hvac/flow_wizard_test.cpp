@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include "core/number_format.h"
@@ -92,28 +93,73 @@ TEST_F(FlowWizardTest, OkWithoutChangesKeepsTheOfficeAndItsYear) {
     EXPECT_EQ(w.draft(), draftOf(before));
 }
 
-TEST_F(FlowWizardTest, OnAStepTheDialogsButtonsLeadBackAndOnlyTheFirstStepsCloseIt) {
+// Each page is a window of its own beside the main form, not modal, several open together; its Ok and Avbryt
+// close it alone, and those of the heat recovery nothing. The main form's Avbryt closes the wizard with its
+// pages.
+TEST_F(FlowWizardTest, EachPageIsAWindowBesideTheMainFormThatItsOwnButtonsClose) {
     FlowWizard& w = opened(VariableAirVolume);
-    for (Page page : {Page::Losses, Page::Cooling, Page::AirTemp}) {
+    for (Page page : {Page::Losses, Page::Cooling, Page::AirTemp, Page::AirFlow, Page::FlowControl}) {
         w.showPage(page, 1);
-        EXPECT_EQ(w.findChild<QWidget*>("PageButtons"), nullptr);  // no second OK and Cancel
-        EXPECT_FALSE(pressOk(w));
-        EXPECT_EQ(w.page(), Page::Main);
+        ASSERT_NE(w.pageWindow(page), nullptr);
+        EXPECT_TRUE(w.pageWindow(page)->isVisible());
+        EXPECT_FALSE(w.pageWindow(page)->isModal());
     }
-    w.showPage(Page::AirFlow, 1);
-    w.showPage(Page::FlowControl, 1);
-    pressCancel(w);
-    EXPECT_EQ(w.page(), Page::AirFlow);
-    pressCancel(w);
-    ASSERT_TRUE(w.isVisible());
-    EXPECT_EQ(w.page(), Page::Main);
+    EXPECT_TRUE(w.pageWindow(Page::Losses)->isVisible()) << "several open together";
+    EXPECT_TRUE(pressOk(*w.pageWindow(Page::Cooling)));
+    pressCancel(*w.pageWindow(Page::FlowControl));
+    EXPECT_FALSE(w.pageWindow(Page::FlowControl)->isVisible());
+    EXPECT_TRUE(w.pageWindow(Page::AirFlow)->isVisible());
+    EXPECT_TRUE(w.isVisible());
+
+    w.showPage(Page::HeatExchange);
+    QDialog& recovery = *w.pageWindow(Page::HeatExchange);
+    EXPECT_FALSE(pressOk(recovery));
+    click(recovery, "Avbryt");
+    EXPECT_TRUE(recovery.isVisible()) << "it closes only by its frame";
+    recovery.close();
+    EXPECT_FALSE(recovery.isVisible());
+
     pressCancel(w);
     EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.pageWindow(Page::AirFlow)->isVisible());
+}
 
-    FlowWizard& closed = opened(VariableAirVolume);
-    closed.showPage(Page::Losses);
-    closed.close();
-    EXPECT_FALSE(closed.isVisible());  // the close box leaves from any step
+// The wizard's words are Swedish in every language. A page's window is titled with its caption and shows
+// nothing beside what it holds; the plain pages hold only their Ok and Avbryt, and the advanced heat recovery
+// stands on a tab of its own.
+TEST_F(FlowWizardTest, TheStepsKeepTheirSwedishWordsAndNameThemselvesInTheTitleBar) {
+    const InEnglish english;
+    FlowWizard& w = opened(VariableAirVolume);
+    EXPECT_EQ(w.windowTitle(), "HVAC");
+    EXPECT_EQ(control<QCheckBox>(w, "TwoPart").text(), "Olika drift dag och natt");
+    EXPECT_EQ(control<QAbstractButton>(w, "Fantype2").text(), "Steglöst variabel");
+    EXPECT_EQ(captionsIn(*w.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
+    EXPECT_FALSE(captionsIn(*w.findChild<QWidget*>("Page0")).contains("HVAC"));
+    for (const auto& [page, caption] : {std::pair{Page::Cooling, "Kyla"},
+                                        {Page::FreeCooling, "Frikyla"},
+                                        {Page::NightCooling, "Aktiv nattkyla"},
+                                        {Page::Sfp, "Systemets elbehov"}}) {
+        w.showPage(page);
+        QDialog& window = *w.pageWindow(page);
+        EXPECT_EQ(window.windowTitle(), caption);
+        EXPECT_TRUE(captionsIn(*w.findChild<QWidget*>("Page" + QString::number(int(page)))).isEmpty())
+            << caption;
+        EXPECT_EQ(captionsIn(*window.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
+        EXPECT_TRUE(pressOk(window));
+        EXPECT_TRUE(w.isVisible());
+    }
+    w.showPage(Page::HeatExchange);
+    const auto& advanced = control<QTabWidget>(w, "AvanceradHR");
+    EXPECT_FALSE(advanced.isVisible());
+    EXPECT_EQ(control<QAbstractButton>(w, "AdvancedVVX1").text(), "Avancerad");
+    click(w, "AdvancedVVX1");
+    ASSERT_TRUE(advanced.isVisible());
+    EXPECT_EQ(advanced.count(), 1);
+    EXPECT_THAT(
+        captionsIn(*advanced.widget(0)),
+        testing::IsSupersetOf<QString>({Strings(27853), Strings(27869), Strings(27870), Strings(27871)}));
+    click(w, "AdvancedVVX0");
+    EXPECT_FALSE(advanced.isVisible());
 }
 
 TEST_F(FlowWizardTest, FanTypesFollowTheSystemAndTheTimesAreReadOnOk) {
@@ -148,15 +194,16 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
     w.settings().period(DayPart::Day).MaxFlow = 2.5f;
     click(w, "NightButtons1");  // the night's air flow
     EXPECT_EQ(w.page(), Page::AirFlow);
-    EXPECT_EQ(shownText(w, "TimePeriod"), Strings(31590));  // Night-time
+    EXPECT_EQ(shownText(*w.pageWindow(Page::AirFlow), "TimePeriod"), Strings(31590));  // Night-time
     EXPECT_TRUE(control<QWidget>(w, "NightInstuction").isVisible());
     EXPECT_TRUE(control<QWidget>(w, "OnlyNightLowFlow").isVisible());
     EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
     EXPECT_EQ(shownText(w, "MaxFlow"), "2,5") << "with the user's decimal sign";
     EXPECT_FALSE(control<QWidget>(w, "HygFlow").isVisible());  // not for constant air volume
 
-    // The supply-air page names no period for the whole day; the air-flow page names it.
-    pressCancel(w);
+    // The supply-air page names no period for the whole day; the air-flow page keeps the one it was opened
+    // for.
+    pressCancel(*w.pageWindow(Page::AirFlow));
     click(w, "TwoPart");
     click(w, "DayAndNight0");
     EXPECT_EQ(w.page(), Page::AirTemp);
@@ -164,6 +211,8 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
         return control<QLabel>(*w.findChild<QWidget*>(page), "TimePeriod").text();
     };
     EXPECT_EQ(periodOn("Page1"), "");
+    EXPECT_EQ(periodOn("Page2"), Strings(31590));  // Night-time
+    click(w, "DayAndNight1");
     EXPECT_EQ(periodOn("Page2"), Strings(31591));  // All day
 }
 
@@ -181,8 +230,7 @@ TEST_F(FlowWizardTest, TheCurvePagesPlaceTheirBoxesOnASketchOfTheCurve) {
     EXPECT_LT(at("LowTemp").x(), at("HighTemp").x());
     EXPECT_GT(at("LowTemp").y(), at("LowFlow").y());
     EXPECT_EQ(at("LowTemp").y(), at("HighTemp").y());
-    pressCancel(w);
-    pressCancel(w);
+    pressCancel(*w.pageWindow(Page::FlowControl));
     w.showPage(Page::AirTemp, 1);
     settle(w);
     EXPECT_LT(at("invalue2").y(), at("invalue3").y());
@@ -218,7 +266,7 @@ TEST_F(FlowWizardTest, TheAirFlowPageKeepsItsSwedishTextsInEveryLanguage) {
     w.showPage(Page::AirFlow, 2);
     EXPECT_EQ(control<QCheckBox>(w, "Auto_flow").text(), "Qh5 väljer flöde");
     EXPECT_EQ(control<QCheckBox>(w, "OutdoorTempFlow").text(), "outdoor temp controlled airflow");
-    EXPECT_EQ(shownText(w, "TimePeriod"), "Nattid");
+    EXPECT_EQ(shownText(*w.pageWindow(Page::AirFlow), "TimePeriod"), "Nattid");
     EXPECT_EQ(shownText(w, "NightInstuction"), "Vissa av värdena kan bara ändras i dagmenyn");
     EXPECT_EQ(shownText(w, "Dayperiod"), "") << "the week is never split here";
 }
@@ -227,7 +275,7 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
     FlowWizard& w = opened(VariableAirVolume);
     w.showPage(Page::Losses);
     EXPECT_FALSE(control<QWidget>(w, "Trans_If5").isEnabled());
-    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    w.findChild<QTabWidget*>("LossTabs")->setCurrentIndex(1);
     click(w, "HeatLossings");
     EXPECT_TRUE(control<QWidget>(w, "Trans_If5").isEnabled());
     EXPECT_FALSE(control<QWidget>(w, "V1_5").isVisible());
@@ -271,7 +319,7 @@ TEST_F(FlowWizardTest, AMotorEfficiencyWaitsForTheNextFanInput) {
 TEST_F(FlowWizardTest, TheDuctRowsCaptionsStandOncePerRun) {
     FlowWizard& w = opened(VariableAirVolume);
     w.showPage(Page::Losses);
-    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    w.findChild<QTabWidget*>("LossTabs")->setCurrentIndex(1);
     click(w, "HeatLossings");
     for (const char* row : {"Trans_If2", "Trans_If4", "Trans_If5", "Trans_If6"}) click(w, row);
     const auto label = [&w](const char* name) {
@@ -295,7 +343,7 @@ TEST_F(FlowWizardTest, TheLossesForgetWhatWasTypedWhenLeft) {
     w.showPage(Page::Losses);
     const QString typed = shownText(w, "InFan_FanEff");
     type(w, "InFan_FanEff", "55");
-    w.reject();
+    pressCancel(*w.pageWindow(Page::Losses));
     w.showPage(Page::Losses);
     EXPECT_EQ(shownText(w, "InFan_FanEff"), typed);
 }
@@ -306,10 +354,9 @@ TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
     w.showPage(Page::Losses);
     for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
         EXPECT_TRUE(control(w, name).isEnabled());
-    const auto row = [&w] { return captionsIn(*w.findChild<QDialogButtonBox*>()); };
-    EXPECT_EQ(row(), (QStringList{"OK", "CANCEL"}));
-    w.reject();
-    EXPECT_EQ(row(), (QStringList{"Ok", "Avbryt"})) << "back on the main page";
+    const auto row = [](QWidget& window) { return captionsIn(*window.findChild<QDialogButtonBox*>()); };
+    EXPECT_EQ(row(*w.pageWindow(Page::Losses)), (QStringList{"OK", "CANCEL"}));
+    EXPECT_EQ(row(w), (QStringList{"Ok", "Avbryt"})) << "the main form's";
 }
 
 // The drawing names the boxes: each share stands over or under its section of duct, each fan's figures at
@@ -366,15 +413,32 @@ TEST_F(FlowWizardTest, TheSchematicPlacesEachFigureAtItsPartOfTheUnit) {
     EXPECT_LT(m["Tv_t6"].left(), at("Lees5").left());
     for (int section = 0; section < 6; ++section) EXPECT_TRUE(m.contains("Oline" + QString::number(section)));
 
-    // A motor in the duct sits on it; outside the duct it stands off it, and its heat is shown.
-    EXPECT_TRUE(m["Fange0"].intersects(supply));
+    // A motor in the duct is not drawn; outside the duct it stands off it, and its heat is shown. An
+    // efficiency that no motor can have marks it with a warning once the figures follow it.
+    EXPECT_FALSE(m.contains("Fange0"));
     EXPECT_FALSE(control(w, "DiffTemp8").isVisible());
     click(w, "InFan_EngHeat1");
     settle(w);
     m = marks();
+    ASSERT_TRUE(m.contains("Fange0"));
     EXPECT_FALSE(m["Fange0"].intersects(supply));
     EXPECT_FALSE(m["Fange0"].intersects(exhaust));
     EXPECT_TRUE(control(w, "DiffTemp8").isVisible());
+    for (const char* efficiency : {"120", "-5", "100"}) {
+        type(w, "InFan_EngEff", efficiency);
+        click(w, "InFan_EngHeat2");
+        click(w, "InFan_EngHeat1");
+        m = marks();
+        const bool warned = QString(efficiency) != "100";
+        EXPECT_EQ(m.contains("Fange2"), warned) << efficiency;
+        EXPECT_EQ(m.contains("Fange0"), !warned) << efficiency;
+    }
+    // The rises read without a blank before their unit, the air after the sensor with one.
+    const QRegularExpression rise(R"(^-?\d+,\d\d°C$)");
+    for (const char* name : {"DiffTemp0", "DiffTemp2", "DiffTemp6", "DiffTemp7"})
+        EXPECT_TRUE(rise.match(shownText(w, name)).hasMatch())
+            << name << " " << shownText(w, name).toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d+,\d\d °C$)").match(shownText(w, "DiffTemp10")).hasMatch());
 }
 
 // With one fan the exhaust duct runs from the room to the exchanger, and the fan stands by the room.
@@ -404,7 +468,7 @@ TEST_F(FlowWizardTest, TheRunValuesAreHeadedByTemperatureHeatCoolingAndDt) {
     FlowWizard w(draftOf(workspace.project()), DayType::Workday, {.last = &run}, nullptr);
     w.show();
     w.showPage(Page::Losses);
-    w.findChild<QTabWidget*>()->setCurrentIndex(2);
+    w.findChild<QTabWidget*>("LossTabs")->setCurrentIndex(2);
     const QStringList headings{"Temperatur", "Värme", "Kyla", "dT"};
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(shownText(w, "ChTemp" + QString::number(column)), headings[column]);

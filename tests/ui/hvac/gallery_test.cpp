@@ -14,6 +14,7 @@
 #include "project/hvac/set_point_rules.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/air_handler_dialog.h"
@@ -46,7 +47,14 @@ QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page 
     if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
     if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
     wizard->showPage(page, period);
-    return wizard;
+    // A page is a window of its own beside the main form.
+    return page == FlowWizard::Page::Main ? wizard : wizard->pageWindow(page);
+}
+
+QWidget* advancedRecovery(TestWorkspace& workspace) {
+    QWidget* recovery = flowWizard(workspace, VariableAirVolume, FlowWizard::Page::HeatExchange);
+    click(*recovery, "AdvancedVVX1");
+    return recovery;
 }
 
 QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
@@ -282,6 +290,77 @@ TEST(VentilationLossSheet, TurnsTheMotorsArrowForAnEfficiencyOutsideItsRange) {
     }
 }
 
+// The losses panel prints every place that a fan may have, as the panel shows them: the fan's own in black,
+// the others light grey. The supply fan here stands after the exchanger with its motor in a heated space.
+TEST(VentilationLossSheet, ThePanelPrintsEveryPlaceOfTheFansWithTheirOwnInBlack) {
+    LossInputs inputs{.type = VariableAirVolume, .efficiency = 75, .sfp = 2};
+    inputs.details.supplyFan.position = FanPosition::AfterExchanger;
+    inputs.details.supplyFan.motorPlace = MotorPlace::HeatedSpace;
+    struct Ink {
+        int grey = 0, dark = 0;
+    };
+    // The ink of the supply fan's block between two x of the sheet, on the row whose middle is at y.
+    const auto inkOn = [](const QImage& image, double fromX, double toX, double y) {
+        const double scale = image.width() / lossSheetSize.width();
+        Ink ink;
+        for (int py = static_cast<int>((y - 6) * scale); py < (y + 6) * scale; ++py)
+            for (int px = static_cast<int>(fromX * scale); px < toX * scale; ++px) {
+                const QColor colour = image.pixelColor(px, py);
+                ink.grey += colour == QColor(0xC0, 0xC0, 0xC0);
+                ink.dark += colour.lightness() < 100;
+            }
+        return ink;
+    };
+    const auto sheet = [&](LossSheetOptions options) {
+        return renderImage([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); },
+                           lossSheetSize.toSize(), 3);
+    };
+    // Rows of the block: the position at 444, the motor in the duct at 480.65, in a heated space at 498.95
+    const double beforeRow = 444.05, ductRow = 480.65, heatedRow = 498.95, unheatedRow = 517.25;
+    const QImage every = sheet(LossSheetOptions::Every);
+    const Ink before = inkOn(every, 45, 95, beforeRow), after = inkOn(every, 100, 270, beforeRow);
+    EXPECT_TRUE(before.grey > 0 && before.dark == 0) << "\"före\" grey";
+    EXPECT_GT(after.dark, 0) << "\"efter värmeväxlare\" black";
+    for (double row : {ductRow, unheatedRow}) {
+        const Ink other = inkOn(every, 45, 270, row);
+        EXPECT_TRUE(other.grey > 0 && other.dark == 0) << row;
+    }
+    EXPECT_GT(inkOn(every, 45, 270, heatedRow).dark, 0);
+
+    // The print selection's sheet writes the fan's own place alone.
+    const QImage own = sheet(LossSheetOptions::Own);
+    for (double row : {ductRow, unheatedRow}) {
+        const Ink other = inkOn(own, 45, 270, row);
+        EXPECT_EQ(other.grey + other.dark, 0) << row;
+    }
+    EXPECT_EQ(inkOn(own, 45, 95, beforeRow).grey, 0);
+}
+
+// Each fan's "Fläkten är monterad" stands in its own block, the supply fan's left of the exhaust fan's title,
+// with its places or without them.
+TEST(VentilationLossSheet, EachFansMountingStandsInItsOwnBlock) {
+    TestWorkspace workspace;
+    for (float efficiency : {75.0F, 0.0F}) {
+        SCOPED_TRACE(efficiency);
+        LossInputs inputs{.type = VariableAirVolume, .efficiency = efficiency, .sfp = 2};
+        const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+            printVentilationLosses(job, inputs, {}, LossSheetOptions::Every);
+        });
+        const QString mounted = (efficiency > 0 ? Strings(5555) : Strings(5554).trimmed()).split(' ').first();
+        double exhaustTitle = -1;
+        QList<double> lefts;
+        for (const PrintedWord& word : words) {
+            if (word.text == "Frånluftsfläkt") exhaustTitle = word.left;
+            if (word.text == mounted && word.top > 0) lefts << word.left;
+        }
+        ASSERT_GT(exhaustTitle, 0);
+        std::ranges::sort(lefts);
+        ASSERT_GE(lefts.size(), 2) << mounted.toStdString();
+        EXPECT_LT(lefts.front(), exhaustTitle);
+        EXPECT_GE(lefts.back(), exhaustTitle);
+    }
+}
+
 // The table of the fans' temperature rise opens from an information sign whose hint is the same in every
 // language.
 TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
@@ -427,6 +506,7 @@ GALLERY_WINDOW(FlowWizardAirFlowNight, flowWizard(workspace, ConstantAirVolume, 
 GALLERY_WINDOW(FlowWizardFlowControl, flowWizard(workspace, VariableAirVolume, WizardPage::FlowControl))
 GALLERY_WINDOW(FlowWizardFanType, flowWizard(workspace, VariableAirVolume, WizardPage::FanType))
 GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, WizardPage::HeatExchange))
+GALLERY_WINDOW(FlowWizardHeatExchangeAdvanced, advancedRecovery(workspace))
 GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
 GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
 GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))

@@ -108,6 +108,13 @@ GALLERY_WINDOW(ScheduleEditorFromList,
 GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))
+GALLERY_WINDOW(SchedulePatternFan, [] {
+    static Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.UppEVärde = fanHalfSpeed;
+    static SchedulePattern pattern{.levels = {fanHygieneFlow, fanFullSpeed}};
+    return new PatternDialog(fan, {Strings(16064), "l/s"}, nullptr, &pattern);
+}())
 GALLERY_WINDOW(ScheduleScale, new ScaleDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleOptions, [] {
     static Shema schedule = officeDay();

@@ -5,6 +5,7 @@
 
 #include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
+#include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -258,7 +259,14 @@ TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
     LoadsDraft loads = plainLoads();
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));
     InternalLoadsDialog dialog(loads, workspace, nullptr);
-    EXPECT_EQ(shownText(dialog, "MeanSh11"), "Medel dag: 8,50\nMedel natt: 1,20");
+    dialog.show();
+    // They are written into the schedule's picture, and nothing stands under it.
+    EXPECT_TRUE(control<QWidget>(dialog, "Shedule11").isVisible());
+    EXPECT_EQ(dialog.findChild<QWidget*>("MeanSh11"), nullptr);
+    const QList<ScheduleText> means =
+        scheduleMeanTexts(*dialog.draft().schedules.LShema({Workday, ScheduleKind::Lighting}));
+    EXPECT_EQ(means[0].text, "Medel dag: 8,50");
+    EXPECT_EQ(means[1].text, "Medel natt: 1,20");
 }
 
 TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEnergy) {

@@ -33,6 +33,7 @@
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
+#include "ui/loads/schedule/scale_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
 #include "ui/loads/schedule/template_dialog.h"
 
@@ -106,6 +107,60 @@ TEST_F(ScheduleEditor, TheMouseMovesAddsAndRemoves) {
     click(editor, "Mode2");
     drag(editor, {400, 5}, {400, 5});
     EXPECT_EQ(points, (Points{{0, 1}, {400, 6}, {1200, 2}, {1440, 2}}));
+}
+
+// The graph lies on light orange; with six switches the end of the day stands under the other times.
+TEST_F(ScheduleEditor, TheGraphLiesOnLightOrangeAndTheEndOfTheDayStandsAmongTheTimes) {
+    editor.draft().Mat = {{0, 1}, {60, 2}, {120, 3}, {180, 4}, {240, 5}, {300, 6}, {360, 7}, {1440, 7}};
+    editor.show();
+    editor.refresh();
+    const auto leftOf = [this](const QString& name) {
+        return control(editor, name).mapTo(&editor, QPoint()).x();
+    };
+    EXPECT_EQ(shownText(editor, "time_l7"), "24:00");
+    EXPECT_EQ(leftOf("time_l7"), leftOf("time_l0"));
+    auto& graph = *editor.findChild<ScheduleView*>();
+    const QImage drawn = graph.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 6, drawn.height() / 2), QColor(255, 192, 128))
+        << "right of the plot";
+}
+
+// The modes are three buttons, the chosen one red, and the graph's mode label names Add and Remove.
+TEST_F(ScheduleEditor, TheModeChosenIsTheRedButtonAndTheLabelNamesIt) {
+    editor.show();
+    const auto red = [this](const char* button) {
+        return control(editor, button).palette().color(QPalette::Button) == QColor(255, 0, 0);
+    };
+    EXPECT_TRUE(red("Mode0"));
+    EXPECT_FALSE(control(editor, "Graph_mode").isVisible());
+    EXPECT_EQ(shownText(editor, "Mode1"), "&Lägg till");
+    click(editor, "Mode1");
+    EXPECT_TRUE(red("Mode1"));
+    EXPECT_FALSE(red("Mode0"));
+    EXPECT_TRUE(control(editor, "Graph_mode").isVisible());
+    EXPECT_EQ(shownText(editor, "Graph_mode"), "Lägg till");
+    click(editor, "Mode2");
+    EXPECT_EQ(shownText(editor, "Graph_mode"), "Ta bort");
+    EXPECT_TRUE(helpsIn(editor).isEmpty()) << "no help beside the modes";
+}
+
+// A load schedule's settings start with the off level at 1, lighting in summer too.
+TEST_F(ScheduleEditor, TheOffLevelStartsAtOne) {
+    openSettings(editor, [](QDialog& settings) {
+        EXPECT_EQ(shownText(settings, "offeff"), "1");
+        settings.reject();
+    });
+}
+
+// A fan's axis runs to 1.2, whatever the schedule held.
+TEST(FanSchedule, TheAxisRunsTo1Point2) {
+    ProgramSettings settings;
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.MaxEVärde = 20;
+    PowerSche editor{fan, {.quantity = {"Luftflöde", "l/s·m²"}}, {}, settings, nullptr};
+    EXPECT_FLOAT_EQ(editor.draft().MaxEVärde, 1.2f);
+    EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
 TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
@@ -323,6 +378,25 @@ TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimalsAndRefusesNoughtB
     pickFromMenu(editor, 2271);
 }
 
+// The lists' read-outs hold "00:00" and "00" until the pointer first tells them what to show; the interval's
+// power is in W/m2, and the change reads from, to, at. The graph's entry does not bring the table back.
+TEST_F(ScheduleEditor, TheListsReadOutsStartFromTheirFirstTextsAndReadFromToAt) {
+    editor.show();
+    pickFromMenu(editor, 2274);
+    for (const char* box : {"twv0", "twv1", "twv3", "twv4", "twv5"})
+        EXPECT_EQ(shownText(editor, box), "00:00") << box;
+    EXPECT_EQ(shownText(editor, "twv2"), "00");
+    const QStringList captions = captionsIn(editor);
+    EXPECT_TRUE(captions.contains("W/m2")) << captions.join('|').toStdString();
+    const auto topOf = [this](const QString& name) {
+        return control(editor, name).mapTo(&editor, QPoint()).y();
+    };
+    EXPECT_LT(topOf("twv4"), topOf("twv5"));
+    EXPECT_LT(topOf("twv5"), topOf("twv3"));
+    pickFromMenu(editor, 2273);
+    EXPECT_TRUE(control(editor, "Lista0").isVisible()) << "the graph's entry has no action of its own";
+}
+
 TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClicked) {
     const auto lines = [this](const char* list) {
         return control<QTreeWidget>(editor, list).topLevelItemCount();
@@ -503,6 +577,36 @@ TEST(LoadSchedule, TheEditorSaysWhichLoadSeasonAndDayTypeItHolds) {
     }
 }
 
+// A local cooling unit's schedule is named by its title alone.
+TEST(LoadSchedule, ALocalCoolingUnitsScheduleHasNoDescription) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    QStringList labels;
+    User user;
+    user.inDialog([&](QDialog& editor) {
+        for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();
+        editor.reject();
+    });
+    editLoadSchedule(nullptr, workspace, schedules, {.kind = ScheduleKind::ExtraLoad, .roomType = 1},
+                     workspace.project().loads);
+    for (const QString& label : labels) EXPECT_FALSE(label.contains(", ")) << label.toStdString();
+}
+
+// A day type whose places are all taken is said to be full before a new schedule is edited, not after.
+TEST(LoadSchedule, AFullDayTypeIsSaidToBeFullBeforeANewScheduleIsEdited) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    for (int room = 1; room <= ShemaGrupp::capacity; ++room)
+        schedules.Tilldela_PShema({.kind = ScheduleKind::Persons, .roomType = room}, dayAndNightLevels(1, 0));
+    User user;
+    user.acknowledges();
+    EXPECT_FALSE(editLoadSchedule(nullptr, workspace, schedules,
+                                  {.kind = ScheduleKind::Lighting, .roomType = 1},
+                                  workspace.project().loads));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages.front(), Strings(2953));
+}
+
 TEST(NewSchedule, ANameThatATemplateHasGetsAStarUntilNoneHasIt) {
     std::vector<Shema> templates(2);
     templates[0].Namn = "Day";
@@ -569,6 +673,55 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
 }
 
+// The rescaling window gives its values in W/m², whatever the schedule counts.
+TEST(Rescaling, EveryValueIsInWattsPerSquareMetre) {
+    ScaleDialog dialog(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("[W/m²]")) << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.contains("[st]"));
+}
+
+// A load's pattern is typed as powers; the window's Cancel is worded in the chosen language.
+TEST(RegularPattern, ALoadsLevelsArePowersAndItsCancelIsTranslated) {
+    const InEnglish english;
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Power", "W/m²"}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("Power  [W/m2]")) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains("Cancel"));
+}
+
+// A fan's pattern is ticked among its states: from the hygiene flow to full speed at first, one state a part,
+// and a part with none ticked runs on the hygiene flow.
+TEST(RegularPattern, AFansPartsAreTickedAmongItsStatesFromTheHygieneFlowToFullSpeed) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User user;
+    user.inDialog([&user](QDialog& editor) {
+        user.inDialog([](QDialog& pattern) {
+            const QStringList captions = captionsIn(pattern);
+            EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"));
+            EXPECT_FALSE(captions.contains("Halvfart")) << "a fan of one speed";
+            EXPECT_TRUE(control<QCheckBox>(pattern, "Fan_a_1_0").isChecked());
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_1_1").isChecked());
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_2_0").isChecked());
+            EXPECT_TRUE(control<QCheckBox>(pattern, "Fan_a_2_1").isChecked());
+            click(pattern, "Fan_a_1_1");
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_1_0").isChecked());
+            click(pattern, "Fan_a_2_1");
+            EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_2_0").isChecked());
+            EXPECT_TRUE(pressOk(pattern));
+        });
+        pickFromMenu(editor, 2270);
+        const Shema& edited = static_cast<PowerSche&>(editor).draft();
+        EXPECT_EQ(edited.Mat[1], (SchedulePoint{480, fanFullSpeed}));
+        EXPECT_EQ(edited.Mat[2], (SchedulePoint{525, fanHygieneFlow}));
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 2, .halfSpeed = 1});
+}
+
 // The window for adding a change, and the pattern window, start from what they last held while the editor is
 // open, whether they were left with OK or Cancel.
 TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
@@ -622,6 +775,7 @@ TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
     click(lookup, "frrum_Ned");
     EXPECT_EQ(found(lookup), 4) << "the first room type's lighting is the same all year";
     EXPECT_TRUE(control(lookup, "Frame_SameYear").isVisible());
+    EXPECT_EQ(shownText(lookup, "Frame_SameYear"), " Samma hela året");
     click(lookup, "frrum_Ned");
     EXPECT_EQ(shownText(lookup, "Frrum"), "1");
     EXPECT_TRUE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());

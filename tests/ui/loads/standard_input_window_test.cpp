@@ -1,5 +1,10 @@
 #include "ui/loads/standard_input_window.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "project/library/libraries.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -59,7 +64,7 @@ TEST_F(StandardInputWindowTest, AsksForAWindowTypeBeforeSettingOne) {
     ASSERT_NE(before.building.Bv_Roof.windows.solarFactor, 0.76f);
     StandardInputWindow again(workspace, nullptr);
     again.show();
-    chooseRow(again, "WindowTable", 1);
+    control<QListWidget>(again, "List0").setCurrentRow(1);
     click(again, "Set_Window_U1");
     click(again, "Set_Window_S4");
     again.close();
@@ -67,6 +72,50 @@ TEST_F(StandardInputWindowTest, AsksForAWindowTypeBeforeSettingOne) {
     EXPECT_FLOAT_EQ(building.windows.Bv_Window(Facade::East).uValue, 2.8f);
     EXPECT_FLOAT_EQ(building.Bv_Roof.windows.solarFactor, 0.76f);
     EXPECT_EQ(building.windows.Bv_Window(Facade::South), before.building.windows.Bv_Window(Facade::South));
+}
+
+TEST_F(StandardInputWindowTest, TheReferenceTablesArePagedEightRowsAtATimeAndChooseARowInEveryList) {
+    const auto& types = workspace.libraries().WindowTypeList;
+    const auto n = static_cast<int>(types.size());
+    ASSERT_GT(n, 9);
+    StandardInputWindow window(workspace, nullptr);
+    window.show();
+    auto& scroll = control<QScrollBar>(window, "ListScroll");
+    EXPECT_FALSE(scroll.isHidden());
+    EXPECT_EQ(scroll.maximum(), n - 7);
+    auto& names = control<QListWidget>(window, "List0");
+    auto& uValues = control<QListWidget>(window, "List1");
+    EXPECT_EQ(names.count(), 8);
+    EXPECT_EQ(names.item(0)->text(), types[0].Name);
+    scroll.setValue(2);
+    EXPECT_EQ(names.item(0)->text(), types[2].Name);
+    uValues.setCurrentRow(1);  // the fourth type, chosen by its U-value
+    EXPECT_EQ(names.currentRow(), 1);
+    EXPECT_EQ(control<QListWidget>(window, "List2").currentRow(), 1);
+    scroll.setValue(n - 7);
+    EXPECT_EQ(names.count(), 7) << "the last page ends with the table";
+    EXPECT_EQ(names.currentRow(), -1) << "the chosen row lies on another page";
+    // The window's own words, with the units beside the heads; two misspellings mended.
+    const QStringList captions = captionsIn(window);
+    for (const char* caption :
+         {"Fönster Typ", "Uvärde", "W/(m²·K)", "Sol Faktor", "Söder fasad", "Sätt UVärde",
+          "Ungefärlig värmeavgivning", "[W]", "Fördelning av närvaro  [%]", "Tappvarmvatten förbrukning",
+          "Individuell mätning av tappvarmvatten"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
+TEST_F(StandardInputWindowTest, WithoutLoadsOfTheirOwnAtWeekendsTheButtonsHaveNoRowNames) {
+    workspace.change([](Project& project) { project.loads.USERDAY = false; });
+    StandardInputWindow window(workspace, nullptr);
+    window.show();
+    int named = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text() == Strings(32209) || label->text() == Strings(32210)) {
+            EXPECT_TRUE(label->isHidden()) << label->text().toStdString();
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 2);
 }
 
 }  // namespace

@@ -212,6 +212,63 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     EXPECT_EQ(estonia.groups[1].lines[0].whole, "0");
 }
 
+TEST(LegacyRuleWindow, ItsOwnWordsStandInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR22, LegacyBuildingType::Premises, true, 1), nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "ViewInfo_BBR"), "Gå till boverkets hemsida om BBR");
+    QStringList heat;
+    for (const LegacyTableLine& line : window.report().groups.value(0).lines) heat << line.caption;
+    EXPECT_EQ(heat.mid(0, 3), QStringList({"Radiatorvärme", "Värmning av tilluft", "Varmvatten"}));
+    click(window, "ShowSetting");
+    EXPECT_EQ(control<QCheckBox>(window, "qsame").text(), "Samma som nedanstående");
+    // Each share names the rest beside it.
+    EXPECT_FALSE(shownText(window, "AuxPartFLabX").isEmpty());
+    EXPECT_EQ(shownText(window, "AuxPartFLabX"), shownText(window, "LightPartFLabX"));
+    // The information of BBR 19 stands beside BBR 22 too once the settings' OK was pressed.
+    EXPECT_FALSE(control<QWidget>(window, "ViewInfo").isVisible());
+    click(window, "OK_Settings");
+    click(window, "ShowSetting");
+    EXPECT_TRUE(control<QWidget>(window, "ViewInfo").isVisible());
+}
+
+TEST(LegacyRuleWindow, TheDwellingsPowerLineAndTheNightColumnAreSpeltRight) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(withChoices(workspace, LegacyVersion::BBR16, LegacyBuildingType::Flats, true, 1),
+                            nullptr);
+    window.show();
+    EXPECT_TRUE(window.report().otherLines.join('|').contains(" kW (Max enligt BBR = "))
+        << window.report().otherLines.join('|').toStdString();
+    EXPECT_TRUE(captionsIn(window).contains("Nattid"));
+}
+
+TEST(LegacyRuleWindow, TheZoneHelpOfTheLaterVersionsLeavesTheLastHelpAsItWas) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, false, 1), nullptr);
+    window.show();
+    window.showSettings();
+    const QStringList first = helpsIn(window);
+    const QStringList second = helpsIn(window);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(second.first(), first.last());
+    EXPECT_NE(first.first(), second.first());
+}
+
+TEST(LegacyRuleWindow, TheReportAndTheWindowEachHaveTheirPrintCommand) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    for (const char* name : {"CmdPrint", "Print"}) {
+        EXPECT_EQ(shownText(window, name), "Skriv ut") << name;
+        EXPECT_TRUE(control<QWidget>(window, name).isEnabled()) << name;
+    }
+    window.showSettings();
+    EXPECT_FALSE(control<QWidget>(window, "CmdPrint").isVisible()) << "the settings lie over the report";
+}
+
 /// Under the Estonian rules the zones stay open to a click, which snaps back: one requirement holds for the
 /// whole country.
 TEST(LegacyRuleWindow, AZoneClickSnapsBackUnderTheEstonianRules) {

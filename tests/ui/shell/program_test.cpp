@@ -356,6 +356,19 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
+TEST_F(RunningProgram, TheChoicesOfTheStandardInputAloneMarkNothingChanged) {
+    startWith("new1");
+    saveAs("Hus.qh5");
+    Project edited = project();
+    edited.standardInput.Lv_PersonDagAndel = 60;
+    workspace().amend(edited);
+    EXPECT_EQ(project().standardInput.Lv_PersonDagAndel, 60) << "kept with the project";
+    EXPECT_FALSE(workspace().isChanged());
+    edited.building.Bv_Totalyta += 1;
+    workspace().amend(edited);
+    EXPECT_TRUE(workspace().isChanged());
+}
+
 TEST_F(RunningProgram, TheAlternativesAloneAreNothingToSave) {
     startWith("new1");
     saveAs("Hus.qh5");

@@ -11,6 +11,7 @@
 #include "project/file/project_file.h"
 #include "project/library/standard_units.h"
 #include "running_program.h"
+#include "support/gui/steps.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/economy/alternatives_window.h"
@@ -28,6 +29,7 @@
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
+#include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/kit/beside_windows.h"
@@ -363,6 +365,27 @@ TEST_F(RunningProgram, ThePricesAndTheResultOptionsKeepWhatTheOtherChangedMeanwh
         EXPECT_EQ(costs.EnergyCostHeat, heat);
         EXPECT_EQ(costs.EnergyCostCool, cooling);
     }
+}
+
+// In the first layout too the night's low flow alone is a change of the project, which is then to be saved.
+TEST_F(RunningProgram, TheNightsLowFlowAloneMarksTheProjectInTheFirstLayout) {
+    startWith("new1");
+    const QString path = freshFolder() + "/LowFlow.qh5";
+    WriteProjectFile(project(), path);
+    ASSERT_TRUE(workspace().open(path));
+    ASSERT_FALSE(workspace().isChanged());
+    const bool before = project().control(workday).flows.Bv_NightOnlyLowFlow;
+    workspace().settings().ClimateSystemForm = 0;
+    User user;
+    user.inDialog(confirmed([](QDialog& window) {
+        bool& lowAtNight =
+            dynamic_cast<ClimateControlDialog&>(window).draft().control(workday).flows.Bv_NightOnlyLowFlow;
+        lowAtNight = !lowAtNight;
+    }));
+    editClimateControl(&program->window(), workspace());
+    EXPECT_NE(project().control(workday).flows.Bv_NightOnlyLowFlow, before);
+    EXPECT_TRUE(workspace().isChanged());
+    program.reset();
 }
 
 TEST_F(RunningProgram, AnOkThatWouldUndoAnotherWindowsChangeOfTheSameValueIsRefusedNamingIt) {

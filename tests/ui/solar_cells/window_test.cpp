@@ -198,6 +198,35 @@ TEST(SolarCellProduction, BothDiagramsHaveNoLegendABlackGridAndYellowFields) {
         EXPECT_EQ(chart.categories[c - classes.low].isEmpty(), (c - classes.low) % 20 != 0) << c;
 }
 
+// The temperature diagram has its value axis at 0 °C, a short tick down at every second class and a black
+// base line after each field.
+TEST(SolarCellProduction, TheTemperatureDiagramHasItsAxisAtNoughtTicksAndABaseLine) {
+    TestWorkspace workspace;
+    const ::Run& run = *officeWithCells(workspace).run();
+    SolarCellChoices choices;
+    choices.diagram = SolarCellChoices::Diagram::OutdoorTemperature;
+    const Chart chart = solarCellChart(run, choices);
+    const ClassRange classes = run.statistics.classes();
+    ASSERT_LE(classes.low, 0);
+    ASSERT_GE(classes.high, 0);
+    const double nought = -classes.low, last = classes.high - classes.low;
+    ASSERT_EQ(chart.lines.size(), chart.bars.size() + 1);
+    for (int field = 0; field < chart.bars.size(); ++field) {
+        EXPECT_EQ(chart.lines[field].points, (QList<QPointF>{{0, 0}, {last, 0}}));
+        EXPECT_EQ(chart.lines[field].stroke.colour, QColor(Qt::black));
+    }
+    const LineSeries& axis = chart.lines.back();
+    EXPECT_EQ(axis.points, (QList<QPointF>{{nought, 0}, {nought, chart.y.scale->max}}));
+    EXPECT_EQ(axis.stroke.colour, QColor(Qt::black));
+    EXPECT_EQ(axis.stroke.width, 2);
+    EXPECT_EQ(chart.xMarkColour, QColor(Qt::black));
+    ASSERT_EQ(chart.xMarks.size(), (classes.high - classes.low) / 2 + 1);
+    for (int k = 0; k < chart.xMarks.size(); ++k) {
+        EXPECT_EQ(chart.xMarks[k].x(), 2 * k);
+        EXPECT_LT(chart.xMarks[k].y(), 0) << "down from the foot of the plot";
+    }
+}
+
 TEST(SolarCellProduction, TheScaleStepsByOneTwoThreeFourFiveAndTen) {
     struct Case {
         double largest, top;

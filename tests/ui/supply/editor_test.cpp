@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/solar_sketches.h"
+#include "project/supply/priorities.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
@@ -373,6 +375,35 @@ TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
         }
     });
     EXPECT_EQ(titles, QStringList({Strings(5319), Strings(5440)}));
+}
+
+// The power page says whether the unit gives all the heat or at most its limit; the solar page what the sun
+// gives it.
+TEST_F(SupplyEditor, ThePowerAndSolarPagesSayWhatTheUnitGives) {
+    installPlant(workspace, {solarCellHeater, solarCollectorHeater, oilBoiler});
+    QStringList said;
+    edit([&said](QDialog& editor) {
+        showTab(editor, 5370);  // Power
+        for (int row : {0, 1}) {
+            chooseRow(editor, "units", row);
+            said << shownText(editor, "LimetedPowerLabelSolar");
+        }
+        chooseRow(editor, "units", 2);
+        click(editor, "production0");
+        said << shownText(editor, "LimetedPowerLabel");
+        click(editor, "production1");
+        said << shownText(editor, "LimetedPowerLabel");
+    });
+    EXPECT_EQ(said, QStringList({Strings(5318), Strings(5457), Strings(5429), Strings(5500)}));
+}
+
+// A catalogue without heater types is told of as a unit is shown.
+TEST_F(SupplyEditor, ACatalogueWithoutHeaterTypesIsTold) {
+    workspace.libraries().EnergyCatalogue.Heaters.entries.clear();
+    User user;
+    user.acknowledges().inDialog(cancelled([](QDialog&) {}));
+    editHeatSupply(nullptr, workspace);
+    EXPECT_TRUE(user.messages.contains(Strings(5383))) << user.messages.join('|').toStdString();
 }
 
 TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
@@ -870,6 +901,24 @@ TEST_F(SupplyEditor, AUnitThatServesNothingHasTheTanksOfOneThatWorksSeparately) 
     });
 }
 
+TEST_F(SupplyEditor, AUnitWithoutAChoiceOfConsumersShowsItWorksSeparately) {
+    installPlant(workspace, {solarCellHeater, electricBoiler});
+    ASSERT_EQ(servableConsumers(units()[0]), 0);
+    edit([](QDialog& editor) {
+        showTab(editor, 5430);  // Priority
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        chooseRow(editor, "units", 0);
+        // The solar cells have the priority panel beside their own, as a unit that works separately.
+        EXPECT_TRUE(shown("workMode1"));
+        EXPECT_TRUE(control<QRadioButton>(editor, "workMode1").isChecked());
+        EXPECT_TRUE(shown("prior1_1"));
+        click(editor, "workMode0");
+        EXPECT_TRUE(control<QRadioButton>(editor, "workMode1").isChecked()) << "it cannot be switched off";
+        EXPECT_EQ(control<QRadioButton>(editor, "workMode1").text(), "Enheten värmer varje typ separat ");
+        EXPECT_FALSE(captionsIn(editor).contains(Strings(20139))) << "the tanks stand untitled";
+    });
+}
+
 TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
     installPlant(workspace, {groundPump});
     edit([](QDialog& editor) {
@@ -938,7 +987,7 @@ TEST_F(SupplyEditor, ThePickedFuelShowsInThePanelAndNeitherChoiceNorCancelTakesT
                     QStringList captions;
                     for (const QLabel* label : editor.findChildren<QLabel*>()) captions << label->text();
                     EXPECT_TRUE(captions.contains("[kWh energi /" + quantity + "]"));
-                    EXPECT_TRUE(captions.contains("SEK/" + quantity))
+                    EXPECT_TRUE(captions.contains("[SEK/" + quantity + "]"))
                         << "the price in the settings' currency";
                     EXPECT_EQ(shownText(fuels, "HelpLine"),
                               "Bränsle:" + fuel.Name + " (" + fuel.FuelsShortName + ") räknas i " + sort +
@@ -956,6 +1005,49 @@ TEST_F(SupplyEditor, ThePickedFuelShowsInThePanelAndNeitherChoiceNorCancelTakesT
             EXPECT_EQ(std::tuple(unit.FuelNr, unit.Energy, unit.Price.Value, unit.sort),
                       std::tuple(before.FuelNr, before.Energy, before.Price.Value, before.sort));
     }
+}
+
+TEST_F(SupplyEditor, AChosenFuelIsPaintedAsEditedAndThePickerKeepsItsCompleteList) {
+    installPlant(workspace, {oilBoiler});
+    const auto painted = [](const QWidget& box) { return box.styleSheet().contains("255, 255, 0"); };
+    edit(
+        [&](QDialog& editor) {
+            click(editor, "chooseFuel");
+            for (const char* name : {"fuelName", "fuelShort", "sort", "Energy", "FuelCO2", "price"})
+                EXPECT_TRUE(painted(control<QWidget>(editor, name))) << name;
+            control<QRadioButton>(editor, "priceKind1").click();
+            EXPECT_FALSE(painted(control<QWidget>(editor, "priceKind1"))) << "nor is the price kind";
+            EXPECT_EQ(captionsIn(editor).count(Strings(20167)), 1) << "the option alone names the tariff";
+            click(editor, "chooseFuel");
+        },
+        [&](User& user) {
+            user.inDialog([](QDialog& fuels) {
+                const auto& list = control<QTreeWidget>(fuels, "fuels");
+                EXPECT_EQ(list.columnCount(), 1) << "the names alone";
+                EXPECT_FALSE(control<QCheckBox>(fuels, "showAll").isChecked());
+                click(fuels, "showAll");
+                chooseRow(fuels, "fuels", 18);
+                pressOk(fuels);
+            });
+            user.inDialog([](QDialog& fuels) {
+                EXPECT_TRUE(control<QCheckBox>(fuels, "showAll").isChecked()) << "as it was left";
+                const auto& list = control<QTreeWidget>(fuels, "fuels");
+                EXPECT_EQ(list.indexOfTopLevelItem(list.currentItem()), 18) << "on the unit's own fuel, 17";
+                fuels.reject();
+            });
+        });
+}
+
+TEST_F(SupplyEditor, AUnitThatBuysNoFuelHidesOnlyItsPrice) {
+    installPlant(workspace, {solarCollectorHeater, oilBoiler});
+    ASSERT_EQ(units()[0].FuelsMenyNr, 0);
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        for (const char* name :
+             {"fuelName", "fuelShort", "sort", "Energy", "FuelCO2", "chooseFuel", "priceKind"})
+            EXPECT_FALSE(control<QWidget>(editor, name).isHidden()) << name;
+        EXPECT_TRUE(control<QWidget>(editor, "price").isHidden());
+    });
 }
 
 TEST_F(SupplyEditor, TheCollectorIsTestedAsItsTiltIsTypedAndHoldsItWithinAHalfTurn) {
@@ -1048,6 +1140,40 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
     EXPECT_EQ(heaters(), (std::vector{oilBoiler, electricBoiler, airToAirPump}));
     load("loadUnits", "/both.hsu", OffersANewUnit);
     EXPECT_EQ(units(), saved);
+}
+
+TEST_F(SupplyEditor, TheFileCommandsAskUnderTheirTitlesAndALoadDropsTheEditsEvenWithoutAFile) {
+    installPlant(workspace, {groundPump, airToAirPump});
+    const float stored = units().back().LimitedPower;
+    QStringList titles, questions;
+    const auto asks = [&](const QString& answer) {
+        return [&titles, &questions, answer](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            titles << box.windowTitle();
+            questions << box.text();
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == answer) button->click();
+        };
+    };
+    const auto noFile = [&titles](QDialog& dialog) {
+        titles << dialog.windowTitle();
+        dialog.reject();
+    };
+    edit(
+        [&](QDialog& editor) {
+            type(editor, "LimitedPower", "7");
+            trigger(editor, "loadUnit");
+            EXPECT_EQ(shownText(editor, "LimitedPower"), fieldText(stored)) << "the edit went with Yes";
+            EXPECT_FALSE(control<QWidget>(editor, "LimitedPower").styleSheet().contains("255, 255, 0"));
+            trigger(editor, "loadUnits");
+            trigger(editor, "saveUnits");
+        },
+        [&](User& user) {
+            user.inDialog(asks("Ja")).inDialog(noFile).inDialog(asks("Nej")).inDialog(noFile);
+        });
+    EXPECT_EQ(titles, QStringList({Strings(2980), Strings(2980), Strings(2980), Strings(2949)}));
+    EXPECT_EQ(questions, QStringList({Strings(2978).arg(2), Strings(20064)}));
+    EXPECT_FLOAT_EQ(units().back().LimitedPower, stored);
 }
 
 TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {

@@ -25,6 +25,14 @@ const QStringList mayDoNothing{
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
     "Schema för fläkt: Sortera", "Schema för belysning: Sortera",
+    // The modes are looks that change no data, and the graph's entry of the View menu has no action of its
+    // own.
+    "Schema för fläkt: Mode0", "Schema för fläkt: Mode1", "Schema för fläkt: Mode2",
+    "Schema för belysning: Mode0", "Schema för belysning: Mode1", "Schema för belysning: Mode2",
+    "Schema för fläkt: Visa > Graf och tabell", "Schema för belysning: Visa > Graf och tabell",
+    // A row chosen to follow itself, or a row that follows it, keeps its own values: the total's and the
+    // lighting's lists offer such rows.
+    "Månads-driftstider: Kopia0", "Månads-driftstider: Kopia1",
     // A fan's state that is ticked stays ticked when clicked: the default schedule's points at the hygiene
     // flow.
     "Schema för fläkt: hygien0", "Schema för fläkt: hygien2", "Schema för fläkt: hygien3",

@@ -63,7 +63,8 @@ bool Active(Model& model, float outdoorTemp) {
     const int i = classOf(outdoorTemp);
     const float outdoor = model.run.Kv_ClassTemp(DayPart::Day, i);
     if (!(fnc.OutdoorTempLimitMin < outdoor && outdoor < fnc.OutdoorTempLimitMax)) return false;
-    // The class below tells whether the building asked for cooling on its way up to this temperature.
+    // The class below tells whether the building asked for cooling on its way up to this temperature. The
+    // lowest class has none below it and answers for itself, so that −50 °C outdoors does not fail the year.
     const int below = i == -100 ? i : i - 1;
     const float balanceDay = model.run.BalanceTemp(DayPart::Day, below);
     const float balanceNight = model.run.BalanceTemp(DayPart::Night, below);

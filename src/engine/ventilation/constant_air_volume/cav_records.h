@@ -123,6 +123,7 @@ struct Building {
     ClassTable InairTemp;                                     ///< °C
     Array<float, LoadTypes, DayParts, TempClasses> LoadCurv;  ///< W/m²
 
+    /// Always present: a building given no settings has them all 0, and so forced night cooling off.
     ForcedNightCool FNC;
 };
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <cmath>
 #include <limits>
@@ -38,6 +37,20 @@ Row narrow(Row row) {
     if (auto* box = qobject_cast<QLineEdit*>(row.control())) box->setAlignment(Qt::AlignRight);
     return row;
 }
+
+/// A page's window. Its controls are the wizard's, so the wizard shows them.
+class PageWindow : public Dialog {
+public:
+    PageWindow(const QString& title, FlowWizard& wizard) : Dialog(title, &wizard), wizard_(wizard) {
+        setModal(false);
+    }
+
+protected:
+    void refreshShown() override { wizard_.refresh(); }
+
+private:
+    FlowWizard& wizard_;
+};
 
 QLabel* bold(QLabel* label) {
     QFont font = label->font();
@@ -78,9 +91,7 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
               QString::number(s.period(DayPart::Day).StartTimeMinute),
               QString::number(s.period(DayPart::Night).StartTimeHour),
               QString::number(s.period(DayPart::Night).StartTimeMinute)};
-    setCaptions(Strings(23226));  // Ok
-    pages_ = new QStackedWidget;
-    form().add(pages_, 1);
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     addMain();
     addAirTemp();
     addAirFlow();
@@ -94,13 +105,6 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
     fillLosses();
     addLosses();
     addPlainPage(Page::Sfp, Strings(31588));  // Electricity use of the system
-    // The losses' own command row reads OK and CANCEL, the other pages' Ok and Avbryt.
-    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
-    QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Cancel);
-    bindings().watch(cancel, [this, ok, cancel] {
-        ok->setText(plainText(Strings(page_ == Page::Losses ? 16 : 23226)));
-        cancel->setText(page_ == Page::Losses ? Strings(24410) : plainText(Strings(287)));  // CANCEL, Avbryt
-    });
 }
 
 FlowWizard::~FlowWizard() = default;
@@ -116,35 +120,17 @@ bool FlowWizard::confirm() {
     return true;
 }
 
-void FlowWizard::accept() {
-    if (page_ == Page::Main)
-        DraftDialog::accept();
-    else
-        closePage();
+void FlowWizard::done(int result) {
+    for (Dialog* window : windows_)
+        if (window) window->hide();
+    DraftDialog::done(result);
 }
 
-void FlowWizard::reject() {
-    if (page_ == Page::Main)
-        DraftDialog::reject();
-    else
-        closePage();
-}
-
-void FlowWizard::closeEvent(QCloseEvent* event) {
-    // The close box leaves the whole dialog, whichever step is shown.
-    page_ = Page::Main;
-    DraftDialog::closeEvent(event);
-}
-
-void FlowWizard::closePage() {
-    // The flow control is a step of the air flow's, which stays as it was left.
-    page_ = page_ == Page::FlowControl ? Page::AirFlow : Page::Main;
-    pages_->setCurrentIndex(static_cast<int>(page_));
-    refresh();
-}
+QDialog* FlowWizard::pageWindow(Page page) const { return windows_[static_cast<std::size_t>(page)]; }
 
 void FlowWizard::showPage(Page page, int period) {
-    period_ = period;
+    if (page == Page::AirTemp) airTempPeriod_ = period;
+    if (page != Page::FlowControl) period_ = period;
     if (page == Page::AirFlow) {
         flow_.fromButton = period;
         fillFlowPage();
@@ -162,27 +148,44 @@ void FlowWizard::showPage(Page page, int period) {
         fillLosses();
     }
     page_ = page;
-    pages_->setCurrentIndex(static_cast<int>(page));
     refresh();
+    QDialog* window = pageWindow(page);
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-QString FlowWizard::timePeriod() const {
-    return period_ == 0 ? Strings(31591) : period_ == 1 ? Strings(31589) : Strings(31590);  // All day; …
+QString FlowWizard::timePeriod(int period) {
+    return period == 0 ? Strings(31591) : period == 1 ? Strings(31589) : Strings(31590);  // All day; …
 }
 
 Form FlowWizard::addPage(Page page, const QString& title) {
+    const auto index = static_cast<std::size_t>(page);
     auto* host = new QWidget;
-    host->setObjectName("Page" + QString::number(static_cast<int>(page)));
-    const int index = pages_->addWidget(host);
-    Q_ASSERT(index == static_cast<int>(page));
-    Form form(bindings(), host);
-    form.add(bold(bindings().label(title)));
-    return form;
+    host->setObjectName("Page" + QString::number(index));
+    if (page == Page::Main) {
+        form().add(host, 1);
+        return Form(bindings(), host);
+    }
+    // Every other page is a window of its own beside the main form, not modal, several open together; its
+    // Ok and Avbryt close it and nothing else. Those of the heat recovery do nothing: it closes by its frame.
+    auto* window = new PageWindow(title, *this);
+    window->setObjectName("PageWindow" + QString::number(index));
+    window->form().add(host, 1);
+    // The losses' own command row reads OK and CANCEL, the other pages' Ok and Avbryt.
+    if (page == Page::Losses)
+        window->setCaptions(plainText(Strings(16)), Strings(24410));
+    else
+        window->setCaptions(Strings(23226), Strings(23227));
+    if (page == Page::HeatExchange) QObject::disconnect(window->buttonBox(), nullptr, window, nullptr);
+    windows_[index] = window;
+    return Form(bindings(), host);
 }
 
 void FlowWizard::addPlainPage(Page page, const QString& title) {
-    Form form = addPage(page, title);
-    form.add(bindings().label([this] { return systemName(systemType()); }));
+    // These steps hold nothing yet but their Ok and Avbryt.
+    addPage(page, title);
 }
 
 void FlowWizard::addMain() {
@@ -244,7 +247,8 @@ void FlowWizard::addAirTemp() {
     Form form = addPage(Page::AirTemp, Strings(31575));  // Supply-air temperature
     form.add(bindings().label([this] { return systemName(systemType()); }));
     // This page names the day and the night part, and nothing for the whole day.
-    form.add(bindings().label([this] { return period_ == 0 ? QString() : timePeriod(); }))
+    form.add(
+            bindings().label([this] { return airTempPeriod_ == 0 ? QString() : timePeriod(airTempPeriod_); }))
         .named("TimePeriod");
     const auto box = [this](int index) {
         NumberField* field = bindings().number(supplyCurve_[index]);
@@ -302,7 +306,7 @@ void FlowWizard::addAirFlow() {
     form.add(bindings().label([this] { return systemName(systemType()); }));
     // The day period stays empty: the week is never split here.
     form.add(bindings().label(QString())).named("Dayperiod");
-    form.add(bindings().label([this] { return timePeriod(); })).named("TimePeriod");
+    form.add(bindings().label([this] { return timePeriod(flow_.fromButton); })).named("TimePeriod");
     const auto type = [this] { return systemType(); };
     const auto atNight = [this] { return flow_.fromButton != 0 && flow_.fromButton != 1; };
     const auto twoSpeeds = [this] { return settings().Fantype == Two; };
@@ -370,7 +374,8 @@ void FlowWizard::addAirFlow() {
     form.check(Strings(27800), flow_.onlyNightLow)  // Only the minimum flow at night
         .visibleIf([atNight, twoSpeeds] { return atNight() && twoSpeeds(); })
         .named("OnlyNightLowFlow");
-    form.button(Strings(27801), [this] { showPage(Page::FlowControl, period_); })  // Control of the air flow
+    form.button(Strings(27801),
+                [this] { showPage(Page::FlowControl, flow_.fromButton); })  // Control of the air flow
         .visibleIf(
             [this, type] { return type() == SystemType::VariableAirVolume || flow_.outdoorControlled; })
         .named("ControlPoints");
@@ -382,7 +387,7 @@ void FlowWizard::addFlowControl() {
     Form form = addPage(Page::FlowControl, Strings(27801));  // Control of the air flow
     form.add(bindings().label([this] { return systemName(systemType()); }));
     form.add(bindings().label(QString())).named("Dayperiod");
-    form.add(bindings().label([this] { return timePeriod(); }));
+    form.add(bindings().label([this] { return timePeriod(flow_.fromButton); }));
     const auto box = [this](QString& text, const char* name) {
         QLineEdit* field = bindings().text(text);
         field->setObjectName(name);
@@ -399,7 +404,7 @@ void FlowWizard::addFlowControl() {
 
 void FlowWizard::addFanType() {
     Form form = addPage(Page::FanType, Strings(31582));  // Type of fan system
-    form.add(bindings().label([this] { return timePeriod(); }));
+    form.add(bindings().label([this] { return timePeriod(period_); }));
     form.radios({}, fanTypeShown_,
                 {{Single, Strings(31579)}, {Two, Strings(31580)}, {Variable, Strings(31581)}})
         .named("FanTypeShown");
@@ -411,12 +416,21 @@ void FlowWizard::addHeatExchange() {
     form.radios({}, recoveryKind_, {{0, Strings(27809)}, {1, Strings(27810)}}, Qt::Horizontal)
         .named("AdvancedVVX");                                                     // Normal, Advanced
     form.number(Strings(27811), recoveryEfficiency_, {.unit = "%"}).named("Eff");  // Heat-recovery efficiency
-    Form advanced = form.group(Strings(27810));                                    // Advanced
-    advanced.visibleIf([this] { return recoveryKind_ == 1; });
+    // The advanced settings stand on a tab of their own, shown only for the advanced kind.
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName("AvanceradHR");
+    auto* tab = new QWidget;
+    tabs->addTab(tab, Strings(27810));  // Advanced
+    form.add(tabs);
+    bindings().showIf(tabs, [this] { return recoveryKind_ == 1; });
+    Form advanced(bindings(), tab);
     advanced.check(Strings(27812), recoveryChecks_[0]);  // Always run the heat recovery at full power
     advanced.check(Strings(27813), recoveryChecks_[1]);  // No heating after the heat recovery
     advanced.check(Strings(27814), recoveryChecks_[2]);  // Lowest allowed exhaust-air temperature
     advanced.number(Strings(27853), recoveryLowTemp_, {.unit = "°C"});
+    advanced.note(Strings(27869));  // The exhaust air is kept above it, so that the exchanger does not freeze
     advanced.check(Strings(27815), recoveryChecks_[3]);  // Lower efficiency with cold exhaust air
     advanced.radios({}, recoveryVariation_, {{0, Strings(27816)}, {1, Strings(27817)}});  // Static, Varying
+    advanced.number(Strings(27871), recoveryLowEfficiency_, {.unit = "%"});               // Lowest efficiency
+    advanced.note(Strings(27870));  // In cold weather the efficiency falls to this
 }

@@ -7,7 +7,6 @@
 #include "ui/hvac/flow_wizard/loss_figures.h"
 #include "ui/kit/dialog.h"
 
-class QStackedWidget;
 class QTabWidget;
 struct Run;
 class Workspace;
@@ -29,9 +28,8 @@ struct WizardContext {
 
 /// The climate-control system of one day type in the layout of 2012: when the day and the night start,
 /// whether they differ, and the kind of fan, with pages on the supply air, the air flows, the fans, heat
-/// recovery, cooling and the losses. The pages are steps of the one dialog and store nothing: on a page the
-/// dialog's OK and Cancel close the page and lead back to the step it was opened from, and only OK on the
-/// first step keeps anything.
+/// recovery, cooling and the losses. Each page is a window of its own beside the main form, not modal, and
+/// several may be open together; they all edit the one draft, and only the main form's Ok keeps it.
 class FlowWizard : public DraftDialog<ClimateControlDraft> {
 public:
     enum class Page {
@@ -51,21 +49,23 @@ public:
     FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext context, QWidget* parent);
     ~FlowWizard() override;
 
-    /// Shows a step. The flow and supply-air steps first need the period they describe, as their buttons on
-    /// the first step give it: 0 the whole day, 1 the day, 2 the night.
+    /// Shows a page. The flow and supply-air pages first need the period they describe, as their buttons on
+    /// the main form give it: 0 the whole day, 1 the day, 2 the night.
     void showPage(Page page, int period = 0);
+    /// The page shown last.
     Page page() const { return page_; }
+    /// The window of a page; none for the main form, which is the wizard itself.
+    QDialog* pageWindow(Page page) const;
 
     QH5_2012_HVAC& settings() { return draft().Hvac2012Project(dayType_); }
     const QH5_2012_HVAC& settings() const { return draft().Hvac2012Project(dayType_); }
     SystemType systemType() const;
 
-    void accept() override;
-    void reject() override;
+    /// The pages close with the main form.
+    void done(int result) override;
 
 protected:
     bool confirm() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct FlowPage {
@@ -109,28 +109,32 @@ private:
     void addLossTransmission(Form form);
     void addLossRunValues(Form form);
     void addPlainPage(Page page, const QString& title);
-    /// Leaves a step for the one it was opened from.
-    void closePage();
     void fillFlowPage();
     void fillLosses();
     void automaticFullFlow();
     FanLossFigures lossFigures() const;
     /// The figures shown, worked out again when a fan's placement or efficiency or a share is changed; the
     /// motor efficiencies wait for the next of these.
-    void recalcFanLosses() { shownLoss_ = lossFigures(); }
+    void recalcFanLosses() {
+        shownLoss_ = lossFigures();
+        shownMotorEff_ = {loss_.fans.supplyMotorEff, loss_.fans.exhaustMotorEff};
+    }
     double rowChange(int row) const;
-    QString timePeriod() const;
+    static QString timePeriod(int period);
 
     DayType dayType_;
     WizardContext context_;
     const Run* last_;
-    QStackedWidget* pages_ = nullptr;
+    std::array<Dialog*, 11> windows_{};  ///< each page's window, by `Page`; none for the main form
     Page page_ = Page::Main;
-    int period_ = 0;
+    int period_ = 0;         ///< of the last page opened for a period
+    int airTempPeriod_ = 0;  ///< of the supply-air page
     std::array<QString, 4> times_;
     FlowPage flow_;
     LossPage loss_;
     FanLossFigures shownLoss_;
+    std::array<double, 2>
+        shownMotorEff_{};  ///< the motor efficiencies the figures follow, supply and exhaust, %
     // What the pages show but do not keep.
     std::array<double, 4> supplyCurve_{};
     bool demandTemp_ = false, tempCheck_ = false;
@@ -140,6 +144,7 @@ private:
     std::array<bool, 4> recoveryChecks_{};
     int recoveryVariation_ = 0;
     double recoveryLowTemp_ = 0;
+    double recoveryLowEfficiency_ = 0;
 };
 
 /// The wizard on the project's climate-control system; its OK keeps the settings and recalculates.

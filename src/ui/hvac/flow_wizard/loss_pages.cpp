@@ -73,6 +73,7 @@ double FlowWizard::rowChange(int row) const {
 void FlowWizard::addLosses() {
     Form form = addPage(Page::Losses, Strings(27820));  // Losses of the system
     QTabWidget* tabs = form.tabs();
+    tabs->setObjectName("LossTabs");
     addLossFans(form.page(tabs, Strings(27866)));          // Fans
     addLossTransmission(form.page(tabs, Strings(27838)));  // Transmission through the duct walls
     addLossRunValues(form.page(tabs, Strings(27852)));     // See temperatures
@@ -132,6 +133,10 @@ void FlowWizard::addLossFans(Form form) {
         shape.exhaustFanAfter = loss_.exhaustFanAfterExchanger;
         shape.supplyMotorPlace = loss_.supplyMotorPlace;
         shape.exhaustMotorPlace = loss_.exhaustMotorPlace;
+        // A motor efficiency that no motor can have marks its motor, once the figures follow it.
+        const auto impossible = [](double efficiency) { return efficiency < 0 || efficiency > 100; };
+        shape.supplyMotorWarned = impossible(shownMotorEff_[0]);
+        shape.exhaustMotorWarned = impossible(shownMotorEff_[1]);
         shape.sectionShown.fill(true);
         return shape;
     });
@@ -169,7 +174,7 @@ void FlowWizard::addLossFans(Form form) {
     for (int k = 0; k < 6; ++k) {
         QWidget* cell = stack({beside({shareBox(k), bindings().label("[%]")}),
                                figure("DiffTemp" + QString::number(k),
-                                      [this, k] { return twoDecimals(shownLoss_.rises[k]) + " °C"; })});
+                                      [this, k] { return twoDecimals(shownLoss_.rises[k]) + "°C"; })});
         if (k == 1 || k == 4) bindings().showIf(cell, exchangerShown);
         schematic->place(cell, k < 3 ? UnitSchematic::SupplyValues : UnitSchematic::ExhaustValues,
                          UnitSchematic::columnOf(k));
@@ -181,13 +186,13 @@ void FlowWizard::addLossFans(Form form) {
     QLabel* supplyMotor =
         figure("DiffTemp8", [this] { return twoDecimals(shownLoss_.supplyMotorHeat) + " kW/(m³/s)"; });
     bindings().showIf(supplyMotor, [this] { return loss_.supplyMotorPlace != 0; });
-    schematic->place(stack({figure("DiffTemp6", [this] { return twoDecimals(shownLoss_.rises[6]) + " °C"; }),
-                            supplyMotor}),
-                     UnitSchematic::SupplyValues, fanColumn(loss_.fans.supplyFanAfterExchanger, true));
+    schematic->place(
+        stack({figure("DiffTemp6", [this] { return twoDecimals(shownLoss_.rises[6]) + "°C"; }), supplyMotor}),
+        UnitSchematic::SupplyValues, fanColumn(loss_.fans.supplyFanAfterExchanger, true));
     QLabel* exhaustMotor =
         figure("DiffTemp9", [this] { return twoDecimals(shownLoss_.exhaustMotorHeat) + " kW/(m³/s)"; });
     bindings().showIf(exhaustMotor, [this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
-    schematic->place(stack({figure("DiffTemp7", [this] { return twoDecimals(shownLoss_.rises[7]) + " °C"; }),
+    schematic->place(stack({figure("DiffTemp7", [this] { return twoDecimals(shownLoss_.rises[7]) + "°C"; }),
                             exhaustMotor}),
                      UnitSchematic::ExhaustValues, fanColumn(loss_.exhaustFanAfterExchanger, false));
     // What no duct takes is lost to the surroundings.
@@ -331,7 +336,7 @@ void FlowWizard::addLossRunValues(Form form) {
     values.figures(Strings(27855),
                    {shown(room), "", "", shown([air, room] { return room() - air().InAirTemp_3; })});
     values.figures(Strings(27861) + " " + Strings(27855),
-                   {shown(returnRoom), "", "", ""});  // Exhaust air ROOM
+                   {shown(returnRoom), "", "", "-"});  // Exhaust air ROOM; nothing before it to rise from
     values.figures(Strings(27861) + " 1",
                    {shown([air] { return air().ReturnTemp_1; }), "", "",
                     shown([air, returnRoom] { return air().ReturnTemp_1 - returnRoom(); })});

@@ -89,26 +89,25 @@ QList<UnitSchematic::Mark> UnitSchematic::marks() const {
                     supply ? 1 : 0});
     }
 
-    // Each fan, its blade pointing down the flow, and its motor: on the duct beside the fan, or outside it
-    // towards the other duct.
-    const auto fan = [&](int index, double y, bool after, bool towardsRoom, int motorPlace) {
+    // Each fan, its blade pointing down the flow, and a motor outside the duct off it, towards the other
+    // duct; a motor in the duct is the fan's own and is not drawn.
+    const auto fan = [&](int index, double y, bool after, bool towardsRoom, int motorPlace, bool warned) {
         const bool inner = towardsRoom == after;
         const double x = cell(Between, inner ? InnerFan : OuterFan).center().x();
         out.append({"Fan" + QString::number(index),
                     QRectF(x - fanRadius, y - fanRadius, 2 * fanRadius, 2 * fanRadius),
                     {},
                     towardsRoom});
-        const double beside = towardsRoom ? x - fanRadius - motorSide - 2 : x + fanRadius + 2;
+        if (motorPlace == 0) return;
         const double outward = index == 0 ? -1 : 1;  // towards the other duct
-        const QPointF corner =
-            motorPlace == 0
-                ? QPointF(beside, y - motorSide / 2)
-                : QPointF(x - motorSide / 2, y + outward * (ductHalf + 6) - (outward < 0 ? motorSide : 0));
-        out.append(
-            {"Fange" + QString::number(index), QRectF(corner, QSizeF(motorSide, motorSide)), {}, motorPlace});
+        const QPointF corner(x - motorSide / 2, y + outward * (ductHalf + 6) - (outward < 0 ? motorSide : 0));
+        out.append({"Fange" + QString::number(warned ? index + 2 : index),
+                    QRectF(corner, QSizeF(motorSide, motorSide)),
+                    {},
+                    motorPlace});
     };
-    fan(0, supplyY, s.supplyFanAfter, true, s.supplyMotorPlace);
-    fan(1, exhaustY, !s.exhaustOnly && s.exhaustFanAfter, false, s.exhaustMotorPlace);
+    fan(0, supplyY, s.supplyFanAfter, true, s.supplyMotorPlace, s.supplyMotorWarned);
+    fan(1, exhaustY, !s.exhaustOnly && s.exhaustFanAfter, false, s.exhaustMotorPlace, s.exhaustMotorWarned);
 
     // The temperature points: t1 and t2 where the supply air enters and leaves the exchanger, t4 and t3
     // where the exhaust air does, t5 where the supply air enters the room and t6 where the exhaust air
@@ -163,7 +162,16 @@ void drawUnitSchematic(const Canvas& canvas, const QList<UnitSchematic::Mark>& m
         } else if (startsWith(m.name, "Fange")) {
             const QColor ground = m.variant == 1 ? heatedSpace : m.variant == 2 ? unheatedSpace : Qt::white;
             canvas.box(r, {ground}, outline);
-            canvas.ellipse(r.adjusted(3, 3, -3, -3), {colours::axis});
+            if (m.name == "Fange2" || m.name == "Fange3") {
+                // A warning: the motor's efficiency cannot be.
+                canvas.polygon({{QPointF(r.center().x(), r.top() + 2), r.bottomRight() + QPointF(-2, -2),
+                                 r.bottomLeft() + QPointF(2, -2)}},
+                               {colours::sun}, outline);
+                canvas.text(r.center() + QPointF(0, 2), "!",
+                            {.colour = colours::text, .align = Qt::AlignCenter});
+            } else {
+                canvas.ellipse(r.adjusted(3, 3, -3, -3), {colours::axis});
+            }
         } else if (startsWith(m.name, "Fan")) {
             canvas.ellipse(r, {Qt::white}, outline);
             const QPointF c = r.center();

@@ -28,10 +28,14 @@ public:
         bool exhaustFanAfter = true;  ///< the exhaust fan after the exchanger, outdoors
         int supplyMotorPlace = 0;     ///< 0 in the duct, 1 in a heated space, 2 in an unheated one
         int exhaustMotorPlace = 0;
+        bool supplyMotorWarned = false;  ///< its efficiency is below 0 or above 100 %
+        bool exhaustMotorWarned = false;
         std::array<bool, 6> sectionShown{};  ///< loss arrows: 0..2 supply side, 3..5 exhaust side
     };
 
-    /// A part of the drawing and where it lies, in the widget's pixels. Texts carry their text.
+    /// A part of the drawing and where it lies, in the widget's pixels. Texts carry their text. A motor in
+    /// the duct is not drawn; one outside is "Fange0" (supply) or "Fange1" (exhaust), or "Fange2" or "Fange3"
+    /// with a warning where its efficiency cannot be.
     struct Mark {
         QString name;
         QRectF place;

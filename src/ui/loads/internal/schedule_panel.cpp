@@ -25,7 +25,8 @@ QList<LiveText> loadColumnHeadings(const Condition& seasonsApart, std::array<int
 
 namespace {
 
-constexpr QSize pictureSize{176, 44};
+// High enough for the means that hang from a fifth of its height.
+constexpr QSize pictureSize{176, 64};
 
 // A caption wider than the schedule's picture takes two lines, broken at the blank that leaves the longer
 // line shortest, so that the caption does not widen the schedule's column and with it the window.
@@ -84,25 +85,15 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     static_cast<QBoxLayout*>(nameBox->parentWidget()->layout())->setStretchFactor(nameBox, 1);
     nameBox->setObjectName("NamnSh" + name);
 
-    // The schedule on its own scale.
+    // The schedule on its own scale, with its means by day and by night written into it.
     const auto draw = [schedule](const Canvas& canvas) {
-        if (schedule()) DrawShema(canvas, *schedule());
+        if (!schedule()) return;
+        DrawShema(canvas, *schedule());
+        drawScheduleMeans(canvas, *schedule());
     };
     QWidget* picture = boundDrawing(bindings, draw, pictureSize);
     bindings.showIf(picture, shown);
     form.add(picture, 1).named("Shedule" + name);
-    // Mean by day: …, Mean by night: …
-    // Mean by day: …, Mean by night: …; the room for them is kept, so the window never has to grow.
-    QWidget* means = form.note([schedule] {
-                             if (!schedule()) return QString();
-                             const PerDayPart<float> mean = schedule()->meanLevels();
-                             return Strings(3169) + formatFixed(mean(DayPart::Day), 2) + "\n" +
-                                    Strings(3170) + formatFixed(mean(DayPart::Night), 2);
-                         })
-                         .named("MeanSh" + name)
-                         .visibleIf(shown)
-                         .control();
-    means->setMinimumHeight(2 * means->fontMetrics().lineSpacing() + 2);
 
     // Edit, Use and edit a schedule
     QPushButton* edit = bindings.button(

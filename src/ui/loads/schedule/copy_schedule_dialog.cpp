@@ -80,7 +80,8 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLook
                 {{static_cast<int>(Season::Summer), Strings(10022)},
                  {static_cast<int>(Season::Winter), Strings(10023)}})
         .named("Frår");
-    seasons.note(Strings(16068)).named("Frame_SameYear").visibleIf([this] { return !differs(); });
+    // The same all year, behind a blank
+    seasons.note(" " + Strings(16068)).named("Frame_SameYear").visibleIf([this] { return !differs(); });
 
     // Fan, Lighting, Persons, Machines: the load kinds in their order
     side[0]

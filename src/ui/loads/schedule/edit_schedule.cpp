@@ -65,10 +65,8 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
                             key.dayType,  // Power
                             key.roomType,
                             differsOverYear(loads, key.dayType)};
-    subject.description =
-        cooling ? subject.title + ", " +
-                      withinSentence(seasonal ? nameOf(key.season) : Strings(16061))  // All year
-                : withDayType(Strings(descriptionText(key, seasonal)));
+    // A local cooling unit's schedule is named by its title alone.
+    if (!cooling) subject.description = withDayType(Strings(descriptionText(key, seasonal)));
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
     if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)
         subject.quantity = {Strings(2643), Strings(3640)};  // Persons, pcs

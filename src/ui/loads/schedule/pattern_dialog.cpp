@@ -11,10 +11,10 @@ QString patternLevelText(const Shema& schedule, float level) {
     return Strings(level == fanFullSpeed ? 2199 : level == fanHalfSpeed ? 2198 : 2200);  // hel, halv, hyg.
 }
 
-PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
+PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quantity*/, QWidget* parent,
                              SchedulePattern* kept)
     : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
-    setCaptions(Strings(1809), Strings(16070));                                       // &ok, &avbryt
+    setCaptions(Strings(1809), Strings(1002));                                        // &ok, &avbryt
     form().note(Strings(16021));                                // Make a pattern of a number of sequences
     form().number(Strings(2208), pattern_.påsl).named("påsl");  // Sequences
     form()
@@ -26,12 +26,13 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
         // Sequence length [min]; a length that is not above 0 gives changes at falling or equal times
         .numbers(Strings(2203), {pattern_.minutes[0], pattern_.minutes[1]})
         .named("SekvTid");
-    form()
-        .cells(quantity.name,
-               {levelField(bindings(), schedule, pattern_.levels[0]),
-                levelField(bindings(), schedule, pattern_.levels[1])},
-               schedule.Vag ? QString() : quantity.unit)
-        .named("Eff");
+    if (schedule.Vag)
+        addFanStates(schedule);
+    else
+        form()
+            .cells(Strings(2201),  // Power [W/m2]
+                   {bindings().number(pattern_.levels[0]), bindings().number(pattern_.levels[1])})
+            .named("Eff");
     form().check(Strings(3445), pattern_.integrera).named("integrera");  // Keep earlier changes
     QWidget* preview =
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
@@ -45,11 +46,37 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
         .named("Label11");  // NO PATTERN
 }
 
+void PatternDialog::addFanStates(const Shema& schedule) {
+    const bool twoSpeeds = allowedLevel(schedule, fanHalfSpeed) == fanHalfSpeed;
+    // Hygiene flow; half speed; full speed, or running for a fan of one speed
+    QList<LiveText> columns{Strings(2299)};
+    if (twoSpeeds) columns << Strings(2300);
+    form().headings(columns << Strings(twoSpeeds ? 2301 : 2302));
+    for (int part = 0; part < 2; ++part) {
+        QList<QWidget*> boxes;
+        for (float state : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed}) {
+            if (state == fanHalfSpeed && !twoSpeeds) continue;
+            // Ticking a state unticks the others of its part; unticking leaves the part on the hygiene flow.
+            const Bound<bool> ticked{
+                [this, part, state] { return pattern_.stateTicked[part] && pattern_.levels[part] == state; },
+                [this, part, state](bool on) {
+                    pattern_.stateTicked[part] = on;
+                    pattern_.levels[part] = on ? state : fanHygieneFlow;
+                }};
+            boxes << bindings().check(Strings(3422), ticked);  // State
+        }
+        form().cells(Strings(part == 0 ? 2206 : 2205), boxes).named(part == 0 ? "Fan_a_1_" : "Fan_a_2_");
+    }
+}
+
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
     const std::optional<PatternSketch> sketch = patternSketch(pattern_);
     if (!sketch) return;
-    const auto levelText = [this](float level) { return patternLevelText(draft(), level); };
-    drawPatternSketch(canvas, *sketch, {levelText(pattern_.levels[0]), levelText(pattern_.levels[1])},
+    const auto levelText = [this](int part) {
+        const bool named = !draft().Vag || pattern_.stateTicked[part];
+        return named ? patternLevelText(draft(), pattern_.levels[part]) : QString();
+    };
+    drawPatternSketch(canvas, *sketch, {levelText(0), levelText(1)},
                       {numberText(pattern_.minutes[0]), numberText(pattern_.minutes[1])});
 }
 

@@ -18,6 +18,8 @@ public:
 
 private:
     bool confirm() override;
+    /// A fan's part is one of its states, ticked among boxes under their names.
+    void addFanStates(const Shema& schedule);
     /// The pattern alone, before it is put into the schedule.
     void PatternPreview(const Canvas& canvas) const;
 

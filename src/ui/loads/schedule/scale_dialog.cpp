@@ -2,7 +2,7 @@
 
 #include "core/texts.h"
 
-ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
+ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& /*quantity*/, QWidget* parent)
     : DraftDialog(Strings(2271).remove("…"), schedule, parent),  // Rescale
       old_(levelRange(schedule)),
       new_(old_) {
@@ -11,7 +11,7 @@ ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, Q
         return form().cells(Strings(label),
                             {bindings().figure(fieldText(now, 3, true)),
                              bindings().number(wanted, {.decimals = 3, .keepZeros = true})},
-                            "[" + quantity.unit + "]");
+                            "[W/m²]");
     };
     form().heading(Strings(old_.isFlat() ? 2216 : 2212));  // Set a new value, Rescale the schedule
     form().headings({{}, Strings(2213)});                  // change to

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -38,6 +39,13 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       others_(std::move(others)),
       settings_(settings),
       templateBox_(schedule.Namn) {
+    // A fan's axis runs to 1.2 whatever the schedule held, and its pattern starts on the hygiene flow and
+    // goes to full speed.
+    if (schedule.Vag) {
+        draft().MaxEVärdeAuto = false;
+        draft().MaxEVärde = 1.2f;
+        lastPattern_.levels = {fanHygieneFlow, fanFullSpeed};
+    }
     if (look.templates) {
         templates_ = *look.templates;
     } else {
@@ -105,12 +113,39 @@ void PowerSche::addPoints(Form form) {
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
-    // Move, Add, Remove
-    const Options tools{{ScheduleTool::Move, Strings(16065)},
-                        {ScheduleTool::Add, Strings(2320)},
-                        {ScheduleTool::Remove, Strings(2319)}};
-    // Where the graph only shows, the modes are offered all the same and change nothing.
-    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
+    // Where the graph only shows, the modes are offered all the same and change nothing. The mode chosen is
+    // the red button, and the graph's mode label names it while the graph shows.
+    auto* modes = new QWidget;
+    modes->setObjectName("Mode");
+    auto* row = new QHBoxLayout(modes);
+    row->setContentsMargins({});
+    const std::pair<ScheduleTool, int> tools[] = {{ScheduleTool::Move, 16065},
+                                                  {ScheduleTool::Add, 2320},
+                                                  {ScheduleTool::Remove, 2319}};  // Normal, Add, Remove
+    // The Swedish captions take their first letters as keys; a translation may need those letters for the
+    // menus ("&Tööriistad" and "&Tavaline"), and goes without.
+    const QString key = currentLanguage() == swedishLanguage ? "&" : "";
+    for (const auto& [tool, caption] : tools) {
+        QPushButton* button =
+            bindings().button(key + Strings(caption), [graph, tool] { graph->tool = tool; });
+        button->setObjectName("Mode" + QString::number(static_cast<int>(tool)));
+        bindings().watch(button, [button, graph, tool] {
+            QPalette palette;
+            if (graph->tool == tool) palette.setColor(QPalette::Button, QColor(255, 0, 0));
+            button->setPalette(palette);
+        });
+        row->addWidget(button);
+    }
+    QLabel* mode = bindings().label([graph] {
+        return Strings(graph->tool == ScheduleTool::Add      ? 2320
+                       : graph->tool == ScheduleTool::Remove ? 2319
+                                                             : 468);
+    });
+    mode->setObjectName("Graph_mode");
+    bindings().showIf(mode, [this, graph] { return !listView_ && graph->tool != ScheduleTool::Move; });
+    row->addWidget(mode);
+    row->addStretch();
+    form.add(modes);
     form.add(graph, 1).named("graf");
 
     const auto withUnit = [this](float value) {
@@ -187,9 +222,12 @@ void PowerSche::addOtherMenus() {
     if (!draft().Vag) addEntry(tools, Strings(2271), opening<ScaleDialog>());
 
     QMenu* view = addMenu(Strings(2272));  // View
+    // The lists take the table's place; the graph's entry has no action of its own, and only names the view
+    // the editor opens in.
     for (const bool list : {false, true}) {
-        QAction* entry =
-            addEntry(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
+        QAction* entry = addEntry(view, Strings(list ? 2274 : 2273), [this, list] {  // List, Table
+            if (list) listView_ = true;
+        });
         entry->setCheckable(true);
         bindings().watch(this, [this, entry, list] { entry->setChecked(listView_ == list); });
     }

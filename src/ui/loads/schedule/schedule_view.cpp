@@ -27,17 +27,9 @@ void ScheduleView::draw(const Canvas& canvas) const {
         shown.MaxEVärdeAuto = false;
         shown.MaxEVärde = grip_->axisTop;
     }
-    // Where the graph only shows, it lies on a light orange panel.
-    if (!editable) canvas.inPixels().box(canvas.area(), {QColor(255, 192, 128)});
-    const Canvas plot = drawScheduleGraph(canvas, shown, levelTitle(shown, quantity_));
-    plot_ = plot.mapping();
-    // The switches are marked where they can be taken hold of.
-    if (!editable) return;
-    for (int index = 1; index <= shown.Ntal(); ++index) {
-        const QPointF corner(shown.Mat[index].time, shown.Mat[index].level);
-        if (plot_.area().adjusted(-1, -1, 1, 1).contains(plot_.toPixels(corner)))
-            plot.dot(corner, 3.5, {Qt::white}, {colours::text, 1.5});
-    }
+    // The graph lies on a light orange panel, its axes named by their labels alone.
+    canvas.inPixels().box(canvas.area(), {QColor(255, 192, 128)});
+    plot_ = drawScheduleGraph(canvas, shown, {}, false).mapping();
 }
 
 const Mapping& ScheduleView::plot() const {
@@ -68,8 +60,9 @@ std::optional<int> ScheduleView::switchNear(QPointF position) const {
 }
 
 void ScheduleView::mousePressEvent(QMouseEvent* event) {
+    // How to draw, for a second
     if (event->button() == Qt::RightButton)
-        QToolTip::showText(event->globalPosition().toPoint(), Strings(2318), this);  // How to draw
+        QToolTip::showText(event->globalPosition().toPoint(), Strings(2318), this, {}, 1000);
     if (!editable) return;
     const bool onPlot = plot().area().adjusted(-reach, -reach, reach, reach).contains(event->position());
     if (event->button() == Qt::LeftButton && onPlot) bindings_.edit(this, [&] { press(event->position()); });

@@ -90,6 +90,8 @@ QWidget* addPointRow(Form& form, Shema& schedule, int row, const PointNumber& fi
         levels.front()->setObjectName(QString("eff_l%1").arg(row));
     }
     QList<QWidget*> cells{time};
+    // The row of the end alone holds a time, which stands in the column of the times.
+    if (row >= levelRows) cells.resize(1 + (!schedule.Vag ? 1 : hasHalfSpeed(schedule) ? 3 : 2), nullptr);
     for (QWidget* level : levels) {
         bindings.showIf(level, [&schedule, number] { return number() <= schedule.Ntal(); });
         cells << (schedule.Vag ? centred(level) : level);
@@ -194,8 +196,11 @@ int lineAt(const QTreeWidget* list, QPoint at) {
     return index.isValid() ? index.row() : -1;
 }
 
-QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name) {
-    QLineEdit* box = bindings.text({[text] { return text(); }, [](const QString&) {}});
+/// Until the pointer first tells it what to show, a read-out holds "00:00".
+QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name,
+                   const std::shared_ptr<ListState>& state) {
+    QLineEdit* box = bindings.text(
+        {[text, state] { return state->filled ? text() : QString("00:00"); }, [](const QString&) {}});
     box->setReadOnly(true);
     box->setObjectName(name);
     return box;
@@ -203,7 +208,7 @@ QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name) {
 
 }  // namespace
 
-void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, ScheduleOptions& options) {
+void skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, ScheduleOptions& options) {
     Bindings& bindings = form.bindings();
     const auto state = std::make_shared<ListState>();
     const auto times = [&schedule, state] {
@@ -295,10 +300,10 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     const auto level = [](const SchedulePoint& point) { return numberText(point.level); };
 
     Form interval = form.group();
-    interval.cells(Strings(2245), {readOut(bindings, pointText(levelPoint, clock), "twv0")});  // from
-    interval.cells(
-        Strings(2244),
-        {readOut(bindings, pointText([levelPoint] { return levelPoint() + 1; }, clock), "twv1")});  // to
+    interval.cells(Strings(2245), {readOut(bindings, pointText(levelPoint, clock), "twv0", state)});  // from
+    interval.cells(Strings(2244),
+                   {readOut(bindings, pointText([levelPoint] { return levelPoint() + 1; }, clock), "twv1",
+                            state)});  // to
     const auto typeLevel = [&schedule, &options, levelPoint](double typed) {
         const auto typedLevel = static_cast<float>(typed);
         if (levelPoint() > 0) return setLevel(schedule, levelPoint(), typedLevel);
@@ -307,27 +312,33 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
         options.OffLevel = typedLevel;
         options.offeff = numberText(typedLevel);
     };
+    // "00" until the pointer first tells it which interval to show.
+    const auto levelShown = [state](double level) {
+        return state->filled ? numberText(level) : QString("00");
+    };
     QWidget* typedLevel =
-        bindings.number({[&schedule, levelPoint] { return schedule.Mat[levelPoint()].level; }, typeLevel});
+        bindings.number({[&schedule, levelPoint] { return schedule.Mat[levelPoint()].level; }, typeLevel},
+                        {.format = levelShown});
     typedLevel->setObjectName("twv2");
-    interval.cells(Strings(2243), {typedLevel}, quantity.unit);  // is the power
+    interval.cells(Strings(2243), {typedLevel}, "W/m2");  // is the power
     interval.visibleIf([state] { return state->shown == 0; });
 
     Form change = form.group();
-    QLineEdit* typedTime =
-        clockField(bindings, {[&schedule, switchPoint] { return schedule.Mat[switchPoint()].time; },
-                              [&schedule, switchPoint](double minutes) {
-                                  schedule.Mat[switchPoint()].time = static_cast<float>(minutes);
-                              }});
+    QLineEdit* typedTime = clockField(
+        bindings,
+        {[&schedule, switchPoint, state] { return state->filled ? schedule.Mat[switchPoint()].time : 0; },
+         [&schedule, switchPoint](double minutes) {
+             schedule.Mat[switchPoint()].time = static_cast<float>(minutes);
+         }});
     typedTime->setObjectName("twv3");
-    change.cells(Strings(2248), {typedTime});  // At
-    change.cells(Strings(2246),
-                 {readOut(bindings, pointText([switchPoint] { return switchPoint() - 1; }, level), "twv4")},
-                 quantity.unit);  // The power goes from
-    change.cells(Strings(2247), {readOut(bindings, pointText(switchPoint, level), "twv5")},
-                 quantity.unit);  // to
+    // The power goes from … to … at
+    change.cells(
+        Strings(2246),
+        {readOut(bindings, pointText([switchPoint] { return switchPoint() - 1; }, level), "twv4", state)});
+    change.cells(Strings(2247), {readOut(bindings, pointText(switchPoint, level), "twv5", state)});
+    change.cells(Strings(2248), {typedTime});
     change.visibleIf([state] { return state->shown == 1; });
-    // The interval's read-out shows from the start. The editor's running count of points, which stays 0, is
-    // shown once the read-outs are filled.
+    // The interval's read-out shows from the start, with the boxes' first texts. The editor's running count
+    // of points, which stays 0, is shown once the read-outs are filled.
     form.note([state] { return state->filled ? QString("0") : QString(); }).named("Tm");
 }

@@ -8,25 +8,20 @@
 
 namespace {
 
-QStringList rowOf(const PrimEnergyData& catalogue, int number) {
-    const CatalogueFuel& fuel = catalogue.Fuels.Unit(number);
-    if (fuel.FuelsMenyNr == 0) return {fuel.Name};
-    const QString sort = catalogue.Sorts.Unit(fuel.FuelsSortNr).Name;
-    return {fuel.Name, fieldText(fuel.FuelsEnergy) + " kWh/" + sort,
-            fieldText(fuel.FuelsPrice) + " " + Strings(-7) + sort,
-            fieldText(fuel.FuelsCO2, 3, true) + " kg/kWh"};  // a column of like decimals
-}
+/// The list holds the fuels' names alone: the help line tells the rest of the one it stands on.
+QStringList rowOf(const PrimEnergyData& catalogue, int number) { return {catalogue.Fuels.Unit(number).Name}; }
 
 }  // namespace
 
 FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent,
-                       std::function<void(int)> preview, QString currency)
+                       std::function<void(int)> preview, QString currency, bool showAll)
     : DraftDialog(Strings(5355), fuelNr, parent),
       catalogue_(catalogue),
       preview_(std::move(preview)),
       currency_(std::move(currency)) {  // Fuel
     setCaptions(Strings(30317));        // Choose
-    showAll_ = catalogue.Fuels.contains(fuelNr) && !listed().contains(fuelNr);
+    // It opens on the unit's own fuel, which the short list may lack.
+    showAll_ = showAll || (catalogue.Fuels.contains(fuelNr) && !listed().contains(fuelNr));
     const auto rows = [this] {
         QList<QStringList> all;
         for (int number : listed()) all << rowOf(catalogue_, number);
@@ -36,13 +31,11 @@ FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* par
     };
     const Bound<int> current{[this] { return listed().indexOf(draft()); },
                              [this](int row) { draft() = listed().value(row, draft()); }};
-    // Fuel, Energy content, Energy price, CO2 emission
-    QTreeWidget* list = boundList(
-        bindings(), {{Strings(5355)}, {Strings(5506), true}, {Strings(7502), true}, {Strings(20162), true}},
-        rows, current, [this] {
-            if (listed().contains(draft())) accept();
-        });
-    list->setMinimumSize(680, 320);
+    QTreeWidget* list = boundList(bindings(), {{Strings(5355)}}, rows, current, [this] {
+        if (listed().contains(draft())) accept();
+    });
+    list->setHeaderHidden(true);
+    list->setMinimumSize(360, 320);
     form().add(list, 1).named("fuels");
     form().check(Strings(20169), showAll_).named("showAll");  // Show the complete list
     form().note([this] { return helpLine(); }).named("HelpLine");

@@ -12,8 +12,12 @@ class FuelDialog : public DraftDialog<int> {
 public:
     /// `preview` is told each fuel that the list comes to stand on, the first one too. `currency` names the
     /// prices.
+    /// `showAll` opens it on the complete list; it opens so too where the short list lacks the unit's fuel.
     FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent,
-               std::function<void(int)> preview = {}, QString currency = {});
+               std::function<void(int)> preview = {}, QString currency = {}, bool showAll = false);
+
+    /// Whether "Visa komplett lista" was ticked as it closed.
+    bool showsAll() const { return showAll_; }
 
 private:
     QList<int> listed() const;

@@ -46,8 +46,9 @@ void addFuelData(Form group, EnergiTillforsel& editor) {
     const auto fuel = editor.field(&Unit::Fuel);
     // The section's captions are its own, the same in every language.
     group.text(QString("Bränsle"), [fuel]() -> QString& { return fuel().Name; }).named("fuelName");
-    group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; });  // Short name
-    group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");     // Unit of quantity
+    group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; })
+        .named("fuelShort");                                                     // Short name
+    group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");  // Unit of quantity
     group
         .number(
             QString("Energi-innehåll"),
@@ -73,23 +74,27 @@ void addPrice(Form group, EnergiTillforsel& editor) {
     const auto byTariff = [price]() -> bool& { return price().TaxeSystem; };
     const auto priceUnit = [&editor] {
         const QString currency = priceCurrency(editor.workspace().settings());
-        return editor.unit().sort == "kWh" ? currency + "/kWh" : currency + '/' + quantityOf(editor.unit());
+        return "[" + currency + '/' + (editor.unit().sort == "kWh" ? "kWh" : quantityOf(editor.unit())) + "]";
     };
-    group.radios({}, byTariff, {{false, Strings(20166)}, {true, Strings(20167)}}, Qt::Horizontal)
-        .named("priceKind");  // Fixed price, Power tariff
+    // Neither the price kind nor the tariff is painted as edited.
+    unmarked(group.radios({}, byTariff, {{false, Strings(20166)}, {true, Strings(20167)}}, Qt::Horizontal)
+                 .named("priceKind")
+                 .control());  // Fixed price, Power tariff
+    // A unit that buys no fuel has no price to show.
     group
         .number(QString("Energi-Pris"),
                 mirrored([price]() -> float& { return price().Value; },
                          [&editor]() -> float& { return editor.unit().Fuel.PriceA.Value; }),
                 {.unit = priceUnit})
-        .named("price");
+        .named("price")
+        .visibleIf([&editor] { return editor.unit().FuelsMenyNr != 0; });
 
     QPushButton* tariff = group.bindings().button(Strings(20168), [&editor, price] {  // Properties
         TariffDialog(price().Taxa, editor.workspace().settings().folders, &editor).editInto(price().Taxa);
     });
     tariff->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     // The tariff's properties are there only while the price is a tariff.
-    group.add(Strings(20167), tariff).named("tariff").visibleIf(byTariff);
+    group.add({}, tariff).named("tariff").visibleIf(byTariff);
 }
 
 void addInvestment(Form group, EnergiTillforsel& editor) {
@@ -115,15 +120,18 @@ void preview(EnergiTillforsel& editor, int number) {
 
 void chooseFuel(EnergiTillforsel& editor) {
     const Unit before = editor.unit();
-    const std::optional<int> chosen =
-        FuelDialog(
-            before.FuelNr, editor.catalogue(), &editor, [&editor](int number) { preview(editor, number); },
-            priceCurrency(editor.workspace().settings()))
-            .edit();
+    FuelDialog picker(
+        before.FuelNr, editor.catalogue(), &editor, [&editor](int number) { preview(editor, number); },
+        priceCurrency(editor.workspace().settings()), editor.scratch.showAllFuels);
+    const std::optional<int> chosen = picker.edit();
+    editor.scratch.showAllFuels = picker.showsAll();
     // What the preview showed goes; a chosen fuel keeps the unit's price kind, and so does a cancelled
     // choice, which would otherwise turn a tariff into a fixed price unasked.
     editor.unit() = before;
-    if (chosen) setFuel(editor.unit(), editor.catalogue(), *chosen);
+    if (!chosen) return;
+    setFuel(editor.unit(), editor.catalogue(), *chosen);
+    for (const char* name : {"fuelName", "fuelShort", "sort", "Energy", "FuelCO2", "price"})
+        if (auto* box = editor.findChild<QWidget*>(name)) editor.markEdited(box);
 }
 
 }  // namespace
@@ -139,14 +147,13 @@ void fillFuelPage(Form page, EnergiTillforsel& editor) {
         .enabledIf([] { return false; });
     page.note(QString("Inget köpt bränsle")).visibleIf([buysFuel] { return !buysFuel(); });
     page.button(QString("..."), [&editor] { chooseFuel(editor); })  // the fuels of the catalogue
-        .named("chooseFuel")
-        .visibleIf([&editor] { return editor.unit().Heater_TypeNr != UnitKind::Solar; });
-    addFuelData(page.group(Strings(5355)).visibleIf(buysFuel), editor);  // Fuel
+        .named("chooseFuel");
+    // The fuel's own figures stay in view when none is bought: only the price goes.
+    addFuelData(page.group(Strings(5355)), editor);  // Fuel
 }
 
 void fillEconomyPage(Form page, EnergiTillforsel& editor) {
-    addPrice(page.group(Strings(7502)).visibleIf([&editor] { return editor.unit().FuelsMenyNr != 0; }),
-             editor);                                  // Energy price
+    addPrice(page.group(Strings(7502)), editor);       // Energy price
     addInvestment(page.group(Strings(5376)), editor);  // Economy
     page.alignGroups();
 }

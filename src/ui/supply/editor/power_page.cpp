@@ -15,7 +15,8 @@ bool isLimitedPump(const Unit& unit) { return unit.Limited && unit.Heater_TypeNr
 
 void addLimit(Form group, EnergiTillforsel& editor) {
     addProductionChoice(group, editor, false);
-    group.note(Strings(5429)).visibleIf([&editor] { return !editor.unit().Limited; });  // Gives all the heat
+    // Gives all the heat asked for; gives at most the power below
+    group.note([&editor] { return Strings(editor.unit().Limited ? 5500 : 5429); }).named("LimetedPowerLabel");
     group
         .number(Strings(8009), editor.field(&Unit::LimitedPower), {.unit = "kW", .min = 0})  // Maximum power
         .named("LimitedPower")

@@ -140,7 +140,7 @@ bool hasChoiceOf(EnergiTillforsel& editor) { return servableConsumers(editor.uni
 }  // namespace
 
 void fillPriorityPage(Form page, EnergiTillforsel& editor) {
-    page.visibleIf([&editor] { return !editor.unit().isSolarCells(); });
+    // A solar-cell unit has the panel too, beside its own.
     const Condition hasChoice = [&editor] { return hasChoiceOf(editor); };
     const auto circuitCount = [&editor] { return circuitsOf(editor.unit()).size(); };
 
@@ -149,14 +149,15 @@ void fillPriorityPage(Form page, EnergiTillforsel& editor) {
             return circuits.empty() ? Strings(3054)
                                     : Strings(3061).arg(withinSentence(nameOf(circuits.front())));
         })
-        .visibleIf([hasChoice] { return !hasChoice(); });
-    addWorkMode(page.group(Strings(20131)).visibleIf(hasChoice), editor);  // Work mode
+        .visibleIf([hasChoice, &editor] { return !hasChoice() && !editor.unit().isSolarCells(); });
+    // A unit that serves one consumer or none works separately, and the options show it.
+    addWorkMode(page.group(Strings(20131)), editor);  // Work mode
 
     const Condition off = [&editor] { return hasChoiceOf(editor) && priorityFrames(editor.unit()).off; };
     page.add(picture(page.bindings(), drawOff, off, "ImageOff"));
     for (int level = 0; level < 3; ++level) addLevel(page, editor, level, hasChoice);
 
-    Form tanks = page.group(Strings(20139)).visibleIf([=, &editor] {  // Accumulation
+    Form tanks = page.group(QString()).visibleIf([=, &editor] {  // the boxes of daily accumulation
         return circuitCount() > 0 || servableConsumers(editor.unit()) == 0;
     });
     for (HeatConsumer consumer : heatConsumers) addTank(tanks, editor, consumer);

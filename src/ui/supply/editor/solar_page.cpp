@@ -13,6 +13,7 @@
 #include "ui/envelope/horizon/commands.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/pages.h"
 
@@ -164,8 +165,17 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
 
     // A solar unit can be made one of unlimited or limited power, and then it is no solar unit any more.
     addProductionChoice(page, editor, true);
-    page.heading([&editor] { return Strings(hasCellModel(editor.unit()) ? 5319 : 5440); })
-        .named("Solartext");  // Solar cells, Solar collector
+    // The page's title, and beside it what the sun gives the unit: electricity, or heat, from the sunlight on
+    // its area. Side by side, so that the editor's tallest page grows no taller.
+    QLabel* title = headingLabel();
+    page.bindings().watch(title, [title, &editor] {
+        title->setText(Strings(hasCellModel(editor.unit()) ? 5319 : 5440));  // Solar cells, Solar collector
+    });
+    title->setObjectName("Solartext");
+    QLabel* gives =
+        page.bindings().label([&editor] { return Strings(hasCellModel(editor.unit()) ? 5318 : 5457); });
+    gives->setObjectName("LimetedPowerLabelSolar");
+    page.line({title, gives});
     QList<Form> sides = page.columns({1, 0, 0}, 0);
     addPlacing(sides[0], editor);
     sides[0]

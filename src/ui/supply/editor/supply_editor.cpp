@@ -61,7 +61,7 @@ void EnergiTillforsel::addUnitList(Form side) {
         bindings(), {{Strings(10051)}}, [this] { return rowsOf(system()); }, row);
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
-    list->setMinimumSize(510, 445);  // High enough for the fullest tab, so that the window keeps its size.
+    list->setMinimumSize(400, 445);  // High enough for the fullest tab, so that the window keeps its size.
     // The list's order is the order of priority, from the top down.
     QWidget* priority = group.note(Strings(5430) + " \u2193").named("PrioritetLabel").control();  // Priority
     bindings().showIf(priority, several);
@@ -135,9 +135,10 @@ void EnergiTillforsel::addUnitPanel(Form side) {
     fillEfficiencyPage(efficiency.group(), *this);
     fillSolarParameterPage(efficiency.group(), *this);
     fillCopPage(efficiency.group(), *this);
-    Form priority = group.page(tabs, Strings(5430));  // Priority
-    fillPriorityPage(priority.group(), *this);
-    fillSolarCellUsePage(priority.group(), *this);
+    // A solar-cell unit's own panel stands beside the priorities.
+    QList<Form> priority = group.page(tabs, Strings(5430)).columns({1, 1});  // Priority
+    fillPriorityPage(priority[0].group(), *this);
+    fillSolarCellUsePage(priority[1].group(), *this);
     fillFuelPage(group.page(tabs, Strings(5355)).group(), *this);         // Fuel
     fillEconomyPage(group.page(tabs, Strings(5376)).group(), *this);      // Economy
     fillTemperaturePage(group.page(tabs, Strings(5449)).group(), *this);  // System temperatures
@@ -145,28 +146,32 @@ void EnergiTillforsel::addUnitPanel(Form side) {
 }
 
 void EnergiTillforsel::addFileMenu() {
-    const auto unitFile = [this] {  // Unit of heat supply
+    // Loading is asked and chosen under text 2980, saving under text 2949.
+    const auto unitFile = [this](int title) {  // Unit of heat supply
         return FileChoice(this, workspace_.settings().folders,
-                          fileType(Strings(20065), suffixOf(UnitFile::Unit)));
+                          fileType(Strings(20065), suffixOf(UnitFile::Unit)), Strings(title));
     };
-    const auto combinationFile = [this] {  // Combination of units
+    const auto combinationFile = [this](int title) {  // Combination of units
         return FileChoice(this, workspace_.settings().folders,
-                          fileType(Strings(20066), suffixOf(SystemFile::Combination)));
+                          fileType(Strings(20066), suffixOf(SystemFile::Combination)), Strings(title));
     };
     QMenu* menu = addMenu(QString("Arkiv"));  // the editor's own menu, the same in every language
     const auto add = [this, menu](const QString& name, int caption, Action action) {
         named(name, addEntry(menu, Strings(caption), std::move(action)));
     };
     add("loadUnit", 20060, [=, this] {  // Load a unit
-        if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
-        unitFile().load([this](const QString& path) {
-            unit() = loadUnitFile(path, UnitFile::Unit, catalogue());
-            shown_ = unit();  // what the file holds, not an edit
-        });
+        if (!Prompts(this, Strings(2980)).askYesNo(Strings(2978).arg(place_))) return;
+        // The unit's edits go, whether or not a file takes its place.
+        if (!unitFile(2980).load(
+                [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); }))
+            unit() = shown_;
+        clearEditMarks();
+        shown_ = unit();
     });
     add("loadUnits", 20061, [=, this] {  // Load a combination
-        if (!prompts().askYesNo(Strings(20064))) return;
-        combinationFile().load([this](const QString& path) {
+        // Every unit goes, not only the one shown: the question says so.
+        if (!Prompts(this, Strings(2980)).askYesNo(Strings(20064))) return;
+        combinationFile(2980).load([this](const QString& path) {
             replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
             // A combination is a start, and a unit may be added to it at once.
             if (system().UnitNr() > 1) addUnit();
@@ -184,11 +189,11 @@ void EnergiTillforsel::addFileMenu() {
     };
     add("saveUnit", 20062, [=, this] {  // Save a unit
         if (!storeFirst()) return;
-        unitFile().save([this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
+        unitFile(2949).save([this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
     });
     add("saveUnits", 20063, [=, this] {  // Save a combination
         if (!storeFirst()) return;
-        combinationFile().save(
+        combinationFile(2949).save(
             [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
     });
 }
@@ -230,6 +235,8 @@ void EnergiTillforsel::select(int place) {
     scratch.typedDirection.reset();
     normalise(unit());
     shown_ = unit();
+    // A catalogue without heater types leaves nothing to describe a unit by.
+    if (heaterOptions(catalogue()).isEmpty()) prompts().inform(Strings(5383));
 }
 
 void EnergiTillforsel::leaveShown() {

@@ -63,9 +63,14 @@ public:
         std::optional<double> typedTilt;
         /// The collector's direction as last typed, which the unit holds as a whole number, degrees.
         std::optional<double> typedDirection;
+        /// "Visa komplett lista" of the fuel picker, as it was last left.
+        bool showAllFuels = false;
         /// The developer's button for the note on the Carnot model is offered.
         bool carnotNote = startedWithDeveloperWord();
     } scratch;
+
+    /// Paints a control of the unit panel that the user changed, until the unit is stored or left.
+    void markEdited(QWidget* control);
 
 protected:
     bool confirm() override;
@@ -84,8 +89,6 @@ private:
     void moveSelected(int step);
     void setCount(int count);
     void chooseHeater(int heaterNr);
-    /// Paints a control of the unit panel that the user changed, until the unit is stored or left.
-    void markEdited(QWidget* control);
     void clearEditMarks();
     /// Stores the shown unit's edits.
     void store();
