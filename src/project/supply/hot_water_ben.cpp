@@ -149,7 +149,8 @@ BenDraft benDraftOf(const Project& project) {
     draft.evenDay = std::abs(record.ford - evenDayShare) < 0.1f;
     const HotWater_Class& model = project.hotWaterModel;
     draft.evenWeek = model.PartWeekendTimeAuto;
-    draft.workdayShare = model.PartWeekendTime > 0 ? 100 - model.PartWeekendTime : evenWorkdayShare;
+    // The stored split comes back as it was left, all of the week on working days included.
+    draft.workdayShare = 100 - model.PartWeekendTime;
     draft.spread = options.DedoVEVU_Aktiv ? YearSpread::TypicalEnergy : YearSpread::ConstantFlow;
     draft.wholeBuilding = record.sorv;
     updateBen(draft);

@@ -1,6 +1,7 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -326,6 +327,21 @@ TEST(HotWaterBen, TheSummersAndTheWintersColdWaterComeBackAtTheNextOpening) {
     EXPECT_NEAR(again.energyPerCubicMetre(), 52.25, 1e-4);
     HotWaterBenDialog dialog(again, nullptr);
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "TempKallvatten_v")), 5);
+}
+
+// A week spread by hand comes back as it was left at the next opening, none of it at weekends included.
+TEST(HotWaterBen, TheWeeksSplitComesBackAtTheNextOpeningAllOnWorkingDaysToo) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    for (const auto& [workdays, weekend] : {std::pair{100.0, 0.0}, std::pair{60.0, 40.0}}) {
+        const Project& project = confirmed(workspace, editHotWaterBen, [&](QDialog& dialog, User&) {
+            if (control<QCheckBox>(dialog, "Same_WeekDistrub").isChecked()) click(dialog, "Same_WeekDistrub");
+            type(dialog, "ford20", QString::number(workdays));
+        });
+        EXPECT_NEAR(project.hotWaterModel.PartWeekendTime, weekend, 1e-4);
+        const BenDraft again = benDraftOf(project);
+        EXPECT_FALSE(again.evenWeek);
+        EXPECT_NEAR(again.workdayShare, workdays, 1e-4);
+    }
 }
 
 // The temperatures take what is typed, however warm or cold.
