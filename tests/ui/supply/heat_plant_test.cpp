@@ -764,6 +764,19 @@ TEST_F(HeatPlantPanels, TheEfficiencyIsPerTheFuelsUnitAndThePriorityTabNotesAnEn
     EXPECT_EQ(dialog.draft().AckEnergi, 12);
 }
 
+// In any language the heat pump is chosen by "välj värmepump", and the priority list names its consumers
+// without numbering them.
+TEST_F(HeatPlantPanels, ThePumpsButtonKeepsItsWordsAndThePrioritiesAreNotNumbered) {
+    const InEnglish english;
+    PlantUnitDialog dialog(boiler(), workspace, nullptr);
+    dialog.show();  // on its priority tab
+    const QStringList priorities = captionsIn(dialog);
+    EXPECT_TRUE(priorities.contains("akumulerbar energimängd"));
+    for (const char* number : {"1", "2", "3"}) EXPECT_FALSE(priorities.contains(number)) << number;
+    control<QTabWidget>(dialog, {}).setCurrentIndex(0);
+    EXPECT_EQ(control<QAbstractButton>(dialog, "selectheatpump").text(), "välj värmepump");
+}
+
 TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {
     PlantUnitDraft draft = boiler();
     draft.advanced = false;

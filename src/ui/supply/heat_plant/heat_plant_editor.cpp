@@ -245,9 +245,9 @@ void System::addTable(PlantLayout layout) {
                                                     : std::function<int()>([] { return 2; });
             if (any)
                 blocks[1]
-                    .number(Strings(29873),
+                    .number({},
                             Bound<double>{
-                                [this] { return draft().SelSys3; },  // Show system
+                                [this] { return draft().SelSys3; },  // the system shown
                                 [this](double n) {
                                     draft().SelSys3 = std::clamp(roundToInt(n), 1, draft().unitCount);
                                     fitUnitCount(draft().system,

@@ -376,7 +376,7 @@ void PlantUnitDialog::addPriorities(Form page, const QString& prefix) {
                                        [this, level](bool on) { draft().priorities.serve(level, on); }});
         page.bindings().enableIf(used, [this, level] { return draft().priorities.canServe(level); });
         used->setObjectName(QString("PrioUse%1%2").arg(prefix).arg(level));
-        page.cells(QString::number(level), {name, used});
+        page.cells({}, {name, used});
         if (level < 3)
             page.button(Strings(29734),
                         [this, level] { draft().priorities.swapLevels(level); })  // Swap with the next
