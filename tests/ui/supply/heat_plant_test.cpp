@@ -777,6 +777,23 @@ TEST_F(HeatPlantPanels, ThePumpsButtonKeepsItsWordsAndThePrioritiesAreNotNumbere
     EXPECT_EQ(control<QAbstractButton>(dialog, "selectheatpump").text(), "välj värmepump");
 }
 
+// "Lagra Enhet" stores the unit as the system holds it, not the edits that the panel's ok has not yet taken.
+TEST_F(HeatPlantPanels, StoringTheUnitWritesItAsTheSystemHoldsIt) {
+    const PlantUnitDraft draft = boiler();
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    control<QTabWidget>(dialog, {}).setCurrentIndex(0);
+    type(dialog, "OptionText0", "Ny panna");
+    const QString path = freshFolder() + "/unit.qh5heatp";
+    User user;
+    user.picksFile(path);
+    click(dialog, "SavePrimSource");
+    const PrimärEnergiUnits stored =
+        loadUnitFile(path, UnitFile::HeatPlant, workspace.libraries().EnergyCatalogue);
+    EXPECT_EQ(stored.Name, draft.unit.Name);
+    EXPECT_EQ(dialog.draft().unit.Name, "Ny panna");
+}
+
 TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {
     PlantUnitDraft draft = boiler();
     draft.advanced = false;

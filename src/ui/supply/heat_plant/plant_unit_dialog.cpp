@@ -402,16 +402,16 @@ void PlantUnitDialog::addFiles() {
                                      .load(read, Strings(29740)))
                                 prompts().warn(Strings(29740));  // No file was loaded
                         })),
-        named("SavePrimSource", addButton(Strings(29741),
-                                          [this, type] {  // Store unit
-                                              const auto write = [this](const QString& path) {
-                                                  saveUnitFile(path, UnitFile::HeatPlant, draft().unit);
-                                              };
-                                              if (!FileChoice(this, workspace_.settings().folders, type,
-                                                              Strings(29742))
-                                                       .save(write, Strings(29743)))
-                                                  prompts().warn(Strings(29743));  // No file was saved
-                                          })),
+        named("SavePrimSource",
+              addButton(Strings(29741),
+                        [this, type] {  // Store unit
+                            const auto write = [this](const QString& path) {
+                                saveUnitFile(path, UnitFile::HeatPlant, stored_);  // as the last ok left it
+                            };
+                            if (!FileChoice(this, workspace_.settings().folders, type, Strings(29742))
+                                     .save(write, Strings(29743)))
+                                prompts().warn(Strings(29743));  // No file was saved
+                        })),
     };
     // They stand in the foot with OK and Cancel, and serve the advanced form alone.
     for (QPushButton* button : buttons) bindings().showIf(button, [this] { return draft().advanced; });
