@@ -692,6 +692,7 @@ TEST(HotWaterBen, TheWizardCountsTheWater) {
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     User user;
     user.inDialog([](QDialog& wizard) {
+        EXPECT_TRUE(captionsIn(wizard).contains("Ok"));
         type(wizard, "HelpTT0", "20");  // 20 flats of 100 m³, 45 % of it hot
         EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
         EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);

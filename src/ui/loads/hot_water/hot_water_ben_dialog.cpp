@@ -474,7 +474,7 @@ void HotWaterBenDialog::showWizard() {
 WaterUseWizard::WaterUseWizard(const Wizard& wizard, bool taps, QWidget* parent)
     : DraftDialog(Strings(16240), wizard, parent) {  // Energy from the use of water
     // An aid only: its OK, like its Cancel, closes it and writes nothing.
-    setCaptions(Strings(286), Strings(287));  // OK, Cancel
+    setCaptions(Strings(30088), Strings(287));  // Ok, Cancel
     Wizard& w = draft();
     // The water follows the flats and the water per flat, the hot water the water and its share.
     const auto fromWater = [&w](double water) {
