@@ -745,6 +745,19 @@ TEST(HotWaterBen, TheWizardOpensWithTheFlatsAndTheShareInUseCountedInPieces) {
     click(dialog, "Wizard0");
 }
 
+// An energy or a circulation loss below 0 is refused, so no negative use of hot water reaches the year.
+TEST(HotWaterBen, AnEnergyOrALossBelowNoughtIsRefused) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    for (const char* box : {"Energy_Building", "VVSLossis"}) {
+        HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+        dialog.show();
+        User user;
+        user.acknowledges();
+        type(dialog, box, "-5");
+        EXPECT_FALSE(pressOk(dialog)) << box;
+    }
+}
+
 // A month's value below 0 is refused, as the year's energy that it would give is refused in its own box.
 TEST(HotWaterBen, AMonthsValueBelowNoughtIsRefused) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
