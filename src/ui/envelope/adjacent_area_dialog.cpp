@@ -115,7 +115,7 @@ void AdjacentAreaDialog::addSides(Form form) {
     row(Strings(30595), area.GlasPart, "GlasPart", {}, {5}, share);
     row(Strings(30596), area.ShadeWarm, "ShadeWarm", {}, {5}, share);
     row(Strings(30597), area.ShadeCold, "ShadeCold", {}, {5}, share);
-    row(Strings(30598), area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
+    row(Strings(30598), area.Temp, "Temp", {}, {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
         return !area.BuildingTempLogic;
     });
     form.check(Strings(30599), area.BuildingTempLogic).named("BuildingtempLoc");  // Use building temp
