@@ -108,3 +108,17 @@ float MaxCalcTemp(const ExternalBuildingPart& area, const AdjacentSurroundings& 
     const int c = std::clamp(roundToInt(2 * outdoorTemp), TempClasses::first, TempClasses::last);
     return GetATemp(area, surroundings, buildingTemp, part, c).temperature;
 }
+
+float Mf_Interpol(float x, float a, float b, float y1, float y2) {
+    if (x <= a) return y1;
+    if (x >= b) return y2;
+    const float r = (x - b) / (a - b);
+    return r * y1 + (1 - r) * y2;
+}
+
+float ShadeOf(float ShadeWarm, float ShadeCold, float t) {
+    if (t < -10) return ShadeCold;
+    if (t > 20) return ShadeWarm;
+    const float r = (t + 10) / 30;
+    return r * ShadeWarm + (1 - r) * ShadeCold;
+}

@@ -30,3 +30,10 @@ AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundi
 /// The area's temperature in the class nearest to `outdoorTemp`, °C.
 float MaxCalcTemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings, DayPart part,
                   float buildingTemp, float outdoorTemp);
+
+/// `y1` at or below `a`, `y2` at or above `b`, straight between. Offered beside the balance; it uses neither.
+float Mf_Interpol(float x, float a, float b, float y1, float y2);
+
+/// The glass's shading at outdoor temperature `t` °C: the winter factor below -10 °C, the summer factor above
+/// 20 °C, straight between. Offered beside the balance, which blends the shading by the part of the year.
+float ShadeOf(float ShadeWarm, float ShadeCold, float t);

@@ -62,3 +62,14 @@ TEST_F(AdjacentAreaTemperature, ASpaceWithoutSurfacesIsCooledByItsLoads) {
     EXPECT_FLOAT_EQ(beside(20).Cool, 20);
     EXPECT_FLOAT_EQ(MaxCalcTemp(area, surroundings, DayPart::Night, 20, 75), 40);
 }
+
+TEST(AdjacentAreaBlends, InterpolationAndShadingRunStraightBetweenTheirEnds) {
+    const struct {
+        float x, expected;
+    } interpolated[] = {{-1, 2}, {0, 2}, {2.5F, 2.5F}, {5, 3}, {10, 4}, {11, 4}};
+    for (auto [x, expected] : interpolated) EXPECT_FLOAT_EQ(Mf_Interpol(x, 0, 10, 2, 4), expected) << x;
+    const struct {
+        float t, expected;
+    } shaded[] = {{-11, 0.6F}, {-10, 0.6F}, {-4, 0.52F}, {5, 0.4F}, {20, 0.2F}, {21, 0.2F}};
+    for (auto [t, expected] : shaded) EXPECT_FLOAT_EQ(ShadeOf(0.2F, 0.6F, t), expected) << t;
+}
