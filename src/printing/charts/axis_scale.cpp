@@ -25,6 +25,7 @@ QString AxisScale::label(int division) const {
         const qsizetype sign = text.startsWith('-') ? 1 : 0;
         for (qsizetype at = point - 3; at > sign; at -= 3) text.insert(at, ' ');
     }
+    if (plusSign && value > step() * 1e-6) text.prepend('+');
     return text.replace('.', decimalSign()) + suffix + (division == divisions ? topSuffix : QString());
 }
 

@@ -12,6 +12,7 @@ struct AxisScale {
     double labelledEvery = 0;  ///< above 0: of the divisions' values only its multiples are labelled
     QString suffix;            ///< after every label: "%"
     QString topSuffix;         ///< after the label of `max` alone: " [W/m²]"
+    bool plusSign = false;     ///< "+" before the labels above 0
 
     double step() const { return (max - min) / divisions; }
     /// Decimals that the labels need.

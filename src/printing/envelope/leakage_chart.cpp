@@ -83,5 +83,11 @@ Chart buildingLeakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp)
         curve << QPointF(temp, std::abs(base * (1 + growth * std::sqrt(std::abs(20.0 - temp)))));
-    return chartOf(curve, buildingScale);
+    // The building window's picture is bare: no axis titles, its ends marked "-25°C" and "+25°C", and the
+    // leakage labels followed by their unit.
+    Chart chart = chartOf(curve, buildingScale);
+    chart.x = {{}, AxisScale{.min = -25, .max = 25, .divisions = 1, .suffix = "°C", .plusSign = true}};
+    chart.y.title.clear();
+    if (chart.y.scale) chart.y.scale->suffix = ' ' + Strings(7541);
+    return chart;
 }

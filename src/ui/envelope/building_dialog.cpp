@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QPushButton>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "platform/desktop.h"
@@ -225,8 +226,14 @@ void BuildingDialog::addParts(Form form) {
     addButton(partButton(15020, "Tak", "Tak",
                          [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),
               "roof");  // Roof
-    addButton(button(15021, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }),
-              "ground");  // Slab on ground
+    QPushButton* ground = button(
+        15021, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); });  // Slab on ground
+    // Exploring, the ground button names every ground construction, in Swedish or else in English.
+    if (isExploring())
+        ground->setText(currentLanguage().compare(swedishLanguage, Qt::CaseInsensitive) == 0
+                            ? "GRUNDKONSTRUKTION"
+                            : "GROUND CONSTRUCTION");
+    addButton(ground, "ground");
     // The bridges' button reads its text in capitals.
     addButton(bindings().button(Strings(3604).toUpper(),
                                 [this] { editThermalBridges(*this, workspace_, draft()); }),
@@ -246,7 +253,7 @@ void BuildingDialog::addSurroundings(Form form) {
                          .control();
     angle->installEventFilter(this);
     angleBox_ = angle;
-    form.number(Strings(15028), building().Kv_MarkReflektion, {.unit = "0–1", .min = 0})
+    form.number(Strings(15028), building().Kv_MarkReflektion, {.min = 0})
         .named("refl")
         .help(Strings(412));  // Ground reflectance
     form.button(Strings(15034),
@@ -315,7 +322,7 @@ bool BuildingDialog::confirm() {
     // Openings larger than their surface only warn, and before anything can refuse.
     if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));
     if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
-        throw Error(Strings(408).trimmed() + ' ' + fieldText(area) + " m²\n" + Strings(409));
+        throw Error(Strings(408) + numberText(area) + "m²\n" + Strings(409));
     if (edited.Kv_MarkReflektion < 0)
         throw Error(Strings(411) + '\n' + Strings(412));  // Negative reflectance
     if (edited.Bv_Totalyta == 0) {

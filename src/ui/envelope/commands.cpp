@@ -46,7 +46,7 @@ void editBuildingWith(QWidget* parent, Workspace& workspace, const std::optional
     if (!after) return;
     Project project = withEnvelope(workspace.project(), *after);
     project.BL_ArchFileUsed = false;
-    workspace.commit(project, ("Byggnadskonstruktion " + dialog.changedParts()).trimmed());
+    workspace.commit(project, "Byggnadskonstruktion " + dialog.changedParts());
 }
 
 }  // namespace

@@ -1,44 +1,40 @@
 #include "ui/envelope/heat_storage_dialog.h"
 
 #include <QComboBox>
+#include <cmath>
 
 #include "core/index_names.h"
 #include "core/texts.h"
+#include "printing/canvas/canvas.h"
 #include "ui/kit/canvas_view.h"
 
-namespace {
-
-Chart storageChart(double curveFactor) {
+void DrawHeatStorage(const Canvas& area, double curveFactor) {
     constexpr double start = 10;  // K
     constexpr int dayHours = hoursPerDay(DayPart::Day);
     const auto left = [=](int hours) { return start * std::exp(-curveFactor * hours); };
-
+    // Hours from -1 at the left to 25, the difference from -1 at the bottom to 11.
+    const Canvas canvas = area.scaled({-1, 25, 11, -1});
+    const Stroke pen{Qt::black, 1};
     // The day part's and the night part's hours as two boxes as high as the difference at the start.
-    const Stroke outline{.colour = Qt::black, .width = 1};
-    const LineSeries day{.points = {{0, 0}, {dayHours, 0}, {dayHours, start}, {0, start}, {0, 0}},
-                         .stroke = outline};
-    const LineSeries night{.points = {{dayHours, 0}, {24, 0}, {24, start}, {dayHours, start}, {dayHours, 0}},
-                           .stroke = outline};
+    canvas.box(QRectF(QPointF(0, 0), QPointF(dayHours, start)), {}, pen);
+    canvas.box(QRectF(QPointF(dayHours, 0), QPointF(24, start)), {}, pen);
     // The difference decays through the day and recovers through the night.
-    LineSeries curve{.stroke = {.colour = Qt::black, .width = 2}};
-    for (int hour = 0; hour <= dayHours; ++hour) curve.points << QPointF(hour, left(hour));
+    QPolygonF curve{{0, start}};
+    for (int hour = 1; hour <= dayHours; ++hour) curve << QPointF(hour, left(hour));
     for (int hour = dayHours + 1; hour <= 24; ++hour)
-        curve.points << QPointF(hour, left(dayHours) + start - left(hour - dayHours));
-    return {.x = {Strings(15087), AxisScale{.min = -1, .max = 25, .divisions = 13}},  // Time [h]
-            .y = {Strings(15088),
-                  AxisScale{.min = -1, .max = 11, .divisions = 6}},  // Temperature difference [°C]
-            .lines = {day, night, curve},
-            .legend = false};
+        curve << QPointF(hour, left(dayHours) + start - left(hour - dayHours));
+    canvas.polyline(curve, pen);
 }
 
-}  // namespace
-
 HeatStorageDialog::HeatStorageDialog(QWidget* parent)
-    : Dialog(Strings(15085), parent) {  // Internal heaviness
+    : Dialog(Strings(15085), parent) {  // Beräkna inre tyngd, in every language
     setModal(false);                    // a viewer beside the other windows; OK and Cancel only close it
-    setCaptions(Strings(24372), Strings(23227));                                       // ok, Avbryt
-    form().number(Strings(15086), curveFactor_, {.unit = "1/h"}).named("kurvfaktor");  // Curve factor
-    form().add(boundChart(bindings(), [this] { return storageChart(curveFactor_); }, {480, 300}), 1);
+    setCaptions(Strings(24372), Strings(23227));          // ok, Avbryt
+    form().number({}, curveFactor_).named("kurvfaktor");  // the curve factor, 1/h
+    form().add(
+        boundDrawing(bindings(), [this](const Canvas& canvas) { DrawHeatStorage(canvas, curveFactor_); },
+                     {480, 300}),
+        1);
 
     // The window has always carried these, with nothing behind them.
     Form unused = form().group();

@@ -9,7 +9,7 @@ namespace {
 QString PrintOfriVent(float airChanges, const Building& building) {
     const double flow = airChanges * building.Bv_VOLYM / 3.6;  // l/s
     const auto per = [flow](float area) { return formatFixed(divideOr(flow, area, flow), 2); };
-    // Equals %1 l/s per m² of enclosing area or %2 l/s per m² of floor area
+    // Equals %1 l/s per m² of enclosing area or %2 l/s per m² of floor area: the same words in every language
     return Strings(15033).arg(per(enclosingArea(building)), per(building.Bv_Totalyta));
 }
 
@@ -17,10 +17,9 @@ QString PrintOfriVent(float airChanges, const Building& building) {
 
 void addLeakageFields(Form form, Leakage& leakage, const Building& building) {
     const auto add = [&](int label, float& airChanges, const QString& name) {
-        Row row =
-            form.number(Strings(label), airChanges, {.unit = Strings(7541).trimmed(), .min = 0}).named(name);
+        // A negative leakage means nothing and would count as a gain: the box refuses it.
+        Row row = form.number(Strings(label), airChanges, {.min = 0}).named(name);
         QLabel* flows = form.bindings().label([&] { return PrintOfriVent(airChanges, building); });
-        flows->setForegroundRole(QPalette::PlaceholderText);
         form.add(flows).named(name + "expl");
         return row;
     };

@@ -24,22 +24,12 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
         for (const SummaryRow& row : rows()) lines << QStringList{QChar(letter++), row.caption} + row.cells;
         return lines;
     });
-    form.bindings().watch(table, [table, rows] {
-        QFont bold = table->font();
-        bold.setBold(true);
-        int index = 0;
-        for (const SummaryRow& row : rows()) {
-            QTreeWidgetItem* item = table->topLevelItem(index++);
-            for (int column = 0; row.isTotal && column < table->columnCount(); ++column)
-                item->setFont(column, bold);
-        }
-    });
     form.add(table, 1).named("summaryTable");
 }
 
 void informOfAreaError(QWidget* window, const UValueSummary& summary) {
     // Windows, doors and bridges are larger than their surface: the table shows the negative net area.
-    if (summary.AreaError) Prompts(window).inform(Strings(4192));
+    if (summary.AreaError) Prompts(window).inform(Strings(4193));  // the same words in every language
 }
 
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,

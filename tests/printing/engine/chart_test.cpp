@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/texts.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/envelope/leakage_chart.h"
 #include "project/envelope/building.h"
@@ -145,6 +146,17 @@ TEST(BuildingLeakageChart, DrawsTheMagnitudeOnAScaleOfItsOwnAndNothingWithoutABa
         EXPECT_NEAR(curve.first().y(), atMinus25, 1e-5);
         EXPECT_NEAR(curve[45].y(), std::abs(leakage.Bv_Leaking), 1e-6);  // +20 °C
     }
+    // The picture is bare: its ends marked "-25°C" and "+25°C" with nothing between, each leakage label
+    // followed by its unit.
+    const Chart bare = buildingLeakageChart({0.5F, 1.0F});
+    EXPECT_TRUE(bare.x.title.isEmpty());
+    EXPECT_TRUE(bare.y.title.isEmpty());
+    ASSERT_TRUE(bare.x.scale && bare.y.scale);
+    EXPECT_EQ(bare.x.scale->divisions, 1);
+    EXPECT_EQ(bare.x.scale->label(0), "-25°C");
+    EXPECT_EQ(bare.x.scale->label(1), "+25°C");
+    for (int division = 0; division <= 2; ++division)
+        EXPECT_TRUE(bare.y.scale->label(division).endsWith(' ' + Strings(7541))) << division;
     // No air change at equal temperatures leaves no curve, whatever the difference adds.
     for (const Leakage none : {Leakage{0, 0}, Leakage{0, 0.5F}}) {
         const Chart chart = buildingLeakageChart(none);

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include "climate/sites.h"
 #include "core/units.h"
+#include "platform/paths.h"
 #include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
@@ -296,7 +299,11 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
                                                            {"summary", "Sammanställning av U-värden"}};
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(control<QAbstractButton>(dialog, name).text(), caption);
-    EXPECT_THAT(captionsIn(dialog), testing::Contains("tim")) << "the unit of an own time constant";
+    EXPECT_THAT(captionsIn(dialog), testing::Contains("[tim]")) << "the unit of an own time constant";
+    // The reflectance and the two air changes go without a unit, and the flows they give in plain text.
+    EXPECT_FALSE(captionsIn(dialog).contains("0–1"));
+    EXPECT_FALSE(captionsIn(dialog).contains(Strings(7541)));
+    EXPECT_EQ(control(dialog, "leakingexpl").foregroundRole(), QPalette::WindowText);
     // 0.5 air changes of 3000 m³ over an envelope of 1000 m² and a floor area of 2000 m², and twice that.
     EXPECT_EQ(shownText(dialog, "leakingexpl"),
               "motsvarar (0,42 l/s,m² omslutarea) eller (0,21 l/s,m² ATemp)");
@@ -320,6 +327,7 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
     HeatStorageDialog storage(nullptr);
     storage.show();
     EXPECT_THAT(captionsIn(storage), testing::IsSupersetOf({"ok", "Avbryt", "minska antal", "öka antal"}));
+    EXPECT_EQ(storage.windowTitle(), "Beräkna inre tyngd");
 }
 
 TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesComeOnTop) {
@@ -866,4 +874,67 @@ TEST(ThermalBridgeDialog, StandsBesideEachOpenerAndClosesWithIt) {
         opener->reject();
         EXPECT_FALSE(bridges->isVisible());
     }
+}
+
+TEST(HeatStorageDialog, DrawsTheTwoPartsAndTheCurveAloneOnItsHours) {
+    // Ten pixels to an hour and to a kelvin: x from -1 to 25, y from 11 at the top to -1.
+    QImage image(260, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawHeatStorage(Canvas(painter, QRectF(0, 0, 260, 120)), std::log(2.0));  // halves each hour
+    }
+    const auto dark = [&](double hour, double kelvin) {
+        const int x = int(std::lround((hour + 1) * 10)), y = int(std::lround((11 - kelvin) * 10));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(image.pixel(x + dx, y + dy)) < 128) return true;
+        return false;
+    };
+    for (double hour : {0, 10, 24}) EXPECT_TRUE(dark(hour, 5)) << "an upright of the boxes at " << hour;
+    for (double hour : {5, 17}) EXPECT_TRUE(dark(hour, 0) && dark(hour, 10)) << hour;
+    EXPECT_TRUE(dark(2, 2.5)) << "10 K halved twice";
+    EXPECT_TRUE(dark(11, 10 + 10.0 / 1024 - 5)) << "the first night hour recovers half";
+    // Nothing but the boxes and the curve: no axis, no numbers, no grid.
+    for (int x = 0; x < 260; ++x)
+        for (int y = 0; y < 120; ++y)
+            if (x < 8 || x > 252 || y < 8 || y > 112) {
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+            }
+    EXPECT_FALSE(dark(5, 7)) << "inside the day box, above the curve";
+}
+
+TEST(BuildingDialog, AnEnvelopeWithoutAreaIsToldItsAreaAndAnOkNotesTheBuildingAlone) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.building.Bv_Roof.area = 0.05F;
+    for (Wall& wall : envelope.building.walls.Bv_Wall) wall.area = 0;
+    BuildingDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    User user;
+    user.acknowledges().acknowledges();  // the openings larger than their walls are told first
+    EXPECT_FALSE(pressOk(dialog));
+    // The area follows the words of the message with no blank of its own, and the unit follows it at once.
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_EQ(user.messages.last(), Strings(408) + "0,05m²\n" + Strings(409));
+    dialog.reject();
+
+    // With no part confirmed the note is the building's word and its blank.
+    open(workspace, editBuilding, confirmed(nothing));
+    EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion "));
+}
+
+TEST(BuildingDialog, ExploringItsGroundButtonNamesEveryGroundConstruction) {
+    QFile marker(QDir(userFolder()).filePath("Exploreing_qh5.txt"));
+    ASSERT_TRUE(QDir().mkpath(userFolder()) && marker.open(QIODevice::WriteOnly));
+    marker.close();
+    TestWorkspace workspace;
+    for (const bool english : {false, true}) {
+        std::optional<InEnglish> language;
+        if (english) language.emplace();
+        BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+        EXPECT_EQ(control<QAbstractButton>(dialog, "ground").text(),
+                  english ? "GROUND CONSTRUCTION" : "GRUNDKONSTRUKTION");
+    }
+    marker.remove();
 }

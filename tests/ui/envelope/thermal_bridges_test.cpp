@@ -9,6 +9,7 @@
 #include "printing/envelope/envelope_sheets.h"
 #include "printing/envelope/u_value_table.h"
 #include "project/envelope/envelope_draft.h"
+#include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
 #include "project/envelope/u_value_summary.h"
 #include "support/common/scoped_language.h"
@@ -79,6 +80,7 @@ TEST(UValueSummary, AFacadeCountsFromAMillionthOfASquareMetreTheRoofAndBaseFromA
 }
 
 TEST(SummaryDialog, TellsOnceShownThatTheWindowsAreLargerThanTheirFacade) {
+    const InEnglish english;  // the message is worded in Swedish all the same
     TestWorkspace workspace;
     EnvelopeDraft envelope;
     envelope.building.walls.Bv_Wall(Facade::South).area = 20;
@@ -91,7 +93,10 @@ TEST(SummaryDialog, TellsOnceShownThatTheWindowsAreLargerThanTheirFacade) {
         })
         .acknowledges();
     dialog.exec();
-    EXPECT_EQ(user.messages, QStringList{Strings(4192)});
+    EXPECT_EQ(
+        user.messages,
+        QStringList{
+            "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela delytan!"});
     EXPECT_EQ(SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building))
                   .surfaces(EnvelopeSurface::South)
                   .netArea,
@@ -109,13 +114,24 @@ TEST(OlderBridgeWindow, ListsItsOwnEmptyBridgesUpToTheTypedNumber) {
     type(window, "LK_Nr", "3");
     const auto* list = control(window, "LK_Nr").parentWidget()->findChild<QTreeWidget*>();
     ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isHeaderHidden());
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    // Row 1 is the first entry of new bridges, with no name; beyond it there are none.
+    // Row 1 is the first entry of new bridges, with no name; beyond it there are none. Nothing numbers them.
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(list->topLevelItem(row)->text(0), row == 0 ? QString() : QString("EmpyValue"));
+        EXPECT_EQ(list->topLevelItem(row)->text(1), QString());
         EXPECT_EQ(list->topLevelItem(row)->text(2), "0");
         EXPECT_EQ(list->topLevelItem(row)->text(3), "0");
     }
+    // A fraction lists its whole groups only.
+    type(window, "LK_Nr", "2.6");
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    type(window, "LK_Nr", "0.9");
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    // The count boxes go without a caption beside them.
+    const auto* page = control(window, "LK_Nr").parentWidget();
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        EXPECT_TRUE(label->text().isEmpty()) << label->text().toStdString();
     control<QTabWidget>(window, "SSTab").setCurrentIndex(2);
     User user;
     user.acknowledges();
@@ -254,6 +270,15 @@ TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
     EXPECT_TRUE(dialog.draft().BridgesIncluded);
 }
 
+TEST(ThermalBridgeDialog, GroupsThatLoseNothingYetAreStillToBeCounted) {
+    // A new group loses nothing until its numbers are typed; the U-values do not include it for that.
+    ShownBridgeDialog shown(withLinearGroups(1));
+    ThermalBridgeDialog& dialog = shown.dialog;
+    ASSERT_EQ(IntegratedCalc(dialog.draft(), {}).AllCoolBridge_ToFTemp_UA, 0);
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_FALSE(dialog.draft().BridgesIncluded);
+}
+
 TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsNothing) {
     ShownBridgeDialog shown(withLinearGroups(0));
     ThermalBridgeDialog& dialog = shown.dialog;
@@ -294,22 +319,32 @@ TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
         OlderBridgeWindow older(nullptr);
         older.show();
         EXPECT_THAT(captionsIn(older), testing::IsSupersetOf({"Add", "Delete", "Edit", "Description", "ok"}));
-        UmDefinitionDialog fromOlder(nullptr, Strings(24762));
-        fromOlder.show();
-        EXPECT_THAT(captionsIn(fromOlder), testing::Contains("Hide"));
+        // Its description covers the tabs in the window itself, with "Hide" beside it until pressed.
+        EXPECT_FALSE(control(older, "HideCom").isVisible());
+        click(older, "Description");
+        EXPECT_TRUE(control(older, "Descript").isVisible());
+        EXPECT_FALSE(control(older, "SSTab").isVisible());
+        EXPECT_THAT(captionsIn(older), testing::Contains("Hide"));
+        click(older, "HideCom");
+        EXPECT_FALSE(control(older, "Descript").isVisible());
+        EXPECT_TRUE(control(older, "SSTab").isVisible());
+        // Its Swedish captions stand in English too.
+        EXPECT_EQ(control<QTabWidget>(older, "SSTab").tabText(0), "Punktformiga köldbryggor");
+        EXPECT_EQ(control<QTabWidget>(older, "SSTab").tabText(2), "U-värden");
         UmDefinitionDialog fromEditor(nullptr, Strings(23227));
         fromEditor.show();
         EXPECT_THAT(captionsIn(fromEditor), testing::Contains("Avbryt"));
     }
     ShownBridgeDialog shown(withLinearGroups(1));
     EXPECT_THAT(captionsIn(shown.dialog), testing::IsSupersetOf({"Lägg till", "Ändra", "Beskrivning"}));
-    // A help on each of the four tabs.
+    // A help on the summary tab only: the group pages hold their count, Add, Delete and Edit.
     const QStringList helps = helpsIn(shown.dialog);
-    EXPECT_EQ(helps.size(), 4);
+    EXPECT_EQ(helps.size(), 1);
     EXPECT_TRUE(helps.join('\n').contains(Strings(24769))) << "the summary's";
     // The six surfaces end the list: no column of units follows them.
     const QTreeWidgetItem& headings = *control<QTreeWidget>(shown.dialog, "groups1").headerItem();
     EXPECT_EQ(headings.text(headings.columnCount() - 1), "Bottenplatta");
+    EXPECT_EQ(headings.text(0), QString()) << "the numbering goes without a heading";
     TypicalBridgesDialog typical(nullptr);
     typical.show();
     EXPECT_THAT(captionsIn(typical), testing::Contains("Avbryt"));

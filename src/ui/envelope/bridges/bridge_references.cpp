@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -56,10 +57,10 @@ TypicalBridgesDialog::TypicalBridgesDialog(QWidget* parent)
     form().add(fixedTable(bindings(), columns << ListColumn{Strings(10052)}, jointRows), 1);  // Unit
 }
 
-UmDefinitionDialog::UmDefinitionDialog(QWidget* parent, const QString& close)
-    : Dialog(Strings(15024), parent, Buttons::Close) {  // Um
-    setCaptions({}, close);
-    form().add(formula(
+QWidget* umDefinition() {
+    auto* picture = new QWidget;
+    auto* lines = new QVBoxLayout(picture);
+    lines->addWidget(formula(
         "<big><big>U<sub>m</sub> = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>"
         "&middot;&Psi;<sub>k</sub> + &Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></big></big>"));
     const std::pair<const char*, const char*> symbols[] = {
@@ -70,7 +71,15 @@ UmDefinitionDialog::UmDefinitionDialog(QWidget* parent, const QString& close)
     for (const auto& [symbol, unit] : symbols)
         rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(symbol, Strings(meaning++).toHtmlEscaped(), unit);
-    form().add(formula("<table cellpadding=4>" + rows + "</table>"));
+    lines->addWidget(formula("<table cellpadding=4>" + rows + "</table>"));
+    lines->addStretch();
+    return picture;
+}
+
+UmDefinitionDialog::UmDefinitionDialog(QWidget* parent, const QString& close)
+    : Dialog(Strings(15024), parent, Buttons::Close) {  // Um
+    setCaptions({}, close);
+    form().add(umDefinition(), 1);
 }
 
 BridgeAdministrationDialog::BridgeAdministrationDialog(QWidget* parent)

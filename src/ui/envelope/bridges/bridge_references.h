@@ -10,6 +10,9 @@ public:
     explicit TypicalBridgesDialog(QWidget* parent);
 };
 
+/// The definition of the mean U-value, as a formula with the meaning of each symbol.
+QWidget* umDefinition();
+
 /// The formula for the mean U-value. `close` is the caption of the button that puts it away.
 class UmDefinitionDialog : public Dialog {
 public:

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <cmath>
 
 #include "core/number_format.h"
-#include "core/rounding.h"
 #include "core/texts.h"
 #include "ui/envelope/bridges/bridge_references.h"
 #include "ui/kit/edit_beside.h"
@@ -26,9 +26,10 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
     setMinimumWidth(680);  // all four tabs in view
     QTabWidget* tabs = form().tabs();
     tabs->setObjectName("SSTab");
-    const ListColumn name{Strings(4013)}, number{Strings(21906), true};
+    // The lists and their count boxes go without captions: the tab says what they hold.
+    const ListColumn name{QString()}, number{QString(), true}, value{QString(), true};
     const auto count = [](Form page, double& typed, const QString& objectName) {
-        page.number(Strings(21905), typed).named(objectName);  // Number of groups
+        page.number({}, typed).named(objectName);
     };
     const auto inertButtons = [this](Form page, const QString& add, const QString& remove) {
         // Adding and removing belong to the thermal-bridge editor in use; here they do nothing.
@@ -41,36 +42,37 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
 
     // The names take the width that the numbers leave.
     const auto named = [](QTreeWidget* list) {
+        list->setHeaderHidden(true);
         list->header()->setStretchLastSection(false);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         return list;
     };
 
-    Form points = form().page(tabs, Strings(4134));  // Point bridges
+    // The window's Swedish captions stand in every language, as do its English buttons.
+    Form points = form().page(tabs, Strings(21907));  // Point bridges
     count(points, pointCount_, "PK_Nr");
     points.add(named(boundList(
-                   bindings(), {name, number, {"χ [W/°C]", true}},
-                   [this] { return rows(BridgeKind::Point, roundToInt(pointCount_)); },
+                   bindings(), {name, number, value},
+                   [this] { return rows(BridgeKind::Point, groupsUpTo(pointCount_)); },
                    Bound<int>([] { return -1; }, [](int) {}))),
                1);
     inertButtons(points, "AddPoint", "DeletePoint");
 
-    Form linear = form().page(tabs, Strings(4135));  // Linear bridges
+    Form linear = form().page(tabs, Strings(21908));  // Linear bridges
     count(linear, linearCount_, "LK_Nr");
     linear.add(named(boundList(
-                   bindings(), {name, number, {"ψ [W/m·°C]", true}, {Strings(4145), true}},
-                   [this] { return rows(BridgeKind::Linear, roundToInt(linearCount_)); },
+                   bindings(), {name, number, value, value},
+                   [this] { return rows(BridgeKind::Linear, groupsUpTo(linearCount_)); },
                    Bound<int>([] { return -1; }, [](int) {}))),
                1);
     inertButtons(linear, "Command1", "Command2");
 
-    Form uValues = form().page(tabs, Strings(349));  // U-values
+    Form uValues = form().page(tabs, Strings(21909));  // U-values
     count(uValues, uValueCount_, "Uval_Nr");
     // Nothing fills these lists; a click on a row is remembered for "Edit".
     uValues.add(
         named(boundList(
-            bindings(), {name, number, {"U [W/m²·°C]", true}, {Strings(21900), true}},
-            [] { return QList<QStringList>(); },
+            bindings(), {name, number, value, value}, [] { return QList<QStringList>(); },
             Bound<int>([this] { return uValueChosen_ - 1; }, [this](int row) { uValueChosen_ = row + 1; }))),
         1);
     Row commands = inertButtons(uValues, "Command3", "UvalDelete");
@@ -81,7 +83,7 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
     Form areas = form().page(tabs, Strings(21901));  // Results and summed area
     count(areas, areaCount_, "Area_Nr");
     areas.add(named(boundList(
-                  bindings(), {name, number, {Strings(21900), true}},
+                  bindings(), {name, number, value},
                   // The lists follow the groups held, whatever number was typed.
                   [this] {
                       return rows(BridgeKind::Area,
@@ -90,17 +92,29 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
                   Bound<int>([] { return -1; }, [](int) {}))),
               1);
     inertButtons(areas, "Command5", "Command6");
-    Form result = areas.group(Strings(3608));  // Result
+    Form result = areas.group(Strings(21910));  // Result
     // The older summary's mean needs a summed area, which these bridges never get.
     result.figure(Strings(21902), [] { return QString("UNDEF"); }).named("Umres");
     result.check(Strings(21903), useAreas_).named("UseArea");  // Use the areas of the U-value list
     result.figure(
-        Strings(21904), [] { return QString("0"); }, "m²");  // Summed area (see the U-values)
+        Strings(21904), [] { return QString("0"); }, "m2");  // Summed area (see the U-values)
 
-    // The window's own captions are English in every language.
-    addButton(Strings(24766),
-              [this] { UmDefinitionDialog(this, Strings(24762)).exec(); })  // Description; Hide
-        ->setObjectName("Description");
+    // The definition of Um covers the tabs, until "Hide" puts it away.
+    Form definition = form().group();
+    definition.add(umDefinition(), 1);
+    definition.visibleIf([this] { return describing_; });
+    definition.widget()->setObjectName("Descript");
+    bindings().showIf(tabs, [this] { return !describing_; });
+    // The window's own buttons are English in every language.
+    addButton(Strings(24766), [this] { describing_ = true; })->setObjectName("Description");
+    QPushButton* hide = addButton(Strings(24762), [this] { describing_ = false; });
+    hide->setObjectName("HideCom");
+    bindings().showIf(hide, [this] { return describing_; });
+}
+
+int OlderBridgeWindow::groupsUpTo(double typed) {
+    // Groups 1 to the typed number: a fraction counts only its whole groups, and a number below 1 none.
+    return typed < 1 ? 0 : static_cast<int>(std::min(std::floor(typed), 1e6));
 }
 
 QList<QStringList> OlderBridgeWindow::rows(BridgeKind kind, int typed) {
@@ -116,7 +130,8 @@ QList<QStringList> OlderBridgeWindow::rows(BridgeKind kind, int typed) {
         const BridgeGroup group = kept ? groups[static_cast<std::size_t>(row - 1)] : BridgeGroup{};
         // Row 1 of new bridges is their first entry, with no name; later ones do not exist.
         const QString name = kept || row == 1 ? group.Name : emptyValue;
-        QStringList line{name, QString::number(row), numberText(group.Uvalue)};
+        // The number column stays empty: nothing fills it.
+        QStringList line{name, QString(), numberText(group.Uvalue)};
         if (kind != BridgeKind::Point) line << numberText(group.size);
         lines << line;
     }

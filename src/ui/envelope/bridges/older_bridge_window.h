@@ -16,11 +16,14 @@ public:
 private:
     /// The rows of a kind up to the typed number, as the window's own bridges answer for them.
     QList<QStringList> rows(BridgeKind kind, int typed);
+    /// How many rows a typed count lists.
+    static int groupsUpTo(double typed);
 
     UmClass bridges_;  ///< the window's own, never the project's
     double pointCount_ = -1, linearCount_ = -1, uValueCount_ = -1, areaCount_ = -1;
     int uValueChosen_ = 0;  ///< the row of the U-value lists clicked, from 1; 0 for none
     bool useAreas_ = false;
+    bool describing_ = false;  ///< the definition of Um is shown over the tabs
 };
 
 /// Opens the older window of thermal bridges beside the main window.

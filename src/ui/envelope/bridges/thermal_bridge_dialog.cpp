@@ -43,7 +43,7 @@ bool isOwnedBy(const QWidget* window, const QWidget* owner) {
 QList<ListColumn> columnsOf(BridgeKind kind) {
     const BridgeTexts texts = textsOf(kind);
     QList<ListColumn> columns{
-        {Strings(15132), true}, {Strings(4141)}, {texts.coefficient, true}};  // No., name
+        {QString(), true}, {Strings(4141)}, {texts.coefficient, true}};  // the numbering, then the name
     if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading, true};
     for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
     return columns;
@@ -181,8 +181,7 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     }
     page.line({bindings().label(countCaption(kind)),
                bindings().label([=, this] { return QString::number(draft().groups(kind).size()); }),
-               named("add" + suffix, add), named("delete" + suffix, remove), named("edit" + suffix, edit),
-               helpButton(Strings(15140 + static_cast<int>(kind)))});
+               named("add" + suffix, add), named("delete" + suffix, remove), named("edit" + suffix, edit)});
     // Over the six surfaces: a point group's numbers are per m², the others' per surface.
     page.note(Strings(kind == BridgeKind::Point ? 4186 : 4187));
     QTreeWidget* list = boundList(
