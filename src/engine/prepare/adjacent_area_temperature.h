@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "project/envelope/adjacent_area.h"
 #include "results/class_table.h"
@@ -22,6 +23,11 @@ struct AdjacentState {
     float Cool = 0;             ///< power that holds it at its highest, W
     AdjacentOperation working;  ///< the set-points as the season's blend gives them in the class
 };
+
+/// The set-points of class `FTindex` blended between the seasons by the part of the year below it: for
+/// `DagIndex` 1 the day's, 2 the night's, 0 both (the day's first); any other gives none.
+std::vector<AdjacentOperation> CalcEff(const ExternalBuildingPart& area, const ClassStatistics& classes,
+                                       int FTindex, int DagIndex);
 
 /// The steady heat balance of the area beside a building at `buildingTemp` °C, in class `c`.
 AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings,
