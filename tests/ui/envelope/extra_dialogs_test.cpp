@@ -368,6 +368,15 @@ TEST(StoreyDialog, ItsOkGivesTheBuildingTheStoreysTyped) {
     EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
 }
 
+TEST(StoreyDialog, ItsHelpTellsOfTheStoreysNotOfTheWindows) {
+    StoreyDialog storeys({}, nullptr);
+    storeys.show();
+    const QStringList helps = helpsIn(storeys);
+    ASSERT_EQ(helps.size(), 1);
+    EXPECT_TRUE(helps[0].contains(Strings(24103)));
+    EXPECT_FALSE(helps[0].contains(Strings(1069)));
+}
+
 // The wall's U-value calculator keeps its own Swedish captions in every language.
 TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     const InEnglish english;
