@@ -411,6 +411,28 @@ TEST(AdjacentAreaDialog, DrawWorksOutThePictureAndTheSumsAsTheDialogShowsThem) {
     EXPECT_NE(shownText(dialog, "Cooling0"), "0,00");
 }
 
+// With the return air as the flow's temperature, the four boxes of that temperature go and their caption
+// stays.
+TEST(AdjacentAreaDialog, UsingTheReturnAirHidesTheFlowTemperaturesButNotTheirCaption) {
+    TestWorkspace workspace;
+    AdjacentAreaDialog dialog(workspace, nullptr);
+    dialog.show();
+    const auto caption = [&dialog] {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == "Flow temp") return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(caption(), nullptr);
+    const bool ticked = control<QCheckBox>(dialog, "FlowTempLoc").isChecked();
+    if (ticked) click(dialog, "FlowTempLoc");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(control<QWidget>(dialog, QString("FlowTemp%1").arg(k)).isVisible());
+    click(dialog, "FlowTempLoc");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(control<QWidget>(dialog, QString("FlowTemp%1").arg(k)).isVisible());
+    EXPECT_TRUE(caption()->isVisible());
+}
+
 // The adjacent space is worded in the dialog's own English whatever the language.
 TEST(AdjacentAreaDialog, ItsCaptionsAreTheSameInEveryLanguage) {
     TestWorkspace workspace;
