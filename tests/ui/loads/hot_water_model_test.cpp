@@ -676,7 +676,7 @@ TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
     SizingTipsDialog tips(20, nullptr);
     WaterUseWizard wizard({}, false, nullptr);
     EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
-    EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
+    EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
 }
 
