@@ -73,10 +73,10 @@ void passProjectSchedules(Filer& file, int count, int lastRoomType) {
             for (int roomType = 0; roomType <= lastRoomType; ++roomType)
                 file.spare(QString("mvarLShemaI(USERDAY_I,%1,%2,%3)").arg(kind).arg(season).arg(roomType),
                            "0");
-    for (int i = 0; i < count; ++i) {
+    for (int n = 1; n <= count; ++n) {
         Shema dropped;
-        file.spare({});
-        scheduleFields(file, dropped, {});
+        file.spare(QString("mvarLShemaS(USERDAY_I,%1)").arg(n), "1");
+        scheduleFields(file, dropped, QString("mvarLShema(USERDAY_I,%1)").arg(n));
     }
 }
 

@@ -71,22 +71,24 @@ PerMonth<float> BenDraft::relativeLift() const {
 }
 
 double BenDraft::yearFromMonth() const {
+    // In single precision, as the month's value and the profiles are held.
     const PerMonth<float> lift = relativeLift();
     const auto& energyProfile = QVV_Class::Profile_Energy_UnCalc;
     const auto& flowProfile = QVV_Class::Profile_Flow;
-    double mean = 0;
+    const auto value = static_cast<float>(monthValue);
+    float mean = 0;
     switch (spread) {
         case YearSpread::TypicalEnergy:
             // The month's share of the year alone: no fixed amount is added, whatever the building.
-            for (int m : months) mean += energyProfile(m) / 12.0;
-            return divideOr(12 * monthValue * mean, double{energyProfile(month)});
+            for (int m : months) mean += energyProfile(m) / 12.0f;
+            return divideOr(12 * value * mean, energyProfile(month));
         case YearSpread::ConstantFlow:
-            for (int m : months) mean += lift(m) / 12.0;
-            return divideOr(12 * monthValue * mean, double{lift(month)});
+            for (int m : months) mean += lift(m) / 12.0f;
+            return divideOr(12 * value * mean, lift(month));
         case YearSpread::TypicalFlow:
-            for (int m : months) mean += flowProfile(m) * lift(m) / 12.0;
-            return divideOr(12 * monthValue * mean, double{flowProfile(month)} * lift(month));
-        default: return 12 * monthValue;
+            for (int m : months) mean += flowProfile(m) * lift(m) / 12.0f;
+            return divideOr(12 * value * mean, flowProfile(month) * lift(month));
+        default: return 12 * value;
     }
 }
 

@@ -99,8 +99,15 @@ void editOlderHotWater(QWidget* parent, Workspace& workspace) {
     HotWaterDialog dialog(opened, parent);
     const std::optional<HotWaterDraft> draft = dialog.edit();
     if (!draft) {
-        if (dialog.switchRequested()) editHotWaterModel(parent, workspace);
-        return;
+        if (!dialog.switchRequested()) return;
+        // The switch makes the detailed model the one that the menu opens, whatever becomes of its window; it
+        // changes nothing that a calculation reads.
+        if (workspace.project().hotWaterModel.Menu != 1) {
+            Project project = workspace.project();
+            project.hotWaterModel.Menu = 1;
+            workspace.amend(project);
+        }
+        return editHotWaterModel(parent, workspace);
     }
     // Its OK stores what the window shows, marks the project as changed and calculates the year, whether or
     // not anything was edited.

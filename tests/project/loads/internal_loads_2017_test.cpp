@@ -50,6 +50,23 @@ TEST(InternalLoads2017, TheWorkingListTakesCopiesAndGivesThemBack) {
     EXPECT_EQ(set.Data(1, 1, 1, 1, 0).MatrisValue[1], 5);
 }
 
+// Removing from an empty working list, or an entry it does not hold, changes nothing: the count never goes
+// below 0 and no entry outside the list is read or released.
+TEST(InternalLoads2017, RemovingAnEntryTheWorkingListDoesNotHoldChangesNothing) {
+    InternalLoad_All_Class set;
+    EXPECT_EQ(set.TempHeatsNr, 0);
+    EXPECT_NO_THROW(set.SubTempHeats(0));
+    EXPECT_EQ(set.TempHeatsNr, 0);
+    set.SetTempHeats(1, 1, 1, 1);
+    set.TempHeatsActiveNr = 0;
+    set.TempHeat().MatrisValue[2] = 6;
+    for (const int index : {-1, 2, 300}) {
+        EXPECT_NO_THROW(set.SubTempHeats(index)) << index;
+        EXPECT_EQ(set.TempHeatsNr, 1) << index;
+        EXPECT_EQ(set.TempHeat().MatrisValue[2], 6) << index;
+    }
+}
+
 TEST(InternalLoads2017, ACopyOfASetHasItsEntriesAndCountsButKeepsItsOwnSettings) {
     InternalLoad_All_Class source;
     source.Data(2, 1, 2, 3, 1).PersonAntal = 80;

@@ -183,8 +183,13 @@ TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) 
     // "Night" begins the day at 1, and keeps that level in the row before the day.
     EXPECT_EQ(lines[indexEnd + scheduleLines + 23], "mvarMat(-1,1)\t1");
 
+    // A settings block of a project with one schedule of its own, in the place and with the labels of a
+    // project's schedule.
     lines[2] = "L_Antal\t1";
-    lines = lines.mid(0, indexEnd) + lines.mid(indexEnd + scheduleLines) + lines.mid(indexEnd);
+    QStringList own = lines.mid(indexEnd + scheduleLines, scheduleLines);
+    own[0] = "mvarLShemaS(USERDAY_I,1)\t1";
+    own[1] = "Shema:\tmvarLShema(USERDAY_I,1)";
+    lines = lines.mid(0, indexEnd) + own + lines.mid(indexEnd);
     FieldReader reader(lines);
     ScheduleTemplates back;
     read(reader, back);

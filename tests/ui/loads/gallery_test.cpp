@@ -2,6 +2,8 @@
 #include "support/gui/user.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -91,6 +93,12 @@ GALLERY_WINDOW(ScheduleList, [&] {
 }())
 GALLERY_WINDOW(ExtraElectricity, new ExtraElDialog(someUsers(), workspace, nullptr))
 GALLERY_WINDOW(HotWater, new HotWaterDialog(hotWaterDraftOf(workspace.project()), nullptr))
+GALLERY_WINDOW(HotWaterClosePanel, [&] {
+    auto* dialog = new HotWaterDialog(hotWaterDraftOf(workspace.project()), nullptr);
+    QContextMenuEvent press(QContextMenuEvent::Mouse, {560, 40}, {560, 40});  // the right mouse button
+    QApplication::sendEvent(dialog, &press);
+    return dialog;
+}())
 GALLERY_WINDOW(HotWaterDetails, new FlowParametersDialog(hotWaterDraftOf(workspace.project()), nullptr))
 GALLERY_WINDOW(HotWaterUse, new WaterUseDialog(hotWaterDraftOf(workspace.project()), nullptr))
 

@@ -705,6 +705,39 @@ TEST(HotWaterBen, TheWizardCountsTheWater) {
     EXPECT_EQ(dialog.draft().hot.waterPerFlat, benDraftOf(workspace.project()).hot.waterPerFlat);
 }
 
+// The wizard opens with the flats of the record and the water per flat and share in use, the flats counted in
+// pieces: a share of 45 % in use is never shown as 50 %, nor a number of flats in m² per flat.
+TEST(HotWaterBen, TheWizardOpensWithTheFlatsAndTheShareInUseCountedInPieces) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    BenDraft draft = benDraftOf(workspace.project());
+    draft.hot.record.Lägenh = 12;
+    draft.hot.waterPerFlat = 100;
+    draft.hot.hotWaterShare = 0.45f;
+    HotWaterBenDialog dialog(draft, nullptr);
+    User user;
+    user.inDialog([](QDialog& wizard) {
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT0")), 12);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT1")), 100);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT3")), 45);
+        EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 540);  // 12 × 100 m³ × 0.45
+        const QStringList captions = captionsIn(wizard);
+        EXPECT_TRUE(captions.contains("st"));
+        EXPECT_FALSE(captions.contains("m²/lägenhet"));
+        pressCancel(wizard);
+    });
+    click(dialog, "Wizard0");
+}
+
+// A month's value below 0 is refused, as the year's energy that it would give is refused in its own box.
+TEST(HotWaterBen, AMonthsValueBelowNoughtIsRefused) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    User user;
+    user.acknowledges();
+    type(dialog, "Minput_textbox", "-2,5");
+    EXPECT_FALSE(pressOk(dialog));
+}
+
 TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
@@ -749,8 +782,8 @@ TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
     EXPECT_FALSE(simple->draft().DetaledInputs);
 }
 
-// The hot-water dialog keeps its switch to the detailed model hidden; the switch still hands over.
-// The switch stays in view: without it nothing would lead to the detailed model.
+// The hot-water dialog's switch hands over to the detailed model, which the menu opens from then on, even
+// after its Cancel. The switch stays in view: without it nothing would lead to the detailed model.
 TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     User user;
@@ -766,6 +799,7 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
         });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
+    EXPECT_EQ(workspace.project().hotWaterModel.Menu, 1);
 }
 
 // Its own switch leaves the menu to the older dialog whether or not the changes are kept.

@@ -1,8 +1,11 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include "core/number_format.h"
@@ -144,15 +147,19 @@ TEST(HotWater, TheMethodsNameTheirParametersWithTheDecimalSignInUse) {
     setDecimalSign(',');
 }
 
+// The counts take any number; the energy worked out from them is never below 0.
 TEST(HotWater, EnergyFromTheUseOfWater) {
-    HotWaterDialog dialog(flatsOf(1000), nullptr);
-    User user;
-    user.inDialog(confirmed([](QDialog& wizard) {
-        type(wizard, "flats", "10");
-        EXPECT_EQ(shownText(wizard, "hotWater"), "450");
-    }));
-    click(dialog, "Wizard0");
-    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,10");
+    for (const auto& [flats, hotWater, energy] :
+         {std::tuple{"10", "450", "26,10"}, {"-10", "-450", "0,00"}}) {
+        HotWaterDialog dialog(flatsOf(1000), nullptr);
+        User user;
+        user.inDialog(confirmed([&](QDialog& wizard) {
+            type(wizard, "flats", flats);
+            EXPECT_EQ(shownText(wizard, "hotWater"), hotWater);
+        }));
+        click(dialog, "Wizard0");
+        EXPECT_EQ(shownText(dialog, "Tvvenergi"), energy);
+    }
 }
 
 // An energy typed in place of the one worked out is the one taken, for the view's basis.
@@ -169,6 +176,28 @@ TEST(HotWater, AnEnergyTypedInTheUseOfWaterIsTaken) {
         click(dialog, "Wizard0");
         // 12 MWh over 1 000 m², or 20 kWh/m²
         EXPECT_FLOAT_EQ(dialog.draft().record.Ene(DayPart::WholeDay), wholeBuilding ? 12 : 20);
+    }
+}
+
+// The right mouse button shows a panel of three buttons at the pointer: keep and close, close, go on.
+TEST(HotWater, TheRightButtonShowsThePanelThatCloses) {
+    for (const auto& [button, result] :
+         {std::pair{"ok_2", int(QDialog::Accepted)}, {"Cancel_2", int(QDialog::Rejected)}}) {
+        HotWaterDialog dialog(flatsOf(1000), nullptr);
+        dialog.show();
+        QContextMenuEvent press(QContextMenuEvent::Mouse, {40, 30}, dialog.mapToGlobal(QPoint{40, 30}));
+        QApplication::sendEvent(&dialog, &press);
+        auto& panel = control<QWidget>(dialog, "RithButton");
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(panel.pos(), QPoint(40, 30));
+        EXPECT_EQ(control<QPushButton>(dialog, "ok_2").text(), "Spara ändringar och stäng fönster");
+        click(dialog, "GoOn");
+        EXPECT_FALSE(panel.isVisible());
+        EXPECT_TRUE(dialog.isVisible());
+        QApplication::sendEvent(&dialog, &press);
+        click(dialog, button);
+        EXPECT_EQ(dialog.result(), result) << button;
+        EXPECT_FALSE(dialog.isVisible()) << button;
     }
 }
 
@@ -190,11 +219,13 @@ TEST(HotWater, TheWindowsOwnCaptionsStaySwedishAndItsPanelClosesByOkAlone) {
     const InEnglish english;
     HotWaterDialog dialog(flatsOf(1000), nullptr);
     dialog.show();
-    const QStringList shown = captionsIn(dialog);
+    QStringList shown = captionsIn(dialog);
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) shown << group->title();
     for (const char* caption :
          {"Byggnadsarea", "Normflöde per lägenhet", "sannolikt flöde", "Dimensionerande effekt",
           "Årlig förbrukning", "Del av värmeenergin som värmer byggnaden", "[%]", "Energiförbrukning",
-          "Jämn fördelning över året", "Dela upp i varmv. o. vvc förl.", "Bostadshus", "Kontor", "Övriga"})
+          "Jämn fördelning över året", "Dela upp i varmv. o. vvc förl.", "Bostadshus", "Kontor", "Övriga",
+          "Fördelning av tappvarmvatten [%]", "(Dag=10 tim Natt =14 tim)", "Jämnt fördelat på dygnet"})
         EXPECT_TRUE(shown.contains(caption)) << caption;
     EXPECT_FALSE(shown.contains(Strings(16221)));        // no caption of its own for the shares
     EXPECT_EQ(shownText(dialog, "Selec"), "Dwellings");  // the type chosen

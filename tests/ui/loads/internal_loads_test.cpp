@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -32,6 +33,20 @@ LoadsDraft plainLoads(int rooms = 1) {
     draft.loads.roomTypes.assign(rooms, room);
     draft.loads.Lv_PersonVärmeValue = 100;
     return draft;
+}
+
+/// A project of 1000 m² with the loads above.
+Project plainProject() {
+    Project project;
+    project.building.Bv_Totalyta = 1000;
+    project.loads = plainLoads().loads;
+    return project;
+}
+
+/// The loads the project opens with, and the working day's summer lighting factor that the next OK keeps.
+std::pair<InternalLoads, float> openedAndKept(const Project& project, LoadValues RoomLoad::*factors) {
+    const LoadsDraft draft = loadsDraftOf(project);
+    return {draft.loads, (reconciled(draft).loads.roomType(1).load(Workday, Lighting).*factors)(day, Summer)};
 }
 
 struct InternalLoadsWindow : testing::Test {
@@ -513,16 +528,69 @@ TEST_F(InternalLoadsWindow, OkLeavesNoWinterBeneathASummerScheduleThatServesTheY
     for (Season season : seasons) EXPECT_EQ(kept.Lv_SamEne(day, season), 1) << static_cast<int>(season);
 }
 
-// Factors that still count while switched off open switched on and shown, and are kept.
+// Factors that still count while switched off open switched on and shown, and are kept; so do power factors
+// of their own, with "Energi = Effekt" cleared.
 TEST(LoadsDraft, FactorsHeldWhileSwitchedOffOpenShownAndKept) {
-    Project project;
-    project.building.Bv_Totalyta = 1000;
-    project.loads = plainLoads().loads;
+    Project project = plainProject();
     project.loads.Bv_A_Sam = false;
     project.loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer) = 0.5f;
-    const LoadsDraft draft = loadsDraftOf(project);
-    EXPECT_TRUE(draft.loads.Bv_A_Sam);
-    EXPECT_FLOAT_EQ(reconciled(draft).loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer), 0.5f);
+    auto [opened, kept] = openedAndKept(project, &RoomLoad::Lv_SamEne);
+    EXPECT_TRUE(opened.Bv_A_Sam);
+    EXPECT_FLOAT_EQ(kept, 0.5f);
+
+    project = plainProject();
+    project.loads.Bv_Ene_Eff = true;
+    project.loads.roomType(1).load(Workday, Lighting).Lv_SamEff(day, Summer) = 0.8f;
+    std::tie(opened, kept) = openedAndKept(project, &RoomLoad::Lv_SamEff);
+    EXPECT_FALSE(opened.Bv_Ene_Eff);
+    EXPECT_FLOAT_EQ(kept, 0.8f);
+}
+
+// "Energi = Effekt" ties the power factors of both day types, so that a weekend of its own keeps no power
+// factor that differs from its energy factor while the power rows are out of view.
+TEST(LoadsDraft, EnergyEqualsPowerTiesTheFactorsOfBothDayTypes) {
+    for (const bool weekendOfItsOwn : {true, false}) {
+        InternalLoads loads = plainLoads().loads;
+        loads.USERDAY = weekendOfItsOwn;
+        RoomLoads& weekend = loads.roomType(1).day(Weekend);
+        weekend.kind(Lighting).Lv_SamEne(day, Summer) = 0.7f;
+        weekend.kind(Lighting).Lv_SamEff(day, Summer) = 0.9f;
+        setPowerFactorsAsEnergy(loads, true);
+        EXPECT_FLOAT_EQ(loads.roomType(1).load(Weekend, Lighting).Lv_SamEff(day, Summer), 0.7f)
+            << weekendOfItsOwn;
+    }
+}
+
+// "NEJ (Återgå)" on tying the factors leaves "Energi = Effekt" cleared with the power factors in view;
+// clearing it again puts the factors in use, so that the power factors shown are never ones that count for
+// nothing.
+TEST_F(InternalLoadsWindow, TheFactorsForPowerStayInViewWhileTheyAreTheirOwn) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_Ene_Eff = false;
+    loads.loads.Bv_A_Sam = true;
+    loads.loads.roomType(1).load(Workday, Lighting).Lv_SamEff(day, Summer) = 0.8f;
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto factors = [&] { return dialog.draft().loads; };
+    user.answers("NEJ (Återgå)");
+    click(dialog, "Ene_Eff");
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Ene_Eff").isChecked());
+    EXPECT_FALSE(factors().Bv_Ene_Eff);
+    EXPECT_TRUE(control(dialog, "SamEff10").isVisibleTo(&dialog));
+    EXPECT_FLOAT_EQ(factors().roomType(1).load(Workday, Lighting).Lv_SamEff(day, Summer), 0.8f);
+
+    user.answers("Ingen mer kontroll !");
+    click(dialog, "Ene_Eff");
+    EXPECT_TRUE(factors().Bv_Ene_Eff);
+    EXPECT_FLOAT_EQ(factors().roomType(1).load(Workday, Lighting).Lv_SamEff(day, Summer), 1);
+    click(dialog, "A_Sam");  // every factor is 1: no question
+    EXPECT_FALSE(factors().Bv_A_Sam);
+    click(dialog, "Ene_Eff");
+    EXPECT_TRUE(factors().Bv_A_Sam);
+    EXPECT_TRUE(control(dialog, "SamEne10").isVisibleTo(&dialog));
+    EXPECT_TRUE(control(dialog, "SamEff10").isVisibleTo(&dialog));
+    EXPECT_FALSE(control(dialog, "A_Sam").isVisibleTo(&dialog));
 }
 
 // The window is sized for every part that may come shown, but not for parts that take each other's place:

@@ -163,6 +163,23 @@ TEST(LoadEntryDiagram, TheProfileStandsOnTheBandsOfTheDayAndTheNightWithTicksAtE
     EXPECT_FALSE(tickedAt(9.5));
 }
 
+// The means under the diagram are those of the entry as it stands, never the 0.00 of means not yet worked
+// out.
+TEST(LoadEntryDiagram, WritesTheMeansOfTheDayAndTheNightOfTheEntryAsItStands) {
+    // Standard times take the mean powers, 1 by day and 2 by night; own times the profile, 2 by day, 1 by
+    // night.
+    for (const auto& [ownTimes, day, night] : {std::tuple{0, 1.0, 2.0}, {1, 2.0, 1.0}}) {
+        InternalLoad_OneClass entry;
+        entry.Option_Type = ownTimes;
+        const QStringList means = LoadEntryDiagram::meanTexts(entry);
+        ASSERT_EQ(means.size(), 3);
+        const auto number = [&](int i) { return QString(means[i]).replace(',', '.').toDouble(); };
+        EXPECT_DOUBLE_EQ(number(0), day) << ownTimes;
+        EXPECT_DOUBLE_EQ(number(1), night) << ownTimes;
+        EXPECT_DOUBLE_EQ(number(2), night) << ownTimes;
+    }
+}
+
 // The editor and the overview of the 2017 internal loads keep their Swedish captions in every language.
 TEST(LoadEntryEditor, ItsCaptionsAndTheOverviewsAreSwedishInEveryLanguage) {
     InEnglish english;

@@ -124,6 +124,8 @@ TEST(SolarCellDetail, PeriodsAreMeansOfTheirHours) {
     double production = 0;
     for (const SolarPeriod& hour : fourth) production += hour.production();
     EXPECT_NEAR(days[3].production(), production / 24, 1e-4);
+    // The cells stand third in the heating system's list, and still their coverage and surplus are read.
+    EXPECT_GT(production, 0);
     EXPECT_NEAR(production, year.units[0].delivered.DaySum(7, 4, AllCollected), 1e-3);
     // A consumer that is not shown asks nothing, but what it was given still counts in the production.
     view.Show(8) = false;

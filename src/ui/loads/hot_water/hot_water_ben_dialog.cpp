@@ -96,7 +96,7 @@ HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
     addPower(columns[0].group(Strings(27300)));         // Power
     addEnergy(columns[1].group(Strings(27301)));        // Energy
     addTemperatures(columns[1].group(Strings(31314)));  // Temperature profile
-    addDay(columns[2].group(Strings(2810)));            // Over the day
+    addDay(columns[2].group(Strings(32088)));           // Over the day
     addWeek(columns[2].group(Strings(31323)));          // Over the week
     addYear(columns[2].group(Strings(27305)));          // Over the year
     addMonth(columns[0].group(Strings(31337)));         // The year from one month

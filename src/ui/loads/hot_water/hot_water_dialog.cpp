@@ -211,8 +211,7 @@ void HotWaterDialog::addDayDistribution(Form form) {
         };
     };
     form.headings({nameOf(DayPart::Day), nameOf(DayPart::Night)});
-    form.numbers({}, {dayShare, nightShare}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
-        .named("ford");
+    form.numbers({}, {dayShare, nightShare}, {.decimals = 2, .min = 0, .max = 100}).named("ford");
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 

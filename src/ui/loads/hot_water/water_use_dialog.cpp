@@ -21,13 +21,14 @@ WaterUseDialog::WaterUseDialog(const HotWaterDraft& hotWater, QWidget* parent)
     deriveWater();
     const bool dwellings = hotWater.building() == HotWaterBuilding::Dwellings;
     const Action fromFlats = [this] { deriveWater(); }, fromWater = [this] { deriveHotWater(); };
-    const NumberOptions volume{.unit = Strings(3642), .decimals = 1, .min = 0};  // m³/year
+    const NumberOptions volume{.unit = Strings(3642), .decimals = 1};  // m³/year
 
     // Number of flats or taps, and the water that each uses. The record packs the latter with the share into
-    // one float, hence their limits.
+    // one float, hence their limits. The flats and the volumes take any number: the energies worked out from
+    // them are never below 0, and a typed energy is refused below 0 as the window's own energy box refuses
+    // it.
     form()
-        .number(Strings(dwellings ? 966 : 2861), followedBy(flats_, fromFlats),
-                {.unit = Strings(3640), .min = 0})
+        .number(Strings(dwellings ? 966 : 2861), followedBy(flats_, fromFlats), {.unit = Strings(3640)})
         .named("flats");
     form()
         .number(Strings(3634), followedBy(draft().waterPerFlat, fromFlats),

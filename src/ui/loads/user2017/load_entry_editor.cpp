@@ -56,6 +56,13 @@ void LoadEntryDiagram::show(const InternalLoad_OneClass& entry) {
     update();
 }
 
+QStringList LoadEntryDiagram::meanTexts(const InternalLoad_OneClass& entry) {
+    // Worked out from the profile as it stands: the stored means are only set by a calculation that nothing
+    // runs before the drawing, so they would read 0.00 under a profile of 1 and 2.
+    const QString day = formatFixed(partMean(entry, 1), 2), night = formatFixed(partMean(entry, 2), 2);
+    return {day, night, night};
+}
+
 void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -124,13 +131,9 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     // The means of the day and of the night, under the middle of each.
     const int textHeight = painter.fontMetrics().height();
     const double labelTop = py(0) - 0.3 * textHeight;
-    const auto label = [&](double hour, float mean) {
-        painter.drawText(QRectF(px(hour) - 30, labelTop, 60, textHeight), Qt::AlignCenter,
-                         formatFixed(mean, 2));
-    };
-    label(13, partMean(entry_, 1));
-    label(4, partMean(entry_, 2));
-    label(21, partMean(entry_, 2));
+    const QStringList means = meanTexts(entry_);
+    for (int i = 0; const double hour : {13.0, 4.0, 21.0})
+        painter.drawText(QRectF(px(hour) - 30, labelTop, 60, textHeight), Qt::AlignCenter, means[i++]);
     // The axes' figures: the hours where day and night meet, beside their ticks, and the top.
     for (int hour : {0, 8, 18, 24}) {
         const QString text = QString("%1").arg(hour, 2, 10, QChar('0'));

@@ -32,6 +32,8 @@ class LoadEntryDiagram : public QWidget {
 public:
     explicit LoadEntryDiagram(QWidget* parent = nullptr);
     void show(const InternalLoad_OneClass& entry);
+    /// The texts under the diagram: the day's mean at 13 h, the night's at 4 h and at 21 h.
+    static QStringList meanTexts(const InternalLoad_OneClass& entry);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
