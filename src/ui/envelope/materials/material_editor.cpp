@@ -20,7 +20,7 @@ MaterialEditor::MaterialEditor(Workspace& workspace, QWidget* parent, Apply appl
     everSelected_ = !draft().entries.isEmpty();
     QList<Form> column = form().columns({1, 0});
     addList(column[0]);
-    addFields(column[1].group(Strings(21450), 1));  // Chosen material
+    addFields(column[1].group({}, 1));
     addPrintButton(*this, workspace, [this](PrintJob& job) { printMaterials(job, draft().materials()); });
     addButton(Strings(660), [this] { restore(); })->setObjectName("ater");  // Restore the built-in list
     // Stores as OK does, and then goes away until the list is pressed again.
