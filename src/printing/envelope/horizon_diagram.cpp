@@ -115,16 +115,6 @@ void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind
     label(98, summer, Qt::AlignRight);
 }
 
-/// The largest square in the middle of a canvas, with a title, scaled 0..100 from the top left corner.
-Canvas titledSquare(const Canvas& cell, const QString& title) {
-    const QRectF area = cell.area();
-    const double titleHeight = 18;
-    const double side = std::min(area.width(), area.height() - titleHeight);
-    cell.text({area.center().x(), area.top() + titleHeight / 2}, title, centred);
-    return cell.part({area.center().x() - side / 2, area.top() + titleHeight, side, side})
-        .scaled({0, 100, 0, 100});
-}
-
 /// The sector as seen from above, with south up and west to the right, in black on a black cross.
 void drawSector(const Canvas& picture, const ShadingFactorData& part) {
     const QPointF centre(50, 50);
@@ -215,12 +205,17 @@ void drawHorizonPart(const Canvas& canvas, const ShadingFactorData& typed) {
     ShadingFactorData part = typed;
     part.limitValues();
     const Canvas row = canvas.scaled({.left = 0, .right = 3, .top = 0, .bottom = 1});
-    const auto picture = [&](int column, int title) {
-        return titledSquare(row.part(QRectF(column, 0, 1, 1)), Strings(title));
+    // Three squares side by side: the sector from above, the elevations at the start and at the stop.
+    const auto picture = [&](int column) {
+        const Canvas cell = row.part(QRectF(column, 0, 1, 1));
+        const QRectF area = cell.area();
+        const double side = std::min(area.width(), area.height());
+        return cell.part({area.center().x() - side / 2, area.center().y() - side / 2, side, side})
+            .scaled({0, 100, 0, 100});
     };
-    drawSector(picture(0, 21217), part);  // The sector from above
-    drawEdge(picture(1, 21218), part.BottomAngleLow, part.TopAngleLow, part.OpacBottomAngleLow,
-             part.OpacTopAngleLow);  // Start
-    drawEdge(picture(2, 21219), part.BottomAngleHigh, part.TopAngleHigh, part.OpacBottomAngleHigh,
-             part.OpacTopAngleHigh);  // Stop
+    drawSector(picture(0), part);
+    drawEdge(picture(1), part.BottomAngleLow, part.TopAngleLow, part.OpacBottomAngleLow,
+             part.OpacTopAngleLow);
+    drawEdge(picture(2), part.BottomAngleHigh, part.TopAngleHigh, part.OpacBottomAngleHigh,
+             part.OpacTopAngleHigh);
 }

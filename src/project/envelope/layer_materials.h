@@ -32,5 +32,5 @@ struct LayerMaterials {
 
 void write(BinaryWriter& file, const LayerMaterials& layers);
 
-/// Also reads the layers of the older binary settings files, which differ only in how they store true.
+/// The layers as the project file and a construction file hold them.
 void read(BinaryReader& file, LayerMaterials& layers);

@@ -44,9 +44,10 @@ void MaterialTable::applied() {
 void MaterialTable::renumber(LayerMaterials& layers) const {
     for (int place : LayerMaterials::layerPlaces) {
         LagerMaterialTyp& layer = layers.LagerMaterial(place);
-        if (!layer.Exist || layer.nr == Material::airGapIndex) continue;
+        // A place that is not in use is renumbered too, so that taking it back into use finds its material.
+        if (layer.nr == Material::airGapIndex) continue;
         const auto found = std::ranges::find(entries, std::optional<int>(layer.nr), &Entry::origin);
-        layer.Exist = found != entries.end();
-        layer.nr = static_cast<std::int16_t>(layer.Exist ? found - entries.begin() : 0);
+        if (found == entries.end()) layer.Exist = false;
+        layer.nr = static_cast<std::int16_t>(found != entries.end() ? found - entries.begin() : 0);
     }
 }

@@ -55,7 +55,7 @@ void WallUValueDialog::addSketch(Form form) {
                      sketch_.setLayers(count);
                      marked_.reset();
                  }},
-                {.min = 0, .max = WallSketch::drawnLayers})
+                {.max = WallSketch::drawnLayers})
         .named("NrOfPane");
     auto* view = new SketchView(
         *this, [this](const Canvas& canvas) { drawWallSketch(canvas, sketch_, layerCount_, marked_); });

@@ -341,6 +341,19 @@ TEST(WallUValueDialog, ShowsThePartUnderTheMouseWithASampleOfItsFill) {
     EXPECT_EQ(shownText(dialog, "vps"), "2");
 }
 
+TEST(WallUValueDialog, ACountOfNoLayersOrFewerClearsTheSketch) {
+    WallUValueDialog dialog(nullptr);
+    dialog.show();
+    const QString nothingYet = shownText(dialog, "vps");
+    type(dialog, "NrOfPane", "3");
+    for (const char* none : {"0", "-2"}) {
+        type(dialog, "NrOfPane", none);
+        EXPECT_EQ(shownText(dialog, "NrOfPane"), none);
+        dialog.pointAt({50, 50});
+        EXPECT_EQ(shownText(dialog, "vps"), nothingYet) << none;
+    }
+}
+
 TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
     TestWorkspace workspace;
     const Project before = workspace.project();

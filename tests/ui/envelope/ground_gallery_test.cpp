@@ -77,8 +77,14 @@ GALLERY_WINDOW(HorizonSimple, [&] {
     return new SimpleHorizonDialog(draft, workspace, nullptr);
 }())
 GALLERY_WINDOW(HorizonDetailed, new DetailedHorizonDialog(town(), workspace, nullptr))
-GALLERY_WINDOW(HorizonPart, new HorizonPartDialog(trees.Name, trees, false, nullptr))
-GALLERY_WINDOW(HorizonAngleHelp, new AngleHelpDialog(nullptr))
+GALLERY_WINDOW(HorizonPart, [&] {
+    static AngleHelpValues angleHelp;
+    return new HorizonPartDialog(trees.Name, trees, false, angleHelp, nullptr);
+}())
+GALLERY_WINDOW(HorizonAngleHelp, [] {
+    static AngleHelpValues values;
+    return new AngleHelpDialog(nullptr, values);
+}())
 GALLERY_PRINTOUT(HorizonSheet, (horizonName(HorizonOwner::Building), "Kv. Eken"),
                  [](PrintJob& job) { printHorizon(job, town().horizon, 59.3F); })
 GALLERY_WINDOW(LayerCalculator, new LayerCalculator(described(workspace), {false, true}, workspace, nullptr))

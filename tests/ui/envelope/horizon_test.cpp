@@ -293,10 +293,22 @@ TEST(HorizonDialogs, AsksUnderItsOwnTitlesBeforeTheDetailedHorizonIsReplaced) {
 }
 
 TEST(AngleHelpDialog, GivesTheAnglesFromTopMiddleAndGround) {
-    AngleHelpDialog dialog(nullptr);
+    AngleHelpValues values;
+    AngleHelpDialog dialog(nullptr, values);
     dialog.show();
     EXPECT_EQ(shownText(dialog, "fromMiddle"), "26,6");
     EXPECT_EQ(shownText(dialog, "fromGround"), "45,0");
     type(dialog, "Shaddowheight", "10");
     EXPECT_EQ(shownText(dialog, "fromTop"), "-36,9");
+}
+
+TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
+    TestWorkspace workspace;
+    open(workspace, editHorizon, cancelled([](QDialog& d) {
+             open(d, "angleHelp", cancelled([](QDialog& help) { type(help, "Distance", "10"); }));
+             open(d, "angleHelp", cancelled([](QDialog& help) {
+                      EXPECT_EQ(shownText(help, "Distance"), "10");
+                      EXPECT_EQ(shownText(help, "fromMiddle"), "63,5");  // atan(20 / 10)
+                  }));
+         }));
 }

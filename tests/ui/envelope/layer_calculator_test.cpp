@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include "project/envelope/layer_materials.h"
+#include "project/envelope/material_table.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
@@ -155,6 +157,22 @@ TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
         });
     }));
     EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2);
+}
+
+TEST(MaterialTableRenumbering, PlacesNotInUseFollowTheirMaterialsToo) {
+    const Material library{.materials = {{.Name = "Ull"}, {.Name = "Betong"}, {.Name = "Trä"}}};
+    MaterialTable table(library);
+    table.entries.removeAt(0);  // Ull goes; Betong and Trä move up one place
+    LayerMaterials layers;
+    layers.LagerMaterial(0) = {.nr = 2, .Exist = false};
+    layers.LagerMaterial(1) = {.nr = 0, .Exist = false};
+    layers.LagerMaterial(2) = {.nr = 1, .Exist = true};
+    table.renumber(layers);
+    EXPECT_EQ(layers.LagerMaterial(0).nr, 1) << "Trä, still not in use";
+    EXPECT_FALSE(layers.LagerMaterial(0).Exist);
+    EXPECT_EQ(layers.LagerMaterial(1).nr, 0) << "its material is gone";
+    EXPECT_EQ(layers.LagerMaterial(2).nr, 0) << "Betong";
+    EXPECT_TRUE(layers.LagerMaterial(2).Exist);
 }
 
 TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {

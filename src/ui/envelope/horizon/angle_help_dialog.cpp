@@ -16,16 +16,17 @@ constexpr Viewpoint viewpoints[] = {{0.5F, "fromMiddle"}, {1, "fromTop"}, {0, "f
 
 }  // namespace
 
-AngleHelpDialog::AngleHelpDialog(QWidget* parent)
-    : Dialog(Strings(21240), parent, Buttons::Cancel) {  // Help with elevation angles
-    setCaptions({}, Strings(23227));                     // Avbryt
+AngleHelpDialog::AngleHelpDialog(QWidget* parent, AngleHelpValues& values)
+    : Dialog(Strings(21240), parent, Buttons::Cancel), values_(values) {  // Help with elevation angles
+    setCaptions({}, Strings(23227));                                      // Avbryt
     const NumberOptions length{.unit = "m"};
     QList<Form> column = form().columns({0, 1});
     Form lengths = column[0].group();
-    lengths.number(Strings(21241), buildingHeight_, length)
-        .named("Buildingheight");                                                    // Height of the building
-    lengths.number(Strings(21242), obstacleHeight_, length).named("Shaddowheight");  // Height of the obstacle
-    lengths.number(Strings(21243), distance_, length).named("Distance");             // Distance
+    lengths.number(Strings(21241), values_.buildingHeight, length)
+        .named("Buildingheight");  // Height of the building
+    lengths.number(Strings(21242), values_.obstacleHeight, length)
+        .named("Shaddowheight");                                                 // Height of the obstacle
+    lengths.number(Strings(21243), values_.distance, length).named("Distance");  // Distance
     Form angles = column[0].group({}, 1);
     for (const Viewpoint& from : viewpoints)
         angles
@@ -39,21 +40,21 @@ AngleHelpDialog::AngleHelpDialog(QWidget* parent)
 }
 
 float AngleHelpDialog::angleFrom(float share) const {
-    return AngleFromHeights(obstacleHeight_, buildingHeight_ * share, distance_);
+    return AngleFromHeights(values_.obstacleHeight, values_.buildingHeight * share, values_.distance);
 }
 
 void AngleHelpDialog::drawSituation(const Canvas& canvas) const {
     const Canvas scene = canvas.scaled({.left = -38, .right = 138, .top = 115, .bottom = -22});
-    const double perMetre = 100 / std::max({buildingHeight_, obstacleHeight_, 1.0F});
-    const double building = buildingHeight_ * perMetre;
-    const QPointF obstacleTop(100, obstacleHeight_ * perMetre);
+    const double perMetre = 100 / std::max({values_.buildingHeight, values_.obstacleHeight, 1.0F});
+    const double building = values_.buildingHeight * perMetre;
+    const QPointF obstacleTop(100, values_.obstacleHeight * perMetre);
     scene.box({-30, 0, 30, building}, {QColor(236, 220, 190)}, {colours::axis});
     scene.box({100, 0, 30, obstacleTop.y()}, {colours::grid}, {colours::axis});
     scene.line({-36, 0}, {136, 0}, {colours::text, 1.5});
 
     const TextStyle caption{.align = Qt::AlignCenter};
     scene.text({-15, -11}, Strings(21249), caption);  // Building
-    scene.text({50, -11}, fieldText(distance_) + " m", caption);
+    scene.text({50, -11}, fieldText(values_.distance) + " m", caption);
     scene.text({115, -11}, Strings(21250), caption);  // Obstacle
     for (const Viewpoint& from : viewpoints) {
         const QPointF eye(0, building * from.share);

@@ -4,17 +4,22 @@
 
 class Canvas;
 
-/// Turns heights and a distance into the elevation angles of an obstacle. It changes nothing.
+/// What was last typed into the help with elevation angles, kept while its horizon dialog stays open.
+struct AngleHelpValues {
+    float buildingHeight = 40;  ///< m
+    float obstacleHeight = 40;  ///< m
+    float distance = 40;        ///< m
+};
+
+/// Turns heights and a distance into the elevation angles of an obstacle. It changes nothing of the project.
 class AngleHelpDialog : public Dialog {
 public:
-    explicit AngleHelpDialog(QWidget* parent);
+    AngleHelpDialog(QWidget* parent, AngleHelpValues& values);
 
 private:
     /// Seen from this share of the building's height, degrees.
     float angleFrom(float share) const;
     void drawSituation(const Canvas& canvas) const;
 
-    float buildingHeight_ = 40;  ///< m
-    float obstacleHeight_ = 40;  ///< m
-    float distance_ = 40;        ///< m
+    AngleHelpValues& values_;
 };

@@ -35,7 +35,8 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent,
                              const QString& print)
     : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {  // Horizon shading
-    addButton(Strings(21240), [this] { AngleHelpDialog(this).exec(); })    // Help with elevation angles
+    addButton(Strings(21240),
+              [this] { AngleHelpDialog(this, angleHelp_).exec(); })  // Help with elevation angles
         ->setObjectName("angleHelp");
     addPrintButton(
         *this, workspace,
@@ -78,7 +79,7 @@ DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspac
     // The diagram shows the parts as they stand; the factors stay as they are until they are calculated.
     horizon().rebuildSkyView();
     QList<Form> column = form().columns({0, 1});
-    addPartList(column[0].group(Strings(21230), 1));  // Parts of the horizon
+    addPartList(column[0].group({}, 1));
     QTabWidget* tabs = column[1].tabs();
     addDiagrams(column[1].page(tabs, Strings(21231)));     // Horizon and sun paths
     addFactorTable(column[1].page(tabs, Strings(21232)));  // Shading factors
@@ -204,7 +205,7 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
 }
 
 bool DetailedHorizonDialog::editPart(const QString& title, ShadingFactorData& part, bool isBase) {
-    HorizonPartDialog editor(title, part, isBase, this);
+    HorizonPartDialog editor(title, part, isBase, angleHelp_, this);
     const bool confirmed = editor.editInto(part);
     editorShowed_ = editor.draft();
     return confirmed;

@@ -4,6 +4,7 @@
 
 #include "project/envelope/building.h"
 #include "project/envelope/horizon.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -25,6 +26,7 @@ protected:
 
     Workspace& workspace_;
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
+    AngleHelpValues angleHelp_;
 };
 
 /// One elevation angle all the way round. Its OK calculates the factors.

@@ -6,7 +6,7 @@
 #include "ui/kit/canvas_view.h"
 
 HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
-                                     QWidget* parent)
+                                     AngleHelpValues& angleHelp, QWidget* parent)
     : DraftDialog(title, part, parent) {
     setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
     ShadingFactorData& edited = draft();
@@ -44,5 +44,7 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
     form().add(boundDrawing(bindings(), [&edited](const Canvas& canvas) { drawHorizonPart(canvas, edited); },
                             {600, 210}),
                1);
-    addButton(Strings(21240), [this] { AngleHelpDialog(this).exec(); });  // Help with elevation angles
+    addButton(Strings(21240), [this, help = &angleHelp] {
+        AngleHelpDialog(this, *help).exec();
+    });  // Help with elevation angles
 }

@@ -20,7 +20,7 @@ MaterialEditor::MaterialEditor(Workspace& workspace, QWidget* parent, Apply appl
     everSelected_ = !draft().entries.isEmpty();
     QList<Form> column = form().columns({1, 0});
     addList(column[0]);
-    addFields(column[1].group(Strings(21450), 1));  // Chosen material
+    addFields(column[1].group({}, 1));
     addPrintButton(*this, workspace, [this](PrintJob& job) { printMaterials(job, draft().materials()); });
     addButton(Strings(660), [this] { restore(); })->setObjectName("ater");  // Restore the built-in list
     // Stores as OK does, and then goes away until the list is pressed again.
@@ -42,8 +42,7 @@ bool MaterialEditor::confirm() {
 void MaterialEditor::addList(Form form) {
     const auto rows = [this] {
         QList<QStringList> lines;
-        for (const MaterialTable::Entry& entry : draft().entries)
-            lines << QStringList{QString::number(lines.size()), entry.spec.Name};
+        for (const MaterialTable::Entry& entry : draft().entries) lines << QStringList{entry.spec.Name};
         return lines;
     };
     // A material is shown locked, so that browsing the list changes nothing; Edit opens it.
@@ -53,8 +52,8 @@ void MaterialEditor::addList(Form form) {
                                 selected_ = row;
                                 everSelected_ = true;
                             }};
-    QTreeWidget* list =
-        boundList(bindings(), {{Strings(21220), true}, {Strings(673)}}, rows, choice);  // No.; material
+    // One line for each material, its name; the position is shown beside the fields.
+    QTreeWidget* list = boundList(bindings(), {{}}, rows, choice);
     list->setMinimumHeight(340);
     form.add(list, 1).named("lmaterial");
     watchEvent(list->viewport(), QEvent::MouseButtonPress, [this] {
