@@ -55,6 +55,13 @@ TEST(ConstructionFile, BringsBackEveryLayerAndBothSurfaces) {
     const QByteArray bytes = constructionBytes(layers, library());
     EXPECT_EQ(parseConstruction(bytes, library()).layers, layers);
     EXPECT_THROW(parseConstruction(bytes.left(100), library()), FileError);
+    LayerMaterials surfacesOnly;
+    surfacesOnly.LagerMaterial(LayerMaterials::outerSurface) =
+        layers.LagerMaterial(LayerMaterials::outerSurface);
+    surfacesOnly.LagerMaterial(LayerMaterials::innerSurface) =
+        layers.LagerMaterial(LayerMaterials::innerSurface);
+    EXPECT_EQ(parseConstruction(bytes.left(12) + QByteArray("\xff\xff", 2), library()).layers, surfacesOnly)
+        << "a negative count reads no record";
 
     Material edited = library();
     edited.materials.swapItemsAt(board, gap);
