@@ -284,3 +284,15 @@ TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsV
     EXPECT_FALSE(stored.LagerMaterial(LayerMaterials::innerSurface).Exist);
     EXPECT_EQ(stored.LagerMaterial(LayerMaterials::innerSurface).Tjocklek, 0);
 }
+
+// A negative thickness or surface resistance makes no construction: OK refuses it.
+TEST_F(LayerCalculatorTest, ANegativeThicknessOrSurfaceResistanceIsRefused) {
+    inCalculator(cancelled([](QDialog& d) {
+        enterWool(d);
+        for (const char* box : {"Aktuell_Tjocklek", "Ry_value", "Ri_value"}) {
+            type(d, box, "-5");
+            EXPECT_FALSE(pressOkAndAnswer(d)) << box;
+            type(d, box, "0,1");
+        }
+    }));
+}
