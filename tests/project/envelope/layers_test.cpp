@@ -41,7 +41,7 @@ TEST(LayeredUValue, CountsLayersAndClosedAirGaps) {
         {{solid, {gap, 10}, {builtInGap, 5}, solid}, 0.391F},  // the second adds nothing
         {{{gap, 10}, solid, {gap, 10}}, 0.854F},               // open gaps
         {{{broken, 10}, solid}, 0},
-        {{{unknown, 10}, solid}, std::nullopt},
+        {{{unknown, 10}, solid}, std::nullopt},  // a material the library lacks gives no value, not 0
     };
     for (const auto& [layers, uValue] : cases)
         EXPECT_EQ(ComputeUValue(construction(layers), library()), uValue);
