@@ -267,6 +267,18 @@ TEST(LayerEditor, ItsWordsStaySwedishInEnglish) {
     EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets U-värde är 10.000 W/m²,°C");
 }
 
+// A negative thickness or conductivity makes no layer: OK refuses it.
+TEST(LayerEditor, ANegativeThicknessOrConductivityIsRefused) {
+    TestWorkspace workspace;
+    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    for (const char* box : {"DataIn0", "DataIn1"}) {
+        type(editor, box, "-5");
+        EXPECT_FALSE(pressOkAndAnswer(editor)) << box;
+        type(editor, box, "1");
+    }
+}
+
 TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenings) {
     TestWorkspace workspace;
     Libraries& libraries = workspace.libraries();
