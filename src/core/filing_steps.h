@@ -12,6 +12,17 @@ void fileFlags(Filer& file, Flags&... flags) {
     (file.template as<std::int16_t>(flags), ...);
 }
 
+/// Files flags whose stored value means on only at exactly 1, any other value off; written as 1 or 0.
+template <class Filer, class... Flags>
+void fileFlagsOnAtOne(Filer& file, Flags&... flags) {
+    auto one = [&file](auto& flag) {
+        std::int16_t stored = flag ? 1 : 0;
+        file(stored);
+        if constexpr (Filer::reading) flag = stored == 1;
+    };
+    (one(flags), ...);
+}
+
 /// Files the length of `list` as 16 bits, refusing one above `max`, and returns it. When reading, the list
 /// gets that many new members.
 template <class Filer, class List>

@@ -72,14 +72,29 @@ double aired(double temperature, double outdoorTemp, const AdjacentOperation& op
     return std::max(start, temperature - cooling);
 }
 
+/// The coldest 20 % of the hours are winter, the warmest 30 % summer.
+float winterWeightOf(const ClassStatistics& classes, DayPart part, int c) {
+    return InterpolClamped(classes.Kv_FikPartOfYear(part, c), 20, 70, 1, 0);
+}
+
 }  // namespace
+
+std::vector<AdjacentOperation> CalcEff(const ExternalBuildingPart& area, const ClassStatistics& classes,
+                                       int FTindex, int DagIndex) {
+    const auto of = [&](DayPart part) {
+        return blendedOperation(area, part, winterWeightOf(classes, part, FTindex));
+    };
+    if (DagIndex == 0) return {of(DayPart::Day), of(DayPart::Night)};
+    if (DagIndex == 1) return {of(DayPart::Day)};
+    if (DagIndex == 2) return {of(DayPart::Night)};
+    return {};
+}
 
 AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings,
                        float buildingTemp, DayPart part, int c) {
     using enum AdjacentSide;
     const float outdoorTemp = surroundings.classes.Kv_ClassTemp(part, c);
-    // The coldest 20 % of the hours are winter, the warmest 30 % summer.
-    const float winterWeight = InterpolClamped(surroundings.classes.Kv_FikPartOfYear(part, c), 20, 70, 1, 0);
+    const float winterWeight = winterWeightOf(surroundings.classes, part, c);
     const AdjacentOperation operation = blendedOperation(area, part, winterWeight);
 
     HeatFlows flows;
@@ -107,4 +122,18 @@ float MaxCalcTemp(const ExternalBuildingPart& area, const AdjacentSurroundings& 
                   float buildingTemp, float outdoorTemp) {
     const int c = std::clamp(roundToInt(2 * outdoorTemp), TempClasses::first, TempClasses::last);
     return GetATemp(area, surroundings, buildingTemp, part, c).temperature;
+}
+
+float Mf_Interpol(float x, float a, float b, float y1, float y2) {
+    if (x <= a) return y1;
+    if (x >= b) return y2;
+    const float r = (x - b) / (a - b);
+    return r * y1 + (1 - r) * y2;
+}
+
+float ShadeOf(float ShadeWarm, float ShadeCold, float t) {
+    if (t < -10) return ShadeCold;
+    if (t > 20) return ShadeWarm;
+    const float r = (t + 10) / 30;
+    return r * ShadeWarm + (1 - r) * ShadeCold;
 }

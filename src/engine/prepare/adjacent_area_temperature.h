@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "project/envelope/adjacent_area.h"
 #include "results/class_table.h"
@@ -23,6 +24,11 @@ struct AdjacentState {
     AdjacentOperation working;  ///< the set-points as the season's blend gives them in the class
 };
 
+/// The set-points of class `FTindex` blended between the seasons by the part of the year below it: for
+/// `DagIndex` 1 the day's, 2 the night's, 0 both (the day's first); any other gives none.
+std::vector<AdjacentOperation> CalcEff(const ExternalBuildingPart& area, const ClassStatistics& classes,
+                                       int FTindex, int DagIndex);
+
 /// The steady heat balance of the area beside a building at `buildingTemp` °C, in class `c`.
 AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings,
                        float buildingTemp, DayPart part, int c);
@@ -30,3 +36,10 @@ AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundi
 /// The area's temperature in the class nearest to `outdoorTemp`, °C.
 float MaxCalcTemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings, DayPart part,
                   float buildingTemp, float outdoorTemp);
+
+/// `y1` at or below `a`, `y2` at or above `b`, straight between. Offered beside the balance; it uses neither.
+float Mf_Interpol(float x, float a, float b, float y1, float y2);
+
+/// The glass's shading at outdoor temperature `t` °C: the winter factor below -10 °C, the summer factor above
+/// 20 °C, straight between. Offered beside the balance, which blends the shading by the part of the year.
+float ShadeOf(float ShadeWarm, float ShadeCold, float t);

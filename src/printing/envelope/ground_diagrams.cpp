@@ -55,14 +55,14 @@ FloorHeatCaptions floorHeatCaptions(const FloorHeatWalk& walk, bool basementShow
     if (basementShown)
         captions.basement = walk.basement.span() > 0.1F
                                 ? Strings(31765) + ". Max=" + degrees(walk.basement.max) +
-                                      " Min=" + degrees(walk.basement.min)
+                                      " Min=" + degrees(walk.basement.min) + " "
                                 : Strings(31765) + constant + degrees(walk.basement.max) + noCurve;
     captions.medium = walk.medium.span() > 0.1F ? Strings(31766) + ". Max=" + degrees(walk.medium.max) +
-                                                      " Min=" + degrees(walk.medium.min)
+                                                      " Min=" + degrees(walk.medium.min) + " "
                                                 : Strings(31766) + constant + degrees(walk.medium.max);
     captions.power = walk.power.span() > 0.1F
                          ? Strings(31767) + ". Max=" + FKM_Format(walk.power.max) +
-                               "W Min=" + FKM_Format(walk.power.min) + "W"
+                               "W Min=" + FKM_Format(walk.power.min) + "W "
                          : Strings(31767) + constant + FKM_Format(walk.power.max) + "W" + noCurve;
     return captions;
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-// The block also has places for intermediate results, which are always worked out anew.
+// The block also has places for intermediate results, which are always worked out anew. The spare table
+// holds no result: it is carried as stored.
 template <class Filer>
 void fields(Filer& file, Filed<Filer, ExternalBuildingPart> area) {
     for (AdjacentSide side : adjacentSides) {
@@ -15,13 +16,17 @@ void fields(Filer& file, Filed<Filer, ExternalBuildingPart> area) {
         file(area.Temp(side));
     }
     file(area.BuildingTemp);
-    fileFlags(file, area.BuildingTempLogic, area.FlowTempLogic);
+    fileFlagsOnAtOne(file, area.BuildingTempLogic, area.FlowTempLogic);
     file.template spare<float>(2 * TempClasses::size);  // Heating and cooling power per class.
-    file.template spare<float>(2 * 10);                 // Blended operation by night and by day.
+    for (int column : {-2, -1}) {
+        file(area.SpareTable(column));
+        file.template spare<float>(9);  // Blended operation by night and by day.
+    }
+    int column = 0;
     for (Season season : {Season::Winter, Season::Summer}) {
         for (DayPart part : dayParts) {
             auto& operation = area.operation(season, part);
-            file.template spare<float>();
+            file(area.SpareTable(column++));
             file(operation.FlowTemp, operation.Flow, operation.LowTemp, operation.StartAirtempcooltemp,
                  operation.StopAirtempcooltemp, operation.MaxTemp, operation.AirCooling,
                  operation.Internalload, operation.InternalloadE);

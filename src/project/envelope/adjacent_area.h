@@ -43,6 +43,7 @@ struct ExternalBuildingPart {
     float BuildingTemp = 20;        ///< only stored, °C
     bool BuildingTempLogic = true;  ///< building and ground have the project's temperatures, not Temp
     bool FlowTempLogic = false;     ///< the air comes at the building's return temperature, not FlowTemp
+    Array<float, Range<-2, 3>> SpareTable;  ///< only stored, one value per operating column
 
     /// Conductance through one side, W/K. That of the partition couples the area to the building.
     float UA(AdjacentSide side) const { return Uval(side) * Area(side); }

@@ -20,7 +20,9 @@ void basementFields(Filer& file, Filed<Filer, Basement_Class> basement) {
 
 template <class Filer>
 void floorHeatFields(Filer& file, Filed<Filer, FloorheatClass> heating) {
-    fileFlags(file, heating.Enabled, heating.Different_Day, heating.Different_Week);
+    // The temperature methods take the floor heating as on only at exactly 1.
+    fileFlagsOnAtOne(file, heating.Enabled);
+    fileFlags(file, heating.Different_Day, heating.Different_Week);
     file(heating.UpperUVAL, heating.LowerUVAL);
     fileFlags(file, heating.AutoTemp);
     file(heating.PartOfHeating, heating.PartOfGround);
@@ -38,9 +40,9 @@ void fields(Filer& file, Filed<Filer, BuildingSheild_Class> constructions) {
     auto& slab = constructions.Base.GroundSlab;
     file(slab.AirInfluence, slab.Area, slab.Uval, slab.UA, slab.GroundTemp);
 
-    auto NrOfWall = static_cast<std::int16_t>(constructions.Wall.size());
-    file.bounded(NrOfWall, INT16_MIN, constructions.Wall.size(), "number of wall parts");
-    for (int i = 1; i <= NrOfWall; ++i) file(constructions.Wall(i).values, constructions.Wall(i).flags);
+    file.bounded(constructions.NrOfWall, INT16_MIN, constructions.Wall.size(), "number of wall parts");
+    for (int i = 1; i <= constructions.NrOfWall; ++i)
+        file(constructions.Wall(i).values, constructions.Wall(i).flags);
     file(constructions.ROOF.values, constructions.ROOF.flags);
 }
 

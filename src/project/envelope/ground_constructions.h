@@ -127,6 +127,7 @@ struct XX_WallPart_Class {
 struct BuildingSheild_Class {
     BaseOfBuilding_Class Base;
     Array<XX_WallPart_Class, Range<1, 4>> Wall;
+    std::int16_t NrOfWall = 4;  ///< wall parts in use and stored; the rest stay fresh records
     XX_WallPart_Class ROOF;
     bool operator==(const BuildingSheild_Class&) const = default;
 };

@@ -32,17 +32,24 @@ void LayerConduction::setFaks(int I) {
     if (dx == 0 || m.LayerConductivity == 0 || m.LayerDensity == 0 || m.LayerSpecHeat == 0)
         throw Error(
             QString("Heat conduction: material %1 lacks a spacing, conductivity, density or heat").arg(I));
-    k.LayerBiot = m.LayerTransferCoeff / 2 * dx / m.LayerConductivity;
-    k.LayerBiotHigh = k.LayerBiot > 0.1F;
-    k.LayerHalfFourier = static_cast<float>(m.LayerDiffusivity * dt / (double(dx / 2) * double(dx / 2)));
-    k.LayerStable = k.LayerHalfFourier < 0.5F;
-    k.LayerDiffCondProduct = m.LayerDiffusivity * m.LayerConductivity;
-    k.LayerNodeCapacity = m.LayerDensity * dx * m.LayerSpecHeat;
-    k.LayerTwoFourier = dt * 2 * m.LayerDiffusivity / dx / dx;
-    k.LayerCentreWeight = 1 - k.LayerTwoFourier;
-    k.LayerStepPerCapacity = dt / m.LayerDensity / m.LayerSpecHeat / dx;
-    k.LayerConductance = m.LayerConductivity / dx;
-    k.LayerFourier = k.LayerStepPerCapacity * k.LayerConductance;
+    // Worked out whole before it is stored, so that a layer is never left half recomputed.
+    LayerCoefficients n = k;
+    n.LayerBiot = m.LayerTransferCoeff / 2 * dx / m.LayerConductivity;
+    n.LayerBiotHigh = n.LayerBiot > 0.1F;
+    n.LayerHalfFourier = static_cast<float>(m.LayerDiffusivity * dt / (double(dx / 2) * double(dx / 2)));
+    n.LayerStable = n.LayerHalfFourier < 0.5F;
+    n.LayerDiffCondProduct = m.LayerDiffusivity * m.LayerConductivity;
+    n.LayerNodeCapacity = m.LayerDensity * dx * m.LayerSpecHeat;
+    n.LayerTwoFourier = dt * 2 * m.LayerDiffusivity / dx / dx;
+    n.LayerCentreWeight = 1 - n.LayerTwoFourier;
+    n.LayerStepPerCapacity = dt / m.LayerDensity / m.LayerSpecHeat / dx;
+    n.LayerConductance = m.LayerConductivity / dx;
+    n.LayerFourier = n.LayerStepPerCapacity * n.LayerConductance;
+    for (float value :
+         {n.LayerBiot, n.LayerHalfFourier, n.LayerDiffCondProduct, n.LayerNodeCapacity, n.LayerTwoFourier,
+          n.LayerCentreWeight, n.LayerStepPerCapacity, n.LayerConductance, n.LayerFourier})
+        checkFinite(value);
+    k = n;
 }
 
 void LayerConduction::checktemp(float& Temp) const {
@@ -78,6 +85,7 @@ void LayerConduction::explicitStep(const std::vector<float>& before, std::vector
         if (next > warmer && centre <= warmer) next = warmer;
         at(after, i) = next;
     }
+    checkFinite(at(after, i));
 }
 
 void LayerConduction::Recalsx1(int Skikt) { explicitStep(NodeTemp, NodeTempNew, Skikt, 1); }

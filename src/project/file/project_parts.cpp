@@ -49,6 +49,8 @@ void GetGeneral(Project& to, const Project& from) {
     take(building.leakage, other.leakage, &Leakage::Bv_Leaking, &Leakage::Bv_Leaking2);
     building.Bv_BasementWall = {};
     to.groundConstructions = from.groundConstructions;
+    // Each period gets the entry that serves it in the other project, not the one it left unused.
+    shareServingEntries(to.groundConstructions);
 }
 
 }  // namespace

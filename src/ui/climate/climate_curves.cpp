@@ -38,14 +38,16 @@ void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
     for (int x = 0; x <= 100; x += 10) canvas.line({double(x), lowest}, {double(x), highest}, {silver});
     canvas.line({0, lowest}, {0, highest});
     canvas.line({0, 0}, {100, 0});
+    // Each temperature label hangs from a fortieth of the span above its line, so that it stands beside it.
+    const double labelRise = (highest - lowest) * 5.0 / 200;
+    const TextStyle hanging{.size = 7, .align = Qt::AlignLeft | Qt::AlignTop};
     for (double end : {double(highest), double(lowest)}) {
         steps(end, 10, [&](double y) { canvas.line({99, y}, {101, y}); });
-        steps(end, 20, [&](double y) { canvas.text({102, y}, formatNumber(y, u"0"), {.size = 7}); });
+        steps(end, 20, [&](double y) { canvas.text({102, y + labelRise}, formatNumber(y, u"0"), hanging); });
     }
     for (int x = 0; x <= 100; x += 10) {
         canvas.line({double(x), lowest * 1.02}, {double(x), lowest * 0.98});
-        canvas.text({x - 2.0, lowest * 1.02}, QString::number(x),
-                    {.size = 7, .align = Qt::AlignLeft | Qt::AlignTop});
+        canvas.text({x - 2.0, lowest * 1.02}, QString::number(x), hanging);
     }
 }
 

@@ -115,7 +115,7 @@ void AdjacentAreaDialog::addSides(Form form) {
     row(Strings(30595), area.GlasPart, "GlasPart", {}, {5}, share);
     row(Strings(30596), area.ShadeWarm, "ShadeWarm", {}, {5}, share);
     row(Strings(30597), area.ShadeCold, "ShadeCold", {}, {5}, share);
-    row(Strings(30598), area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
+    row(Strings(30598), area.Temp, "Temp", {}, {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
         return !area.BuildingTempLogic;
     });
     form.check(Strings(30599), area.BuildingTempLogic).named("BuildingtempLoc");  // Use building temp
@@ -158,10 +158,11 @@ void AdjacentAreaDialog::addOperation(Form form) {
             NumberField* field = bindings().number(operationCell(k, value));
             field->setObjectName(QString(name) + QString::number(k));
             bindings().enableIf(field, [this, k] { return enabled_[k]; });
+            // With the return air as flow temperature the boxes go; their caption stays.
+            if (value == &Op::FlowTemp) bindings().showIf(field, [this] { return !draft().FlowTempLogic; });
             cells << field;
         }
-        Row row = form.cells(Strings(caption), cells);
-        if (value == &Op::FlowTemp) row.visibleIf([this] { return !draft().FlowTempLogic; });
+        form.cells(Strings(caption), cells);
     }
     form.check(Strings(30609), draft().FlowTempLogic).named("FlowTempLoc");  // Use return temp
 }

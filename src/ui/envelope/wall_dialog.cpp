@@ -82,11 +82,11 @@ bool WallDialog::confirm() {
     const PerFacade<Wall>& wall = walls().Bv_Wall;
     Prompts refusal(this, Strings(1980));  // Input error
     if (anyFacade([&](Facade f) { return wall(f).area < 0; })) {
-        refusal.warn(Strings(1978) + '\n' + Strings(1979));  // Negative area
+        refusal.stop(Strings(1978) + '\n' + Strings(1979));  // Negative area
         return false;
     }
     if (anyFacade([&](Facade f) { return wall(f).heaviness < 0; })) {
-        refusal.warn(Strings(1981) + '\n' + Strings(1982));  // Negative factor
+        refusal.stop(Strings(1981) + '\n' + Strings(1982));  // Negative factor
         return false;
     }
     // A wall is smaller than its windows. Is that right?

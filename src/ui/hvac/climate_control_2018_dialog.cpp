@@ -323,6 +323,8 @@ void ClimateControl2018Dialog::addFooter() {
         .named("ChangedValues")
         .visibleIf([this] { return offerChangedValues_; });
 
+    // Systems are saved and fetched from this layout too, so the footer lists the folder's system files as
+    // the first layout does.
     addSystemFileControls(
         side[1], this, workspace_, [this] { return withDraft(); },
         [this](const Project& loaded) { takeSystemOf(loaded); }, false);

@@ -84,6 +84,10 @@ void Prompts::warn(const QString& text) {
     showBox(parent_, iconOr(plain_, QMessageBox::Warning), title(), text, {okCaption()});
 }
 
+void Prompts::stop(const QString& text) {
+    showBox(parent_, iconOr(plain_, QMessageBox::Critical), title(), text, {okCaption()});
+}
+
 Prompts::Check Prompts::askToGoOn(const QString& question, bool offerNoMoreChecks) {
     const ArrowCursor cursor;
     AnswerBox box(QMessageBox::NoIcon, title(), question, QMessageBox::NoButton, parent_);

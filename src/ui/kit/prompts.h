@@ -15,6 +15,8 @@ public:
 
     void inform(const QString& text) override;
     void warn(const QString& text) override;
+    /// A refusal of input that cannot be, with the stop sign.
+    void stop(const QString& text);
     bool askYesNo(const QString& question) override;
     Answer askYesNoCancel(const QString& question) override;
     /// Return takes `preselected`.

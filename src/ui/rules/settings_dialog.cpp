@@ -116,6 +116,9 @@ void RuleSettingsDialog::settle() {
     rules() = limits_.settings;
     rules().lastCheck = lastCheck;
     rules().Primärenergifaktor_Ort = factor;
+    // The design flow taken from the run is one's own from then on too, so it stays when the box is switched
+    // off.
+    if (rules().Luftflöde_DVUT_Auto) rules().Luftflöde_DVUT_Eget = limits_.Luftflöde_DVUT_ÄrVärde;
 }
 
 std::optional<bool> RuleSettingsDialog::forcedSize() const {
@@ -239,12 +242,7 @@ void RuleSettingsDialog::addAirFlows(Form group) {
                 flow)
         .named("AirFlowVal_DVUT")
         .enabledIf([this] { return !rules().Luftflöde_DVUT_Auto; });
-    const auto setAuto = [this](bool on) {
-        rules().Luftflöde_DVUT_Auto = on;
-        if (!on) rules().Luftflöde_DVUT_Eget = basis_.designFlow;  // the value to go on from
-    };
-    group.check("Auto värde", {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})
-        .named("AirflowDVUT_Auto");
+    group.check("Auto värde", rules().Luftflöde_DVUT_Auto).named("AirflowDVUT_Auto");
 }
 
 void RuleSettingsDialog::addPropertyElectricity(Form group) {

@@ -62,3 +62,31 @@ TEST_F(AdjacentAreaTemperature, ASpaceWithoutSurfacesIsCooledByItsLoads) {
     EXPECT_FLOAT_EQ(beside(20).Cool, 20);
     EXPECT_FLOAT_EQ(MaxCalcTemp(area, surroundings, DayPart::Night, 20, 75), 40);
 }
+
+TEST(AdjacentAreaBlends, InterpolationAndShadingRunStraightBetweenTheirEnds) {
+    const struct {
+        float x, expected;
+    } interpolated[] = {{-1, 2}, {0, 2}, {2.5F, 2.5F}, {5, 3}, {10, 4}, {11, 4}};
+    for (auto [x, expected] : interpolated) EXPECT_FLOAT_EQ(Mf_Interpol(x, 0, 10, 2, 4), expected) << x;
+    const struct {
+        float t, expected;
+    } shaded[] = {{-11, 0.6F}, {-10, 0.6F}, {-4, 0.52F}, {5, 0.4F}, {20, 0.2F}, {21, 0.2F}};
+    for (auto [t, expected] : shaded) EXPECT_FLOAT_EQ(ShadeOf(0.2F, 0.6F, t), expected) << t;
+}
+
+// At the 45 % point of the hours a class is half winter, half summer; below 20 % all winter.
+TEST_F(AdjacentAreaTemperature, SetPointsBlendBetweenTheSeasonsForEitherDayPartOrBoth) {
+    area.operation(Season::Winter, DayPart::Day).MaxTemp = 20;
+    area.operation(Season::Summer, DayPart::Day).MaxTemp = 30;
+    area.operation(Season::Winter, DayPart::Night).MaxTemp = 10;
+    area.operation(Season::Summer, DayPart::Night).MaxTemp = 40;
+    classes.Kv_FikPartOfYear(DayPart::Day, 3) = 45;
+    classes.Kv_FikPartOfYear(DayPart::Night, 3) = 10;
+    const std::vector<AdjacentOperation> both = CalcEff(area, classes, 3, 0);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_FLOAT_EQ(both[0].MaxTemp, 25);
+    EXPECT_FLOAT_EQ(both[1].MaxTemp, 10);
+    EXPECT_FLOAT_EQ(CalcEff(area, classes, 3, 1).at(0).MaxTemp, 25);
+    EXPECT_FLOAT_EQ(CalcEff(area, classes, 3, 2).at(0).MaxTemp, 10);
+    EXPECT_TRUE(CalcEff(area, classes, 3, 3).empty());
+}

@@ -183,6 +183,10 @@ TEST(LayerConduction, ExplicitStepsInsideALayerAndAtItsEdge) {
     row.NodeTemp = {7, 7, 7};
     row.Recalsx1(1);
     EXPECT_EQ(row.NodeTempNew[1], 7);
+
+    row = plainRow({0, 3e38F, -3e38F});  // (1 - 2F)·centre + F·(left + right) overflows a Single
+    row.coefficients(1).LayerHalfFourier = -1;
+    EXPECT_THROW(row.Recalsx1(1), Error);
 }
 
 TEST(LayerConduction, HeatBalanceOfCellsAndBoundaries) {
@@ -228,6 +232,17 @@ TEST(LayerConduction, CoefficientsOfAMaterial) {
     EXPECT_FLOAT_EQ(k.LayerCentreWeight, 0.75F);
     EXPECT_FLOAT_EQ(k.LayerFourier, 0.001F);
     EXPECT_THROW(row.setFaks(14), std::exception);
+
+    // A material without density, or one whose figures overflow, is refused and leaves the layer as it was.
+    const LayerCoefficients before = k;
+    row.materials(3).LayerDensity = 0;
+    EXPECT_THROW(row.setFaks(3), Error);
+    row.materials(3).LayerDensity = 1e-30F;  // a capacity per step of 1e30 / 1e-30 = 1e60 overflows a Single
+    row.TimeStep = 1e30F;
+    EXPECT_THROW(row.setFaks(3), Error);
+    EXPECT_FLOAT_EQ(k.LayerBiot, before.LayerBiot);
+    EXPECT_FLOAT_EQ(k.LayerFourier, before.LayerFourier);
+    EXPECT_FLOAT_EQ(k.LayerNodeCapacity, before.LayerNodeCapacity);
 }
 
 TEST(ConstructionLayers, NewConstructionHasFourStandardLayers) {

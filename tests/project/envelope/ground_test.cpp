@@ -21,6 +21,24 @@ TEST(GroundConstructions, BlockHasItsLayout) {
     EXPECT_THROW(readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 318, 5)), FileError);
 }
 
+TEST(GroundConstructions, FewerWallPartsAreWrittenBackAsStoredAndOnlyAOneTurnsTheFloorHeatingOn) {
+    BuildingSheild_Class ground;
+    ground.Wall(1).values(1) = 7;
+    QByteArray bytes = withValueAt<std::int16_t>(blockBytes(ground), 318, 1);
+    bytes.remove(320 + 150, 3 * 150);  // a file with one wall part
+    const auto read = readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 186, 2));
+    EXPECT_EQ(read.NrOfWall, 1);
+    EXPECT_EQ(read.Wall(1).values(1), 7);
+    EXPECT_EQ(read.Wall(2), XX_WallPart_Class{});
+    EXPECT_FALSE(read.Base.FloorHeat.Enabled);
+    EXPECT_EQ(blockBytes(read).size(), 1070 - 3 * 150);
+    EXPECT_TRUE(
+        readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 186, 1)).Base.FloorHeat.Enabled);
+    QByteArray none = withValueAt<std::int16_t>(bytes, 318, 0);
+    none.remove(320, 150);
+    EXPECT_EQ(readBlock<BuildingSheild_Class>(none).Wall(1), XX_WallPart_Class{});
+}
+
 TEST(GroundConstructions, CurvesRunBetweenTheirTwoOutdoorTemperatures) {
     const Floorheat_Value_Class floor;
     EXPECT_EQ(floor.MediaTemp(-41), 22);
@@ -30,6 +48,13 @@ TEST(GroundConstructions, CurvesRunBetweenTheirTwoOutdoorTemperatures) {
     const Basement_Value_Class step{.BasementTemp_High = 18, .OutDoorTemp_High = 5, .OutDoorTemp_Low = 5};
     EXPECT_EQ(step.SetTemp(9), 16);
     EXPECT_EQ(step.SetTemp(10), 18);
+
+    // A project read with its own floor temperatures has their curve, not that of the defaults (27.4 °C).
+    BuildingSheild_Class ground;
+    ground.Base.FloorHeat.Value(DayType::Workday, DayPart::Day) = {.FloorTemp_High = 40, .FloorTemp_Low = 25};
+    const auto read = readBlock<BuildingSheild_Class>(blockBytes(ground));
+    EXPECT_NEAR(read.Base.FloorHeat.Value(DayType::Workday, DayPart::Day).MediaTemp(0), 25 + 15 * 20 / 37.0,
+                1e-4);
 }
 
 TEST(GroundConstructions, WallsAboveGroundLoseToOutdoorAir) {

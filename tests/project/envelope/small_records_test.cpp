@@ -18,6 +18,22 @@ TEST(AdjacentArea, BlockHasItsLayout) {
     EXPECT_EQ(readBlock<ExternalBuildingPart>(bytes), area);
 }
 
+TEST(AdjacentArea, KeepsItsSpareTableAndTakesOnlyAOneForTheProjectsTemperatures) {
+    ExternalBuildingPart area;
+    area.SpareTable(-2) = 3;
+    area.SpareTable(3) = 4;
+    const QByteArray bytes = blockBytes(area);
+    const qsizetype flags = 7 * 36 + 4, columns = flags + 4 + 2 * 201 * 4;
+    EXPECT_EQ(valueAt<float>(bytes, columns), 3);
+    EXPECT_EQ(valueAt<float>(bytes, columns + 5 * 40), 4);
+    EXPECT_EQ(readBlock<ExternalBuildingPart>(bytes), area);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, flags), 1);
+    const auto read = readBlock<ExternalBuildingPart>(withValueAt<std::int16_t>(bytes, flags, 2));
+    EXPECT_FALSE(read.BuildingTempLogic);  // takes the temperatures stored for the ground and the partition
+    EXPECT_FALSE(
+        readBlock<ExternalBuildingPart>(withValueAt<std::int16_t>(bytes, flags + 2, -1)).FlowTempLogic);
+}
+
 TEST(LayerMaterials, BlockStartsWithTheOuterSurface) {
     LayerMaterials layers;
     layers.LagerMaterial(0) = {7, 120, true, true};

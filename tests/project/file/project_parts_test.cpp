@@ -30,6 +30,8 @@ Project otherProject() {
     building.Bv_Totalyta = 4321;
     building.Omgivning.ByggnadsVinkel = 30;
     building.leakage.Bv_Leakfakt = 4;
+    other.groundConstructions.Base.Basement.Value(DayType::Workday, DayPart::Day).BasementTemp_Low = 12;
+    other.groundConstructions.Base.Basement.entries(DayType::Weekend, DayPart::Night).BasementTemp_Low = 5;
     other.thermalBridges = {};
     return other;
 }
@@ -79,7 +81,12 @@ TEST(ProjectParts, TheWholeConstructionLeavesUseAndSystemsAlone) {
     EXPECT_EQ(building.Bv_Floor.spare, open.building.Bv_Floor.spare);
     EXPECT_EQ(building.Bv_BasementWall, BasementWall{});
     EXPECT_EQ(building.leakage.Bv_Leakfakt, open.building.leakage.Bv_Leakfakt);
-    EXPECT_EQ(taken.groundConstructions, other.groundConstructions);
+    // The basement's periods share one entry: each takes the one that serves it, not an older one left
+    // unused.
+    Basement_Class basement = taken.groundConstructions.Base.Basement;
+    EXPECT_EQ(basement.entries(DayType::Weekend, DayPart::Night).BasementTemp_Low, 12);
+    basement.entries = other.groundConstructions.Base.Basement.entries;
+    EXPECT_EQ(basement, other.groundConstructions.Base.Basement);
     EXPECT_EQ(taken.thermalBridges, other.thermalBridges);
     EXPECT_EQ(taken.loads, open.loads);
     EXPECT_EQ(taken.control, open.control);

@@ -200,6 +200,10 @@ TEST(ClimateCurves, TheDurationFrameHasItsAxesAndLabelsWhereItsScalePutsThemAndN
     EXPECT_FALSE(inkedIn(image, {0, 0, 13, 420})) << "no title left of the share labels";
     EXPECT_TRUE(inkedIn(image, {15, 422, 6, 12})) << "the label 0 starts 2 % left of its line";
     EXPECT_FALSE(inkedIn(image, {30, 440, 470, 11})) << "no title under the share labels";
+    // The label 20 hangs from 22.5 °C, a fortieth of the 100 °C span above its line at 96, at 102 % across.
+    EXPECT_TRUE(inkedIn(image, {535, 86, 25, 10})) << "the label 20 beside its line";
+    EXPECT_FALSE(inkedIn(image, {535, 70, 25, 16})) << "nothing over the top of the label 20";
+    EXPECT_FALSE(inkedIn(image, {535, 98, 25, 60})) << "nothing under its line";
 }
 
 // With no month shown, -35..35 °C across at 10 pixels a degree and 105..-5 % upward at 4 pixels a percent:

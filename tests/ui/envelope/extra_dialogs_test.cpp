@@ -393,6 +393,15 @@ TEST(StoreyDialog, ItsOkGivesTheBuildingTheStoreysTyped) {
     EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
 }
 
+TEST(StoreyDialog, ItsHelpTellsOfTheStoreysNotOfTheWindows) {
+    StoreyDialog storeys({}, nullptr);
+    storeys.show();
+    const QStringList helps = helpsIn(storeys);
+    ASSERT_EQ(helps.size(), 1);
+    EXPECT_TRUE(helps[0].contains(Strings(24103)));
+    EXPECT_FALSE(helps[0].contains(Strings(1069)));
+}
+
 // The wall's U-value calculator keeps its own Swedish captions in every language.
 TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     const InEnglish english;
@@ -425,6 +434,28 @@ TEST(AdjacentAreaDialog, DrawWorksOutThePictureAndTheSumsAsTheDialogShowsThem) {
     EXPECT_EQ(shownText(dialog, "Cooling0"), "0,00");
     click(dialog, "DrawEffekts");
     EXPECT_NE(shownText(dialog, "Cooling0"), "0,00");
+}
+
+// With the return air as the flow's temperature, the four boxes of that temperature go and their caption
+// stays.
+TEST(AdjacentAreaDialog, UsingTheReturnAirHidesTheFlowTemperaturesButNotTheirCaption) {
+    TestWorkspace workspace;
+    AdjacentAreaDialog dialog(workspace, nullptr);
+    dialog.show();
+    const auto caption = [&dialog] {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == "Flow temp") return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(caption(), nullptr);
+    const bool ticked = control<QCheckBox>(dialog, "FlowTempLoc").isChecked();
+    if (ticked) click(dialog, "FlowTempLoc");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(control<QWidget>(dialog, QString("FlowTemp%1").arg(k)).isVisible());
+    click(dialog, "FlowTempLoc");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(control<QWidget>(dialog, QString("FlowTemp%1").arg(k)).isVisible());
+    EXPECT_TRUE(caption()->isVisible());
 }
 
 // The adjacent space is worded in the dialog's own English whatever the language.

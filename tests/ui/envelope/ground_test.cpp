@@ -182,6 +182,16 @@ TEST(SlabCalculator, TheUValueFromTheResistancesIsTakenAsShown) {
     EXPECT_EQ(shownText(dialog, "dv"), "2,61");  // 2.3 / 0.88
 }
 
+// Resistances that sum to nothing give no U-value of the construction: its box shows "-", and the
+// equivalent thickness d = lambda * 0 is nil.
+TEST(SlabCalculator, ResistancesThatSumToNothingShowADash) {
+    UvalBaseType input{.ri = 0, .ry = 0, .Rfval = SlabInsulation::OwnValue, .rf = 0};
+    SlabCalculator dialog(input, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "u"), "-");
+    EXPECT_EQ(shownText(dialog, "dv"), "0,00");
+}
+
 TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.groundConstructions.Base.GroundSlab.Area = 234; });

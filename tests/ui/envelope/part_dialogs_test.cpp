@@ -1,8 +1,11 @@
+#include <QCheckBox>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "core/texts.h"
+#include "project/envelope/standard_shades.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
@@ -119,6 +122,33 @@ TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFa
     EXPECT_EQ(user.messages[1], Strings(2048));
 }
 
+TEST(WindowDialog, ANegativeValueThatReachesOkHereOrInTheWallsIsRefusedUnderInputErrorWithTheStopSign) {
+    TestWorkspace workspace;
+    Building stored;
+    for (Facade facade : facades) stored.windows.Bv_Window(facade).area = -2;
+    EnvelopeDraft walls;
+    for (Facade facade : facades) walls.building.walls.Bv_Wall(facade).area = -2;
+    for (bool ofWalls : {false, true}) {
+        WindowDialog windows(stored, workspace, nullptr);
+        WallDialog wallDialog(walls, workspace, nullptr);
+        QDialog& dialog = ofWalls ? static_cast<QDialog&>(wallDialog) : windows;
+        dialog.show();
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        User user;
+        user.inDialog([&](QDialog& shown) {
+            auto* box = qobject_cast<QMessageBox*>(&shown);
+            ASSERT_TRUE(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            box->accept();
+        });
+        EXPECT_FALSE(pressOk(dialog)) << ofWalls;
+        EXPECT_EQ(title, Strings(1980));
+        EXPECT_EQ(icon, QMessageBox::Critical);
+    }
+}
+
 TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     Building building{.Bv_Totalyta = 400};
     building.windows.Bv_Window = {{12}, {6}, {6}, {2}};
@@ -154,13 +184,22 @@ TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
     figures.show();
     const QStringList rows = captionsIn(figures);
     EXPECT_TRUE(rows.contains(Strings(1828)) && Strings(1828) != "Byggnadens totala fönsterarea");
-    EXPECT_TRUE(rows.contains("Söderfasads fönsteryta i förhållande till byggnadsarean"))
+    EXPECT_TRUE(rows.contains("Söderfasads fönsteryta i förhållande till byggnadsarean ="))
         << rows.join(", ").toStdString();
+}
+
+TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
+    EXPECT_EQ(Strings(1946), "Tung byggnad (betongbyggnad)");
+    EXPECT_EQ(Strings(3021), "Gränser i utetemperatur då solskyddsanvändningen ändras");
+    const InEnglish english;
+    EXPECT_EQ(Strings(15205).arg("0,71"),
+              "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
 }
 
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     WindowTypeDialog dialog({}, {{"Single", "5", "0.85"}, {"Range", "1,1-1.3", ""}}, nullptr);
     dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains(Strings(3508)));  // the explanation at the top
     EXPECT_EQ(control<QTreeWidget>(dialog, "types").topLevelItem(1)->text(1),
               "1,1-1.3");  // as the library has it
     click(dialog, "facade0");
@@ -272,6 +311,22 @@ TEST(SolarProtectionDialog, TheSameParametersForAllHideTheChoiceOfSurfaces) {
         EXPECT_TRUE(control(dialog, name).isVisibleTo(&dialog)) << name;
 }
 
+TEST(SolarProtectionDialog, OpensWithTheSameParametersOnlyWhenTheSurfacesHaveThem) {
+    TestWorkspace workspace;
+    SolarProtection protection;
+    protection.Bv_ShadeSame = true;
+    Windows windows;
+    addBehaviourShading(windows, protection);  // the four facades, not the roof
+    EXPECT_FALSE(protection.Bv_ShadeSame);
+    protection.Bv_ShadeSame = true;  // as an older file may hold it
+    SolarProtectionDialog dialog(protection, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Same").isChecked());
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().roof, protection.roof);
+    EXPECT_EQ(dialog.draft().facade, protection.facade);
+}
+
 TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
     TestWorkspace workspace;
     for (const QString answer : {"Ja", "Nej"}) {
@@ -307,6 +362,7 @@ TEST(SolarProtectionDialog, ItsTextsWithoutANumberAreTheSameInEveryLanguage) {
     EXPECT_EQ(tabs.tabText(1), "Avancerat");
     click(dialog, "StdSel02");
     const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captionsIn(*tabs.widget(0)).contains("Fasad"));
     for (const char* caption : {"Vinter", "Sommar", "Gräns", "Direkt", "Diffus"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
     type(dialog, "advancedDirect1", "0.4");
@@ -352,6 +408,35 @@ TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {
     EXPECT_EQ(result.roof.Bv_ShadeFaktorDiff, (ShadePoints{0.69F, 0.61F}));
     EXPECT_EQ(result.facade(Facade::South).Bv_ShadeStandard, 5);
     EXPECT_EQ(result.facade(Facade::North), MovableShade());
+}
+
+TEST(ShadeOverview, DrawsEachSurfacesDirectCurveOverItsDiffuseOneBeforeTheNextSurface) {
+    const auto flat = [](float direct, float diffuse) {
+        MovableShade shade;
+        shade.Bv_ShadeOnTemp = {0, 10};
+        shade.Bv_ShadeFaktorDir = {direct, direct};
+        shade.Bv_ShadeFaktorDiff = {diffuse, diffuse};
+        return shade;
+    };
+    // The first surface's direct curve and the second's diffuse one lie on each other at 0.5.
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    {
+        QPainter painter(&image);
+        drawShadeOverview(Canvas(painter, QRectF(0, 0, 600, 400)), {flat(0.5F, 0.9F), flat(0.1F, 0.5F)}, -1);
+    }
+    QString
+        column;  // the curves' colours from the top down, cyan 'c' for diffuse and light red 'r' for direct
+    char before = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(300, y);
+        const bool cyan = c.red() < 120 && c.green() > 200 && c.blue() > 200;
+        const bool lightRed = c.red() > 230 && c.green() > 140 && c.green() < 220 && c.blue() < 220;
+        const char kind = cyan ? 'c' : lightRed ? 'r' : 0;
+        if (kind && kind != before) column += kind;
+        before = kind;
+    }
+    EXPECT_EQ(column, "ccr");
 }
 
 TEST(ShadeSchematic, DrawsTwoLimitsAtThirtyDegreesEachSideAndOneInTheMiddle) {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,9 +28,12 @@
 #include "project/hvac/schedule_templates.h"
 #include "project/loads/load_input.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
@@ -741,7 +746,9 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
 TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
     ShemaGrupp schedules;
     const auto give = [&](ScheduleKind kind, Season season, int room, float level) {
-        schedules.Tilldela_PShema({DayType::Workday, kind, season, room}, dayAndNightLevels(level, 0));
+        Shema schedule = dayAndNightLevels(level, 0);
+        schedule.Namn = QString("Nivå %1").arg(level);
+        schedules.Tilldela_PShema({DayType::Workday, kind, season, room}, schedule);
     };
     give(ScheduleKind::Fan, Season::Summer, 1, 1);
     give(ScheduleKind::Lighting, Season::Summer, 1, 4);
@@ -759,7 +766,9 @@ TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
     CopyScheduleDialog lookup(schedules, {DayType::Workday, 3, differs, 3}, nullptr);
     lookup.show();
     EXPECT_EQ(shownText(lookup, "Frrum"), "3");
-    EXPECT_FALSE(control(lookup, "frrum_Up").isVisible()) << "a fan schedule has no room type to choose";
+    EXPECT_TRUE(control(lookup, "frrum_Up").isVisible()) << "opened on the fan, with three room types";
+    EXPECT_TRUE(control<QPushButton>(lookup, "frrum_Up").text().isEmpty());
+    EXPECT_TRUE(control<QPushButton>(lookup, "frrum_Ned").text().isEmpty());
     click(lookup, "FrType1");  // Lighting
     EXPECT_TRUE(control(lookup, "frrum_Up").isVisible());
     EXPECT_EQ(found(lookup), -1) << "the third room type has none";
@@ -772,6 +781,9 @@ TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
     click(lookup, "Frår1");  // Winter
     EXPECT_EQ(found(lookup), 9);
     EXPECT_FALSE(control(lookup, "Frame_SameYear").isVisible());
+    type(lookup, "Frrum", "4");
+    EXPECT_EQ(shownText(lookup, "Fr_g_text"), "Nivå 9") << "the name found last stays while none is found";
+    type(lookup, "Frrum", "2");
     click(lookup, "frrum_Ned");
     EXPECT_EQ(found(lookup), 4) << "the first room type's lighting is the same all year";
     EXPECT_TRUE(control(lookup, "Frame_SameYear").isVisible());
@@ -789,6 +801,35 @@ TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
     click(fan, "FrType0");  // Fan
     EXPECT_EQ(shownText(fan, "Frrum"), "1");
     EXPECT_EQ(found(fan), 1);
+    click(lookup, "FrType0");
+    EXPECT_FALSE(control(lookup, "frrum_Up").isVisible()) << "the fan chosen hides the room types";
+}
+
+// The example's level labels run in tenths of the found schedule's own top, a fan's too: 10 stored, 10.0 to
+// 0.0.
+TEST(ScheduleLookup, TheExampleIsLabelledInTenthsOfTheFoundSchedulesTop) {
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.MaxEVärdeAuto = 0;
+    fan.MaxEVärde = 10;
+    ShemaGrupp schedules;
+    schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    CopyScheduleDialog lookup(schedules, {DayType::Workday, 1}, nullptr);
+    lookup.show();
+    click(lookup, "FrType1");
+    click(lookup, "FrType0");  // Fan
+    ASSERT_NE(lookup.picked(), nullptr);
+    const QString path = freshFolder() + "/example.pdf";
+    {
+        QPdfWriter pdf(path);
+        QPainter painter(&pdf);
+        painter.scale(8, 8);
+        lookup.findChild<CanvasView*>()->render(&painter);
+    }
+    const QString shown = textOfPdf(path);
+    for (const char* label : {"10,0", "9,0", "5,0", "1,0", "0,0"})
+        EXPECT_TRUE(shown.contains(label)) << label;
+    EXPECT_FALSE(shown.contains("1,2")) << "not the editor's axis of a fan";
 }
 
 TEST_F(ScheduleEditor, ALookedUpScheduleGivesItsPointsAndNameToTheEditedOne) {

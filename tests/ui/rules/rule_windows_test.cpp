@@ -865,3 +865,67 @@ TEST(Requirements, StartFromTheFiguresAsTheyAreUnderTheirCaptions) {
     EXPECT_EQ(shownText(window, "Label2"), "Krav");
     EXPECT_TRUE(control<QTreeWidget>(window, "Byggnadstyp_List").isHeaderHidden());
 }
+
+// From BBR 22 on the check counts an office as electrically heated by the installed power it counts with,
+// one's own as well, and settles that within the same check: the settings show it so. Up to BBR 21 it is the
+// heating system's power.
+TEST(RuleSettings, FromBbr22OnTheElectricHeatingFollowsTheInstalledPowerCounted) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 1000;
+        project.rules.Version = 24;
+        project.rules.Byggnads_Index = 2;  // premises
+        project.rules.Zon_Auto = false;
+        project.rules.Zon = 4;
+        project.rules.Luftflöde_Typ = RuleAirFlow::Own;
+        project.rules.Luftflöde_Eget = 0.35f;  // no addition for a high flow
+        project.rules.ElUppvärmt_Auto = true;
+        project.rules.Effekt_MaxInstallerad_Auto = false;
+        project.rules.Effekt_MaxInstallerad_Eget = 20;  // 20 W/m², where the heating system has none
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        EXPECT_TRUE(control<QCheckBox>(dialog, "ElCheck").isChecked());
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 45,0 + 0,0 = 45,0 kWh/m²");
+        EXPECT_TRUE(shownText(dialog, "powerLimit").startsWith("Max installerad effekt : "));
+        choose(dialog, "VerCom", 19);
+        EXPECT_FALSE(control<QCheckBox>(dialog, "ElCheck").isChecked());
+        pressCancel(dialog);
+    });
+}
+
+// The zone counted while "Välj efter klimat" is ticked is the site's, so the list shows it and takes no pick.
+TEST(RuleSettings, TheZoneListIsGreyedWhileTheSitesZoneIsCounted) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 24);
+    workspace.change([](Project& project) {
+        project.rules.Zon_Auto = true;
+        project.rules.Zon = 3;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "ZonCom"), "I") << "Kiruna";
+        EXPECT_FALSE(control(dialog, "ZonCom").isEnabled());
+        click(dialog, "ZonAuto");
+        EXPECT_TRUE(control(dialog, "ZonCom").isEnabled());
+        pressCancel(dialog);
+    });
+}
+
+// The design flow taken from the run is one's own too: a mere OK stores it, and switched off the box keeps
+// it.
+TEST(RuleSettings, TheAutomaticDesignFlowIsTheOwnOneToo) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.rules.Luftflöde_DVUT_Auto = true;
+        project.rules.Luftflöde_DVUT_Eget = 9;
+    });
+    // the run's flow in its coldest class
+    const float designFlow = ruleBasis(workspace.project(), 0, workspace.run()).designFlow;
+    ASSERT_NE(designFlow, 9.0f);
+    open(workspace, editRuleSettings, [](QDialog& dialog) { EXPECT_TRUE(pressOk(dialog)); });
+    EXPECT_EQ(workspace.project().rules.Luftflöde_DVUT_Eget, designFlow);
+    open(workspace, editRuleSettings, [&](QDialog& dialog) {
+        click(dialog, "AirflowDVUT_Auto");
+        EXPECT_EQ(shownText(dialog, "AirFlowVal_DVUT"), fieldText(designFlow));
+        pressCancel(dialog);
+    });
+}

@@ -44,7 +44,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
         addZoneSwitch(walls);
     }
     if (exploring_ || ground().FloorHeat.Enabled)
-        addFloorHeat(column[1].group(Strings(4413)));  // Floor heating
+        addFloorHeat(column[1].group());  // Floor heating, under no heading of its own
 }
 
 void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const QString& name,
@@ -128,16 +128,15 @@ void GroundDialog::addSlab(Form form) {
     form.number(Strings(361), slab.GroundTemp, {.unit = "°C"})
         .named("groundTemp")
         .help(Strings(1916));  // Temperature
-    form.number(Strings(7584), slab.AirInfluence, {.unit = "0–1", .min = 0, .max = 1})
+    form.number(Strings(7584), slab.AirInfluence, {.min = 0, .max = 1})
         .named("airInfluence")
         // Outdoor air; in the construction's layout it holds for the basement walls below ground too.
         .help(layout_ == GroundLayout::Construction ? Strings(7585) + "\n\n" + Strings(22703)
                                                     : Strings(7585));
     // U·A·dt through the slab: the slab's own layout works it out out of sight, beside its expert choices.
-    form.figure(
-            Strings(1913), [this] { return numberText(slabLoss()); }, "W")
-        .named("uaval")
-        .visibleIf([this] { return layout_ == GroundLayout::Construction; });
+    form.figure(Strings(1913), [this] { return numberText(slabLoss()); }).named("uaval").visibleIf([this] {
+        return layout_ == GroundLayout::Construction;
+    });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
     // The expert's active depth starts from the slab's U-value; nothing reads it back, and it is shown only
     // to a specialist, in the construction's layout: the slab's own layout keeps its expert choices out of

@@ -17,14 +17,15 @@ SlabCalculator::SlabCalculator(UvalBaseType& input, QWidget* parent)
     : Dialog(Strings(3171), parent), input_(input) {  // U-value of a slab on ground
     QList<Form> column = form().columns({1, 0, 0});
     QStringList method{Strings(3204)};  // The method and its six conditions
-    for (int condition = 3203; condition >= 3198; --condition) method << "• " + Strings(condition);
-    method << Strings(3197) + '\n' + Strings(3196) << Strings(3195) + '\n' + Strings(21100);       // B and d
-    column[0].group(Strings(21101), 1).note(method.join("\n\n")).control()->setMinimumWidth(360);  // Method
+    for (int condition = 3203; condition >= 3198; --condition) method << Strings(condition);
+    method << Strings(3197) + '\n' + Strings(3196) << Strings(3195) + '\n' + Strings(21100);  // B and d
+    // One frame only, around the ground's conductivity; the other parts stand untitled.
+    column[0].group({}, 1).note(method.join("\n\n")).control()->setMinimumWidth(360);  // The method
 
-    addFloor(column[1].group(Strings(21102)));            // Floor
-    addSoil(column[1].group(Strings(3185)));              // Conductivity of the ground
-    addResult(column[1].group(Strings(21104), 1));        // Result
-    addConstruction(column[2].group(Strings(21103), 1));  // Construction
+    addFloor(column[1].group());              // Area and perimeter
+    addSoil(column[1].group(Strings(3185)));  // Conductivity of the ground
+    addResult(column[1].group({}, 1));        // B, d and the U-value
+    addConstruction(column[2].group({}, 1));  // The construction's resistances or U-value
     column[1].alignGroups();
     setCaptions(Strings(3184), Strings(246));  // Use as the slab's U-value; Cancel
 }
@@ -49,9 +50,9 @@ void SlabCalculator::addSoil(Form form) {
                 {{Soil::ClayOrDrained, Strings(3188)},
                  {Soil::SiltOrMoraine, Strings(3187)},
                  {Soil::BlastedRock, Strings(3186)},
-                 {Soil::OwnValue, Strings(21105)}})
+                 {Soil::OwnValue, QString()}})
         .named("lamda");
-    form.number(Strings(21106), input_.lamdaval, {.unit = "W/m·°C", .min = 0})  // Lambda
+    form.number({}, input_.lamdaval, {.unit = "W/m·°C", .min = 0})  // Own conductivity
         .named("lamdaval")
         .enabledIf([this] { return input_.lamda == Soil::OwnValue; });
 }
@@ -78,14 +79,19 @@ void SlabCalculator::addConstruction(Form form) {
                 {{SlabInsulation::None, Strings(3178)},
                  {SlabInsulation::Insulated, Strings(3177)},
                  {SlabInsulation::WellInsulated, Strings(3176)},
-                 {SlabInsulation::OwnValue, Strings(21105)}})
+                 {SlabInsulation::OwnValue, QString()}})
         .named("Rfval")
         .enabledIf(byResistances);
-    form.number("Rf", input_.rf, resistance).named("rf").enabledIf([=, this] {
+    form.number({}, input_.rf, resistance).named("rf").enabledIf([=, this] {
         return byResistances() && input_.Rfval == SlabInsulation::OwnValue;
     });
     form.note([=] { return Strings(byResistances() ? 3206 : 3174); });  // Uf, computed or typed
-    form.number("Uf", input_.u, {.unit = "W/m²·°C", .min = 0})
+    // With resistances that sum to nothing there is no U-value to show: the box shows "-".
+    const auto shownU = [=, this](double value) {
+        if (byResistances() && !slabUValueOf(input_).constructionU) return QStringLiteral("-");
+        return fieldText(value);
+    };
+    form.number({}, input_.u, {.unit = "W/m²·°C", .min = 0, .format = shownU})
         .named("u")
         .enabledIf(std::not_fn(byResistances));
 }
@@ -93,10 +99,10 @@ void SlabCalculator::addConstruction(Form form) {
 void SlabCalculator::addResult(Form form) {
     // Characteristic width; equivalent thickness; U-value of slab and ground
     form.figure(
-            Strings(21107), [this] { return formatFixed(slabUValueOf(input_).width, 2); }, "m")
+            "( B=", [this] { return formatFixed(slabUValueOf(input_).width, 2); }, ")")
         .named("Bv");
     form.figure(
-            Strings(21108), [this] { return formatFixed(slabUValueOf(input_).thickness, 2); }, "m")
+            "( d=", [this] { return formatFixed(slabUValueOf(input_).thickness, 2); }, ")")
         .named("dv");
     QWidget* result = form.figure(
                               Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "W/m²·°C")

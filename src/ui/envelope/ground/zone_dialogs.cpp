@@ -159,7 +159,7 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
             {360, 260}),
         1);
     typed.visibleIf(std::not_fn(computed));
-    Form drawn = column[1].group(Strings(24101), 1);  // Computed temperatures
+    Form drawn = column[1].group({}, 1);  // The computed temperatures
     drawn.add(boundDrawing(bindings(),
                            [this](const Canvas& canvas) {
                                drawFloorHeat(canvas, walk(), shown(), ground_.Basement.Enabled,

@@ -110,9 +110,11 @@ void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, 
     plot.box({-50, -0.3, 100, 1.6}, {Qt::white});
     plot.line({-50, 0}, {50, 0});
     plot.line({-50, 1}, {50, 1});
-    for (const auto& [shares, colour] : {std::pair{&MovableShade::Bv_ShadeFaktorDiff, QColor(0, 255, 255)},
-                                         std::pair{&MovableShade::Bv_ShadeFaktorDir, QColor(255, 192, 192)}})
-        for (const MovableShade& shade : surfaces)
+    // Surface by surface, its diffuse curve and then its direct one.
+    for (const MovableShade& shade : surfaces)
+        for (const auto& [shares, colour] :
+             {std::pair{&MovableShade::Bv_ShadeFaktorDiff, QColor(0, 255, 255)},
+              std::pair{&MovableShade::Bv_ShadeFaktorDir, QColor(255, 192, 192)}})
             plot.polyline(fullCurveOf(shade.Bv_ShadeOnTemp, shade.*shares), {colour});
     if (highlighted >= 0 && highlighted < surfaces.size()) {
         const MovableShade& shown = surfaces[highlighted];

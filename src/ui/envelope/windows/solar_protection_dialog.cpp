@@ -196,6 +196,8 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
 void SolarProtectionDialog::addStandardPage(Form page) {
     auto* grid = new QGridLayout(page.add(new QWidget).control());
     grid->setContentsMargins({});
+    grid->addWidget(plainLabel("Fasad"), 1, 0,
+                    Qt::AlignTop);  // heading of the facades' names, in every language
     for (Facade facade : facades)
         grid->addWidget(plainLabel(nameOf(facade)), 2 + static_cast<int>(facade), 0);
     for (ShadeStandard standard : shadeStandards) {
@@ -287,8 +289,8 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
                                  {limits, summer}, {direct, summer},  {diffuse, summer}};
     // Direct and diffuse in the cold part of the year, the two limits, direct and diffuse in the warm part
     const auto heading = [](int part, int text) { return Strings(part) + '\n' + Strings(text); };
-    const Row headings = page.headings({heading(625, 627), heading(625, 628), Strings(629) + "\n[°C]",
-                                        Strings(630) + "\n[°C]", heading(626, 627), heading(626, 628)});
+    const Row headings = page.headings({heading(625, 627), heading(625, 628), Strings(629), Strings(630),
+                                        heading(626, 627), heading(626, 628)});
     // The direct columns in red and the diffuse ones in blue, as their curves in the graph.
     const QList<QLabel*> columnHeads = childrenOfKind<QLabel>(headings.control());
     for (int column : {0, 4}) setColours(columnHeads.value(column), QColor(255, 0, 0));
@@ -314,7 +316,7 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         set->setObjectName("SetData" + indexOf(surface));
         bindings().enableIf(set, [this] { return copied_.has_value(); });
         Row row = page.numbers(nameOf(surface), fields).named("row" + indexOf(surface));
-        row.append(read).append(set);
+        row.append(set).append(read);
         // The row of the surface drawn on top is yellow.
         bindings().watch(row.control(), [this, surface, cells = childrenOfKind<NumberField>(row.control())] {
             for (NumberField* cell : cells) {

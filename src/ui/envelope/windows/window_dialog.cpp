@@ -15,6 +15,7 @@
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/envelope/windows/window_figures_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -136,7 +137,7 @@ void WindowDialog::addValues(Form form) {
 }
 
 void WindowDialog::addShading(Form form) {
-    form.number(Strings(24801), windows().Lv_InternalShade, {.unit = "0–1"})
+    form.number(Strings(24801), windows().Lv_InternalShade, {})
         .named("intshade")
         .help(Strings(2039));  // Drawn internal curtains, in Swedish in every language
     form.button(
@@ -172,23 +173,24 @@ bool WindowDialog::valuesAreAcceptable() {
     const auto any = [this](float Window::*quantity, auto test) {
         return std::ranges::any_of(windows().Bv_Window, test, quantity);
     };
-    const auto refuseNegative = [&](float Window::*quantity, int text) {
-        if (any(quantity, [](float value) { return value < 0; }))
-            throw Error(Strings(text) + '\n' + Strings(text + 1));
+    const auto refusedNegative = [&](float Window::*quantity, int text) {
+        if (!any(quantity, [](float value) { return value < 0; })) return false;
+        Prompts(this, Strings(1980)).stop(Strings(text) + '\n' + Strings(text + 1));  // Input error
+        return true;
     };
     const auto isMeant = [&](float Window::*quantity, auto unusual, int question) {
         return !any(quantity, unusual) || prompts().askYesNo(Strings(question));
     };
     // Each kind in turn: a value that cannot be is refused, after the question about one that is unusual.
-    refuseNegative(&Window::area, 1978);
+    if (refusedNegative(&Window::area, 1978)) return false;
     if (!isMeant(
             &Window::solarFactor, [](float factor) { return factor > 1; }, 2048))
         return false;
-    refuseNegative(&Window::solarFactor, 1981);
+    if (refusedNegative(&Window::solarFactor, 1981)) return false;
     if (!isMeant(
             &Window::uValue, [](float uValue) { return uValue > 5; }, 2049))
         return false;
-    refuseNegative(&Window::uValue, 2050);
+    if (refusedNegative(&Window::uValue, 2050)) return false;
     // The glass share's question has a title of its own.
     const bool glassTooSmall = any(&Window::glassShare, [](float share) { return share < 10; });
     // Question, in Swedish in every language

@@ -18,6 +18,7 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     : DraftDialog(Strings(3387), windows, parent),
       types_(std::move(types)),
       forFacades_(forFacades) {  // Windows: U-value and solar factor
+    form().note(Strings(3508));  // What the table gives, where better values come from, and its sources
     QList<QStringList> rows;
     for (const WindowType& type : types_)
         rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};  // as the library has them

@@ -1,7 +1,10 @@
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "core/number_format.h"
 #include "core/number_input.h"
@@ -11,7 +14,8 @@
 
 namespace {
 
-/// The found schedule as a small graph, its level axis in tenths of the top with one decimal.
+/// The found schedule as a small graph, its level axis in tenths of the schedule's own top with one decimal,
+/// which is the top that the bars are drawn on, a fan's as a load's.
 void drawExample(const Canvas& canvas, const Shema* schedule) {
     const Canvas pixels = canvas.inPixels();
     if (!schedule) {
@@ -21,18 +25,19 @@ void drawExample(const Canvas& canvas, const Shema* schedule) {
     }
     Shema shown = *schedule;
     shown.SetMax();
-    const double top = shown.Vag ? fanAxisTop : shown.MaxEVärde;
+    const double top = shown.MaxEVärde;
+    // A top of 0 is drawn on a thousandth; the labels keep their places in tenths of the height.
+    const double axis = std::abs(top) < 0.001 ? 0.001 : top;
     const TextStyle right{.colour = colours::text, .align = Qt::AlignRight | Qt::AlignVCenter};
     const TextStyle below{.colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignTop};
     const double left = pixels.textSize(formatFixed(static_cast<float>(top), 1) + "0").width() + 8;
     const double lineHeight = pixels.textSize("H").height();
     const QRectF area = pixels.area().adjusted(left, lineHeight / 2, -8, -lineHeight - 4);
     DrawShema(pixels.part(area), shown);
-    const Canvas plot = pixels.part(area).scaled({0, minutesPerDay, top, 0});
-    for (int i = 0; i <= 10; ++i) {
-        const double level = top - i * top / 10;
-        plot.text({0, level}, formatFixed(static_cast<float>(level), 1), right, {-4, 0});
-    }
+    const Canvas plot = pixels.part(area).scaled({0, minutesPerDay, axis, 0});
+    for (int i = 0; i <= 10; ++i)
+        plot.text({0, axis - i * axis / 10}, formatFixed(static_cast<float>(top - i * top / 10), 1), right,
+                  {-4, 0});
     for (int hour = 0; hour <= 24; hour += 3)
         plot.text({hour * 60.0, 0}, QString::number(hour), below, {0, 2});
 }
@@ -64,15 +69,22 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLook
             Frrum_ = QString::number(std::clamp(static_cast<int>(TextToValue(Frrum_)), 0, 99));
         });
     });
-    QPushButton* up = bindings().button("+", [this] {
+    // The two buttons have no caption: each shows the platform's arrow of the way it counts.
+    QPushButton* up = bindings().button(QString(), [this] {
         Frrum_ = QString::number(std::min(static_cast<int>(TextToValue(Frrum_)) + 1, lookup_.EditRoom));
     });
-    QPushButton* down = bindings().button(
-        "-", [this] { Frrum_ = QString::number(std::max(static_cast<int>(TextToValue(Frrum_)) - 1, 1)); });
+    QPushButton* down = bindings().button(QString(), [this] {
+        Frrum_ = QString::number(std::max(static_cast<int>(TextToValue(Frrum_)) - 1, 1));
+    });
     up->setObjectName("frrum_Up");
     down->setObjectName("frrum_Ned");
+    up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     rooms.line({box, up, down});
-    rooms.visibleIf([this, isLoad] { return isLoad() && lookup_.EditRoom > 1; });
+    // Opening shows the room types whenever there are more than one to look through; choosing a type shows
+    // them for a load and hides them for the fan, whose schedule is the first room type's.
+    roomsShown_ = lookup_.EditRoom > 1;
+    rooms.visibleIf([this] { return roomsShown_; });
 
     Form seasons = side[0].group(Strings(16051));  // Season
     seasons
@@ -88,8 +100,9 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLook
         .group(Strings(16050))  // Type
         .radios({},
                 {[this] { return kind_; },
-                 [this](int kind) {
+                 [this, isLoad](int kind) {
                      kind_ = kind;
+                     roomsShown_ = isLoad() && lookup_.EditRoom > 1;
                      if (kind == static_cast<int>(ScheduleKind::Fan) && TextToValue(Frrum_) == 0)
                          Frrum_ = "1";
                  }},
@@ -99,7 +112,13 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLook
                  {static_cast<int>(ScheduleKind::Machines), Strings(32324)}})
         .named("FrType");
 
-    side[1].note([this] { return picked() ? picked()->Namn : QString(); }).named("Fr_g_text");
+    // The name of the schedule found last stays over "nothing stored here" until another one is found.
+    side[1]
+        .note([this] {
+            if (picked()) choice_.Fr_g_text = picked()->Namn;
+            return choice_.Fr_g_text;
+        })
+        .named("Fr_g_text");
     side[1].add(
         boundDrawing(bindings(), [this](const Canvas& canvas) { drawExample(canvas, picked()); }, {360, 220}),
         1);

@@ -19,6 +19,7 @@ struct LookupChoice {
     QString Frrum;  ///< the room type as typed; empty: the lookup's start
     int kind = static_cast<int>(ScheduleKind::Fan);
     int season = static_cast<int>(Season::Summer);
+    QString Fr_g_text;  ///< name of the schedule found last
 };
 
 /// Looks up another schedule of the day type by room type, season and type, and shows it. With `kept`, it
@@ -44,4 +45,5 @@ private:
     QString& Frrum_;
     int& kind_;
     int& season_;
+    bool roomsShown_ = false;  ///< whether the room types can be looked through
 };
