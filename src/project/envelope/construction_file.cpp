@@ -68,8 +68,8 @@ LoadedConstruction parseConstruction(const QByteArray& bytes, const Material& li
     BinaryReader file(bytes);
     LoadedConstruction loaded;
     surfaceFields(file, loaded.layers);
-    std::int16_t count = 0;
-    file.bounded(count, 0, INT16_MAX, "layer count");
+    std::int16_t count = 0;  // a negative count holds no record; twelve at most are read
+    file(count);
     for (int place = 0; place < std::min(count, recordCount); ++place) {
         const QString name = ReadCodedText(file);
         const auto thickness = file.next<float>();

@@ -92,9 +92,9 @@ public:
         form()
             .figure(Strings(30161), [&chosen] { return QString::number(chosen.LayerStdNr); })
             .named("MatData0");
-        form().text(Strings(10051), chosen.LayerName).named("MatData1");
+        form().text(Strings(30245), chosen.LayerName).named("MatData1");
         form().number(Strings(30162), chosen.LayerThickness, {.unit = "mm", .min = 0}).named("MatData2");
-        form().number(Strings(3215), chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
+        form().number(Strings(30247), chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
         form().choice(Strings(30163), chosen.LayerPattern, patternOptions()).named("Mönsterval_STD");
         form().add(Strings(30164), colourButton(bindings(), chosen.LayerBaseColor, "MatData5"));
         form().add(Strings(24920),
@@ -123,8 +123,8 @@ private:
 }  // namespace
 
 LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QWidget* parent)
-    : DraftDialog(Strings(3207), layers, parent, Buttons::Ok), library_(library) {  // Calculate U-value
-    setCaptions(Strings(23226));                                                    // Ok
+    : DraftDialog(Strings(30249), layers, parent, Buttons::Ok), library_(library) {  // Calculate U-value
+    setCaptions(Strings(23226));                                                     // Ok
     setAreaCount(1);
     setLayerCount(8);
     QList<Form> columns = form().columns({1, 0, 0});
@@ -140,7 +140,7 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
     bindings().watch(section, [section] { section->update(); });
     columns[0].add(section, 1);
 
-    Form description = columns[1].group(Strings(983), 1);  // Description
+    Form description = columns[1].group(Strings(30248), 1);  // Description
     description
         .number(Strings(30166),  // Number of areas
                 {[this] { return double(draft().NrOfPart); }, [this](double count) { setAreaCount(count); }},
@@ -246,7 +246,7 @@ bool LayerEditor::nearLayerEdge(double x) const {
 void LayerEditor::addLayerPanel(Form form) {
     form.heading([this] { return Strings(30171).arg(currentLayer_ + 1); })  // Layer no. %1
         .named("SkiktDescript");
-    form.figure(Strings(10051), [this] { return panel_.LayerName; }).named("Namn");
+    form.figure(Strings(30245), [this] { return panel_.LayerName; }).named("Namn");
     form.add(Strings(30164), colourButton(bindings(), panel_.LayerBaseColor, "Colur0"));
     form.add(Strings(30165), colourButton(bindings(), panel_.LayerFrontColor, "Colur1"));
     form.choice(Strings(30163), panel_.LayerPattern, patternOptions()).named("Mönsterval");
@@ -259,8 +259,8 @@ void LayerEditor::addLayerPanel(Form form) {
                                   {Qt::black, 1});
                           },
                           {80, 60}));
-    form.number(Strings(659), panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
-    form.number(Strings(3215), panel_.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("DataIn1");
+    form.number(Strings(30246), panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
+    form.number(Strings(30247), panel_.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("DataIn1");
     form.figure({},
                 [this] {
                     // The layer's U-value is %1 W/m²·°C

@@ -41,7 +41,7 @@ TEST(LayeredUValue, CountsLayersAndClosedAirGaps) {
         {{solid, {gap, 10}, {builtInGap, 5}, solid}, 0.391F},  // the second adds nothing
         {{{gap, 10}, solid, {gap, 10}}, 0.854F},               // open gaps
         {{{broken, 10}, solid}, 0},
-        {{{unknown, 10}, solid}, std::nullopt},
+        {{{unknown, 10}, solid}, std::nullopt},  // a material the library lacks gives no value, not 0
     };
     for (const auto& [layers, uValue] : cases)
         EXPECT_EQ(ComputeUValue(construction(layers), library()), uValue);
@@ -55,6 +55,13 @@ TEST(ConstructionFile, BringsBackEveryLayerAndBothSurfaces) {
     const QByteArray bytes = constructionBytes(layers, library());
     EXPECT_EQ(parseConstruction(bytes, library()).layers, layers);
     EXPECT_THROW(parseConstruction(bytes.left(100), library()), FileError);
+    LayerMaterials surfacesOnly;
+    surfacesOnly.LagerMaterial(LayerMaterials::outerSurface) =
+        layers.LagerMaterial(LayerMaterials::outerSurface);
+    surfacesOnly.LagerMaterial(LayerMaterials::innerSurface) =
+        layers.LagerMaterial(LayerMaterials::innerSurface);
+    EXPECT_EQ(parseConstruction(bytes.left(12) + QByteArray("\xff\xff", 2), library()).layers, surfacesOnly)
+        << "a negative count reads no record";
 
     Material edited = library();
     edited.materials.swapItemsAt(board, gap);

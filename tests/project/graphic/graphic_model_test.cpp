@@ -172,17 +172,19 @@ TEST(GraphicSection, DamageIsToldByThePartOfTheModel) {
         }
         return QString();
     };
-    EXPECT_EQ(told(coded("CubeList", Short{1}, "1", "", Short{500}, "BPEnd2")),
-              "Den grafiska modellen är skadad: en byggnadskropp har en uppgift som programmet inte känner.");
+    EXPECT_EQ(told(coded("CubeList", Short{1}, "1", "", Short{500}, "Name", "A")),
+              "Den grafiska modellen är skadad: en byggnadskropp tar inte slut där den ska.");
     EXPECT_EQ(told(coded("Verification", "MyNr", Short{0})),
               "Den grafiska modellen är skadad: kontrollen av modellen tar inte slut där den ska.");
 }
 
-// A member's tag that the reader does not know is told, and reading goes on with the next text; a side of the
+// A member's tag that the reader does not know is told, and reading goes on with the next text (a body record
+// included, so that a file with an extra tag still opens); a side of the
 // verification ends there. A construction or leakage record ends after its budget of tags and one more.
 TEST(GraphicSection, AnUnknownTagOfAMemberIsToldAndPassedOver) {
     BinaryReader file(
         head() +
+        coded("CubeList", Short{1}, "1", "", Short{500}, "Name", "Hus", "Colour", "Height", 6.0f, "BPEnd1") +
         coded("ConstructList", Short{2}, "1", "ConstructData", Short{40}, "Name", "Vägg", "Colour", "UVal",
               0.3f, "CDEnd", "2", "ConstructData", Short{1}, "Name", "Tak", "UVal", 0.2f) +
         coded("LeakageList", Short{1}, "1", "ConstructData", Short{40}, "Tight", "Data1", 0.4f, "LDEnd") +
@@ -196,7 +198,11 @@ TEST(GraphicSection, AnUnknownTagOfAMemberIsToldAndPassedOver) {
     EXPECT_EQ(model.Construct[1].Uval, 0.2f);
     EXPECT_EQ(model.Leakage.at(0).Data1, 0.4f);
     EXPECT_EQ(model.lot.Lot_Width, 30);
+    ASSERT_EQ(model.Cube.size(), 1u);
+    EXPECT_EQ(model.Cube[0].Name, "Hus");
+    EXPECT_EQ(model.Cube[0].Height, 6.0f);
     EXPECT_EQ(file.notices(),
-              (QStringList{"unknown indata type Colour", "LeakageFileLoad unknown indata type Tight",
+              (QStringList{"CubeFileLoad unknown indata type Colour", "unknown indata type Colour",
+                           "LeakageFileLoad unknown indata type Tight",
                            "XX_WallSimple_Class FileLoad unknown indata type Oops"}));
 }

@@ -4,6 +4,7 @@
 
 #include "plan_bodies.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -105,7 +106,10 @@ TEST(BodyGeometry, FacadeSurfacesFollowTheReferences) {
     EXPECT_EQ(facadeSurface(cube, 3), 2);
 }
 
+// A new body and a copy are named in Swedish in every language.
 TEST(BodyGeometry, CopyComparisonAndRounding) {
+    const InEnglish english;
+    EXPECT_EQ(CubeClass().Name, "Byggnadskropp 1");
     CubeClass original = body(10, 10, 20, 12);
     original.Name = "Hus A";
     original.Height = 7.5f;
@@ -116,7 +120,7 @@ TEST(BodyGeometry, CopyComparisonAndRounding) {
     EXPECT_EQ((std::array{copy.Xo, copy.Yo, copy.XL, copy.YL, copy.Height}),
               (std::array{11.f, 11.f, 20.f, 12.f, 7.5f}));
     EXPECT_EQ(copy.FasadDataRef, original.FasadDataRef);
-    EXPECT_TRUE(copy.Name.endsWith("Hus A"));
+    EXPECT_EQ(copy.Name, "Kopia av Hus A");
 
     CubeClass other = original;
     EXPECT_TRUE(SameAsMe(original, other));

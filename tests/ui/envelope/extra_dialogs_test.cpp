@@ -254,6 +254,31 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     EXPECT_EQ(confirmed.layer(0, 0).LayerThickness, 100);  // the caller keeps it only on OK
 }
 
+// The editor's words are Swedish in every language.
+TEST(LayerEditor, ItsWordsStaySwedishInEnglish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    EXPECT_EQ(editor.windowTitle(), "Beräkna U-värde");
+    const QStringList captions = captionsIn(editor);
+    for (const char* caption : {"Antal områden", "Antal lager", "Skikt nr 1", "Tjocklek", "Lambda", "Namn"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets U-värde är 10.000 W/m²,°C");
+}
+
+// A negative thickness or conductivity makes no layer: OK refuses it.
+TEST(LayerEditor, ANegativeThicknessOrConductivityIsRefused) {
+    TestWorkspace workspace;
+    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    for (const char* box : {"DataIn0", "DataIn1"}) {
+        type(editor, box, "-5");
+        EXPECT_FALSE(pressOkAndAnswer(editor)) << box;
+        type(editor, box, "1");
+    }
+}
+
 TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenings) {
     TestWorkspace workspace;
     Libraries& libraries = workspace.libraries();

@@ -281,9 +281,10 @@ TEST_F(LayerCalculatorTest, TheLayerFieldsFollowTheKindOfTheMaterial) {
 }
 
 // A clicked row shows the first 22 characters of its material's name; an unticked surface hides its value.
+// An unticked surface leaves no resistance in the stored construction, and its box keeps the figure.
 TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsValueHidden) {
     workspace.libraries().MaterialLibrary.materials[0].Name = "Mineralull, äldre lösfyllnad";
-    inCalculator(cancelled([](QDialog& d) {
+    inCalculator(confirmed([](QDialog& d) {
         enterWool(d);
         auto* rows = d.findChild<QTreeWidget*>("layers");
         EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösfyllnad");
@@ -294,5 +295,22 @@ TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsV
         EXPECT_FALSE(control(d, "Ry_value").isVisible());
         click(d, "Ry_chk");
         EXPECT_EQ(shownText(d, "Ry_value"), "0,04");
+        click(d, "Ri_chk");
+    }));
+    const LayerMaterials& stored = workspace.project().layerMaterials;
+    EXPECT_EQ(stored.LagerMaterial(LayerMaterials::outerSurface).Tjocklek, 0.04F);
+    EXPECT_FALSE(stored.LagerMaterial(LayerMaterials::innerSurface).Exist);
+    EXPECT_EQ(stored.LagerMaterial(LayerMaterials::innerSurface).Tjocklek, 0);
+}
+
+// A negative thickness or surface resistance makes no construction: OK refuses it.
+TEST_F(LayerCalculatorTest, ANegativeThicknessOrSurfaceResistanceIsRefused) {
+    inCalculator(cancelled([](QDialog& d) {
+        enterWool(d);
+        for (const char* box : {"Aktuell_Tjocklek", "Ry_value", "Ri_value"}) {
+            type(d, box, "-5");
+            EXPECT_FALSE(pressOkAndAnswer(d)) << box;
+            type(d, box, "0,1");
+        }
     }));
 }

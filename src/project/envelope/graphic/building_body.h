@@ -12,7 +12,7 @@ using BodySides = Range<0, 5>;
 /// A rectangular block of the drawn building.
 struct CubeClass {
     std::int16_t MyNr = 0;          ///< its number in the model, from 1
-    QString Name = Strings(11420);  ///< name; "Building body 1" at first
+    QString Name = Strings(11420);  ///< name; "Byggnadskropp 1" at first, in every language
 
     float Xo = 10;    ///< centre along the plan's x axis, m
     float Yo = 10;    ///< centre along the plan's y axis, m

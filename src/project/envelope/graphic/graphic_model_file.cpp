@@ -37,7 +37,7 @@ template <class Filer>
 void member(Filer& file, Filed<Filer, CubeClass> body) {
     std::int16_t tagBudget = 500;
     const QString number = memberHead(file, body.MyNr, "Cube filer " + QString::number(body.MyNr), tagBudget);
-    taggedRecord(file, "BPEnd" + number, {}, [&](auto& item) {
+    taggedRecord(file, "BPEnd" + number, {.unknown = "CubeFileLoad unknown indata type"}, [&](auto& item) {
         item("Name", body.Name);
         item("Height", body.Height);
         item("Xo", body.Xo);

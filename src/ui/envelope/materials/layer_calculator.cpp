@@ -112,7 +112,16 @@ void LayerCalculator::addLayerList(Form form) {
 
 void LayerCalculator::addSurface(Form form, int position, int caption, const QString& name) {
     LagerMaterialTyp& surface = layers_.LagerMaterial(position);
-    QCheckBox* included = bindings().check(Strings(caption), surface.Exist);
+    // An untick leaves no resistance in the construction; the box keeps its figure for the next tick.
+    float& held = heldResistance_(position == LayerMaterials::outerSurface ? 0 : 1);
+    held = surface.Tjocklek;
+    QCheckBox* included = bindings().check(Strings(caption), {[&surface] { return surface.Exist; },
+                                                              [&surface, &held](bool ticked) {
+                                                                  if (ticked == surface.Exist) return;
+                                                                  if (!ticked) held = surface.Tjocklek;
+                                                                  surface.Tjocklek = ticked ? held : 0;
+                                                                  surface.Exist = ticked;
+                                                              }});
     NumberField* resistance = bindings().number(surface.Tjocklek, {.min = 0});
     QLabel* unit = bindings().label("m²·°C/W");
     for (QWidget* shown : {static_cast<QWidget*>(resistance), static_cast<QWidget*>(unit)})
@@ -227,6 +236,8 @@ void LayerCalculator::load() {
     constructionFile(this, workspace_, 21402).load([this](const QString& path) {
         const LoadedConstruction loaded = parseConstruction(readFile(path), library());
         layers_ = loaded.layers;
+        heldResistance_(0) = layers_.LagerMaterial(LayerMaterials::outerSurface).Tjocklek;
+        heldResistance_(1) = layers_.LagerMaterial(LayerMaterials::innerSurface).Tjocklek;
         if (!loaded.missingMaterials.isEmpty())  // These layers are left out
             prompts().warn(Strings(21410) + '\n' + loaded.missingMaterials.join('\n'));
     });

@@ -57,6 +57,7 @@ private:
     std::optional<float> given_;
     int place_ = 0;                                 ///< of the layer being edited
     Array<bool, Range<0, 11>> shortened_{};         ///< rows clicked since their material was chosen
+    Array<float, Range<0, 1>> heldResistance_{};    ///< the outer and inner surface boxes' figures, m²K/W
     float airConductivity_ = stillAirConductivity;  ///< W/mK
 };
 
