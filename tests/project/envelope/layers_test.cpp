@@ -70,3 +70,14 @@ TEST(ConstructionFile, BringsBackEveryLayerAndBothSurfaces) {
     EXPECT_EQ(loaded.missingMaterials, QStringList{"Mat"});
     EXPECT_EQ(loaded.layers.LagerMaterial(2).nr, gap);
 }
+
+// Two materials alike in their first 22 letters: the file names the layer's material in full, so that the
+// right one is found again after the library's order changed.
+TEST(ConstructionFile, NamesEachMaterialInFullSoTwoAlikeAreToldApart) {
+    Material alike = library();
+    alike.materials = {{.Name = "Mineralull, äldre lösfyllnad", .Lambda = 0.05F},
+                       {.Name = "Mineralull, äldre lösfyllnad tät", .Lambda = 0.04F}};
+    const QByteArray bytes = constructionBytes(construction({{0, 50}, {1, 100}}), alike);
+    alike.materials.swapItemsAt(0, 1);
+    EXPECT_EQ(parseConstruction(bytes, alike).layers.LagerMaterial(1).nr, 0);
+}

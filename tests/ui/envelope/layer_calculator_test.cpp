@@ -314,3 +314,15 @@ TEST_F(LayerCalculatorTest, ANegativeThicknessOrSurfaceResistanceIsRefused) {
         }
     }));
 }
+
+// A box whose figure is refused stops the save: the file never holds a figure other than the boxes show.
+TEST_F(LayerCalculatorTest, SavingChecksTheBoxesFirst) {
+    inCalculator(cancelled([](QDialog& d) {
+        enterWool(d);
+        type(d, "Aktuell_Tjocklek", "-5");
+        User user;
+        user.answers();  // the box's complaint; a file dialog after it would fail the test
+        control<QAction>(d, "MNUSave").trigger();
+        EXPECT_EQ(user.messages.size(), 1);
+    }));
+}
