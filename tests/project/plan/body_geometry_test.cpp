@@ -37,6 +37,14 @@ TEST(BodyGeometry, TurnedBodyHasItsCornersOnTheGrid) {
     EXPECT_TRUE(InSideMe(plan.cube(1), plan.body(1), 50, 50));
 }
 
+// The corners and middles are worked in singles. Turned half round, the middle of side 1 of a body 4.1 m long
+// lies at 10 + cos(3.1416) x 2.05: in singles the cosine is -1 and 10 - 2.05 gives 7.9499998, 7.9 on the
+// grid; worked in doubles the cosine falls 4e-9 short of -1 and 7.95000006 gives 8.0.
+TEST(BodyGeometry, CornersAndMiddlesAreWorkedInSingles) {
+    EXPECT_EQ(CalcMittPoints(10, 10, 6, 4.1F, 180, 0.1f)(1).y, 7.9F);
+    EXPECT_EQ(CalcCorners(10, 10, 0, 4.1F, 180, 0.1f)(1).y, 7.9F);
+}
+
 TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
     const Plan plan = laidOut({body(10, 10, 20, 10)});
     const BodyLayout& b = plan.body(1);

@@ -8,32 +8,32 @@
 
 namespace {
 
-double radians(double degrees) { return degrees / 180 * planPi; }
+// The plan's coordinates are worked in singles, as they are stored; this decides the grid line of a corner
+// that lies half a step between two.
+float radians(float degrees) { return degrees / 180 * static_cast<float>(planPi); }
 
 }  // namespace
 
 BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, float step,
                         float* halfDiagonal) {
-    const double a = radians(angle);
-    const double b = ly != 0 ? std::atan(static_cast<double>(lx) / ly) : 0;
-    const float r =
-        static_cast<float>(std::sqrt(static_cast<double>(ly) * ly + static_cast<double>(lx) * lx) / 2);
+    const float a = radians(angle);
+    const float b = ly != 0 ? std::atan(lx / ly) : 0.0F;
+    const float r = std::sqrt(ly * ly + lx * lx) / 2;
     if (halfDiagonal) *halfDiagonal = r;
-    auto at = [&](double sign, double turn) {
-        return PlanXY{SnapToStep(static_cast<float>(cx + sign * r * std::sin(turn)), step),
-                      SnapToStep(static_cast<float>(cy + sign * r * std::cos(turn)), step)};
+    auto at = [&](float sign, float turn) {
+        return PlanXY{SnapToStep(cx + sign * r * std::sin(turn), step),
+                      SnapToStep(cy + sign * r * std::cos(turn), step)};
     };
     return {at(1, a - b), at(1, a + b), at(-1, a - b), at(-1, a + b)};
 }
 
 BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, float step) {
-    const double a = radians(angle - 90);
-    const double b = radians(angle);
-    const double ux = std::sin(b) * ly / 2, uy = std::cos(b) * ly / 2;
-    const double vx = std::sin(a) * lx / 2, vy = std::cos(a) * lx / 2;
-    auto at = [&](double dx, double dy) {
-        return PlanXY{SnapToStep(static_cast<float>(cx + dx), step),
-                      SnapToStep(static_cast<float>(cy + dy), step)};
+    const float a = radians(angle - 90);
+    const float b = radians(angle);
+    const float ux = std::sin(b) * ly / 2, uy = std::cos(b) * ly / 2;
+    const float vx = std::sin(a) * lx / 2, vy = std::cos(a) * lx / 2;
+    auto at = [&](float dx, float dy) {
+        return PlanXY{SnapToStep(cx + dx, step), SnapToStep(cy + dy, step)};
     };
     return {at(ux, uy), at(vx, vy), at(-ux, -uy), at(-vx, -vy)};
 }
