@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <memory>
 
 #include "core/number_format.h"
@@ -26,13 +27,16 @@ constexpr int countWidth = 60;  ///< pixels: a count box holds two digits
 
 QString cellText(float value) { return QString::number(value).replace('.', decimalSign()); }
 
-/// Reports a click into a cell, as the focus that it gives.
+/// Reports each click into a cell, also into the cell that has the focus already; a cell reached by the
+/// keyboard is not clicked.
 class CellClicks : public QObject {
 public:
     CellClicks(QObject* parent, std::function<void()> clicked)
         : QObject(parent), clicked_(std::move(clicked)) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) clicked_();
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked_();
         return false;
     }
 

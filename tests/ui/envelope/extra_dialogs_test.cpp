@@ -192,6 +192,30 @@ TEST(LayerTableDialog, InsulationGivesTheCalculatorsUValue) {
     EXPECT_FLOAT_EQ(dialog.draft().UVal_Layer(1).Lambda, 0.03F);
 }
 
+// A lambda from the list is offered to be typed over at each click into its cell, also into the cell that has
+// the focus.
+TEST(LayerTableDialog, EachClickIntoALambdaFromTheListAsksToTypeItOver) {
+    UValLayerSet layers;
+    LayerTableDialog dialog(layers, nullptr);
+    dialog.show();
+    dialog.ClickTextbox(3, 1);
+    click(dialog, "Set_Lambda0");
+    auto& lambda = control<QLineEdit>(dialog, "TextBox_013");
+    const auto clickInto = [&lambda] {
+        for (const QEvent::Type kind : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            mouse(lambda, kind, {5, 5});
+    };
+    {
+        User user;
+        user.answers("Nej").answers("Ja");
+        clickInto();
+        EXPECT_EQ(dialog.draft().UVal_Layer(1).Lambda_M, 1);
+        clickInto();  // the cell has the focus already
+        EXPECT_EQ(user.messages, QStringList(2, "Vill du ändra till eget lambdavärde?"));
+    }
+    EXPECT_EQ(dialog.draft().UVal_Layer(1).Lambda_M, 0);
+}
+
 TEST(LayerTableDialog, CountBoxAndStepsGiveOneToTwelveRows) {
     // The count reads a point as its decimal sign, a comma ends it, halves go to the even neighbour.
     const struct {
