@@ -464,7 +464,18 @@ TEST(PlanPicture, DrawsFivePixelSidesAndOnlyTheChosenBodysRingAndHandles) {
     picture.setSelected(1);
     image = picture.grab().toImage();
     EXPECT_EQ(colourAt(image, 35, 25), QColor(0, 255, 0));  // the centre's handle
-    EXPECT_EQ(colourAt(image, 27.3, 21.7), ground);         // the ring is a line, not a disc
+    // Inside the ring a grey hatch down to the right over the lot's ground, and the handle's rim is black.
+    int hatch = 0, open = 0, rim = 0;
+    const QPointF inside = picture.toPixel(27.3, 21.7), middle = picture.toPixel(35, 25);
+    for (int i = 0; i < 40; ++i) {
+        const QColor seen = image.pixelColor((inside + QPointF(i, 0)).toPoint());
+        hatch += seen == QColor(176, 176, 176);
+        open += seen == ground;
+        rim += image.pixelColor((middle + QPointF(i, 0)).toPoint()).lightness() < 80;
+    }
+    EXPECT_GT(hatch, 2);
+    EXPECT_GT(open, 10);
+    EXPECT_GT(rim, 0);
     // The turning ring: a dotted light grey circle through the corners, 18.03 m about the centre.
     int onRing = 0;
     for (int i = 0; i < 72; ++i) {

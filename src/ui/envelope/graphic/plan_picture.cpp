@@ -179,21 +179,24 @@ void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, bool chosen
     const QPointF centre = toPixel(body.Xo, body.Yo);
     painter.setBrush(Qt::NoBrush);
     if (chosen) {
-        // The ring that the body turns by, through its corners, under the sides.
+        // The ring that the body turns by, through its corners, under the sides: a disc hatched down to the
+        // right in grey inside a dotted light grey rim.
         painter.setPen(QPen(colour(QColor(224, 224, 224)), 1, Qt::DotLine));
+        painter.setBrush(QBrush(colour(QColor(176, 176, 176)), Qt::FDiagPattern));
         const double ring = halfDiagonal * scale();
         painter.drawEllipse(centre, ring, ring);
+        painter.setBrush(Qt::NoBrush);
     }
     for (int k = 1; k <= 4; ++k) {
         painter.setPen(QPen(colour(bodySideColour(k)), 5));
         painter.drawLine(outline[k - 1], outline[k % 4]);
     }
     if (!chosen) return;
-    // The handles, as large as the pointer must come to hold them: green at the centre (and at the corners of
-    // an unturned body, which only mark them), blue at the side middles.
+    // The handles, as large as the pointer must come to hold them, each with a black rim: green at the centre
+    // (and at the corners of an unturned body, which only mark them), blue at the side middles.
     const double handle = handleRadius() * scale();
     const auto disc = [&](QPointF at, const QColor& own) {
-        painter.setPen(QPen(colour(own), 1));
+        painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(colour(own));
         painter.drawEllipse(at, handle, handle);
     };
@@ -285,11 +288,12 @@ PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
     const double r = handleRadiusOf(selected_);
     const auto near = [&](double x, double y) { return std::hypot(lot.x() - x, lot.y() - y) < r; };
     if (near(body.Xo, body.Yo)) return Handle::Centre;
-    // The middles come as sides 1, 4, 3 and 2.
+    // The middles come as sides 1, 4, 3 and 2; they are tried as sides 1 to 4.
     const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
-    const Handle sides[] = {Handle::Side1, Handle::Side4, Handle::Side3, Handle::Side2};
-    for (int k = 1; k <= 4; ++k)
-        if (near(middles(k).x, middles(k).y)) return sides[k - 1];
+    const std::pair<int, Handle> sides[] = {
+        {1, Handle::Side1}, {4, Handle::Side2}, {3, Handle::Side3}, {2, Handle::Side4}};
+    for (const auto& [k, side] : sides)
+        if (near(middles(k).x, middles(k).y)) return side;
     const QRectF box = bodyBox(body);
     if (lot.x() > box.left() + r && lot.x() < box.right() - r && lot.y() > box.top() + r &&
         lot.y() < box.bottom() - r)
