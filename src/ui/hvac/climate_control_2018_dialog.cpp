@@ -136,7 +136,7 @@ void ClimateControl2018Dialog::addRow(DayType dayType) {
         .add(verticalTitle(dayType == Workday ? Strings(30403) : Strings(30404)), 1)
         .named(dayType == Workday ? "DayType_0" : "DayType_1")
         .visibleIf([this] { return draft().HVACDAY; });
-    addSystemTypes(side[1].group(Strings(3350)), dayType);    // Type of system
+    addSystemTypes(side[1].group(Strings(30430)), dayType);   // Type of system
     addTemperatures(side[2].group(Strings(30429)), dayType);  // Indoor temperature
     addPowerLimits(side[3], dayType);
 }

@@ -378,6 +378,7 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
             EXPECT_EQ(control<QAbstractButton>(dialog, "SettingWindows_1").text(), "&Fönstervädring ");
             QStringList frames;
             for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>()) frames << frame->title();
+            EXPECT_TRUE(frames.contains("Typ av system"));
             EXPECT_TRUE(frames.contains("Inomhus temperatur"));
             EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"), "Begränsad effekt på uppvärmningsbatteri");
