@@ -1152,3 +1152,35 @@ TEST(LoadSchedule, FromTheInternalLoadsItCountsTheDayTypesSchedules) {
     EXPECT_TRUE(labels.contains("Belysning på sommaren, eller hela året"))
         << labels.join(" | ").toStdString();
 }
+
+// The order question, the note of a fan without full speed and the rescaling window's words, spelt right.
+TEST(ScheduleTexts, TheEditorsWordsAreSpeltRight) {
+    ProgramSettings settings;
+    PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    editor.show();
+    editor.draft().Mat = {{0, 1}, {600, 4}, {500, 1}, {1440, 1}};
+    User user;
+    user.inDialog([](QDialog& question) {
+        EXPECT_EQ(question.windowTitle(), "Fel ordningsföljd");
+        pressCancel(question);
+    });
+    EXPECT_FALSE(pressOk(editor));
+
+    const auto captionsOf = [](const Shema& schedule) {
+        ScaleDialog scale(schedule, {"Effekt", "W/m²"}, nullptr);
+        scale.show();
+        return captionsIn(scale);
+    };
+    EXPECT_THAT(captionsOf(dayAndNightLevels(4, 1)),
+                testing::IsSupersetOf<QString>(
+                    {"Skala om schemat", "Maxvärdet på schemat är nu", "Minvärdet på schemat är nu"}));
+    EXPECT_THAT(captionsOf(dayAndNightLevels(2, 2)),
+                testing::IsSupersetOf<QString>({"Ställ in nytt värde", "Värdet på schemat är nu"}));
+
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User fanUser;
+    fanUser.acknowledges().inDialog([](QDialog& fanEditor) { pressCancel(fanEditor); });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 0, .halfSpeed = 1});
+    EXPECT_EQ(fanUser.messages, QStringList{"#error"});
+}
