@@ -1184,3 +1184,46 @@ TEST(ScheduleTexts, TheEditorsWordsAreSpeltRight) {
     editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 0, .halfSpeed = 1});
     EXPECT_EQ(fanUser.messages, QStringList{"#error"});
 }
+
+// Adding in the graph view turns the lists' read-out from the interval to the change; Normal leaves it so.
+TEST_F(ScheduleEditor, AddingOrRemovingTurnsTheListsReadOutToTheChange) {
+    editor.show();
+    click(editor, "Mode1");
+    pickFromMenu(editor, 2274);
+    EXPECT_TRUE(control(editor, "twv3").isVisible());
+    EXPECT_FALSE(control(editor, "twv0").isVisible());
+    click(editor, "Mode0");
+    EXPECT_TRUE(control(editor, "twv3").isVisible());
+}
+
+// A fan schedule shows the flows at full and at half speed as they are handed over, half speed or not.
+TEST(FanSchedule, ShowsTheFlowsAtFullAndHalfSpeed) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User user;
+    user.inDialog([](QDialog& editor) {
+        EXPECT_EQ(shownText(editor, "Label12"), "50");
+        EXPECT_EQ(shownText(editor, "Label13"), "10");
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 50, .halfSpeed = 10});
+}
+
+// Persons entered as a count are counted in the schedule too, in the editor that the viewer opens as well.
+TEST(LoadSchedule, PersonsEnteredAsACountAreCountedInTheirSchedule) {
+    TestWorkspace workspace;
+    InternalLoads loads = workspace.project().loads;
+    loads.Lv_PersonAntal = true;
+    ShemaGrupp schedules;
+    for (const Season season : {Season::Summer, Season::Winter}) {
+        User user;
+        QStringList captions;
+        user.inDialog([&](QDialog& editor) {
+            captions = captionsIn(editor);
+            editor.reject();
+        });
+        editLoadSchedule(nullptr, workspace, schedules, {DayType::Workday, ScheduleKind::Persons, season, 1},
+                         loads, {.Show_Ok = false, .mouseEdits = false});
+        EXPECT_TRUE(captions.contains("Personer [st]")) << captions.join(" | ").toStdString();
+    }
+}

@@ -76,6 +76,7 @@ private:
     ProgramSettings& settings_;
     ScheduleTemplates templates_;
     bool listView_ = false;
+    Action showChangeReadOut_;  ///< of the lists, in place of the interval's
     ScheduleOptions options_;
     QPointer<TemplateDialog> archiveShown_;
     LookupChoice lastLookup_;

@@ -208,7 +208,7 @@ QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name,
 
 }  // namespace
 
-void skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, ScheduleOptions& options) {
+Action skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, ScheduleOptions& options) {
     Bindings& bindings = form.bindings();
     const auto state = std::make_shared<ListState>();
     const auto times = [&schedule, state] {
@@ -341,4 +341,5 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, 
     // The interval's read-out shows from the start, with the boxes' first texts. The editor's running count
     // of points, which stays 0, is shown once the read-outs are filled.
     form.note([state] { return state->filled ? QString("0") : QString(); }).named("Tm");
+    return [state] { state->shown = 1; };
 }
