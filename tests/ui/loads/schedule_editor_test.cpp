@@ -1227,3 +1227,17 @@ TEST(LoadSchedule, PersonsEnteredAsACountAreCountedInTheirSchedule) {
         EXPECT_TRUE(captions.contains("Personer [st]")) << captions.join(" | ").toStdString();
     }
 }
+
+// Both lists select several rows, and keep them selected while the schedule is drawn again.
+TEST_F(ScheduleEditor, BothListsSelectSeveralRowsAndKeepThem) {
+    editor.show();
+    pickFromMenu(editor, 2274);
+    for (const char* name : {"Lista0", "Lista1"}) {
+        auto& list = control<QTreeWidget>(editor, name);
+        EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection) << name;
+        chooseRow(editor, name, 0);
+        list.topLevelItem(1)->setSelected(true);
+        editor.refresh();
+        EXPECT_EQ(list.selectedItems().size(), 2) << name;
+    }
+}
