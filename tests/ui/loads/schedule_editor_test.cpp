@@ -92,6 +92,11 @@ void addChange(QDialog& editor, const Step& step) {
         editor, [&] { click(editor, "Lägg till en förändring"); }, step);
 }
 
+void openPattern(QDialog& editor, const Step& step) {
+    besideEditor<PatternDialog>(
+        editor, [&] { pickFromMenu(editor, 2270); }, step);
+}
+
 struct ScheduleEditor : testing::Test {
     ProgramSettings settings;
     PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
@@ -703,8 +708,8 @@ TEST(RegularPattern, AFansPartsAreTickedAmongItsStatesFromTheHygieneFlowToFullSp
     TestWorkspace workspace;
     ShemaGrupp schedules;
     User user;
-    user.inDialog([&user](QDialog& editor) {
-        user.inDialog([](QDialog& pattern) {
+    user.inDialog([](QDialog& editor) {
+        openPattern(editor, [](QDialog& pattern) {
             const QStringList captions = captionsIn(pattern);
             EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"));
             EXPECT_FALSE(captions.contains("Halvfart")) << "a fan of one speed";
@@ -718,7 +723,6 @@ TEST(RegularPattern, AFansPartsAreTickedAmongItsStatesFromTheHygieneFlowToFullSp
             EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_2_0").isChecked());
             EXPECT_TRUE(pressOk(pattern));
         });
-        pickFromMenu(editor, 2270);
         const Shema& edited = static_cast<PowerSche&>(editor).draft();
         EXPECT_EQ(edited.Mat[1], (SchedulePoint{480, fanFullSpeed}));
         EXPECT_EQ(edited.Mat[2], (SchedulePoint{525, fanHygieneFlow}));
@@ -736,10 +740,8 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     addChange(editor, cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
     EXPECT_EQ(shown, "15:00");
 
-    user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));
-    pickFromMenu(editor, 2270);
-    user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
-    pickFromMenu(editor, 2270);
+    openPattern(editor, cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));
+    openPattern(editor, cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
     EXPECT_EQ(shown, "6");
 }
 
@@ -1064,8 +1066,7 @@ TEST_F(ScheduleEditor, RescalingRefusesANegativeBesideItsBox) {
 // A pattern of no sequences leaves its window open and the schedule as it was; any count may be typed, and
 // what does not fit the day is left out.
 TEST_F(ScheduleEditor, APatternOfNoSequencesIsIgnored) {
-    User user;
-    user.inDialog([&](QDialog& pattern) {
+    openPattern(editor, [&](QDialog& pattern) {
         EXPECT_TRUE(captionsIn(pattern).contains("avbryt"));
         type(pattern, "påsl", "0");
         EXPECT_FALSE(pressOk(pattern));
@@ -1073,7 +1074,6 @@ TEST_F(ScheduleEditor, APatternOfNoSequencesIsIgnored) {
         type(pattern, "påsl", "1000");
         EXPECT_TRUE(pressOk(pattern));
     });
-    pickFromMenu(editor, 2270);
     // From 08:00 a sequence an hour long until midnight: 16 of them, and the day's 18:00 after the last.
     EXPECT_EQ(editor.draft().Ntal(), 32);
     EXPECT_EQ(points[32].time, 23 * 60 + 45);
@@ -1240,4 +1240,28 @@ TEST_F(ScheduleEditor, BothListsSelectSeveralRowsAndKeepThem) {
         editor.refresh();
         EXPECT_EQ(list.selectedItems().size(), 2) << name;
     }
+}
+
+// The pattern window leaves the editor's menus in use, and its OK writes into the schedule as it stands then.
+TEST_F(ScheduleEditor, ThePatternWindowLeavesTheMenusInUse) {
+    openPattern(editor, [&](QDialog& pattern) {
+        pickFromMenu(editor, 2274);
+        EXPECT_TRUE(control(editor, "Lista0").isVisible());
+        type(pattern, "påsl", "1");
+        EXPECT_TRUE(pressOk(pattern));
+    });
+    EXPECT_EQ(points[1], (SchedulePoint{480, 1}));
+    EXPECT_EQ(points[2], (SchedulePoint{525, 0}));
+}
+
+// A pattern of no sequences leaves the preview as it was; one of some draws them.
+TEST(RegularPattern, NoSequencesLeaveThePreviewAsItWas) {
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
+    dialog.show();
+    const auto preview = [&dialog] { return control(dialog, "Bild").grab().toImage(); };
+    const QImage four = preview();
+    type(dialog, "påsl", "0");
+    EXPECT_EQ(preview(), four);
+    type(dialog, "påsl", "2");
+    EXPECT_NE(preview(), four);
 }

@@ -26,11 +26,6 @@ Action PowerSche::opening() {
     return [this] { Tool(draft(), subject_.quantity, this).editInto(draft()); };
 }
 
-template <class Tool, class Kept>
-Action PowerSche::opening(Kept& kept) {
-    return [this, &kept] { Tool(draft(), subject_.quantity, this, &kept).editInto(draft()); };
-}
-
 PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
                      ProgramSettings& settings, QWidget* parent, EditorLook look)
     : DraftDialog(subject.title, schedule, parent),
@@ -216,6 +211,20 @@ void PowerSche::addChange() {
     });
 }
 
+void PowerSche::openPattern() {
+    // The pattern window leaves the editor and its menus in use; its OK writes the pattern into the schedule
+    // as it stands then.
+    showBeside<PatternDialog>(this, [this] {
+        auto* tool = new PatternDialog(draft(), subject_.quantity, this, &lastPattern_);
+        tool->setModal(false);
+        connect(tool, &QDialog::accepted, this, [this, tool] {
+            tool->applyTo(draft());
+            refresh();
+        });
+        return tool;
+    });
+}
+
 void PowerSche::addOtherMenus() {
     // The settings stay open over the editor, which stays in use meanwhile; one of them at a time.
     addEntry(addMenu(Strings(314)), Strings(314), [this] {  // Settings
@@ -228,7 +237,7 @@ void PowerSche::addOtherMenus() {
     });
 
     QMenu* tools = addMenu(Strings(2269));  // Tools
-    addEntry(tools, Strings(2270), opening<PatternDialog>(lastPattern_));
+    addEntry(tools, Strings(2270), [this] { openPattern(); });
     if (!draft().Vag) addEntry(tools, Strings(2271), opening<ScaleDialog>());
 
     QMenu* view = addMenu(Strings(2272));  // View

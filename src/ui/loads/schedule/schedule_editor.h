@@ -58,11 +58,9 @@ private:
     void addArchiveMenu();
     void addOtherMenus();
     void addChange();
+    void openPattern();
     template <class Tool>
     Action opening();
-    /// The same for a tool that holds its inputs in `kept` from one opening to the next.
-    template <class Tool, class Kept>
-    Action opening(Kept& kept);
 
     void useTemplates(TemplateAction action);
     void copyFromProject();
