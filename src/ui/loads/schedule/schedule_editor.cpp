@@ -197,11 +197,10 @@ void PowerSche::addArchiveMenu() {
     addEntry(files, Strings(2268), [this] { storeTemplateFile(); });
 }
 
-void PowerSche::addChange() {
-    // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
-    // stands then.
-    showBeside<ChangeDialog>(this, [this] {
-        auto* tool = new ChangeDialog(draft(), subject_.quantity, this, &lastChange_);
+template <class Tool, class Kept>
+void PowerSche::openBeside(Kept& kept) {
+    showBeside<Tool>(this, [this, &kept] {
+        auto* tool = new Tool(draft(), subject_.quantity, this, &kept);
         tool->setModal(false);
         connect(tool, &QDialog::accepted, this, [this, tool] {
             tool->applyTo(draft());
@@ -211,18 +210,16 @@ void PowerSche::addChange() {
     });
 }
 
+void PowerSche::addChange() {
+    // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
+    // stands then.
+    openBeside<ChangeDialog>(lastChange_);
+}
+
 void PowerSche::openPattern() {
     // The pattern window leaves the editor and its menus in use; its OK writes the pattern into the schedule
     // as it stands then.
-    showBeside<PatternDialog>(this, [this] {
-        auto* tool = new PatternDialog(draft(), subject_.quantity, this, &lastPattern_);
-        tool->setModal(false);
-        connect(tool, &QDialog::accepted, this, [this, tool] {
-            tool->applyTo(draft());
-            refresh();
-        });
-        return tool;
-    });
+    openBeside<PatternDialog>(lastPattern_);
 }
 
 void PowerSche::addOtherMenus() {

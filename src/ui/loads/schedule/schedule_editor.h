@@ -57,6 +57,10 @@ private:
     void addGraph(Form form);
     void addArchiveMenu();
     void addOtherMenus();
+    /// Opens a tool beside the editor, which stays in use; the tool's OK writes into the schedule as it
+    /// stands then. The tool holds its inputs in `kept` from one opening to the next.
+    template <class Tool, class Kept>
+    void openBeside(Kept& kept);
     void addChange();
     void openPattern();
     template <class Tool>
