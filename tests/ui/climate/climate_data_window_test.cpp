@@ -147,3 +147,16 @@ TEST(ClimateDataWindow, EachViewsBarShowsTheOtherTwo) {
     EXPECT_FALSE(captionsIn(*window.findChild<QTabWidget*>()->currentWidget()).contains(Strings(486)))
         << "the station list stands without a label";
 }
+
+// The energy view's source note is punctuated right.
+TEST(ClimateDataWindow, TheSourceNoteIsPunctuatedRight) {
+    TestWorkspace workspace;
+    ClimateLibClass libraries;
+    ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+    window.show();
+    const QStringList captions = captionsIn(window);
+    EXPECT_TRUE(
+        captions.contains("Klimatdata för svenska orter med data från 1961 till 1990 (källa: SMHI Väder "
+                          "och Vatten 13/2000)"))
+        << captions.join('|').toStdString();
+}
