@@ -34,13 +34,22 @@ TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYearsOrNotGiven) {
     EXPECT_EQ(shownText(window, "Dates"), Strings(538));
 }
 
-// The window closes by "Avbryt", the climate data's own word for leaving it.
-TEST(ClimateDataWindow, ClosesByAvbryt) {
+namespace {
+
+/// The captions of the window on a project's climate, without stations of reference data.
+QStringList captionsOfTheWindow() {
     TestWorkspace workspace;
     ClimateLibClass libraries;
     ClimateDataWindow window(workspace.climate(), libraries, nullptr);
     window.show();
-    const QStringList captions = captionsIn(window);
+    return captionsIn(window);
+}
+
+}  // namespace
+
+// The window closes by "Avbryt", the climate data's own word for leaving it.
+TEST(ClimateDataWindow, ClosesByAvbryt) {
+    const QStringList captions = captionsOfTheWindow();
     EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
     EXPECT_FALSE(captions.contains("Stäng")) << captions.join(", ").toStdString();
 }
@@ -150,11 +159,7 @@ TEST(ClimateDataWindow, EachViewsBarShowsTheOtherTwo) {
 
 // The energy view's source note is punctuated right.
 TEST(ClimateDataWindow, TheSourceNoteIsPunctuatedRight) {
-    TestWorkspace workspace;
-    ClimateLibClass libraries;
-    ClimateDataWindow window(workspace.climate(), libraries, nullptr);
-    window.show();
-    const QStringList captions = captionsIn(window);
+    const QStringList captions = captionsOfTheWindow();
     EXPECT_TRUE(
         captions.contains("Klimatdata för svenska orter med data från 1961 till 1990 (källa: SMHI Väder "
                           "och Vatten 13/2000)"))
