@@ -73,7 +73,8 @@ TEST_F(UnitTrials, AnUnlimitedPumpIsTriedWithoutTheLimitItsPowerBoxLastHeld) {
     const HeatPumpTrial trial = tryHeatPump(pump, *week());
     const double hours = 2920 * 0.75;
     EXPECT_GE(trial.powers[1].heatPower(Radiators), unlimitedPower) << "no highest power";
-    EXPECT_NEAR(trial.alone(Radiators), 12 * hours, 1) << "all of the need, not the 8 kW of a 2 kW compressor";
+    EXPECT_NEAR(trial.alone(Radiators), 12 * hours, 1)
+        << "all of the need, not the 8 kW of a 2 kW compressor";
 }
 
 // Electricity is counted in kWh, as the heat is, whatever amount of the fuel a kWh is: the mean heat factor

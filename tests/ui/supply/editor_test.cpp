@@ -710,7 +710,8 @@ TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
         for (const char* caption :
              {"Enheten är avstängd", "Enheten värmer alla enheter samtidigt", "Tappvarmvatten", "Fast pris",
               "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning [grader]",
-              "Höjdvinkel [grader]", "Horisontavskärmning", "Solfångaryta", "[m²]", "Skriv ut", "Ange", "Test på byggnad", "Inget köpt bränsle"})
+              "Höjdvinkel [grader]", "Horisontavskärmning", "Solfångaryta", "[m²]", "Skriv ut", "Ange",
+              "Test på byggnad", "Inget köpt bränsle"})
             EXPECT_TRUE(shown.contains(caption)) << caption;
     });
 }

@@ -38,7 +38,8 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
     form()
         .figure(Strings(20100), [&fluid, floorArea] { return formatFixed(fluid.Calculate(floorArea), 2); })
         .named("result")  // Result
-        .append(bindings().choice(fluid.ResultSort, {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));  // kW in its own letters
+        .append(bindings().choice(fluid.ResultSort,
+                                  {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));  // kW in its own letters
 
     // Where the result goes: no frame or caption round the two boxes.
     form().check(Strings(10023), draft().winter).named("winter");  // Winter
