@@ -682,11 +682,43 @@ TEST_F(SystemFiles, TheFileDialogsStartAmongTheSystemsAndLeaveTheProjectsFolder)
         click(dialog, "Adm1");
     }));
     editClimateControl(user, workspace);
-    EXPECT_EQ(startedIn,
-              (QStringList{QDir(folder.path()).absolutePath(), QDir(elsewhere.path()).absolutePath()}));
+    // Saving elsewhere leaves the folder of the systems, which the list shows, where it was.
+    EXPECT_EQ(startedIn, (QStringList{QDir(folder.path()).absolutePath(), QDir(folder.path()).absolutePath()}));
+    EXPECT_EQ(workspace.settings().folders(FileKind::ClimateControl).Dir, folder.path());
     EXPECT_EQ(filters.value(0), "klimathållningssystem (*.qhs)");
     EXPECT_EQ(filters.value(1), "Alla filer (*)");
     EXPECT_EQ(workspace.settings().folders(FileKind::Project).Dir, projects);
+}
+
+TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath("vav.txt"), readFile(folder.filePath("vav.qhs")));
+    const QString locked = elsewhere.filePath("locked.qhs");
+    writeFile(locked, "old");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const auto picks = [](const QString& path) {
+        return [path](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
+            control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        };
+    };
+    QStringList fetchTold, saveTold;
+    in2018Layout(workspace, cancelled([&](QDialog& dialog) {
+                     User fetching;
+                     fetching.inDialog(picks(elsewhere.filePath("vav.txt")));
+                     click(dialog, "Adm1");
+                     fetchTold = fetching.messages;
+                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_12").isChecked());
+                     User saving;
+                     saving.inDialog(picks(locked)).acknowledges();
+                     click(dialog, "Adm0");
+                     saveTold = saving.messages;
+                 }));
+    EXPECT_TRUE(fetchTold.isEmpty());
+    ASSERT_EQ(saveTold.size(), 1);
+    EXPECT_TRUE(saveTold[0].startsWith(Strings(14041))) << saveTold[0].toStdString();  // Failed to save
+    EXPECT_EQ(readFile(locked), "old");
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
