@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -407,6 +408,64 @@ TEST_F(Layout2018, ADayTypeCooledByDayAloneOpensSoAndKeepsItsCoolingAtOk) {
                      EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
                  }));
     EXPECT_EQ(workspace.project().control(Workday).setPoints, before.control(Workday).setPoints);
+}
+
+// A day type whose set-point is not given is cooled where its highest temperature is a limit, as the year
+// sees it, and opens so.
+TEST_F(Layout2018, ADayTypeWithoutASetPointOpensCooledAndKeepsItsCoolingAtOk) {
+    workspace.change([](Project& project) {
+        SetPoints& points = project.control(Workday).setPoints;
+        points.Lv_MaxTillatenTemp.fill(26);
+        points.Lv_BörTemp.fill(notSet);
+        project.control(Workday).cooling.Bl_AC = project.control(Workday).cooling.Bl_ACnight = true;
+    });
+    const ClimateControl before = workspace.project().control(Workday);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
+                     EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Highest_Night_1").text(), "26");
+                     // The set-point that the layout's own control asks for.
+                     type(dialog, "Temp_CoolSet_Day_1", "24");
+                     type(dialog, "Temp_CoolSet_Night_1", "25");
+                 }));
+    const ClimateControl& after = workspace.project().control(Workday);
+    EXPECT_EQ(after.setPoints.Lv_BörTemp(Night), 25);
+    EXPECT_EQ(after.setPoints.Lv_MaxTillatenTemp, before.setPoints.Lv_MaxTillatenTemp);
+    EXPECT_TRUE(after.cooling.Bl_ACnight);
+}
+
+// The boxes take any number; 999 as the highest at night is no limit there, and the day keeps its cooling.
+TEST_F(Layout2018, A999TypedAsTheHighestAtNightIsNoLimitThereAlone) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     type(dialog, "Temp_Highest_Night_1", "999");
+                     EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
+                     type(dialog, "Temp_Lowest_Night_1", "-30");
+                 }));
+    const SetPoints& points = workspace.project().control(Workday).setPoints;
+    EXPECT_EQ(points.Lv_MaxTillatenTemp(Night), 999);
+    EXPECT_EQ(points.Lv_MinTillatenTemp(Night), -30);
+    EXPECT_TRUE(isCoolingRequiredIn(points, Day));
+}
+
+// Each system type and row explains itself in a tip, and the choice of no system stands only where the
+// settings offer it.
+TEST_F(Layout2018, TipsExplainTypesAndRowsAndNoSystemIsOfferedOnlyByTheSettings) {
+    workspace.settings().ShowNoClimateSystem = false;
+    workspace.change([](Project& project) { project.control(Weekend).Bv_Systemval = None; });
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     EXPECT_EQ(control<QRadioButton>(dialog, "SYSTEMVAL_10").toolTip(), Strings(3374));
+                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_21").toolTip().startsWith(
+                         Strings(3375) + "\n Väljs Behovsstyrd temperatur"));
+                     EXPECT_EQ(control<QRadioButton>(dialog, "SYSTEMVAL_22").toolTip(), Strings(3376));
+                     for (const char* name : {"SettingWindows_1", "SettingWindows_2"})
+                         EXPECT_EQ(control<QPushButton>(dialog, name).toolTip(), Strings(3379)) << name;
+                     QStringList tips;
+                     for (const QLabel* label : dialog.findChildren<QLabel*>()) tips << label->toolTip();
+                     for (int tip : {3145, 3146, 3380}) EXPECT_EQ(tips.count(Strings(tip)), 2) << tip;
+                     EXPECT_FALSE(isShown(dialog, "SYSTEMVAL_10"));
+                     EXPECT_FALSE(isShown(dialog, "SYSTEMVAL_20"));
+                 }));
 }
 
 TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
