@@ -87,6 +87,7 @@ TEST(CoolingPowerSearch, EndsOnTheCoolestTenthWhereThePowerSuffices) {
     const CoolingCalculation steady = [](const Project&) { return CoolingOutcome{5, -100}; };
     found = searchHighestTemperature(project, steady, DayType::Workday, 10);
     EXPECT_EQ(found.stop, SearchStop::Below0);
+    EXPECT_FLOAT_EQ(found.temperature(), 0);
     EXPECT_FALSE(found.closesSearch);
 
     // A fixed full flow gives way to the calculated one; and the user may stop at any step.
