@@ -213,6 +213,8 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         return box;
     };
 
+    // A box for the heating and one for the control by set-point would stand here hidden, shown by nothing:
+    // they are left out.
     form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
     Row lowestRow = form.cells(Strings(3339),

@@ -59,6 +59,14 @@ TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsIn
 // "temperaturdifferens", "Begränsad effekt", "BEN-krav" and " 22 °C", not "klimathållningssytemet",
 // "standarfallet", "temperaturdifferans", "Begränsat effekt", "BEN krav" and "22°C" straight after the words.
 TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
+    // The captions of the climate-control window in Swedish: a hyphen after an abbreviation, a compound in one
+    // word, no capital within a caption.
+    const std::pair<int, const char*> captions[] = {{3353, "&Inget klimathållningssystem"},
+                                                    {3354, "&CAV-system"},
+                                                    {3355, "&VAV-system"},
+                                                    {1046, "Inomhustemperatur"},
+                                                    {3340, "Begränsningar i dimensionerande effekter"}};
+    for (const auto& [number, words] : captions) EXPECT_EQ(Strings(number), QString(words)) << number;
     const InEnglish english;
     TestWorkspace workspace;
     const auto shown = [](QWidget& window) {
