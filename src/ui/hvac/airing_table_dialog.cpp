@@ -46,6 +46,7 @@ bool AiringTableDialog::confirm() {
 
 void editAiringTable(QWidget* parent, Workspace& workspace, DayType dayType) {
     Project project = workspace.project();
-    if (AiringTableDialog(project.control(dayType).Lv_extrem, parent).editInto(project.control(dayType).Lv_extrem))
+    if (AiringTableDialog(project.control(dayType).Lv_extrem, parent)
+            .editInto(project.control(dayType).Lv_extrem))
         workspace.commit(project, Strings(30570));
 }

@@ -160,18 +160,19 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         // Edit the details of %1
         parameters->setToolTip(Strings(30405).arg(plainText(captionOf(control(dayType).Bv_Systemval))));
     });
-    QWidget* airing = form.button(keyed(Strings(3253), dayType),  // Window airing…
-                [=, this] {
-                    WindowAiring& airing = draft().Fönsteröppningar;
-                    // The caption of the own limit weighs it against the project's lowest temperature of
-                    // the row's day type, not one typed here.
-                    const float lowest =
-                        workspace_.project().control(dayType).setPoints.Lv_MinTillatenTemp(Day);
-                    WindowAiringDialog(airing, lowest, this).editInto(airing);
-                })
-                          .named("SettingWindows" + suffix)
-                          .visibleIf(ordered)
-                          .control();
+    QWidget* airing =
+        form.button(keyed(Strings(3253), dayType),  // Window airing…
+                    [=, this] {
+                        WindowAiring& airing = draft().Fönsteröppningar;
+                        // The caption of the own limit weighs it against the project's lowest temperature of
+                        // the row's day type, not one typed here.
+                        const float lowest =
+                            workspace_.project().control(dayType).setPoints.Lv_MinTillatenTemp(Day);
+                        WindowAiringDialog(airing, lowest, this).editInto(airing);
+                    })
+            .named("SettingWindows" + suffix)
+            .visibleIf(ordered)
+            .control();
     // Sets how far the windows are opened when it gets warm indoors. …
     airing->setToolTip(Strings(3379));
 }
@@ -180,9 +181,8 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     const QString suffix = dayType == Workday ? "_1" : "_2";
     const auto points = [=, this]() -> SetPoints& { return control(dayType).setPoints; };
     const auto cooled = [=](DayPart part) { return [=] { return isCoolingRequiredIn(points(), part); }; };
-    // The boxes take any number. From 100 °C on a highest temperature means no cooling in its day part, so that
-    // box takes what is typed once it is left: the "100" on the way to "1000" would take the row away under
-    // the user's hands.
+    // The boxes take any number. From 100 °C on a highest temperature means no cooling in its day part, which
+    // hides its row, so that box takes what is typed once it is left, not while the user is typing in it.
     const NumberOptions temperature{.unit = "°C"};
     const NumberOptions highestTemperature{.unit = "°C", .applyOnLeave = true};
     const auto field = [&](DayPart part, PerDayPart<float> SetPoints::*temps, const QString& name,
@@ -218,10 +218,10 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
     Row lowestRow = form.cells(Strings(3339),
-               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                      [](const PartDisorder& d) { return d.lowest; }),
-                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                      [](const PartDisorder& d) { return d.lowest; })},
+                               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                                      [](const PartDisorder& d) { return d.lowest; }),
+                                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                                      [](const PartDisorder& d) { return d.lowest; })},
                                "[°C]");
     lowestRow.caption()->setToolTip(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
@@ -230,21 +230,21 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
-    Row setPointRow = form.cells(Strings(3526),
-               {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-                      [](const PartDisorder& d) { return d.setPoint; }),
-                field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-                      [](const PartDisorder& d) { return d.setPoint; })},
-                                 "[°C]");
+    Row setPointRow = form.cells(
+        Strings(3526),
+        {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet", [](const PartDisorder& d) { return d.setPoint; }),
+         field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
+               [](const PartDisorder& d) { return d.setPoint; })},
+        "[°C]");
     setPointRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3380));  // Cooling starts at this …
     // The demand boxes stand between the set-point and the highest temperature.
     form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
     Row highestRow = form.cells(Strings(3525),
-               {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                      [](const PartDisorder& d) { return d.highest; }),
-                field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                      [](const PartDisorder& d) { return d.highest; })},
+                                {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                                       [](const PartDisorder& d) { return d.highest; }),
+                                 field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                                       [](const PartDisorder& d) { return d.highest; })},
                                 "[°C]");
     // The cooling is sized so that this temperature is not exceeded.
     highestRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3146));

@@ -40,8 +40,9 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     for (int text : {30501, 30502, 30503}) form().note(Strings(text));
     // The window's "?" has nothing to tell beyond the notes above it.
     addButton("?", [] {})->setObjectName("help");
-    // The program keeps no day type in force between its windows: with the day types apart, the user says here
-    // whose highest temperature by day is sought; otherwise it is the working day's, which holds for both.
+    // The program keeps no day type in force between its windows: with the day types apart, the user says
+    // here whose highest temperature by day is sought; otherwise it is the working day's, which holds for
+    // both.
     if (project.HVACDAY)
         form().choice(Strings(30508), dayType_,  // Day type
                       {{DayType::Workday, Strings(30509)}, {DayType::Weekend, Strings(30510)}});

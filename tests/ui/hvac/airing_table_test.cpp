@@ -38,7 +38,8 @@ TEST(AiringTable, OkTakesEveryRowDownToMinus100AndCancelNothing) {
 // -100 % keeps no OK from being taken.
 TEST(AiringTable, EditsTheDayTypeItIsGivenAndChecksOnlyTheRowsItShows) {
     TestWorkspace workspace;
-    workspace.change([](Project& project) { project.control(DayType::Weekend).Lv_extrem(DayPart::Day, 6) = -200; });
+    workspace.change(
+        [](Project& project) { project.control(DayType::Weekend).Lv_extrem(DayPart::Day, 6) = -200; });
     const float workday = workspace.project().control(DayType::Workday).Lv_extrem(DayPart::Day, 1);
     User user;
     user.inDialog(confirmed([](QDialog& dialog) { type(dialog, "row1_0", "12"); }));
@@ -54,7 +55,8 @@ TEST(AiringTable, NamesItsGroupsAndColumnsAsItsOwn) {
     dialog.show();
     QStringList captions = captionsIn(dialog);
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) captions << group->title();
-    for (const char* caption : {"Fönsteröppningar", "Dag", "Natt", "Utetemp  10 - 15 °C", "Utetemp över 20 °C "})
+    for (const char* caption :
+         {"Fönsteröppningar", "Dag", "Natt", "Utetemp  10 - 15 °C", "Utetemp över 20 °C "})
         EXPECT_TRUE(captions.contains(caption)) << caption << "\n" << captions.join(" | ").toStdString();
 }
 

@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -455,8 +455,9 @@ TEST_F(Layout2018, TipsExplainTypesAndRowsAndNoSystemIsOfferedOnlyByTheSettings)
     workspace.change([](Project& project) { project.control(Weekend).Bv_Systemval = None; });
     in2018Layout(workspace, cancelled([](QDialog& dialog) {
                      EXPECT_EQ(control<QRadioButton>(dialog, "SYSTEMVAL_10").toolTip(), Strings(3374));
-                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_21").toolTip().startsWith(
-                         Strings(3375) + "\n Väljs Behovsstyrd temperatur"));
+                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_21")
+                                     .toolTip()
+                                     .startsWith(Strings(3375) + "\n Väljs Behovsstyrd temperatur"));
                      EXPECT_EQ(control<QRadioButton>(dialog, "SYSTEMVAL_22").toolTip(), Strings(3376));
                      for (const char* name : {"SettingWindows_1", "SettingWindows_2"})
                          EXPECT_EQ(control<QPushButton>(dialog, name).toolTip(), Strings(3379)) << name;
@@ -742,7 +743,8 @@ TEST_F(SystemFiles, TheFileDialogsStartAmongTheSystemsAndLeaveTheProjectsFolder)
     }));
     editClimateControl(user, workspace);
     // Saving elsewhere leaves the folder of the systems, which the list shows, where it was.
-    EXPECT_EQ(startedIn, (QStringList{QDir(folder.path()).absolutePath(), QDir(folder.path()).absolutePath()}));
+    EXPECT_EQ(startedIn,
+              (QStringList{QDir(folder.path()).absolutePath(), QDir(folder.path()).absolutePath()}));
     EXPECT_EQ(workspace.settings().folders(FileKind::ClimateControl).Dir, folder.path());
     EXPECT_EQ(filters.value(0), "klimathållningssystem (*.qhs)");
     EXPECT_EQ(filters.value(1), "Alla filer (*)");

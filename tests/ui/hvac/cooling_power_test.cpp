@@ -141,8 +141,9 @@ TEST(CoolingPowerSearch, OkCommitsTheTemperatureFoundAndCancelNothing) {
 TEST(CoolingPowerSearch, OkBeforeAnySearchAndCancelAfterOneLeaveTheProject) {
     TestWorkspace workspace;
     const float needed = cooledOffice(workspace);
-    workspace.change(
-        [](Project& project) { project.control(DayType::Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Max; });
+    workspace.change([](Project& project) {
+        project.control(DayType::Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+    });
     const Project before = workspace.project();
     {
         User user;

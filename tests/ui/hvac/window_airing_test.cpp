@@ -55,12 +55,13 @@ TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsIn
     has(table, {"Fönsteröppningar", "Maskiner", "Dag", "Natt"});
 }
 
-// Their fixed words are spelled right, with a blank before a unit: "klimathållningssystemet", "standardfallet",
-// "temperaturdifferens", "Begränsad effekt", "BEN-krav" and " 22 °C", not "klimathållningssytemet",
-// "standarfallet", "temperaturdifferans", "Begränsat effekt", "BEN krav" and "22°C" straight after the words.
+// Their fixed words are spelled right, with a blank before a unit: "klimathållningssystemet",
+// "standardfallet", "temperaturdifferens", "Begränsad effekt", "BEN-krav" and " 22 °C", not
+// "klimathållningssytemet", "standarfallet", "temperaturdifferans", "Begränsat effekt", "BEN krav" and "22°C"
+// straight after the words.
 TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
-    // The captions of the climate-control window in Swedish: a hyphen after an abbreviation, a compound in one
-    // word, no capital within a caption.
+    // The captions of the climate-control window in Swedish: a hyphen after an abbreviation, a compound in
+    // one word, no capital within a caption.
     const std::pair<int, const char*> captions[] = {{3353, "&Inget klimathållningssystem"},
                                                     {3354, "&CAV-system"},
                                                     {3355, "&VAV-system"},
@@ -87,7 +88,8 @@ TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
     ExtraLossesDialog losses({.Bl_LossActive = true}, nullptr);
     EXPECT_TRUE(shown(losses).contains("Fördelning efter temperaturdifferens ute och inne"));
     EXPECT_EQ(Strings(30402), "(BEN-krav) Lägsta inomhustemperaturen 21 °C");
-    for (int coil : {30407, 30408, 30409}) EXPECT_TRUE(Strings(coil).startsWith("Begränsad effekt på ")) << coil;
+    for (int coil : {30407, 30408, 30409})
+        EXPECT_TRUE(Strings(coil).startsWith("Begränsad effekt på ")) << coil;
 }
 
 }  // namespace
