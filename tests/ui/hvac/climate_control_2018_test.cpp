@@ -849,17 +849,19 @@ TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
         };
     };
     QStringList fetchTold, saveTold;
-    in2018Layout(workspace, cancelled([&](QDialog& dialog) {
-                     User fetching;
-                     fetching.inDialog(picks(elsewhere.filePath("vav.txt")));
-                     click(dialog, "Adm1");
-                     fetchTold = fetching.messages;
-                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_12").isChecked());
-                     User saving;
-                     saving.inDialog(picks(locked)).acknowledges();
-                     click(dialog, "Adm0");
-                     saveTold = saving.messages;
-                 }));
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        User fetching;
+        fetching.inDialog(picks(elsewhere.filePath("vav.txt")));
+        click(dialog, "Adm1");
+        fetchTold = fetching.messages;
+        EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL2").isChecked());
+        User saving;
+        saving.inDialog(picks(locked)).acknowledges();
+        click(dialog, "Adm0");
+        saveTold = saving.messages;
+    }));
+    editClimateControl(user, workspace);
     EXPECT_TRUE(fetchTold.isEmpty());
     ASSERT_EQ(saveTold.size(), 1);
     EXPECT_TRUE(saveTold[0].startsWith(Strings(14041))) << saveTold[0].toStdString();  // Failed to save
