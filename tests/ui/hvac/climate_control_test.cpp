@@ -142,6 +142,31 @@ INSTANTIATE_TEST_SUITE_P(ClimateControl, EverySystem,
                                                           WaterBorneCooling, ExhaustAir, NaturalDraught),
                                           testing::Values(Workday, Weekend)));
 
+// Each day type keeps its own way of control and its own highest cooling power, whichever day type is shown
+// at OK, and the units chosen for the needed flow and the hygiene flow reach the project with the flows.
+TEST(ClimateControl, AnOkKeepsEachDayTypesOwnControlAndCoolingPowerAndTheFlowsUnits) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Weekend).cooling.Bv_KomCool = 50;
+        controlBySetPoint(draft.control(Weekend).setPoints, false);
+    });
+    ASSERT_TRUE(isBySetPoint(workspace.project().control(Workday).setPoints));
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        choose(dialog, "neededUnit", static_cast<int>(AirFlowUnit::m3_h));
+        choose(dialog, "HygDayUnit", static_cast<int>(AirFlowUnit::l_s));
+        type(dialog, "HygDay", "450");
+    });
+    const ClimateControl& workday = workspace.project().control(Workday);
+    const ClimateControl& weekend = workspace.project().control(Weekend);
+    EXPECT_EQ(weekend.cooling.Bv_KomCool, 50);
+    EXPECT_EQ(workday.cooling.Bv_KomCool, 100);
+    EXPECT_FALSE(isBySetPoint(weekend.setPoints));
+    EXPECT_TRUE(isBySetPoint(workday.setPoints));
+    EXPECT_EQ(unitOf(workday, FlowInput::Reference), AirFlowUnit::m3_h);
+    EXPECT_EQ(unitOf(workday, FlowInput::HygieneDay), AirFlowUnit::l_s);
+    EXPECT_EQ(typedFlow(workday, FlowInput::HygieneDay), 450);
+}
+
 TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnitChanges) {
     // 1000 m² and 3000 m³: 3600 m³/h = 1000 l/s, and 1.2 air changes an hour = 3600 m³/h.
     for (auto [unit, typed] : {std::pair{AirFlowUnit::m3_h, "3600"}, {AirFlowUnit::AirChanges, "1,2"}}) {
@@ -651,7 +676,8 @@ TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocks
 
 // The detailed fan power's box is hidden; its "Spec." button is offered where the project has the switch on,
 // or with the developer flag.
-TEST(Ventilation, TheFanLawIsOfferedByTheProjectsSwitchOrTheDeveloperFlag) {
+// "Spec." is offered by the developer flag alone, whether the project's fan law is on or not.
+TEST(Ventilation, TheFanLawIsOfferedByTheDeveloperFlag) {
     for (const bool flag : {false, true})
         for (const bool detailed : {false, true}) {
             SCOPED_TRACE(testing::Message() << flag << detailed);
@@ -663,7 +689,7 @@ TEST(Ventilation, TheFanLawIsOfferedByTheProjectsSwitchOrTheDeveloperFlag) {
             VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
             dialog.show();
             EXPECT_FALSE(isShown(dialog, "SFPAdvanced"));
-            EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag || detailed);
+            EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag);
         }
 }
 
@@ -939,6 +965,7 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
         for (ClimateControl& each : draft.control)
             each.fans.Bv_UseAdvancedSystem = true;  // the fan law's switch
     });
+    workspace.settings().DebugFlag = true;  // which offers the fan law
     // The SFP curve, the heat exchanger and the night cooling stay beside the dialog; the others wait.
     const Step openAll = [](QDialog& dialog) {
         open(dialog, "SFP_set", confirmed([](QDialog& curve) {
