@@ -54,7 +54,9 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flow
     QFont small = power->font();
     small.setPointSizeF(small.pointSizeF() * 0.75);
     power->setFont(small);
+    // As tall as the formula, its text at the top: it stands raised, as a power.
     power->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    power->setMinimumHeight(formula->sizeHint().height());
     law.line({formula, power});
     // Lowest fan power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");

@@ -434,6 +434,42 @@ TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupply
     EXPECT_GT(needed[1], 0);
 }
 
+// A set-point by day alone shows the day's box of the set-point row, and not the night's.
+TEST(ClimateControl, EachDayPartShowsItsSetPointWhileItHasOne) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    workspace.change([](Project& project) {
+        SetPoints& setPoints = project.control(Workday).setPoints;
+        setPoints.Lv_BörTemp = {23, 24};
+        setPoints.Lv_BörTemp2 = {23, notSet};
+    });
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(isShown(dialog, "setPoint0"));
+    EXPECT_FALSE(isShown(dialog, "setPoint1"));
+}
+
+// The window holds controls that nothing shows: the heating's box, ticked while the working day's lowest
+// temperature by day is above −100 °C, a second OK that is the first, and three without a task.
+TEST(ClimateControl, HoldsItsHiddenControlsWithTheirStates) {
+    for (const float lowest : {21.0F, -100.0F}) {
+        TestWorkspace workspace;
+        useSystem(workspace, ConstantAirVolume, [=](ClimateControlDraft& draft) {
+            draft.control(Workday).setPoints.Lv_MinTillatenTemp = {lowest, lowest};
+        });
+        ClimateControlDialog dialog(workspace, nullptr);
+        dialog.show();
+        const auto& heating = control<QCheckBox>(dialog, "heaton");
+        EXPECT_EQ(heating.text(), "Värme");
+        EXPECT_EQ(heating.isChecked(), lowest == 21);
+        for (const char* name : {"heaton", "OK1", "hlp8", "ChPara", "Indata"})
+            EXPECT_FALSE(isShown(dialog, name)) << name;
+        EXPECT_EQ(control<QAbstractButton>(dialog, "ChPara").text(), "Styr &Parametrar");
+        control<QAbstractButton>(dialog, "OK1").click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
 TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
     // A school has no chiller, yet its supply air is heated to its highest temperature, and its rooms are
     // held at its cooling set-point. The window shows neither without cooling, and must keep both.
