@@ -82,6 +82,13 @@ TEST(ExtraElectricity, DeleteTakesTheCurrentUserAndRemoveOnlyFromALongList) {
     EXPECT_TRUE(dialog.draft().empty());
 }
 
+// The power's column names its unit apart from the word: "Effekt [kW]".
+TEST(ExtraElectricity, ThePowersColumnNamesItsUnitApart) {
+    TestWorkspace workspace;
+    ExtraElDialog dialog(std::vector<ExtraElUser>(1), workspace, nullptr);
+    EXPECT_TRUE(captionsIn(dialog).contains("Effekt [kW]")) << captionsIn(dialog).join(" | ").toStdString();
+}
+
 // A fan's third figure keeps what is typed while it is typed: "1," stays "1," and "1,5" is 1.5. Written back
 // from the figure read at each key, the box would lose the decimal sign and never take 1,5.
 TEST(ExtraElectricity, TheThirdFigureKeepsWhatIsTypedWhileItIsTyped) {
