@@ -86,6 +86,7 @@ TEST(ExtraElectricity, DeleteTakesTheCurrentUserAndRemoveOnlyFromALongList) {
 TEST(ExtraElectricity, ThePowersColumnNamesItsUnitApart) {
     TestWorkspace workspace;
     ExtraElDialog dialog(std::vector<ExtraElUser>(1), workspace, nullptr);
+    dialog.show();
     EXPECT_TRUE(captionsIn(dialog).contains("Effekt [kW]")) << captionsIn(dialog).join(" | ").toStdString();
 }
 

@@ -310,6 +310,8 @@ TEST_F(InternalLoadsWindow, TheWinterShowsOnlyWhereItDiffersAndASchedulePutsAsid
     EXPECT_FALSE(shown("load32")) << "the machines still follow the summer";
     EXPECT_THAT(headings(), testing::Contains(QString("S O M M A R\nDAG")));
     EXPECT_THAT(headings(), testing::Contains(QString("V I N T E R\nDAG")));
+    EXPECT_LE(dialog.sizeHint().width(), dialog.width())
+        << "the spaced seasons ask for no room the window lacks";
 }
 
 // The day type being edited colours the options, the day types, the boxes that let a load vary and the

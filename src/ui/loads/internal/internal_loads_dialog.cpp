@@ -260,13 +260,20 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
     // The seasons are named only while some load of the room type differs between them.
-    values.headings(loadColumnHeadings(
+    const Row headings = values.headings(loadColumnHeadings(
         [this] {
             bool apart = false;
             for (LoadKind each : loadKinds) apart = apart || room().load(dayType_, each).LI_Different_in_Year;
             return apart;
         },
         {16160, 16161, 1022, 1023}));  // S O M M A R, V I N T E R, DAG, NATT
+    // The letters of the spaced seasons stand a little closer, so that a season asks no more room than the
+    // boxes under it.
+    for (QLabel* heading : headings.control()->findChildren<QLabel*>()) {
+        QFont font = heading->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
+        heading->setFont(font);
+    }
 
     // The values stand under the kind's heading, with its unit after them.
     Row load = addValueRow(
