@@ -23,6 +23,8 @@ struct LevelAxis {
 
 LevelAxis levelAxis(Shema schedule) {
     schedule.SetMax();
+    // A schedule whose levels are all 0 is drawn on a small axis all the same: keeping the last picture would
+    // show levels that the schedule no longer has.
     const double top = std::abs(schedule.MaxEVärde) < 0.001f ? 0.001 : double{schedule.MaxEVärde};
     // An axis that was never rounded has no grid.
     const float digit = schedule.ScaleVärde;
@@ -72,7 +74,7 @@ void drawTimeAxis(const Canvas& plot, bool titled) {
     const double tick = tickLength / plot.mapping().unit().height();
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
-        plot.line({hour * 60.0, 0}, {hour * 60.0, labelled ? -tick : -tick / 2}, {colours::axis});
+        plot.line({hour * 60.0, 0}, {hour * 60.0, labelled ? -tick : -tick / 2}, {Qt::black});
         if (labelled)
             plot.text({hour * 60.0, -tick}, QString::number(hour),
                       labelStyle(Qt::AlignHCenter | Qt::AlignTop));
@@ -144,6 +146,8 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     double labelWidth = pixels.textSize("0,00").width();
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
     // The level axis stands a little left of the plot, with a short and a long tick out of it at each level.
+    // Axes and ticks are black. The labels stand right against their ticks and the time axis on level 0,
+    // where the plot's own axis runs: a second line a little below it would only double it.
     const double gap = tickLength / 2, shortTick = gap + tickLength / 2, longTick = gap + tickLength;
     const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + longTick + tickLength;
     const double below = timeTitle ? 2 * lineHeight : lineHeight + tickLength;
@@ -158,12 +162,12 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     plot.line({-gap * minutesPerPixel, 0}, {-gap * minutesPerPixel, axisTop}, {Qt::black});
     plot.line({0, 0}, {minutesPerDay, 0}, {Qt::black});
     for (const auto& [level, text] : labels) {
-        plot.line({-shortTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
+        plot.line({-shortTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {Qt::black});
         if (!text.isEmpty())
             plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter),
                       {-longTick - tickLength, 0});
         if (!schedule.Vag)
-            plot.line({-longTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
+            plot.line({-longTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {Qt::black});
     }
     if (!levelTitle.isEmpty())
         pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,

@@ -678,6 +678,27 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
 }
 
+// Without a number of sequences above 0 the preview keeps what it last showed, also when the levels are
+// then made equal.
+TEST(RegularPattern, NoSequencesLeaveThePreviewAsItWas) {
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
+    dialog.show();
+    CanvasView* preview = nullptr;
+    for (CanvasView* view : dialog.findChildren<CanvasView*>())
+        if (view->sizeHint() == QSize(560, 240)) preview = view;
+    ASSERT_TRUE(preview && preview->drawing());
+    const auto picture = [&] { return renderImage(preview->drawing(), {560, 240}); };
+    const QImage before = picture();
+    type(dialog, "påsl", "0");
+    EXPECT_TRUE(picture() == before);
+    type(dialog, "Eff1", "1");
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(control(dialog, "Label11").isHidden());
+    EXPECT_TRUE(picture() == before);
+    type(dialog, "påsl", "2");
+    EXPECT_FALSE(preview->isVisible()) << "two equal levels make no pattern";
+}
+
 // The rescaling window gives its values in W/m², whatever the schedule counts.
 TEST(Rescaling, EveryValueIsInWattsPerSquareMetre) {
     ScaleDialog dialog(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
@@ -1034,10 +1055,11 @@ TEST(ScheduleChange, TheFramesFanStatesAndNotesAreSwedishInEnglishToo) {
     ChangeDialog fans(fan, {"Fläktstatus", "l/s"}, nullptr);
     fans.show();
     const QStringList captions = captionsIn(fans);
-    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart"})
+    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart", "Samma värde som före midnatt"})
         EXPECT_TRUE(captions.contains(state)) << state << ": " << captions.join("|").toStdString();
     ChangeDialog levels(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
     levels.show();
+    EXPECT_TRUE(captionsIn(levels).contains("Samma värde som före midnatt"));
     for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "FÅR EJ VARA NEGATIVT"},
                                      {"ErrorViewSh6", "Tiden måste vara mellan 0 och 24"}}) {
         const auto* label = levels.findChild<QLabel*>(note);

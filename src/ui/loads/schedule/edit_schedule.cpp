@@ -65,7 +65,8 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
                             key.dayType,  // Power
                             key.roomType,
                             differsOverYear(loads, key.dayType)};
-    // A local cooling unit's schedule is named by its title alone.
+    // A local cooling unit's schedule is named by its title alone, and its levels are a share of the time:
+    // each editor is made afresh, so there is no earlier heading or description to keep.
     if (!cooling) subject.description = withDayType(Strings(descriptionText(key, seasonal)));
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
     if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)
@@ -108,6 +109,8 @@ Shema fanScheduleStart(const ShemaGrupp& schedules, const ScheduleKey& key, cons
     schedule.VagHalv = flows.halfSpeed;
     schedule.VagHygDag = flows.hygieneDay;
     schedule.VagHygNatt = flows.hygieneNight;
+    // The level grid holds half speed only for a fan that has it: the table, the change window and the
+    // pattern offer the speeds that the grid holds.
     schedule.UppEVärde = flows.twoSpeeds ? fanHalfSpeed : fanFullSpeed;
     schedule.MaxEVärdeAuto = false;
     schedule.MaxEVärde = 1.2f;

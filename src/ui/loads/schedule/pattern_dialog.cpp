@@ -13,8 +13,10 @@ QString patternLevelText(const Shema& schedule, float level) {
 
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quantity*/, QWidget* parent,
                              SchedulePattern* kept)
-    : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
-    setCaptions(Strings(1809), Strings(1002));                                        // &ok, &avbryt
+    : DraftDialog(Strings(16020), schedule, parent),  // Regular pattern
+      pattern_(kept ? *kept : own_),
+      previewed_(pattern_) {
+    setCaptions(Strings(1809), Strings(1002));                  // &ok, &avbryt
     form().note(Strings(16021));                                // Make a pattern of a number of sequences
     form().number(Strings(2208), pattern_.påsl).named("påsl");  // Sequences
     form()
@@ -38,7 +40,7 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quant
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
     form().add(preview, 1);
     // Two equal levels make no pattern to show, and the window says so in its place.
-    const Condition patterned = [this] { return pattern_.levels[0] != pattern_.levels[1]; };
+    const Condition patterned = [this] { return previewed().levels[0] != previewed().levels[1]; };
     bindings().showIf(preview, patterned);
     form()
         .note(Strings(2202))
@@ -69,15 +71,21 @@ void PatternDialog::addFanStates(const Shema& schedule) {
     }
 }
 
+const SchedulePattern& PatternDialog::previewed() const {
+    if (pattern_.påsl > 0) previewed_ = pattern_;
+    return previewed_;
+}
+
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
-    const std::optional<PatternSketch> sketch = patternSketch(pattern_);
-    if (!sketch) return;
-    const auto levelText = [this](int part) {
-        const bool named = !draft().Vag || pattern_.stateTicked[part];
-        return named ? patternLevelText(draft(), pattern_.levels[part]) : QString();
+    const SchedulePattern& shown = previewed();
+    const std::optional<PatternSketch> sketch = patternSketch(shown);
+    if (!sketch || shown.påsl <= 0) return;
+    const auto levelText = [this, &shown](int part) {
+        const bool named = !draft().Vag || shown.stateTicked[part];
+        return named ? patternLevelText(draft(), shown.levels[part]) : QString();
     };
     drawPatternSketch(canvas, *sketch, {levelText(0), levelText(1)},
-                      {numberText(pattern_.minutes[0]), numberText(pattern_.minutes[1])});
+                      {numberText(shown.minutes[0]), numberText(shown.minutes[1])});
 }
 
 bool PatternDialog::confirm() {

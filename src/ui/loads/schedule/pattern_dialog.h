@@ -22,7 +22,10 @@ private:
     void addFanStates(const Shema& schedule);
     /// The pattern alone, before it is put into the schedule.
     void PatternPreview(const Canvas& canvas) const;
+    /// The pattern that the preview shows: without a number of sequences above 0 it keeps the last one.
+    const SchedulePattern& previewed() const;
 
     SchedulePattern own_;
     SchedulePattern& pattern_;
+    mutable SchedulePattern previewed_;
 };
