@@ -52,9 +52,17 @@ QString coilCaption(Coil coil) {
     return Strings(30409);  // Limited power of the chilled beams
 }
 
-/// The working day's row keeps the keys of its captions; the weekend's, which repeats them, has none.
+/// The working day's row keeps the keys of its buttons; the weekend's, which repeats them, has none, so that
+/// no two controls in view share a key.
 QString keyed(const QString& caption, DayType dayType) {
     return dayType == Workday ? caption : plainText(caption);
+}
+
+/// This layout names the system types in its own words, the same in every language: 30421 "Inget
+/// Klimathållningssystem" to 30426 "Självdrag", by the type's code.
+QString optionCaption(SystemType type) {
+    if (type == Other) return plainText(captionOf(type));  // offered by no layout
+    return Strings(30421 + static_cast<int>(type));
 }
 
 /// A row title written downwards, one letter under the other.
@@ -128,8 +136,8 @@ void ClimateControl2018Dialog::addRow(DayType dayType) {
         .add(verticalTitle(dayType == Workday ? Strings(30403) : Strings(30404)), 1)
         .named(dayType == Workday ? "DayType_0" : "DayType_1")
         .visibleIf([this] { return draft().HVACDAY; });
-    addSystemTypes(side[1].group(Strings(3350)), dayType);   // Type of system
-    addTemperatures(side[2].group(Strings(1046)), dayType);  // Indoor temperature
+    addSystemTypes(side[1].group(Strings(30430)), dayType);   // Type of system
+    addTemperatures(side[2].group(Strings(30429)), dayType);  // Indoor temperature
     addPowerLimits(side[3], dayType);
 }
 
@@ -138,7 +146,8 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
     const Bound<int> chosen{[=, this] { return control(dayType).Bv_Systemval; },
                             [=, this](int code) { chooseType(dayType, static_cast<SystemType>(code)); }};
     for (SystemType option : Range<None, NaturalDraught>{}) {
-        QRadioButton* radio = bindings().radio({option, keyed(captionOf(option), dayType)}, chosen);
+        QRadioButton* radio = bindings().radio({option, optionCaption(option)}, chosen);
+        radio->setToolTip(helpOf(option));
         // Pressing a type counts as a change, the type already chosen too.
         connect(radio, &QRadioButton::pressed, this, [this] {
             tickChangedValues();
@@ -146,40 +155,34 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         });
         form.add(radio)
             .named("SYSTEMVAL" + suffix + QString::number(static_cast<int>(option)))
-            .visibleIf([=, this] {
-                return option != None || control(dayType).Bv_Systemval == None ||
-                       workspace_.settings().ShowNoClimateSystem;
-            });
+            .visibleIf([=, this] { return option != None || workspace_.settings().ShowNoClimateSystem; });
     }
     // Edit the system's parameters…
     const auto ordered = [=, this] { return inOrder(draft(), dayType); };
-    QWidget* parameters = form.button(keyed(Strings(3351), dayType), [=, this] { editParameters(dayType); })
+    QWidget* parameters = form.button(keyed(Strings(30427), dayType), [=, this] { editParameters(dayType); })
                               .named("Setting" + suffix)
                               .visibleIf(ordered)
                               .control();
     bindings().watch(parameters, [=, this] {
         // Edit the details of %1
-        parameters->setToolTip(Strings(30405).arg(plainText(captionOf(control(dayType).Bv_Systemval))));
+        parameters->setToolTip(Strings(30405).arg(optionCaption(control(dayType).Bv_Systemval)));
     });
-    form.button(keyed(Strings(3253), dayType),  // Window airing…
-                [=, this] {
-                    WindowAiring& airing = draft().Fönsteröppningar;
-                    // The caption of the own limit weighs it against the project's lowest temperature of
-                    // the row's day type, not one typed here.
-                    const float lowest =
-                        workspace_.project().control(dayType).setPoints.Lv_MinTillatenTemp(Day);
-                    WindowAiringDialog(airing, lowest, this).editInto(airing);
-                })
-        .named("SettingWindows" + suffix)
-        .visibleIf(ordered);
+    QWidget* airing = form.button(keyed(Strings(30428), dayType), [this] { editAiring(); })  // Window airing
+                          .named("SettingWindows" + suffix)
+                          .visibleIf(ordered)
+                          .control();
+    // Sets how far the windows are opened when it gets warm indoors. …
+    airing->setToolTip(Strings(3379));
 }
 
 void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     const QString suffix = dayType == Workday ? "_1" : "_2";
     const auto points = [=, this]() -> SetPoints& { return control(dayType).setPoints; };
     const auto cooled = [=](DayPart part) { return [=] { return isCoolingRequiredIn(points(), part); }; };
-    // From 100 °C on a temperature is a marker, and the row would vanish under the user's hands.
-    const NumberOptions temperature{.unit = "°C", .min = -99, .max = 99};
+    // The boxes take any number. From 100 °C on a highest temperature means no cooling in its day part, which
+    // hides its row, so that box takes what is typed once it is left, not while the user is typing in it.
+    const NumberOptions temperature{.unit = "°C"};
+    const NumberOptions highestTemperature{.unit = "°C", .applyOnLeave = true};
     const auto field = [&](DayPart part, PerDayPart<float> SetPoints::*temps, const QString& name,
                            bool wrongIf(const PartDisorder&)) {
         Bound<double> value{[=] { return (points().*temps)(part); },
@@ -189,10 +192,8 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
                                 if (temps == &SetPoints::Lv_BörTemp)
                                     points().Lv_BörTemp2(part) = static_cast<float>(typed);
                             }};
-        NumberField* box =
-            bindings().number(value, temps == &SetPoints::Lv_MinTillatenTemp
-                                         ? NumberOptions{.unit = "°C", .min = notSet, .max = 99}
-                                         : temperature);
+        NumberField* box = bindings().number(
+            value, temps == &SetPoints::Lv_MaxTillatenTemp ? highestTemperature : temperature);
         box->setObjectName(name + (part == Day ? "_Day" : "_Night") + suffix);
         if (temps != &SetPoints::Lv_MinTillatenTemp) bindings().showIf(box, cooled(part));
         bindings().watch(
@@ -210,40 +211,41 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         return box;
     };
 
+    // A box for the heating and one for the control by set-point would stand here hidden, shown by nothing:
+    // they are left out.
     form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
-    form.cells(Strings(3339),
-               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                      [](const PartDisorder& d) { return d.lowest; }),
-                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                      [](const PartDisorder& d) { return d.lowest; })},
-               "[°C]")
-        .help(Strings(3145));  // The heating keeps at least this temperature. …
+    Row lowestRow = form.cells(Strings(3339),
+                               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                                      [](const PartDisorder& d) { return d.lowest; }),
+                                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                                      [](const PartDisorder& d) { return d.lowest; })},
+                               "[°C]");
+    lowestRow.caption()->setToolTip(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
     // Air that no coil can cool has no demand.
     bindings().enableIf(dayDemand, [=, this] { return canBeCooled(control(dayType).Bv_Systemval); });
     QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
-    form.cells(Strings(3526),
-               {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-                      [](const PartDisorder& d) { return d.setPoint; }),
-                field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-                      [](const PartDisorder& d) { return d.setPoint; })},
-               "[°C]")
-        .help(Strings(3380))  // Cooling starts at this temperature. …
-        .visibleIf(anyCooled);
+    Row setPointRow = form.cells(
+        Strings(3526),
+        {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet", [](const PartDisorder& d) { return d.setPoint; }),
+         field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
+               [](const PartDisorder& d) { return d.setPoint; })},
+        "[°C]");
+    setPointRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3380));  // Cooling starts at this …
     // The demand boxes stand between the set-point and the highest temperature.
     form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
-    form.cells(Strings(3525),
-               {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                      [](const PartDisorder& d) { return d.highest; }),
-                field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                      [](const PartDisorder& d) { return d.highest; })},
-               "[°C]")
-        .help(Strings(3146))  // The cooling is sized so that this temperature is not exceeded.
-        .visibleIf(anyCooled);
+    Row highestRow = form.cells(Strings(3525),
+                                {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                                       [](const PartDisorder& d) { return d.highest; }),
+                                 field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                                       [](const PartDisorder& d) { return d.highest; })},
+                                "[°C]");
+    // The cooling is sized so that this temperature is not exceeded.
+    highestRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3146));
     form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C
         .named("BenNote" + suffix)
         .visibleIf([this] { return workspace_.project().rules.BenVersion > 0; });
@@ -255,7 +257,7 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
     // Limit the design power of the coils
     form.check(Strings(30406), {[=] { return limits().inUse; }, [=](bool on) { limits().inUse = on; }})
         .named("PowerLimit" + suffix);
-    Form group = form.group(Strings(3340))  // Limits of the design powers
+    Form group = form.group(Strings(30420))  // Limits of the design powers
                      .visibleIf([=] { return limits().inUse; });
     for (Coil coil : Coils{}) {
         const QString item = QString::number(static_cast<int>(coil) - 1);
@@ -271,12 +273,11 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                   },
                                   [=, this](double typed) {
                                       // What is typed over the design power of a working day's cap that is
-                                      // off is dropped; a weekend's box keeps it until one of its caps is
-                                      // switched.
+                                      // off is dropped; a weekend's box keeps it, one that is off until one
+                                      // of the weekend's caps is switched.
                                       if (limits().Bv_PowerLimitOn(coil) || dayType == Weekend)
                                           limits().Bv_PowerLimitValue(coil) = typed;
-                                      if (!limits().Bv_PowerLimitOn(coil) && dayType == Weekend)
-                                          typedWhileOff_.insert(coil);
+                                      if (dayType == Weekend) typedOnWeekend_.insert(coil);
                                   }};
         QWidget* box = group
                            .number(Strings(30410), value,  // The design value is
@@ -323,8 +324,8 @@ void ClimateControl2018Dialog::addFooter() {
         .named("ChangedValues")
         .visibleIf([this] { return offerChangedValues_; });
 
-    // Systems are saved and fetched from this layout too, so the footer lists the folder's system files as
-    // the first layout does.
+    // The folder's system files, a click on one offering its system; saving and fetching by name are the
+    // first layout's.
     addSystemFileControls(
         side[1], this, workspace_, [this] { return withDraft(); },
         [this](const Project& loaded) { takeSystemOf(loaded); }, false);
@@ -342,6 +343,24 @@ void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
     draft() = draftOf(loaded);
     noteChange();
     refresh();
+}
+
+void ClimateControl2018Dialog::editAiring() {
+    // Both rows open the same airing, which serves both day types; its own limit is weighed against the
+    // working day's lowest temperature in the project. This window waits while it is open, the main window
+    // does not.
+    const float lowest = workspace_.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day);
+    editBesideOpener<WindowAiringDialog>(
+        this,
+        [&] {
+            auto* airing = new WindowAiringDialog(draft().Fönsteröppningar, lowest, this);
+            airing->setWindowModality(Qt::WindowModal);
+            return airing;
+        },
+        [this](const WindowAiringDialog& airing) {
+            draft().Fönsteröppningar = airing.draft();
+            noteChange();
+        });
 }
 
 void ClimateControl2018Dialog::noteChange() {
@@ -441,7 +460,7 @@ bool ClimateControl2018Dialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ClimateControl2018Dialog::showsOwnValue(DayType dayType, Coil coil) const {
-    return hasOwnCap(dayType, coil) || (dayType == Weekend && typedWhileOff_.contains(coil));
+    return hasOwnCap(dayType, coil) || (dayType == Weekend && typedOnWeekend_.contains(coil));
 }
 
 void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
@@ -454,12 +473,14 @@ void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
         return;
     }
     // Switching a weekend cap fills its boxes anew: a cap switched on starts from the value that the
-    // project holds, or from the design power where it holds none.
+    // project holds, or from the design power where it holds none (−1). A value typed over a cap that is in
+    // force stays, as it would on the working day.
     for (Coil each : Coils{})
-        if (typedWhileOff_.erase(each) > 0) limits.Bv_PowerLimitValue(each) = designPower(each);
+        if ((each == coil || !limits.Bv_PowerLimitOn(each)) && typedOnWeekend_.erase(each) > 0)
+            limits.Bv_PowerLimitValue(each) = designPower(each);
     if (!switchedOn) return;
     const float stored = workspace_.project().control(Weekend).powerLimits.Bv_PowerLimitValue(coil);
-    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : designPower(coil);
+    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : -1;
 }
 
 bool inOrder(const ClimateControlDraft& draft, DayType dayType) {

@@ -46,6 +46,7 @@ private:
     /// The project as OK would leave it.
     Project withDraft() const;
     void takeSystemOf(const Project& project);
+    void editAiring();
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(Coil coil) const;
     void setLimit(DayType dayType, Coil coil, bool on);
@@ -58,14 +59,16 @@ private:
     void tickChangedValues();
 
     Workspace& workspace_;
-    /// The highest temperature and the cooling set-point that a demand brings when it is ticked again.
+    /// The highest temperature and the cooling set-point that a demand brings when it is ticked again: those
+    /// its day part had when it was unticked, or its lowest temperature + 1 where it was uncooled at opening.
+    /// So nothing of an earlier opening is ever offered, and nothing is kept beyond the window.
     PerDayType<PerDayPart<std::pair<float, float>>> remembered_;
     /// Whether a demand by day that is ticked again brings the night's demand with it: at first whether the
     /// day type is cooled by day, then what the user last made of the night's box.
     PerDayType<bool> nightDemandRemembered_{};
     std::optional<ClimateControlLayout> switchedTo_;
-    /// The weekend's caps that are off and have a value typed over their design power.
-    std::set<Coil> typedWhileOff_;
+    /// The weekend's caps whose boxes hold what the user typed since they were last filled.
+    std::set<Coil> typedOnWeekend_;
     /// OK commits the draft only while this is ticked; it is offered by the first change.
     bool changedValues_ = false;
     bool offerChangedValues_ = false;

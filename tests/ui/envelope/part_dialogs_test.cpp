@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/shade_pictures.h"
@@ -44,6 +46,37 @@ TEST(WallDialog, FewerValuesOverwriteOnlyAfterYes) {
     click(dialog, "areaMode2");
     type(dialog, "area2", "70");
     EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "100", "70", "100"}));
+}
+
+TEST(WallDialog, EachWayOfEnteringShowsItsOwnBoxesUnderTheirHeadings) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    envelope.building.walls.Bv_Wall = {{100}, {50}, {50}, {100}};  // areas for opposite facades
+    WallDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const QString& name) {
+        QStringList boxes;
+        for (int index = 0; index < 4; ++index)
+            if (control(dialog, name + QString::number(index)).isVisible()) boxes << QString::number(index);
+        return boxes;
+    };
+    const auto headings = [&] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("Fasad")) texts << label->text();
+        return texts;
+    };
+    EXPECT_EQ(shown("area"), (QStringList{"0", "1"}));
+    EXPECT_EQ(shown("uValue"), QStringList{"0"});
+    EXPECT_EQ(headings(), (QStringList{"Söder Norr Fasader", "Öster Väster Fasader"}));
+    click(dialog, "uValueMode1");
+    EXPECT_EQ(shown("uValue"), (QStringList{"0", "1"}));
+    EXPECT_EQ(headings(), (QStringList{"Söder Norr Fasader", "Öster Väster Fasader", "Norr Söder Fasader",
+                                       "Öster Väster Fasader"}));
+    click(dialog, "areaMode2");
+    EXPECT_EQ(shown("area"), (QStringList{"0", "1", "2", "3"}));
+    EXPECT_EQ(headings().mid(0, 4),
+              (QStringList{"Söder Fasad", "Öster Fasad", "Väster Fasad", "Norr Fasad"}));
 }
 
 TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
@@ -163,6 +196,25 @@ TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     WindowFiguresDialog whole(building, nullptr);
     whole.show();
     EXPECT_EQ(shownText(whole, "TotWinPart"), "10");
+}
+
+TEST(WindowDialog, TheSolarProtectionsHelpNamesBothTabsByTheirSwedishWords) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    Building building;
+    building.windows.Bl_Avskuggning(Facade::South) = true;  // the parameters' button shows
+    WindowDialog dialog(building, workspace, nullptr);
+    dialog.show();
+    const QStringList helps = helpsIn(dialog);
+    const auto found =
+        std::ranges::find_if(helps, [](const QString& help) { return help.contains("Avancerat"); });
+    ASSERT_NE(found, helps.end());
+    // A paragraph on what the parameters do, one line on each tab and the shares and limits, and the facades.
+    const QStringList paragraphs = found->split("<p>", Qt::SkipEmptyParts);
+    ASSERT_EQ(paragraphs.size(), 3) << found->toStdString();
+    EXPECT_EQ(paragraphs[1].count("<br>"), 4);
+    EXPECT_TRUE(paragraphs[1].contains("Standard lösningar") && paragraphs[1].contains("Egna"));
+    EXPECT_TRUE(paragraphs[2].contains("External shading"));
 }
 
 TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {

@@ -13,10 +13,8 @@ QString patternLevelText(const Shema& schedule, float level) {
 
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quantity*/, QWidget* parent,
                              SchedulePattern* kept)
-    : DraftDialog(Strings(16020), schedule, parent),  // Regular pattern
-      pattern_(kept ? *kept : own_),
-      previewed_(pattern_) {
-    setCaptions(Strings(1809), Strings(1002));                  // &ok, &avbryt
+    : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
+    setCaptions(Strings(1809), Strings(1002));                                        // &ok, &avbryt
     form().note(Strings(16021));                                // Make a pattern of a number of sequences
     form().number(Strings(2208), pattern_.påsl).named("påsl");  // Sequences
     form()
@@ -38,9 +36,15 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quant
     form().check(Strings(3445), pattern_.integrera).named("integrera");  // Keep earlier changes
     QWidget* preview =
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
+    preview->setObjectName("Bild");
     form().add(preview, 1);
     // Two equal levels make no pattern to show, and the window says so in its place.
-    const Condition patterned = [this] { return previewed().levels[0] != previewed().levels[1]; };
+    // Without sequences the preview stays as it was, shown or not.
+    const Condition patterned = [this] {
+        if (pattern_.påsl > 0) previewed_ = pattern_;
+        const SchedulePattern& shown = previewed_ ? *previewed_ : pattern_;
+        return shown.levels[0] != shown.levels[1];
+    };
     bindings().showIf(preview, patterned);
     form()
         .note(Strings(2202))
@@ -67,31 +71,30 @@ void PatternDialog::addFanStates(const Shema& schedule) {
                 }};
             boxes << bindings().check(Strings(3422), ticked);  // State
         }
-        form().cells(Strings(part == 0 ? 2206 : 2205), boxes).named(part == 0 ? "Fan_a_1_" : "Fan_a_2_");
+        // The states are named over their columns only.
+        form().cells({}, boxes).named(part == 0 ? "Fan_a_1_" : "Fan_a_2_");
     }
 }
 
-const SchedulePattern& PatternDialog::previewed() const {
-    if (pattern_.påsl > 0) previewed_ = pattern_;
-    return previewed_;
-}
-
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
-    const SchedulePattern& shown = previewed();
-    const std::optional<PatternSketch> sketch = patternSketch(shown);
-    if (!sketch || shown.påsl <= 0) return;
-    const auto levelText = [this, &shown](int part) {
-        const bool named = !draft().Vag || shown.stateTicked[part];
-        return named ? patternLevelText(draft(), shown.levels[part]) : QString();
+    // A pattern of no sequences leaves the preview as it was.
+    if (pattern_.påsl > 0) previewed_ = pattern_;
+    if (!previewed_) return;
+    const SchedulePattern& pattern = *previewed_;
+    const std::optional<PatternSketch> sketch = patternSketch(pattern);
+    if (!sketch) return;
+    const auto levelText = [this, &pattern](int part) {
+        const bool named = !draft().Vag || pattern.stateTicked[part];
+        return named ? patternLevelText(draft(), pattern.levels[part]) : QString();
     };
     drawPatternSketch(canvas, *sketch, {levelText(0), levelText(1)},
-                      {numberText(shown.minutes[0]), numberText(shown.minutes[1])});
+                      {numberText(pattern.minutes[0]), numberText(pattern.minutes[1])});
 }
+
+void PatternDialog::applyTo(Shema& schedule) const { applyPattern(schedule, pattern_); }
 
 bool PatternDialog::confirm() {
     // No sequences make no pattern, and the window stays open. One that begins at midnight or later adds
     // nothing to the day.
-    if (pattern_.påsl <= 0) return false;
-    applyPattern(draft(), pattern_);
-    return true;
+    return pattern_.påsl > 0;
 }

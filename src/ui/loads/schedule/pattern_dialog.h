@@ -16,16 +16,17 @@ public:
     PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                   SchedulePattern* kept = nullptr);
 
+    /// Writes the pattern into `schedule`, as it stands when OK is pressed.
+    void applyTo(Shema& schedule) const;
+
 private:
     bool confirm() override;
     /// A fan's part is one of its states, ticked among boxes under their names.
     void addFanStates(const Shema& schedule);
     /// The pattern alone, before it is put into the schedule.
     void PatternPreview(const Canvas& canvas) const;
-    /// The pattern that the preview shows: without a number of sequences above 0 it keeps the last one.
-    const SchedulePattern& previewed() const;
 
     SchedulePattern own_;
     SchedulePattern& pattern_;
-    mutable SchedulePattern previewed_;
+    mutable std::optional<SchedulePattern> previewed_;  ///< the pattern that the preview last showed
 };
