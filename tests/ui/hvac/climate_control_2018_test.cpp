@@ -371,7 +371,8 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
     workspace.settings().ShowNoClimateSystem = true;
     in2018Layout(
         workspace, cancelled([](QDialog& dialog) {
-            const QStringList types{"Inget Klimathållningssystem", "CAV System",      "VAV System",
+            // Spelled right, as in the other climate-control window.
+            const QStringList types{"Inget klimathållningssystem", "CAV-system",      "VAV-system",
                                     "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
             for (int option = 0; option < 6; ++option)
                 EXPECT_EQ(shownText(dialog, "SYSTEMVAL_1" + QString::number(option)), types[option]);
@@ -380,8 +381,8 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
             QStringList frames;
             for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>()) frames << frame->title();
             EXPECT_TRUE(frames.contains("Typ av system"));
-            EXPECT_TRUE(frames.contains("Inomhus temperatur"));
-            EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
+            EXPECT_TRUE(frames.contains("Inomhustemperatur"));
+            EXPECT_TRUE(frames.contains("Begränsningar i dimensionerande effekter"));
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"), "Begränsad effekt på uppvärmningsbatteri");
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_11"), "Begränsad effekt på kylbatteri");
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_12"), "Begränsad effekt på kylbafflar");
@@ -434,7 +435,7 @@ TEST_F(Layout2018, TheRowTitlesAndTheToolTipAreSwedishAndPressingTheChosenTypeIs
                      EXPECT_FALSE(isShown(dialog, "ChangedValues"));
                      click(dialog, "SYSTEMVAL_11");  // constant flow, the type already chosen
                      EXPECT_TRUE(isShown(dialog, "ChangedValues"));
-                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(), " Ändra detaljer i CAV System");
+                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(), " Ändra detaljer i CAV-system");
                      click(dialog, "SplitWorkdayAndHoloday");
                      EXPECT_FALSE(isShown(dialog, "DayType_0"));
                      EXPECT_FALSE(isShown(dialog, "DayType_1"));
@@ -849,17 +850,19 @@ TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
         };
     };
     QStringList fetchTold, saveTold;
-    in2018Layout(workspace, cancelled([&](QDialog& dialog) {
-                     User fetching;
-                     fetching.inDialog(picks(elsewhere.filePath("vav.txt")));
-                     click(dialog, "Adm1");
-                     fetchTold = fetching.messages;
-                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_12").isChecked());
-                     User saving;
-                     saving.inDialog(picks(locked)).acknowledges();
-                     click(dialog, "Adm0");
-                     saveTold = saving.messages;
-                 }));
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        User fetching;
+        fetching.inDialog(picks(elsewhere.filePath("vav.txt")));
+        click(dialog, "Adm1");
+        fetchTold = fetching.messages;
+        EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL2").isChecked());
+        User saving;
+        saving.inDialog(picks(locked)).acknowledges();
+        click(dialog, "Adm0");
+        saveTold = saving.messages;
+    }));
+    editClimateControl(user, workspace);
     EXPECT_TRUE(fetchTold.isEmpty());
     ASSERT_EQ(saveTold.size(), 1);
     EXPECT_TRUE(saveTold[0].startsWith(Strings(14041))) << saveTold[0].toStdString();  // Failed to save
