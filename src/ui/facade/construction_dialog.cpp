@@ -71,7 +71,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const double m = sectionMargin;
         const Canvas plane = view.part(QRectF(m, m, 1 - 2 * m, 1 - 2 * m))
                                  .scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
-        drawSection(plane, boxes(), emphasised_);
+        drawSection(plane, outline, boxes(), emphasised_);
     });
     bindings().watch(section, [section] { section->update(); });
     sides[0].add(section, 1).named("Template");

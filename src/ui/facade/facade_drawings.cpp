@@ -200,7 +200,10 @@ W_Element_Construction_Details* stripOf(W_Element_Construction& construction, co
     return holder && path.back().first < holder->DetailNrOf ? &holder->Detail(path.back().first) : nullptr;
 }
 
-void drawSection(const Canvas& canvas, const std::vector<SectionBox>& boxes, int emphasised) {
+void drawSection(const Canvas& canvas, const QRectF& outline, const std::vector<SectionBox>& boxes,
+                 int emphasised) {
+    // The boxes abut with no outline of their own; the outline shows black wherever none covers it.
+    canvas.box(outline, {.colour = Qt::black});
     for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
         const SectionBox& box = boxes[i];
         if (!box.shown) continue;
@@ -209,6 +212,6 @@ void drawSection(const Canvas& canvas, const std::vector<SectionBox>& boxes, int
             fill.hatch = Hatch::Crossed;
             fill.spacing = 5;
         }
-        canvas.box(box.rect, fill, {.colour = Qt::black, .width = 0.5});
+        canvas.box(box.rect, fill);
     }
 }

@@ -61,5 +61,6 @@ std::vector<SectionBox> sectionBoxes(const W_Element_Construction& construction,
 W_Layer* layerAt(W_Element_Construction& construction, const LayerPath& path);
 /// The strip that holds the layer at `path`, or null.
 W_Element_Construction_Details* stripOf(W_Element_Construction& construction, const LayerPath& path);
-/// Draws the boxes; with `emphasised` ≥ 0 all others are hatched.
-void drawSection(const Canvas& canvas, const std::vector<SectionBox>& boxes, int emphasised);
+/// Draws the boxes over `outline` in black; with `emphasised` ≥ 0 all others are hatched.
+void drawSection(const Canvas& canvas, const QRectF& outline, const std::vector<SectionBox>& boxes,
+                 int emphasised);

@@ -82,7 +82,7 @@ QString flowCaption(const PressureTest& test, int row) {
     const QString per = row == 1   ? Strings(32500).arg(unit, Strings(7511))  // per m² enclosing area
                         : row == 2 ? Strings(32500).arg(unit, Strings(7513))  // per m² heated floor area
                                    : unit + " " + Strings(4349);              // whole building
-    return Strings(7526) + " [" + per + "]";                                  // Air flow
+    return " " + Strings(7526) + " [" + per + "]";                            // Air flow
 }
 
 QString lowered(int text) { return withinSentence(Strings(text)); }
@@ -153,12 +153,11 @@ void PressureTestDialog::addBuilding(Form form) {
     } else {
         form.heading(Strings(7512));  // Wind
     }
-    form.number(startCapital(Strings(7513)), test.floorArea, within(spans::area, {.unit = "m²"}))
-        .named("FloorArea");
+    form.number(Strings(7513), test.floorArea, within(spans::area, {.unit = "m²"})).named("FloorArea");
     form.number(Strings(7514), test.volume, within(spans::volume, {.unit = "m³"}))
         .named("BuildinVolume");  // Building volume
 
-    Form parts = form.group(startCapital(Strings(7511)));  // Enclosing area
+    Form parts = form.group();  // the six parts of the envelope, with no heading of their own
     for (EnvelopePart part : envelopeParts) {
         const Bound<bool> ticked{[this, part] { return counts(draft().test, part); },
                                  [this, part](bool value) {
@@ -179,8 +178,7 @@ void PressureTestDialog::addBuilding(Form form) {
                         draft().floorInEnvelope = checked;
                 });
     }
-    parts.number(startCapital(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
-        .named("Surroundingarea");
+    parts.number(Strings(7511), test.envelopeArea, {.unit = "m²", .decimals = 1}).named("Surroundingarea");
 }
 
 void PressureTestDialog::addTest(Form form) {
@@ -192,7 +190,7 @@ void PressureTestDialog::addTest(Form form) {
         {PressureTestFlowUnit::LitresPerSecond, "l/s " + Strings(4349)},
         {PressureTestFlowUnit::CubicMetresPerHour, "m³/h " + Strings(4349)}};
     measured
-        .number(Strings(7526), test.flow)  // Air flow
+        .number({}, test.flow)  // the air flow, under the group's heading
         .append(bindings().choice(test.flowUnit, units))
         .named("Flow");
     measured.number(Strings(7508) + " " + lowered(7509), test.testPressure, {.unit = "Pa"})
@@ -232,10 +230,8 @@ void PressureTestDialog::addResults(Form form) {
     for (QLabel* heading : headings.control()->findChildren<QLabel*>()) heading->setWordWrap(true);
     if (auto* heading = qobject_cast<QLabel*>(headings.control())) heading->setWordWrap(true);
     results
-        .figures({},
-                 {shown([](const PressureTestLeakage& l) { return l.wind.airChanges; }),
-                  shown([](const PressureTestLeakage& l) { return l.windAndStack.airChanges; })},
-                 Strings(7541).trimmed())
+        .figures({}, {shown([](const PressureTestLeakage& l) { return l.wind.airChanges; }),
+                      shown([](const PressureTestLeakage& l) { return l.windAndStack.airChanges; })})
         .named("AirChanges");
     // A row of the flows in the test's unit: the wind alone, and with the stack effect.
     const auto flows = [&](int number, double LeakageFlows::*flow, const char* name) {

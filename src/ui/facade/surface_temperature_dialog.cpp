@@ -42,7 +42,7 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
                                                                     inputs.uValue, exposures[e]) /
                                              1000,
                                          2) +
-                             " kWh/m²";
+                             " kWh/m2";
         return results;
     }
     for (int e = 0; e < 3; ++e) {
@@ -86,11 +86,11 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16
                  inputs_.row)),
              1)
         .named("List1");
-    top[1].number(Strings(30200), inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
-    top[1].number(Strings(30201), inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
-    top[1].number(Strings(25048) /* U-value */, inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
-    top[1].number(Strings(30202), inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
-    top[1].number(Strings(30203), inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
+    top[1].number(Strings(30200), inputs_.outdoor).named("OutDoorTemp0");
+    top[1].number(Strings(30201), inputs_.indoor).named("OutDoorTemp1");
+    top[1].number(Strings(25048) /* U-value */, inputs_.uValue).named("OutDoorTemp2");
+    top[1].number(Strings(30202), inputs_.wind).named("OutDoorTemp3");
+    top[1].number(Strings(30203), inputs_.radiation).named("OutDoorTemp4");
     top[2]
         .radios({}, inputs_.yearly, {{0, Strings(30204)}, {1, Strings(30205)}})  // Power, energy of a year
         .named("Option1");
@@ -102,20 +102,19 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16
     const auto result = [this](int box) { return [this, box] { return results()[box]; }; };
     // The sunlit and the shaded facade, windward, at the side and leeward
     Form sunlit = groups[0].group(Strings(30207));
-    sunlit.figure(Strings(30209), result(0), "°C").named("ResText0");
-    sunlit.figure(Strings(30210), result(1), "°C").named("ResText1");
-    sunlit.figure(Strings(30211), result(2), "°C").named("ResText2");
+    sunlit.figure(Strings(30209), result(0)).named("ResText0");
+    sunlit.figure(Strings(30210), result(1)).named("ResText1");
+    sunlit.figure(Strings(30211), result(2)).named("ResText2");
     Form shaded = groups[0].group(Strings(30208));
-    shaded.figure(Strings(30209), result(5), "°C").named("ResText5");
-    shaded.figure(Strings(30210), result(4), "°C").named("ResText4");
-    shaded.figure(Strings(30211), result(3), "°C").named("ResText3");
+    shaded.figure(Strings(30209), result(5)).named("ResText5");
+    shaded.figure(Strings(30210), result(4)).named("ResText4");
+    shaded.figure(Strings(30211), result(3)).named("ResText3");
     // The power that the sun's heating of the facade amounts to
     Form saving = groups[1].group(Strings(30212));
-    const auto unit = [this] { return inputs_.yearly ? QString() : QString("W/m²"); };
     // Beside the sunlit rows, windward, at the side and leeward.
-    saving.figure({}, result(6), unit).named("ResText6");
-    saving.figure({}, result(7), unit).named("ResText7");
-    saving.figure({}, result(8), unit).named("ResText8");
+    saving.figure({}, result(6)).named("ResText6");
+    saving.figure({}, result(7)).named("ResText7");
+    saving.figure({}, result(8)).named("ResText8");
 }
 
 const SurfaceResults& SurfaceTemperatureDialog::results() {

@@ -181,7 +181,7 @@ void WindPressureDialog::addPart(Form form, int part) {
     const QString number = QString::number(part + 1);
     group
         .number(Strings(31928), [this, part]() -> double& { return draft().formFactors[part]; },
-                {.decimals = 2})
+                {.decimals = 2, .keepZeros = true})  // "0.00": the floor's automatic 0 too
         .enabledIf([this] { return !draft().automatic; })
         .named("factor" + number);  // Pressure coefficient
     group.number(Strings(31849), [this, part]() -> double& { return draft().areaShares[part]; })

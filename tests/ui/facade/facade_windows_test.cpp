@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -146,6 +148,23 @@ TEST(ConstructionWindow, TheSectionDividesByShareAndThickness) {
     EXPECT_EQ(insulation[2].colour, QColor(255, 98, 98));
     EXPECT_EQ(insulation[3].colour, QColor(255, 255, 255));
     EXPECT_EQ(insulation[5].colour, QColor(255, 0, 0));
+
+    // Drawn 240 px square, the layers abut without a line between them, and the outline is black
+    // wherever no layer covers it.
+    const auto drawn = [](const std::vector<SectionBox>& shown) {
+        QImage image(240, 240, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawSection(
+            Canvas(painter, QRectF(0, 0, 240, 240)).scaled({.left = 0, .right = 1, .top = 0, .bottom = 1}),
+            {0, 0, 1, 1}, shown, -1);
+        return image;
+    };
+    const std::vector<SectionBox> own = sectionBoxes(wall, {0, 0, 1, 1}, true);
+    const QImage section = drawn(own);
+    EXPECT_EQ(section.pixelColor(19, 120), own[0].colour);  // the outer board, up to its edge at 20 px
+    EXPECT_EQ(section.pixelColor(20, 120), own[3].colour);  // the insulation, from that edge
+    EXPECT_EQ(drawn({}).pixelColor(120, 120), QColor(Qt::black));
 }
 
 TEST(ConstructionWindow, SharesLayersAndDivisionsChangeTheDraftOnly) {
@@ -396,7 +415,7 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_EQ(beyond[0], beyond[5]);
     const SurfaceResults year = surfaceResults(model, {.yearly = true}, nullptr);
     EXPECT_TRUE(year[0].isEmpty());
-    EXPECT_TRUE(year[6].endsWith(" kWh/m²"));
+    EXPECT_TRUE(year[6].endsWith(" kWh/m2"));
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});
@@ -407,6 +426,9 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     SurfaceTemperatureDialog* shown = shownWindow<SurfaceTemperatureDialog>();
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->isModal());
+    // Its inputs and results stand without units.
+    for (const char* unit : {"°C", "W/m²", "W/m²·°C", "m/s"})
+        EXPECT_FALSE(captionsIn(*shown).contains(unit)) << unit;
     shown->close();
 }
 

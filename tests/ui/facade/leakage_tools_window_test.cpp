@@ -83,6 +83,7 @@ TEST(WindPressureWindow, OpensWithTheAutomaticFormFactors) {
             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, QString("pressure%1").arg(part))),
                              pressures[part - 1]);
         EXPECT_EQ(shownText(dialog, "pressure7"), "-");
+        EXPECT_EQ(shownText(dialog, "factor7"), "0,00");  // each factor with two decimals, a zero too
         // The mean pressures across the envelope and in the building
         EXPECT_EQ(shownText(dialog, "ResLabel0"), Strings(31845).arg("3,5"));
         EXPECT_EQ(shownText(dialog, "ResLabel1"), Strings(31846).arg("1,5"));

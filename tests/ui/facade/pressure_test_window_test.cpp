@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include "core/texts.h"
@@ -133,6 +134,28 @@ TEST(PressureTestWindow, TheHeightTheTemperatureTheWestFacadeAndTheThermalHeadin
                                        "Omsättningar per timma beroende på vindtryck och termisk effekt."})
                  EXPECT_TRUE(texts.contains(fixed)) << fixed;
              EXPECT_TRUE(texts.contains(Strings(339))) << "the north facade by its own name";
+         }));
+}
+
+TEST(PressureTestWindow, ItsCaptionsKeepTheirWordsAndAddNone) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    open(workspace, showPressureTest, closed([](QDialog& dialog) {
+             describeTest(dialog);
+             const QStringList texts = captionsIn(dialog);
+             for (const char* worded :
+                  {"heated floor area", "enclosing area", " Air flow [l/s och m² enclosing area]",
+                   " Air flow [l/s och m² heated floor area]", " Air flow [l/s Total]",
+                   "Lägg in dessa data i byggnaden"})
+                 EXPECT_TRUE(texts.contains(worded)) << worded;
+             // No caption beside the flow, no unit after the air changes, no heading over the parts.
+             for (const char* added : {"Air flow", "1/h", "Heated floor area", "Enclosing area"})
+                 EXPECT_FALSE(texts.contains(added)) << added;
+             for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                 EXPECT_NE(group->title(), "Enclosing area");
+             const auto* units = dialog.findChild<QComboBox*>();
+             ASSERT_TRUE(units);
+             EXPECT_EQ(units->itemText(1), "m³/h och m² enclosing area");
          }));
 }
 
