@@ -94,11 +94,18 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
             &dialog,
             [&] {
                 auto* construction = new ConstructionDialog(opening, &dialog, materials);
-                // The element's own values, from beside its wall.
+                // The element's own values stand beside its wall too; their OK brings back the values
+                // and the name, and the wall's own OK brings back the wall.
                 construction->properties = [&dialog, construction, element, title, materials] {
-                    W_Element& shown = element();
-                    if (FacadeElementDialog(shown, title(), {}, construction, materials).editInto(shown))
-                        dialog.refresh();
+                    editBesideOpener<FacadeElementDialog>(
+                        construction,
+                        [&] {
+                            return new FacadeElementDialog(element(), title(), {}, construction, materials);
+                        },
+                        [&dialog, element](const FacadeElementDialog& properties) {
+                            static_cast<W_ElementNode&>(element()) = properties.draft();
+                            dialog.refresh();
+                        });
                 };
                 return construction;
             },

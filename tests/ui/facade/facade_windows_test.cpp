@@ -440,9 +440,12 @@ TEST(ConstructionWindow, StandsBesideTheElementAndItsPropertiesChangeTheElement)
     auto* construction = element.findChild<ConstructionDialog*>();
     ASSERT_NE(construction, nullptr);
     EXPECT_FALSE(construction->isModal());
-    User inner;
-    inner.inDialog(confirmed([](QDialog& properties) { type(properties, "Element_InputText", "Gavel"); }));
     click(*construction, "FasadType_Command");
+    auto* properties = construction->findChild<FacadeElementDialog*>();
+    ASSERT_NE(properties, nullptr);
+    EXPECT_FALSE(properties->isModal()) << "the properties stand beside the wall";
+    type(*properties, "Element_InputText", "Gavel");
+    EXPECT_TRUE(pressOk(*properties));
     EXPECT_EQ(element.draft().Name, "Gavel");
     EXPECT_EQ(shownText(element, "Element_InputText"), "Gavel");
     const QPointer<ConstructionDialog> open = construction;
