@@ -54,6 +54,12 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
         .number(Strings(32287) /* Thermal resistance */, draft().ThermalRes)
         .visibleIf([this] { return draft().BridgeType != 0 && draft().IndataType != 0; })
         .named("Parameter_1_0");
+    // Room for two parameters more, which no kind of bridge has yet: always hidden.
+    for (int k = 1; k <= 2; ++k)
+        form()
+            .text(QString("Parameter_1_Label"), parameters_[k - 1])
+            .visibleIf([] { return false; })
+            .named(QString("Parameter_1_%1").arg(k));
 }
 
 SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set,
@@ -78,15 +84,20 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
         .named("List1");
     form().text(Strings(28517) /* Number */, count_).named("NrOf");
     form()
-        .button(Strings(32495) /* Add */,
-                [this, &set] {  // beside this dialog, which stays in use
-                    editBesideOpener<ThermalBridgeTypeDialog>(
-                        this, [this] { return new ThermalBridgeTypeDialog({}, this); },
-                        [&set](const ThermalBridgeTypeDialog& dialog) {
-                            set.setNrOfBridgeType(set.NrOfBridgeType() + 1);
-                            set.BridgeType(set.NrOfBridgeType()).CopyOf(dialog.draft());
-                        });
-                })
+        .button(
+            Strings(32495) /* Add */,
+            [this, &set] {
+                // The set takes a new type at once, which its window, beside this one, shows; that
+                // window's OK brings back what was typed, and Avbryt leaves the new type as it came.
+                set.setNrOfBridgeType(set.NrOfBridgeType() + 1);
+                const int added = set.NrOfBridgeType();
+                editBesideOpener<ThermalBridgeTypeDialog>(
+                    this,
+                    [this, &set, added] { return new ThermalBridgeTypeDialog(set.BridgeType(added), this); },
+                    [&set, added](const ThermalBridgeTypeDialog& dialog) {
+                        if (added <= set.NrOfBridgeType()) set.BridgeType(added).CopyOf(dialog.draft());
+                    });
+            })
         .named("TB_AddCommand");
     addInertEditAndRemove(form());
 }
@@ -109,6 +120,8 @@ ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
         .named("TB_List");
     form().button(Strings(32495) /* Add */, [this] { addBridge(); }).named("TB_AddCommand");
     addInertEditAndRemove(form());
+    // Three places for the sums of the bridges' resistances, which nothing fills yet.
+    for (int k : {0, 3, 4}) form().note(QString("SumRes_1_Label")).named(QString("SumRes_1_Label%1").arg(k));
 }
 
 void ThermalBridgeListDialog::addBridge() {

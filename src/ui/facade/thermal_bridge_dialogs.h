@@ -10,6 +10,9 @@ QStringList bridgeSizeKinds(int kind);
 class ThermalBridgeTypeDialog : public DraftDialog<ThermalBridgeType_Class> {
 public:
     ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent);
+
+private:
+    QString parameters_[2]{"Parameter_1", "Parameter_1"};  ///< the hidden parameters' boxes, kept by nothing
 };
 
 /// One thermal bridge: its name, and the kinds of bridge of its set, to which one can be added.
@@ -18,7 +21,7 @@ public:
     SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set, QWidget* parent);
 
 private:
-    QString count_;  ///< the number of such bridges, typed and kept by nothing
+    QString count_ = "Text1";  ///< the number of such bridges, typed and kept by nothing
 };
 
 /// The thermal bridges of a wall part. The list starts empty each time; a bridge added and confirmed in its
@@ -33,5 +36,5 @@ public:
 
 private:
     ThermalBridges_Class WallBridges;
-    QString name_;  ///< the wall part's name, typed and kept by nothing
+    QString name_ = "Namn_Text";  ///< the wall part's name, typed and kept by nothing
 };

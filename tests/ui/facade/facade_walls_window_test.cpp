@@ -183,6 +183,26 @@ TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
     EXPECT_TRUE(bridgeSizeKinds(0).isEmpty());
 }
 
+// A type is added to the set as its window opens, named as that window's OK names it.
+TEST(ThermalBridgeWindows, AddingATypeGivesTheSetANewTypeAtOnce) {
+    ThermalBridges_Class set;
+    SingleThermalBridgeDialog bridge(ThermalBridge_Class{}, set, nullptr);
+    bridge.show();
+    EXPECT_EQ(shownText(bridge, "NrOf"), "Text1");
+    open(bridge, "TB_AddCommand", cancelled([&set](QDialog&) { EXPECT_EQ(set.NrOfBridgeType(), 2); }));
+    EXPECT_EQ(set.NrOfBridgeType(), 2) << "Avbryt leaves the new type";
+    open(bridge, "TB_AddCommand",
+         confirmed([](QDialog& kind) { type(kind, "BridgeName", "Balkongplatta"); }));
+    ASSERT_EQ(set.NrOfBridgeType(), 3);
+    EXPECT_EQ(set.BridgeType(3).BridgeName, "Balkongplatta");
+    EXPECT_EQ(set.BridgeType(1).BridgeName, "Stålregel");
+
+    ThermalBridgeListDialog list(nullptr);
+    list.show();
+    EXPECT_EQ(shownText(list, "Text1"), "Namn_Text");
+    EXPECT_EQ(captionsIn(list).count("SumRes_1_Label"), 3);
+}
+
 TEST(ThermalBridgeWindows, AKindNotYetChosenLeavesTheSizeListEmptyButOffered) {
     ThermalBridgeTypeDialog dialog(ThermalBridgeType_Class{}, nullptr);
     dialog.show();
