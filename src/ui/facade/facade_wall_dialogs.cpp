@@ -227,11 +227,10 @@ FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
     for (int i = 1; i <= walls_.NrOfWall; ++i)
         names.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
     form()
-        .add(listBox(boundList(bindings(), {{}}, names, selected_, [this] { editSelected(); })))
+        .add(listBox(boundList(bindings(), {{}}, names, selected_)))  // a choice only: "Ändra" opens it
         .named("Facade_List");
-    form()
-        .figure(Strings(32274) /* Number of facades */, [this] { return QString::number(walls_.NrOfWall); })
-        .named("NrOfFacades");
+    count_ = QString::number(walls_.NrOfWall);
+    form().text(Strings(32274) /* Number of facades */, count_).named("NrOfFacades");
     form()
         .button(Strings(32741), [this] { editSelected(); })  // Change
         .visibleIf([this] { return selected_ >= 0; })

@@ -49,4 +49,5 @@ private:
     XX_Walls_Class walls_;
     SolarProtection shading_;
     int selected_ = 3;  ///< from 0; −1 for none
+    QString count_;     ///< the number of facades as it opened; what is typed is kept by nothing
 };

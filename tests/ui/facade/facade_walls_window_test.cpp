@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "core/texts.h"
@@ -141,6 +142,17 @@ TEST(FacadeListWindow, RemoveStandsWithAChosenWallAndTheNamesAreThoseItOpenedWit
     open(list, "Facade_Edit", confirmed([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
     EXPECT_EQ(list.walls().Wall(4).Name, "Gavel");
     EXPECT_EQ(control<QTreeWidget>(list, "Facade_List").topLevelItem(3)->text(0), "Fasad nr 4: Norrfasad");
+}
+
+// A double click on a wall only chooses it, and the number of facades stands in a box.
+TEST(FacadeListWindow, AWallIsOpenedByChangeOnly) {
+    TestWorkspace workspace;
+    FacadeListDialog list(workspace, nullptr);
+    list.show();
+    auto& walls = control<QTreeWidget>(list, "Facade_List");
+    emit walls.itemActivated(walls.topLevelItem(1), 0);
+    EXPECT_EQ(list.findChild<SingleFacadeDialog*>(), nullptr);
+    EXPECT_EQ(control<QLineEdit>(list, "NrOfFacades").text(), "4");
 }
 
 // Commands that have nothing to do yet stand in their windows, in Swedish, and change nothing.
