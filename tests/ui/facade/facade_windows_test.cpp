@@ -452,3 +452,24 @@ TEST(ConstructionWindow, StandsBesideTheElementAndItsPropertiesChangeTheElement)
     element.reject();
     EXPECT_TRUE(open.isNull() || !open->isVisible()) << "it closes with the element";
 }
+
+// The fixed Swedish texts of the facade tools, spelled right and the same in every language.
+TEST(FacadeTexts, ThoseOfTheFacadeToolsAreSpelledRightInEveryLanguage) {
+    const InEnglish english;
+    const std::pair<int, const char*> texts[] = {
+        {32123, "G-Värde [0-1]"},
+        {32124, "Detaljerad indata fasadmaterial"},
+        {30229, "Portslist are not implemented"},
+        {30230, "Windowslist are not implemented"},
+        {23073, "Normalens riktning mot söder"},
+        {18055, "Konstruktionsdelar 2018"},
+        {32283, "Punktformig köldbrygga"},
+        {32284, "Linjeformig köldbrygga"},
+        {32285, "Köldbrygga med area"},
+        {32144, "Beräkna faktorer efter mätvärden"},
+        {32001, "Innetemperatur"},
+        {32507, "Omsättningar per timma beroende på vindtryck och termisk effekt."},
+        {32501, "Lägg in dessa data i byggnaden"},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+}

@@ -153,9 +153,15 @@ TEST(PressureTestWindow, ItsCaptionsKeepTheirWordsAndAddNone) {
                  EXPECT_FALSE(texts.contains(added)) << added;
              for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
                  EXPECT_NE(group->title(), "Enclosing area");
-             const auto* units = dialog.findChild<QComboBox*>();
+             auto* units = dialog.findChild<QComboBox*>();
              ASSERT_TRUE(units);
              EXPECT_EQ(units->itemText(1), "m³/h och m² enclosing area");
+             // In m³/h each row has one bracket.
+             units->setCurrentIndex(1);
+             emit units->activated(1);
+             EXPECT_THAT(captionsIn(dialog),
+                         testing::IsSupersetOf(
+                             {" Air flow [m³/h och m² heated floor area]", " Air flow [m³/h Total]"}));
          }));
 }
 
