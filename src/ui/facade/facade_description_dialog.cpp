@@ -147,9 +147,12 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
         .number(Strings(23231),  // Height
                 value(&W_ElementValues::Height), {.unit = "m"})
         .named("Text1_1");
+    // The area stands in a box of its own, but what is typed there is kept by nothing: the facade is drawn
+    // again as it was.
     columns[0]
-        .figure(
-            Strings(2490), [this] { return numberText(chosen().values.Area); }, "m²")
+        .number(Strings(2490),  // Area
+                Bound<double>([this] { return static_cast<double>(chosen().values.Area); }, [](double) {}),
+                {.unit = "m²"})
         .named("Text1_2");
     columns[1]
         .number(Strings(32465),  // Lowest point

@@ -100,6 +100,8 @@ void ProgramWorkspace::amend(const Project& edited) {
     // The choices that the help with standard input keeps go with the project into its file, but closing that
     // window without putting anything in leaves the project as unchanged as it found it.
     filed.standardInput = project().standardInput;
+    // Nor does any file hold the facades described in detail: a change of them alone is nothing to save.
+    filed.facadeTree = project().facadeTree;
     if (filed == project())
         document_.adopt(edited);
     else {

@@ -384,6 +384,11 @@ TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
     QApplication::sendEvent(&control(dialog, "FasadType_Text"), &enter);
     EXPECT_EQ(dialog.draft().Element(1).Name, "Gavel");
     EXPECT_TRUE(dialog.isVisible());
+    // The area can be typed over, but nothing keeps it.
+    const float area = dialog.draft().Element(1).values.Area;
+    ASSERT_NE(qobject_cast<QLineEdit*>(&control(dialog, "Text1_2")), nullptr);
+    type(dialog, "Text1_2", "99");
+    EXPECT_EQ(dialog.draft().Element(1).values.Area, area);
 }
 
 TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {

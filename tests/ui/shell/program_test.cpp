@@ -382,6 +382,16 @@ TEST_F(RunningProgram, TheAlternativesAloneAreNothingToSave) {
     EXPECT_TRUE(workspace().isChanged()) << "the project file holds the economy inputs";
 }
 
+TEST_F(RunningProgram, TheDetailedFacadesAloneAreNothingToSave) {
+    startWith("new1");
+    saveAs("Hus.qh5");
+    Project edited = project();
+    edited.facadeTree.Facade(0).Element(0).values.Width = 5;
+    workspace().amend(edited);
+    EXPECT_EQ(W_Facades(project().facadeTree).Facade(0).Element(0).values.Width, 5);
+    EXPECT_FALSE(workspace().isChanged()) << "no file holds them";
+}
+
 /// The climate statistics window keeps its choices through an opened project, and a new project puts them
 /// back.
 TEST_F(RunningProgram, ANewProjectPutsTheClimateStatisticsChoicesBack) {
