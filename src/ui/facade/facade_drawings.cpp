@@ -1,6 +1,7 @@
 #include "ui/facade/facade_drawings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/rounding.h"
@@ -63,24 +64,47 @@ QColor treeColour(std::int32_t colour) {
     return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
 }
 
+namespace {
+
+/// The packed members within their extents, a tenth of a metre around them, y up: each a yellow box, and
+/// the selected one red over it.
+Scale drawPacked(const Canvas& canvas, const std::array<float, 4>& extents,
+                 const std::vector<QRectF>& members, int selected) {
+    const Scale scale{.left = extents[0] - 0.1,
+                      .right = extents[1] + 0.1,
+                      .top = extents[3] + 0.1,
+                      .bottom = extents[2] - 0.1};
+    const Canvas plane = canvas.scaled(scale);
+    for (const QRectF& rect : members) plane.box(rect, {.colour = QColor(255, 255, 0)}, {});
+    if (selected >= 0 && selected < static_cast<int>(members.size()))
+        plane.box(members[selected], {.colour = QColor(255, 0, 0)}, {});
+    return scale;
+}
+
+QRectF rectOf(float left, float bottom, float width, float height) {
+    return QRectF(QPointF(left, bottom), QPointF(left + width, bottom + height));
+}
+
+}  // namespace
+
 Scale drawFacade(const Canvas& canvas, W_Facade& facade, int selected) {
     facade.Calc_MaxMin();
-    const Scale scale{.left = facade.MinX - 0.1,
-                      .right = facade.MaxX + 0.1,
-                      .top = facade.MaxY + 0.1,
-                      .bottom = facade.MinY - 0.1};
-    const Canvas plane = canvas.scaled(scale);
-    auto rectOf = [](const W_Element& element) {
-        const W_ElementValues& v = element.values;
-        return QRectF(QPointF(v.Left, v.Bottom), QPointF(v.Left + v.Width, v.Bottom + v.Height));
-    };
+    std::vector<QRectF> elements;
     for (int k = 0; k < facade.ElementNrOf; ++k) {
-        const QRectF rect = rectOf(facade.Element(k));
-        plane.box(rect, {.colour = QColor(255, 255, 0)}, {});
+        const W_ElementValues& v = facade.Element(k).values;
+        elements.push_back(rectOf(v.Left, v.Bottom, v.Width, v.Height));
     }
-    if (selected >= 0 && selected < facade.ElementNrOf)
-        plane.box(rectOf(facade.Element(selected)), {.colour = QColor(255, 0, 0)}, {});
-    return scale;
+    return drawPacked(canvas, {facade.MinX, facade.MaxX, facade.MinY, facade.MaxY}, elements, selected);
+}
+
+Scale drawFacades(const Canvas& canvas, W_Facades& facades, int selected) {
+    facades.Calc_MaxMin();
+    std::vector<QRectF> members;
+    for (int k = 0; k < facades.FacadeNrOf; ++k) {
+        const W_Facade& facade = facades.Facade(k);
+        members.push_back(rectOf(facade.Left, facade.Bottom, facade.Width, facade.Height));
+    }
+    return drawPacked(canvas, {facades.MinX, facades.MaxX, facades.MinY, facades.MaxY}, members, selected);
 }
 
 int elementAt(const W_Facade& facade, QPointF point) {

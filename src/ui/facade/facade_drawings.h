@@ -18,6 +18,8 @@ QColor treeColour(std::int32_t colour);
 /// The facade's elements packed as `W_Facade::Calc_MaxMin` packs them, in yellow with black outlines, the
 /// element `selected` in red, with 0.1 m around them. Gives the scale drawn to.
 Scale drawFacade(const Canvas& canvas, W_Facade& facade, int selected);
+/// The same over the facades of the tree, by their own rectangles.
+Scale drawFacades(const Canvas& canvas, W_Facades& facades, int selected);
 /// The first element, in index order, that holds the point (m in the facade's plane) strictly inside; −1.
 int elementAt(const W_Facade& facade, QPointF point);
 

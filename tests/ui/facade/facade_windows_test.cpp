@@ -391,6 +391,26 @@ TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
     EXPECT_EQ(dialog.draft().Element(1).values.Area, area);
 }
 
+// The tree is drawn as a facade is, over the facades' own rectangles.
+TEST(FacadeWindow, TheTreeIsDrawnOverTheFacadesOwnRectangles) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const Canvas canvas(painter, QRectF(0, 0, 100, 100));
+    W_Facades tree;
+    const Scale around = drawFacades(canvas, tree, -1);  // four facades of no size at the origin
+    EXPECT_NEAR(around.left, -0.1, 1e-6);
+    EXPECT_NEAR(around.right, 0.1, 1e-6);
+    EXPECT_NEAR(around.top, 0.1, 1e-6);
+    EXPECT_NEAR(around.bottom, -0.1, 1e-6);
+    tree.Facade(0).Width = 30;
+    tree.Facade(0).Height = 10;
+    const Scale wide = drawFacades(canvas, tree, 0);
+    EXPECT_NEAR(wide.right, 30.1, 1e-5);
+    EXPECT_NEAR(wide.top, 10.1, 1e-5);
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 0, 0)) << "the chosen facade over all the picture";
+}
+
 TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
     TestWorkspace workspace;
     open(workspace, editFacades, cancelled([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
