@@ -38,9 +38,10 @@ void editFacadeParts(QWidget* parent, Workspace& workspace) {
 }
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
-    // Beside the other windows, with the site's year as it was when it opened.
-    showBeside<SurfaceTemperatureDialog>(
-        parent, [&] { return new SurfaceTemperatureDialog(workspace.climate().siteYear, parent); });
+    // Beside the other windows, with the site's year as it stands.
+    showBeside<SurfaceTemperatureDialog>(parent, [&] {
+        return new SurfaceTemperatureDialog([&workspace] { return workspace.climate().siteYear; }, parent);
+    });
 }
 
 void showFacadeWalls(QWidget* parent, Workspace& workspace) {

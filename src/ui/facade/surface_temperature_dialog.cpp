@@ -58,11 +58,12 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
     return results;
 }
 
-SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16_ClimateClass> year,
-                                                   QWidget* parent)
+SurfaceTemperatureDialog::SurfaceTemperatureDialog(
+    std::function<std::shared_ptr<const SVEBY16_ClimateClass>()> year, QWidget* parent)
     : Dialog("CalcSheildTemp", parent, Buttons::None), year_(std::move(year)) {
+    if (!year_) year_ = [] { return std::shared_ptr<const SVEBY16_ClimateClass>(); };  // no hourly climate
     setObjectName("CalcSheildTemp");
-    averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_.get());
+    averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_().get());
     QList<Form> top = form().columns({1, 0, 0});
     top[0]
         .radios({},
@@ -118,7 +119,10 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16
 }
 
 const SurfaceResults& SurfaceTemperatureDialog::results() {
-    if (!shown_ || shown_->first != inputs_)
-        shown_.emplace(inputs_, surfaceResults(Physic, inputs_, year_.get()));
+    std::shared_ptr<const SVEBY16_ClimateClass> year = year_();
+    if (!shown_ || shown_->first != inputs_ || year != shownYear_) {
+        shown_.emplace(inputs_, surfaceResults(Physic, inputs_, year.get()));
+        shownYear_ = std::move(year);
+    }
     return shown_->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <array>
@@ -40,9 +41,10 @@ QStringList surfaceListNames(const FacadeMaterials_Class& library, SurfaceList l
 /// A tool for the surface temperature of a facade in the sun and in the shade.
 class SurfaceTemperatureDialog : public Dialog {
 public:
-    /// `year` is the site's hourly climate, or null where it has none.
-    /// It keeps the year it was given, whatever climate the program loads meanwhile.
-    SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16_ClimateClass> year, QWidget* parent);
+    /// `year` gives the site's hourly climate as it stands, or null where it has none: the mean wind is
+    /// that of the year at the opening, the yearly sums that of the year when they are worked out.
+    SurfaceTemperatureDialog(std::function<std::shared_ptr<const SVEBY16_ClimateClass>()> year,
+                             QWidget* parent);
 
     SurfaceTemperatureInputs& inputs() { return inputs_; }
 
@@ -52,7 +54,8 @@ private:
 
     CalcSheildTemp_Class Physic;
     std::optional<std::pair<SurfaceTemperatureInputs, SurfaceResults>> shown_;
-    std::shared_ptr<const SVEBY16_ClimateClass> year_;
+    std::function<std::shared_ptr<const SVEBY16_ClimateClass>()> year_;
+    std::shared_ptr<const SVEBY16_ClimateClass> shownYear_;  ///< the year of the results shown
     SurfaceTemperatureInputs inputs_;
     double averageWind_ = 0;
 };

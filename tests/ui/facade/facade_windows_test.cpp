@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "climate/hourly_file.h"
+#include "climate/hourly_year.h"
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -444,6 +446,26 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});
+
+    {  // The yearly sums take the site's year as it stands when they are worked out.
+        std::shared_ptr<const SVEBY16_ClimateClass> site;
+        SurfaceTemperatureDialog window([&site] { return site; }, nullptr);
+        window.inputs().yearly = true;
+        window.refresh();
+        EXPECT_EQ(numberIn(shownText(window, "ResText6")), 0) << "no hourly climate yet";
+        ClimateHours hours;  // sun at noon every day of a year at 0 °C
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= DaysOfMonthInYear(month, 2017); ++day)
+                for (int hour = 0; hour < 24; ++hour) {
+                    ClimateHour& at = hours.emplace_back(ClimateHour{month, day, hour});
+                    at.Windspeed = 5;
+                    at.humidity = 50;
+                    if (hour == 12) at.direct = at.diffuse = 300;
+                }
+        site = std::make_shared<const SVEBY16_ClimateClass>(hours);
+        window.refresh();
+        EXPECT_GT(numberIn(shownText(window, "ResText6")), 0) << "the year loaded meanwhile";
+    }
 
     // From the menu it stands beside the other windows.
     TestWorkspace workspace;
