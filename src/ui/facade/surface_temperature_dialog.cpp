@@ -100,22 +100,25 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(
         .named("Label2");
 
     QList<Form> groups = form().columns({1, 1});
-    const auto result = [this](int box) { return [this, box] { return results()[box]; }; };
+    // Each result stands in a box that can be typed over, but nothing reads what is typed there.
+    const auto result = [this](int box) {
+        return Bound<QString>([this, box] { return results()[box]; }, [](const QString&) {});
+    };
     // The sunlit and the shaded facade, windward, at the side and leeward
     Form sunlit = groups[0].group(Strings(30207));
-    sunlit.figure(Strings(30209), result(0)).named("ResText0");
-    sunlit.figure(Strings(30210), result(1)).named("ResText1");
-    sunlit.figure(Strings(30211), result(2)).named("ResText2");
+    sunlit.text(Strings(30209), result(0)).named("ResText0");
+    sunlit.text(Strings(30210), result(1)).named("ResText1");
+    sunlit.text(Strings(30211), result(2)).named("ResText2");
     Form shaded = groups[0].group(Strings(30208));
-    shaded.figure(Strings(30209), result(5)).named("ResText5");
-    shaded.figure(Strings(30210), result(4)).named("ResText4");
-    shaded.figure(Strings(30211), result(3)).named("ResText3");
+    shaded.text(Strings(30209), result(5)).named("ResText5");
+    shaded.text(Strings(30210), result(4)).named("ResText4");
+    shaded.text(Strings(30211), result(3)).named("ResText3");
     // The power that the sun's heating of the facade amounts to
     Form saving = groups[1].group(Strings(30212));
     // Beside the sunlit rows, windward, at the side and leeward.
-    saving.figure({}, result(6)).named("ResText6");
-    saving.figure({}, result(7)).named("ResText7");
-    saving.figure({}, result(8)).named("ResText8");
+    saving.text({}, result(6)).named("ResText6");
+    saving.text({}, result(7)).named("ResText7");
+    saving.text({}, result(8)).named("ResText8");
 }
 
 const SurfaceResults& SurfaceTemperatureDialog::results() {

@@ -465,6 +465,7 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
         site = std::make_shared<const SVEBY16_ClimateClass>(hours);
         window.refresh();
         EXPECT_GT(numberIn(shownText(window, "ResText6")), 0) << "the year loaded meanwhile";
+        EXPECT_NE(qobject_cast<QLineEdit*>(&control(window, "ResText0")), nullptr) << "results in boxes";
     }
 
     // From the menu it stands beside the other windows.
