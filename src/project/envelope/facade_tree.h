@@ -8,7 +8,9 @@
 //
 // Every level holds its children in a table of 256 slots with a count of its own. Reading an empty slot
 // makes the child there, named and numbered by its place; the count changes only where it is set or where
-// a child is appended. Children are held by value, so a copy of a level is a copy of everything below it.
+// a child is appended. Children are held by value, so a copy of a level is a copy of everything below it;
+// for the same reason no child points back to the level that holds it, since a copy would point into the
+// tree it was copied from. Whatever needs the holder is given it by the one that reached the child.
 
 #include <QSharedData>
 #include <QSharedDataPointer>

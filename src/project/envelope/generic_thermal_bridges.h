@@ -29,6 +29,8 @@ struct ThermalBridgeType_Class {
     bool operator==(const ThermalBridgeType_Class&) const = default;
 };
 
+/// A bridge is held by value in its set and does not point back to it: a copy of the set would point into
+/// the set it was copied from. A window that needs the set is given it beside the bridge.
 struct ThermalBridge_Class {
     QString BridgeName;
     ThermalBridgeType_Class Bridge;  ///< the bridge's own kind and size
