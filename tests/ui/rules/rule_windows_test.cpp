@@ -695,6 +695,7 @@ TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
         "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och "
         "installerad eleffekt för uppvärmning uppfylls.";
     EXPECT_EQ(cell(1, 0), "Inget krav");
+    EXPECT_EQ(shownText(window, "Label5"), "Energiprestanda uttryckt som primärenergital (EPpet)");
     EXPECT_EQ(cell(4, 3), "0,6");
     EXPECT_EQ(cell(0, 3), tight);
     EXPECT_TRUE(
@@ -808,6 +809,40 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Välj efter klimat"));
     EXPECT_TRUE(texts.contains("Ok") && texts.contains("Avbryt"));
+}
+
+// The free cooling's caption with its letters put in, and the factor's range with its two blanks, in every
+// language.
+TEST(RuleSettings, TheFreeCoolingIsSpeltRightAndTheFactorsRangeStandsAsWritten) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.rules.Version = 25; });
+    RuleSettingsDialog dialog(workspace, nullptr);
+    dialog.show();
+    const QStringList texts = captionsIn(dialog);
+    EXPECT_TRUE(texts.contains("Frikyla till kylanläggningen från egen anläggning")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Tal mellan  0,8 till 1,9"));
+}
+
+// Standard values are set only from boxes that each hold a figure: one refused is named and nothing is written.
+TEST(RuleSettings, StandardValuesAreSetOnlyWhenNoBoxIsRefused) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.rules.Version = 25; });
+    User user;
+    user.inDialog([](QDialog& dialog) {
+            type(dialog, "Primärenergifaktor_Text", "1,5");
+            dialog.findChild<QAction*>("MNUSet")->trigger();
+            type(dialog, "Primärenergifaktor_Text", "1,2");
+            type(dialog, "MyCool", "-5");
+            dialog.findChild<QAction*>("MNUSet")->trigger();  // refused: says which box
+            type(dialog, "MyCool", "0");
+            dialog.findChild<QAction*>("MNUGet")->trigger();
+            EXPECT_EQ(shownText(dialog, "Primärenergifaktor_Text"), "1,5") << "the values set before";
+            pressCancel(dialog);
+        })
+        .acknowledges();
+    editRuleSettings(nullptr, workspace);
+    EXPECT_EQ(user.messages.size(), 1);
 }
 
 // A limit that the rules do not set is told in the window's own Swedish, in every language.
