@@ -24,6 +24,19 @@ double SolarCellYear::yearly(int consumer) const {
     return sum / 1000;
 }
 
+void SolarCellYear::SetED_Hr_ThisUnit(int to) {
+    const SolarRow& from = row(to - 1);
+    SolarRow& into = row(to);
+    if (!from.hours.kept() || !into.hours.kept()) return;
+    constexpr int commonYear = 2015;
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+            for (int hour : hoursOfDay)
+                for (int consumer = 1; consumer <= 100; ++consumer)
+                    if (into.hours.slot(consumer) >= 0)
+                        into.hours(month, day, hour, consumer) = from.hours(month, day, hour, consumer);
+}
+
 namespace SolarCalendar {
 
 int NrOfDays(int month, int year) {

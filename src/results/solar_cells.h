@@ -130,6 +130,12 @@ struct SolarCellYear {
 
     /// The demand (row 0) or what field `row` (from 1) gave.
     const SolarRow& row(int row) const { return row == 0 ? demand : units.at(row - 1).delivered; }
+    SolarRow& row(int row) { return row == 0 ? demand : units.at(row - 1).delivered; }
+    /// What a row's fields made for local use in an hour. Nothing fills it: it reads 0 wherever asked.
+    float LocalProd(int, int, int, int, int) const { return 0; }
+    /// Copies the hours of row `row` - 1 into row `row`: the 365 days of a common year, consumers 1..100.
+    /// Nothing calls it.
+    void SetED_Hr_ThisUnit(int row);
     int rowCount() const { return static_cast<int>(units.size()) + 1; }
 
     /// All fields together over the year, kWh/m².

@@ -38,6 +38,8 @@ InternalUser_Class::InternalUser_Class(const Project& project, const Run& run)
         for (DayPart part : dayParts)
             for (int c : tempClasses) {
                 const ClassCooling& cooling = balance.Lv_ClassCoolTable(part, c);
+                // Both kinds are bought at the one cooling factor, so sharing the bought electricity by what
+                // each kind made gives each its own.
                 const float made = cooling.battery + cooling.water;
                 const float electricity = balance.coolingElectricity(part, c);
                 airCooling_(dayType)(part, c) = divideOr(electricity * cooling.battery, made);
@@ -60,6 +62,8 @@ InternalUser_Class::InternalUser_Class(const Project& project, const Run& run)
             for (Season season : seasons) {
                 loads_(dayType)(Lighting, part, season) = exchanged(LoadKind::Lighting, season).Ene(part);
                 loads_(dayType)(Equipment, part, season) = exchanged(LoadKind::Machines, season).Ene(part);
+                // The extra electricity users are given by the year; they draw it evenly over its hours.
+                // Left at 0 they would be missing from what the cells can cover, which would go as export.
                 loads_(dayType)(Extra, part, season) =
                     extra.Ene(part) / static_cast<float>(hoursPerYear(part));
             }

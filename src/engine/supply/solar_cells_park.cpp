@@ -36,7 +36,7 @@ void SolarCells_OneConsumer_Class::Set_Demand_24Hr(int Step, int Mon, int Day, i
             case 2: value = h <= 7 || h >= 19 ? Value2 : Value1; break;
             case -1: value = Value2 * std::sin(x * 4 * pi) + Value1; break;
             case -2: value = Value2 * std::sin((h + 12) / 23.0 * 2 * pi) + Value1; break;
-            default:
+            default:  // told to the caller, who keeps the project; the program goes on
                 throw Error(QString("Value %1 in fourth parameter are not implemented, in call to "
                                     "SolarCells_OneConsumer_Class.Set_Demand_24Hr")
                                 .arg(Variation));

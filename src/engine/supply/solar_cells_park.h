@@ -126,8 +126,9 @@ public:
     /// Makes and hands out the production of the days that `dayList(TempIndex)` names ("class;month-day;…")
     /// with `Calcmode` 1; other modes only move to those days.
     void DistrubutePower(const std::function<QString(int)>& dayList, int TempIndex, int Calcmode);
-    /// Hands out the production of the current hour, priority by priority: a priority that asks for more than
-    /// is left shares it in proportion to the demands, and what is left goes on to the next.
+    /// Hands out the production of the current hour of unit `SolarCellIndex`, priority by priority: a
+    /// priority that asks for more than is left shares it in proportion to the demands, and what is left goes
+    /// on to the next. A priority that asks for nothing gets nothing and takes nothing from the others.
     void DistrubSorarElectric(int SolarCellIndex, int WeekDayIndex, int DayIndex, int TempIndex);
 
     /// 1..365, without a leap day.

@@ -26,7 +26,9 @@ QColor useColour(int use) {
 /// A heat use is shown when the field serves it for every heater, or for the last place of the list.
 constexpr int lastHeater = 25;
 
-/// The uses that the first field serves, in the order of its priorities 1..12 and then of the uses.
+/// The uses that the first field of solar cells serves, wherever it stands in the list, in the order of its
+/// priorities 1..12 and then of the uses. The first place of the list may hold another unit, which serves
+/// none.
 std::vector<int> servedUses(const Run& run) {
     const std::vector<std::size_t> fields = solarCellFields(run);
     std::vector<int> served;
@@ -38,7 +40,9 @@ std::vector<int> servedUses(const Run& run) {
     return served;
 }
 
-/// Both diagrams: no legend, a black grid two wide at the scale's steps and a thin grey one between.
+/// Both diagrams: no legend, a black grid two wide at the scale's steps and a thin grey one between. Their
+/// axes are named as every diagram's are: the months or temperatures along the foot, the figures with their
+/// unit up the side at each step.
 void withTheirGrid(Chart& chart) {
     chart.legend = false;
     chart.gridColour = Qt::black;

@@ -202,7 +202,11 @@ void setPersonCount(LoadsDraft& draft, bool counted) {
         const float area = draft.roomArea(key.roomType), heat = loads.Lv_PersonVärmeValue;
         RoomLoads& day = loads.roomType(key.roomType).day(key.dayType);
         if (counted) day.persons = times(day.kind(key.kind).Lv_Load, area / heat);
-        if (area <= 0) continue;
+        // A room type without area has no persons per m²: its numbers stay as they stand.
+        if (area <= 0) {
+            if (!counted) day.kind(key.kind).Lv_Load = day.persons;
+            continue;
+        }
         if (!counted) day.kind(key.kind).Lv_Load = times(day.persons, heat / area);
         for (Season season : seasons)
             if (Shema* schedule = draft.schedules.LShema(key.schedule(season)))

@@ -20,8 +20,17 @@ FacadeGroup::FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup)
         {SameForAll, Strings(all)}, {SameOpposite, Strings(opposite)}, {PerFacade, Strings(each)}};
     if (!setup.offersOpposite) options.removeAt(1);
     form_.radios({}, {mode.get, change}, options, Qt::Horizontal).named(setup.name);
-    // South, east, west and north facade
-    form_.headings({Strings(336), Strings(337), Strings(338), Strings(339)});
+    // Each facade's value under its own heading, south, east, west and north; the two of opposite facades
+    // under the pair they stand for; the one for all facades without a heading.
+    QList<LiveText> headings;
+    for (Facade facade : facades)
+        headings << [mode = mode_, facade, pairs = setup.pairs] {
+            if (mode() == PerFacade) return Strings(336 + static_cast<int>(facade));
+            if (mode() == SameOpposite && leadingFacade(SameOpposite, facade) == facade)
+                return Strings(pairs[facade == Facade::South ? 0 : 1]);
+            return QString();
+        };
+    form_.headings(headings);
 }
 
 template <class Shown, class Stored, class MakeCell>
@@ -35,8 +44,8 @@ QList<QWidget*> FacadeGroup::cells(const std::function<Stored&(Facade)>& value, 
                                            value(facade) = static_cast<Stored>(typed);
                                            spread();
                                        }));
-        form_.bindings().enableIf(cells.last(),
-                                  [mode = mode_, facade] { return leadingFacade(mode(), facade) == facade; });
+        form_.bindings().showIf(cells.last(),
+                                [mode = mode_, facade] { return leadingFacade(mode(), facade) == facade; });
     }
     return cells;
 }

@@ -6,7 +6,8 @@
 #include "project/envelope/building.h"
 #include "ui/kit/form.h"
 
-/// Rows with a cell for each facade, of which one, two or all four are typed; the others follow those.
+/// Rows with a cell for each facade, of which one, two or all four are shown and typed; the others follow
+/// those.
 class FacadeGroup {
 public:
     struct Setup {
@@ -16,6 +17,8 @@ public:
         bool offersOpposite = true;  ///< two values can be chosen
         /// The texts of the three choices: one value for all facades, for opposite facades, for each facade.
         std::array<int, 3> choices{1932, 1931, 1933};
+        /// The headings of the two values for opposite facades: south with north, east with west.
+        std::array<int, 2> pairs{1943, 1942};
     };
 
     /// `mode` holds a FacadeInputMode.

@@ -17,7 +17,7 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     WallInputModes& modes = walls().Bl_Wall;
     // Wall area including windows; area per facade, or area
     addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area,
-              {.unit = "m²", .min = 0})
+              {.unit = "m²", .min = 0}, {1932, 1931, 1933}, {1970, 1942})
         .help(Strings(1975));
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
@@ -41,14 +41,16 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
 }
 
 Row WallDialog::addValues(Form form, const QString& name, std::array<int, 2> labels, FacadeInputMode& mode,
-                          float Wall::*quantity, const NumberOptions& options, std::array<int, 3> choices) {
+                          float Wall::*quantity, const NumberOptions& options, std::array<int, 3> choices,
+                          std::array<int, 2> pairs) {
     const auto value = [this, quantity](Facade facade) -> float& {
         return walls().Bv_Wall(facade).*quantity;
     };
     mode = modeThatFits(mode, value);
     // All facades get the south one's value; north gets south's and west east's.
-    FacadeGroup group(form, mode,
-                      {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : "", true, choices});
+    FacadeGroup group(
+        form, mode,
+        {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : "", true, choices, pairs});
     // One label while values are shared, another while each facade has its own
     const LiveText label = [&mode, labels] { return Strings(labels[mode == FacadeInputMode::PerFacade]); };
     return group.numbers(label, value, options).named(name);

@@ -52,9 +52,17 @@ QString coilCaption(Coil coil) {
     return Strings(30409);  // Limited power of the chilled beams
 }
 
-/// The working day's row keeps the keys of its captions; the weekend's, which repeats them, has none.
+/// The working day's row keeps the keys of its buttons; the weekend's, which repeats them, has none, so that
+/// no two controls in view share a key.
 QString keyed(const QString& caption, DayType dayType) {
     return dayType == Workday ? caption : plainText(caption);
+}
+
+/// This layout names the system types in its own words, the same in every language: 30421 "Inget
+/// Klimathållningssystem" to 30426 "Självdrag", by the type's code.
+QString optionCaption(SystemType type) {
+    if (type == Other) return plainText(captionOf(type));  // offered by no layout
+    return Strings(30421 + static_cast<int>(type));
 }
 
 /// A row title written downwards, one letter under the other.
@@ -128,8 +136,8 @@ void ClimateControl2018Dialog::addRow(DayType dayType) {
         .add(verticalTitle(dayType == Workday ? Strings(30403) : Strings(30404)), 1)
         .named(dayType == Workday ? "DayType_0" : "DayType_1")
         .visibleIf([this] { return draft().HVACDAY; });
-    addSystemTypes(side[1].group(Strings(3350)), dayType);   // Type of system
-    addTemperatures(side[2].group(Strings(1046)), dayType);  // Indoor temperature
+    addSystemTypes(side[1].group(Strings(30430)), dayType);   // Type of system
+    addTemperatures(side[2].group(Strings(30429)), dayType);  // Indoor temperature
     addPowerLimits(side[3], dayType);
 }
 
@@ -138,7 +146,7 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
     const Bound<int> chosen{[=, this] { return control(dayType).Bv_Systemval; },
                             [=, this](int code) { chooseType(dayType, static_cast<SystemType>(code)); }};
     for (SystemType option : Range<None, NaturalDraught>{}) {
-        QRadioButton* radio = bindings().radio({option, keyed(captionOf(option), dayType)}, chosen);
+        QRadioButton* radio = bindings().radio({option, optionCaption(option)}, chosen);
         // Pressing a type counts as a change, the type already chosen too.
         connect(radio, &QRadioButton::pressed, this, [this] {
             tickChangedValues();
@@ -146,30 +154,19 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         });
         form.add(radio)
             .named("SYSTEMVAL" + suffix + QString::number(static_cast<int>(option)))
-            .visibleIf([=, this] {
-                return option != None || control(dayType).Bv_Systemval == None ||
-                       workspace_.settings().ShowNoClimateSystem;
-            });
+            .visibleIf([=, this] { return option != None || workspace_.settings().ShowNoClimateSystem; });
     }
     // Edit the system's parameters…
     const auto ordered = [=, this] { return inOrder(draft(), dayType); };
-    QWidget* parameters = form.button(keyed(Strings(3351), dayType), [=, this] { editParameters(dayType); })
+    QWidget* parameters = form.button(keyed(Strings(30427), dayType), [=, this] { editParameters(dayType); })
                               .named("Setting" + suffix)
                               .visibleIf(ordered)
                               .control();
     bindings().watch(parameters, [=, this] {
         // Edit the details of %1
-        parameters->setToolTip(Strings(30405).arg(plainText(captionOf(control(dayType).Bv_Systemval))));
+        parameters->setToolTip(Strings(30405).arg(optionCaption(control(dayType).Bv_Systemval)));
     });
-    form.button(keyed(Strings(3253), dayType),  // Window airing…
-                [=, this] {
-                    WindowAiring& airing = draft().Fönsteröppningar;
-                    // The caption of the own limit weighs it against the project's lowest temperature of
-                    // the row's day type, not one typed here.
-                    const float lowest =
-                        workspace_.project().control(dayType).setPoints.Lv_MinTillatenTemp(Day);
-                    WindowAiringDialog(airing, lowest, this).editInto(airing);
-                })
+    form.button(keyed(Strings(30428), dayType), [this] { editAiring(); })  // Window airing
         .named("SettingWindows" + suffix)
         .visibleIf(ordered);
 }
@@ -255,7 +252,7 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
     // Limit the design power of the coils
     form.check(Strings(30406), {[=] { return limits().inUse; }, [=](bool on) { limits().inUse = on; }})
         .named("PowerLimit" + suffix);
-    Form group = form.group(Strings(3340))  // Limits of the design powers
+    Form group = form.group(Strings(30420))  // Limits of the design powers
                      .visibleIf([=] { return limits().inUse; });
     for (Coil coil : Coils{}) {
         const QString item = QString::number(static_cast<int>(coil) - 1);
@@ -271,12 +268,11 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                   },
                                   [=, this](double typed) {
                                       // What is typed over the design power of a working day's cap that is
-                                      // off is dropped; a weekend's box keeps it until one of its caps is
-                                      // switched.
+                                      // off is dropped; a weekend's box keeps it, one that is off until one
+                                      // of the weekend's caps is switched.
                                       if (limits().Bv_PowerLimitOn(coil) || dayType == Weekend)
                                           limits().Bv_PowerLimitValue(coil) = typed;
-                                      if (!limits().Bv_PowerLimitOn(coil) && dayType == Weekend)
-                                          typedWhileOff_.insert(coil);
+                                      if (dayType == Weekend) typedOnWeekend_.insert(coil);
                                   }};
         QWidget* box = group
                            .number(Strings(30410), value,  // The design value is
@@ -323,8 +319,8 @@ void ClimateControl2018Dialog::addFooter() {
         .named("ChangedValues")
         .visibleIf([this] { return offerChangedValues_; });
 
-    // Systems are saved and fetched from this layout too, so the footer lists the folder's system files as
-    // the first layout does.
+    // The folder's system files, a click on one offering its system; saving and fetching by name are the
+    // first layout's.
     addSystemFileControls(
         side[1], this, workspace_, [this] { return withDraft(); },
         [this](const Project& loaded) { takeSystemOf(loaded); }, false);
@@ -342,6 +338,24 @@ void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
     draft() = draftOf(loaded);
     noteChange();
     refresh();
+}
+
+void ClimateControl2018Dialog::editAiring() {
+    // Both rows open the same airing, which serves both day types; its own limit is weighed against the
+    // working day's lowest temperature in the project. This window waits while it is open, the main window
+    // does not.
+    const float lowest = workspace_.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day);
+    editBesideOpener<WindowAiringDialog>(
+        this,
+        [&] {
+            auto* airing = new WindowAiringDialog(draft().Fönsteröppningar, lowest, this);
+            airing->setWindowModality(Qt::WindowModal);
+            return airing;
+        },
+        [this](const WindowAiringDialog& airing) {
+            draft().Fönsteröppningar = airing.draft();
+            noteChange();
+        });
 }
 
 void ClimateControl2018Dialog::noteChange() {
@@ -441,7 +455,7 @@ bool ClimateControl2018Dialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ClimateControl2018Dialog::showsOwnValue(DayType dayType, Coil coil) const {
-    return hasOwnCap(dayType, coil) || (dayType == Weekend && typedWhileOff_.contains(coil));
+    return hasOwnCap(dayType, coil) || (dayType == Weekend && typedOnWeekend_.contains(coil));
 }
 
 void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
@@ -454,12 +468,14 @@ void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
         return;
     }
     // Switching a weekend cap fills its boxes anew: a cap switched on starts from the value that the
-    // project holds, or from the design power where it holds none.
+    // project holds, or from the design power where it holds none (−1). A value typed over a cap that is in
+    // force stays, as it would on the working day.
     for (Coil each : Coils{})
-        if (typedWhileOff_.erase(each) > 0) limits.Bv_PowerLimitValue(each) = designPower(each);
+        if ((each == coil || !limits.Bv_PowerLimitOn(each)) && typedOnWeekend_.erase(each) > 0)
+            limits.Bv_PowerLimitValue(each) = designPower(each);
     if (!switchedOn) return;
     const float stored = workspace_.project().control(Weekend).powerLimits.Bv_PowerLimitValue(coil);
-    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : designPower(coil);
+    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : -1;
 }
 
 bool inOrder(const ClimateControlDraft& draft, DayType dayType) {

@@ -46,6 +46,7 @@ private:
     /// The project as OK would leave it.
     Project withDraft() const;
     void takeSystemOf(const Project& project);
+    void editAiring();
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(Coil coil) const;
     void setLimit(DayType dayType, Coil coil, bool on);
@@ -64,8 +65,8 @@ private:
     /// day type is cooled by day, then what the user last made of the night's box.
     PerDayType<bool> nightDemandRemembered_{};
     std::optional<ClimateControlLayout> switchedTo_;
-    /// The weekend's caps that are off and have a value typed over their design power.
-    std::set<Coil> typedWhileOff_;
+    /// The weekend's caps whose boxes hold what the user typed since they were last filled.
+    std::set<Coil> typedOnWeekend_;
     /// OK commits the draft only while this is ticked; it is offered by the first change.
     bool changedValues_ = false;
     bool offerChangedValues_ = false;

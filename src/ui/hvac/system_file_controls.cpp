@@ -23,7 +23,7 @@ QStringList systemFiles(const ProgramSettings& settings) {
 }  // namespace
 
 void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std::function<Project()> shown,
-                           std::function<void(const Project&)> take, bool captioned) {
+                           std::function<void(const Project&)> take, bool full) {
     auto* files = new QListWidget;
     files->setObjectName("SystemFromFile");
     const auto list = [files, &workspace] {
@@ -53,10 +53,11 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     QObject::connect(files, &QListWidget::itemActivated, window, [=](QListWidgetItem* item) {
         if (!std::exchange(*doubled, false)) offer(item);
     });
-    if (captioned)
-        form.add(Strings(30413), files);  // System from file
-    else
+    if (!full) {
         form.add(files);
+        return;
+    }
+    form.add(Strings(30413), files);  // System from file
     // After a file was saved or fetched, the list shows the folder as it is now.
     form.button(Strings(32076),
                 [=, &workspace] {  // Save

@@ -95,6 +95,7 @@ SolarCellWindow::SolarCellWindow(Workspace& workspace, QWidget* parent)
         if (const Run* run = workspace_.run())
             exportWorkbook(this, workspace_, {solarCellSheet(*run, choices_)});
     });
+    // Shown: nothing else leads to the window's sheet.
     addButton(QString("Skriv ut"), [this] {
         print(this, workspace_, [this](PrintJob& job) {
             if (const Run* run = workspace_.run()) printSolarCells(job, *run, choices_);

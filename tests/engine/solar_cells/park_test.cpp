@@ -107,4 +107,34 @@ TEST(SolarPark, APriorityTakesWhatItNeedsAndSharesAShortfallByDemand) {
     EXPECT_EQ(unit.Myself().Produce(1, 3, 4, 12), 0);
 }
 
+TEST(SolarPark, APriorityThatAsksForNothingLeavesTheHourToTheNext) {
+    // Clearing the hour's production there would leave every later priority without, and take back what the
+    // priorities before were given.
+    Owner owner;
+    owner.sun = 10;  // 3 at noon
+    owner.priorities = {{1, 1}, {2, 2}, {3, 3}};
+    owner.demands = {{1, 1}, {2, 0}, {3, 1.5f}};
+    Solarcell_Class park(owner);
+    park.DistrubutePower([](int) { return QString("10;3-4"); }, 10, 1);
+    SolarCells_AllConsumer_Class& unit = park.SolarCell(1);
+    EXPECT_FLOAT_EQ(unit.OneConsumer(1)->Deliver(3, 4, 12), 1);
+    EXPECT_EQ(unit.OneConsumer(2)->Deliver(3, 4, 12), 0);
+    EXPECT_FLOAT_EQ(unit.OneConsumer(3)->Deliver(3, 4, 12), 1.5f);
+}
+
+TEST(SolarPark, AnHourIsHandedOutByTheUnitItIsAskedFor) {
+    Owner owner;
+    owner.priorities = {{1, 1}};
+    owner.demands = {{1, 2}};
+    Solarcell_Class park(owner);
+    park.AddSolarCell();
+    park.Actual_Month = 3;
+    park.Actual_Day = 4;
+    park.Actual_Hr = 12;
+    park.SolarCell(2).Myself().setProduce(0, 3, 4, 12, 5);
+    park.DistrubSorarElectric(2, 1, 1, 10);
+    EXPECT_FLOAT_EQ(park.SolarCell(2).OneConsumer(1)->Deliver(3, 4, 12), 2);
+    EXPECT_EQ(park.SolarCell(1).OneConsumer(1)->Deliver(3, 4, 12), 0) << "the first unit made nothing";
+}
+
 }  // namespace

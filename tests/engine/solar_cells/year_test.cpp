@@ -278,6 +278,50 @@ TEST_F(OfficeWithCells, MonthlyOperatingTimesSwitchWholeDaysOff) {
     EXPECT_EQ(users.GetPowerValue({}, 11), 0);
 }
 
+TEST_F(OfficeWithCells, TheExtraElectricityUsersDrawTheirYearEvenlyOverItsHours) {
+    // A user of 1 kW per 100 m² all year: 10 W/m² in every hour, day and night, in winter as in summer.
+    Project project = *run->inputs;
+    ExtraElUser user;
+    user.Effekt = project.building.Bv_Totalyta / 100;
+    user.Drifttid = 8760;
+    project.Bv_ExtraEl = {user};
+    const InternalUser_Class users(project, *run);
+    for (DayPart part : dayParts)
+        for (int month : {1, 7}) {
+            const SolarHour hour{
+                .summer = month == 7 ? 1.0f : 0, .month = month, .day = 10, .daysInMonth = 31, .part = part};
+            EXPECT_NEAR(users.GetPowerValue(hour, PropertyExtra) + users.GetPowerValue(hour, TenantExtra), 10,
+                        1e-3)
+                << month;
+        }
+}
+
+TEST(SolarCellYear, AYearOtherThan2016IsToldOnceByTheRun) {
+    for (auto [generation, told] :
+         {std::pair{SvebyGeneration::NormalYear, false}, {SvebyGeneration::TestYear2015, true}}) {
+        Project project = officeWithCells(true);
+        project.site.climate.SVEBY16_Generation = generation;
+        const ::Run run = calculate(project, göteborg(), {});
+        ASSERT_TRUE(run.solarCells);
+        EXPECT_EQ(run.warnings.count("ÅR 2015"), told ? 1 : 0);
+        EXPECT_FALSE(run.warnings.contains("ÅR 2016"));
+    }
+}
+
+TEST(SolarCellYear, ARowCopiedFromTheOneBeforeTakesACommonYearsHours) {
+    SolarCellYear year(3, true);
+    year.units.resize(1, SolarCellUnitYear(3, true));
+    year.demand.hours(3, 5, 10, PropertyLighting) = 1.5f;
+    year.demand.hours(2, 29, 10, PropertyLighting) = 2;
+    year.demand.hours(3, 5, 10, Total) = 7;
+    year.SetED_Hr_ThisUnit(1);
+    const SolarHourTable& copied = year.units[0].delivered.hours;
+    EXPECT_EQ(copied(3, 5, 10, PropertyLighting), 1.5f);
+    EXPECT_EQ(copied(2, 29, 10, PropertyLighting), 0) << "no leap day";
+    EXPECT_EQ(copied(3, 5, 10, Total), 0) << "consumers from 1";
+    EXPECT_EQ(year.LocalProd(1, 3, 5, 10, PropertyLighting), 0);
+}
+
 TEST(SolarCellYear, WeekendsReadTheirOwnLoadsOnlyWhenTheyAreCalculatedApart) {
     for (bool split : {false, true}) {
         const Project project = officeWithCells(true, split);

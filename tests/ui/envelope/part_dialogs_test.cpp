@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -44,6 +45,37 @@ TEST(WallDialog, FewerValuesOverwriteOnlyAfterYes) {
     click(dialog, "areaMode2");
     type(dialog, "area2", "70");
     EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "100", "70", "100"}));
+}
+
+TEST(WallDialog, EachWayOfEnteringShowsItsOwnBoxesUnderTheirHeadings) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    envelope.building.walls.Bv_Wall = {{100}, {50}, {50}, {100}};  // areas for opposite facades
+    WallDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const QString& name) {
+        QStringList boxes;
+        for (int index = 0; index < 4; ++index)
+            if (control(dialog, name + QString::number(index)).isVisible()) boxes << QString::number(index);
+        return boxes;
+    };
+    const auto headings = [&] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("Fasad")) texts << label->text();
+        return texts;
+    };
+    EXPECT_EQ(shown("area"), (QStringList{"0", "1"}));
+    EXPECT_EQ(shown("uValue"), QStringList{"0"});
+    EXPECT_EQ(headings(), (QStringList{"Söder Norr Fasader", "Öster Väster Fasader"}));
+    click(dialog, "uValueMode1");
+    EXPECT_EQ(shown("uValue"), (QStringList{"0", "1"}));
+    EXPECT_EQ(headings(), (QStringList{"Söder Norr Fasader", "Öster Väster Fasader", "Norr Söder Fasader",
+                                       "Öster Väster Fasader"}));
+    click(dialog, "areaMode2");
+    EXPECT_EQ(shown("area"), (QStringList{"0", "1", "2", "3"}));
+    EXPECT_EQ(headings().mid(0, 4),
+              (QStringList{"Söder Fasad", "Öster Fasad", "Väster Fasad", "Norr Fasad"}));
 }
 
 TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/ventilation_dialog.h"
+#include "ui/hvac/window_airing_dialog.h"
 #include "ui/kit/children_of_kind.h"
 
 namespace {
@@ -336,6 +338,89 @@ TEST_F(Layout2018, AWeekendCapStartsFromTheProjectsValueAndKeepsWhatIsTypedWhile
     EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Cooling), 7);
 }
 
+// A value typed over a weekend cap in force stays when another weekend cap is switched on; that one starts
+// from the design power, with two decimals, where the project holds no value of its own (−1).
+TEST_F(Layout2018, AWeekendCapTypedInForceStaysWhenAnotherIsSwitchedOn) {
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        PowerLimits& limits = project.control(Weekend).powerLimits;
+        limits.inUse = limits.Bv_PowerLimitOn(Coil::Heating) = true;
+        limits.Bv_PowerLimitValue(Coil::Heating) = 5;
+        limits.Bv_PowerLimitValue(Coil::Cooling) = -1;
+    });
+    const auto& cooling = workspace.run()->RunResult[Term::CoolMachEl].Eff;
+    const float design =
+        std::max(cooling(Day), cooling(Night)) * workspace.project().building.Bv_Totalyta / 1000;
+    in2018Layout(workspace, confirmed([&](QDialog& dialog) {
+                     type(dialog, "PowerLimit_Value_20", "9");
+                     click(dialog, "PowerLimit_On_21");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), "9");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_21"), formatFixed(design, 2));
+                 }));
+    const PowerLimits& limits = workspace.project().control(Weekend).powerLimits;
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 9);
+    EXPECT_TRUE(limits.Bv_PowerLimitOn(Coil::Cooling));
+    EXPECT_NEAR(limits.Bv_PowerLimitValue(Coil::Cooling), design, 0.005);
+}
+
+// The system types, the buttons beside them, the frames and the caps keep this layout's Swedish words in
+// every language.
+TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
+    const InEnglish english;
+    workspace.settings().ShowNoClimateSystem = true;
+    in2018Layout(
+        workspace, cancelled([](QDialog& dialog) {
+            const QStringList types{"Inget Klimathållningssystem", "CAV System",      "VAV System",
+                                    "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
+            for (int option = 0; option < 6; ++option)
+                EXPECT_EQ(shownText(dialog, "SYSTEMVAL_1" + QString::number(option)), types[option]);
+            EXPECT_EQ(control<QAbstractButton>(dialog, "Setting_1").text(), "Ändra &Parametrar i systemet");
+            EXPECT_EQ(control<QAbstractButton>(dialog, "SettingWindows_1").text(), "&Fönstervädring ");
+            QStringList frames;
+            for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>()) frames << frame->title();
+            EXPECT_TRUE(frames.contains("Typ av system"));
+            EXPECT_TRUE(frames.contains("Inomhus temperatur"));
+            EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
+            EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"), "Begränsad effekt på uppvärmningsbatteri");
+            EXPECT_EQ(shownText(dialog, "PowerLimit_On_11"), "Begränsad effekt på kylbatteri");
+            EXPECT_EQ(shownText(dialog, "PowerLimit_On_12"), "Begränsad effekt på kylbafflar");
+        }));
+}
+
+// "Inget Klimathållningssystem" is offered only while the setting says so, whichever type a row holds.
+TEST_F(Layout2018, NoSystemIsOfferedOnlyWhileTheSettingSaysSo) {
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        project.control(Weekend).Bv_Systemval = None;
+    });
+    workspace.settings().ShowNoClimateSystem = false;
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     EXPECT_FALSE(isShown(dialog, "SYSTEMVAL_20"));
+                     EXPECT_FALSE(isShown(dialog, "SYSTEMVAL_10"));
+                 }));
+}
+
+// Both airing buttons open the one airing of both day types, weighed against the working day's lowest
+// temperature. The layout waits while it is open; its OK brings the airing into the layout, and the layout's
+// OK into the project.
+TEST_F(Layout2018, BothAiringButtonsOpenTheOneAiringAndTheLayoutWaitsForIt) {
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        project.control(Workday).setPoints.Lv_MinTillatenTemp(Day) = 20;
+        project.control(Weekend).setPoints.Lv_MinTillatenTemp(Day) = 15;
+    });
+    in2018Layout(workspace, confirmed([](QDialog& layout) {
+                     click(layout, "SettingWindows_2");
+                     const QList<WindowAiringDialog*> shown = childrenOfKind<WindowAiringDialog>(&layout);
+                     ASSERT_EQ(shown.size(), 1);
+                     EXPECT_EQ(shown[0]->windowModality(), Qt::WindowModal);
+                     type(*shown[0], "Temp0", "18");  // the low temperature, above 15 but not above 20
+                     EXPECT_EQ(shownText(*shown[0], "tmode1"), Strings(1163));
+                     EXPECT_TRUE(pressOk(*shown[0]));
+                 }));
+    EXPECT_EQ(workspace.project().Fönsteröppningar.TempLow, 18);
+}
+
 // The rows' titles and the parameters' tool tip keep their Swedish words in every language, and the titles
 // stand only while the day types are apart. Pressing a type is a change, the type already chosen too.
 TEST_F(Layout2018, TheRowTitlesAndTheToolTipAreSwedishAndPressingTheChosenTypeIsAChange) {
@@ -348,8 +433,7 @@ TEST_F(Layout2018, TheRowTitlesAndTheToolTipAreSwedishAndPressingTheChosenTypeIs
                      EXPECT_FALSE(isShown(dialog, "ChangedValues"));
                      click(dialog, "SYSTEMVAL_11");  // constant flow, the type already chosen
                      EXPECT_TRUE(isShown(dialog, "ChangedValues"));
-                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(),
-                               " Ändra detaljer i " + plainText(captionOf(ConstantAirVolume)));
+                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(), " Ändra detaljer i CAV System");
                      click(dialog, "SplitWorkdayAndHoloday");
                      EXPECT_FALSE(isShown(dialog, "DayType_0"));
                      EXPECT_FALSE(isShown(dialog, "DayType_1"));

@@ -157,7 +157,7 @@ TEST_F(FlowWizardTest, TheStepsKeepTheirSwedishWordsAndNameThemselvesInTheTitleB
     EXPECT_EQ(advanced.count(), 1);
     EXPECT_THAT(
         captionsIn(*advanced.widget(0)),
-        testing::IsSupersetOf<QString>({Strings(27853), Strings(27869), Strings(27870), Strings(27871)}));
+        testing::IsSupersetOf<QString>({Strings(27814), Strings(27815), Strings(27869), Strings(27870)}));
     click(w, "AdvancedVVX0");
     EXPECT_FALSE(advanced.isVisible());
 }
@@ -268,7 +268,35 @@ TEST_F(FlowWizardTest, TheAirFlowPageKeepsItsSwedishTextsInEveryLanguage) {
     EXPECT_EQ(control<QCheckBox>(w, "OutdoorTempFlow").text(), "outdoor temp controlled airflow");
     EXPECT_EQ(shownText(*w.pageWindow(Page::AirFlow), "TimePeriod"), "Nattid");
     EXPECT_EQ(shownText(w, "NightInstuction"), "Vissa av värdena kan bara ändras i dagmenyn");
-    EXPECT_EQ(shownText(w, "Dayperiod"), "") << "the week is never split here";
+    EXPECT_EQ(shownText(*w.pageWindow(Page::AirFlow), "Dayperiod"), "") << "the week is never split here";
+}
+
+// The pages' labels of the system and the period hold only what the main form puts there: the period of the
+// supply air. The system's name stands on the main form alone. The advanced heat recovery's two boxes are
+// told by its two notes, with no labels of their own.
+TEST_F(FlowWizardTest, ThePagesLabelsHoldOnlyThePeriodThatTheMainFormGives) {
+    FlowWizard& w = opened(VariableAirVolume);
+    ASSERT_EQ(shownText(*w.findChild<QWidget*>("Page0"), "sysnamn"), Strings(3386));
+    click(w, "TwoPart");
+    click(w, "NightButtons0");  // the night's supply air
+    const QDialog& air = *w.pageWindow(Page::AirTemp);
+    EXPECT_EQ(shownText(air, "sysnamn"), "SYSTEM");
+    EXPECT_EQ(shownText(air, "Dayperiod"), "");
+    EXPECT_EQ(shownText(air, "TimePeriod"), "Nattid");
+    w.showPage(Page::FanType);
+    w.showPage(Page::HeatExchange);
+    for (const Page page : {Page::FanType, Page::HeatExchange}) {
+        const QDialog& window = *w.pageWindow(page);
+        for (const char* label : {"Dayperiod", "TimePeriod"})
+            EXPECT_EQ(shownText(window, label), "") << label;
+        EXPECT_FALSE(captionsIn(window).contains(Strings(3386)));
+        EXPECT_FALSE(captionsIn(window).contains(Strings(31591)));  // All day
+    }
+    EXPECT_EQ(shownText(*w.pageWindow(Page::HeatExchange), "sysnamn"), "");
+    const QStringList advanced = captionsIn(control<QTabWidget>(w, "AvanceradHR"));
+    EXPECT_FALSE(advanced.contains(Strings(27853)));  // Temperatur
+    EXPECT_FALSE(advanced.contains("Lägsta verkningsgrad"));
+    EXPECT_THAT(advanced, testing::IsSupersetOf<QString>({Strings(27869), Strings(27870)}));
 }
 
 TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {

@@ -75,6 +75,31 @@ TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSche
     EXPECT_EQ(shownText(dialog, "load20"), "2");
 }
 
+// Several room types: each zone's persons follow its own area. A room type without area keeps its numbers
+// when the persons are given in W/m² again; without a heat per person nothing is converted.
+TEST(LoadsDraft, PersonsPerZoneFollowTheZonesAreaAndAZoneWithoutAreaKeepsItsNumbers) {
+    LoadsDraft loads = plainLoads(3);
+    loads.loads.roomType(1).Lv_diff_area = 20;
+    loads.loads.roomType(2).Lv_diff_area = 80;
+    loads.loads.roomType(3).Lv_diff_area = 0;
+    loads.loads.roomType(1).load(Workday, Persons).Lv_Load.fill(10);
+    setPersonCount(loads, true);
+    const auto persons = [&](int room) {
+        return loads.loads.roomType(room).day(Workday).persons(day, Summer);
+    };
+    EXPECT_FLOAT_EQ(persons(1), 20);  // 10 W/m² × 200 m² / 100 W
+    EXPECT_FLOAT_EQ(persons(2), 40);  // 5 W/m² × 800 m² / 100 W
+    EXPECT_FLOAT_EQ(persons(3), 0);
+    loads.loads.roomType(3).day(Workday).persons.fill(7);
+    setPersonCount(loads, false);
+    EXPECT_FLOAT_EQ(loads.loads.roomType(1).load(Workday, Persons).Lv_Load(day, Summer), 10);
+    EXPECT_FLOAT_EQ(loads.loads.roomType(3).load(Workday, Persons).Lv_Load(day, Summer), 7);
+
+    loads.loads.Lv_PersonVärmeValue = 0;
+    EXPECT_THROW(setPersonCount(loads, true), Error);
+    EXPECT_FALSE(loads.loads.Lv_PersonAntal);
+}
+
 TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomTypeAndJoinedLosesItsLoads) {
     LoadsDraft loads = plainLoads(2);
     loads.loads.roomType(2).load(Workday, Machines).Lv_Load.fill(7);

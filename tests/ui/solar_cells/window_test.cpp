@@ -200,6 +200,16 @@ TEST(SolarCellProduction, BothDiagramsHaveNoLegendABlackGridAndYellowFields) {
         EXPECT_EQ(chart.categories[c - classes.low].isEmpty(), (c - classes.low) % 20 != 0) << c;
 }
 
+TEST(SolarCellProduction, TheUsesAreThoseOfTheFirstFieldOfCellsWhereverItStands) {
+    // The office's cells stand third in its list, after a heat pump and a boiler that serve no use.
+    TestWorkspace workspace;
+    const ::Run& run = *officeWithCells(workspace).run();
+    ASSERT_FALSE(run.inputs->HeatingSystem.units[0].isSolarCells());
+    const Chart chart = solarCellChart(run, {});
+    ASSERT_GT(chart.bars.size(), 1) << "the cells' production and the uses they serve";
+    for (int use = 1; use < chart.bars.size(); ++use) EXPECT_FALSE(chart.bars[use].name.isEmpty()) << use;
+}
+
 // The temperature diagram has its value axis at 0 °C, a short tick down at every second class and a black
 // base line after each field.
 TEST(SolarCellProduction, TheTemperatureDiagramHasItsAxisAtNoughtTicksAndABaseLine) {

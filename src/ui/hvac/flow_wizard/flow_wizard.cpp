@@ -52,6 +52,11 @@ private:
     FlowWizard& wizard_;
 };
 
+/// A label of a page that nothing fills: it is there, empty, and takes no room.
+void unfilledLabel(Form& form, const QString& name) {
+    form.add(form.bindings().label(QString())).named(name).visibleIf([] { return false; });
+}
+
 QLabel* bold(QLabel* label) {
     QFont font = label->font();
     font.setBold(true);
@@ -130,7 +135,6 @@ QDialog* FlowWizard::pageWindow(Page page) const { return windows_[static_cast<s
 
 void FlowWizard::showPage(Page page, int period) {
     if (page == Page::AirTemp) airTempPeriod_ = period;
-    if (page != Page::FlowControl) period_ = period;
     if (page == Page::AirFlow) {
         flow_.fromButton = period;
         fillFlowPage();
@@ -245,7 +249,9 @@ void FlowWizard::addMain() {
 
 void FlowWizard::addAirTemp() {
     Form form = addPage(Page::AirTemp, Strings(31575));  // Supply-air temperature
-    form.add(bindings().label([this] { return systemName(systemType()); }));
+    // The system's label keeps its word; the day period stays empty, the week is never split here.
+    form.add(bindings().label("SYSTEM")).named("sysnamn");
+    unfilledLabel(form, "Dayperiod");
     // This page names the day and the night part, and nothing for the whole day.
     form.add(
             bindings().label([this] { return airTempPeriod_ == 0 ? QString() : timePeriod(airTempPeriod_); }))
@@ -404,7 +410,9 @@ void FlowWizard::addFlowControl() {
 
 void FlowWizard::addFanType() {
     Form form = addPage(Page::FanType, Strings(31582));  // Type of fan system
-    form.add(bindings().label([this] { return timePeriod(period_); }));
+    // Its labels of the period are there, but nothing fills them.
+    unfilledLabel(form, "Dayperiod");
+    unfilledLabel(form, "TimePeriod");
     form.radios({}, fanTypeShown_,
                 {{Single, Strings(31579)}, {Two, Strings(31580)}, {Variable, Strings(31581)}})
         .named("FanTypeShown");
@@ -412,7 +420,10 @@ void FlowWizard::addFanType() {
 
 void FlowWizard::addHeatExchange() {
     Form form = addPage(Page::HeatExchange, Strings(31583));  // Heat recovery
-    form.add(bindings().label([this] { return systemName(systemType()); }));
+    // Its labels of the system and the period are there, but nothing fills them.
+    unfilledLabel(form, "sysnamn");
+    unfilledLabel(form, "Dayperiod");
+    unfilledLabel(form, "TimePeriod");
     form.radios({}, recoveryKind_, {{0, Strings(27809)}, {1, Strings(27810)}}, Qt::Horizontal)
         .named("AdvancedVVX");                                                     // Normal, Advanced
     form.number(Strings(27811), recoveryEfficiency_, {.unit = "%"}).named("Eff");  // Heat-recovery efficiency
@@ -427,10 +438,11 @@ void FlowWizard::addHeatExchange() {
     advanced.check(Strings(27812), recoveryChecks_[0]);  // Always run the heat recovery at full power
     advanced.check(Strings(27813), recoveryChecks_[1]);  // No heating after the heat recovery
     advanced.check(Strings(27814), recoveryChecks_[2]);  // Lowest allowed exhaust-air temperature
-    advanced.number(Strings(27853), recoveryLowTemp_, {.unit = "°C"});
+    // The two boxes are told by the notes under them.
+    advanced.number({}, recoveryLowTemp_, {.unit = "°C"});
     advanced.note(Strings(27869));  // The exhaust air is kept above it, so that the exchanger does not freeze
     advanced.check(Strings(27815), recoveryChecks_[3]);  // Lower efficiency with cold exhaust air
     advanced.radios({}, recoveryVariation_, {{0, Strings(27816)}, {1, Strings(27817)}});  // Static, Varying
-    advanced.number(Strings(27871), recoveryLowEfficiency_, {.unit = "%"});               // Lowest efficiency
+    advanced.number({}, recoveryLowEfficiency_, {.unit = "%"});
     advanced.note(Strings(27870));  // In cold weather the efficiency falls to this
 }

@@ -61,7 +61,8 @@ public:
     const QH5_2012_HVAC& settings() const { return draft().Hvac2012Project(dayType_); }
     SystemType systemType() const;
 
-    /// The pages close with the main form.
+    /// The pages close with the main form: what they hold is the main form's copy, which its Ok has carried
+    /// on or its Avbryt dropped.
     void done(int result) override;
 
 protected:
@@ -127,7 +128,6 @@ private:
     const Run* last_;
     std::array<Dialog*, 11> windows_{};  ///< each page's window, by `Page`; none for the main form
     Page page_ = Page::Main;
-    int period_ = 0;         ///< of the last page opened for a period
     int airTempPeriod_ = 0;  ///< of the supply-air page
     std::array<QString, 4> times_;
     FlowPage flow_;

@@ -27,6 +27,14 @@ namespace {
 
 constexpr int mostRoomTypes = 99;
 
+/// "[number of persons per zone]" on two lines, its last two words on the second.
+QString personsUnit() {
+    QString unit = Strings(16141);
+    const qsizetype last = unit.lastIndexOf(u' ');
+    if (const qsizetype at = last > 0 ? unit.lastIndexOf(u' ', last - 1) : -1; at > 0) unit[at] = u'\n';
+    return unit;
+}
+
 }  // namespace
 
 InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& workspace, QWidget* parent)
@@ -265,13 +273,13 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     Row load = addValueRow(
         values, QString(), kind, LoadRow::Load,
         within(spans::load,
-               {.unit = [counted] { return counted() ? Strings(16141) : "[W/m²]"; }, .decimals = 3}));
+               {.unit = [counted] { return counted() ? personsUnit() : "[W/m²]"; }, .decimals = 3}));
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
     if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons) {
         unit->setMinimumHeight(2 * unit->fontMetrics().lineSpacing());
         int widest = 0;
-        for (const QString& line : Strings(16141).split(u'\n'))
+        for (const QString& line : personsUnit().split(u'\n'))
             widest = std::max(widest, unit->fontMetrics().horizontalAdvance(line));
         unit->setMinimumWidth(widest);
     }
