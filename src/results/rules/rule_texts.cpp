@@ -144,7 +144,8 @@ QString unitOf(Requirement requirement) {
 
 QString actualText(const RuleCheck& check, Requirement requirement, int decimals, bool meanUToThousandths) {
     if (requirement == Requirement::MeanUValue && check.UM_Ärvärde < 0) return "-";
-    return formatFixed(verdictOn(check, requirement).actual, decimalsOf(requirement, decimals, meanUToThousandths));
+    return formatFixed(verdictOn(check, requirement).actual,
+                       decimalsOf(requirement, decimals, meanUToThousandths));
 }
 
 QString limitText(const RuleCheck& check, Requirement requirement, int decimals, bool meanUToThousandths) {

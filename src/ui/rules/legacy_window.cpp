@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 #include "climate/climate.h"
@@ -458,11 +458,10 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     QCheckBox* locked = bindings().check("Lås värdet", draft().powerFromHeatingSystem);
     locked->setObjectName("Edi0");
     // Each tick greys only its own field: greying the whole row would lock the tick with it.
-    const Row power =
-        form.number("Installerad eleffekt", draft().installedPower, {.unit = "kW", .min = 0})
-            .named("InstallPower")
-            .append(locked)
-            .visibleIf(powerRules);
+    const Row power = form.number("Installerad eleffekt", draft().installedPower, {.unit = "kW", .min = 0})
+                          .named("InstallPower")
+                          .append(locked)
+                          .visibleIf(powerRules);
     bindings().enableIf(power.control(), [this] { return !draft().powerFromHeatingSystem; });
     QCheckBox* editable = bindings().check("Edit", draft().areaEditable);
     editable->setObjectName("Edi1");
@@ -480,9 +479,10 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
         form.number("maxflöde vid DVUT", draft().designFlow,
                     {.unit = "l/s,m²",
                      .min = 0,
-                     .format = [this](double flow) {
-                         return draft().designFlowAsMean ? flowText(flow) : fieldText(flow);
-                     }})
+                     .format =
+                         [this](double flow) {
+                             return draft().designFlowAsMean ? flowText(flow) : fieldText(flow);
+                         }})
             .named("q")
             .append(same)
             .visibleIf([=] { return powerRules() && premises(); });
@@ -519,8 +519,7 @@ void LegacyRuleWindow::addShares(Form form) {
         .help(helpOf(7444));
     shares.note([this] { return report_.restCaption; }).named("LightPartFLabX");
     shares.note([this] { return report_.restCaption; }).named("AuxPartFLabX");
-    form.number("Egenproducerad kyla", draft().ownFreeCooling, {.unit = "kWh/m²"})
-        .named("MyCool");
+    form.number("Egenproducerad kyla", draft().ownFreeCooling, {.unit = "kWh/m²"}).named("MyCool");
 }
 
 LiveText LegacyRuleWindow::helpOf(int text) {

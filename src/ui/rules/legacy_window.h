@@ -48,10 +48,10 @@ private:
     LegacyChoices taken_;  ///< the choices as they were then
     LegacyReport report_;
     bool settingsShown_ = false;
-    bool printWait_ = false;      ///< the print command pauses for the developer
-    bool settingsTaken_ = false;  ///< the settings' OK was pressed: BBR 22 has its information too
-    QString lastHelp_;            ///< what the help box showed last
-    QTimer* helpTimer_ = nullptr; ///< closes a help ten seconds after it opened
+    bool printWait_ = false;       ///< the print command pauses for the developer
+    bool settingsTaken_ = false;   ///< the settings' OK was pressed: BBR 22 has its information too
+    QString lastHelp_;             ///< what the help box showed last
+    QTimer* helpTimer_ = nullptr;  ///< closes a help ten seconds after it opened
 };
 
 /// What the rules ask of premises or of dwellings under the chosen version, zone by zone.

@@ -61,9 +61,10 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
     const QString noFlowAddition = "Hustypen Hus mindre än 50m² har inget påslag av stort luftflöde";
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Energy),
               QStringList({"Hustypen Hus mindre än 50m² har grundvärde på 9999", noFlowAddition}));
-    EXPECT_EQ(limitExplanations(smallHouse, Requirement::Power),
-              QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt", noFlowAddition,
-                           "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)"}));
+    EXPECT_EQ(
+        limitExplanations(smallHouse, Requirement::Power),
+        QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt", noFlowAddition,
+                     "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)"}));
 }
 
 TEST(RuleTexts, ABlockOfLargeFlatsIsToldWhyAndByWhichFlatArea) {

@@ -21,8 +21,8 @@ TEST(StandardInput, CountsThePersonsOfTheFlatsBySource) {
     EXPECT_EQ(*personsPerFlat(2, 4), 4.4);
 }
 
-// The house holds the persons of the rows as shown: 0,333 flats of either of the smallest sizes at 1,16 persons
-// each show 0,39, and the house 0,78 persons, not 0,773.
+// The house holds the persons of the rows as shown: 0,333 flats of either of the smallest sizes at 1,16
+// persons each show 0,39, and the house 0,78 persons, not 0,773.
 TEST(StandardInput, TheHouseCountsThePersonsOfEachRowAsShown) {
     StandardInputChoices choices = flats(0, 0.333f, 0);
     choices.Bv_AntalLägenheter(1) = 0.333f;

@@ -1,11 +1,11 @@
 #include "ui/rules/legacy_window.h"
 #include <QApplication>
-#include <QRadioButton>
 #include <QEventLoop>
 #include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
-#include <QRegularExpression>
 #include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -401,8 +401,8 @@ TEST(LegacyRuleWindow, TheBoxesShowTheStoredFiguresAsTheyAre) {
     LegacyRuleWindow window(workspace, nullptr);
     window.show();
     window.showSettings();
-    for (const auto& [box, shown] : {std::pair{"LightPartFVal", "30,25"},
-                                     {"MyCool", "1,125"}, {"q", "0,5125"}, {"AvFlow", "0,6125"}})
+    for (const auto& [box, shown] :
+         {std::pair{"LightPartFVal", "30,25"}, {"MyCool", "1,125"}, {"q", "0,5125"}, {"AvFlow", "0,6125"}})
         EXPECT_EQ(shownText(window, box).toStdString(), shown) << box;
     click(window, "FlowSel0");  // the heating season's, from the run
     const QString mean = shownText(window, "AvFlow");
@@ -426,7 +426,8 @@ TEST(LegacyRuleWindow, NoFlowAdditionLeavesItsMiddleLineEmpty) {
     EXPECT_TRUE(printed.contains("[kWh/m²]")) << printed.toStdString();
 }
 
-// A help closes by itself ten seconds after it opened; the requirement panel stays once turned to the other kind.
+// A help closes by itself ten seconds after it opened; the requirement panel stays once turned to the other
+// kind.
 TEST(LegacyRuleWindow, AHelpClosesByItselfTenSecondsAfterItOpened) {
     TestWorkspace workspace;
     LegacyRuleWindow window(

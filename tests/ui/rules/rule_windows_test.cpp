@@ -370,8 +370,8 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                 // The limit of energy has as few decimals in the pop-up as in the panel; the mean U-value has
                 // three in the panel and two in the report.
                 if (QString(line) != "2") {
-                    EXPECT_TRUE(popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown
-                                                                                      : figure.section(' ', 0, 0)))
+                    EXPECT_TRUE(popUp.contains(
+                        QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
                         << popUp.toStdString();
                 }
                 // The installed power reaches its limit, which is within it for the report as for the check.
@@ -548,14 +548,15 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
     // The note follows the building's heating, not the factor: an electrically heated building says nothing.
     check.KylUppräkning = 1;
     check.Kyla_Kylmask_Water_ÄrVärde_Komp = 2;
-    EXPECT_EQ(ruleReport(check).sums[1].notes, QStringList{"El till kylmaskiner har multiplicerats med 1.875"});
+    EXPECT_EQ(ruleReport(check).sums[1].notes,
+              QStringList{"El till kylmaskiner har multiplicerats med 1.875"});
     check.settings.ElUppvärmt = true;
     EXPECT_TRUE(ruleReport(check).sums[1].notes.isEmpty());
 }
 
-// Under BBR 25 the heating says what the solar collectors give and nothing more; the solar cells of cooling are
-// named in the chosen language, as in the other sums; a limit the type does not have is still followed by the
-// lines of its additions; the mean U-value has two decimals, as every figure of the report.
+// Under BBR 25 the heating says what the solar collectors give and nothing more; the solar cells of cooling
+// are named in the chosen language, as in the other sums; a limit the type does not have is still followed by
+// the lines of its additions; the mean U-value has two decimals, as every figure of the report.
 TEST(RuleReport, UnderBbr25EachRowHasItsOwnWordsAndEveryFigureTwoDecimals) {
     const InEnglish english;
     RuleCheck check = primaryEnergyCheck();
@@ -820,11 +821,13 @@ TEST(RuleSettings, TheFreeCoolingIsSpeltRightAndTheFactorsRangeStandsAsWritten) 
     RuleSettingsDialog dialog(workspace, nullptr);
     dialog.show();
     const QStringList texts = captionsIn(dialog);
-    EXPECT_TRUE(texts.contains("Frikyla till kylanläggningen från egen anläggning")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Frikyla till kylanläggningen från egen anläggning"))
+        << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Tal mellan  0,8 till 1,9"));
 }
 
-// Standard values are set only from boxes that each hold a figure: one refused is named and nothing is written.
+// Standard values are set only from boxes that each hold a figure: one refused is named and nothing is
+// written.
 TEST(RuleSettings, StandardValuesAreSetOnlyWhenNoBoxIsRefused) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.rules.Version = 25; });
