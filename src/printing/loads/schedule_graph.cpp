@@ -68,19 +68,27 @@ TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-void drawTimeAxis(const Canvas& plot, bool titled) {
-    const double tick = tickLength / plot.mapping().unit().height();
+/// The graph's axes, ticks and labels are all drawn in one colour.
+TextStyle axisLabelStyle(Qt::Alignment align, double angle = 0) {
+    return {.colour = Qt::black, .align = align, .angle = angle};
+}
+
+/// The time axis stands `gap` pixels below the plot, with the hour ticks out of it.
+void drawTimeAxis(const Canvas& plot, bool titled, double gap) {
+    const double perPixel = 1 / plot.mapping().unit().height();
+    const double axis = -gap * perPixel, tick = tickLength * perPixel;
+    plot.line({0, axis}, {minutesPerDay, axis}, {Qt::black});
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
-        plot.line({hour * 60.0, 0}, {hour * 60.0, labelled ? -tick : -tick / 2}, {colours::axis});
+        plot.line({hour * 60.0, axis}, {hour * 60.0, axis - (labelled ? tick : tick / 2)}, {Qt::black});
         if (labelled)
-            plot.text({hour * 60.0, -tick}, QString::number(hour),
-                      labelStyle(Qt::AlignHCenter | Qt::AlignTop));
+            plot.text({hour * 60.0, axis - tick}, QString::number(hour),
+                      axisLabelStyle(Qt::AlignHCenter | Qt::AlignTop));
     }
     // Time of day [h]
     if (titled)
-        plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
-                  {0, lineHeight});
+        plot.text({minutesPerDay / 2, axis - tick}, Strings(16005),
+                  axisLabelStyle(Qt::AlignHCenter | Qt::AlignTop), {0, lineHeight});
 }
 
 }  // namespace
@@ -145,8 +153,10 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
     // The level axis stands a little left of the plot, with a short and a long tick out of it at each level.
     const double gap = tickLength / 2, shortTick = gap + tickLength / 2, longTick = gap + tickLength;
-    const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + longTick + tickLength;
-    const double below = timeTitle ? 2 * lineHeight : lineHeight + tickLength;
+    // The level labels begin at the left edge, after the level axis's title.
+    const double labelsLeft = margin + (levelTitle.isEmpty() ? 0 : lineHeight);
+    const double left = labelsLeft + labelWidth + longTick + tickLength;
+    const double below = gap + (timeTitle ? 2 * lineHeight : lineHeight + tickLength);
     const QRectF area =
         pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - below);
 
@@ -156,19 +166,18 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     // A fan's axis names its states, up to full speed.
     const double axisTop = schedule.Vag ? fanFullSpeed : levelAxis(schedule).top;
     plot.line({-gap * minutesPerPixel, 0}, {-gap * minutesPerPixel, axisTop}, {Qt::black});
-    plot.line({0, 0}, {minutesPerDay, 0}, {Qt::black});
     for (const auto& [level, text] : labels) {
-        plot.line({-shortTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
+        plot.line({-shortTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {Qt::black});
         if (!text.isEmpty())
-            plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter),
-                      {-longTick - tickLength, 0});
+            plot.text({0, level}, text, axisLabelStyle(Qt::AlignLeft | Qt::AlignVCenter),
+                      {labelsLeft - left, 0});
         if (!schedule.Vag)
-            plot.line({-longTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {colours::axis});
+            plot.line({-longTick * minutesPerPixel, level}, {-gap * minutesPerPixel, level}, {Qt::black});
     }
     if (!levelTitle.isEmpty())
         pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
-                    labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
-    drawTimeAxis(plot, timeTitle);
+                    axisLabelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
+    drawTimeAxis(plot, timeTitle, gap);
     return plot;
 }
 

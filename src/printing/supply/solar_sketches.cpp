@@ -20,14 +20,14 @@ QPointF P(double angle, int k) {
     return {std::cos(radians), std::sin(radians)};
 }
 
-/// The largest square of the canvas, from -1.6 to 1.6 both ways, with a title at its foot.
+/// The picture box: the largest square of the canvas above a strip for its title, from -2 to 2 both ways.
 Canvas sketchArea(const Canvas& canvas, const QString& title, bool upwards) {
-    constexpr double reach = 1.6;
-
+    constexpr double reach = 2;
+    constexpr double strip = 0.15;  // the title's height, of the box's side
+    const Canvas whole = canvas.fitted({1, 1 + strip}).scaled({0, 1, 0, 1 + strip});
+    whole.text({0.5, 1 + strip / 2}, title, caption);
     const double up = upwards ? 1 : -1;
-    const Canvas area = canvas.fitted({1, 1}).scaled({-reach, reach, up * reach, -up * reach});
-    area.text({0, -up * 1.46}, title, caption);
-    return area;
+    return whole.part({0, 0, 1, 1}).scaled({-reach, reach, up * reach, -up * reach});
 }
 
 }  // namespace
@@ -60,8 +60,11 @@ std::pair<QString, QString> sideNamesOf(double direction) {
 void DrawCompassDirection(const Canvas& canvas, double direction) {
     const Canvas area = sketchArea(canvas, Strings(5483), false);  // View from above
     // The compass points of the view from above are its own, the same in every language.
-    area.text({0, -1.18}, QString("Norr"), caption);
-    area.text({0, 1.18}, QString("Söder"), caption);
+    TextStyle atEdge = caption;
+    atEdge.align = Qt::AlignHCenter | Qt::AlignTop;
+    area.text({0, -2}, QString("Norr"), atEdge);
+    atEdge.align = Qt::AlignHCenter | Qt::AlignBottom;
+    area.text({0, 2}, QString("Söder"), atEdge);
 
     const auto p = [direction](int k) { return P(direction, k); };
     area.line(p(10), -p(10), edge);  // the long side, through the centre
@@ -82,11 +85,13 @@ void DrawCompassDirection(const Canvas& canvas, double direction) {
 void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
     const Canvas area = sketchArea(canvas, Strings(5480), true);  // View from the side
     const auto [front, back] = sideNamesOf(direction);
+    // At the edges, their tops 1320 of the box's 2415 twips from its top.
+    const double top = 2 - 4 * 1320.0 / 2415;
     TextStyle side = caption;
-    side.align = Qt::AlignLeft | Qt::AlignVCenter;
-    area.text({-1.5, -1.18}, front, side);
-    side.align = Qt::AlignRight | Qt::AlignVCenter;
-    area.text({1.5, -1.18}, back, side);
+    side.align = Qt::AlignLeft | Qt::AlignTop;
+    area.text({-2, top}, front, side);
+    side.align = Qt::AlignRight | Qt::AlignTop;
+    area.text({2, top}, back, side);
 
     const auto p = [tilt](int k) { return P(tilt, k); };
     area.line(p(10), -p(10), edge);  // the collector's surface

@@ -19,7 +19,7 @@ struct PeriodFlows {
     bool IndoorTempFlow = false;    ///< the flow follows the indoor temperature
     bool OnlyNightLowFlow = false;  ///< only the low flow runs at night
     /// Outdoor temperatures of the full flow and of the hygiene flow, °C.
-    Array<float, Range<1, 2>> ControlPoints{-20, 20};
+    Array<float, Range<1, 2>> ControlPoints{};
     bool operator==(const PeriodFlows&) const = default;
 };
 
@@ -27,17 +27,26 @@ enum class FanSpeeds { Single = 0, Two = 1, Variable = 2 };
 
 /// The flow settings of one day type in the layout of 2012. Neither stored nor calculated with: a project
 /// gets them from its system types whenever it is made or read, the climate-control draft carries a copy that
-/// its OK brings back, and the flow wizard edits a copy of the draft's that its own OK brings back.
+/// its OK brings back, and the flow wizard edits a copy of the draft's that its own OK brings back. A record
+/// made anew holds 0 everywhere until `SetFromOld` fills it.
 struct QH5_2012_HVAC {
-    PerDayPart<PeriodFlows> period{{.StartTimeHour = 8}, {.StartTimeHour = 18}};
+    PerDayPart<PeriodFlows> period;
     bool DiffDayAndNight = false;  ///< the two periods differ
     FanSpeeds Fantype = FanSpeeds::Single;
 
+    /// The day from 8, the night from 18, full flow at −20 °C and hygiene flow at 20 °C, and the fan type of
+    /// the system; all else 0.
     static QH5_2012_HVAC SetFromOld(const ClimateControl& control) {
-        if (control.Bv_Systemval == SystemType::VariableAirVolume) return {.Fantype = FanSpeeds::Variable};
+        QH5_2012_HVAC record;
+        record.period(DayPart::Day).StartTimeHour = 8;
+        record.period(DayPart::Night).StartTimeHour = 18;
+        for (PeriodFlows& flows : record.period) flows.ControlPoints = {-20, 20};
         const bool twoSpeeds =
             control.Bv_Systemval == SystemType::ConstantAirVolume && control.flows.Bl_TwoFlow;
-        return {.Fantype = twoSpeeds ? FanSpeeds::Two : FanSpeeds::Single};
+        record.Fantype = control.Bv_Systemval == SystemType::VariableAirVolume ? FanSpeeds::Variable
+                         : twoSpeeds                                           ? FanSpeeds::Two
+                                                                               : FanSpeeds::Single;
+        return record;
     }
     /// A fan type that none of the three names leaves the flow steps alone.
     void SetOldData(ClimateControl& control) const {

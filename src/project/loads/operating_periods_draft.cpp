@@ -24,12 +24,6 @@ OperatingRow sourceOf(const OperatingPeriodsDraft& draft, OperatingRow row) {
     return row;
 }
 
-CalendarDay inCalendar(CalendarDay date) {
-    date.month = std::clamp(date.month, 1, 12);
-    date.day = std::clamp(date.day, 1, DaysInMonth(date.month));
-    return date;
-}
-
 /// Both the start and the stop date belong to the period.
 int daysOfPeriod(int month, CalendarDay start, CalendarDay stop) {
     if (start.month == stop.month) return std::max(stop.day - start.day, 0) + 1;
@@ -38,6 +32,12 @@ int daysOfPeriod(int month, CalendarDay start, CalendarDay stop) {
 }
 
 }  // namespace
+
+CalendarDay inCalendar(CalendarDay date) {
+    date.month = std::clamp(date.month, 1, 12);
+    date.day = std::clamp(date.day, 1, DaysInMonth(date.month));
+    return date;
+}
 
 float OperatingPeriodsDraft::fullMonth(int month) const {
     return input == OperatingInput::Days ? DaysInMonth(month) : 100;

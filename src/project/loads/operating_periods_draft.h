@@ -35,6 +35,9 @@ void copyFollowedRows(OperatingPeriodsDraft& draft);
 
 void resetRow(OperatingPeriodsDraft& draft, OperatingRow row);
 
+/// The date moved into the year: the month into 1..12, then the day into that month.
+CalendarDay inCalendar(CalendarDay date);
+
 /// Enters a break, or the only period of operation, in days; both dates belong to it. A stop before the start
 /// counts as the start.
 void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,

@@ -246,7 +246,9 @@ void ClimateSheet::addDegreeHours(Form form, DegreeHourChoice& choice, bool fixe
         };
         return QList<LiveText>{part(0), part(1), part(2)};
     };
-    Row headings = form.headings({Strings(481), Strings(480), Strings(479)});  // Day, Night, Total
+    // Day, Night, Total. The third head is the numbered text that the result windows head their totals with
+    // too, "Totalt"; a numbered text has one wording, so the design word "Summa" gives way to it here.
+    Row headings = form.headings({Strings(481), Strings(480), Strings(479)});
     form.figures(Strings(476), figures(1), fixedKind ? "°C h" : "")
         .named(fixedKind && !heatingOnly ? "coolHours" : "degreeHours");
     form.figures(Strings(475), figures(24), fixedKind ? "°C d" : "")

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float lowest = -100;  ///< %
+constexpr int shownRows = 6;    ///< rows 0 to 5 of the table
 
 }  // namespace
 
@@ -33,17 +34,19 @@ AiringTableDialog::AiringTableDialog(AiringTable table, QWidget* parent)
 }
 
 bool AiringTableDialog::confirm() {
-    for (const float value : draft())
-        if (value < lowest) {
-            prompts().warn(Strings(1118));  // No value may lie below -100 %.
-            return false;
-        }
+    // The rows that the window shows; the last row of the table is not among them.
+    for (const DayPart part : dayParts)
+        for (int row = 0; row < shownRows; ++row)
+            if (draft()(part, row) < lowest) {
+                prompts().warn(Strings(1118));  // No value may lie below -100 %.
+                return false;
+            }
     return true;
 }
 
-void editAiringTable(QWidget* parent, Workspace& workspace) {
+void editAiringTable(QWidget* parent, Workspace& workspace, DayType dayType) {
     Project project = workspace.project();
-    if (AiringTableDialog(project.control(DayType::Workday).Lv_extrem, parent)
-            .editInto(project.control(DayType::Workday).Lv_extrem))
+    if (AiringTableDialog(project.control(dayType).Lv_extrem, parent)
+            .editInto(project.control(dayType).Lv_extrem))
         workspace.commit(project, Strings(30570));
 }

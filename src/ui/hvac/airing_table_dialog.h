@@ -17,5 +17,5 @@ protected:
     bool confirm() override;
 };
 
-/// The working day's table of the project; OK commits it.
-void editAiringTable(QWidget* parent, Workspace& workspace);
+/// The table of one day type of the project; OK commits it. The day type is the one that the caller shows.
+void editAiringTable(QWidget* parent, Workspace& workspace, DayType dayType);

@@ -147,6 +147,7 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
                             [=, this](int code) { chooseType(dayType, static_cast<SystemType>(code)); }};
     for (SystemType option : Range<None, NaturalDraught>{}) {
         QRadioButton* radio = bindings().radio({option, optionCaption(option)}, chosen);
+        radio->setToolTip(helpOf(option));
         // Pressing a type counts as a change, the type already chosen too.
         connect(radio, &QRadioButton::pressed, this, [this] {
             tickChangedValues();
@@ -166,17 +167,22 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         // Edit the details of %1
         parameters->setToolTip(Strings(30405).arg(optionCaption(control(dayType).Bv_Systemval)));
     });
-    form.button(keyed(Strings(30428), dayType), [this] { editAiring(); })  // Window airing
-        .named("SettingWindows" + suffix)
-        .visibleIf(ordered);
+    QWidget* airing = form.button(keyed(Strings(30428), dayType), [this] { editAiring(); })  // Window airing
+                          .named("SettingWindows" + suffix)
+                          .visibleIf(ordered)
+                          .control();
+    // Sets how far the windows are opened when it gets warm indoors. …
+    airing->setToolTip(Strings(3379));
 }
 
 void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     const QString suffix = dayType == Workday ? "_1" : "_2";
     const auto points = [=, this]() -> SetPoints& { return control(dayType).setPoints; };
     const auto cooled = [=](DayPart part) { return [=] { return isCoolingRequiredIn(points(), part); }; };
-    // From 100 °C on a temperature is a marker, and the row would vanish under the user's hands.
-    const NumberOptions temperature{.unit = "°C", .min = -99, .max = 99};
+    // The boxes take any number. From 100 °C on a highest temperature means no cooling in its day part, which
+    // hides its row, so that box takes what is typed once it is left, not while the user is typing in it.
+    const NumberOptions temperature{.unit = "°C"};
+    const NumberOptions highestTemperature{.unit = "°C", .applyOnLeave = true};
     const auto field = [&](DayPart part, PerDayPart<float> SetPoints::*temps, const QString& name,
                            bool wrongIf(const PartDisorder&)) {
         Bound<double> value{[=] { return (points().*temps)(part); },
@@ -186,10 +192,8 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
                                 if (temps == &SetPoints::Lv_BörTemp)
                                     points().Lv_BörTemp2(part) = static_cast<float>(typed);
                             }};
-        NumberField* box =
-            bindings().number(value, temps == &SetPoints::Lv_MinTillatenTemp
-                                         ? NumberOptions{.unit = "°C", .min = notSet, .max = 99}
-                                         : temperature);
+        NumberField* box = bindings().number(
+            value, temps == &SetPoints::Lv_MaxTillatenTemp ? highestTemperature : temperature);
         box->setObjectName(name + (part == Day ? "_Day" : "_Night") + suffix);
         if (temps != &SetPoints::Lv_MinTillatenTemp) bindings().showIf(box, cooled(part));
         bindings().watch(
@@ -207,40 +211,41 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         return box;
     };
 
+    // A box for the heating and one for the control by set-point would stand here hidden, shown by nothing:
+    // they are left out.
     form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
-    form.cells(Strings(3339),
-               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                      [](const PartDisorder& d) { return d.lowest; }),
-                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                      [](const PartDisorder& d) { return d.lowest; })},
-               "[°C]")
-        .help(Strings(3145));  // The heating keeps at least this temperature. …
+    Row lowestRow = form.cells(Strings(3339),
+                               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                                      [](const PartDisorder& d) { return d.lowest; }),
+                                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                                      [](const PartDisorder& d) { return d.lowest; })},
+                               "[°C]");
+    lowestRow.caption()->setToolTip(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
     // Air that no coil can cool has no demand.
     bindings().enableIf(dayDemand, [=, this] { return canBeCooled(control(dayType).Bv_Systemval); });
     QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
-    form.cells(Strings(3526),
-               {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-                      [](const PartDisorder& d) { return d.setPoint; }),
-                field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-                      [](const PartDisorder& d) { return d.setPoint; })},
-               "[°C]")
-        .help(Strings(3380))  // Cooling starts at this temperature. …
-        .visibleIf(anyCooled);
+    Row setPointRow = form.cells(
+        Strings(3526),
+        {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet", [](const PartDisorder& d) { return d.setPoint; }),
+         field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
+               [](const PartDisorder& d) { return d.setPoint; })},
+        "[°C]");
+    setPointRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3380));  // Cooling starts at this …
     // The demand boxes stand between the set-point and the highest temperature.
     form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
-    form.cells(Strings(3525),
-               {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                      [](const PartDisorder& d) { return d.highest; }),
-                field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                      [](const PartDisorder& d) { return d.highest; })},
-               "[°C]")
-        .help(Strings(3146))  // The cooling is sized so that this temperature is not exceeded.
-        .visibleIf(anyCooled);
+    Row highestRow = form.cells(Strings(3525),
+                                {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                                       [](const PartDisorder& d) { return d.highest; }),
+                                 field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                                       [](const PartDisorder& d) { return d.highest; })},
+                                "[°C]");
+    // The cooling is sized so that this temperature is not exceeded.
+    highestRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3146));
     form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C
         .named("BenNote" + suffix)
         .visibleIf([this] { return workspace_.project().rules.BenVersion > 0; });

@@ -39,11 +39,15 @@ QString filtersOf(SystemFileLayout layout) {
                : orAllFiles(filterOf(layout));
 }
 
-/// The climate-control windows keep their systems in the folder of climate-control systems, which then
-/// follows the folder the user ended in; the main window's command starts among the projects.
+/// The climate-control windows keep their systems in the folder of climate-control systems, which stays
+/// where it is whatever folder the user ends in, so that their list goes on showing it; the main window's
+/// command starts among the projects.
 FileType systemFileType(SystemFileLayout layout, QString filter) {
     FileType type{std::move(filter), "qhs"};
-    if (layout == SystemFileLayout::Dialog) type.folder = FileKind::ClimateControl;
+    if (layout == SystemFileLayout::Dialog) {
+        type.folder = FileKind::ClimateControl;
+        type.remembered = false;
+    }
     return type;
 }
 
@@ -167,10 +171,11 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
 
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,
                      SystemFileLayout layout, Messages* messages) {
+    // The climate-control windows read whatever file is chosen as one of their systems; its content tells
+    // whether it is one.
+    if (layout == SystemFileLayout::Dialog) return withDialogSystemFile(project, readFile(path));
     const QString name = namePart(path);
-    if (name.contains(".qhs", Qt::CaseInsensitive))
-        return layout == SystemFileLayout::Dialog ? withDialogSystemFile(project, readFile(path))
-                                                  : withSystemFile(project, readFile(path));
+    if (name.contains(".qhs", Qt::CaseInsensitive)) return withSystemFile(project, readFile(path));
     // The file cannot be interpreted.
     if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
     QStringList notices;
@@ -192,7 +197,8 @@ bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
     const FileType type = systemFileType(layout, filtersOf(layout));
     // Save system (the climate-control windows); Save climate-control system; failed to save it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22652) : Strings(14040);
-    // The main window's command says it failed also when no file was chosen.
+    // A save that fails is told, in the climate-control windows too, so that nobody takes the system for
+    // saved. The main window's command says it failed also when no file was chosen.
     if (!FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041)) &&
         layout == SystemFileLayout::MainWindow)
         Prompts(parent, title).warn(Strings(14041));

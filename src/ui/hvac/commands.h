@@ -31,8 +31,8 @@ void LoadClimateControlSystem(QWidget* parent, Workspace& workspace);
 /// dialog's. Each reads only its own.
 enum class SystemFileLayout { MainWindow, Dialog };
 
-/// `project` with the system of a system file or of another project. Throws when the file cannot be read.
-/// What the reading of another project tells on its way goes to `messages`.
+/// `project` with the system of a system file, or for the main window's layout of another project. Throws
+/// when the file cannot be read. What the reading of another project tells on its way goes to `messages`.
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,
                      SystemFileLayout layout = SystemFileLayout::MainWindow, Messages* messages = nullptr);
 /// Saves the system of `project` in a file that the user chooses. Gives whether it was saved.

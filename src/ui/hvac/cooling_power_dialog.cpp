@@ -40,6 +40,9 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     for (int text : {30501, 30502, 30503}) form().note(Strings(text));
     // The window's "?" has nothing to tell beyond the notes above it.
     addButton("?", [] {})->setObjectName("help");
+    // The program keeps no day type in force between its windows: with the day types apart, the user says
+    // here whose highest temperature by day is sought; otherwise it is the working day's, which holds for
+    // both.
     if (project.HVACDAY)
         form().choice(Strings(30508), dayType_,  // Day type
                       {{DayType::Workday, Strings(30509)}, {DayType::Weekend, Strings(30510)}});
@@ -76,9 +79,9 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     policy.setRetainSizeWhenHidden(true);
     progress_->setSizePolicy(policy);
     form().add(progress_);
-    // OK is for a temperature that a search left.
+    // OK takes the temperature that a search left; before any search it leaves the project as it is.
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
-    bindings().enableIf(ok, [this, idle, closed] { return idle() && found_ && !closed(); });
+    bindings().enableIf(ok, [idle, closed] { return idle() && !closed(); });
 }
 
 CoolingPowerDialog::~CoolingPowerDialog() { endWorker(); }

@@ -72,12 +72,14 @@ QString titleOf(PeriodKind kind) {
 
 PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent)
     : DraftDialog(titleOf(kind), period, parent) {
-    const NumberOptions date{.min = 1, .max = 31, .clamp = true};
+    // The dates keep what is typed; OK takes them into the calendar.
     form().headings({Strings(32763), Strings(32766)});  // Day; Month
-    // Start date
-    form().numbers(Strings(14144), {draft().start.day, draft().start.month}, date).named("start");
+    // Start date, up to the stop date
+    form()
+        .numbers(Strings(14144), {draft().start.day, draft().start.month}, {.unit = QStringLiteral("-")})
+        .named("start");
     // Stop date
-    form().numbers(Strings(14145), {draft().stop.day, draft().stop.month}, date).named("stop");
+    form().numbers(Strings(14145), {draft().stop.day, draft().stop.month}).named("stop");
     Form rows = form().group();
     for (OperatingRow row : FollowedRows{})
         rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
@@ -85,9 +87,8 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
 }
 
 bool PeriodDialog::confirm() {
-    const EnteredPeriod& period = draft();
-    if (std::pair(period.stop.month, period.stop.day) >= std::pair(period.start.month, period.start.day))
-        return true;
+    const CalendarDay start = inCalendar(draft().start), stop = inCalendar(draft().stop);
+    if (std::pair(stop.month, stop.day) >= std::pair(start.month, start.day)) return true;
     prompts().inform(Strings(32315));  // The stop date lies before the start date.
     return false;
 }
@@ -115,11 +116,13 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     Form table = form().group();
     QList<LiveText> headings;
     for (int month : months) headings << swedishShortMonthName(month);
-    table.headings(headings << Strings(32762));  // Total
-    table.heading(Strings(14136));               // Operation of the whole building in each calendar month
+    headings << Strings(32762);     // Total
+    table.heading(Strings(14136));  // Operation of the whole building in each calendar month
     for (OperatingRow row : OperatingRows{}) {
         // Operation of each load in each calendar month
         if (row == OperatingRow::Lighting) table.heading(Strings(14137));
+        // Each row has the months named over it.
+        table.headings(headings);
         addRow(table, row);
     }
 
@@ -164,10 +167,6 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
                           within(spans::share, {.decimals = 0}));
     total->setFixedWidth(total->fontMetrics().horizontalAdvance("0000") + 12);
     cells << total;
-    // days
-    const auto unit = [this] {
-        return draft().input == OperatingInput::Days ? Strings(32002) : QString("%");
-    };
 
     CanvasView* bars = boundDrawing(
         bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft(), operatingDays_, row); });
@@ -179,15 +178,14 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     following->setObjectName("Kopia" + number);
     // Reset to the original
     QPushButton* reset = bindings().button(Strings(14977), [=, this] { resetRow(draft(), row); });
-    form.cells(nameOf(row), cells, unit)
-        .named("TPart" + number + "_")
-        .append(bars)
-        .append(following)
-        .append(reset);
+    form.cells(nameOf(row), cells).named("TPart" + number + "_").append(bars).append(following).append(reset);
 }
 
 void OperatingPeriodsDialog::askForPeriod(PeriodKind kind) {
     if (!bindings().confirmFields()) return;
+    // A period is entered in days, so the boxes turn to days first, whatever the period dialog ends with.
+    changeInput(draft(), OperatingInput::Days);
+    bindings().refresh();
     if (!PeriodDialog(period_, kind, this).editInto(period_)) return;
     for (OperatingRow row : FollowedRows{})
         if (period_.rows(row)) enterPeriod(draft(), row, kind, period_.start, period_.stop);

@@ -22,6 +22,8 @@ QStringList systemFiles(const ProgramSettings& settings) {
 
 }  // namespace
 
+// The windows keep no panel of their own for administering system files: the one they could have is never
+// shown, so nothing reaches its list of systems fetched and saved in this run.
 void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std::function<Project()> shown,
                            std::function<void(const Project&)> take, bool full) {
     auto* files = new QListWidget;

@@ -71,6 +71,22 @@ QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns, QLi
     return boundList(bindings, columns, fixed, std::move(current), std::move(open));
 }
 
+QTreeWidget* selectableList(Bindings& bindings, const QList<ListColumn>& columns,
+                            std::function<QList<QStringList>()> rows, std::function<void(int)> picked) {
+    QTreeWidget* list = emptyList(columns);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (picked)
+        QObject::connect(list, &QTreeWidget::currentItemChanged, list, [=, &bindings](QTreeWidgetItem* item) {
+            const int row = list->indexOfTopLevelItem(item);
+            if (row >= 0) bindings.edit(list, [&] { picked(row); });
+        });
+    bindings.watch(list, [=, shown = QList<QStringList>()]() mutable {
+        const QSignalBlocker blocker(list);
+        if (QList<QStringList> now = rows(); now != shown) showRows(*list, columns, shown = std::move(now));
+    });
+    return list;
+}
+
 QTreeWidget* fixedTable(Bindings& bindings, const QList<ListColumn>& columns,
                         std::function<QList<QStringList>()> rows) {
     QTreeWidget* table = boundList(bindings, columns, std::move(rows), {[] { return -1; }, [](int) {}});

@@ -21,6 +21,12 @@ QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns,
 QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns, QList<QStringList> rows,
                        Bound<int> current, Action open = {});
 
+/// A list with columns that follows a draft, in which several rows can be selected as the platform lets one
+/// select them; the selection is left as it is while the rows keep their number. `picked` hears of each row
+/// that becomes the current one.
+QTreeWidget* selectableList(Bindings& bindings, const QList<ListColumn>& columns,
+                            std::function<QList<QStringList>()> rows, std::function<void(int)> picked = {});
+
 /// A table to read, not to choose from. It is large enough to show all its rows and columns.
 QTreeWidget* fixedTable(Bindings& bindings, const QList<ListColumn>& columns,
                         std::function<QList<QStringList>()> rows);

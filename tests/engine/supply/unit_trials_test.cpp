@@ -64,6 +64,30 @@ TEST_F(UnitTrials, AHeatPumpIsTriedOnTheWholeWeek) {
     EXPECT_NEAR(trial.meanHeatFactor(Radiators), 4, 1e-3);
 }
 
+// A pump set to unlimited may still hold the limit its power box last had: the year does not count it, and
+// neither does the test.
+TEST_F(UnitTrials, AnUnlimitedPumpIsTriedWithoutTheLimitItsPowerBoxLastHeld) {
+    PrimärEnergiUnits pump = pumpWithCop(4, 2);
+    pump.TypeNr = ProductionType::Unlimited;
+    pump.Limited = false;
+    const HeatPumpTrial trial = tryHeatPump(pump, *week());
+    const double hours = 2920 * 0.75;
+    EXPECT_GE(trial.powers[1].heatPower(Radiators), unlimitedPower) << "no highest power";
+    EXPECT_NEAR(trial.alone(Radiators), 12 * hours, 1)
+        << "all of the need, not the 8 kW of a 2 kW compressor";
+}
+
+// Electricity is counted in kWh, as the heat is, whatever amount of the fuel a kWh is: the mean heat factor
+// is heat over electricity.
+TEST_F(UnitTrials, TheElectricityIsTheCompressorsKwhWhateverTheFuelsEnergyContent) {
+    PrimärEnergiUnits pump = pumpWithCop(4, 2);
+    pump.Energy = 2;
+    const HeatPumpTrial trial = tryHeatPump(pump, *week());
+    const double hours = 2920 * 0.75;
+    EXPECT_NEAR(trial.electricity(All), (8 + 1 + 1) * hours / 4, 1);
+    EXPECT_NEAR(trial.meanHeatFactor(All), 4, 1e-3);
+}
+
 TEST_F(UnitTrials, ThePowersAreThoseOfThePumpForEachConsumerWhetherItServesItOrNot) {
     PrimärEnergiUnits pump = pumpWithCop(4, 2);
     pump.DoWater = 0;

@@ -160,3 +160,35 @@ TEST(PatternSketch, MidnightCutsTheLastSequenceAndTheMarksStandOutside) {
         EXPECT_NEAR(sketch->marks[at].second.y(), marks[at].second.y(), 1e-9) << at;
     }
 }
+
+// The axes, ticks and labels are all black. The level labels begin at the picture's left edge; the time axis
+// stands a little below the plot, with its ticks out of it downwards.
+TEST(ScheduleGraph, ItsAxesAndLabelsAreBlackWithTheLabelsAtTheEdgeAndTheTimeAxisBelowThePlot) {
+    Shema schedule = dayAndNightLevels(4, 1);
+    schedule.MaxEVärdeAuto = true;
+    Mapping plot;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) { plot = drawScheduleGraph(canvas, schedule, {}, false).mapping(); },
+        {560, 300}, 1);
+    // A line of one pixel may fall half on each of two rows: black then reads at most 128, and
+    // grey (96, 102, 110) at least 178.
+    const auto darkest = [&](int x, int fromY, int toY) {
+        int lightness = 255;
+        for (int y = fromY; y <= toY; ++y)
+            lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    const QPointF origin = plot.toPixels({0, 0}), top = plot.toPixels({0, 5});
+    const int bottom = static_cast<int>(std::lround(origin.y())), left = static_cast<int>(origin.x());
+    const int topRow = static_cast<int>(std::lround(top.y()));
+    EXPECT_LT(darkest(left - 5, topRow - 1, topRow + 1), 150) << "the long tick at 5 is black";
+    EXPECT_LT(darkest(static_cast<int>(plot.toPixels({30, 0}).x()), bottom + 1, bottom + 3), 150)
+        << "the time axis between two hour ticks, below the plot";
+    EXPECT_GT(darkest(static_cast<int>(plot.toPixels({30, 0}).x()), bottom + 4, bottom + 6), 200)
+        << "no tick between the hours";
+    int firstInk = -1;
+    for (int x = 0; x < left && firstInk < 0; ++x)
+        if (darkest(x, topRow - 6, topRow + 6) < 128) firstInk = x;
+    EXPECT_GE(firstInk, 7);
+    EXPECT_LE(firstInk, 11) << "the label 5 begins at the edge, after the margin";
+}

@@ -272,4 +272,15 @@ TEST(LineSplitting, CrossingsAndOverlaps) {
     }
 }
 
+TEST(PlanPoints, APointIsTheSameOnlyExactlyAndNeverInBetween) {
+    const PointClass point{.x = 1.5f, .Y = 2};
+    EXPECT_TRUE(point.SameAs(1.5f, 2));
+    EXPECT_FALSE(point.SameAs(1.5f, 2.0001f));
+    for (bool between :
+         {point.InBetween_X(0, 3), point.InBetween_Xvalue(0, 3), point.InBetweenAndOn_Xvalue(1.5f, 3),
+          point.InBetweenAndOn_X(0, 3), point.InBetween_Yvalue(0, 3), point.InBetween_Y(0, 3),
+          point.InBetweenAndOn_Yvalue(2, 3), point.InBetweenAndOn_Y(0, 3)})
+        EXPECT_FALSE(between);
+}
+
 }  // namespace

@@ -56,6 +56,12 @@ TEST(LevelClass, WholeMetresAndOddHeights) {
     SetAll(upsideDown, ofHeights({-3}), nullptr);
     EXPECT_EQ(upsideDown.LevelNr, 0);
     EXPECT_FALSE(upsideDown.Aktuell);
+    // Emptied, the list keeps its old levels until new ones are added over them.
+    reset(halves);
+    EXPECT_EQ(halves.LevelNr, 0);
+    EXPECT_EQ(halves.Level(2), 10);
+    AddHeight(halves, 0, 20, nullptr);
+    EXPECT_EQ(levelsOf(halves), (std::vector<int>{0, 20}));
 }
 
 }  // namespace

@@ -34,13 +34,22 @@ TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYearsOrNotGiven) {
     EXPECT_EQ(shownText(window, "Dates"), Strings(538));
 }
 
-// The window closes by "Avbryt", the climate data's own word for leaving it.
-TEST(ClimateDataWindow, ClosesByAvbryt) {
+namespace {
+
+/// The captions of the window on a project's climate, without stations of reference data.
+QStringList captionsOfTheWindow() {
     TestWorkspace workspace;
     ClimateLibClass libraries;
     ClimateDataWindow window(workspace.climate(), libraries, nullptr);
     window.show();
-    const QStringList captions = captionsIn(window);
+    return captionsIn(window);
+}
+
+}  // namespace
+
+// The window closes by "Avbryt", the climate data's own word for leaving it.
+TEST(ClimateDataWindow, ClosesByAvbryt) {
+    const QStringList captions = captionsOfTheWindow();
     EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
     EXPECT_FALSE(captions.contains("Stäng")) << captions.join(", ").toStdString();
 }
@@ -146,4 +155,13 @@ TEST(ClimateDataWindow, EachViewsBarShowsTheOtherTwo) {
     EXPECT_EQ(window.findChild<QTabWidget*>()->currentIndex(), 1);
     EXPECT_FALSE(captionsIn(*window.findChild<QTabWidget*>()->currentWidget()).contains(Strings(486)))
         << "the station list stands without a label";
+}
+
+// The energy view's source note is punctuated right.
+TEST(ClimateDataWindow, TheSourceNoteIsPunctuatedRight) {
+    const QStringList captions = captionsOfTheWindow();
+    EXPECT_TRUE(
+        captions.contains("Klimatdata för svenska orter med data från 1961 till 1990 (källa: SMHI Väder "
+                          "och Vatten 13/2000)"))
+        << captions.join('|').toStdString();
 }

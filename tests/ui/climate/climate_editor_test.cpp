@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -349,4 +350,18 @@ TEST(ClimateEditor, TheMonthShownStandsOutInLightRed) {
     };
     EXPECT_EQ(ground("Maj"), QColor(255, 192, 192));
     EXPECT_EQ(ground("Juni"), QApplication::palette().color(QPalette::Button));
+}
+
+// The editor's page of the climate file names each share in its caption, as the climate data window does,
+// and offers no boxes of shares that no figure would follow.
+TEST(ClimateEditor, ItsHourlyValuesNameTheirSharesAsTheClimateDataWindowDoes) {
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    editor.show();
+    const QStringList captions = captionsIn(editor);
+    for (const char* caption : {"Temp överskrids under 0,4%", "Temp överskrids under 1%",
+                                "Temp överskrids under 2%", "Temp överskrids under 99,6%"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    for (const QLineEdit* box : editor.findChildren<QLineEdit*>())
+        for (const char* share : {"0,4", "0.4", "98", "99,6", "99.6"}) EXPECT_NE(box->text(), share);
 }

@@ -12,6 +12,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/shade_pictures.h"
@@ -195,6 +196,25 @@ TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     WindowFiguresDialog whole(building, nullptr);
     whole.show();
     EXPECT_EQ(shownText(whole, "TotWinPart"), "10");
+}
+
+TEST(WindowDialog, TheSolarProtectionsHelpNamesBothTabsByTheirSwedishWords) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    Building building;
+    building.windows.Bl_Avskuggning(Facade::South) = true;  // the parameters' button shows
+    WindowDialog dialog(building, workspace, nullptr);
+    dialog.show();
+    const QStringList helps = helpsIn(dialog);
+    const auto found =
+        std::ranges::find_if(helps, [](const QString& help) { return help.contains("Avancerat"); });
+    ASSERT_NE(found, helps.end());
+    // A paragraph on what the parameters do, one line on each tab and the shares and limits, and the facades.
+    const QStringList paragraphs = found->split("<p>", Qt::SkipEmptyParts);
+    ASSERT_EQ(paragraphs.size(), 3) << found->toStdString();
+    EXPECT_EQ(paragraphs[1].count("<br>"), 4);
+    EXPECT_TRUE(paragraphs[1].contains("Standard lösningar") && paragraphs[1].contains("Egna"));
+    EXPECT_TRUE(paragraphs[2].contains("External shading"));
 }
 
 TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {

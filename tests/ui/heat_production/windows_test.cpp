@@ -489,3 +489,16 @@ TEST(FluidPowerCalculator, TheTwoUsesStandWithoutAFrameOrCaption) {
     EXPECT_EQ(control(calculator, "winter").property("text").toString(), Strings(10023));
     EXPECT_EQ(control(calculator, "summer").property("text").toString(), Strings(10022));
 }
+
+TEST(FluidPowerCalculator, ItsUnitListsReadTheSameInEveryLanguageWithTheKilowattInItsOwnLetters) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    CalculateMaxPFF_Class fluid;
+    FluidPowerDialog calculator(fluid, 1000, workspace.settings(), nullptr);
+    calculator.show();
+    QStringList entries;
+    for (const QComboBox* list : calculator.findChildren<QComboBox*>())
+        for (int index = 0; index < list->count(); ++index) entries << list->itemText(index);
+    for (const char* entry : {"l/s.m²", "m³/h", "kW", "W/m²"}) EXPECT_TRUE(entries.contains(entry)) << entry;
+    EXPECT_FALSE(entries.contains("KW"));
+}

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -370,7 +371,8 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
     workspace.settings().ShowNoClimateSystem = true;
     in2018Layout(
         workspace, cancelled([](QDialog& dialog) {
-            const QStringList types{"Inget Klimathållningssystem", "CAV System",      "VAV System",
+            // Spelled right, as in the other climate-control window.
+            const QStringList types{"Inget klimathållningssystem", "CAV-system",      "VAV-system",
                                     "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
             for (int option = 0; option < 6; ++option)
                 EXPECT_EQ(shownText(dialog, "SYSTEMVAL_1" + QString::number(option)), types[option]);
@@ -379,8 +381,8 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
             QStringList frames;
             for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>()) frames << frame->title();
             EXPECT_TRUE(frames.contains("Typ av system"));
-            EXPECT_TRUE(frames.contains("Inomhus temperatur"));
-            EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
+            EXPECT_TRUE(frames.contains("Inomhustemperatur"));
+            EXPECT_TRUE(frames.contains("Begränsningar i dimensionerande effekter"));
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"), "Begränsad effekt på uppvärmningsbatteri");
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_11"), "Begränsad effekt på kylbatteri");
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_12"), "Begränsad effekt på kylbafflar");
@@ -433,7 +435,7 @@ TEST_F(Layout2018, TheRowTitlesAndTheToolTipAreSwedishAndPressingTheChosenTypeIs
                      EXPECT_FALSE(isShown(dialog, "ChangedValues"));
                      click(dialog, "SYSTEMVAL_11");  // constant flow, the type already chosen
                      EXPECT_TRUE(isShown(dialog, "ChangedValues"));
-                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(), " Ändra detaljer i CAV System");
+                     EXPECT_EQ(control(dialog, "Setting_1").toolTip(), " Ändra detaljer i CAV-system");
                      click(dialog, "SplitWorkdayAndHoloday");
                      EXPECT_FALSE(isShown(dialog, "DayType_0"));
                      EXPECT_FALSE(isShown(dialog, "DayType_1"));
@@ -491,6 +493,65 @@ TEST_F(Layout2018, ADayTypeCooledByDayAloneOpensSoAndKeepsItsCoolingAtOk) {
                      EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
                  }));
     EXPECT_EQ(workspace.project().control(Workday).setPoints, before.control(Workday).setPoints);
+}
+
+// A day type whose set-point is not given is cooled where its highest temperature is a limit, as the year
+// sees it, and opens so.
+TEST_F(Layout2018, ADayTypeWithoutASetPointOpensCooledAndKeepsItsCoolingAtOk) {
+    workspace.change([](Project& project) {
+        SetPoints& points = project.control(Workday).setPoints;
+        points.Lv_MaxTillatenTemp.fill(26);
+        points.Lv_BörTemp.fill(notSet);
+        project.control(Workday).cooling.Bl_AC = project.control(Workday).cooling.Bl_ACnight = true;
+    });
+    const ClimateControl before = workspace.project().control(Workday);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
+                     EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Highest_Night_1").text(), "26");
+                     // The set-point that the layout's own control asks for.
+                     type(dialog, "Temp_CoolSet_Day_1", "24");
+                     type(dialog, "Temp_CoolSet_Night_1", "25");
+                 }));
+    const ClimateControl& after = workspace.project().control(Workday);
+    EXPECT_EQ(after.setPoints.Lv_BörTemp(Night), 25);
+    EXPECT_EQ(after.setPoints.Lv_MaxTillatenTemp, before.setPoints.Lv_MaxTillatenTemp);
+    EXPECT_TRUE(after.cooling.Bl_ACnight);
+}
+
+// The boxes take any number; 999 as the highest at night is no limit there, and the day keeps its cooling.
+TEST_F(Layout2018, A999TypedAsTheHighestAtNightIsNoLimitThereAlone) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     type(dialog, "Temp_Highest_Night_1", "999");
+                     EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
+                     type(dialog, "Temp_Lowest_Night_1", "-30");
+                 }));
+    const SetPoints& points = workspace.project().control(Workday).setPoints;
+    EXPECT_EQ(points.Lv_MaxTillatenTemp(Night), 999);
+    EXPECT_EQ(points.Lv_MinTillatenTemp(Night), -30);
+    EXPECT_TRUE(isCoolingRequiredIn(points, Day));
+}
+
+// Each system type and row explains itself in a tip, and the choice of no system stands only where the
+// settings offer it.
+TEST_F(Layout2018, TipsExplainTypesAndRowsAndNoSystemIsOfferedOnlyByTheSettings) {
+    workspace.settings().ShowNoClimateSystem = false;
+    workspace.change([](Project& project) { project.control(Weekend).Bv_Systemval = None; });
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     EXPECT_EQ(control<QRadioButton>(dialog, "SYSTEMVAL_10").toolTip(), Strings(3374));
+                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_21")
+                                     .toolTip()
+                                     .startsWith(Strings(3375) + "\n Väljs Behovsstyrd temperatur"));
+                     EXPECT_EQ(control<QRadioButton>(dialog, "SYSTEMVAL_22").toolTip(), Strings(3376));
+                     for (const char* name : {"SettingWindows_1", "SettingWindows_2"})
+                         EXPECT_EQ(control<QPushButton>(dialog, name).toolTip(), Strings(3379)) << name;
+                     QStringList tips;
+                     for (const QLabel* label : dialog.findChildren<QLabel*>()) tips << label->toolTip();
+                     for (int tip : {3145, 3146, 3380}) EXPECT_EQ(tips.count(Strings(tip)), 2) << tip;
+                     EXPECT_FALSE(isShown(dialog, "SYSTEMVAL_10"));
+                     EXPECT_FALSE(isShown(dialog, "SYSTEMVAL_20"));
+                 }));
 }
 
 TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
@@ -766,11 +827,46 @@ TEST_F(SystemFiles, TheFileDialogsStartAmongTheSystemsAndLeaveTheProjectsFolder)
         click(dialog, "Adm1");
     }));
     editClimateControl(user, workspace);
+    // Saving elsewhere leaves the folder of the systems, which the list shows, where it was.
     EXPECT_EQ(startedIn,
-              (QStringList{QDir(folder.path()).absolutePath(), QDir(elsewhere.path()).absolutePath()}));
+              (QStringList{QDir(folder.path()).absolutePath(), QDir(folder.path()).absolutePath()}));
+    EXPECT_EQ(workspace.settings().folders(FileKind::ClimateControl).Dir, folder.path());
     EXPECT_EQ(filters.value(0), "klimathållningssystem (*.qhs)");
     EXPECT_EQ(filters.value(1), "Alla filer (*)");
     EXPECT_EQ(workspace.settings().folders(FileKind::Project).Dir, projects);
+}
+
+TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath("vav.txt"), readFile(folder.filePath("vav.qhs")));
+    const QString locked = elsewhere.filePath("locked.qhs");
+    writeFile(locked, "old");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const auto picks = [](const QString& path) {
+        return [path](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
+            control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        };
+    };
+    QStringList fetchTold, saveTold;
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        User fetching;
+        fetching.inDialog(picks(elsewhere.filePath("vav.txt")));
+        click(dialog, "Adm1");
+        fetchTold = fetching.messages;
+        EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL2").isChecked());
+        User saving;
+        saving.inDialog(picks(locked)).acknowledges();
+        click(dialog, "Adm0");
+        saveTold = saving.messages;
+    }));
+    editClimateControl(user, workspace);
+    EXPECT_TRUE(fetchTold.isEmpty());
+    ASSERT_EQ(saveTold.size(), 1);
+    EXPECT_TRUE(saveTold[0].startsWith(Strings(14041))) << saveTold[0].toStdString();  // Failed to save
+    EXPECT_EQ(readFile(locked), "old");
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {

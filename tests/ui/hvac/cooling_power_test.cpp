@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <chrono>
 
 #include "engine/calculate.h"
@@ -85,6 +87,7 @@ TEST(CoolingPowerSearch, EndsOnTheCoolestTenthWhereThePowerSuffices) {
     const CoolingCalculation steady = [](const Project&) { return CoolingOutcome{5, -100}; };
     found = searchHighestTemperature(project, steady, DayType::Workday, 10);
     EXPECT_EQ(found.stop, SearchStop::Below0);
+    EXPECT_FLOAT_EQ(found.temperature(), 0);
     EXPECT_FALSE(found.closesSearch);
 
     // A fixed full flow gives way to the calculated one; and the user may stop at any step.
@@ -131,6 +134,41 @@ TEST(CoolingPowerSearch, OkCommitsTheTemperatureFoundAndCancelNothing) {
     findHighestIndoorTemperature(nullptr, workspace);
     EXPECT_EQ(workspace.project(), before);
     EXPECT_EQ(workspace.actions, QStringList{"Inomhustemperatur 2"});
+}
+
+// OK may be pressed before any search, and leaves the project as it is. A search runs with the calculated
+// design flow in place of a fixed full one, and its Cancel leaves the fixed one chosen.
+TEST(CoolingPowerSearch, OkBeforeAnySearchAndCancelAfterOneLeaveTheProject) {
+    TestWorkspace workspace;
+    const float needed = cooledOffice(workspace);
+    workspace.change([](Project& project) {
+        project.control(DayType::Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+    });
+    const Project before = workspace.project();
+    {
+        User user;
+        user.inDialog([](QDialog& dialog) {
+            EXPECT_TRUE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+            EXPECT_TRUE(pressOk(dialog));
+        });
+        findHighestIndoorTemperature(nullptr, workspace);
+    }
+    EXPECT_EQ(workspace.project(), before);
+    User user;
+    user.inDialog(cancelled([needed](QDialog& dialog) {
+        type(dialog, "kylmask", QString::number(needed, 'g', 9));
+        click(dialog, "opt1");
+        auto& search = static_cast<CoolingPowerDialog&>(dialog);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (search.searching() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(search.found());
+        EXPECT_EQ(search.found()->project.control(DayType::Workday).flows.Bl_UserFlowSel,
+                  DesignFlowChoice::Computed);
+    }));
+    findHighestIndoorTemperature(nullptr, workspace);
+    EXPECT_EQ(workspace.project(), before);
+    EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
 GALLERY_WINDOW(CoolingPowerSearch, new CoolingPowerDialog(workspace, nullptr))

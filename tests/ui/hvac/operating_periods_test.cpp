@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "support/gui/user.h"
 #include "ui/hvac/operating_periods_dialog.h"
@@ -28,4 +29,47 @@ TEST(OperatingPeriodsWindow, EveryCopyListOffersEveryRowAndTheTotalBoxAlwaysShow
     type(dialog, "TPart1_12", "7");
     EXPECT_EQ(shownText(dialog, "TPart1_12"), "95")
         << "the box can be typed in, and shows the total all the same";
+}
+
+// A period is entered in days: the boxes turn to days as the period window opens, and stay so when it is
+// cancelled. 40 % of January is 12 of its 31 days.
+TEST(OperatingPeriodsWindow, APeriodWindowTurnsTheBoxesToDaysEvenWhenItIsCancelled) {
+    OperatingPeriodsDialog dialog(OperatingPeriods(), nullptr);
+    dialog.show();
+    type(dialog, "TPart1_0", "40");
+    User user;
+    user.inDialog([](QDialog& period) { pressCancel(period); });
+    click(dialog, "Hole");
+    EXPECT_EQ(shownText(dialog, "TPart1_0"), "12");
+    EXPECT_EQ(shownText(dialog, "TPart1_1"), "28");
+    EXPECT_TRUE(control<QRadioButton>(dialog, "Inputdata1").isChecked());
+}
+
+// The dates keep what is typed, and OK takes a day past the month's end as its last day: an operating period
+// from the 40th of March, read as the 31st, to the 20th of May.
+TEST(OperatingPeriodsWindow, ADayPastTheMonthsEndIsItsLastDayAtOk) {
+    OperatingPeriodsDialog dialog(OperatingPeriods(), nullptr);
+    dialog.show();
+    User user;
+    user.inDialog([](QDialog& period) {
+        type(period, "start0", "40");
+        EXPECT_EQ(shownText(period, "start0"), "40");
+        type(period, "start1", "3");
+        type(period, "stop0", "20");
+        type(period, "stop1", "5");
+        click(period, "SelectIt1");
+        EXPECT_TRUE(pressOk(period));
+    });
+    click(dialog, "iland");
+    EXPECT_EQ(shownText(dialog, "TPart1_1"), "0");
+    EXPECT_EQ(shownText(dialog, "TPart1_2"), "1") << "the 31st of March";
+    EXPECT_EQ(shownText(dialog, "TPart1_3"), "30");
+    EXPECT_EQ(shownText(dialog, "TPart1_4"), "20");
+}
+
+TEST(OperatingPeriodsWindow, EachRowsResetIsSpeltRight) {
+    OperatingPeriodsDialog dialog(OperatingPeriods(), nullptr);
+    dialog.show();
+    EXPECT_EQ(captionsIn(dialog).count("Återställ original"), 9);
+    EXPECT_FALSE(captionsIn(dialog).contains("Återställ orginal"));
 }

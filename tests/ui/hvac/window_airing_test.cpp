@@ -55,4 +55,41 @@ TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsIn
     has(table, {"Fönsteröppningar", "Maskiner", "Dag", "Natt"});
 }
 
+// Their fixed words are spelled right, with a blank before a unit: "klimathållningssystemet",
+// "standardfallet", "temperaturdifferens", "Begränsad effekt", "BEN-krav" and " 22 °C", not
+// "klimathållningssytemet", "standarfallet", "temperaturdifferans", "Begränsat effekt", "BEN krav" and "22°C"
+// straight after the words.
+TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
+    // The captions of the climate-control window in Swedish: a hyphen after an abbreviation, a compound in
+    // one word, no capital within a caption.
+    const std::pair<int, const char*> captions[] = {{3353, "&Inget klimathållningssystem"},
+                                                    {3354, "&CAV-system"},
+                                                    {3355, "&VAV-system"},
+                                                    {1046, "Inomhustemperatur"},
+                                                    {3340, "Begränsningar i dimensionerande effekter"}};
+    for (const auto& [number, words] : captions) EXPECT_EQ(Strings(number), QString(words)) << number;
+    const InEnglish english;
+    TestWorkspace workspace;
+    const auto shown = [](QWidget& window) {
+        window.show();
+        return captionsIn(window).join('\n');
+    };
+    WindowAiring airing;
+    airing.TempLow = 22;
+    WindowAiringDialog airingDialog(airing, 21, nullptr);
+    const QString words = shown(airingDialog);
+    EXPECT_TRUE(words.contains("enligt klimathållningssystemet")) << words.toStdString();
+    EXPECT_TRUE(words.contains(Strings(1161) + " 22 °C")) << words.toStdString();  // as above, but not below
+    EXPECT_TRUE(words.contains("0.5 motsvarar") && words.contains("mitt i mellan")) << words.toStdString();
+    CoolingPowerDialog search(workspace, nullptr);
+    const QString searchWords = shown(search);
+    EXPECT_TRUE(searchWords.contains("QH5 utgår i standardfallet"));
+    EXPECT_TRUE(searchWords.contains("tryck på 'bestäm'") && !searchWords.contains("tryck på 'bestäm'."));
+    ExtraLossesDialog losses({.Bl_LossActive = true}, nullptr);
+    EXPECT_TRUE(shown(losses).contains("Fördelning efter temperaturdifferens ute och inne"));
+    EXPECT_EQ(Strings(30402), "(BEN-krav) Lägsta inomhustemperaturen 21 °C");
+    for (int coil : {30407, 30408, 30409})
+        EXPECT_TRUE(Strings(coil).startsWith("Begränsad effekt på ")) << coil;
+}
+
 }  // namespace

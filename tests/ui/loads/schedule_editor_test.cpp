@@ -92,6 +92,11 @@ void addChange(QDialog& editor, const Step& step) {
         editor, [&] { click(editor, "Lägg till en förändring"); }, step);
 }
 
+void openPattern(QDialog& editor, const Step& step) {
+    besideEditor<PatternDialog>(
+        editor, [&] { pickFromMenu(editor, 2270); }, step);
+}
+
 struct ScheduleEditor : testing::Test {
     ProgramSettings settings;
     PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
@@ -703,8 +708,8 @@ TEST(RegularPattern, AFansPartsAreTickedAmongItsStatesFromTheHygieneFlowToFullSp
     TestWorkspace workspace;
     ShemaGrupp schedules;
     User user;
-    user.inDialog([&user](QDialog& editor) {
-        user.inDialog([](QDialog& pattern) {
+    user.inDialog([](QDialog& editor) {
+        openPattern(editor, [](QDialog& pattern) {
             const QStringList captions = captionsIn(pattern);
             EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"));
             EXPECT_FALSE(captions.contains("Halvfart")) << "a fan of one speed";
@@ -718,7 +723,6 @@ TEST(RegularPattern, AFansPartsAreTickedAmongItsStatesFromTheHygieneFlowToFullSp
             EXPECT_FALSE(control<QCheckBox>(pattern, "Fan_a_2_0").isChecked());
             EXPECT_TRUE(pressOk(pattern));
         });
-        pickFromMenu(editor, 2270);
         const Shema& edited = static_cast<PowerSche&>(editor).draft();
         EXPECT_EQ(edited.Mat[1], (SchedulePoint{480, fanFullSpeed}));
         EXPECT_EQ(edited.Mat[2], (SchedulePoint{525, fanHygieneFlow}));
@@ -736,10 +740,8 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     addChange(editor, cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
     EXPECT_EQ(shown, "15:00");
 
-    user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));
-    pickFromMenu(editor, 2270);
-    user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
-    pickFromMenu(editor, 2270);
+    openPattern(editor, cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));
+    openPattern(editor, cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
     EXPECT_EQ(shown, "6");
 }
 
@@ -1064,8 +1066,7 @@ TEST_F(ScheduleEditor, RescalingRefusesANegativeBesideItsBox) {
 // A pattern of no sequences leaves its window open and the schedule as it was; any count may be typed, and
 // what does not fit the day is left out.
 TEST_F(ScheduleEditor, APatternOfNoSequencesIsIgnored) {
-    User user;
-    user.inDialog([&](QDialog& pattern) {
+    openPattern(editor, [&](QDialog& pattern) {
         EXPECT_TRUE(captionsIn(pattern).contains("avbryt"));
         type(pattern, "påsl", "0");
         EXPECT_FALSE(pressOk(pattern));
@@ -1073,7 +1074,6 @@ TEST_F(ScheduleEditor, APatternOfNoSequencesIsIgnored) {
         type(pattern, "påsl", "1000");
         EXPECT_TRUE(pressOk(pattern));
     });
-    pickFromMenu(editor, 2270);
     // From 08:00 a sequence an hour long until midnight: 16 of them, and the day's 18:00 after the last.
     EXPECT_EQ(editor.draft().Ntal(), 32);
     EXPECT_EQ(points[32].time, 23 * 60 + 45);
@@ -1151,4 +1151,117 @@ TEST(LoadSchedule, FromTheInternalLoadsItCountsTheDayTypesSchedules) {
     editLoadSchedule(nullptr, workspace, schedules, {.kind = ScheduleKind::Lighting, .roomType = 2}, loads);
     EXPECT_TRUE(labels.contains("Belysning på sommaren, eller hela året"))
         << labels.join(" | ").toStdString();
+}
+
+// The order question, the note of a fan without full speed and the rescaling window's words, spelt right.
+TEST(ScheduleTexts, TheEditorsWordsAreSpeltRight) {
+    ProgramSettings settings;
+    PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    editor.show();
+    editor.draft().Mat = {{0, 1}, {600, 4}, {500, 1}, {1440, 1}};
+    User user;
+    user.inDialog([](QDialog& question) {
+        EXPECT_EQ(question.windowTitle(), "Fel ordningsföljd");
+        pressCancel(question);
+    });
+    EXPECT_FALSE(pressOk(editor));
+
+    const auto captionsOf = [](const Shema& schedule) {
+        ScaleDialog scale(schedule, {"Effekt", "W/m²"}, nullptr);
+        scale.show();
+        return captionsIn(scale);
+    };
+    EXPECT_THAT(captionsOf(dayAndNightLevels(4, 1)),
+                testing::IsSupersetOf<QString>(
+                    {"Skala om schemat", "Maxvärdet på schemat är nu", "Minvärdet på schemat är nu"}));
+    EXPECT_THAT(captionsOf(dayAndNightLevels(2, 2)),
+                testing::IsSupersetOf<QString>({"Ställ in nytt värde", "Värdet på schemat är nu"}));
+
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User fanUser;
+    fanUser.acknowledges().inDialog([](QDialog& fanEditor) { pressCancel(fanEditor); });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 0, .halfSpeed = 1});
+    EXPECT_EQ(fanUser.messages, QStringList{"#error"});
+}
+
+// Adding in the graph view turns the lists' read-out from the interval to the change; Normal leaves it so.
+TEST_F(ScheduleEditor, AddingOrRemovingTurnsTheListsReadOutToTheChange) {
+    editor.show();
+    click(editor, "Mode1");
+    pickFromMenu(editor, 2274);
+    EXPECT_TRUE(control(editor, "twv3").isVisible());
+    EXPECT_FALSE(control(editor, "twv0").isVisible());
+    click(editor, "Mode0");
+    EXPECT_TRUE(control(editor, "twv3").isVisible());
+}
+
+// A fan schedule shows the flows at full and at half speed as they are handed over, half speed or not.
+TEST(FanSchedule, ShowsTheFlowsAtFullAndHalfSpeed) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User user;
+    user.inDialog([](QDialog& editor) {
+        EXPECT_EQ(shownText(editor, "Label12"), "50");
+        EXPECT_EQ(shownText(editor, "Label13"), "10");
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Workday, {.fullSpeed = 50, .halfSpeed = 10});
+}
+
+// Persons entered as a count are counted in the schedule too, in the editor that the viewer opens as well.
+TEST(LoadSchedule, PersonsEnteredAsACountAreCountedInTheirSchedule) {
+    TestWorkspace workspace;
+    InternalLoads loads = workspace.project().loads;
+    loads.Lv_PersonAntal = true;
+    ShemaGrupp schedules;
+    for (const Season season : {Season::Summer, Season::Winter}) {
+        User user;
+        QStringList captions;
+        user.inDialog([&](QDialog& editor) {
+            captions = captionsIn(editor);
+            editor.reject();
+        });
+        editLoadSchedule(nullptr, workspace, schedules, {DayType::Workday, ScheduleKind::Persons, season, 1},
+                         loads, {.Show_Ok = false, .mouseEdits = false});
+        EXPECT_TRUE(captions.contains("Personer [st]")) << captions.join(" | ").toStdString();
+    }
+}
+
+// Both lists select several rows, and keep them selected while the schedule is drawn again.
+TEST_F(ScheduleEditor, BothListsSelectSeveralRowsAndKeepThem) {
+    editor.show();
+    pickFromMenu(editor, 2274);
+    for (const char* name : {"Lista0", "Lista1"}) {
+        auto& list = control<QTreeWidget>(editor, name);
+        EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection) << name;
+        chooseRow(editor, name, 0);
+        list.topLevelItem(1)->setSelected(true);
+        editor.refresh();
+        EXPECT_EQ(list.selectedItems().size(), 2) << name;
+    }
+}
+
+// The pattern window leaves the editor's menus in use, and its OK writes into the schedule as it stands then.
+TEST_F(ScheduleEditor, ThePatternWindowLeavesTheMenusInUse) {
+    openPattern(editor, [&](QDialog& pattern) {
+        pickFromMenu(editor, 2274);
+        EXPECT_TRUE(control(editor, "Lista0").isVisible());
+        type(pattern, "påsl", "1");
+        EXPECT_TRUE(pressOk(pattern));
+    });
+    EXPECT_EQ(points[1], (SchedulePoint{480, 1}));
+    EXPECT_EQ(points[2], (SchedulePoint{525, 0}));
+}
+
+// A pattern of no sequences leaves the preview as it was; one of some draws them.
+TEST(RegularPattern, NoSequencesLeaveThePreviewAsItWas) {
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
+    dialog.show();
+    const auto preview = [&dialog] { return control(dialog, "Bild").grab().toImage(); };
+    const QImage four = preview();
+    type(dialog, "påsl", "0");
+    EXPECT_EQ(preview(), four);
+    type(dialog, "påsl", "2");
+    EXPECT_NE(preview(), four);
 }

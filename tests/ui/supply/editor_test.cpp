@@ -608,6 +608,26 @@ TEST_F(SupplyEditor, ANegativePowerIsRefused) {
     EXPECT_EQ(units()[0].heatPump.LimetedSourcePowerValue_v, before.heatPump.LimetedSourcePowerValue_v);
 }
 
+TEST_F(SupplyEditor, ACollectorAreaBelowNothingIsRefusedAndAnyWholeDirectionIsTaken) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    const float area = units()[1].solar.SolarArea;
+    edit(
+        [](QDialog& editor) {
+            type(editor, "SolarArea", "-5");
+            EXPECT_FALSE(pressOk(editor));
+            type(editor, "SolarArea", "0");
+            type(editor, "SolarDirection", "-32768");
+            type(editor, "SolarInClin", "32767");
+        },
+        [](User& user) { user.acknowledges(); });
+    EXPECT_NE(area, 0);
+    EXPECT_EQ(units()[1].solar.SolarArea, 0);
+    EXPECT_EQ(units()[1].solar.SolarDirection, -32768);
+    EXPECT_EQ(units()[1].solar.SolarInClin, 180);
+    edit([](QDialog& editor) { type(editor, "SolarDirection", "32767"); });
+    EXPECT_EQ(units()[1].solar.SolarDirection, 32767);
+}
+
 /// What is typed into the calculator of a source's power is there again the next time the editor opens it,
 /// also after Cancel.
 TEST_F(SupplyEditor, TheSourceCalculatorKeepsItsFiguresFromOneOpeningToTheNext) {
@@ -689,8 +709,9 @@ TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
         const QStringList shown = captionsIn(editor);
         for (const char* caption :
              {"Enheten är avstängd", "Enheten värmer alla enheter samtidigt", "Tappvarmvatten", "Fast pris",
-              "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning", "Höjdvinkel",
-              "Horisontavskärmning", "Skriv ut", "Ange", "Test på byggnad", "Inget köpt bränsle"})
+              "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning [grader]",
+              "Höjdvinkel [grader]", "Horisontavskärmning", "Solfångaryta", "[m²]", "Skriv ut", "Ange",
+              "Test på byggnad", "Inget köpt bränsle"})
             EXPECT_TRUE(shown.contains(caption)) << caption;
     });
 }
@@ -1353,6 +1374,11 @@ TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwn
                       .palette()
                       .color(QPalette::WindowText),
                   QColor(0x808080));
+
+    // The units stand in brackets after each row: five rows of powers, six of energies.
+    const QStringList captions = captionsIn(window);
+    EXPECT_EQ(captions.count("[kW]"), 5);
+    EXPECT_EQ(captions.count("[MWh]"), 6);
 
     click(window, "testAgain");
     EXPECT_EQ(tests, 2);

@@ -106,6 +106,25 @@ double offLine(QPointF point, const QLineF& line) {
     return std::abs(along.x() * to.y() - along.y() * to.x()) / line.length();
 }
 
+// On a canvas of 400 × 400, the box is the square above a title strip of 0.15 of its side.
+const double boxSide = 400 / 1.15;
+const QPointF boxCentre(200, boxSide / 2);
+
+TEST(SolarSketches, DrawTheirLinesOnAScaleFromMinusTwoToTwoAcrossTheBox) {
+    // The long side and the collector's surface are 2 long: half the box's side.
+    for (double angle : {0.0, 37.0, 90.0}) {
+        const Drawn above = recorded([&](const Canvas& c) { DrawCompassDirection(c, angle); });
+        const Drawn side = recorded([&](const Canvas& c) { DrawTiltSketch(c, angle, 0); });
+        for (const Drawn* drawn : {&above, &side}) {
+            ASSERT_FALSE(drawn->lines.empty());
+            const QLineF surface = drawn->lines[0].line;
+            EXPECT_NEAR(surface.length(), boxSide / 2, 0.01) << angle;
+            EXPECT_NEAR(surface.center().x(), boxCentre.x(), 1e-6);
+            EXPECT_NEAR(surface.center().y(), boxCentre.y(), 1e-6);
+        }
+    }
+}
+
 TEST(SolarSketches, TheSidesAreBlackFirstAndTheGlassLightBlueOverThemFourWide) {
     const QColor lightBlue(192, 192, 255);
     for (double direction : {0.0, 22.5, 137.0}) {
@@ -118,7 +137,7 @@ TEST(SolarSketches, TheSidesAreBlackFirstAndTheGlassLightBlueOverThemFourWide) {
         }
         // The long side runs through the centre, and the eight lines of the glass start on it.
         const QLineF longSide = above.lines[0].line;
-        EXPECT_NEAR(offLine(QPointF(200, 200), longSide), 0, 1e-6);
+        EXPECT_NEAR(offLine(boxCentre, longSide), 0, 1e-6);
         for (std::size_t i = 5; i < 13; ++i)
             EXPECT_NEAR(offLine(above.lines[i].line.p1(), longSide), 0, 1e-6) << i;
         EXPECT_GT(offLine(above.lines[4].line.p2(), longSide), 1) << "the middle line starts by the chord";

@@ -147,7 +147,8 @@ void WindowDialog::addShading(Form form) {
                 SolarProtectionDialog(shading, EnvelopeSurface::South, workspace_, this).editInto(shading);
             })
         .named("skf")
-        .help(Strings(2040))
+        .help(Strings(2040) + "\n\n" + Strings(2041) + Strings(2042) + '\n' + Strings(2043) + '\n' +
+              Strings(2044) + '\n' + Strings(2045) + '\n' + Strings(2046) + "\n\n" + Strings(2047) + '\n')
         .visibleIf([this] { return anyFacade(windows().Bl_Avskuggning); });  // only for shaded facades
     form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
                 [this] {  // Add BEN %1 behaviour-controlled shading

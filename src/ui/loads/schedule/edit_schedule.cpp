@@ -65,7 +65,8 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
                             key.dayType,  // Power
                             key.roomType,
                             differsOverYear(loads, key.dayType)};
-    // A local cooling unit's schedule is named by its title alone.
+    // A local cooling unit's schedule is named by its title alone: the editor is made afresh for each
+    // schedule, so there is no description of an earlier one for it to keep.
     if (!cooling) subject.description = withDayType(Strings(descriptionText(key, seasonal)));
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
     if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)

@@ -36,6 +36,7 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quant
     form().check(Strings(3445), pattern_.integrera).named("integrera");  // Keep earlier changes
     QWidget* preview =
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
+    preview->setObjectName("Bild");
     form().add(preview, 1);
     // Two equal levels make no pattern to show, and the window says so in its place.
     const Condition patterned = [this] { return pattern_.levels[0] != pattern_.levels[1]; };
@@ -65,25 +66,30 @@ void PatternDialog::addFanStates(const Shema& schedule) {
                 }};
             boxes << bindings().check(Strings(3422), ticked);  // State
         }
-        form().cells(Strings(part == 0 ? 2206 : 2205), boxes).named(part == 0 ? "Fan_a_1_" : "Fan_a_2_");
+        // The states are named over their columns only.
+        form().cells({}, boxes).named(part == 0 ? "Fan_a_1_" : "Fan_a_2_");
     }
 }
 
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
-    const std::optional<PatternSketch> sketch = patternSketch(pattern_);
+    // A pattern of no sequences leaves the preview as it was.
+    if (pattern_.påsl > 0) previewed_ = pattern_;
+    if (!previewed_) return;
+    const SchedulePattern& pattern = *previewed_;
+    const std::optional<PatternSketch> sketch = patternSketch(pattern);
     if (!sketch) return;
-    const auto levelText = [this](int part) {
-        const bool named = !draft().Vag || pattern_.stateTicked[part];
-        return named ? patternLevelText(draft(), pattern_.levels[part]) : QString();
+    const auto levelText = [this, &pattern](int part) {
+        const bool named = !draft().Vag || pattern.stateTicked[part];
+        return named ? patternLevelText(draft(), pattern.levels[part]) : QString();
     };
     drawPatternSketch(canvas, *sketch, {levelText(0), levelText(1)},
-                      {numberText(pattern_.minutes[0]), numberText(pattern_.minutes[1])});
+                      {numberText(pattern.minutes[0]), numberText(pattern.minutes[1])});
 }
+
+void PatternDialog::applyTo(Shema& schedule) const { applyPattern(schedule, pattern_); }
 
 bool PatternDialog::confirm() {
     // No sequences make no pattern, and the window stays open. One that begins at midnight or later adds
     // nothing to the day.
-    if (pattern_.påsl <= 0) return false;
-    applyPattern(draft(), pattern_);
-    return true;
+    return pattern_.påsl > 0;
 }

@@ -16,6 +16,9 @@ public:
     PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                   SchedulePattern* kept = nullptr);
 
+    /// Writes the pattern into `schedule`, as it stands when OK is pressed.
+    void applyTo(Shema& schedule) const;
+
 private:
     bool confirm() override;
     /// A fan's part is one of its states, ticked among boxes under their names.
@@ -25,4 +28,5 @@ private:
 
     SchedulePattern own_;
     SchedulePattern& pattern_;
+    mutable std::optional<SchedulePattern> previewed_;  ///< the pattern that the preview last showed
 };

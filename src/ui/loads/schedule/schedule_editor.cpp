@@ -26,11 +26,6 @@ Action PowerSche::opening() {
     return [this] { Tool(draft(), subject_.quantity, this).editInto(draft()); };
 }
 
-template <class Tool, class Kept>
-Action PowerSche::opening(Kept& kept) {
-    return [this, &kept] { Tool(draft(), subject_.quantity, this, &kept).editInto(draft()); };
-}
-
 PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
                      ProgramSettings& settings, QWidget* parent, EditorLook look)
     : DraftDialog(subject.title, schedule, parent),
@@ -76,7 +71,7 @@ void PowerSche::addPoints(Form form) {
     Form list(bindings(), new QWidget);
     list.widget()->layout()->setContentsMargins({});
     views->addWidget(list.widget());
-    skriv_lista(list, draft(), subject_.quantity, options_);
+    showChangeReadOut_ = skriv_lista(list, draft(), subject_.quantity, options_);
     bindings().watch(views, [this, views] { views->setCurrentIndex(listView_ ? 1 : 0); });
     form.add(views, 1);
 
@@ -113,8 +108,12 @@ void PowerSche::addPoints(Form form) {
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
-    // Where the graph only shows, the modes are offered all the same and change nothing. The mode chosen is
+    // Where the graph only shows, the modes are offered all the same and change no point. The mode chosen is
     // the red button, and the graph's mode label names it while the graph shows.
+    // The editor has no part selection and no entry of a point by its bare index: the panel of the one and
+    // the boxes of the other lie where no user reaches them, and the entry would set the count of points and
+    // a point by unchecked whole numbers, so that a count past the points would leave a schedule pointing
+    // beyond its own points. Points are entered through the table, the lists and the tools.
     auto* modes = new QWidget;
     modes->setObjectName("Mode");
     auto* row = new QHBoxLayout(modes);
@@ -126,8 +125,12 @@ void PowerSche::addGraph(Form form) {
     // menus ("&Tööriistad" and "&Tavaline"), and goes without.
     const QString key = currentLanguage() == swedishLanguage ? "&" : "";
     for (const auto& [tool, caption] : tools) {
-        QPushButton* button =
-            bindings().button(key + Strings(caption), [graph, tool] { graph->tool = tool; });
+        QPushButton* button = bindings().button(key + Strings(caption), [this, graph, tool] {
+            graph->tool = tool;
+            // Adding in the graph view, and removing, turn the lists' read-out to the change.
+            if ((tool == ScheduleTool::Add && !listView_) || tool == ScheduleTool::Remove)
+                showChangeReadOut_();
+        });
         button->setObjectName("Mode" + QString::number(static_cast<int>(tool)));
         bindings().watch(button, [button, graph, tool] {
             QPalette palette;
@@ -162,10 +165,12 @@ void PowerSche::addGraph(Form form) {
         })
         .named("means");
     if (!draft().Vag) return;
-    QString flows = fanSpeedName(draft(), fanFullSpeed) + ": " + withUnit(draft().VagHel);
-    if (hasHalfSpeed(draft()))
-        flows += "      " + fanSpeedName(draft(), fanHalfSpeed) + ": " + withUnit(draft().VagHalv);
-    form.note(flows);
+    // The flows at full and at half speed, as they were handed over.
+    auto* full = new QLabel(numberText(draft().VagHel));
+    full->setObjectName("Label12");
+    auto* half = new QLabel(numberText(draft().VagHalv));
+    half->setObjectName("Label13");
+    form.line({full, half});
 }
 
 void PowerSche::addArchiveMenu() {
@@ -192,11 +197,10 @@ void PowerSche::addArchiveMenu() {
     addEntry(files, Strings(2268), [this] { storeTemplateFile(); });
 }
 
-void PowerSche::addChange() {
-    // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
-    // stands then.
-    showBeside<ChangeDialog>(this, [this] {
-        auto* tool = new ChangeDialog(draft(), subject_.quantity, this, &lastChange_);
+template <class Tool, class Kept>
+void PowerSche::openBeside(Kept& kept) {
+    showBeside<Tool>(this, [this, &kept] {
+        auto* tool = new Tool(draft(), subject_.quantity, this, &kept);
         tool->setModal(false);
         connect(tool, &QDialog::accepted, this, [this, tool] {
             tool->applyTo(draft());
@@ -204,6 +208,18 @@ void PowerSche::addChange() {
         });
         return tool;
     });
+}
+
+void PowerSche::addChange() {
+    // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
+    // stands then.
+    openBeside<ChangeDialog>(lastChange_);
+}
+
+void PowerSche::openPattern() {
+    // The pattern window leaves the editor and its menus in use; its OK writes the pattern into the schedule
+    // as it stands then.
+    openBeside<PatternDialog>(lastPattern_);
 }
 
 void PowerSche::addOtherMenus() {
@@ -218,7 +234,7 @@ void PowerSche::addOtherMenus() {
     });
 
     QMenu* tools = addMenu(Strings(2269));  // Tools
-    addEntry(tools, Strings(2270), opening<PatternDialog>(lastPattern_));
+    addEntry(tools, Strings(2270), [this] { openPattern(); });
     if (!draft().Vag) addEntry(tools, Strings(2271), opening<ScaleDialog>());
 
     QMenu* view = addMenu(Strings(2272));  // View

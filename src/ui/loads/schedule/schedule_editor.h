@@ -57,12 +57,14 @@ private:
     void addGraph(Form form);
     void addArchiveMenu();
     void addOtherMenus();
+    /// Opens a tool beside the editor, which stays in use; the tool's OK writes into the schedule as it
+    /// stands then. The tool holds its inputs in `kept` from one opening to the next.
+    template <class Tool, class Kept>
+    void openBeside(Kept& kept);
     void addChange();
+    void openPattern();
     template <class Tool>
     Action opening();
-    /// The same for a tool that holds its inputs in `kept` from one opening to the next.
-    template <class Tool, class Kept>
-    Action opening(Kept& kept);
 
     void useTemplates(TemplateAction action);
     void copyFromProject();
@@ -76,6 +78,7 @@ private:
     ProgramSettings& settings_;
     ScheduleTemplates templates_;
     bool listView_ = false;
+    Action showChangeReadOut_;  ///< of the lists, in place of the interval's
     ScheduleOptions options_;
     QPointer<TemplateDialog> archiveShown_;
     LookupChoice lastLookup_;

@@ -190,7 +190,8 @@ void onPointerMove(QTreeWidget* list, std::function<void(QPoint)> moved) {
     list->viewport()->installEventFilter(watcher);
 }
 
-/// The line under `at`, or -1.
+/// The line under `at`, or -1. The list shows its rows at the height the platform gives them, so the row
+/// under the pointer is the one drawn there (a list that holds 18 rows over its height has the same).
 int lineAt(const QTreeWidget* list, QPoint at) {
     const QModelIndex index = list->indexAt(at);
     return index.isValid() ? index.row() : -1;
@@ -208,7 +209,7 @@ QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name,
 
 }  // namespace
 
-void skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, ScheduleOptions& options) {
+Action skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, ScheduleOptions& options) {
     Bindings& bindings = form.bindings();
     const auto state = std::make_shared<ListState>();
     const auto times = [&schedule, state] {
@@ -230,9 +231,10 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, 
         state->shown = 0;
         state->filled = true;
     };
-    // A click on a time does nothing: the times are read out by pointing at them.
-    QTreeWidget* timeList = boundList(bindings, {{}}, times, {[] { return -1; }, [](int) {}});
-    QTreeWidget* levelList = boundList(bindings, {{}}, levels, {[] { return -1; }, pickLevel});
+    // A click on a time only selects it: the times are read out by pointing at them. Both lists select
+    // several rows as the platform lets one select them.
+    QTreeWidget* timeList = selectableList(bindings, {{}}, times);
+    QTreeWidget* levelList = selectableList(bindings, {{}}, levels, pickLevel);
     timeList->setObjectName("Lista0");
     levelList->setObjectName("Lista1");
     // Pointing at a level tells it and shows the interval's read-out as it stands.
@@ -341,4 +343,5 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/, 
     // The interval's read-out shows from the start, with the boxes' first texts. The editor's running count
     // of points, which stays 0, is shown once the read-outs are filled.
     form.note([state] { return state->filled ? QString("0") : QString(); }).named("Tm");
+    return [state] { state->shown = 1; };
 }

@@ -541,7 +541,9 @@ const std::vector<Key>& testMenuCommands() {
         {"Parameterstudie byggnad", [](Panel& panel) { showBuildingStudy(&panel.window, panel.workspace); }},
         {"Parameterstudie uppvärmning",
          [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
-        {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
+        // Outside the climate-control windows no day type is shown: the working day's table.
+        {"Fönstervädring",
+         [](Panel& panel) { editAiringTable(&panel.window, panel.workspace, DayType::Workday); }},
         {"Sammanslagen värmeberäkning", showCombinedHeat},
         {"Energi per värmekälla", showUnitTotals},
         {"Konstantflödesmodell",

@@ -21,7 +21,7 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
         .number(Strings(20094), fluid.Flow)  // Flow
         .named("Flow")
         .append(bindings().choice(fluid.Flowsort,
-                                  {{LitresPerSecondAndArea, "l/s·m²"}, {CubicMetresPerHour, "m³/h"}}));
+                                  {{LitresPerSecondAndArea, "l/s.m²"}, {CubicMetresPerHour, "m³/h"}}));
     form().number(Strings(20095), fluid.High_temp, {.unit = "°C"});  // Before the heat pump
     form()
         .number(Strings(23960), fluid.High_temp_moister, {.unit = "%", .decimals = 0})  // Humidity before it
@@ -38,7 +38,8 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
     form()
         .figure(Strings(20100), [&fluid, floorArea] { return formatFixed(fluid.Calculate(floorArea), 2); })
         .named("result")  // Result
-        .append(bindings().choice(fluid.ResultSort, {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));
+        .append(bindings().choice(fluid.ResultSort,
+                                  {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));  // kW in its own letters
 
     // Where the result goes: no frame or caption round the two boxes.
     form().check(Strings(10023), draft().winter).named("winter");  // Winter

@@ -74,7 +74,7 @@ void addPowers(Form table, const HeatPumpTrial& trial) {
             cells << powerAndNeed(table.bindings(), power, need,
                                   QString("%1%2").arg(index).arg(static_cast<int>(cells.size())));
         }
-        table.cells(Strings(captions[index]), cells, "kW");
+        table.cells(Strings(captions[index]), cells, "[kW]");
     }
 }
 
@@ -83,7 +83,7 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
     const auto megawattHours = [](double energy) { return formatFixed(energy / 1000, 1); };
     const auto addRow = [&](int caption, HeatPumpTrial::Energies HeatPumpTrial::*energies) {
         const auto cell = [=](HeatConsumer consumer) { return megawattHours((tried->*energies)(consumer)); };
-        table.figures(Strings(caption), cellsOf(cell, true), "MWh");
+        table.figures(Strings(caption), cellsOf(cell, true), "[MWh]");
     };
     // Each consumer alone, on a row of its own; the sum is not one.
     const auto aloneRow = [&](int caption, HeatConsumer alone) {
@@ -91,7 +91,7 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
             if (consumer == All) return QString(alone == Ventilation ? "-" : "");
             return consumer == alone ? megawattHours(tried->alone(consumer)) : QString();
         };
-        table.figures(Strings(caption), cellsOf(cell, true), "MWh");
+        table.figures(Strings(caption), cellsOf(cell, true), "[MWh]");
     };
     const auto heatFactor = [tried](HeatConsumer consumer) {
         return formatFixed(tried->meanHeatFactor(consumer), consumer == All ? 1 : 2);
@@ -104,7 +104,7 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
         needs << greyFigure(table.bindings(), need);
         needs.back()->setObjectName("needEnergy" + QString::number(needs.size()));
     }
-    table.cells(Strings(5356), needs, "MWh");
+    table.cells(Strings(5356), needs, "[MWh]");
     aloneRow(5493, HotWater);                   // The heat pump's production for hot water only
     aloneRow(5492, Radiators);                  // for radiator heat only
     aloneRow(20129, Ventilation);               // for heating the ventilation air only

@@ -95,21 +95,20 @@ void printSheet(EnergiTillforsel& editor) {
 }
 
 void addPlacing(Form form, EnergiTillforsel& editor) {
-    // The page's captions are its own, the same in every language.
-    const QString degrees = "grader";
-    form.number([&editor] { return Strings(hasCellModel(editor.unit()) ? 20038 : 5441); },  // Area
-                editor.field(&Panel::SolarArea), {.unit = "m²", .min = 0})
+    // The page's captions are its own, the same in every language. An area below 0 m² would turn the losses
+    // into heat.
+    form.number(Strings(5441), editor.field(&Panel::SolarArea), {.unit = "[m²]", .min = 0})  // Collector area
         .named("SolarArea");
-    form.number(QString("Riktning"), directionBox(editor), {.unit = degrees, .min = -32000, .max = 32000})
+    form.number(QString("Riktning [grader]"), directionBox(editor), {.min = -32768, .max = 32767})
         .named("SolarDirection");
-    form.number(QString("Höjdvinkel"), tiltBox(editor), {.unit = degrees, .min = -32768, .max = 32767})
+    form.number(QString("Höjdvinkel [grader]"), tiltBox(editor), {.min = -32768, .max = 32767})
         .named("SolarInClin");
 
     QPushButton* horizon = form.bindings().button(QString("Ange"), [&editor] {
         editCollectorHorizon(&editor, editor.workspace(), editor.draft().collectorHorizon);
     });
     horizon->setObjectName("horizon");
-    form.choice(QString("Horisontavskärmning"), editor.field(&Panel::UseHorisont),
+    form.choice(QString("Horisontavskärmning"), editor.field(&Panel::UseHorisont),  // "horisont" with its t
                 {{HorizonChoice::None, Strings(805)},
                  {HorizonChoice::Building, Strings(806)},
                  {HorizonChoice::Collectors, Strings(807)}})

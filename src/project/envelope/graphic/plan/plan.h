@@ -50,6 +50,19 @@ struct PointClass {
     bool free = false;  ///< used by no body and no line: the next new point may take the entry
     std::vector<std::int16_t> cubeOwners;  ///< numbers of the bodies that use it
     std::vector<std::int16_t> lineOwners;  ///< numbers of the lines that end in it
+
+    /// Whether the point lies exactly at (`Xi`, `Yi`).
+    bool SameAs(float Xi, float Yi) const { return x == Xi && Y == Yi; }
+    // Whether the point lies between two values of a coordinate, with or without them: nothing asks, and
+    // each answers no.
+    bool InBetween_X(float, float) const { return false; }
+    bool InBetween_Xvalue(float, float) const { return false; }
+    bool InBetweenAndOn_Xvalue(float, float) const { return false; }
+    bool InBetweenAndOn_X(float, float) const { return false; }
+    bool InBetween_Yvalue(float, float) const { return false; }
+    bool InBetween_Y(float, float) const { return false; }
+    bool InBetweenAndOn_Yvalue(float, float) const { return false; }
+    bool InBetweenAndOn_Y(float, float) const { return false; }
 };
 
 /// A straight piece of wall between two points. It belongs to one facade, and so to one side of one body.

@@ -28,3 +28,6 @@ bool AddHeight(LevelClass& levels, float bottom, float top, Messages* messages);
 void createLevels(LevelClass& levels, const std::vector<CubeClass>& bodies);
 /// Adds every body's ground and top, then marks the slices; stops at a body that stands upside down.
 void SetAll(LevelClass& levels, const std::vector<CubeClass>& bodies, Messages* messages);
+/// Empties the list of levels; the levels and the marks of the slices stay as they were until overwritten.
+/// Nothing calls it: the model starts a new list instead.
+inline void reset(LevelClass& levels) { levels.LevelNr = 0; }
