@@ -6,6 +6,8 @@
 #include "core/indices.h"
 #include "core/units.h"
 
+/// Every reader of a project or system file keeps a stored value outside these three out, so no other reaches
+/// a window or a run.
 enum class DesignFlowChoice : std::int16_t { Computed = -1, ComputedUpToMax = 0, Max = 1 };
 
 /// The air-flow fields of the ventilation dialog. Support flows are the hygiene flows of natural draught.

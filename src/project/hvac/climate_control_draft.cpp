@@ -17,6 +17,10 @@ void copyWorkday(ClimateControlDraft& draft) {
         draft.schedules.Tilldela_PShema(fanScheduleKey(Weekend), *schedule);
 }
 
+/// What the system type asks for as the window opens: exhaust air and natural draught cannot cool, so they
+/// have no highest temperature; a variable flow or water-borne cooling cools by day, and without a highest
+/// temperature then gets the 22 °C that ticking "Krav på högsta tillåtna temperatur" gives. Both day types
+/// are settled at once, so that showing the other day type changes nothing.
 void followSystemType(ClimateControl& control) {
     const SystemType type = control.Bv_Systemval;
     if (isCoolingOptional(type)) return;
@@ -127,7 +131,12 @@ void commitDraft(ClimateControlDraft draft, Project& project) {
         const ClimateControl& before = project.control(dayType);
         if (control.Bv_Systemval == WaterBorneCooling && before.Bv_Systemval != WaterBorneCooling)
             control.cooling.Bl_AC = true;
-        if (!isUnusedCoolingKept(control.setPoints, before.setPoints)) completeSetPoints(control.setPoints);
+        // A highest temperature of 100 °C or more is no limit, and is written as 999 °C, the one that the
+        // calculation reads as none.
+        if (isUnusedCoolingKept(control.setPoints, before.setPoints))
+            control.setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
+        else
+            completeSetPoints(control.setPoints);
         deriveHygieneSfp(control);
         if (control != before) deriveFlows(control, draft.size);
         naturalDraught |= control.Bv_Systemval == NaturalDraught;
@@ -141,6 +150,10 @@ void commitDraft(ClimateControlDraft draft, Project& project) {
     // A changed system brings the leakage factor into step with the leakage, whatever the system type.
     if (naturalDraught || changed)
         project.building.leakage.Bv_Leakfakt = leakageFactor(project.building.leakage);
+    // The fan-detail record names a detailed fan of the library, which this window does not choose: it is
+    // compared with the project's, never written.
+    for (DayType dayType : dayTypes)
+        draft.control(dayType).fans.Bl_DetaljFan = project.control(dayType).fans.Bl_DetaljFan;
     project.control = draft.control;
     project.HVACDAY = draft.HVACDAY;
     project.freeHeat.SOLBELASTNING = draft.SOLBELASTNING;

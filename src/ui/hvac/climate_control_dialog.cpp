@@ -1,6 +1,9 @@
 #include "ui/hvac/climate_control_dialog.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -77,6 +80,7 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
     bindings().watch(coolingPower, [this, coolingPower] {
         coolingPower->setText(numberText(this->draft().control(DayType::Workday).cooling.Bv_KomCool));
     });
+    addHiddenControls();
     form()
         .note(Strings(14154))  // Parametrar för systemet är ändrade! …, the same in every language
         .named("FrameOfWarning")
@@ -104,6 +108,27 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
         workspace_.settings().Pl_VentEdition = 2017;
         reject();
     })->setObjectName("Command_2018_1");
+}
+
+/// Controls that the window holds out of sight and that nothing shows: the heating's box, ticked as the
+/// window opens while the working day's lowest temperature by day is above −100 °C, a second OK, a help
+/// button, "Styr &Parametrar", whose click does nothing, and an input box.
+void ClimateControlDialog::addHiddenControls() {
+    auto* heating = new QCheckBox(Strings(3466), this);  // Heating
+    heating->setObjectName("heaton");
+    heating->setChecked(draft().control(DayType::Workday).setPoints.Lv_MinTillatenTemp(Day) > -100);
+    auto* secondOk = new QPushButton(Strings(286), this);  // &OK
+    secondOk->setObjectName("OK1");
+    connect(secondOk, &QPushButton::clicked, buttonBox()->button(QDialogButtonBox::Ok), &QPushButton::click);
+    QToolButton* help = helpButton(Strings(302));  // There is no help text for this.
+    help->setParent(this);
+    help->setObjectName("hlp8");
+    auto* parameters = new QPushButton(Strings(3119), this);  // Control parameters
+    parameters->setObjectName("ChPara");
+    auto* input = new QLineEdit(this);
+    input->setObjectName("Indata");
+    for (QWidget* hidden : std::initializer_list<QWidget*>{heating, secondOk, help, parameters, input})
+        hidden->setVisible(false);
 }
 
 void ClimateControlDialog::addDayTypes() {
@@ -291,10 +316,20 @@ void ClimateControlDialog::addTemperatures(Form form) {
                 Qt::Horizontal)
         .named("Setpoint_on")
         .visibleIf(cooled);
-    form.numbers(Strings(3526), dayAndNight(&SetPoints::Lv_BörTemp), temperature)  // Cooling set-point
-        .named("setPoint")
-        .help(Strings(3380))  // Cooling starts at this temperature. It must lie …
-        .visibleIf([=] { return cooled() && bySetPoint(); });
+    // Each day part shows its set-point while it has one, also when the other day part has none.
+    const auto hasSetPoint = [this](DayPart part) {
+        const SetPoints& setPoints = control().setPoints;
+        return setPoints.Lv_BörTemp2(part) > -900 && setPoints.Lv_BörTemp(part) > -900;
+    };
+    Row setPoint =
+        form.numbers(Strings(3526), dayAndNight(&SetPoints::Lv_BörTemp), temperature)  // Cooling set-point
+            .named("setPoint")
+            .help(Strings(3380))  // Cooling starts at this temperature. It must lie …
+            .visibleIf([=] { return cooled() && (hasSetPoint(Day) || hasSetPoint(Night)); });
+    for (DayPart part : dayParts) {
+        QWidget* box = setPoint.control()->findChild<QWidget*>("setPoint" + QString::number(part == Night));
+        bindings().showIf(box, [=] { return hasSetPoint(part); });
+    }
 }
 
 void ClimateControlDialog::chooseType(SystemType chosen) {

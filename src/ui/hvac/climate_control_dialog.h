@@ -30,6 +30,7 @@ protected:
     bool confirm() override;
 
 private:
+    void addHiddenControls();
     void addDayTypes();
     void addSystemTypes(Form form);
     void addTemperatures(Form form);

@@ -58,6 +58,8 @@ QString systemAction() { return Strings(31501); }  // Klimathållningssystem, th
 namespace {
 
 void commitSystem(Workspace& workspace, const ClimateControlDraft& draft) {
+    // The flows' units stay with the project alone: a new project starts from the standard units, so no
+    // program setting keeps them for it.
     Project project = workspace.project();
     commitDraft(draft, project);
     workspace.commit(project, systemAction());

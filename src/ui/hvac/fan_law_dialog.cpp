@@ -1,5 +1,7 @@
 #include "ui/hvac/fan_law_dialog.h"
 
+#include <QLabel>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
@@ -15,6 +17,7 @@ namespace {
 
 bool isGiven(float sfp) { return sfp >= -990; }
 
+/// The flow is in l/s·m², and its caption says so.
 QString withFlow(const QString& caption, float flow) {
     return caption + " (" + formatFixed(flow, 1) + " " + flowUnit + ")";
 }
@@ -30,7 +33,9 @@ FanSettings byThisLaw(FanSettings fans) {
 
 FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flowTitle)
     : DraftDialog(Strings(14088), std::move(control), parent) {  // Specifik Fläkteleffekt ( SFP )
-    setCaptions(Strings(23226), Strings(23222));                 // Ok; Cancel
+    // The panel is a modal sub-dialog of the ventilation dialog: its Ok takes what was typed into the dialog
+    // and closes it, its Cancel closes it and takes nothing, as every sub-dialog does.
+    setCaptions(Strings(23226), Strings(23222));  // Ok; Cancel
     FanSettings& fans = draft().fans;
     QList<Form> side = form().columns({0, 1});
     Form points = side[0];
@@ -41,7 +46,18 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flow
 
     Form law = side[0];
     // The panel keeps its Swedish words in every language.
-    law.note(Strings(24211));  // Aktuell eleffekt = Val1 * maxflöde + ( 1- Val1 ) * Luftflöde^Val2
+    // Aktuell eleffekt = Val1 * maxflöde  + ( 1- Val1 )  * Luftflöde, with "Val2" written as its power
+    auto* formula = new QLabel(Strings(24211));
+    formula->setObjectName("SFPSpecLabel6");
+    auto* power = new QLabel("Val2");
+    power->setObjectName("SFPSpecLabel7");
+    QFont small = power->font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+    power->setFont(small);
+    // As tall as the formula, its text at the top: it stands raised, as a power.
+    power->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    power->setMinimumHeight(formula->sizeHint().height());
+    law.line({formula, power});
     // Lowest fan power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");
     const Options kinds{
@@ -56,7 +72,8 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flow
                kinds)
         .named("exponentType");
     // Free whatever option is chosen: the curve follows what is typed, and OK keeps it for "eget värde" only.
-    law.number(Strings(14979), fans.Bv_SFP_Exponent, {.min = 0, .max = 10})  // Change of the power (Val2)
+    // No negative exponent: the year would give the fans an endless power as the flow falls to nothing.
+    law.number(Strings(14979), fans.Bv_SFP_Exponent, {.min = 0})  // Change of the power (Val2)
         .named("exponent");
 
     const auto chart = [this, flowTitle] {

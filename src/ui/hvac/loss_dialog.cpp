@@ -61,7 +61,8 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
         addAirPathReadout(form().page(tabs, Strings(5531)), workspace,
                           dayType);  // Temperatures of the latest calculation
 
-    // The panel prints as it stands: every place of the fans, the chosen ones in black.
+    // The panel prints as it stands: every place of the fans, the chosen ones in black. Its picture is drawn
+    // for the sheet afresh, so printing leaves nothing of the panel hidden or changed.
     addPrintButton(*this, workspace, [this](PrintJob& job) {
         printVentilationLosses(job, lossInputsOf(draft()), {}, LossSheetOptions::Every);
     });

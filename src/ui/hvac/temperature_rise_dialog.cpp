@@ -55,13 +55,17 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
 
     form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …
     // Temperature rise over; % of the system's total pressure drop due to friction at the flow
-    form().number(Strings(14047), table_.share, {.unit = Strings(14960)});
-    // The lowest power is given as a percentage of the SFP at the full flow, and is here
-    form().number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
-    form().number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // The exponent is in this case
-    // Work on the air, motor × fan efficiency of the fans
-    form().figure(
-        Strings(23582), [this] { return formatFixed(table_.workShare * 100, 0); }, "%");
+    form().number(Strings(14047), table_.share, {.unit = Strings(14960)}).named("ViewTempPart");
+    // The lowest power is given as a percentage of the SFP at the full flow, and is here. A lowest power
+    // above the full one, or a negative exponent with no lowest power left, would raise nothing or a negative
+    // number to a fractional power, which has no figure: the lowest power is taken between 0 and 100 % and
+    // the exponent at 0 or more.
+    form()
+        .number(Strings(14049), table_.lowestPower, {.min = 0, .max = 100, .clamp = true})
+        .named("ViewTempMinEff");
+    form()
+        .number(Strings(14050), table_.exponent, {.min = 0, .clamp = true})  // The exponent is in this case
+        .named("ViewTempExponent");
 
     const QStringList names{
         Strings(5543),  // Full air flow
@@ -76,12 +80,16 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
         const Bound<double> flow{[=, this] { return table_.flows(row); },
                                  [=, this](double typed) { table_.setFlow(row, static_cast<float>(typed)); }};
         // The SFP at the full flow is typed in its row; the others follow from it.
-        QWidget* sfp = row == Full ? static_cast<QWidget*>(bindings().number(table_.fullSfp, {.min = 0}))
+        QWidget* sfp = row == Full ? static_cast<QWidget*>(bindings().number(table_.fullSfp, {}))
                                    : bindings().figure([=, this] { return formatFixed(table_.sfp(row), 2); });
-        // The flows are shown to hundredths, as the table sets them.
-        form().cells(
-            names[row],
-            {bindings().number(flow, {.decimals = 2, .min = 0, .keepZeros = true, .applyOnLeave = true}), sfp,
-             bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); })});
+        sfp->setObjectName(row == Full ? QString("ViewTempSFPI") : "ViewTempSFP" + QString::number(row));
+        // The flows are shown to hundredths, as the table sets them. A flow above the full one resets the
+        // rows of half and a tenth of it, so a flow is taken once its box is left, as the kit takes every
+        // value that rescales others: the "1" on the way to "12" does not reset them.
+        QWidget* flowBox = bindings().number(flow, {.decimals = 2, .keepZeros = true, .applyOnLeave = true});
+        flowBox->setObjectName("ViewTempFlow" + QString::number(row));
+        QWidget* rise = bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); });
+        rise->setObjectName("ViewTempTemp" + QString::number(row));
+        form().cells(names[row], {flowBox, sfp, rise});
     }
 }

@@ -113,7 +113,9 @@ void VentilationDialog::addFullFlow(Form form) {
         bindings().showIf(row.caption(), [this] {
             return control().cooling.Bl_AC || control().supplyAir.temperatureControl;
         });
-        row.append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));
+        QWidget* unit = bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions());
+        unit->setObjectName("neededUnit");
+        row.append(unit);
         row.control()->setMinimumWidth(row.control()->fontMetrics().horizontalAdvance("000000,00") + 6);
     }
     Row full = addFlow(form, Strings(3257), FlowInput::Max, "MaxFlow");  // Full flow
@@ -182,6 +184,8 @@ void VentilationDialog::addFlowControl(Form form) {
     const auto varied = [=] { return kind() != Constant; };
     // Each way of varying the flow has a box of its own; ticking one clears the others, and the
     // temperature-controlled ones wait while the two-speed fan is ticked. No box ticked: a constant flow.
+    // The boxes have this one state for the flow the draft holds: the click greys the others beside a ticked
+    // one, and no rule run as the dialog opens frees them again.
     const auto addKind = [&](FlowControl way, const QString& caption, const QString& name) {
         const auto choose = [=, this](bool on) {
             setFlowControl(control(), on ? way : Constant, draft().size);
@@ -225,14 +229,10 @@ void VentilationDialog::addFlowControl(Form form) {
     addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
         .help(Strings(3292))  // The flow when the fans are turned down.
         .visibleIf(varied);
-    // Beside a temperature-controlled flow the warning always stands; otherwise it comes with a low flow
-    // above the full one.
+    // Beside a temperature-controlled flow the warning always stands.
     form.note(Strings(3252))  // The flow must not be larger than the full-speed …
         .named("FelM")
-        .visibleIf([=, this, &flows] {
-            return isTemperatureControlled(control()) ||
-                   (varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control()));
-        });
+        .visibleIf([this] { return isTemperatureControlled(control()); });
     // Break point of the flow; °C (outdoors)
     form.number(Strings(2585), flows.Bv_DFlowBreak, {.unit = Strings(918)})
         .named("breakPoint")
@@ -288,7 +288,8 @@ void VentilationDialog::addNightOperation(Form form) {
             return lowFlowAtNightShown_;
         })
         // Free with the two-speed fan; without it a tick stays, greyed, until the fan comes back. A fan
-        // schedule says itself when the fans run, and clears the tick.
+        // schedule says itself when the fans run: the draft clears the tick beside one at once, where the
+        // opening of the dialog would clear it, so the box is greyed there too.
         .enabledIf([this] { return control().flows.Bl_TwoFlow && !schedule(); });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }
@@ -342,21 +343,22 @@ void VentilationDialog::addFanSchedule(Form side) {
 }
 
 void VentilationDialog::editSchedule() {
-    if (!bindings().confirmFields()) return;
     const AirFlowSettings& flows = control().flows;
-    // Beside this dialog, which stays in use.
-    editFanScheduleBeside(
-        this, workspace_, draft().schedules, dayType_,
-        {.fullSpeed = fullFlow(control()),
-         .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
-         .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
-         .hygieneNight = flows.Bv_HygienFlow(Night),
-         .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
-         .unit = flowUnit},
-        [this] {
-            noteScheduleName();
-            settle();
-        });
+    // Beside this dialog, which stays in use. Full speed is the system's full flow; a system without one
+    // (water-borne cooling, exhaust air, natural draught) has no box for it, and its fans move the larger
+    // hygiene flow. Half speed is a lower step of the same fans and never exceeds full speed. The hygiene
+    // flows are those that the year runs the schedule with, the day's also where no box shows it.
+    editFanScheduleBeside(this, workspace_, draft().schedules, dayType_,
+                          {.fullSpeed = fullFlow(control()),
+                           .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
+                           .hygieneDay = flows.Bv_HygienFlow(Day),
+                           .hygieneNight = flows.Bv_HygienFlow(Night),
+                           .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
+                           .unit = flowUnit},
+                          [this] {
+                              noteScheduleName();
+                              settle();
+                          });
 }
 
 void VentilationDialog::noteScheduleName() { scheduleNamed_ = schedule() && !schedule()->Namn.isEmpty(); }

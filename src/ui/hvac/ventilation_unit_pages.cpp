@@ -230,14 +230,10 @@ void VentilationDialog::addFans(Form form) {
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
-    // The detailed fan power is switched on by the project, not here: its box stays hidden, and the button
-    // is there while the switch is on, or with the developer flag from the start.
-    const auto offeredByFlag = std::make_shared<bool>(workspace_.settings().DebugFlag != 0);
-    const auto useLaw = [this, offeredByFlag](bool on) {
-        *offeredByFlag = false;
-        // A project file has one switch for both day types.
-        for (ClimateControl& each : draft().control) each.fans.Bv_UseAdvancedSystem = on;
-    };
+    // "Spec." is there with the developer flag. Its hidden box "Detaljerat" shows or hides it while the
+    // dialog is open, and stores nothing: the detailed fan power is switched on by the project, not here.
+    const auto offered = std::make_shared<bool>(workspace_.settings().DebugFlag != 0);
+    const auto detailed = std::make_shared<bool>(false);
     const auto editLaw = [this] {
         // The curve's flow axis is titled with the needed flow and its unit, as this dialog shows them.
         const QString flow =
@@ -245,11 +241,13 @@ void VentilationDialog::addFans(Form form) {
                          : QString();
         FanLawDialog(control(), this, flow).editInto(control());
     };
-    const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
     Row law =
-        form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed
+        form.check(Strings(14202), {[detailed] { return *detailed; },
+                                    [detailed, offered](bool on) { *detailed = *offered = on; }})  // Detailed
             .named("SFPAdvanced")
-            .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)));  // Spec.
+            .append(detailsButton(
+                bindings(), "SFPAdvancedCom", [offered] { return *offered; }, editLaw,
+                Strings(24170)));  // Spec.
     bindings().showIf(law.control(), [] { return false; });
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…

@@ -181,6 +181,31 @@ TEST(ClimateControlDraft, AChangedSystemPutsTheLeakageFactorInStep) {
     EXPECT_NEAR(project.building.leakage.Bv_Leakfakt, 8.944, 0.001);
 }
 
+// A highest temperature of 150 °C is no limit in the window, and an OK writes it as the 999 °C that the
+// calculation takes for none; the cooling set-point that the project holds stays.
+TEST(ClimateControlDraft, AHighestTemperatureOfAHundredOrMoreIsWrittenAsNoLimit) {
+    Project project;
+    selectSystemType(project.control(Workday), ConstantAirVolume);
+    SetPoints& setPoints = project.control(Workday).setPoints;
+    setPoints.Lv_MaxTillatenTemp = {150, 100};
+    setPoints.Lv_BörTemp = {21, 21};
+    commitDraft(draftOf(project), project);
+    EXPECT_EQ(setPoints.Lv_MaxTillatenTemp, (PerDayPart<float>{noUpperLimit, noUpperLimit}));
+    EXPECT_EQ(setPoints.Lv_BörTemp, (PerDayPart<float>{21, 21}));
+}
+
+// The fan-detail record names a fan of the library that the climate-control window does not choose: its OK
+// leaves the project's record as it is.
+TEST(ClimateControlDraft, LeavesTheFanDetailRecordAsTheProjectHasIt) {
+    Project project;
+    project.control(Weekend).fans.Bl_DetaljFan = {.IsSet = 1, .nr = 3};
+    ClimateControlDraft draft = draftOf(project);
+    for (ClimateControl& control : draft.control) control.fans.Bl_DetaljFan = {.IsSet = 1, .nr = 7};
+    commitDraft(draft, project);
+    EXPECT_EQ(project.control(Workday).fans.Bl_DetaljFan, fanDetalj_Class{});
+    EXPECT_EQ(project.control(Weekend).fans.Bl_DetaljFan, (fanDetalj_Class{.IsSet = 1, .nr = 3}));
+}
+
 TEST(ClimateControlDraft, CarriesTheFlowSettingsOfTheOlderLayoutAndOkBringsThemBack) {
     Project project;
     ClimateControlDraft draft = draftOf(project);

@@ -33,6 +33,7 @@
 #include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
+#include "ui/loads/schedule/schedule_editor.h"
 
 namespace {
 
@@ -141,6 +142,31 @@ INSTANTIATE_TEST_SUITE_P(ClimateControl, EverySystem,
                          testing::Combine(testing::Values(ConstantAirVolume, VariableAirVolume,
                                                           WaterBorneCooling, ExhaustAir, NaturalDraught),
                                           testing::Values(Workday, Weekend)));
+
+// Each day type keeps its own way of control and its own highest cooling power, whichever day type is shown
+// at OK, and the units chosen for the needed flow and the hygiene flow reach the project with the flows.
+TEST(ClimateControl, AnOkKeepsEachDayTypesOwnControlAndCoolingPowerAndTheFlowsUnits) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Weekend).cooling.Bv_KomCool = 50;
+        controlBySetPoint(draft.control(Weekend).setPoints, false);
+    });
+    ASSERT_TRUE(isBySetPoint(workspace.project().control(Workday).setPoints));
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        choose(dialog, "neededUnit", static_cast<int>(AirFlowUnit::m3_h));
+        choose(dialog, "HygDayUnit", static_cast<int>(AirFlowUnit::l_s));
+        type(dialog, "HygDay", "450");
+    });
+    const ClimateControl& workday = workspace.project().control(Workday);
+    const ClimateControl& weekend = workspace.project().control(Weekend);
+    EXPECT_EQ(weekend.cooling.Bv_KomCool, 50);
+    EXPECT_EQ(workday.cooling.Bv_KomCool, 100);
+    EXPECT_FALSE(isBySetPoint(weekend.setPoints));
+    EXPECT_TRUE(isBySetPoint(workday.setPoints));
+    EXPECT_EQ(unitOf(workday, FlowInput::Reference), AirFlowUnit::m3_h);
+    EXPECT_EQ(unitOf(workday, FlowInput::HygieneDay), AirFlowUnit::l_s);
+    EXPECT_EQ(typedFlow(workday, FlowInput::HygieneDay), 450);
+}
 
 TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnitChanges) {
     // 1000 m² and 3000 m³: 3600 m³/h = 1000 l/s, and 1.2 air changes an hour = 3600 m³/h.
@@ -409,6 +435,42 @@ TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupply
     EXPECT_GT(needed[1], 0);
 }
 
+// A set-point by day alone shows the day's box of the set-point row, and not the night's.
+TEST(ClimateControl, EachDayPartShowsItsSetPointWhileItHasOne) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    workspace.change([](Project& project) {
+        SetPoints& setPoints = project.control(Workday).setPoints;
+        setPoints.Lv_BörTemp = {23, 24};
+        setPoints.Lv_BörTemp2 = {23, notSet};
+    });
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(isShown(dialog, "setPoint0"));
+    EXPECT_FALSE(isShown(dialog, "setPoint1"));
+}
+
+// The window holds controls that nothing shows: the heating's box, ticked while the working day's lowest
+// temperature by day is above −100 °C, a second OK that is the first, and three without a task.
+TEST(ClimateControl, HoldsItsHiddenControlsWithTheirStates) {
+    for (const float lowest : {21.0F, -100.0F}) {
+        TestWorkspace workspace;
+        useSystem(workspace, ConstantAirVolume, [=](ClimateControlDraft& draft) {
+            draft.control(Workday).setPoints.Lv_MinTillatenTemp = {lowest, lowest};
+        });
+        ClimateControlDialog dialog(workspace, nullptr);
+        dialog.show();
+        const auto& heating = control<QCheckBox>(dialog, "heaton");
+        EXPECT_EQ(heating.text(), "Värme");
+        EXPECT_EQ(heating.isChecked(), lowest == 21);
+        for (const char* name : {"heaton", "OK1", "hlp8", "ChPara", "Indata"})
+            EXPECT_FALSE(isShown(dialog, name)) << name;
+        EXPECT_EQ(control<QAbstractButton>(dialog, "ChPara").text(), "Styr &Parametrar");
+        control<QAbstractButton>(dialog, "OK1").click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
 TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
     // A school has no chiller, yet its supply air is heated to its highest temperature, and its rooms are
     // held at its cooling set-point. The window shows neither without cooling, and must keep both.
@@ -651,7 +713,8 @@ TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocks
 
 // The detailed fan power's box is hidden; its "Spec." button is offered where the project has the switch on,
 // or with the developer flag.
-TEST(Ventilation, TheFanLawIsOfferedByTheProjectsSwitchOrTheDeveloperFlag) {
+// "Spec." is offered by the developer flag alone, whether the project's fan law is on or not.
+TEST(Ventilation, TheFanLawIsOfferedByTheDeveloperFlag) {
     for (const bool flag : {false, true})
         for (const bool detailed : {false, true}) {
             SCOPED_TRACE(testing::Message() << flag << detailed);
@@ -663,7 +726,7 @@ TEST(Ventilation, TheFanLawIsOfferedByTheProjectsSwitchOrTheDeveloperFlag) {
             VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
             dialog.show();
             EXPECT_FALSE(isShown(dialog, "SFPAdvanced"));
-            EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag || detailed);
+            EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag);
         }
 }
 
@@ -837,6 +900,25 @@ TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
     EXPECT_FALSE(isShown(dialog, "schedule2"));
 }
 
+// The fan schedule's hygiene level stands for the hygiene flows that the project holds, by day too where the
+// window shows no box for it: the year runs the schedule with them.
+TEST(Ventilation, TheFanScheduleTakesTheHygieneFlowsThatTheProjectHolds) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bv_HygienFlow = {0.7F, 0.3F};
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    ASSERT_FALSE(isShown(dialog, "HygDay"));
+    float byDay = -1, atNight = -1;
+    open(dialog, "schedule0", confirmed([&](QDialog& editor) {
+             byDay = static_cast<PowerSche&>(editor).draft().VagHygDag;
+             atNight = static_cast<PowerSche&>(editor).draft().VagHygNatt;
+         }));
+    EXPECT_FLOAT_EQ(byDay, 0.7F);
+    EXPECT_FLOAT_EQ(atNight, 0.3F);
+}
+
 // A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.
 TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
     for (const auto& [answer, cold] : {std::pair{"Ja", 0.2F}, std::pair{"Nej", 0.3F}}) {
@@ -939,6 +1021,7 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
         for (ClimateControl& each : draft.control)
             each.fans.Bv_UseAdvancedSystem = true;  // the fan law's switch
     });
+    workspace.settings().DebugFlag = true;  // which offers the fan law
     // The SFP curve, the heat exchanger and the night cooling stay beside the dialog; the others wait.
     const Step openAll = [](QDialog& dialog) {
         open(dialog, "SFP_set", confirmed([](QDialog& curve) {

@@ -161,6 +161,43 @@ TEST(FanLaw, AHygieneSfpOfItsOwnIsKeptAndOneByTheEquationShowsADash) {
 
 // The fan-power panel and the temperature-rise table keep their Swedish words, and their buttons, in every
 // language.
+// The flows of the three rows are in l/s·m², and their captions say so: 1 l/s·m² at the full flow.
+TEST(FanLaw, TheRowsNameTheirFlowsInTheirOwnUnit) {
+    FanLawDialog law(withFans(Standard, 1, 2), nullptr);
+    law.show();
+    const QStringList captions = captionsIn(law);
+    EXPECT_TRUE(captions.contains("Vid maxflöde (1,0 l/s·m²)")) << captions.join(" | ").toStdString();
+    EXPECT_TRUE(captions.filter("m3/s").isEmpty());
+}
+
+// A negative SFP would give the fans a negative energy, and a negative exponent an endless power as the flow
+// falls; a large exponent is taken as typed.
+TEST(FanLaw, TheSfpsAndTheExponentTakeNoNegativeNumber) {
+    FanLawDialog law(withFans(Standard, 1, 2), nullptr);
+    law.show();
+    User user;
+    user.acknowledges().acknowledges();
+    click(law, "exponentType0");
+    type(law, "exponent", "-1");
+    EXPECT_FALSE(pressOk(law));
+    type(law, "exponent", "12");
+    type(law, "fantal", "-2");
+    EXPECT_FALSE(pressOk(law));
+    type(law, "fantal", "2");
+    EXPECT_TRUE(pressOk(law));
+    EXPECT_EQ(law.draft().fans.Bv_SFP_Exponent, 12);
+    EXPECT_EQ(user.messages.size(), 2);
+}
+
+// The formula is written in two pieces, its power "Val2" apart.
+TEST(FanLaw, WritesTheFormulaWithItsPowerApart) {
+    const InEnglish english;
+    FanLawDialog law(withFans(Standard, 1, 2), nullptr);
+    EXPECT_EQ(shownText(law, "SFPSpecLabel6"),
+              "Aktuell eleffekt = Val1 * maxflöde  + ( 1- Val1 )  * Luftflöde");
+    EXPECT_EQ(shownText(law, "SFPSpecLabel7"), "Val2");
+}
+
 TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
     const InEnglish english;
     FanLawDialog law(withFans(Standard, 1, 2), nullptr);
@@ -175,6 +212,32 @@ TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
     for (const char* fixed :
          {"Avbryt", "Exponenten är i detta fall", "Flöde", "Max luftflöde", "10 % av maxluftflödet"})
         EXPECT_FALSE(tableCaptions.filter(fixed).isEmpty()) << fixed;
+}
+
+// A lowest power above the full one is taken as 100 %, which gives every row the SFP of the full flow, and
+// a negative exponent as 0; the other way 150 % with an exponent of 2.5 has no figure in any row.
+TEST(FanLosses, TheTemperatureTableTakesTheLowestPowerUpToTheFullOneAndNoNegativeExponent) {
+    TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);
+    table.show();
+    type(table, "ViewTempExponent", "2,5");
+    type(table, "ViewTempMinEff", "150");
+    EXPECT_EQ(shownText(table, "ViewTempMinEff"), "100");
+    for (const char* row : {"ViewTempSFP1", "ViewTempSFP2", "ViewTempSFP3", "ViewTempSFP4"})
+        EXPECT_EQ(shownText(table, row), "2,00") << row;
+    type(table, "ViewTempExponent", "-1");
+    EXPECT_EQ(shownText(table, "ViewTempExponent"), "0");
+    EXPECT_EQ(shownText(table, "ViewTempSFP4"), "2,00");
+}
+
+TEST(VentilationTexts, TheWindowsAndTheirTablesAreSpelledRight) {
+    EXPECT_EQ(Strings(3488), "Tvåhastighetsfläkt");
+    EXPECT_EQ(Strings(3276), "Nattdrift");
+    EXPECT_EQ(Strings(2011), "Behovsstyrd temperatur");
+    EXPECT_EQ(Strings(5526), "Placering av tillufttempgivare");
+    const InEnglish english;
+    EXPECT_EQ(Strings(14047), "Temperaturökning över");
+    EXPECT_EQ(Strings(14960), "% av systemets totala tryckfall pga friktion vid flöde");
+    EXPECT_EQ(Strings(5547), "10 % av maxluftflödet");
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {

@@ -361,6 +361,22 @@ TEST(VentilationLossSheet, EachFansMountingStandsInItsOwnBlock) {
     }
 }
 
+// Without a heat exchanger the panel's print names no place of a fan before or after one: the row says
+// "Värmeåtervinning =" as the panel does.
+TEST(VentilationLossSheet, WithoutAnExchangerNamesNoPlaceBeforeOrAfterIt) {
+    TestWorkspace workspace;
+    const LossInputs inputs{.type = VariableAirVolume, .efficiency = 0, .sfp = 2};
+    QStringList texts;
+    for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+             printVentilationLosses(job, inputs, {}, LossSheetOptions::Every);
+         }))
+        texts << word.text;
+    EXPECT_EQ(texts.count("före"), Strings(5533).split(' ').count("före"))
+        << "only in the lowest temperature's";
+    EXPECT_FALSE(texts.contains("värmeväxlare"));
+    EXPECT_GE(texts.count(Strings(5554).split(' ').first()), 2) << "in each fan's block";
+}
+
 // The table of the fans' temperature rise opens from an information sign whose hint is the same in every
 // language.
 TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
