@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 
 #include "core/number_format.h"
@@ -214,6 +215,40 @@ TEST(LayerTableDialog, EachClickIntoALambdaFromTheListAsksToTypeItOver) {
         EXPECT_EQ(user.messages, QStringList(2, "Vill du ändra till eget lambdavärde?"));
     }
     EXPECT_EQ(dialog.draft().UVal_Layer(1).Lambda_M, 0);
+}
+
+// A moved layer takes its number along; each tick is captioned with its row. A lambda marked neither as own
+// nor as from the list leaves its cell as it was, and the thermal-bridge row shows the texts it is laid out
+// with until typed in.
+TEST(LayerTableDialog, RowsShowTheirLayersNumbersAndTheBridgeRowItsLaidOutTexts) {
+    UValLayerSet layers;
+    layers.UVal_Layer_Nr = 3;
+    layers.UVal_Layer(1).Chk = 1;
+    layers.UVal_Layer(3).Lambda = 0.04F;
+    layers.UVal_Layer(3).Lambda_M = 2;
+    LayerTableDialog dialog(layers, nullptr);
+    dialog.show();
+    const auto numberBeside = [&dialog](const char* cell) {
+        const QWidget& box = control(dialog, cell);
+        const int middle = box.mapTo(&dialog, box.rect().center()).y();
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->mapTo(&dialog, label->rect().center()).y() == middle &&
+                label->mapTo(&dialog, QPoint()).x() < box.mapTo(&dialog, QPoint()).x())
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(control<QCheckBox>(dialog, "CheckRow_2").text(), "2");
+    click(dialog, "MoveDown0");
+    EXPECT_EQ(dialog.draft().UVal_Layer(2).nr, 1);
+    EXPECT_EQ(numberBeside("TextBox_021"), "1");
+    EXPECT_EQ(numberBeside("TextBox_011"), "2");
+    EXPECT_EQ(shownText(dialog, "TextBox_033"), "");
+
+    click(dialog, "Thermalbridge_Check");
+    EXPECT_EQ(shownText(dialog, "U_Värde_TB_1"), "U-Värde");
+    EXPECT_EQ(control<QCheckBox>(dialog, "CheckRow_TB_1").text(), "Check1");
+    type(dialog, "U_Värde_TB_1", "0,5");
+    EXPECT_FLOAT_EQ(dialog.draft().thermalBridge.U_Value, 0.5F);
 }
 
 TEST(LayerTableDialog, CountBoxAndStepsGiveOneToTwelveRows) {
