@@ -235,13 +235,13 @@ int Pickup(const Plan& plan, const BodyLayout& body, DragBuffers& buffers) {
 }
 
 void SetDataToForm(const CubeClass& cube, BodyPlacementForm& form, std::int16_t selection) {
-    form.caption = "Objekt nr " + QString::number(selection);
-    form.Xo = cube.Xo;
-    form.XL = cube.XL;
-    form.Yo = cube.Yo;
-    form.YL = cube.YL;
-    form.Angle = cube.Angle;
-    form.ValdObject = selection;
-    form.MyName = cube.Name;
-    form.fieldsInWindowColour = true;
+    form = {.caption = "Objekt nr " + QString::number(selection),
+            .Xo = cube.Xo,
+            .XL = cube.XL,
+            .Yo = cube.Yo,
+            .YL = cube.YL,
+            .Angle = cube.Angle,
+            .ValdObject = selection,
+            .MyName = cube.Name,
+            .fieldsInWindowColour = true};
 }
