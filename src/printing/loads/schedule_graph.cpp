@@ -23,6 +23,8 @@ struct LevelAxis {
 
 LevelAxis levelAxis(Shema schedule) {
     schedule.SetMax();
+    // A schedule whose levels are all 0 is drawn on a small axis all the same: keeping the last picture would
+    // show levels that the schedule no longer has.
     const double top = std::abs(schedule.MaxEVärde) < 0.001f ? 0.001 : double{schedule.MaxEVärde};
     // An axis that was never rounded has no grid.
     const float digit = schedule.ScaleVärde;

@@ -9,7 +9,8 @@ constexpr float dayStart = 8 * 60;
 constexpr float dayEnd = 18 * 60;
 
 /// Calls `visit(part, level, minutes)` for each stretch of one level within one day part, in time order.
-/// A switch exactly at 08 or 18 leaves no trace of the earlier level in the part that begins there.
+/// A switch exactly at 08 or 18 leaves no trace of the earlier level in the part that begins there. The walk
+/// ends with the last point, wherever it lies, so the means are always divided out.
 template <class Visit>
 void forEachStretch(const std::vector<SchedulePoint>& points, Visit visit) {
     std::size_t next = 1;

@@ -56,6 +56,7 @@ struct Shema {
     float MaxEVärde = 10;             ///< top of the level axis
     bool MaxEVärdeAuto = false;       ///< SetMax derives MaxEVärde from the levels
     float ScaleVärde = 0;             ///< leading digit (1, 2 or 5) of an automatic axis; picks the grid
+    bool Satt = false;                ///< made by the schedule set for an assignment; kept as read
 
     /// Number of switch points between the first and the last point.
     int Ntal() const { return static_cast<int>(Mat.size()) - 2; }

@@ -8,7 +8,8 @@
 
 namespace {
 
-/// The automatic axis is a whole number of which only 1 sets it: any other value keeps the top as set.
+/// The automatic axis is a whole number of which only 1 sets it: any other value keeps the top as set. It is
+/// held as a flag and written back as 1 or 0, since every other number means what 0 means.
 template <class Filer>
 void automaticAxis(Filer& file, Filed<Filer, Shema> schedule) {
     std::int16_t stored = schedule.MaxEVärdeAuto ? 1 : 0;
@@ -64,7 +65,8 @@ void checkedFields(Filer& file, Filed<Filer, Shema> schedule) {
             schedule.VagHalv, schedule.Vag, schedule.MinEVärde, schedule.MaxEVärde);
     automaticAxis(file, schedule);
     check();
-    unused(false, true);
+    checked(schedule.Satt);
+    unused(true);
 
     // The record always has the rows -2 to 100, of which the points fill those from 0 on.
     for (int row = -2; row <= Shema::maxNtal + 1; ++row) {

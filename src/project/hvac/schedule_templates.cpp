@@ -53,7 +53,7 @@ void scheduleFields(Filer& file, Filed<Filer, Shema> schedule, const QString& de
     int automatic = schedule.MaxEVärdeAuto ? 1 : 0;
     file("MaxEVärdeAuto", automatic);
     if constexpr (Filer::reading) schedule.MaxEVärdeAuto = automatic == 1;
-    file.spare("Satt", "False");
+    file("Satt", schedule.Satt);
     file.spare("mvarExist", "True");
     pointFields(file, schedule);
     for (DayPart part : dayParts) file(indexed("mvarAvg", static_cast<int>(part)), schedule.Avg(part));

@@ -344,19 +344,21 @@ void VentilationDialog::addFanSchedule(Form side) {
 
 void VentilationDialog::editSchedule() {
     const AirFlowSettings& flows = control().flows;
-    // Beside this dialog, which stays in use.
-    editFanScheduleBeside(
-        this, workspace_, draft().schedules, dayType_,
-        {.fullSpeed = fullFlow(control()),
-         .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
-         .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
-         .hygieneNight = flows.Bv_HygienFlow(Night),
-         .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
-         .unit = flowUnit},
-        [this] {
-            noteScheduleName();
-            settle();
-        });
+    // Beside this dialog, which stays in use. Full speed is the system's full flow; a system without one
+    // (water-borne cooling, exhaust air, natural draught) has no box for it, and its fans move the larger
+    // hygiene flow. Half speed is a lower step of the same fans and never exceeds full speed. The hygiene
+    // flows are those that the year runs the schedule with, the day's also where no box shows it.
+    editFanScheduleBeside(this, workspace_, draft().schedules, dayType_,
+                          {.fullSpeed = fullFlow(control()),
+                           .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
+                           .hygieneDay = flows.Bv_HygienFlow(Day),
+                           .hygieneNight = flows.Bv_HygienFlow(Night),
+                           .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
+                           .unit = flowUnit},
+                          [this] {
+                              noteScheduleName();
+                              settle();
+                          });
 }
 
 void VentilationDialog::noteScheduleName() { scheduleNamed_ = schedule() && !schedule()->Namn.isEmpty(); }

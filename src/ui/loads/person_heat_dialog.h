@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "project/library/reference_lists.h"
 #include "ui/kit/dialog.h"
 
+class QScrollBar;
+class QTreeWidget;
 class Workspace;
 
 /// The heat that one person gives off, chosen by activity from the people library.
@@ -11,6 +15,9 @@ public:
     /// Where the day type in force has schedules, an empty box stands over the note at the foot.
     PersonHeatDialog(const QList<PeopleEntry>& people, QWidget* parent, bool schedulesAssigned = false);
 
+    /// Rows of the lists shown at a time.
+    static constexpr int shownRows = 8;
+
     /// W per person, after OK.
     float heat() const { return heat_; }
 
@@ -18,7 +25,14 @@ protected:
     bool confirm() override;
 
 private:
+    /// The lists show the entries from `first` on.
+    void fillFrom(int first);
+
     QList<PeopleEntry> people_;
+    std::array<QTreeWidget*, 2> lists_{};
+    QScrollBar* scroll_ = nullptr;
+    bool clicked_ = false;
+    int first_ = 0;  ///< the entry in the lists' first row
     int chosen_ = -1;
     float heat_ = 0;
 };

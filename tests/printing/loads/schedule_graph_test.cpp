@@ -78,6 +78,32 @@ TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
     EXPECT_LT(pixelOf(schedule, 700, 6).lightness(), 200) << "the grid";
 }
 
+// The frame's ticks are black like its axes: a level tick between the axis and its label, and an hour tick
+// under the time axis.
+TEST(ScheduleGraph, TheFramesTicksAreBlack) {
+    Shema schedule = dayAndNightLevels(4, 1);
+    schedule.MaxEVärdeAuto = true;
+    Mapping plot;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) { plot = drawScheduleGraph(canvas, schedule, "Effekt").mapping(); },
+        {600, 300}, 1);
+    const auto darkestInRow = [&](QPointF at) {
+        QColor darkest = Qt::white;
+        for (int x = static_cast<int>(at.x()) - 1; x <= static_cast<int>(at.x()) + 1; ++x)
+            if (image.pixelColor(x, static_cast<int>(at.y())).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, static_cast<int>(at.y()));
+        return darkest;
+    };
+    // A black line of a pixel or less is a dark grey of equal red, green and blue.
+    const auto black = [](QColor colour) {
+        return colour.red() == colour.green() && colour.green() == colour.blue() && colour.lightness() < 60;
+    };
+    const QColor levelTick = darkestInRow(plot.toPixels(QPointF(0, 3)) + QPointF(-3, 0));
+    EXPECT_TRUE(black(levelTick)) << levelTick.name().toStdString();
+    const QColor hourTick = darkestInRow(plot.toPixels(QPointF(180, 0)) + QPointF(0, 3));
+    EXPECT_TRUE(black(hourTick)) << hourTick.name().toStdString();
+}
+
 // The means by day and by night hang from a fifth of the level scale, at 50 and 700 minutes; in the internal
 // loads' picture of 176 × 64 pixels the two stand apart and inside it.
 TEST(ScheduleGraph, TheMeansHangFromAFifthOfTheScaleAndStandApart) {

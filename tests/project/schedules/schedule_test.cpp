@@ -122,6 +122,44 @@ TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
     }
 }
 
+// The mark that the schedule set gives a schedule that it made for an assignment goes through both records
+// that hold it.
+TEST(Schedule, TheSetsMarkComesBackFromTheCheckedRecordAndTheSettingsBlock) {
+    Shema schedule = fanSchedule();
+    schedule.Satt = true;
+    BinaryWriter file;
+    writeChecked(file, schedule);
+    Shema back;
+    BinaryReader reader(file.bytes());
+    readChecked(reader, back);
+    EXPECT_TRUE(back.Satt);
+
+    ScheduleTemplates templates = ScheduleTemplates::standard();
+    templates.GShema[1].Satt = true;
+    FieldWriter block;
+    write(block, templates);
+    EXPECT_EQ(block.lines().count("Satt\tTrue"), 1);
+    EXPECT_EQ(block.lines().count("Satt\tFalse"), 1);
+    FieldReader blockReader(block.lines());
+    ScheduleTemplates again;
+    read(blockReader, again);
+    EXPECT_FALSE(again.GShema.at(0).Satt);
+    EXPECT_TRUE(again.GShema.at(1).Satt);
+}
+
+// A damaged record may hold 99 switches and an end of the day before 18:00. Its means are still divided out:
+// 2 W/m² to 08:00 and 4 from then on give 4 by day (600 minutes at 4) and 960 / 840 = 8/7 by night, not
+// the sums 2080 and 960 that a walk stopped at the last row would leave.
+TEST(Schedule, NinetyNineSwitchesAndAnEarlyEndStillGiveMeans) {
+    std::vector<SchedulePoint> points{{0, 2}};
+    for (int point = 1; point <= Shema::maxNtal; ++point) points.push_back({479.0f + point, 4});
+    points.push_back({1000, 4});
+    Shema schedule = scheduleOf(points);
+    ASSERT_EQ(schedule.Ntal(), Shema::maxNtal);
+    schedule.CalcAver();
+    EXPECT_THAT(values(schedule.Avg), ElementsAre(FloatEq(4), FloatEq(8.0f / 7)));
+}
+
 TEST(Schedule, RecordsHoldTheFirstLevelInTheRowBeforeTheDayOnceItHasSwitches) {
     Shema schedule = scheduleOf({{0, 3}, {600, 1}, {1440, 1}});
     schedule.Namn.clear();

@@ -33,6 +33,7 @@
 #include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
+#include "ui/loads/schedule/schedule_editor.h"
 
 namespace {
 
@@ -897,6 +898,25 @@ TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
     clickAndAnswer(dialog, "schedule2", "Ja");
     EXPECT_FALSE(dialog.draft().schedules.ExistShema(fanScheduleKey(Workday)));
     EXPECT_FALSE(isShown(dialog, "schedule2"));
+}
+
+// The fan schedule's hygiene level stands for the hygiene flows that the project holds, by day too where the
+// window shows no box for it: the year runs the schedule with them.
+TEST(Ventilation, TheFanScheduleTakesTheHygieneFlowsThatTheProjectHolds) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bv_HygienFlow = {0.7F, 0.3F};
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    ASSERT_FALSE(isShown(dialog, "HygDay"));
+    float byDay = -1, atNight = -1;
+    open(dialog, "schedule0", confirmed([&](QDialog& editor) {
+             byDay = static_cast<PowerSche&>(editor).draft().VagHygDag;
+             atNight = static_cast<PowerSche&>(editor).draft().VagHygNatt;
+         }));
+    EXPECT_FLOAT_EQ(byDay, 0.7F);
+    EXPECT_FLOAT_EQ(atNight, 0.3F);
 }
 
 // A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.

@@ -10,6 +10,7 @@ void editLoads(QDialog& dialog, User& user) {
     click(dialog, "PersonAntal");
     type(dialog, "PersonVarme", "90");
     click(dialog, "simple0");
+    control<QScrollBar>(dialog, "VScroll1").setValue(2);
     type(dialog, "typnamn", "Förråd");
     click(dialog, "meas1");
     type(dialog, "Aktyta", "150");

@@ -6,6 +6,9 @@
 #include "ui/kit/children_of_kind.h"
 #include "ui/loads/extra_electricity_dialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 
 TEST(ExtraElectricity, PowerByTypeOfInput) {
@@ -77,6 +80,36 @@ TEST(ExtraElectricity, DeleteTakesTheCurrentUserAndRemoveOnlyFromALongList) {
     EXPECT_TRUE(dialog.draft().empty());
     dialog.Tabort_Click();  // nothing left to delete
     EXPECT_TRUE(dialog.draft().empty());
+}
+
+// The power's column names its unit apart from the word: "Effekt [kW]".
+TEST(ExtraElectricity, ThePowersColumnNamesItsUnitApart) {
+    TestWorkspace workspace;
+    ExtraElDialog dialog(std::vector<ExtraElUser>(1), workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("Effekt [kW]")) << captionsIn(dialog).join(" | ").toStdString();
+}
+
+// A fan's third figure keeps what is typed while it is typed: "1," stays "1," and "1,5" is 1.5. Written back
+// from the figure read at each key, the box would lose the decimal sign and never take 1,5.
+TEST(ExtraElectricity, TheThirdFigureKeepsWhatIsTypedWhileItIsTyped) {
+    TestWorkspace workspace;
+    ExtraElDialog dialog(std::vector<ExtraElUser>{{.typ = 2, .Data_1 = 300, .Data_2 = 1.5f, .Data_3 = 60}},
+                         workspace, nullptr);
+    dialog.show();
+    auto& box = control<QLineEdit>(dialog, "Text6_0");
+    box.selectAll();
+    const auto key = [&](QChar typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(&box, &press);
+    };
+    key(u'1');
+    key(u',');
+    EXPECT_EQ(box.text(), "1,");
+    key(u'5');
+    EXPECT_EQ(box.text(), "1,5");
+    EXPECT_FLOAT_EQ(dialog.draft()[0].Data_3, 1.5f);
+    EXPECT_FLOAT_EQ(dialog.draft()[0].Effekt, 30);  // 300 × 1.5 / 1.5 / 10
 }
 
 // The current row stands out: navy with white text, its power and energy on yellow; the others light grey.

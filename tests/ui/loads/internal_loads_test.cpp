@@ -159,30 +159,107 @@ TEST_F(InternalLoadsWindow, AStarIsNoNameAndTheDayTypesShowOnlyWhileApart) {
 }
 
 TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsSchedules) {
-    LoadsDraft loads = plainLoads(2);
-    const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1},
-        second{Workday, ScheduleKind::Lighting, Summer, 2};
-    loads.schedules.Tilldela_PShema(first, dayAndNightLevels(1, 0));
-    loads.schedules.Tilldela_PShema(second, dayAndNightLevels(2, 0));
+    LoadsDraft loads = plainLoads(3);
+    const ScheduleKey second{Workday, ScheduleKind::Lighting, Summer, 2},
+        third{Workday, ScheduleKind::Lighting, Summer, 3};
+    loads.schedules.Tilldela_PShema(second, dayAndNightLevels(1, 0));
+    loads.schedules.Tilldela_PShema(third, dayAndNightLevels(2, 0));
     loads.schedules.Tilldela_PShema({}, {});
+    loads.loads.roomType(3).Ps_Typename = "Lager";
     InternalLoadsDialog dialog(loads, workspace, nullptr);
     click(dialog, "New_rt1");
-    EXPECT_EQ(dialog.draft().loads.Ll_Max_rumstyper(), 1);
+    EXPECT_EQ(dialog.draft().loads.Ll_Max_rumstyper(), 2);
     EXPECT_EQ(shownText(dialog, "load10"), "1");
-    EXPECT_FALSE(dialog.draft().schedules.ExistShema(second));
+    EXPECT_FALSE(dialog.draft().schedules.ExistShema(third));
     EXPECT_TRUE(dialog.draft().schedules.ExistShema({})) << "the fan's";
-    click(dialog, "simple0");
+    click(dialog, "New_rt0");
     EXPECT_EQ(shownText(dialog, "load10"), "2");
-    EXPECT_TRUE(dialog.draft().schedules.ExistShema(second));
+    EXPECT_EQ(shownText(dialog, "typnamn"), "Lager");
+    EXPECT_TRUE(dialog.draft().schedules.ExistShema(third));
+}
+
+// Dividing the building names both room types anew and keeps the first on screen; the second has no loads
+// and the factors 1 on the day type shown, and the shares stay as they were.
+TEST_F(InternalLoadsWindow, DividingTheBuildingNamesBothRoomTypesAnewAndShowsTheFirst) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_A_Sam = true;
+    loads.loads.roomType(1).Ps_Typename = "Kontor";
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    click(dialog, "simple0");
+    const InternalLoads& divided = dialog.draft().loads;
+    ASSERT_EQ(divided.Ll_Max_rumstyper(), 2);
+    EXPECT_EQ(divided.roomType(1).Ps_Typename, "Ny rumstyp");
+    EXPECT_EQ(divided.roomType(2).Ps_Typename, "Ny rumstyp");
+    EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "1");
+    EXPECT_EQ(shownText(dialog, "load20"), "5");
+    EXPECT_EQ(divided.roomType(1).Lv_diff_area, 100);
+    EXPECT_EQ(divided.roomType(2).Lv_diff_area, 0);
+    EXPECT_EQ(divided.roomType(2).load(Workday, Persons).Lv_Load(day, Summer), 0);
+    EXPECT_EQ(divided.roomType(2).load(Workday, Machines).Lv_SamEff(day, Winter), 1);
+}
+
+// A share typed in m² is kept to the hundredth of a m² when the unit is switched: 333.7 m² of 1000 m² stay
+// 33.37 %, where cutting the area to whole m² on the way would leave 33.3 %.
+TEST_F(InternalLoadsWindow, SwitchingTheAreaUnitKeepsTheShareTyped) {
+    InternalLoadsDialog dialog(plainLoads(2), workspace, nullptr);
+    dialog.show();
+    type(dialog, "Aktyta", "25");
+    EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).Lv_diff_area, 25);
+    click(dialog, "meas1");
+    EXPECT_EQ(shownText(dialog, "Aktyta"), "250");
+    type(dialog, "Aktyta", "333,7");
+    EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).Lv_diff_area, 33.37f);
+    click(dialog, "meas0");
+    EXPECT_EQ(shownText(dialog, "Aktyta"), "33,37");
+    click(dialog, "meas1");
+    EXPECT_EQ(shownText(dialog, "Aktyta"), "333,7");
+    EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).Lv_diff_area, 33.37f);
+}
+
+// The local cooling box holds at OK as it is shown, without the unit's own window: cleared, the unit and its
+// values go; the other way the unit would go on counting behind a cleared box.
+TEST_F(InternalLoadsWindow, TheLocalCoolingBoxHoldsAtOkAsItIsShown) {
+    LoadsDraft loads = plainLoads();
+    RoomType& room = loads.loads.roomType(1);
+    room.Ll_CoolDisp.Present = true;
+    room.day(Workday).localCooling.electricPower.fill(4);
+    room.day(Workday).localCooling.coolingPower.fill(6);
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control(dialog, "CoolDisp2").isVisible()) << "Ändra";
+    click(dialog, "CoolDisp1");
+    EXPECT_FALSE(control(dialog, "CoolDisp2").isVisible());
+    ASSERT_TRUE(pressOk(dialog));
+    const RoomType& kept = dialog.draft().loads.roomType(1);
+    EXPECT_FALSE(kept.Ll_CoolDisp.Present);
+    EXPECT_EQ(kept.day(Workday).localCooling.electricPower(day, Summer), 0);
+    EXPECT_EQ(kept.day(Workday).localCooling.coolingPower(DayPart::Night, Winter), 0);
+}
+
+// The schedule editor counts the schedules of the day type that the open window holds: after one of two is
+// removed there it says 1, where the project's set would still say 2.
+TEST_F(InternalLoadsWindow, TheScheduleEditorCountsTheSchedulesTheWindowHolds) {
+    LoadsDraft loads = plainLoads();
+    loads.schedules.Tilldela_PShema({.kind = ScheduleKind::Lighting, .roomType = 1}, dayAndNightLevels(4, 1));
+    loads.schedules.Tilldela_PShema({.kind = ScheduleKind::Persons, .roomType = 1}, dayAndNightLevels(4, 1));
+    workspace.change([&](Project& project) { project.schedules = loads.schedules; });
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    user.answers("Ja");
+    click(dialog, "DelSh21");
+    QString count;
+    user.inDialog(cancelled([&](QDialog& editor) { count = shownText(editor, "Nrl"); }));
+    click(dialog, "EditSh11");
+    EXPECT_EQ(count, "1");
 }
 
 TEST_F(InternalLoadsWindow, ARoomTypeBeyondAllThoseUsedStartsWithoutLoadsAndWithTheFactorsOne) {
-    LoadsDraft loads = plainLoads();
+    LoadsDraft loads = plainLoads(2);
     loads.loads.Bv_A_Sam = true;
     for (RoomLoad& load : loads.loads.roomType(1).day(Workday).kind) load.Lv_SamEne.fill(0.8f);
     InternalLoadsDialog dialog(loads, workspace, nullptr);
-    click(dialog, "simple0");
-    const RoomType& added = dialog.draft().loads.roomType(2);
+    click(dialog, "New_rt0");
+    const RoomType& added = dialog.draft().loads.roomType(3);
     EXPECT_EQ(added.Ps_Typename, "Ny rumstyp");
     EXPECT_EQ(added.Lv_diff_area, 0);
     EXPECT_EQ(shownText(dialog, "load20"), "0");
@@ -227,9 +304,9 @@ TEST_F(InternalLoadsWindow, ALoadWithSchedulesForBothSeasonsHasNoRowOfEnergyFact
     EXPECT_TRUE(shown("SamEne2"));
     click(dialog, "vbel10");
     EXPECT_TRUE(shown("SamEne1")) << "the winter is typed";
-    EXPECT_FALSE(shown("CoolDisp1")) << "without a local cooling unit";
-    click(dialog, "CoolDisp0");
-    EXPECT_TRUE(shown("CoolDisp1"));
+    EXPECT_FALSE(shown("CoolDisp2")) << "without a local cooling unit";
+    click(dialog, "CoolDisp1");
+    EXPECT_TRUE(shown("CoolDisp2"));
 }
 
 // The winter's boxes and schedule are there only while the load differs from the summer, the seasons are
@@ -256,8 +333,10 @@ TEST_F(InternalLoadsWindow, TheWinterShowsOnlyWhereItDiffersAndASchedulePutsAsid
     EXPECT_TRUE(shown("load22"));
     EXPECT_TRUE(shown("EditSh22"));
     EXPECT_FALSE(shown("load32")) << "the machines still follow the summer";
-    EXPECT_THAT(headings(), testing::Contains(QString("SOMMAR\nDAG")));
-    EXPECT_THAT(headings(), testing::Contains(QString("VINTER\nDAG")));
+    EXPECT_THAT(headings(), testing::Contains(QString("S O M M A R\nDAG")));
+    EXPECT_THAT(headings(), testing::Contains(QString("V I N T E R\nDAG")));
+    EXPECT_LE(dialog.sizeHint().width(), dialog.width())
+        << "the spaced seasons ask for no room the window lacks";
 }
 
 // The day type being edited colours the options, the day types, the boxes that let a load vary and the
@@ -334,6 +413,7 @@ TEST_F(InternalLoadsWindow, QuestionsComeBeforeAnythingIsStored) {
     user.inDialog([&](QDialog& dialog) {
         click(dialog, "PersonVariated");
         click(dialog, "simple0");
+        control<QScrollBar>(dialog, "VScroll1").setValue(2);
         type(dialog, "Aktyta", "20");
         user.answers("Nej");
         EXPECT_FALSE(pressOk(dialog));
@@ -474,6 +554,16 @@ TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
     click(dialog, "DelAllSc0");
     EXPECT_TRUE(dialog.draft().all().empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The schedule commands read "schema" in Swedish in every language, spelled right.
+TEST_F(InternalLoadsWindow, TheScheduleCommandsSpellSchemaRightInEveryLanguage) {
+    const InEnglish english;
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    EXPECT_EQ(shownText(dialog, "EditSh11").replace(u'\n', u' '), "Använd och editera schema");
+    ScheduleListDialog commands({}, 1, nullptr);
+    EXPECT_EQ(shownText(commands, "DelAllSc0"), "Ta bort alla schema");
+    EXPECT_EQ(shownText(commands, "DelAllSc1"), "Lista alla schema");
 }
 
 TEST_F(InternalLoadsWindow, TheShownDayTypeIsBoldAndTheArrowsCopyTheWayTheyPoint) {

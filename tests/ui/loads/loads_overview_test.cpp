@@ -58,7 +58,7 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
     const QString summer = Strings(31681), winter = Strings(31682), day = Strings(31683),
                   weekend = Strings(31684);
     const Case cases[] = {
-        {0, 0, 1, 1, {false, false, false, true}, Strings(31690), -1, ""},
+        {0, 0, 1, 1, {false, false, false, true}, "Medelvärde", -1, ""},
         {0, 1, 1, 2, {false, false, true, true}, "\n" + Strings(31685), 3, ""},
         {1, 0, 2, 1, {false, false, true, true}, "\n" + Strings(10022), 3, ""},
         {1, 1, 1, 1, {true, true, true, true}, summer + "\n" + day, 0, summer + " - " + day},

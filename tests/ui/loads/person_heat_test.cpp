@@ -1,5 +1,8 @@
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -19,9 +22,9 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
     User user;
     user.inDialog([](QDialog& dialog) {
             EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
-            chooseRow(dialog, "List", 0);
+            chooseRow(dialog, "List0", 0);
             EXPECT_FALSE(pressOk(dialog));  // 0 W cannot be used
-            chooseRow(dialog, "List", 1);
+            chooseRow(dialog, "List1", 1);
             EXPECT_TRUE(pressOk(dialog));
         })
         .acknowledges();
@@ -33,7 +36,7 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
     EXPECT_EQ(workspace.actions, QStringList{"Personbelastningslista"});
 
     User cancelling;
-    cancelling.inDialog(cancelled([](QDialog& dialog) { chooseRow(dialog, "List", 0); }));
+    cancelling.inDialog(cancelled([](QDialog& dialog) { chooseRow(dialog, "List0", 0); }));
     choosePersonHeat(nullptr, workspace);
     EXPECT_EQ(workspace.project().loads.Lv_PersonVärmeValue, 120);
     EXPECT_EQ(workspace.actions.size(), 1);
@@ -52,6 +55,54 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
 
     people.clear();  // nothing to choose from: no window
     choosePersonHeat(nullptr, workspace);
+}
+
+// The activities and their heat go row for row, eight at a time under one scroll bar that appears from the
+// eighth entry on; a row scrolled away is no longer chosen.
+TEST(PersonHeat, TheTwoListsGoRowForRowUnderOneScrollBar) {
+    const auto library = [](int count) {
+        QList<PeopleEntry> people;
+        for (int entry = 0; entry < count; ++entry)
+            people << PeopleEntry{"Aktivitet " + QString::number(entry), QString::number(100 + entry)};
+        return people;
+    };
+    const auto texts = [](const QTreeWidget& list) {
+        QStringList shown;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) shown << list.topLevelItem(row)->text(0);
+        return shown;
+    };
+    PersonHeatDialog seven(library(7), nullptr);
+    seven.show();
+    EXPECT_FALSE(control<QScrollBar>(seven, "Scroll").isVisible());
+    EXPECT_EQ(control<QTreeWidget>(seven, "List0").topLevelItemCount(), 7);
+
+    PersonHeatDialog eight(library(8), nullptr);
+    eight.show();
+    EXPECT_TRUE(control<QScrollBar>(eight, "Scroll").isVisible());
+    EXPECT_EQ(control<QScrollBar>(eight, "Scroll").maximum(), 1);
+
+    User user;
+    PersonHeatDialog hundred(library(120), nullptr);
+    hundred.show();
+    auto& scroll = control<QScrollBar>(hundred, "Scroll");
+    EXPECT_EQ(scroll.maximum(), 93) << "a hundred entries at most";
+    QPushButton* ok = hundred.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    scroll.setValue(93);
+    const QTreeWidget& activities = control<QTreeWidget>(hundred, "List0");
+    const QTreeWidget& heats = control<QTreeWidget>(hundred, "List1");
+    EXPECT_EQ(texts(heats), (QStringList{"193", "194", "195", "196", "197", "198", "199"}));
+    chooseRow(hundred, "List0", 2);
+    EXPECT_EQ(heats.currentItem(), heats.topLevelItem(2)) << "chosen together";
+    EXPECT_TRUE(ok->isEnabled());
+    scroll.setValue(92);
+    EXPECT_EQ(texts(activities).first(), "Aktivitet 92");
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(hundred)) << "nothing chosen in view";
+    EXPECT_EQ(user.messages, QStringList{Strings(30553)});
+    chooseRow(hundred, "List1", 0);
+    EXPECT_EQ(activities.currentItem(), activities.topLevelItem(0));
+    EXPECT_TRUE(pressOk(hundred));
+    EXPECT_EQ(hundred.heat(), 192);
 }
 
 GALLERY_WINDOW(PersonHeat, new PersonHeatDialog(workspace.libraries().PeopleList, nullptr))

@@ -683,6 +683,18 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
 }
 
+// Without a number of sequences above 0 the preview also stays in view when the levels are then made equal.
+TEST(RegularPattern, NoSequencesKeepThePreviewInViewWhenTheLevelsMeet) {
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
+    dialog.show();
+    type(dialog, "påsl", "0");
+    type(dialog, "Eff1", "1");
+    EXPECT_TRUE(control(dialog, "Bild").isVisible());
+    EXPECT_TRUE(control(dialog, "Label11").isHidden());
+    type(dialog, "påsl", "2");
+    EXPECT_FALSE(control(dialog, "Bild").isVisible()) << "two equal levels make no pattern";
+}
+
 // The rescaling window gives its values in W/m², whatever the schedule counts.
 TEST(Rescaling, EveryValueIsInWattsPerSquareMetre) {
     ScaleDialog dialog(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
@@ -1036,10 +1048,11 @@ TEST(ScheduleChange, TheFramesFanStatesAndNotesAreSwedishInEnglishToo) {
     ChangeDialog fans(fan, {"Fläktstatus", "l/s"}, nullptr);
     fans.show();
     const QStringList captions = captionsIn(fans);
-    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart"})
+    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart", "Samma värde som före midnatt"})
         EXPECT_TRUE(captions.contains(state)) << state << ": " << captions.join("|").toStdString();
     ChangeDialog levels(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
     levels.show();
+    EXPECT_TRUE(captionsIn(levels).contains("Samma värde som före midnatt"));
     for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "FÅR EJ VARA NEGATIVT"},
                                      {"ErrorViewSh6", "Tiden måste vara mellan 0 och 24"}}) {
         const auto* label = levels.findChild<QLabel*>(note);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -67,13 +68,17 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
             setColours(each, {}, ground);
         });
 
+    // The box holds at OK as it stands: cleared, the room type's unit and its values go (reconciled).
     QCheckBox* cooling = bindings().check(
-        Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
+        Strings(16157), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Cooling cabinet
     QPushButton* editCooling = bindings().button(Strings(16147), [this] {           // Edit
         LocalCoolingDialog(draft(), roomType_, dayType_, workspace_, this).editInto(draft());
     });
     bindings().showIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
-    side[1].line({cooling, editCooling}).named("CoolDisp");
+    side[1].line({new QLabel(Strings(16106)), cooling, editCooling}).named("CoolDisp");  // Local cooling
+    // The lowest and highest allowed temperature, "Optimering av inomhustemperaturen", the parameters and
+    // the help on them stand out of sight in this window and are not built: nothing can be seen, clicked
+    // or changed there.
     addFooter();
 }
 
@@ -105,12 +110,12 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
 
     const Condition several = [this] { return severalRooms(); };
     // Different loads in different parts of the building
-    QPushButton* divide = bindings().button(Strings(3114), [this] { addRoomType(); });
+    QPushButton* divide = bindings().button(Strings(3114), [this] { divideBuilding(); });
     form.line({divide, helpButton(Strings(3148))})
         .visibleIf([this] { return !severalRooms(); })
         .named("simple");
-    QPushButton* add = bindings().button(Strings(4012), [this] { addRoomType(); });        // Add
-    QPushButton* remove = bindings().button(Strings(4014), [this] { removeRoomType(); });  // Remove
+    QPushButton* add = bindings().button(Strings(16158), [this] { addRoomType(); });        // Add
+    QPushButton* remove = bindings().button(Strings(16159), [this] { removeRoomType(); });  // Remove
     form.line({add, remove, helpButton(Strings(3151))}).visibleIf(several).named("New_rt");
 
     // "*" is no name: the room type keeps the one it has.
@@ -263,11 +268,20 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
     // The seasons are named only while some load of the room type differs between them.
-    values.headings(loadColumnHeadings([this] {
-        bool apart = false;
-        for (LoadKind each : loadKinds) apart = apart || room().load(dayType_, each).LI_Different_in_Year;
-        return apart;
-    }));
+    const Row headings = values.headings(loadColumnHeadings(
+        [this] {
+            bool apart = false;
+            for (LoadKind each : loadKinds) apart = apart || room().load(dayType_, each).LI_Different_in_Year;
+            return apart;
+        },
+        {16160, 16161, 1022, 1023}));  // S O M M A R, V I N T E R, DAG, NATT
+    // The letters of the spaced seasons stand a little closer, so that a season asks no more room than the
+    // boxes under it.
+    for (QLabel* heading : headings.control()->findChildren<QLabel*>()) {
+        QFont font = heading->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
+        heading->setFont(font);
+    }
 
     // The values stand under the kind's heading, with its unit after them.
     Row load = addValueRow(
@@ -378,6 +392,23 @@ void InternalLoadsDialog::addRoomType() {
     appendRoomType(draft(), removed_.empty() ? newRoomType() : removed_.back());
     if (!removed_.empty()) removed_.pop_back();
     roomType_ = loads().Ll_Max_rumstyper();
+}
+
+void InternalLoadsDialog::divideBuilding() {
+    if (!bindings().confirmFields()) return;
+    // The second room type starts without loads and with the factors 1 on the day type shown, and both
+    // are named anew; the first stays on screen.
+    LooseRoomType second = removed_.empty() ? newRoomType() : removed_.back();
+    if (!removed_.empty()) removed_.pop_back();
+    for (RoomLoad& load : second.room.day(dayType_).kind) {
+        load.Lv_Load.fill(0);
+        load.Lv_SamEne.fill(1);
+        load.Lv_SamEff.fill(1);
+    }
+    second.room.day(dayType_).persons.fill(0);
+    second.room.Ps_Typename = room().Ps_Typename = Strings(3133);  // New room type
+    appendRoomType(draft(), second);
+    roomType_ = 1;
 }
 
 void InternalLoadsDialog::removeRoomType() {

@@ -32,6 +32,8 @@ private:
     void addFooter();
 
     void addRoomType();
+    /// One room type becomes two.
+    void divideBuilding();
     void removeRoomType();
 
     InternalLoads& loads() { return draft().loads; }

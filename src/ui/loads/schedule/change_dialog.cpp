@@ -23,7 +23,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
                                [this](int code) { in_.change.level = code / 2.0F; }};
         // Hygienflöde, Halvfart, Helfart, the frame's own Swedish words in every language: the frame names
-        // full speed so for a one-speed fan too.
+        // full speed so for a one-speed fan too. Half speed is offered only to a fan that has it.
         constexpr std::array<std::pair<float, int>, 3> speeds{
             {{fanHygieneFlow, 16071}, {fanHalfSpeed, 16072}, {fanFullSpeed, 16073}}};
         int index = 0;
@@ -33,7 +33,8 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
                     .named("AdFo_fan" + QString::number(index));
             ++index;
         }
-        fan.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
+        // Samma värde som före midnatt, in Swedish in every language as the frame's other words
+        fan.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");
         return;
     }
     // Power after that time, Power after midnight is

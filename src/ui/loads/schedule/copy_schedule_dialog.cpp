@@ -103,8 +103,8 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLook
                  [this, isLoad](int kind) {
                      kind_ = kind;
                      roomsShown_ = isLoad() && lookup_.EditRoom > 1;
-                     if (kind == static_cast<int>(ScheduleKind::Fan) && TextToValue(Frrum_) == 0)
-                         Frrum_ = "1";
+                     // The fan's schedule belongs to room type 1; only a room text "0" is moved there.
+                     if (kind == static_cast<int>(ScheduleKind::Fan) && Frrum_ == "0") Frrum_ = "1";
                  }},
                 {{static_cast<int>(ScheduleKind::Fan), Strings(32321)},
                  {static_cast<int>(ScheduleKind::Lighting), Strings(32322)},

@@ -109,6 +109,8 @@ Shema fanScheduleStart(const ShemaGrupp& schedules, const ScheduleKey& key, cons
     schedule.VagHalv = flows.halfSpeed;
     schedule.VagHygDag = flows.hygieneDay;
     schedule.VagHygNatt = flows.hygieneNight;
+    // The level grid holds half speed only for a fan that has it: the table, the change window and the
+    // pattern offer the speeds that the grid holds.
     schedule.UppEVärde = flows.twoSpeeds ? fanHalfSpeed : fanFullSpeed;
     schedule.MaxEVärdeAuto = false;
     schedule.MaxEVärde = 1.2f;

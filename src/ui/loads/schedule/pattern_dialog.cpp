@@ -39,7 +39,12 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& /*quant
     preview->setObjectName("Bild");
     form().add(preview, 1);
     // Two equal levels make no pattern to show, and the window says so in its place.
-    const Condition patterned = [this] { return pattern_.levels[0] != pattern_.levels[1]; };
+    // Without sequences the preview stays as it was, shown or not.
+    const Condition patterned = [this] {
+        if (pattern_.påsl > 0) previewed_ = pattern_;
+        const SchedulePattern& shown = previewed_ ? *previewed_ : pattern_;
+        return shown.levels[0] != shown.levels[1];
+    };
     bindings().showIf(preview, patterned);
     form()
         .note(Strings(2202))

@@ -95,7 +95,7 @@ void PowerSche::addPoints(Form form) {
     QLabel* warning = bindings().label(Strings(16058));  // Unsorted!
     warning->setObjectName("sortl");
     warning->setStyleSheet("font-weight: bold");
-    // The warning is not given for changes that are in order.
+    // The warning is not given for changes that are in order: standing there it would say they are not.
     bindings().showIf(warning, [this] { return !isSorted(draft()); });
     row->addWidget(warning);
     row->addWidget(bindings().button(Strings(16059), [this] { sortPoints(draft()); }));  // Sort

@@ -69,6 +69,8 @@ QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> sched
     return boundDrawing(bindings, draw, {400, 230});
 }
 
+// No menu-language number is kept apart from the language: Swedish and English, the two that it chose
+// between, take the language file's words.
 QString newScheduleName(const QString& kept) {
     const QString language = currentLanguage();
     return language == swedishLanguage || language == englishLanguage ? Strings(2304)
