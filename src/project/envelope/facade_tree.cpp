@@ -76,8 +76,11 @@ void W_Element_Construction_Details::CopyOf(const W_Element_Construction_Details
     for (int i = 0; i < LayerNrOf; ++i) Layer_.release(i);
     LayerNrOf = source.LayerNrOf;
     for (int i = 0; i < LayerNrOf; ++i) {
+        // An empty place of the source is copied as the layer that reading it would make there.
+        W_Layer made;
+        const W_Layer* from = source.findLayer(i);
         W_Layer layer;
-        if (const W_Layer* from = source.findLayer(i)) layer.CopyOf(*from, true);
+        layer.CopyOf(from ? *from : named(made, i, "Layer "), true);
         Layer_.put(i, std::move(layer));
     }
 }
@@ -114,8 +117,10 @@ void W_Layer::CopyOf(const W_Layer& source, bool MotherSet) {
     if (MotherSet) {
         Detail_ = {};
         for (int i = 0; i < DetailNrOf; ++i) {
+            W_Element_Construction_Details made;
+            const W_Element_Construction_Details* from = source.findDetail(i);
             W_Element_Construction_Details detail;
-            if (const W_Element_Construction_Details* from = source.findDetail(i)) detail.CopyOf(*from);
+            detail.CopyOf(from ? *from : named(made, i, "Del nr "));
             Detail_.put(i, std::move(detail));
         }
     } else {
@@ -290,11 +295,23 @@ void W_Facade::setElement(int index, W_Element element) {
 
 void W_Facade::CopyOf(const W_Facade& source) {
     const float ownLeft = Left, ownBottom = Bottom, ownHeight = Height, ownWidth = Width;
+    const std::int16_t ownCount = ElementNrOf;
+    FacadeSlots<W_Element> ownElements = std::move(Element_);
     *this = source;
     Left = ownLeft;
     Bottom = ownBottom;
     Height = ownHeight;
     Width = ownWidth;
+    // The counted elements are copies of the source's; the places beyond the count keep what they held.
+    Element_ = std::move(ownElements);
+    for (int i = 0; i < ownCount; ++i) Element_.release(i);
+    for (int i = 0; i < ElementNrOf; ++i) {
+        W_Element made;
+        const W_Element* from = source.findElement(i);
+        W_Element element;
+        element.CopyOf(from ? *from : named(made, i, "Element "));
+        Element_.put(i, std::move(element));
+    }
 }
 
 void W_Facade::Calc_MaxMin() {
@@ -349,8 +366,10 @@ void W_Facades::CopyOf(const W_Facades& source) {
     for (int i = 0; i < FacadeNrOf; ++i) facades.release(i);
     FacadeNrOf = source.FacadeNrOf;
     for (int i = 0; i < FacadeNrOf; ++i) {
+        W_Facade made;
+        const W_Facade* from = source.findFacade(i);
         W_Facade facade;
-        if (const W_Facade* from = source.findFacade(i)) facade.CopyOf(*from);
+        facade.CopyOf(from ? *from : named(made, i, "Facade "));
         facades.put(i, std::move(facade));
     }
 }

@@ -121,6 +121,38 @@ TEST(FacadeTree, CopiesFollowTheRulesOfEachLevel) {
     EXPECT_EQ(from.Element(0).Construction(0).values.Uval, 0.2F);
 }
 
+// A place counted but empty in the source is copied as the child that reading it would make; a facade's
+// places beyond its count keep what they held.
+TEST(FacadeTree, ACopyMakesTheChildrenThatTheSourceWouldMakeWhereItHasNone) {
+    W_Facades tree;
+    tree.FacadeNrOf = 5;
+    W_Facades copied;
+    copied.CopyOf(tree);
+    ASSERT_NE(copied.findFacade(4), nullptr);
+    EXPECT_EQ(copied.findFacade(4)->Name, "Facade 5");
+    EXPECT_EQ(tree.findFacade(4), nullptr) << "the source is only read";
+
+    W_Facade facade;
+    facade.ElementNrOf = 4;
+    W_Facade target;
+    target.ElementNrOf = 6;
+    target.Element(5).Name = "Gavel";
+    target.ElementNrOf = 3;  // the gable beyond the count
+    target.CopyOf(facade);
+    EXPECT_EQ(target.ElementNrOf, 4);
+    ASSERT_NE(target.findElement(3), nullptr);
+    EXPECT_EQ(target.findElement(3)->Name, "Element 4");
+    ASSERT_NE(target.findElement(5), nullptr);
+    EXPECT_EQ(target.findElement(5)->Name, "Gavel");
+
+    W_Element_Construction_Details strip;
+    strip.LayerNrOf = 2;
+    W_Element_Construction_Details stripCopy;
+    stripCopy.CopyOf(strip);
+    ASSERT_NE(stripCopy.findLayer(1), nullptr);
+    EXPECT_EQ(stripCopy.findLayer(1)->Name, "Layer 2");
+}
+
 TEST(FacadeTree, ConductivityRangeOverTheMaterials) {
     W_Element_Construction wall;
     wall.SetStandardWall();
