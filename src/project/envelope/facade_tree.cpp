@@ -29,6 +29,21 @@ T& childAt(FacadeSlots<T>& table, int index, Make make) {
     return *table.find(index);
 }
 
+/// Fills `count` places of `table` with new children made copies of `source`'s by `copy`. An empty place of
+/// the source is copied as the child that reading it would make there, named by `prefix` and its place; the
+/// source is only read.
+template <class T, class Copy>
+void copyCounted(FacadeSlots<T>& table, int count, const FacadeSlots<T>& source, const QString& prefix,
+                 Copy copy) {
+    for (int i = 0; i < count; ++i) {
+        T made;
+        const T* from = source.find(i);
+        T child;
+        copy(child, from ? *from : named(made, i, prefix));
+        table.put(i, std::move(child));
+    }
+}
+
 template <class Holder, class Child>
 float lambdaOver(const Holder& holder, int count, float start, bool highest,
                  const Child* (Holder::*find)(int) const) {
@@ -75,14 +90,8 @@ void W_Element_Construction_Details::CopyOf(const W_Element_Construction_Details
     Part = source.Part;
     for (int i = 0; i < LayerNrOf; ++i) Layer_.release(i);
     LayerNrOf = source.LayerNrOf;
-    for (int i = 0; i < LayerNrOf; ++i) {
-        // An empty place of the source is copied as the layer that reading it would make there.
-        W_Layer made;
-        const W_Layer* from = source.findLayer(i);
-        W_Layer layer;
-        layer.CopyOf(from ? *from : named(made, i, "Layer "), true);
-        Layer_.put(i, std::move(layer));
-    }
+    copyCounted(Layer_, LayerNrOf, source.Layer_, "Layer ",
+                [](W_Layer& layer, const W_Layer& from) { layer.CopyOf(from, true); });
 }
 
 float W_Element_Construction_Details::MaxLambda(float start) const {
@@ -116,13 +125,10 @@ void W_Layer::CopyOf(const W_Layer& source, bool MotherSet) {
     color = ownColor;
     if (MotherSet) {
         Detail_ = {};
-        for (int i = 0; i < DetailNrOf; ++i) {
-            W_Element_Construction_Details made;
-            const W_Element_Construction_Details* from = source.findDetail(i);
-            W_Element_Construction_Details detail;
-            detail.CopyOf(from ? *from : named(made, i, "Del nr "));
-            Detail_.put(i, std::move(detail));
-        }
+        copyCounted(Detail_, DetailNrOf, source.Detail_, "Del nr ",
+                    [](W_Element_Construction_Details& detail, const W_Element_Construction_Details& from) {
+                        detail.CopyOf(from);
+                    });
     } else {
         DetailNrOf = ownCount;
         Detail_ = std::move(ownDetails);
@@ -305,13 +311,8 @@ void W_Facade::CopyOf(const W_Facade& source) {
     // The counted elements are copies of the source's; the places beyond the count keep what they held.
     Element_ = std::move(ownElements);
     for (int i = 0; i < ownCount; ++i) Element_.release(i);
-    for (int i = 0; i < ElementNrOf; ++i) {
-        W_Element made;
-        const W_Element* from = source.findElement(i);
-        W_Element element;
-        element.CopyOf(from ? *from : named(made, i, "Element "));
-        Element_.put(i, std::move(element));
-    }
+    copyCounted(Element_, ElementNrOf, source.Element_, "Element ",
+                [](W_Element& element, const W_Element& from) { element.CopyOf(from); });
 }
 
 void W_Facade::Calc_MaxMin() {
@@ -365,13 +366,8 @@ void W_Facades::CopyOf(const W_Facades& source) {
     FacadeSlots<W_Facade>& facades = tree_->facades;
     for (int i = 0; i < FacadeNrOf; ++i) facades.release(i);
     FacadeNrOf = source.FacadeNrOf;
-    for (int i = 0; i < FacadeNrOf; ++i) {
-        W_Facade made;
-        const W_Facade* from = source.findFacade(i);
-        W_Facade facade;
-        facade.CopyOf(from ? *from : named(made, i, "Facade "));
-        facades.put(i, std::move(facade));
-    }
+    copyCounted(facades, FacadeNrOf, source.tree_->facades, "Facade ",
+                [](W_Facade& facade, const W_Facade& from) { facade.CopyOf(from); });
 }
 
 void W_Facades::Calc_MaxMin() {
