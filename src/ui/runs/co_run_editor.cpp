@@ -116,7 +116,7 @@ public:
                      {AreaChoice::FileArea, Strings(23364)}})
             .help(Strings(298));
         form()
-            .number(Strings(23365), draft().value,
+            .number(QString(), draft().value,  // the share, without a caption of its own
                     {.unit =
                          [this, withUnit] {
                              if (!withUnit) return QString();
@@ -255,7 +255,7 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
                                   typedTotal_ = area;
                                   redraw();
                               }};
-    area.number(Strings(23381), total, {.unit = "m²", .min = 0, .applyOnLeave = true})  // Total area
+    area.number(Strings(23381), total, {.unit = "[m²]", .applyOnLeave = true})  // Total area
         .help(Strings(302))
         .enabledIf([this] { return grid_.totalEditable; })
         .visibleIf([this] { return draft_.areaZones() > 1; });
@@ -500,19 +500,18 @@ void CoRunEditor::fillGrid() {
             auto* zone = new QPushButton(areaZoneCaption(draft_.areaZone(a)));
             connect(zone, &QPushButton::clicked, this, [this, a] { editAreaZone(a); });
             cells_->addWidget(zone, a + 1, 0);
+            // The zone's band lies behind its row of cells and reaches past the last used column.
             auto* band = new QLabel;
-            band->setFixedWidth(10);
+            band->setMinimumWidth(10);
             band->setAutoFillBackground(true);
             setColours(band, Qt::black, zoneColour(a));
-            cells_->addWidget(band, a + 1, 1);
+            cells_->addWidget(band, a + 1, 1, 1, T + 1);
             parts << ShareBar::Part{grid_.shares(a), zoneColour(a)};
         }
         for (int t = 1; t <= T; ++t) {
             auto* cell = new CellButton;
             const CoRunEntry& entry = draft_.entry(t, a);
             cell->setText(entry.Filname.isEmpty() ? QString() : Strings(289));
-            cell->setToolTip(entry.Filname.isEmpty() ? fileBoxCaption(draft_, t, a)
-                                                     : QDir::toNativeSeparators(entry.Filname));
             cell->setMinimumWidth(90);
             connect(cell, &QPushButton::clicked, this, [this, t, a] { editCell(t, a); });
             // The older editor opens the file box for any mouse button.
@@ -553,7 +552,9 @@ void CoRunEditor::fillGrid() {
                         numberText(cell.TotArea) + " m²)";
             else
                 text += swedish ? QString(" Ingen fil!") : " " + Strings(6996);
-            cells_->addWidget(plainLabel(text), a + 1, T + 3);
+            QLabel* label = plainLabel(text);
+            setColours(label, Qt::black, Qt::white);
+            cells_->addWidget(label, a + 1, T + 3);
         }
     }
     if (A > 1) {

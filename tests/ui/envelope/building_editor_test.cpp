@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -209,6 +210,20 @@ TEST(EnvelopeReview, RowsThatTakeTheUsersValueAreYellow) {
     EXPECT_EQ(ground("DataOut0"), yellow);
     click(*dialog, "DataCC0");  // unticked: the computed value, on white
     EXPECT_EQ(ground("DataOut0"), QColor(Qt::white));
+    click(*dialog, "DataCC0");  // ticked by hand: the box stays white
+    EXPECT_TRUE(control<QCheckBox>(*dialog, "DataCC0").isChecked());
+    EXPECT_EQ(ground("DataOut0"), QColor(Qt::white));
+    type(*dialog, "DataOut0", "13");  // a value of its own turns it yellow
+    EXPECT_EQ(ground("DataOut0"), yellow);
+}
+
+TEST(EnvelopeReview, TheTabOfTheComputedSolarProtectionFactorsIsNamedSo) {
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    const auto* tabs = dialog->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(3), Strings(11470));
+    EXPECT_NE(tabs->tabText(3), Strings(7487));  // a text of the co-runs
 }
 
 TEST(EnvelopeReview, FiguresAndBandHeightsShowSevenDigitsAtMostInTheUsersDecimalSign) {
@@ -757,6 +772,19 @@ TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItLeavesIt) {
     EXPECT_FALSE(editor.picture().view().fill);
     EXPECT_TRUE(scroll.isVisible()) << "clearing only draws the whole lot again";
     EXPECT_TRUE(overview.isVisible());
+}
+
+TEST(PlanPicture, AHugeLotIsDrawnAtOnce) {
+    QH5ArchFile model = oneBody();
+    model.lot.Lot_Width = model.lot.Lot_Length = 1e9f;  // as much as the lot's boxes take
+    model.lot.Lot_GridDraw = 1;
+    PlanPicture picture(model);
+    picture.resize(400, 400);
+    QElapsedTimer clock;
+    clock.start();
+    const QImage image = picture.grab().toImage();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(image.isNull());
 }
 
 TEST(PlanPicture, AFineGridIsDrawnAndEnds) {

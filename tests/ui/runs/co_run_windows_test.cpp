@@ -938,6 +938,50 @@ GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
 
 namespace {
 
+TEST(CoRunEditor, TheZoneButtonsAndSharesAreSpelledRight) {
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    const CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    const QStringList captions = captionsIn(editor);
+    for (const char* text : {"ändra tidsfördelning", "Areafördelning"})
+        EXPECT_TRUE(captions.contains(text)) << text;
+    EXPECT_EQ(Strings(22904), "ändra tidsfördelning");
+    EXPECT_EQ(Strings(23362), "% av en given sammanslagen yta");
+    EXPECT_EQ(Strings(23390), "Tidsfördelning");
+    EXPECT_EQ(Strings(23391), "Areafördelning");
+}
+
+TEST(CoRunEditor, EachAreaZoneHasABandBehindItsRowAndALabelOnWhite) {
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    CoRunEditor editor(school.session, CoRunEditor::Mode::ZoneByZone, nullptr);
+    editor.show();
+    QApplication::processEvents();
+    const QStringList captions = captionsIn(editor);
+    EXPECT_TRUE(captions.contains("[m²]"));
+    QPushButton* cell = nullptr;
+    for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+        if (button->text() != Strings(289)) continue;
+        EXPECT_FALSE(button->toolTip().contains(".qh5"))
+            << button->toolTip().toStdString();  // no file's path
+        if (!cell) cell = button;
+    }
+    ASSERT_NE(cell, nullptr);
+    bool bandBehindTheCell = false;
+    bool labelOnWhite = false;
+    for (const QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Areaandel = "))
+            labelOnWhite = label->autoFillBackground() &&
+                           label->palette().color(label->backgroundRole()) == QColor(Qt::white);
+        if (label->text().isEmpty() && label->autoFillBackground() &&
+            label->parentWidget() == cell->parentWidget() &&
+            label->geometry().contains(cell->geometry().center()))
+            bandBehindTheCell = true;
+    }
+    EXPECT_TRUE(labelOnWhite);
+    EXPECT_TRUE(bandBehindTheCell);
+}
+
 TEST(CoRunEditor, OnlyTheOlderEditorShowsTheAreaUnitAndOpensACellForAnyMouseButton) {
     const InEnglish english;
     for (const CoRunEditor::Mode mode : {CoRunEditor::Mode::RunAtOk, CoRunEditor::Mode::ZoneByZone}) {

@@ -144,7 +144,10 @@ EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const G
     if (drawing_ && drawing_->bands.count() > 0 &&
         static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
         addViews(sides[1]);
-    form().button(Strings(32009), [this] { draft() = startReview(draft().calc, draft().rev); });  // Restore
+    form().button(Strings(643), [this] {  // Restore
+        draft() = startReview(draft().calc, draft().rev);
+        tickedByHand_.clear();
+    });
 }
 
 void EnvelopeReviewDialog::addViews(Form form) {
@@ -199,16 +202,26 @@ QWidget* EnvelopeReviewDialog::revisedCell(int row) {
     layout->setSpacing(2);
     NumberField* field = bindings().number(
         {[this, row] { return draft().value.at(row); },
-         [this, row](double v) { editReview(draft(), row, v); }},
+         [this, row](double v) {
+             editReview(draft(), row, v);
+             if (static_cast<float>(v) != reviewValue(draft().calc, row)) tickedByHand_.erase(row);
+         }},
         {.applyOnLeave = true, .format = [](double v) { return shown(static_cast<float>(v)); }});
     field->setMinimumWidth(60);
     field->setObjectName(QString("DataOut%1").arg(row));
-    // A row that takes the user's value stands out in yellow.
+    // A row that takes the user's value stands out in yellow; a tick set by hand leaves the box as it was.
     bindings().watch(field, [this, row, field] {
-        setFieldGround(field, draft().ticked.at(row) ? QColor(255, 255, 0) : QColor(Qt::white));
+        const bool yellow = draft().ticked.at(row) && !tickedByHand_.contains(row);
+        setFieldGround(field, yellow ? QColor(255, 255, 0) : QColor(Qt::white));
     });
     QCheckBox* tick = bindings().check({}, {[this, row] { return draft().ticked.at(row); },
-                                            [this, row](bool on) { tickReview(draft(), row, on); }});
+                                            [this, row](bool on) {
+                                                tickReview(draft(), row, on);
+                                                if (on)
+                                                    tickedByHand_.insert(row);
+                                                else
+                                                    tickedByHand_.erase(row);
+                                            }});
     tick->setObjectName(QString("DataCC%1").arg(row));
     layout->addWidget(field, 1);
     layout->addWidget(tick);
