@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,11 +55,18 @@ public:
         parts_ = std::move(parts);
         update();
     }
+    /// Leaves room beyond the whole for parts that add up to more, up to half as much again, and draws them
+    /// into it rather than cutting them off.
+    void spillOver() {
+        spill_ = true;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (spill_) whole.setWidth(whole.width() / 1.5);
         painter.fillRect(whole, Qt::white);
         double from = 0;
         for (const Part& part : parts_) {
@@ -68,7 +76,8 @@ protected:
                                               whole.width(), part.share * whole.height())
                                      : QRectF(whole.left() + from * whole.width(), whole.top(),
                                               part.share * whole.width(), whole.height());
-            painter.fillRect(piece.intersected(whole), part.colour);  // parts beyond the whole are cut off
+            // Parts beyond the whole are cut off, unless they spill over.
+            painter.fillRect(spill_ ? piece : piece.intersected(whole), part.colour);
             from = to;
         }
         painter.setPen(Qt::black);
@@ -76,6 +85,7 @@ protected:
     }
 
 private:
+    bool spill_ = false;
     Qt::Orientation orientation_;
     QList<Part> parts_;
 };
@@ -153,7 +163,9 @@ public:
             parts << ShareBar::Part{timeSharePercent(layout.timeZone(t)) / 100,
                                     t == zone ? QColor(255, 0, 0) : QColor(255, 255, 255)};
         bar->setParts(parts);
-        bar->setMinimumWidth(300);
+        bar->spillOver();  // shares of more than the whole week draw past its end
+        bar->setMinimumWidth(450);
+        bar->setObjectName("TSg");
         form().add(bar);
         // Share of the time that this file's data stands for; unit
         form().number(Strings(23369), draft().value).help(Strings(299));
@@ -258,9 +270,13 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     area.number(Strings(23381), total, {.unit = "[m²]", .applyOnLeave = true})  // Total area
         .help(Strings(302))
         .enabledIf([this] { return grid_.totalEditable; })
-        .visibleIf([this] { return draft_.areaZones() > 1; });
-    // In file-area mode, the zone whose files give no area
-    area.figure({}, [this] { return grid_.totalText; }).visibleIf([this] {
+        .visibleIf([this] { return draft_.areaZones() > 1 && grid_.zoneWithoutArea == 0; });
+    // In file-area mode the box names the zone whose files give no area, in place of the sum.
+    auto* noArea = new QLineEdit;
+    noArea->setEnabled(false);
+    noArea->setObjectName("SumArea");
+    bindings().watch(noArea, [this, noArea] { noArea->setText(grid_.totalText); });
+    area.add(Strings(23381), noArea).visibleIf([this] {
         return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;
     });
     form()

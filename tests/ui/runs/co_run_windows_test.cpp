@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -370,6 +371,33 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     });
     areaButton->click();
     EXPECT_TRUE(captions.contains("ok") && captions.contains("avbryt")) << captions.join(", ").toStdString();
+}
+
+TEST(CoRunEditor, TheTimeBarDrawsSharesOfMoreThanTheWeekPastItsEnd) {
+    SchoolSession school;
+    school.session.layout.timeZone(2) = {.TimeSort = 1, .Time = 50};  // 5 days and 50 %: 121 % together
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    QPushButton* zoneButton = nullptr;
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->text() == "50%") zoneButton = button;
+    ASSERT_NE(zoneButton, nullptr);
+    QImage bar;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        QWidget& shares = control(panel, "TSg");
+        bar = shares.grab().toImage();
+        panel.reject();
+    });
+    zoneButton->click();
+    ASSERT_FALSE(bar.isNull());
+    // The whole week is two thirds of the bar; zone 2, red, runs from 71 % to 121 % of it.
+    const double week = bar.width() / 1.5;
+    const int y = bar.height() / 2;
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(0.9 * week), y), QColor(255, 0, 0));
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(1.15 * week), y), QColor(255, 0, 0));
+    EXPECT_NE(bar.pixelColor(static_cast<int>(1.3 * week), y), QColor(255, 0, 0));
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(0.5 * week), y), QColor(Qt::white));  // zone 1
 }
 
 // The status of the most zones that a layout holds keeps the editor within the smallest screen, 1366 × 768.
@@ -980,6 +1008,18 @@ TEST(CoRunEditor, EachAreaZoneHasABandBehindItsRowAndALabelOnWhite) {
     }
     EXPECT_TRUE(labelOnWhite);
     EXPECT_TRUE(bandBehindTheCell);
+}
+
+TEST(CoRunEditor, TheTotalBoxNamesTheAreaZoneWithoutAreaInFileAreaMode) {
+    SchoolSession school;
+    school.session.layout.areaZone(1) = {.Area = 100, .TotArea = 120};  // each file's own area
+    school.session.layout.areaZone(2) = {.Area = 100};                  // no file yet
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    const auto& box = control<QLineEdit>(editor, "SumArea");
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_EQ(box.text(), "ingen area i pos 2");
 }
 
 TEST(CoRunEditor, OnlyTheOlderEditorShowsTheAreaUnitAndOpensACellForAnyMouseButton) {

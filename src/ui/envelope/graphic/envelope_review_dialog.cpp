@@ -89,9 +89,8 @@ void drawSlantedView(const Canvas& canvas, const DrawnBuilding& building) {
     const double w = right - left;
     const double h = top - bottom;
     if (!(w > 0 && h > 0)) return;
-    // A fifth of the building's extent stays free on every side.
-    const Canvas view = canvas.fitted({1.4 * w, 1.4 * h})
-                            .scaled({left - 0.2 * w, right + 0.2 * w, top + 0.2 * h, bottom - 0.2 * h});
+    // The building's extent and a fifth of it on every side fill the picture, each way on its own.
+    const Canvas view = canvas.scaled({left - 0.2 * w, right + 0.2 * w, top + 0.2 * h, bottom - 0.2 * h});
     for (const auto& [x1, y1, x2, y2] : building.obliqueView) view.line({x1, y1}, {x2, y2});
 }
 
@@ -141,10 +140,12 @@ EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const G
     Form computedShading = sides[0].page(tabs, Strings(11470));
     addComputed(computedShading, true);
     computedShading.note(Strings(4329));
+    // The editor always hands its drawing in; made without one, the review has its figures only.
     if (drawing_ && drawing_->bands.count() > 0 &&
         static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
         addViews(sides[1]);
-    form().button(Strings(643), [this] {  // Restore
+    // Restore: "återställ" as it stands, where 643 reads "&Återställ" for the climate windows.
+    form().button(Strings(32009), [this] {
         draft() = startReview(draft().calc, draft().rev);
         tickedByHand_.clear();
     });
