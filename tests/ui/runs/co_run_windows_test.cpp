@@ -92,6 +92,14 @@ QWidget* onCalculatedSession(TestWorkspace& workspace, const std::function<QWidg
     return window;
 }
 
+/// The last button of the window that reads `text`.
+QPushButton* buttonReading(const QWidget& window, const QString& text) {
+    QPushButton* found = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text) found = button;
+    return found;
+}
+
 TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
     TestWorkspace workspace;
     QWidget host;
@@ -359,9 +367,7 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     for (int a = 1; a <= 2; ++a) school.session.layout.areaZone(a) = {.AreaSort = 0, .Area = 50};  // 50 %
     CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
     editor.show();
-    QPushButton* areaButton = nullptr;
-    for (QPushButton* button : editor.findChildren<QPushButton*>())
-        if (button->text() == "50%") areaButton = button;
+    QPushButton* areaButton = buttonReading(editor, "50%");
     ASSERT_NE(areaButton, nullptr);
     QStringList captions;
     User user;
@@ -378,9 +384,7 @@ TEST(CoRunEditor, TheTimeBarDrawsSharesOfMoreThanTheWeekPastItsEnd) {
     school.session.layout.timeZone(2) = {.TimeSort = 1, .Time = 50};  // 5 days and 50 %: 121 % together
     CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
     editor.show();
-    QPushButton* zoneButton = nullptr;
-    for (QPushButton* button : editor.findChildren<QPushButton*>())
-        if (button->text() == "50%") zoneButton = button;
+    QPushButton* zoneButton = buttonReading(editor, "50%");
     ASSERT_NE(zoneButton, nullptr);
     QImage bar;
     User user;
