@@ -270,11 +270,12 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     area.number(Strings(23381), total, {.unit = "[m²]", .applyOnLeave = true})  // Total area
         .help(Strings(302))
         .enabledIf([this] { return grid_.totalEditable; })
-        .visibleIf([this] { return draft_.areaZones() > 1 && grid_.zoneWithoutArea == 0; });
+        .visibleIf([this] { return draft_.areaZones() > 1 && grid_.zoneWithoutArea == 0; })
+        .named("SumArea");
     // In file-area mode the box names the zone whose files give no area, in place of the sum.
     auto* noArea = new QLineEdit;
     noArea->setEnabled(false);
-    noArea->setObjectName("SumArea");
+    noArea->setObjectName("SumAreaText");
     bindings().watch(noArea, [this, noArea] { noArea->setText(grid_.totalText); });
     area.add(Strings(23381), noArea).visibleIf([this] {
         return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;

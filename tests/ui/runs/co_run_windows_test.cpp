@@ -377,6 +377,7 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     });
     areaButton->click();
     EXPECT_TRUE(captions.contains("ok") && captions.contains("avbryt")) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.contains(Strings(23365)));  // the share's box has no caption of its own
 }
 
 TEST(CoRunEditor, TheTimeBarDrawsSharesOfMoreThanTheWeekPastItsEnd) {
@@ -1020,10 +1021,18 @@ TEST(CoRunEditor, TheTotalBoxNamesTheAreaZoneWithoutAreaInFileAreaMode) {
     school.session.layout.areaZone(2) = {.Area = 100};                  // no file yet
     CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
     editor.show();
-    const auto& box = control<QLineEdit>(editor, "SumArea");
+    const auto& box = control<QLineEdit>(editor, "SumAreaText");
     EXPECT_TRUE(box.isVisible());
     EXPECT_FALSE(box.isEnabled());
     EXPECT_EQ(box.text(), "ingen area i pos 2");
+
+    // In percent, a total below 0.001 m², negative too, is taken as 1 m².
+    school.session.layout.areaZone(1) = {.AreaSort = 0, .Area = 40};
+    school.session.layout.areaZone(2) = {.AreaSort = 0, .Area = 60};
+    CoRunEditor percent(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    percent.show();
+    type(percent, "SumArea", "-5");
+    EXPECT_EQ(control<QLineEdit>(percent, "SumArea").text(), "1");
 }
 
 TEST(CoRunEditor, OnlyTheOlderEditorShowsTheAreaUnitAndOpensACellForAnyMouseButton) {
