@@ -412,6 +412,7 @@ void CoRunEditor::checkTime() {
 }
 
 void CoRunEditor::combine() {
+    session_.workspace().settings().coRun.Batch_minne = true;  // the co-run's table is kept
     try {
         const CoRunResult combined = combineZones(draft_, zoneResults_, QDateTime::currentDateTime());
         // "Save as" there writes the open project: the zones' own projects stay with their cells.

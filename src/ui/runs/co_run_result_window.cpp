@@ -158,7 +158,7 @@ void CoRunResultWindow::exportToWorkbook() {
 }
 
 void CoRunResultWindow::print(bool wholeBuilding) {
-    session_.workspace().settings().results.ResPer_m2 = !wholeBuilding;
+    session_.workspace().settings().results.ResPer_m2 = wholeBuilding;
     ::print(this, *building_,
             coRunPrintout(session_.layout, *session_.result, session_.workspace().settings()));
 }

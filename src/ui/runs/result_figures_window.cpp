@@ -167,8 +167,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     options.button([this] { return Strings(netNeedShown_ ? 2919 : 2877); },  // Show or hide the net needs
                    [this] { netNeedShown_ = !netNeedShown_; });
     ResultSettings& settings = workspace.settings().results;
-    const Bound<int> whole{[&settings] { return settings.ResPer_m2 ? 0 : 1; },
-                           [&settings](int code) { settings.ResPer_m2 = code == 0; }};
+    const Bound<int> whole{[&settings] { return settings.ResPer_m2 ? 1 : 0; },
+                           [&settings](int code) { settings.ResPer_m2 = code == 1; }};
     options.radios({}, whole, {{0, Strings(2881)}, {1, Strings(2884)}});
     options
         .button(Strings(1053),
@@ -201,7 +201,7 @@ Printout resultSummaryPrintout(Workspace& workspace) {
 
 CoRunTableFormat ResultFiguresWindow::format() const {
     const ResultSettings& settings = workspace_.settings().results;
-    return {.wholeBuilding = !settings.ResPer_m2,
+    return {.wholeBuilding = settings.ResPer_m2,
             .decimals = settings.ResDecimals,
             .autoPrefix = false,
             .area = workspace_.project().building.Bv_Totalyta};

@@ -461,7 +461,9 @@ TEST(CoRunEditor, TheCombinedResultsStandBesideTheZoneByZoneEditor) {
     for (int a = 1; a <= session.layout.areaZones(); ++a)
         for (int t = 1; t <= session.layout.timeZones(); ++t)
             editor.confirmCell(t, a, session.layout.entry(t, a).Filname);
+    session.workspace().settings().coRun.Batch_minne = false;
     editor.combine();
+    EXPECT_TRUE(session.workspace().settings().coRun.Batch_minne) << "RUN keeps the co-run's table";
     auto* results = editor.findChild<ZoneResultEditor*>();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(results->isModal());
@@ -861,7 +863,7 @@ TEST(CoRunPrintout, PrintsTheSummaryPerSquareMetreOrForTheWholeBuilding) {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
     for (const bool perM2 : {true, false}) {
-        workspace.settings().results.ResPer_m2 = perM2;
+        workspace.settings().results.ResPer_m2 = !perM2;
         const QString text =
             printedText(workspace, coRunPrintout(session.layout, *session.result, workspace.settings()));
         EXPECT_TRUE(text.contains("zon11.qh5"));
