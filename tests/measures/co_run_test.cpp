@@ -157,6 +157,8 @@ TEST(CoRun, RefusesWhatCannotBeCombined) {
     EXPECT_THROW(combineZones(layout, zones, {}), Error);  // too small a total area
     layout.entry(0, 0).TotArea = 0.5f;
     EXPECT_NO_THROW(combineZones(layout, zones, {}));
+    // Shares of no total too: the building would have no floor area to give its energies per m².
+    EXPECT_THROW(combineZones(twoByTwo(AreaKind::Percent, 30, 70, 0), zones, {}), Error);
 }
 
 /// Project files written to a folder of their own.

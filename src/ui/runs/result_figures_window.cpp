@@ -179,8 +179,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(48), [this] { QApplication::clipboard()->setText(clipboardText()); })  // Copy
         .visibleIf([this] { return !netNeedShown_; });
-    // The same table for a spreadsheet: its own Alt key, as the first one has "K"
-    options.button(plainText(Strings(48)), [this] { QApplication::clipboard()->setText(spreadsheetText()); });
+    // The same table for a spreadsheet, under the same caption
+    options.button(Strings(48), [this] { QApplication::clipboard()->setText(spreadsheetText()); });
 
     Form need = options.group(Strings(2870));  // The building's net need
     need.visibleIf([this] { return netNeedShown_; });

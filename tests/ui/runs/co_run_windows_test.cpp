@@ -494,6 +494,29 @@ TEST(CoRunEditor, TheZoneByZoneEditorTellsTheAreaSharesInSwedish) {
     EXPECT_TRUE(rowOf(CoRunEditor::Mode::RunAtOk).startsWith(Strings(6997) + " = 75% " + Strings(6995)));
 }
 
+// The fixed words of the co-run's windows in Swedish, each as it should be spelt.
+TEST(CoRunTexts, TheWindowsWordsAreSpeltRight) {
+    const struct {
+        int number;
+        const char* text;
+    } texts[] = {
+        {23388, "Olika areor ger fel värde!"},
+        {23389, "Hela tiden representeras ej av indata"},
+        {2881, "Uttryckt i värde/m²"},
+        {2884, "Uttryckt i värde för hela huset"},
+        {376, "Total byggnadsarea [m²]"},
+        {23402, "Klimatfil för : "},
+        {23336, "El kylmaskiner allmänt"},
+        {23346, "Byggnadens nettobehov värmebehov"},
+        {23357, "välj först att visa per m²"},
+        {4330, "Producerad värme (Byggnadens behov inom parentes)"},
+        {4342, "Bränslekostnad för uppvärmning"},
+        {4335, "Värmeproduktion ej tillräcklig!"},
+        {2871, "Energier"},
+    };
+    for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), QString(text)) << number;
+}
+
 TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     TestWorkspace workspace;
     QWidget host;
@@ -617,6 +640,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     TestWorkspace workspace;
     ASSERT_EQ(workspace.project().control(DayType::Workday).Bv_Systemval, SystemType::WaterBorneCooling);
     const QString year = Strings(736);
+    workspace.settings().results.ResPer_m2 = false;  // per m², not for the whole building
     {
         ResultFiguresWindow window(workspace, nullptr);
         const QStringList lines = window.clipboardText().split("\r\n");
@@ -934,6 +958,7 @@ GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResul
 GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
+    workspace.settings().results.ResPer_m2 = false;  // the summary per m²
     return coRunPrintout(session.layout, *session.result, workspace.settings());
 }())
 }  // namespace
