@@ -664,6 +664,14 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         EXPECT_TRUE(sheet[2].startsWith(Strings(2872) + '\t'));  // the heat's total first
         EXPECT_EQ(sheet[12].split('\t')[6].trimmed(), QString::number(std::round(radiators)));
     }
+    // For the whole building the units are those of the figures, kW and MWh, from the opening on.
+    workspace.settings().results.ResPer_m2 = true;
+    {
+        const QStringList lines = ResultFiguresWindow(workspace, nullptr).clipboardText().split("\r\n");
+        EXPECT_EQ(lines.value(1), '\t' + Strings(2875) + " [kW]");
+        EXPECT_EQ(lines.value(16), '\t' + Strings(2871) + " [MWh/" + year + "]");
+    }
+    workspace.settings().results.ResPer_m2 = false;
     // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
     // presentation keeps the tables of the systems alike.
     Project variable = workspace.project();
@@ -809,9 +817,11 @@ TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
     EXPECT_EQ(tables.sums[0][0], "80 (-95) Wh/m²");
     EXPECT_EQ(tables.sums[2][0], "5,00 kr/m²");
 
+    building.settings().results.Precentation_Mode_PE = 3;  // the cost charted
     Dialog* window = coRunSupplyWindow(building, nullptr);
     window->show();
     EXPECT_FALSE(window->findChild<QRadioButton*>("Graf2")->isEnabled());
+    EXPECT_TRUE(window->findChild<QRadioButton*>("Graf3")->isChecked()) << "the option of what is charted";
     EXPECT_EQ(window->findChild<QLabel*>("PrimEnergyMessage")->text(), Strings(4335));  // falls short
     QStringList texts;
     for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
