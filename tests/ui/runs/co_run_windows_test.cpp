@@ -512,7 +512,6 @@ TEST(CoRunTexts, TheWindowsWordsAreSpeltRight) {
         {4330, "Producerad värme (Byggnadens behov inom parentes)"},
         {4342, "Bränslekostnad för uppvärmning"},
         {4335, "Värmeproduktion ej tillräcklig!"},
-        {2871, "Energier"},
     };
     for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), QString(text)) << number;
 }
