@@ -203,6 +203,7 @@ CoRunTableFormat ResultFiguresWindow::format() const {
     const ResultSettings& settings = workspace_.settings().results;
     return {.wholeBuilding = settings.ResPer_m2,
             .decimals = settings.ResDecimals,
+            // The captions name the units the figures are in: kW and MWh, or W/m² and kWh/m².
             .autoPrefix = false,
             .area = workspace_.project().building.Bv_Totalyta};
 }
