@@ -412,8 +412,8 @@ void CoRunEditor::checkTime() {
         CoRunEntry& zone = draft_.timeZone(*chosen + 1);
         zone.Time = correctedTimeShare(draft_, *chosen + 1, sum);
     }
-    redraw();
-    // Until the grid is drawn anew, the corrected zone's button tells its share with one decimal.
+    // The grid and the status are not drawn anew: until they are, the corrected zone's button alone tells
+    // its share, with one decimal.
     if (chosen && *chosen < T)
         if (QLayoutItem* item = cells_->itemAtPosition(1, *chosen + 2))
             if (auto* button = qobject_cast<QPushButton*>(item->widget())) {
@@ -429,6 +429,7 @@ void CoRunEditor::checkTime() {
 }
 
 void CoRunEditor::combine() {
+    session_.workspace().settings().coRun.Batch_minne = true;  // the co-run's table is kept
     try {
         const CoRunResult combined = combineZones(draft_, zoneResults_, QDateTime::currentDateTime());
         // "Save as" there writes the open project: the zones' own projects stay with their cells.

@@ -494,7 +494,9 @@ TEST(CoRunEditor, TheCombinedResultsStandBesideTheZoneByZoneEditor) {
     for (int a = 1; a <= session.layout.areaZones(); ++a)
         for (int t = 1; t <= session.layout.timeZones(); ++t)
             editor.confirmCell(t, a, session.layout.entry(t, a).Filname);
+    session.workspace().settings().coRun.Batch_minne = false;
     editor.combine();
+    EXPECT_TRUE(session.workspace().settings().coRun.Batch_minne) << "RUN keeps the co-run's table";
     auto* results = editor.findChild<ZoneResultEditor*>();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(results->isModal());
@@ -523,6 +525,28 @@ TEST(CoRunEditor, TheZoneByZoneEditorTellsTheAreaSharesInSwedish) {
     EXPECT_TRUE(
         rowOf(CoRunEditor::Mode::ZoneByZone).startsWith("Areaandel = 75% Filnamn = zon11.qh5 (area="));
     EXPECT_TRUE(rowOf(CoRunEditor::Mode::RunAtOk).startsWith(Strings(6997) + " = 75% " + Strings(6995)));
+}
+
+// The fixed words of the co-run's windows in Swedish, each as it should be spelt.
+TEST(CoRunTexts, TheWindowsWordsAreSpeltRight) {
+    const struct {
+        int number;
+        const char* text;
+    } texts[] = {
+        {23388, "Olika areor ger fel värde!"},
+        {23389, "Hela tiden representeras ej av indata"},
+        {2881, "Uttryckt i värde/m²"},
+        {2884, "Uttryckt i värde för hela huset"},
+        {376, "Total byggnadsarea [m²]"},
+        {23402, "Klimatfil för : "},
+        {23336, "El kylmaskiner allmänt"},
+        {23346, "Byggnadens nettobehov värmebehov"},
+        {23357, "välj först att visa per m²"},
+        {4330, "Producerad värme (Byggnadens behov inom parentes)"},
+        {4342, "Bränslekostnad för uppvärmning"},
+        {4335, "Värmeproduktion ej tillräcklig!"},
+    };
+    for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), QString(text)) << number;
 }
 
 TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
@@ -648,6 +672,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     TestWorkspace workspace;
     ASSERT_EQ(workspace.project().control(DayType::Workday).Bv_Systemval, SystemType::WaterBorneCooling);
     const QString year = Strings(736);
+    workspace.settings().results.ResPer_m2 = false;  // per m², not for the whole building
     {
         ResultFiguresWindow window(workspace, nullptr);
         const QStringList lines = window.clipboardText().split("\r\n");
@@ -671,6 +696,14 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         EXPECT_TRUE(sheet[2].startsWith(Strings(2872) + '\t'));  // the heat's total first
         EXPECT_EQ(sheet[12].split('\t')[6].trimmed(), QString::number(std::round(radiators)));
     }
+    // For the whole building the units are those of the figures, kW and MWh, from the opening on.
+    workspace.settings().results.ResPer_m2 = true;
+    {
+        const QStringList lines = ResultFiguresWindow(workspace, nullptr).clipboardText().split("\r\n");
+        EXPECT_EQ(lines.value(1), '\t' + Strings(2875) + " [kW]");
+        EXPECT_EQ(lines.value(16), '\t' + Strings(2871) + " [MWh/" + year + "]");
+    }
+    workspace.settings().results.ResPer_m2 = false;
     // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
     // presentation keeps the tables of the systems alike.
     Project variable = workspace.project();
@@ -816,9 +849,11 @@ TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
     EXPECT_EQ(tables.sums[0][0], "80 (-95) Wh/m²");
     EXPECT_EQ(tables.sums[2][0], "5,00 kr/m²");
 
+    building.settings().results.Precentation_Mode_PE = 3;  // the cost charted
     Dialog* window = coRunSupplyWindow(building, nullptr);
     window->show();
     EXPECT_FALSE(window->findChild<QRadioButton*>("Graf2")->isEnabled());
+    EXPECT_TRUE(window->findChild<QRadioButton*>("Graf3")->isChecked()) << "the option of what is charted";
     EXPECT_EQ(window->findChild<QLabel*>("PrimEnergyMessage")->text(), Strings(4335));  // falls short
     QStringList texts;
     for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
@@ -894,7 +929,7 @@ TEST(CoRunPrintout, PrintsTheSummaryPerSquareMetreOrForTheWholeBuilding) {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
     for (const bool perM2 : {true, false}) {
-        workspace.settings().results.ResPer_m2 = perM2;
+        workspace.settings().results.ResPer_m2 = !perM2;
         const QString text =
             printedText(workspace, coRunPrintout(session.layout, *session.result, workspace.settings()));
         EXPECT_TRUE(text.contains("zon11.qh5"));
@@ -965,6 +1000,7 @@ GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResul
 GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
+    workspace.settings().results.ResPer_m2 = false;  // the summary per m²
     return coRunPrintout(session.layout, *session.result, workspace.settings());
 }())
 }  // namespace
