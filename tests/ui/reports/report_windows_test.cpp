@@ -707,6 +707,15 @@ TEST(ReportEquations, EachOpeningShowsTheFirstOrNoEquation) {
         EXPECT_FALSE(control(dialog, u"VaiableDef"_s).isVisible());
         click(dialog, Strings(30945));  // Add
         EXPECT_TRUE(control(dialog, u"AddAPar"_s).isVisible());
+        session->definition.variables.clear();
+        bool listed = false;  // the list opens also with no name to offer
+        User user;
+        user.inDialog([&listed](QDialog& list) {
+            listed = true;
+            list.reject();
+        });
+        click(dialog, Strings(30844));  // Insert a parameter
+        EXPECT_TRUE(listed);
     }
     equations = {{u"First"_s, u"1"_s, {}}, {u"Second"_s, u"2"_s, {}}};
     for (const int shown : {0, 3}) {
