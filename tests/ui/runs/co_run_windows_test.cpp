@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -89,6 +90,14 @@ QWidget* onCalculatedSession(TestWorkspace& workspace, const std::function<QWidg
     QWidget* window = open(calculatedSession(workspace, *host));
     host->setParent(window);
     return window;
+}
+
+/// The last button of the window that reads `text`.
+QPushButton* buttonReading(const QWidget& window, const QString& text) {
+    QPushButton* found = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text) found = button;
+    return found;
 }
 
 TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
@@ -358,9 +367,7 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     for (int a = 1; a <= 2; ++a) school.session.layout.areaZone(a) = {.AreaSort = 0, .Area = 50};  // 50 %
     CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
     editor.show();
-    QPushButton* areaButton = nullptr;
-    for (QPushButton* button : editor.findChildren<QPushButton*>())
-        if (button->text() == "50%") areaButton = button;
+    QPushButton* areaButton = buttonReading(editor, "50%");
     ASSERT_NE(areaButton, nullptr);
     QStringList captions;
     User user;
@@ -370,6 +377,32 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     });
     areaButton->click();
     EXPECT_TRUE(captions.contains("ok") && captions.contains("avbryt")) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.contains(Strings(23365)));  // the share's box has no caption of its own
+}
+
+TEST(CoRunEditor, TheTimeBarDrawsSharesOfMoreThanTheWeekPastItsEnd) {
+    SchoolSession school;
+    school.session.layout.timeZone(2) = {.TimeSort = 1, .Time = 50};  // 5 days and 50 %: 121 % together
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    QPushButton* zoneButton = buttonReading(editor, "50%");
+    ASSERT_NE(zoneButton, nullptr);
+    QImage bar;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        QWidget& shares = control(panel, "TSg");
+        bar = shares.grab().toImage();
+        panel.reject();
+    });
+    zoneButton->click();
+    ASSERT_FALSE(bar.isNull());
+    // The whole week is two thirds of the bar; zone 2, red, runs from 71 % to 121 % of it.
+    const double week = bar.width() / 1.5;
+    const int y = bar.height() / 2;
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(0.9 * week), y), QColor(255, 0, 0));
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(1.15 * week), y), QColor(255, 0, 0));
+    EXPECT_NE(bar.pixelColor(static_cast<int>(1.3 * week), y), QColor(255, 0, 0));
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(0.5 * week), y), QColor(Qt::white));  // zone 1
 }
 
 // The status of the most zones that a layout holds keeps the editor within the smallest screen, 1366 × 768.
@@ -937,6 +970,70 @@ GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
 }  // namespace
 
 namespace {
+
+TEST(CoRunEditor, TheZoneButtonsAndSharesAreSpelledRight) {
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    const CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    const QStringList captions = captionsIn(editor);
+    for (const char* text : {"ändra tidsfördelning", "Areafördelning"})
+        EXPECT_TRUE(captions.contains(text)) << text;
+    EXPECT_EQ(Strings(22904), "ändra tidsfördelning");
+    EXPECT_EQ(Strings(23362), "% av en given sammanslagen yta");
+    EXPECT_EQ(Strings(23390), "Tidsfördelning");
+    EXPECT_EQ(Strings(23391), "Areafördelning");
+}
+
+TEST(CoRunEditor, EachAreaZoneHasABandBehindItsRowAndALabelOnWhite) {
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    CoRunEditor editor(school.session, CoRunEditor::Mode::ZoneByZone, nullptr);
+    editor.show();
+    QApplication::processEvents();
+    const QStringList captions = captionsIn(editor);
+    EXPECT_TRUE(captions.contains("[m²]"));
+    QPushButton* cell = nullptr;
+    for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+        if (button->text() != Strings(289)) continue;
+        EXPECT_FALSE(button->toolTip().contains(".qh5"))
+            << button->toolTip().toStdString();  // no file's path
+        if (!cell) cell = button;
+    }
+    ASSERT_NE(cell, nullptr);
+    bool bandBehindTheCell = false;
+    bool labelOnWhite = false;
+    for (const QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Areaandel = "))
+            labelOnWhite = label->autoFillBackground() &&
+                           label->palette().color(label->backgroundRole()) == QColor(Qt::white);
+        if (label->text().isEmpty() && label->autoFillBackground() &&
+            label->parentWidget() == cell->parentWidget() &&
+            label->geometry().contains(cell->geometry().center()))
+            bandBehindTheCell = true;
+    }
+    EXPECT_TRUE(labelOnWhite);
+    EXPECT_TRUE(bandBehindTheCell);
+}
+
+TEST(CoRunEditor, TheTotalBoxNamesTheAreaZoneWithoutAreaInFileAreaMode) {
+    SchoolSession school;
+    school.session.layout.areaZone(1) = {.Area = 100, .TotArea = 120};  // each file's own area
+    school.session.layout.areaZone(2) = {.Area = 100};                  // no file yet
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    const auto& box = control<QLineEdit>(editor, "SumAreaText");
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_EQ(box.text(), "ingen area i pos 2");
+
+    // In percent, a total below 0.001 m², negative too, is taken as 1 m².
+    school.session.layout.areaZone(1) = {.AreaSort = 0, .Area = 40};
+    school.session.layout.areaZone(2) = {.AreaSort = 0, .Area = 60};
+    CoRunEditor percent(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    percent.show();
+    type(percent, "SumArea", "-5");
+    EXPECT_EQ(control<QLineEdit>(percent, "SumArea").text(), "1");
+}
 
 TEST(CoRunEditor, OnlyTheOlderEditorShowsTheAreaUnitAndOpensACellForAnyMouseButton) {
     const InEnglish english;
