@@ -4,6 +4,7 @@
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -155,7 +156,16 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     const Project before = workspace.project();
     SupplyStudyWindow window(workspace);
     EXPECT_TRUE(window.diagrams().isEmpty());  // not a solar collector
-    window.setRange("5", "15", "5");           // the first parameter: the highest power, kW
+    // No output is ticked at opening; the highest power reads in kW.
+    QList<QCheckBox*> outputs = window.findChildren<QCheckBox*>();
+    ASSERT_EQ(outputs.size(), 4);
+    for (const QCheckBox* output : outputs) EXPECT_FALSE(output->isChecked()) << output->text().toStdString();
+    outputs[0]->setChecked(true);  // "Totalt"
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("kW")) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains("Analysen behöver 11 st simuleringar")) << labels.join("|").toStdString();
+    window.setRange("5", "15", "5");  // the first parameter: the highest power, kW
     window.draw();
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
     ASSERT_EQ(window.table().size(), 3u);
@@ -173,6 +183,24 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     // A unit held to a lower power produces less.
     EXPECT_LT(*window.table()[0][0], *window.table()[2][0]);
     EXPECT_EQ(workspace.project(), before);
+    // Editing the range counts anew and keeps the study for its export.
+    window.setRange("0", "10", "1");
+    ASSERT_EQ(window.table().size(), 3u);
+    EXPECT_TRUE(window.table()[2][0].has_value());
+
+    // A heat pump is not studied: "Ingen Studie", and the latest study stays.
+    Project pump = before;
+    pump.HeatingSystem.units[0].Heater_TypeNr = UnitKind::HeatPump;
+    workspace.amend(pump);
+    SupplyStudyWindow pumpWindow(workspace);
+    pumpWindow.findChildren<QCheckBox*>()[0]->setChecked(true);
+    pumpWindow.draw();
+    EXPECT_FALSE(pumpWindow.busy());
+    EXPECT_TRUE(pumpWindow.table().empty());
+    bool told = false;
+    for (const QLabel* label : pumpWindow.findChildren<QLabel*>())
+        told = told || (label->text() == Strings(32704) && !label->isHidden());
+    EXPECT_TRUE(told);
 
     Project solar = before;
     solar.HeatingSystem.units[0].Heater_TypeNr = UnitKind::Solar;
