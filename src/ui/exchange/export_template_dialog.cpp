@@ -170,7 +170,7 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
               draft_.KörningsID)
         .named("KörningsID_Text");
     project
-        .text(Strings(723),  // Comment
+        .text("Kommentar",
               draft_.Kommentar)
         .named("Kommentar_Text");
     const auto path = [this](const QString& field) {

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -689,7 +691,7 @@ TEST(Scenarios, TheControlsWithoutACommandAreOfferedAndChangeNothing) {
     ScenarioWindow window(workspace);
     window.show();
     const ScenarioCounts before = window.counts();
-    for (const char* name : {"EDITBulid"}) {
+    for (const char* name : {"EDITBulid", "Command1"}) {
         auto* button = window.findChild<QPushButton*>(name);
         ASSERT_TRUE(button) << name;
         EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
@@ -700,6 +702,44 @@ TEST(Scenarios, TheControlsWithoutACommandAreOfferedAndChangeNothing) {
     auto* types = window.findChild<QListWidget*>("Typbyggnader");
     ASSERT_TRUE(types);
     EXPECT_EQ(types->count(), 0);
+}
+
+// The stock's grid has the climates along the top and in each climate's column the products with the
+// building types; the building types' grid has no headings; the heating-systems panel shows one column per
+// system, none for none.
+TEST(Scenarios, TheStockGridHasTheClimatesAlongTheTop) {
+    ScenarioStockPanel stock(3, 2, true, nullptr);
+    const auto* grid = stock.findChild<QTableWidget*>();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->columnCount(), 4);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(0, 3)->text(), "Climate 3");
+    EXPECT_EQ(grid->item(2, 3)->text(), "6");
+    EXPECT_EQ(grid->item(1, 2)->text(), "2");
+    EXPECT_EQ(grid->item(2, 0)->text(), "Buildingtype2");
+    ScenarioStockPanel types(3, 2, false, nullptr);
+    EXPECT_FALSE(types.findChild<QTableWidget*>()->item(0, 1));
+    EXPECT_TRUE(ScenarioSupplyPanel(0, nullptr).findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(ScenarioSupplyPanel(3, nullptr).findChildren<QLineEdit*>().size(), 9);
+}
+
+// The quality option and the column of shares are spelt right in every language, and a variant's boxes
+// have no number beside them.
+TEST(Scenarios, TheQualityAndTheShareOfTheStockAreSpeltRight) {
+    for (const bool english : {false, true}) {
+        std::optional<InEnglish> language;
+        if (english) language.emplace();
+        TestWorkspace workspace;
+        ScenarioWindow window(workspace);
+        QStringList options;
+        for (const QRadioButton* option : window.findChildren<QRadioButton*>()) options << option->text();
+        EXPECT_TRUE(options.contains("Kvalitet 2 (fullständiga iterationer)")) << options.join("|").toStdString();
+        ScenarioVariantPanel panel(5, 3, nullptr);
+        QStringList labels;
+        for (const QLabel* label : panel.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_TRUE(labels.contains("Del av byggnadsbestånd [0-1]")) << labels.join("|").toStdString();
+        EXPECT_FALSE(labels.contains("1")) << labels.join("|").toStdString();
+    }
 }
 
 TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
