@@ -787,6 +787,16 @@ TEST(EarlierRuns, GivesWayToTheDatedOpening) {
     QString opened;
     EarlierRunServices services = earlierRunsIn(folder);
     services.open = [&](const QString& path, const ReadOptions&) { opened = path; };
+    {
+        InEnglish english;  // the window speaks Swedish in every language
+        EarlierRunsWindow other(services);
+        QStringList texts{other.windowTitle()};
+        for (const QAbstractButton* button : other.findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QLabel* label : other.findChildren<QLabel*>()) texts << label->text();
+        for (const char* text : {"Återställning av tidigare körningar", "Spara", "Avbryt",
+                                 "Läs in fil från version 2016-12-2", "Ändra filens version vid inläsning"})
+            EXPECT_TRUE(texts.contains(QString(text))) << text;
+    }
     User user;
     EarlierRunsWindow window(services);
     window.show();
