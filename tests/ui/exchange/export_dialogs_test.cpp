@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -213,8 +214,9 @@ TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNo
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
     for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+    for (const QMenu* menu : dialog.findChildren<QMenu*>()) texts << menu->title();
     for (const char* text : {"Effektbehov", "Värmeproduktion", "Inkludera huvud", "Som övriga ",
-                                "Data för en körning skrivs i ... ", "Lägg till körning"})
+                             "Data för en körning skrivs i ... ", "Lägg till körning", "Tidigare förlagor"})
         EXPECT_TRUE(texts.contains(QString(text))) << text;
     EXPECT_EQ(texts.count("Ordning"), 1 + exportBlockCount);  // over the blocks and on each tab
     click(dialog, "Group_0");  // a change the program's template does not have
