@@ -37,8 +37,8 @@
 namespace {
 
 /// The captions of the result blocks. The dialog's texts stand in Swedish in every language.
-const char* const blockNames[]{"Energibehov",     "Effektbehov",     "Värmeproduktion",
-                               "Förluster",       "Specifik energi", "Byggnadsparametrar"};
+const char* const blockNames[]{"Energibehov", "Effektbehov",     "Värmeproduktion",
+                               "Förluster",   "Specifik energi", "Byggnadsparametrar"};
 
 /// The caption of item `item` of block `block`. The texts run in the order of blockRowLabels, whose Swedish
 /// names the workbook writes beside the figures; energy need and power need share theirs.
@@ -147,6 +147,8 @@ void ExportTemplateDialog::addOptions(Form form) {
 
 void ExportTemplateDialog::addProjectGroup(Form form) {
     Form project = form.group(Strings(32429));  // Project mode
+    // The group's boxes are a little narrower than a form's, so that the dialog fits a small screen.
+    const int narrow = fontMetrics().averageCharWidth() * 24;
     project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
     project.line({bindings().button(
                       Strings(32431),  // Create the Excel document and the first run
@@ -173,11 +175,10 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
     project
         .text(Strings(32436),  // Name of the run
               draft_.KörningsID)
-        .named("KörningsID_Text");
-    project
-        .text("Kommentar",
-              draft_.Kommentar)
-        .named("Kommentar_Text");
+        .named("KörningsID_Text")
+        .control()
+        ->setMinimumWidth(narrow);
+    project.text("Kommentar", draft_.Kommentar).named("Kommentar_Text").control()->setMinimumWidth(narrow);
     const auto path = [this](const QString& field) {
         return Bound<QString>{[this, field] { return field == "QH5Fil" ? draft_.QH5Fil : draft_.Exceldok; },
                               [this, field](const QString& text) { draft_.SetProjektFiles(field, text); }};
@@ -186,12 +187,16 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
         .text(Strings(32437),  // QH5 file
               path("QH5Fil"))
         .named("QH5Fil_Text")
-        .append(browseButton([this] { browse(false); }));
+        .append(browseButton([this] { browse(false); }))
+        .control()
+        ->setMinimumWidth(narrow);
     project
         .text(Strings(32438),  // Excel document (give the file name)
               path("Exceldok"))
         .named("Exceldok_namn")
-        .append(browseButton([this] { browse(true); }));
+        .append(browseButton([this] { browse(true); }))
+        .control()
+        ->setMinimumWidth(narrow);
 }
 
 void ExportTemplateDialog::addBlocks(Form form) {

@@ -140,7 +140,8 @@ struct ScenarioWindow::Run {
     ClimateClass climateData;  ///< the climate calculated in
     int type = 0;              ///< the building type calculated
     /// Seconds per calculation, as the calculations so far took them. The window makes no timing run when it
-    /// opens: what such a run measured would be read by nothing, and it would hold the window for two seconds.
+    /// opens: what such a run measured would be read by nothing, and it would hold the window for two
+    /// seconds.
     float perRun = 0.15F;
     QElapsedTimer clock;
     QStringList file;  ///< the result file's lines
@@ -438,14 +439,16 @@ ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWid
     types = std::clamp(types, 0, 200);
     // Only the stock's grid has headings: the climates along the top, the building types down the side, and
     // each climate's column the products of its number with the types'.
-    auto* grid = stock ? new QTableWidget(types + 1, climates + 1) : new QTableWidget(climates + 1, types + 1);
+    auto* grid =
+        stock ? new QTableWidget(types + 1, climates + 1) : new QTableWidget(climates + 1, types + 1);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     if (stock) {
         for (int j = 1; j <= types; ++j) grid->setItem(j, 0, new QTableWidgetItem(Strings(32618).arg(j)));
         for (int i = 1; i <= climates; ++i) {
             grid->setItem(0, i, new QTableWidgetItem(Strings(32619).arg(i)));
-            for (int j = 1; j <= types; ++j) grid->setItem(j, i, new QTableWidgetItem(QString::number(i * j)));
+            for (int j = 1; j <= types; ++j)
+                grid->setItem(j, i, new QTableWidgetItem(QString::number(i * j)));
         }
     }
     auto* layout = new QVBoxLayout(this);

@@ -219,8 +219,8 @@ TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNo
                              "Data för en körning skrivs i ... ", "Lägg till körning", "Tidigare förlagor"})
         EXPECT_TRUE(texts.contains(QString(text))) << text;
     EXPECT_EQ(texts.count("Ordning"), 1 + exportBlockCount);  // over the blocks and on each tab
-    click(dialog, "Group_0");  // a change the program's template does not have
-    User user;                 // a question would fail the test
+    click(dialog, "Group_0");                                 // a change the program's template does not have
+    User user;                                                // a question would fail the test
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);
@@ -346,7 +346,8 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
         QStringList texts{other.windowTitle()};
         for (const QAbstractButton* button : other.findChildren<QAbstractButton*>()) texts << button->text();
         for (const QLabel* label : other.findChildren<QLabel*>()) texts << label->text();
-        for (const char* text : {"Skriv resultat i excelblad", "Filnamn", "Kommentar", "Stäng av denna funktion"})
+        for (const char* text :
+             {"Skriv resultat i excelblad", "Filnamn", "Kommentar", "Stäng av denna funktion"})
             EXPECT_TRUE(texts.contains(QString(text))) << text;
     }
     click(dialog, "ThisFunctionStop");

@@ -16,11 +16,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QRadioButton>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 #include <QThread>
 #include <atomic>
 #include <csignal>
@@ -733,7 +733,8 @@ TEST(Scenarios, TheQualityAndTheShareOfTheStockAreSpeltRight) {
         ScenarioWindow window(workspace);
         QStringList options;
         for (const QRadioButton* option : window.findChildren<QRadioButton*>()) options << option->text();
-        EXPECT_TRUE(options.contains("Kvalitet 2 (fullständiga iterationer)")) << options.join("|").toStdString();
+        EXPECT_TRUE(options.contains("Kvalitet 2 (fullständiga iterationer)"))
+            << options.join("|").toStdString();
         ScenarioVariantPanel panel(5, 3, nullptr);
         QStringList labels;
         for (const QLabel* label : panel.findChildren<QLabel*>()) labels << label->text();

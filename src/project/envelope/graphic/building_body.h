@@ -14,11 +14,11 @@ using BodySides = Range<0, 5>;
 /// It holds what the editor, the layout and the file use. Not held, since nothing reads or writes them beyond
 /// a copy, none is filed and each keeps its default for good: the kind of figure, four directions, two
 /// increase factors, the height references and their roof flag, the free mark, the ground level (always 0, so
-/// the top is the height), the multi-height steps, lows and values, four facade objects of its own (the plan's
-/// facades are those the layout makes), and the placeholders for crossing or splitting a line, a point inside,
-/// moving and changing the square, which answer nothing. A body is taken out by the editor, which lays the
-/// plan out again without it, and a turned body's extent comes from all four corners as laid out, so no corner
-/// lies below it.
+/// the top is the height), the multi-height steps, lows and values, four facade objects of its own (the
+/// plan's facades are those the layout makes), and the placeholders for crossing or splitting a line, a point
+/// inside, moving and changing the square, which answer nothing. A body is taken out by the editor, which
+/// lays the plan out again without it, and a turned body's extent comes from all four corners as laid out, so
+/// no corner lies below it.
 struct CubeClass {
     std::int16_t MyNr = 0;          ///< its number in the model, from 1
     QString Name = Strings(11420);  ///< name; "Byggnadskropp 1" at first, in every language
@@ -40,9 +40,9 @@ struct CubeClass {
     /// 1 to 4 mean the same as that facade, and a higher value is the description's number plus 4.
     Array<std::int16_t, BodySides> FasadDataRef{1, 7, 8, 1, 2, 2};
 
-    std::int16_t LineRefNr = 0;      ///< number of its lines in the editor's plan
-    /// Filed as read. A press on the turning ring or outside the body would set it to 1, but nothing reads it,
-    /// and a press that changes nothing must not mark the model changed.
+    std::int16_t LineRefNr = 0;  ///< number of its lines in the editor's plan
+    /// Filed as read. A press on the turning ring or outside the body would set it to 1, but nothing reads
+    /// it, and a press that changes nothing must not mark the model changed.
     std::int16_t RotateFromAct = 0;
 
     bool operator==(const CubeClass&) const = default;
