@@ -46,11 +46,9 @@ void SetStdSel(MovableShade& shade, ShadeStandard standard, Facade facade, Shade
     shade.Bv_ShadeFaktorDiff = shares.diffuse;
 }
 
-ShadeStandard standardOf(const MovableShade& shade, Facade facade) {
+ShadeStandard standardOf(const MovableShade& shade) {
     const auto stored = static_cast<ShadeStandard>(shade.Bv_ShadeStandard);
-    const Shares shares = sharesOf(stored, facade);
-    const bool holds = shade.Bv_ShadeFaktorDir == shares.direct && shade.Bv_ShadeFaktorDiff == shares.diffuse;
-    return holds && shadeStandards.contains(stored) ? stored : ShadeStandard::Own;
+    return shadeStandards.contains(stored) ? stored : ShadeStandard::Own;
 }
 
 bool sameParameters(const MovableShade& a, const MovableShade& b) {
@@ -59,9 +57,9 @@ bool sameParameters(const MovableShade& a, const MovableShade& b) {
 }
 
 void copyParameters(const MovableShade& from, MovableShade& to) {
-    if (sameParameters(from, to)) return;
-    to = from;
-    to.Bv_ShadeStandard = static_cast<int>(ShadeStandard::Own);
+    to.Bv_ShadeOnTemp = from.Bv_ShadeOnTemp;
+    to.Bv_ShadeFaktorDir = from.Bv_ShadeFaktorDir;
+    to.Bv_ShadeFaktorDiff = from.Bv_ShadeFaktorDiff;
 }
 
 bool isUniform(const SolarProtection& protection) {

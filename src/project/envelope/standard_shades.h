@@ -10,12 +10,13 @@ inline constexpr Range<ShadeStandard::None, ShadeStandard::Own> shadeStandards;
 /// the outdoor temperatures below which 20 % and 80 % of the site's daytime hours lie.
 void SetStdSel(MovableShade& shade, ShadeStandard standard, Facade facade, ShadePoints siteLimits);
 
-/// The stored choice while the shares are still that solution's, otherwise Own.
-ShadeStandard standardOf(const MovableShade& shade, Facade facade);
+/// The stored choice, which stays as it was chosen whatever values are typed or copied later; one that
+/// names no solution reads as Own.
+ShadeStandard standardOf(const MovableShade& shade);
 
 /// Whether the temperatures and shares are equal, whatever solution they came from.
 bool sameParameters(const MovableShade& a, const MovableShade& b);
-/// Takes over temperatures and shares. If that changes anything, they are no longer a standard solution.
+/// Takes over temperatures and shares; the standard solution chosen stays as it was.
 void copyParameters(const MovableShade& from, MovableShade& to);
 /// Whether the roof and all facades have the same temperatures and shares.
 bool isUniform(const SolarProtection& protection);

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -243,6 +244,7 @@ TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
 TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
     EXPECT_EQ(Strings(1946), "Tung byggnad (betongbyggnad)");
     EXPECT_EQ(Strings(3021), "Gränser i utetemperatur då solskyddsanvändningen ändras");
+    EXPECT_EQ(Strings(3020), "Mer ljusgenomsläpplighet");  // in the diagram, on one line
     const InEnglish english;
     EXPECT_EQ(Strings(15205).arg("0,71"),
               "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
@@ -355,12 +357,15 @@ TEST(SolarProtectionDialog, TheSameParametersForAllHideTheChoiceOfSurfaces) {
     protection.Bv_ShadeSame = true;
     SolarProtectionDialog dialog(protection, EnvelopeSurface::South, workspace, nullptr);
     dialog.show();
-    dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
-    for (const char* name : {"Facadedescript", "Facade0", "ShowData4"})
+    auto& tabs = *dialog.findChild<QTabWidget*>();
+    tabs.setCurrentIndex(1);
+    for (const char* name : {"Facadedescript", "Facade0", "ShowData4", "Lookatall"})
         EXPECT_FALSE(control(dialog, name).isVisibleTo(&dialog)) << name;
+    EXPECT_FALSE(tabs.isTabVisible(2));  // nor the overview of all surfaces
     click(dialog, "Same");
-    for (const char* name : {"Facadedescript", "Facade0", "ShowData4"})
+    for (const char* name : {"Facadedescript", "Facade0", "ShowData4", "Lookatall"})
         EXPECT_TRUE(control(dialog, name).isVisibleTo(&dialog)) << name;
+    EXPECT_TRUE(tabs.isTabVisible(2));
 }
 
 TEST(SolarProtectionDialog, OpensWithTheSameParametersOnlyWhenTheSurfacesHaveThem) {
@@ -385,14 +390,16 @@ TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
         SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
         dialog.show();
         auto& tabs = *dialog.findChild<QTabWidget*>();
+        for (const char* box : {"Same", "Facade1"}) click(dialog, box);  // south alone
         type(dialog, "advancedDirect1", "0,4");
         User user;
         user.answers(answer);
-        tabs.setCurrentIndex(2);
+        click(dialog, "Lookatall");
+        EXPECT_EQ(tabs.currentIndex(), 2);
         EXPECT_EQ(user.messages.size(), 1);
-        // The south row, then the roof's: direct radiation in summer
+        // The south row, then the roof's, which is not ticked: direct radiation in summer
         EXPECT_EQ(shownText(dialog, "row14"), answer == "Ja" ? "0,4" : "0");
-        EXPECT_EQ(shownText(dialog, "row04"), answer == "Ja" ? "0,4" : "0");
+        EXPECT_EQ(shownText(dialog, "row04"), "0");
         EXPECT_NE(control(dialog, "row00").palette().color(QPalette::Base),
                   control(dialog, "row10").palette().color(QPalette::Base));  // The roof's row is marked.
 
@@ -415,33 +422,96 @@ TEST(SolarProtectionDialog, ItsTextsWithoutANumberAreTheSameInEveryLanguage) {
     click(dialog, "StdSel02");
     const QStringList captions = captionsIn(dialog);
     EXPECT_TRUE(captionsIn(*tabs.widget(0)).contains("Fasad"));
-    for (const char* caption : {"Vinter", "Sommar", "Gräns", "Direkt", "Diffus"})
+    for (const char* caption : {"Vinter gräns", "Sommar gräns", "Vinter", "Sommar", "Direkt", "Diffus"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
+    click(dialog, "Facade1");
     type(dialog, "advancedDirect1", "0.4");
     User user;
     user.answers();
-    tabs.setCurrentIndex(2);
+    click(dialog, "Lookatall");
     EXPECT_EQ(user.messages, QStringList{"Do you want to use new data?"});
 }
 
-TEST(SolarProtectionDialog, AnOverviewEditAfterNoLeavesTheAdvancedValuesOut) {
+TEST(SolarProtectionDialog, AnOverviewEditWritesItsCellAloneAndTheAdvancedValuesWaitForOk) {
     TestWorkspace workspace;
-    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    SolarProtection protection;
+    protection.facade(Facade::West).Bv_ShadeStandard = 3;  // fixed sparse protection, values typed since
+    SolarProtectionDialog dialog(protection, EnvelopeSurface::South, workspace, nullptr);
     dialog.show();
-    auto& tabs = *dialog.findChild<QTabWidget*>();
+    for (const char* box : {"Same", "Facade1"}) click(dialog, box);
     type(dialog, "advancedDirect1", "0,4");
     {
         User user;
         user.answers("Nej");
-        tabs.setCurrentIndex(2);
+        click(dialog, "Lookatall");
     }
     type(dialog, "row35", "0,3");  // West, diffuse radiation in summer
     EXPECT_EQ(control(dialog, "row30").palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(shownText(dialog, "row14"), "0");  // south as it was
+    EXPECT_EQ(dialog.draft().facade(Facade::South).Bv_ShadeFaktorDir.summer, 0);
     ASSERT_TRUE(pressOk(dialog));
     const SolarProtection& result = dialog.draft();
     EXPECT_EQ(result.facade(Facade::West).Bv_ShadeFaktorDiff.summer, 0.3F);
-    EXPECT_EQ(result.facade(Facade::South).Bv_ShadeFaktorDir.summer, 0);
+    EXPECT_EQ(result.facade(Facade::West).Bv_ShadeStandard, 3);  // the cell leaves the solution chosen
+    EXPECT_EQ(result.facade(Facade::South).Bv_ShadeFaktorDir.summer, 0.4F);  // ticked: OK gives it
+    EXPECT_EQ(result.facade(Facade::East), MovableShade());
     EXPECT_FALSE(result.Bv_ShadeSame);
+}
+
+TEST(SolarProtectionDialog, AdvancedValuesReachOnlyTheSurfacesTickedAtOk) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    click(dialog, "Same");
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Facade1").isChecked());  // not even the surface shown
+    click(dialog, "Facade1");
+    type(dialog, "advancedDirect1", "0,4");
+    click(dialog, "ShowData2");  // east's values replace those typed, and the ticks go
+    EXPECT_EQ(shownText(dialog, "advancedDirect1"), "0");
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Facade1").isChecked());
+    type(dialog, "advancedDirect1", "0,6");
+    click(dialog, "StdSel14");  // east: fold-up awning, written at once; the advanced tab shows it
+    EXPECT_EQ(shownText(dialog, "advancedDirect1"), "0,88");
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Facade2").isChecked());
+    EXPECT_EQ(dialog.draft().facade(Facade::South), MovableShade());
+    ASSERT_TRUE(pressOk(dialog));  // nothing ticked: no surface takes the advanced values
+    const SolarProtection& result = dialog.draft();
+    EXPECT_EQ(result.facade(Facade::South), MovableShade());
+    EXPECT_EQ(result.facade(Facade::East).Bv_ShadeOnTemp, (ShadePoints{15, 17}));
+    EXPECT_EQ(result.facade(Facade::East).Bv_ShadeFaktorDir, (ShadePoints{1, 0.88F}));
+    EXPECT_EQ(result.facade(Facade::East).Bv_ShadeStandard, 4);
+    EXPECT_FALSE(result.Bv_ShadeSame);
+}
+
+TEST(SolarProtectionDialog, AFacadeShowsAndKeepsTheSolutionChosenWhateverValuesCameSince) {
+    TestWorkspace workspace;
+    SolarProtection protection;  // the same values everywhere, none of them a solution's
+    protection.facade(Facade::East).Bv_ShadeStandard = 2;
+    SolarProtectionDialog dialog(protection, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control<QRadioButton>(dialog, "StdSel12").isChecked());
+    type(dialog, "advancedDiffuse1", "0,5");
+    ASSERT_TRUE(pressOk(dialog));  // the same parameters for all: each surface takes them
+    const SolarProtection& result = dialog.draft();
+    EXPECT_EQ(result.facade(Facade::East).Bv_ShadeFaktorDiff, (ShadePoints{1, 0.5F}));
+    EXPECT_EQ(result.facade(Facade::East).Bv_ShadeStandard, 2);
+    EXPECT_EQ(result.facade(Facade::North).Bv_ShadeStandard, 0);
+}
+
+TEST(SolarProtectionDialog, AfterAFilmTheAdvancedTabHoldsTheLimitsItShows) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    click(dialog, "StdSel11");  // east: solar-control film, between the site's 20 % and 80 % temperatures
+    const ShadePoints film = dialog.draft().facade(Facade::East).Bv_ShadeOnTemp;
+    ASSERT_NE(film.summer, 10);
+    for (const char* limit : {"Limit0", "Limit1"})
+        EXPECT_EQ(shownText(dialog, QString("advanced") + limit),
+                  shownText(dialog, QString("standard") + limit));
+    click(dialog, "Facade3");  // west takes what the tab shows, not 0 and 10
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().facade(Facade::West).Bv_ShadeOnTemp, film);
+    EXPECT_EQ(dialog.draft().facade(Facade::West).Bv_ShadeFaktorDir, (ShadePoints{0.5F, 0.5F}));
 }
 
 TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {

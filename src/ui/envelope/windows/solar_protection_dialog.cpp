@@ -38,10 +38,6 @@ MovableShade& shadeOf(SolarProtection& protection, EnvelopeSurface surface) {
     return protection.facade(static_cast<Facade>(static_cast<int>(surface) - 1));
 }
 
-MovableShade shadeOf(SolarProtection&& protection, EnvelopeSurface surface) {
-    return shadeOf(protection, surface);
-}
-
 bool isReasonable(double share) { return share >= 0 && share <= 1; }
 
 QString indexOf(auto code) { return QString::number(static_cast<int>(code)); }
@@ -93,22 +89,23 @@ void SolarProtectionDialog::addPages() {
     form().check(Strings(3460), reasonableOnly_).named("Rim");  // Use reasonable values only
     if (current_ == EnvelopeSurface::Roof)
         tabs->setCurrentIndex(tabs->count() > 1 ? 1 : 0);  // The roof has no standard solutions.
+    if (single_) return;
+    // All surfaces are looked at only while each has parameters of its own, from the advanced tab.
+    bindings().watch(tabs, [this, tabs, overview] { tabs->setTabVisible(overview, !draft().Bv_ShadeSame); });
+    connect(lookAtAll_, &QPushButton::clicked, this, [tabs, overview] { tabs->setCurrentIndex(overview); });
     connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, overview](int shown) {
-        bindings().edit(tabs, [&] {
-            if (shown == overview)
-                lookAtAll();
-            else
-                declined_ = false;
-        });
+        if (shown == overview) bindings().edit(tabs, [&] { lookAtAll(); });
     });
 }
 
 SolarProtection SolarProtectionDialog::pending() const {
     SolarProtection protection = draft();
-    if (declined_) return protection;
-    for (EnvelopeSurface surface : Surfaces())
-        if (protection.Bv_ShadeSame || ticked_(surface))
-            copyParameters(advanced_, shadeOf(protection, surface));
+    for (EnvelopeSurface surface : Surfaces()) {
+        // A single construction's values travel in the roof's place, and always come back.
+        const bool receives =
+            single_ ? surface == EnvelopeSurface::Roof : protection.Bv_ShadeSame || ticked_(surface);
+        if (receives) copyParameters(advanced_, shadeOf(protection, surface));
+    }
     return protection;
 }
 
@@ -116,32 +113,21 @@ void SolarProtectionDialog::showSurface(EnvelopeSurface surface) {
     current_ = surface;
     draft().Bv_ShadeFacade = static_cast<int>(surface);
     advanced_ = shadeOf(draft(), surface);
+    // The advanced values go to no surface until the user ticks it.
     ticked_.fill(false);
-    ticked_(surface) = true;
 }
 
 void SolarProtectionDialog::lookAtAll() {
-    declined_ = false;
     overviewRow_ = EnvelopeSurface::Roof;
     if (pending() == draft()) return;
     // Do you want to use the new data?
-    if (Prompts(this, Strings(15247)).askYesNo(Strings(15246)))
-        draft() = pending();
-    else
-        declined_ = true;
-}
-
-void SolarProtectionDialog::turnTo(EnvelopeSurface surface) {
-    draft() = pending();
-    showSurface(surface);
+    if (Prompts(this, Strings(15247)).askYesNo(Strings(15246))) draft() = pending();
 }
 
 void SolarProtectionDialog::changeSurface(EnvelopeSurface surface,
                                           const std::function<void(MovableShade&)>& change) {
-    draft() = pending();
     draft().Bv_ShadeSame = false;
     change(shadeOf(draft(), surface));
-    showSurface(surface);
 }
 
 void SolarProtectionDialog::checkShare(const Parameter& parameter, double value) const {
@@ -150,16 +136,13 @@ void SolarProtectionDialog::checkShare(const Parameter& parameter, double value)
 }
 
 Bound<double> SolarProtectionDialog::surfaceField(const std::function<EnvelopeSurface()>& surface,
-                                                  const Parameter& parameter) {
-    return {[=, this] {
-                MovableShade shade = shadeOf(pending(), surface());
-                return parameter.of(shade);
-            },
+                                                  const Parameter& parameter, bool own) {
+    return {[=, this] { return parameter.of(shadeOf(draft(), surface())); },
             [=, this](double value) {
                 checkShare(parameter, value);
                 changeSurface(surface(), [&](MovableShade& shade) {
                     parameter.of(shade) = static_cast<float>(value);
-                    shade.Bv_ShadeStandard = static_cast<int>(ShadeStandard::Own);
+                    if (own) shade.Bv_ShadeStandard = static_cast<int>(ShadeStandard::Own);
                 });
             }};
 }
@@ -168,18 +151,21 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
     const auto row = [&](int label, ShadePoints MovableShade::*quantity, const NumberOptions& options) {
         return form.numbers(Strings(label), {field({quantity, winter}), field({quantity, summer})}, options);
     };
-    // The standard page keeps its Swedish words in every language: winter, summer, limit, direct, diffuse.
+    // The standard page keeps its Swedish words in every language: the winter and summer limits over their
+    // boxes, then winter and summer over the shares, direct and diffuse. The advanced page has its winter
+    // values on the left and its summer values on the right, as in the diagram.
     const bool brief = name == "standard";
-    if (brief)
-        form.headings({Strings(24802), Strings(24803)});
-    else
-        form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
+    if (brief) form.headings({"Vinter gräns", "Sommar gräns"}).named("standardLimitHeads");
     // A single construction's limits are not its to change here: they are covered.
     // Limits in outdoor temperature at which the use of the solar protection changes
-    Row limitRow = row(brief ? 15238 : 3021, limits, {.unit = "°C"});
+    Row limitRow = brief
+                       ? form.numbers({}, {field({limits, winter}), field({limits, summer})}, {.unit = "°C"})
+                       : row(3021, limits, {.unit = "°C"});
     limitRow.named(name + "Limit").visibleIf([this] { return !single_; });
-    Row directRow = row(brief ? 24804 : 1138, direct, {});  // Direct radiation
-    directRow.named(name + "Direct").help(Strings(15235));
+    if (brief) form.headings({Strings(24802), Strings(24803)});  // Winter, summer
+    Row directRow = row(brief ? 24804 : 1138, direct, {});       // Direct radiation
+    directRow.named(name + "Direct");
+    if (brief) directRow.help(Strings(15235));
     Row diffuseRow = row(brief ? 24805 : 1137, diffuse, {});  // Diffuse radiation
     diffuseRow.named(name + "Diffuse");
     if (brief) return;
@@ -213,20 +199,22 @@ void SolarProtectionDialog::addStandardPage(Form page) {
         grid->setColumnStretch(column, 1);
 
         for (Facade facade : facades) {
+            // The advanced tab then shows the facade as the solution left it.
             const auto choose = [=, this](int) {
                 standardChosen_ = true;
                 changeSurface(surfaceOf(facade),
                               [&](MovableShade& shade) { SetStdSel(shade, standard, facade, siteLimits_); });
+                showSurface(surfaceOf(facade));
             };
             QRadioButton* button = bindings().radio(
-                {standard, {}}, {[=, this] { return standardOf(pending().facade(facade), facade); }, choose});
+                {standard, {}}, {[=, this] { return standardOf(draft().facade(facade)); }, choose});
             button->setObjectName("StdSel" + indexOf(facade) + indexOf(standard));
             button->setAccessibleName(nameOf(facade) + ": " + name);
             // Clicking the solution that a facade has already brings up its values.
             connect(button, &QRadioButton::clicked, this, [=, this] {
                 bindings().edit(button, [&] {
                     standardChosen_ = true;
-                    turnTo(surfaceOf(facade));
+                    showSurface(surfaceOf(facade));
                 });
             });
             grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
@@ -238,7 +226,7 @@ void SolarProtectionDialog::addStandardPage(Form page) {
     Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Facade %1
     values.visibleIf(forFacade);
     addParameters(values, "standard", [this](const Parameter& parameter) {
-        return surfaceField([this] { return current_; }, parameter);
+        return surfaceField([this] { return current_; }, parameter, true);  // typed values are own ones
     });
 }
 
@@ -269,7 +257,13 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
 }
 
 void SolarProtectionDialog::addSurfaceChoice(Form form) {
-    form.check(Strings(3527), draft().Bv_ShadeSame).named("Same");  // The same parameters for all facades
+    // The same parameters for all facades; without them, the user ticks the surfaces anew.
+    form.check(Strings(3527), {[this] { return draft().Bv_ShadeSame; },
+                               [this](bool same) {
+                                   draft().Bv_ShadeSame = same;
+                                   ticked_.fill(false);
+                               }})
+        .named("Same");
     // With the same parameters everywhere there is nothing to choose, so the choice is out of sight.
     const auto separate = [this] { return !draft().Bv_ShadeSame; };
     form.note(Strings(3528)).named("Facadedescript").visibleIf(separate);  // Data is valid for these facades
@@ -278,10 +272,14 @@ void SolarProtectionDialog::addSurfaceChoice(Form form) {
             bindings().check(nameOf(surface), {[=, this] { return !separate() || ticked_(surface); },
                                                [=, this](bool on) { ticked_(surface) = on; }});
         tick->setObjectName("Facade" + indexOf(surface));
-        QPushButton* show = bindings().button(Strings(623), [=, this] { turnTo(surface); });  // Show data
+        QPushButton* show =
+            bindings().button(Strings(623), [=, this] { showSurface(surface); });  // Show data
         show->setObjectName("ShowData" + indexOf(surface));
         form.cells({}, {tick, show}).visibleIf(separate);
     }
+    lookAtAll_ = new QPushButton(Strings(624));  // Look at all facades
+    lookAtAll_->setObjectName("Lookatall");
+    form.cells({}, {lookAtAll_}).visibleIf(separate);
 }
 
 void SolarProtectionDialog::addOverviewPage(Form page) {
@@ -298,14 +296,14 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
     for (EnvelopeSurface surface : Surfaces()) {
         QList<Bound<double>> fields;
         for (const Parameter& parameter : columns) {
-            const Bound<double> field = surfaceField([surface] { return surface; }, parameter);
+            const Bound<double> field = surfaceField([surface] { return surface; }, parameter, false);
             fields << Bound<double>(field.get, [this, field, surface](double value) {
                 overviewRow_ = surface;
                 field.set(value);
             });
         }
         QPushButton* read = bindings().button(Strings(632), [=, this] {  // Copy
-            copied_ = shadeOf(pending(), surface);
+            copied_ = shadeOf(draft(), surface);
             overviewRow_ = surface;
         });
         QPushButton* set = bindings().button(Strings(631), [=, this] {  // Paste
@@ -328,7 +326,7 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         });
     }
     const auto allSurfaces = [this](const Canvas& canvas) {
-        SolarProtection protection = pending();
+        SolarProtection protection = draft();
         QList<MovableShade> all;
         for (EnvelopeSurface surface : Surfaces()) all << shadeOf(protection, surface);
         drawShadeOverview(canvas, all, static_cast<int>(overviewRow_));

@@ -15,8 +15,9 @@ ShadePoints siteLimitsOf(const Run* run);
 
 /// How the movable solar protection of the roof and the facades changes with the outdoor temperature.
 ///
-/// The advanced tab's values are meant for the ticked surfaces, and reach them at OK or as soon as the user
-/// changes something on another tab. Until then a tick can be taken back.
+/// The advanced tab's values are meant for the ticked surfaces, and reach them at OK (or in the table of all
+/// surfaces, when the user wants them there). A standard solution, a value typed on the standard tab or in
+/// the table changes its surface at once.
 class SolarProtectionDialog : public DraftDialog<SolarProtection> {
 public:
     SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first,
@@ -42,15 +43,16 @@ private:
     void addSurfaceChoice(Form form);
     void addOverviewPage(Form page);
     void addParameters(Form form, const QString& name, const Field& field);
-    Bound<double> surfaceField(const std::function<EnvelopeSurface()>& surface, const Parameter& parameter);
+    /// `own`: a typed value makes the surface's standard solution Own.
+    Bound<double> surfaceField(const std::function<EnvelopeSurface()>& surface, const Parameter& parameter,
+                               bool own);
     void checkShare(const Parameter& parameter, double value) const;
 
     /// The draft with the advanced values on the ticked surfaces.
     SolarProtection pending() const;
-    /// Changes one surface alone, and makes it the one that the advanced tab shows.
+    /// Changes one surface alone; the advanced tab stays as it is.
     void changeSurface(EnvelopeSurface surface, const std::function<void(MovableShade&)>& change);
-    /// Keeps the advanced values, and goes on to another surface.
-    void turnTo(EnvelopeSurface surface);
+    /// The advanced tab shows the surface's values, for no surface until one is ticked.
     void showSurface(EnvelopeSurface surface);
     /// Before the table of all surfaces shows them, asks whether the advanced values go to the ticked ones.
     void lookAtAll();
@@ -60,7 +62,7 @@ private:
     Array<bool, Surfaces> ticked_;
     bool reasonableOnly_ = false;         ///< shares outside 0..1 are refused as they are typed
     std::optional<MovableShade> copied_;  ///< the overview's row that was read last
-    bool declined_ = false;  ///< the advanced values wait, as the user did not want them in the overview
+    QPushButton* lookAtAll_ = nullptr;
     EnvelopeSurface overviewRow_ = EnvelopeSurface::Roof;  ///< drawn on top of the others in the overview
     ShadePoints siteLimits_;       ///< 20 % and 80 % of the daytime hours are colder, °C
     bool single_ = false;          ///< one construction's protection, not the building's surfaces
