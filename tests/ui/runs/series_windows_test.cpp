@@ -146,6 +146,9 @@ TEST(SupplyStudy, NamesASolarCollectorsParametersInItsOwnTerms) {
     EXPECT_EQ(parameters[4], Strings(7505));  // tilt
     EXPECT_EQ(parameters[5], Strings(7502));  // the energy price keeps its name
     EXPECT_EQ(window.diagrams().size(), 3);
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("m2")) << labels.join("|").toStdString();  // the area's unit
 }
 
 TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {
