@@ -88,7 +88,7 @@ struct Writer {
     template <class Write>
     void rows(int block, int& row, Write write) {
         const int subindex = block + 1;
-        const int n = std::clamp<int>(layout.Order(subindex, -1, messages), 0, 25);
+        const int n = std::min<int>(layout.Order(subindex, -1, messages), 25);  // below 0: no item
         std::array<bool, 26> done{};
         while (true) {
             int best = 100, chosen = -1;
@@ -135,7 +135,7 @@ struct Writer {
     void energy(bool power, int& row, int column) {
         // The labels stand as other programs look the rows up by them, their slips included.
         static const std::array<std::pair<const char*, Term>, 20> terms{{
-            {"Radiatorvärme", Term::HeatRad},
+            {"Radiatorvärmne", Term::HeatRad},
             {"Ventilationsvärme", Term::HeatBatt},
             {"Varmvattenvärme", Term::HotWater},
             {"Solfångarvärme", Term::HeatRad},  // from the heating system, below

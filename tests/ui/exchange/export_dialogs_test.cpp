@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -201,6 +202,63 @@ TEST(ExportTemplateDialog, TheTabsShowTheChosenBlocksAndHideWithNone) {
     EXPECT_TRUE(tabs->isTabVisible(3));
 }
 
+// The dialog speaks Swedish in every language, and its close box drops the draft without a question.
+TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNothing) {
+    InEnglish english;
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Kopiera resultat till excel");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+    for (const QMenu* menu : dialog.findChildren<QMenu*>()) texts << menu->title();
+    for (const char* text : {"Effektbehov", "Värmeproduktion", "Inkludera huvud", "Som övriga ",
+                             "Data för en körning skrivs i ... ", "Lägg till körning", "Tidigare förlagor"})
+        EXPECT_TRUE(texts.contains(QString(text))) << text;
+    EXPECT_EQ(texts.count("Ordning"), 1 + exportBlockCount);  // over the blocks and on each tab
+    click(dialog, "Group_0");                                 // a change the program's template does not have
+    User user;                                                // a question would fail the test
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);
+}
+
+// After a change the tab of the item last clicked is current again, or the first chosen block's while that
+// one is hidden; "Lägg till körning" is offered only while a series is started.
+TEST(ExportTemplateDialog, AChangeBringsBackTheTabOfTheLastItemClicked) {
+    Exchange exchange;
+    exchange.session.exportTemplate.NextFreeColumn = 3;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    auto* tabs = dialog.findChild<QTabWidget*>("Selection_Tabs");
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    tabs->setCurrentIndex(3);    // the user chooses the losses' tab
+    click(dialog, "Group_4_0");  // and clicks an item on it
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    tabs->setCurrentIndex(5);  // then looks at another tab
+    EXPECT_EQ(tabs->currentIndex(), 5);
+    click(dialog, "Group_0");  // a block off
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    click(dialog, "Group_3");  // the losses off: the first chosen block's tab
+    EXPECT_EQ(tabs->currentIndex(), 1);
+
+    QPushButton* add = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == "Lägg till körning") add = button;
+    ASSERT_TRUE(add);
+    EXPECT_TRUE(add->isEnabled());
+    User user;
+    user.answers("Ja");
+    for (auto* entry : dialog.findChildren<QAction*>())
+        if (entry->text() == "Ny tom förlaga") entry->trigger();
+    EXPECT_EQ(dialog.draft().NextFreeColumn, 0);
+    EXPECT_FALSE(add->isEnabled());
+}
+
 TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {
     // The dialog shows the items in the chosen language, Swedish here, where its boxes must name the same
     // rows as the workbook writes.
@@ -281,6 +339,17 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     EXPECT_EQ(dialog.findChild<QLabel*>("FilnameNameLabel")->text(), "House_3.qh5");
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Cancel");
+    {
+        InEnglish english;  // the dialog speaks Swedish in every language
+        ConfirmExportDialog other(exchange.session, nullptr);
+        other.show();
+        QStringList texts{other.windowTitle()};
+        for (const QAbstractButton* button : other.findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QLabel* label : other.findChildren<QLabel*>()) texts << label->text();
+        for (const char* text :
+             {"Skriv resultat i excelblad", "Filnamn", "Kommentar", "Stäng av denna funktion"})
+            EXPECT_TRUE(texts.contains(QString(text))) << text;
+    }
     click(dialog, "ThisFunctionStop");
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(exchange.session.exportTemplate.MakeExcelSheet, 0);
