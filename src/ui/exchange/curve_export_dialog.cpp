@@ -44,11 +44,18 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
     for (int& position : choice_.columns)
         if (position >= catalogue_.size()) position = 0;
     if (choice_.reference > 1) choice_.reference = 0;
-    if (!workspace.climate().DetaljedTemp) choice_.scopes[1] = false;
+    // Without detailed temperatures the remembered days scope goes as well, so it is not ticked again
+    // when the next site has them.
+    if (!workspace.climate().DetaljedTemp) choice_.scopes[1] = session.curves.scopes[1] = false;
+    // Each opening starts from the day and the night together.
+    choice_.dayParts = CurveChoice{}.dayParts;
     // The week choices are the older curve window's to remember; with the split this one shows them, a
     // negative one as the mean, and leaves them as they are.
-    if (split())
+    if (split()) {
+        session.curves.referenceWeek = std::max(session.curves.referenceWeek, int(WeekMean));
         for (int& week : session.curves.weeks) week = std::max(week, int(WeekMean));
+    }
+    referenceWeek_ = session.curves.referenceWeek;
     choice_.weeks = session.curves.weeks;
     if (!split()) choice_.weeks.fill(NoSplit);
 
@@ -180,10 +187,12 @@ void CurveExportDialog::exportTo(int output) {
     } else {
         exportWorkbook(this, workspace, {curveSheet(records)});
     }
-    // The choices stay for the next time, but for the weeks.
-    const std::array<int, curveColumnCount> weeks = session_.curves.weeks;
-    session_.curves = choice_;
-    session_.curves.weeks = weeks;
+    // The columns, the reference, the scopes and the energies stay for the next time; the day parts and
+    // the weeks do not.
+    session_.curves.columns = choice_.columns;
+    session_.curves.reference = choice_.reference;
+    session_.curves.scopes = choice_.scopes;
+    session_.curves.energy = choice_.energy;
     accept();
 }
 
