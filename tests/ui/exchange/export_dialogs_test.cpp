@@ -217,6 +217,9 @@ TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {
         }
         EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString("Group_%1_%2").arg(b + 1).arg(labels.size())));
     }
+    // Spelled right.
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Group_1_2")->text(), "Varmvatten värme");
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Group_2_9")->text(), "El Maskiner");
 }
 
 TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
