@@ -136,7 +136,8 @@ void CurveExportDialog::addScopes(Form form) {
         if (i == 1 && !days) row.enabledIf([] { return false; });
         QPushButton* look = bindings().button(
             Strings(30267) /* preview */, [this, i] { preview(i); },
-            [this] { return choice_.chosenColumns() > 0; });
+            // Like the exports, a preview waits for a calculation, whose tables it shows.
+            [this] { return choice_.chosenColumns() > 0 && session_.workspace().run(); });
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
     // The boxes are made as wide as the widest, so that their preview buttons stand in a column.

@@ -494,6 +494,21 @@ TEST(CurveExportDialog, WithoutDetailedTemperaturesTheRememberedDaysGo) {
     EXPECT_TRUE(session.curves.scopes[0]);
 }
 
+// Before a calculation, which the single export entry does not wait for, there is nothing to export or to
+// preview.
+TEST(CurveExportDialog, BeforeACalculationNothingIsOffered) {
+    struct NotCalculated : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    session.curves.columns[0] = 3;
+    CurveExportDialog dialog(session, nullptr);
+    dialog.show();
+    for (const char* button : {"PreShow_0", "PreShow_1", "Export_0", "Export_1", "Export_2"})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
+}
+
 // Any export empties the clipboard first; a file export whose save dialog is cancelled writes nothing,
 // remembers nothing and closes the window.
 TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) {
