@@ -42,7 +42,7 @@ BuildingClass buildingClassOf(const LegacyChoices& choices, RuleEdition edition,
 /// The figures of BBR 22 and BBR 24 as the older report sets them, by building type (as the type list orders
 /// them) and zone I to IV; 9999 where there is no requirement. The types of under 50 m² have no requirement
 /// on energy or power, except the premises heated by electricity, and the flow raises the power of premises
-/// only.
+/// only. The tables are constants, so that setting them cannot fail and there is no error to tell.
 void setBBR22(LegacyRequirement& requirement, int type, bool electric, int zone) {
     using Zones = std::array<float, 4>;
     constexpr Zones none{9999, 9999, 9999, 9999}, power{5.5F, 5, 4.5F, 4.5F};
@@ -176,6 +176,8 @@ void chooseLegacyVersion(LegacyChoices& choices, int version, int site) {
     // The sites know the four zones of BBR 22 and later.
     if (hasFourZones(choices.version) && site >= 1) choices.storedZone = 4 - svebySite(site).BBR;
     const int ofClimate = zoneOptionOfClimate(choices.version, choices.zone2006, choices.zone2008);
+    // An option that the version does not offer becomes its last, the northern zone: the figures are worked
+    // out afresh for the zone shown, never kept from the page shown before.
     choices.zoneOption =
         std::clamp(ofClimate >= 0 ? ofClimate : choices.storedZone, 0, legacyZoneCount(choices.version) - 1);
 }
@@ -277,6 +279,8 @@ LegacyEnergyTable legacyEnergyTable(const LegacyChoices& choices, const Run& run
 
     // District cooling, less what the building's own plant cools freely
     LegacyCell& district = filler.groups[4];
+    // The Estonian rules ask the cooling factor of the day type on show. No day type is on show for the whole
+    // program (each window keeps its own), so it is that of the working day, which every window opens with.
     const bool districtCooled = project.control(DayType::Workday).cooling.Bv_CoolFactor == 1;
     const auto cooling = [&](DayPart part) {
         if (estonia) return districtCooled ? filler.energy(Term::CoolTotal, part) : 0;

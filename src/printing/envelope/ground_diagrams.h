@@ -21,7 +21,8 @@ struct FloorHeatCaptions {
 FloorHeatCaptions floorHeatCaptions(const FloorHeatWalk& walk, bool basementShown);
 
 /// The basement's temperature, the medium within the band of floor temperatures, and the power, over the
-/// classes `low` to `high`.
+/// classes `low` to `high`. Drawing changes nothing: the ground temperature typed for a slab without floor
+/// heating is not noted in the basement's record on the way, as nothing would read it there.
 void drawFloorHeat(const Canvas& canvas, const FloorHeatWalk& walk, const Floorheat_Value_Class& period,
                    bool basementShown, int low, int high);
 

@@ -253,7 +253,7 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
                                         " flödet är begränsat till 1."
                                  << S(7463) + " " + S(7464) + fixed(r.flowAddition, 2) + " kWh/m²";
             else
-                report.flowLines << S(7462) << S(7461);
+                report.flowLines << S(7462) << "" << S(7461);
             report.flowAdditionText = S(7463) + " = " + general(r.flowFactor) + " * ( " +
                                       report.meanFlowText + " - " + fixed(0.35F, 2) +
                                       ") = " + fixed(r.flowAddition, 2) + " kWh/m2";
@@ -299,7 +299,7 @@ void printLegacyReport(PrintJob& job, const LegacyReport& report) {
                                      {"", 4, Qt::AlignLeft},
                                      {"Dagtid", 1.2},
                                      {"Nattid", 1.2},
-                                     {"kWh/m²", 1.2}};
+                                     {"[kWh/m²]", 1.2}};
     QList<TableRow> rows;
     for (const LegacyTableGroup& group : report.groups) {
         if (!group.heading.isEmpty())

@@ -45,8 +45,6 @@ ReportSum heatSum(const RuleCheck& check) {
            buys ? check.Värme_ÄrVärde_Korr / check.Värme_ÄrVärde : noFactor, "PE Värme",
            check.Värme_ÄrVärde_Korr);
     sum.notes << "Solfångare producerar " + formatFixed(check.Solfångare_ÄrVärde, 2) + " [kWh/m²]";
-    if (check.Värme_Varmvatten_ÄrVärde > 0)  // Hot water (%1 kWh/m²) is not divided by the geographic factor
-        sum.notes << Strings(32381).arg(formatFixed(check.Värme_Varmvatten_ÄrVärde, 2));
     return sum;
 }
 
@@ -62,12 +60,12 @@ ReportSum coolingSum(const RuleCheck& check) {
     sum.lines << line("+", 7419, check.Kyla_Kylmask_Water_ÄrVärde_Komp)  // Chiller, water circuit
               << line("+", 7420, check.Kyla_Kylmask_Air_ÄrVärde_Komp)    // Chiller, air cooling
               << line("-", "Egenprod. kyla", check.Frikyla_ÄrVärde)
-              << line("-", "Solceller", check.Kyla_Solceller_ÄrVärde_Komp);
+              << line("-", 2538, check.Kyla_Solceller_ÄrVärde_Komp);  // Solar cells
     const bool cools = std::abs(check.Kylenergi_ÄrVärde_Komp) > 1e-4f;
     weight(sum, check.Kylenergi_ÄrVärde_Komp, "Vägt PE",
            cools ? check.Kylenergi_ÄrVärde_Korr / check.Kylenergi_ÄrVärde_Komp : noFactor, "PE Kyla",
            check.Kylenergi_ÄrVärde_Korr);
-    if (check.KylUppräkning != 1 &&
+    if (!check.settings.ElUppvärmt &&
         (check.Kyla_Kylmask_Water_ÄrVärde > 0 || check.Kyla_Kylmask_Air_ÄrVärde > 0))
         sum.notes << "El till kylmaskiner har multiplicerats med 1.875";  // a fixed text, point and all
     return sum;
@@ -128,10 +126,10 @@ ReportVerdict reportVerdict(const RuleCheck& check, Requirement requirement, con
     const bool met = verdict.met;
     const bool isCaption = check.isPrimaryEnergy();
     return {.title = texts.title,
-            .actual = actualText(check, requirement, 2),
+            .actual = actualText(check, requirement, 2, false),
             .unit = '[' + unitOf(requirement) + ']',
             .limitCaption = texts.limit,
-            .limit = limitText(check, requirement, 2),
+            .limit = limitText(check, requirement, 2, false),
             .required = verdict.isRequired(),
             .verdict = met ? texts.met : texts.failed,
             .met = met,

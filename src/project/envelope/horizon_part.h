@@ -10,7 +10,9 @@ using SkyViewMap = Array<float, Range<0, 360>, Range<0, 90>>;
 
 /// An obstacle in one sector of the horizon. It hides the sky between a bottom and a top line, which run
 /// straight from the sector's start ("Low") to its end ("High"). Azimuths count from the south, as the sun
-/// goes: east is -90° and west is +90°.
+/// goes: east is -90° and west is +90°. A start and a stop of reflection, which a horizon's reset would set
+/// to 1 and 0, are not held: nothing reads them and neither is filed, so a part read back from a file would
+/// differ from the same part just made by them alone.
 struct ShadingFactorData {
     std::int16_t nr = 0;            ///< its place in the horizon when it was added
     QString Name;                   ///< the user's name for it

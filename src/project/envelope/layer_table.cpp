@@ -34,10 +34,7 @@ UValLayerSet::UValLayerSet() {
     thermalBridge.nr = 1;
 }
 
-void UValLayerSet::ChangeRow(int i, int j) {
-    std::swap(UVal_Layer(i), UVal_Layer(j));
-    std::swap(UVal_Layer(i).nr, UVal_Layer(j).nr);
-}
+void UValLayerSet::ChangeRow(int i, int j) { std::swap(UVal_Layer(i), UVal_Layer(j)); }
 
 std::optional<float> UValLayerSet::uValue(int count) const {
     float resistance = outerSurface + innerSurface;

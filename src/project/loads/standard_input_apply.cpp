@@ -58,8 +58,10 @@ std::optional<float> personsOfRow(const StandardInputChoices& choices, int size)
 
 StandardPersonHeat standardPersonHeat(const StandardInputChoices& choices, float floorArea) {
     StandardPersonHeat heat;
+    // The house's persons are the rows as they are shown, each with two decimals.
     for (int size = 0; size < flatSizes; ++size)
-        if (const std::optional<float> persons = personsOfRow(choices, size)) heat.persons += *persons;
+        if (const std::optional<float> persons = personsOfRow(choices, size))
+            heat.persons += static_cast<float>(parseNumber(formatFixed(*persons, 2)).value_or(0));
     heat.heat = heat.persons * heatPerPerson * standardPresence;
     const float day = choices.Lv_PersonDagAndel / 100, night = (100 - choices.Lv_PersonDagAndel) / 100;
     heat.dayPerM2 = divideOr(heat.heat / 12 * day, floorArea);

@@ -57,7 +57,9 @@ struct BEN_Class {
 
     NormalUseType ByggnadsIndex = NormalUseType::None;  ///< kind of building
     Array<float, Range<1, 5>> AntalLägenheter;          ///< flats of 1, 2, 3, 4, and 5 or more rooms
-    Array<float, Range<1, 4>> AndelArea;                ///< floor area of each user part, %
+    /// Floor area of each user part, %. The sum of the shares is worked out where a mean needs it, and kept
+    /// nowhere: nothing reads it.
+    Array<float, Range<1, 4>> AndelArea;
 
     bool Active() const { return ByggnadsIndex > NormalUseType::None; }
     NormalUseOfBuilding building() const;

@@ -81,6 +81,8 @@ struct BBR_Class {
     CarriedRuleValues carried;    ///< only filed
     /// The kind of building whose normal use the input follows, chosen in the normal-use window. The file has
     /// no place for it.
+    /// Copied whole with the record. Only its building type is ever set here (the normal-use dialog keeps its
+    /// flats and shares to itself and gives back the type), so the copy takes no more than the type.
     BEN_Class BEN;
 
     /// Back to the settings of a new project, with no limits or verdicts. The primary-energy figures, the

@@ -8,8 +8,8 @@
 
 namespace {
 
-int decimalsOf(Requirement requirement, int decimals) {
-    return requirement == Requirement::MeanUValue ? 3 : decimals;
+int decimalsOf(Requirement requirement, int decimals, bool meanUToThousandths) {
+    return requirement == Requirement::MeanUValue && meanUToThousandths ? 3 : decimals;
 }
 
 QString typeName(const RuleCheck& check) { return ByggnadsNamn(check.Byggnads_Kod); }
@@ -97,21 +97,19 @@ bool isBlockOfFlats(const RuleCheck& check) {
 
 QStringList energyExplanations(const RuleCheck& check) {
     if (!check.isPrimaryEnergy()) return {TilläggsText_Energi_1(check), TilläggsText_2};
-    QStringList texts{GrundVärdeText_Energi(check)};
-    if (check.SpecifikEnergi_Max_UtanTillägg < noRequirement)
-        texts << TilläggsText_Flöde(check, check.TillLägg_Flöde_Energi, unitOf(Requirement::Energy),
-                                    check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi);
+    QStringList texts{GrundVärdeText_Energi(check),
+                      TilläggsText_Flöde(check, check.TillLägg_Flöde_Energi, unitOf(Requirement::Energy),
+                                         check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi)};
     if (isBlockOfFlats(check)) texts << flatAreaText(check);
     return texts;
 }
 
 QStringList powerExplanations(const RuleCheck& check) {
     if (!check.isPrimaryEnergy()) return {TilläggsText_Effekt_1(check), TilläggsText_Effekt_2(check)};
-    QStringList texts{GrundVärdeText_Effekt(check)};
-    if (check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)  // the base value, the flow, the area
-        texts << TilläggsText_Flöde(check, check.TillLägg_Flöde_Effekt, unitOf(Requirement::Power),
-                                    check.Luftflöde_DVUT_ÄrVärde, check.Begräns_Flöde_Effekt)
-              << TilläggsText_Effekt_Area(check);
+    QStringList texts{GrundVärdeText_Effekt(check),  // the base value, the flow, the area
+                      TilläggsText_Flöde(check, check.TillLägg_Flöde_Effekt, unitOf(Requirement::Power),
+                                         check.Luftflöde_DVUT_ÄrVärde, check.Begräns_Flöde_Effekt),
+                      TilläggsText_Effekt_Area(check)};
     if (isBlockOfFlats(check) && check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)
         texts << flatAreaText(check);
     return texts;
@@ -144,15 +142,16 @@ QString unitOf(Requirement requirement) {
     return Array<QString, Requirements>{"kWh/m²", "kW", "W/m²·°C"}(requirement);
 }
 
-QString actualText(const RuleCheck& check, Requirement requirement, int decimals) {
+QString actualText(const RuleCheck& check, Requirement requirement, int decimals, bool meanUToThousandths) {
     if (requirement == Requirement::MeanUValue && check.UM_Ärvärde < 0) return "-";
-    return formatFixed(verdictOn(check, requirement).actual, decimalsOf(requirement, decimals));
+    return formatFixed(verdictOn(check, requirement).actual,
+                       decimalsOf(requirement, decimals, meanUToThousandths));
 }
 
-QString limitText(const RuleCheck& check, Requirement requirement, int decimals) {
+QString limitText(const RuleCheck& check, Requirement requirement, int decimals, bool meanUToThousandths) {
     const Verdict verdict = verdictOn(check, requirement);
     if (!verdict.isRequired()) return Strings(19111);  // No requirement
-    return formatFixed(verdict.limit, decimalsOf(requirement, decimals));
+    return formatFixed(verdict.limit, decimalsOf(requirement, decimals, meanUToThousandths));
 }
 
 QStringList limitExplanations(const RuleCheck& check, Requirement requirement) {

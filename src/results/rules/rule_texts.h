@@ -18,10 +18,13 @@ QString energyText(double kWh);
 
 QString unitOf(Requirement requirement);
 
-/// A figure with that many decimals. The mean U-value gets three, as its limits have two.
-QString actualText(const RuleCheck& check, Requirement requirement, int decimals);
+/// A figure with that many decimals. The mean U-value gets three, as its limits have two, unless it is to
+/// have as many as the others (the report).
+QString actualText(const RuleCheck& check, Requirement requirement, int decimals,
+                   bool meanUToThousandths = true);
 /// The same of the limit, or "No requirement".
-QString limitText(const RuleCheck& check, Requirement requirement, int decimals);
+QString limitText(const RuleCheck& check, Requirement requirement, int decimals,
+                  bool meanUToThousandths = true);
 
 /// The sentences that explain a limit: its base value and its additions.
 QStringList limitExplanations(const RuleCheck& check, Requirement requirement);

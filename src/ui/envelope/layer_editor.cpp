@@ -1,9 +1,11 @@
 #include "ui/envelope/layer_editor.h"
 
 #include <QColorDialog>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "printing/envelope/layer_drawings.h"
@@ -12,7 +14,6 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
-#include "ui/kit/list_view.h"
 
 namespace {
 
@@ -89,8 +90,22 @@ public:
             [&chosen] { return int(chosen.LayerStdNr == UValue_Class::noMaterial ? -1 : chosen.LayerStdNr); },
             [this, &chosen](int m) { take(chosen, m); }};
         form().choice(Strings(30160), material, materials).named("MatLista");
+        // The number may be typed too: OK takes the whole number nearest to the number the text begins with.
+        // What is typed stays as typed while it gives that number.
+        const auto numberOf = [](const QString& text) {
+            return static_cast<std::int16_t>(roundToInt(std::clamp(leadingNumber(text), -32768.0, 32767.0)));
+        };
         form()
-            .figure(Strings(30161), [&chosen] { return QString::number(chosen.LayerStdNr); })
+            .text(Strings(30161), {[this, &chosen, numberOf] {
+                                       return numberOf(typedNumber_) == chosen.LayerStdNr &&
+                                                      !typedNumber_.isEmpty()
+                                                  ? typedNumber_
+                                                  : QString::number(chosen.LayerStdNr);
+                                   },
+                                   [this, &chosen, numberOf](const QString& text) {
+                                       typedNumber_ = text;
+                                       chosen.LayerStdNr = numberOf(text);
+                                   }})
             .named("MatData0");
         form().text(Strings(30245), chosen.LayerName).named("MatData1");
         form().number(Strings(30162), chosen.LayerThickness, {.unit = "mm", .min = 0}).named("MatData2");
@@ -118,6 +133,7 @@ private:
     void take(DrawnLayer& layer, int m) { layer = materialLayer(library_, m); }
 
     const Material& library_;
+    QString typedNumber_;  ///< in the number box
 };
 
 }  // namespace
@@ -162,16 +178,16 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
                  [this](double count) { setLayerCount(count); }},
                 {.min = 1, .max = UValue_Class::maxLayers, .applyOnLeave = true})
         .named("AntLag");
-    description.add(boundList(bindings(), {{Strings(30169)}},  // Layer
-                              [this] {
-                                  QList<QStringList> rows;
-                                  for (int i = 0; i < draft().NrOfLayer(currentPart_); ++i)
-                                      rows << QStringList{Strings(30170).arg(i + 1).arg(
-                                          draft().layer(currentPart_, i).LayerName)};
-                                  return rows;
-                              },
-                              {[this] { return currentLayer_; }, [this](int layer) { ShowSegment(layer); }}),
-                    1);
+    // One line for each layer of the area: its number and name.
+    QLabel* names = bindings().label([this] {
+        QStringList lines;
+        for (int i = 0; i < draft().NrOfLayer(currentPart_); ++i)
+            lines << Strings(30170).arg(i + 1).arg(draft().layer(currentPart_, i).LayerName);
+        return lines.join('\n');
+    });
+    names->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    names->setObjectName("SkiktBeskrivning");
+    description.add(names, 1);
     // Adding and removing a layer is done with the count above; these two do nothing.
     QPushButton* addLayer = bindings().button(Strings(24923), [] {});
     QPushButton* removeLayer = bindings().button(Strings(24924), [] {});
@@ -197,13 +213,13 @@ void LayerEditor::setAreaCount(double count) {
     for (int area = 1; area < areas; ++area)
         if (layers.PartName(area).isEmpty())
             layers.setPartName(area, "FasadDel " + QString::number(area + 1));
+    // An area beyond the count is no part of the construction: what is edited there would be lost.
     if (areas == 1 || currentPart_ >= areas) currentPart_ = 0;
 }
 
 void LayerEditor::setLayerCount(double count) {
     draft().setNrOfLayer(
         currentPart_, static_cast<std::int16_t>(std::clamp(roundToInt(count), 1, UValue_Class::maxLayers)));
-    if (currentLayer_ >= draft().NrOfLayer(currentPart_)) ShowSegment(0);
 }
 
 void LayerEditor::ShowSegment(int layer) {
@@ -246,7 +262,7 @@ bool LayerEditor::nearLayerEdge(double x) const {
 void LayerEditor::addLayerPanel(Form form) {
     form.heading([this] { return Strings(30171).arg(currentLayer_ + 1); })  // Layer no. %1
         .named("SkiktDescript");
-    form.figure(Strings(30245), [this] { return panel_.LayerName; }).named("Namn");
+    form.text({}, nameBox_).named("Namn");  // a box of its own: the layer's name is set by its material
     form.add(Strings(30164), colourButton(bindings(), panel_.LayerBaseColor, "Colur0"));
     form.add(Strings(30165), colourButton(bindings(), panel_.LayerFrontColor, "Colur1"));
     form.choice(Strings(30163), panel_.LayerPattern, patternOptions()).named("Mönsterval");

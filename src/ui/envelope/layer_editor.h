@@ -33,9 +33,10 @@ private:
     const Material& library_;
     int currentPart_ = 0;
     int currentLayer_ = 0;
-    DrawnLayer panel_;        ///< what the layer panel shows, until its OK
-    bool panelShown_ = true;  ///< the layer panel, from a pick until its OK or Cancel
-    double startHeight_ = 0;  ///< of the window when the section was first drawn, pixels
+    DrawnLayer panel_;          ///< what the layer panel shows, until its OK
+    QString nameBox_ = "Namn";  ///< the layer panel's name box, which nothing reads
+    bool panelShown_ = true;    ///< the layer panel, from a pick until its OK or Cancel
+    double startHeight_ = 0;    ///< of the window when the section was first drawn, pixels
 };
 
 /// Shows the editor beside the other windows, the one of its kind, on its working copy as it was last left

@@ -88,12 +88,15 @@ void LayerTableDialog::addHeadings(Form form, const QString& studLambda) {
 Bound<QString> LayerTableDialog::cell(int row, float UValLayer::*value, std::int16_t UValLayer::*fromList,
                                       QString UValLayer::*listName) {
     // What was typed stays as typed while it still gives the layer's value, so that "0," is not shown as "0".
+    // A lambda marked neither as its own nor as from the list leaves the cell as it was.
     auto typed = std::make_shared<QString>();
-    return {[this, row, value, fromList, listName, typed] {
+    auto shown = std::make_shared<QString>();
+    return {[this, row, value, fromList, listName, typed, shown] {
                 const UValLayer& layer = draft().UVal_Layer(row);
-                if (fromList && layer.*fromList == 1) return layer.*listName;
-                if (!typed->isEmpty() && NumVal_S(*typed) == layer.*value) return *typed;
-                return cellText(layer.*value);
+                if (fromList && layer.*fromList != 0 && layer.*fromList != 1) return *shown;
+                if (fromList && layer.*fromList == 1) return *shown = layer.*listName;
+                if (!typed->isEmpty() && NumVal_S(*typed) == layer.*value) return *shown = *typed;
+                return *shown = cellText(layer.*value);
             },
             [this, row, value, fromList, typed](const QString& text) {
                 UValLayer& layer = draft().UVal_Layer(row);
@@ -136,14 +139,15 @@ void LayerTableDialog::addRow(Form form, int row) {
         cells << box;
         ++column;
     }
-    QCheckBox* tick = bindings().check(
-        {}, {[&layer] { return layer.Chk == 1; }, [&layer](bool on) { layer.Chk = on ? 1 : 0; }});
+    QCheckBox* tick = bindings().check(QString::number(row), {[&layer] { return layer.Chk == 1; },
+                                                              [&layer](bool on) { layer.Chk = on ? 1 : 0; }});
     tick->setObjectName(QString("CheckRow_%1").arg(row));
     cells << tick;
     name->setObjectName(QString("TextBox_%1%2").arg(row, 2, 10, QChar('0')).arg(1));
     // A click into a later row's name hides the list buttons; the first row's name has no click of its own.
     if (row > 1) name->installEventFilter(new CellClicks(name, [this, row] { ClickTextbox(1, row); }));
-    Row shown = form.cells(QString::number(layer.nr), cells);
+    // The number of the layer, which moves with it.
+    Row shown = form.cells([&layer] { return QString::number(layer.nr); }, cells);
     shown.visibleIf([this, row] { return row <= rows_; });
     // Behind each row a band from blue in the first to red in the last; the cells keep their own ground.
     bindings().watch(shown.control(), [this, row, shown] {
@@ -182,31 +186,44 @@ void LayerTableDialog::addCommands(Form form) {
 }
 
 void LayerTableDialog::addThermalBridgeTable(Form form) {
+    // The row is never filled from its layer: its boxes hold the texts they are laid out with until typed in.
     UValLayer& layer = draft().thermalBridge;
+    const auto laidOut = [&layer](const QString& design, float UValLayer::*value, QString UValLayer::*text) {
+        auto typed = std::make_shared<QString>();
+        auto edited = std::make_shared<bool>(false);
+        return Bound<QString>{[&layer, design, value, text, typed, edited] {
+                                  if (!*edited) return design;
+                                  if (text) return layer.*text;
+                                  return NumVal_S(*typed) == layer.*value ? *typed : cellText(layer.*value);
+                              },
+                              [&layer, value, text, typed, edited](const QString& typedText) {
+                                  *edited = true;
+                                  *typed = typedText;
+                                  if (text)
+                                      layer.*text = typedText;
+                                  else
+                                      layer.*value = NumVal_S(typedText);
+                              }};
+    };
     QList<QWidget*> cells;
-    cells << bindings().text(layer.Name)
+    cells << bindings().text(laidOut("Namn_U", nullptr, &UValLayer::Name))
           << bindings().choice({[&layer] { return int(layer.TypeOfLayer); },
                                 [&layer](int kind) { layer.TypeOfLayer = static_cast<std::int16_t>(kind); }},
                                kindOptions());
-    for (float UValLayer::*value : {&UValLayer::Thickness, &UValLayer::Lambda, &UValLayer::Regelandel,
-                                    &UValLayer::RegelLambda, &UValLayer::ri, &UValLayer::U_Value}) {
-        auto typed = std::make_shared<QString>();
-        cells << bindings().text({[&layer, value, typed] {
-                                      return !typed->isEmpty() && NumVal_S(*typed) == layer.*value
-                                                 ? *typed
-                                                 : cellText(layer.*value);
-                                  },
-                                  [&layer, value, typed](const QString& text) {
-                                      *typed = text;
-                                      layer.*value = NumVal_S(text);
-                                  }});
-    }
+    const std::pair<const char*, float UValLayer::*> columns[] = {{"Tjocklek", &UValLayer::Thickness},
+                                                                  {"Lambdavärde", &UValLayer::Lambda},
+                                                                  {"Andel regel", &UValLayer::Regelandel},
+                                                                  {"Lambdavärde", &UValLayer::RegelLambda},
+                                                                  {"Ri", &UValLayer::ri},
+                                                                  {"U-Värde", &UValLayer::U_Value}};
+    for (const auto& [design, value] : columns) cells << bindings().text(laidOut(design, value, nullptr));
+    cells.back()->setObjectName("U_Värde_TB_1");
     QCheckBox* tick = bindings().check(
-        {}, {[&layer] { return layer.Chk == 1; }, [&layer](bool on) { layer.Chk = on ? 1 : 0; }});
+        "Check1", {[&layer] { return layer.Chk == 1; }, [&layer](bool on) { layer.Chk = on ? 1 : 0; }});
     tick->setObjectName("CheckRow_TB_1");
     cells << tick;
     addHeadings(form, Strings(3215));  // the stud lambda's column is headed Lambda here
-    form.cells("1", cells);
+    form.cells("SkiktNr", cells);
     // Its own count box only holds what is typed or stepped: the table has the one row.
     const auto step = [this](int by) { bridgeCount_ = QString::number(rowsOfCount(bridgeCount_, by)); };
     QLineEdit* count = bindings().text(bridgeCount_);

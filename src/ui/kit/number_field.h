@@ -48,7 +48,9 @@ inline constexpr Span sfp{0, 100};      ///< kW/(m³/s): a fan's specific power
 }  // namespace spans
 
 /// A box for one number, with either decimal sign; empty counts as 0. Text that cannot be taken turns the box
-/// red and stays there, and the draft keeps the value it had before the typing began.
+/// red and stays there, and the draft keeps the value it had before the typing began. Every box of the
+/// program is one of these: a text that is no number ("12 m", "abc") is refused, never read as its leading
+/// figure or as 0, so that a mistyped box cannot enter a figure that the user did not see.
 class NumberField : public QLineEdit {
 public:
     /// `edited` is called after every change of the draft.

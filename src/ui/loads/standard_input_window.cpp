@@ -159,6 +159,8 @@ void StandardInputWindow::addPersons(Form page) {
         QWidget* count = bindings().number(choices.Bv_AntalLägenheter(size));
         count->setObjectName("AntalLägenheter" + QString::number(size));
         QLabel* persons = bindings().figure([this, size] {
+            const int source = project().standardInput.Pl_SchablonKälla;  // a file may hold any
+            if (source < 0 || source >= livingSources) return "Unknew source " + QString::number(source);
             const std::optional<float> row = personsOfRow(project().standardInput, size);
             return row ? formatFixed(*row, 2) : QString("*");
         });

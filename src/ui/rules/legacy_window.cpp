@@ -1,11 +1,13 @@
 #include "ui/rules/legacy_window.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 #include "climate/climate.h"
@@ -133,6 +135,7 @@ public:
     RequirementPanel(const LegacyChoices& choices, const Project& project, const Run& run, bool premises,
                      QWidget* parent)
         : Dialog({}, parent, Buttons::Close), premises_(premises) {
+        setObjectName("BBRTEXTLOKALER");
         setCaptions({}, Strings(23226));  // Ok
         const auto title = [this] {
             return premises_ ? QString("Byggnadstyp: LOKALER") : QString("Byggnadstyp:BOSTÄDER");
@@ -201,10 +204,30 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     addButton("Gå till boverkets hemsida om BBR", [this] {
         showRulesWebPage(this);
     })->setObjectName("ViewInfo_BBR");
+    // A help closes by itself ten seconds after it was opened, unless its panel was turned to the other kind.
+    helpTimer_ = new QTimer(this);
+    helpTimer_->setObjectName("HelpTimer");
+    helpTimer_->setSingleShot(true);
+    helpTimer_->setInterval(10'000);
+    connect(helpTimer_, &QTimer::timeout, this, [this] { closeHelps(); });
+    for (QToolButton* button : findChildren<QToolButton*>())
+        if (button->property("helpButton").toBool())
+            connect(button, &QToolButton::clicked, helpTimer_, [this] { helpTimer_->start(10'000); });
     setCaptions("Ok");
     takeAtOk([this] { return store(true); });
     taken_ = draft();
     holdsEdits(this, [this] { return !(draft() == taken_); });
+}
+
+QString LegacyRuleWindow::flowText(double flow) const {
+    // A flow from the run has two decimals; one's own stands as typed.
+    return draft().airFlowChoice == 3 ? fieldText(flow) : formatFixed(flow, 2);
+}
+
+void LegacyRuleWindow::closeHelps() {
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->parentWidget() == this && each->objectName() == "Infobox") each->close();
+    for (QDialog* panel : findChildren<QDialog*>("BBRTEXTLOKALER")) panel->reject();
 }
 
 void LegacyRuleWindow::showSettings() {
@@ -318,6 +341,7 @@ void LegacyRuleWindow::addSettings(Form form) {
     left.button(literalCaption("Information BBR19"), [this] { showBBR19Requirements(); })
         .named("ViewInfo")
         .visibleIf([this] { return draft().version >= 2 && draft().version <= (settingsTaken_ ? 5 : 4); });
+    // The rule texts open from here: the building dialog, which once had their button, has none.
     left.button("BBR 2006:12",
                 [this] {
                     showBeside<LegacyRuleTextWindow>(this, [this] {
@@ -330,10 +354,15 @@ void LegacyRuleWindow::addSettings(Form form) {
     addZones(left);
     addBuildingType(left);
     QPushButton* panel = bindings().button("?", [this] {
-        if (const Run* run = workspace_.run())
-            std::unique_ptr<Dialog>(
-                newLegacyRequirementPanel(draft(), *run, isPremises(draft().buildingType), this))
-                ->exec();
+        if (const Run* run = workspace_.run()) {
+            std::unique_ptr<Dialog> shown(
+                newLegacyRequirementPanel(draft(), *run, isPremises(draft().buildingType), this));
+            if (auto* other = shown->findChild<QPushButton*>("Helpok"))
+                connect(other, &QPushButton::clicked, helpTimer_, &QTimer::stop);
+            helpTimer_->start(10'000);
+            shown->exec();
+            helpTimer_->stop();
+        }
     });
     panel->setObjectName("Help4");
     left.check("Visa BBR's krav för denna byggnad", draft().showRequirements).named("BBRhelp").append(panel);
@@ -429,15 +458,14 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     QCheckBox* locked = bindings().check("Lås värdet", draft().powerFromHeatingSystem);
     locked->setObjectName("Edi0");
     // Each tick greys only its own field: greying the whole row would lock the tick with it.
-    const Row power =
-        form.number("Installerad eleffekt", draft().installedPower, {.unit = "kW", .decimals = 2, .min = 0})
-            .named("InstallPower")
-            .append(locked)
-            .visibleIf(powerRules);
+    const Row power = form.number("Installerad eleffekt", draft().installedPower, {.unit = "kW", .min = 0})
+                          .named("InstallPower")
+                          .append(locked)
+                          .visibleIf(powerRules);
     bindings().enableIf(power.control(), [this] { return !draft().powerFromHeatingSystem; });
     QCheckBox* editable = bindings().check("Edit", draft().areaEditable);
     editable->setObjectName("Edi1");
-    const Row area = form.number("ytan ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
+    const Row area = form.number("ytan ATemp", draft().area, {.unit = "m²", .min = 0})
                          .named("Atemp")
                          .append(editable)
                          .visibleIf(powerRules);
@@ -448,7 +476,13 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
         bindings().check([this] { return QString("Samma som nedanstående"); }, draft().designFlowAsMean);
     same->setObjectName("qsame");
     const Row flowAtDesign =
-        form.number("maxflöde vid DVUT", draft().designFlow, {.unit = "l/s,m²", .decimals = 2, .min = 0})
+        form.number("maxflöde vid DVUT", draft().designFlow,
+                    {.unit = "l/s,m²",
+                     .min = 0,
+                     .format =
+                         [this](double flow) {
+                             return draft().designFlowAsMean ? flowText(flow) : fieldText(flow);
+                         }})
             .named("q")
             .append(same)
             .visibleIf([=] { return powerRules() && premises(); });
@@ -465,7 +499,7 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
                                              : draft().ownMeanFlow;
                  },
                  [this](double value) { draft().ownMeanFlow = static_cast<float>(value); }},
-                {.unit = "l/s,m²", .decimals = 2, .min = 0})
+                {.unit = "l/s,m²", .min = 0, .format = [this](double flow) { return flowText(flow); }})
         .named("AvFlow")
         .enabledIf([this] { return draft().airFlowChoice == 3; });
     flow.note([this] { return report_.flowAdditionText; }).named("FlowSelLa3");
@@ -475,18 +509,17 @@ void LegacyRuleWindow::addShares(Form form) {
     Form shares = form.group(Strings(7418));  // Property electricity
     shares
         .number([this] { return report_.lightingCaption; }, draft().lightingShare,
-                {.unit = "%", .decimals = 1, .min = 0, .max = 100})
+                {.unit = "%", .min = 0, .max = 100})
         .named("LightPartFVal")
         .help(helpOf(7443));
     shares
         .number([this] { return report_.machineCaption; }, draft().machineShare,
-                {.unit = "%", .decimals = 1, .min = 0, .max = 100})
+                {.unit = "%", .min = 0, .max = 100})
         .named("AuxPartFVal")
         .help(helpOf(7444));
     shares.note([this] { return report_.restCaption; }).named("LightPartFLabX");
     shares.note([this] { return report_.restCaption; }).named("AuxPartFLabX");
-    form.number("Egenproducerad kyla", draft().ownFreeCooling, {.unit = "kWh/m²", .decimals = 2})
-        .named("MyCool");
+    form.number("Egenproducerad kyla", draft().ownFreeCooling, {.unit = "kWh/m²"}).named("MyCool");
 }
 
 LiveText LegacyRuleWindow::helpOf(int text) {

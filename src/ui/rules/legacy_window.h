@@ -4,6 +4,8 @@
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/dialog.h"
 
+class QTimer;
+
 class Workspace;
 struct Run;
 
@@ -35,6 +37,10 @@ private:
     void printSheet();
     LiveText helpOf(int text);
     void showBBR19Requirements();
+    /// The mean or design flow as the box shows it.
+    QString flowText(double flow) const;
+    /// Closes the help box and the requirement panel.
+    void closeHelps();
 
     Workspace& workspace_;
     int site_ = 0;         ///< the Sveby site of the climate
@@ -42,9 +48,10 @@ private:
     LegacyChoices taken_;  ///< the choices as they were then
     LegacyReport report_;
     bool settingsShown_ = false;
-    bool printWait_ = false;      ///< the print command pauses for the developer
-    bool settingsTaken_ = false;  ///< the settings' OK was pressed: BBR 22 has its information too
-    QString lastHelp_;            ///< what the help box showed last
+    bool printWait_ = false;       ///< the print command pauses for the developer
+    bool settingsTaken_ = false;   ///< the settings' OK was pressed: BBR 22 has its information too
+    QString lastHelp_;             ///< what the help box showed last
+    QTimer* helpTimer_ = nullptr;  ///< closes a help ten seconds after it opened
 };
 
 /// What the rules ask of premises or of dwellings under the chosen version, zone by zone.

@@ -148,7 +148,7 @@ void RuleSettingsDialog::addGeographicFactor(Form group) {
     const auto hasFactor = [this] { return limits_.isPrimaryEnergy(); };
     group
         .number("Geografisk justeringsfaktor", rules().Primärenergifaktor_Ort,
-                {.unit = "Tal mellan 0,8 till 1,9",
+                {.unit = "Tal mellan  0,8 till 1,9",
                  .min = geographicFactorRange.min,
                  .max = geographicFactorRange.max,
                  .aboveMin = true})

@@ -172,6 +172,17 @@ TEST_F(OlderReport, HeatingCanBeWhatTheUnitsBought) {
     EXPECT_FLOAT_EQ(table[SpecificEnergy].day, (40 + 19.92f) * 10 / 24);
 }
 
+// A zone that the version does not offer becomes its northern zone, with that zone's figures.
+TEST_F(OlderReport, AZoneTheVersionDoesNotOfferBecomesItsNorthernZone) {
+    choices.version = index(BBR24);
+    choices.buildingType = code(Premises);
+    choices.zoneOption = choices.storedZone = 3;  // zone I of four
+    EXPECT_EQ(requirement().energy, 105);
+    chooseLegacyVersion(choices, index(BBR16), 0);  // neither a site nor a climate's zone
+    EXPECT_EQ(choices.zoneOption, 2);               // zone I of three
+    EXPECT_EQ(requirement().energy, 130);
+}
+
 TEST(OlderReportZones, FollowTheSiteTheClimateOrThePick) {
     LegacyRules legacy;
     legacy.BBRMinne.version = index(BBR24);

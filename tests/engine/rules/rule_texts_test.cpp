@@ -57,10 +57,14 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
                      "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)", flatArea}));
 
     const RuleCheck smallHouse = checked(25, 0, 40, 0.3f, 0.3f);
+    // A type without a limit is still told its additions, as the report's lines stand for every type.
+    const QString noFlowAddition = "Hustypen Hus mindre än 50m² har inget påslag av stort luftflöde";
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Energy),
-              QStringList({"Hustypen Hus mindre än 50m² har grundvärde på 9999"}));
-    EXPECT_EQ(limitExplanations(smallHouse, Requirement::Power),
-              QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt"}));
+              QStringList({"Hustypen Hus mindre än 50m² har grundvärde på 9999", noFlowAddition}));
+    EXPECT_EQ(
+        limitExplanations(smallHouse, Requirement::Power),
+        QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt", noFlowAddition,
+                     "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)"}));
 }
 
 TEST(RuleTexts, ABlockOfLargeFlatsIsToldWhyAndByWhichFlatArea) {
@@ -111,8 +115,8 @@ TEST(RuleTexts, SentencesStaySwedishInEveryLanguage) {
     const InEnglish english;
     EXPECT_EQ(limitExplanations(checked(24, 2, 230, 0.5f, 0.6f), Requirement::Power)[0],
               "Tillägg har gjorts för stor area (230 m²) = 3.5 kW");
-    EXPECT_EQ(limitExplanations(checked(25, 0, 40, 0.3f, 0.3f), Requirement::Power),
-              QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt"}));
+    EXPECT_EQ(limitExplanations(checked(25, 0, 40, 0.3f, 0.3f), Requirement::Power)[0],
+              "Hustypen Hus mindre än 50m² har inget krav på max installerad effekt");
     EXPECT_EQ(KodText(-35, 40), " större än 35 (40.0)");
 }
 

@@ -277,14 +277,20 @@ TEST(LayerTable, InsulationBetweenStandardSurfaces) {
     EXPECT_FLOAT_EQ(*set.uValue(1), 0.193F);  // 1 / (0.04 + 5 + 0.13)
 
     UValLayer& studs = set.UVal_Layer(2);
-    studs = {.TypeOfLayer = 1, .Thickness = 100, .Lambda = 0.04F, .Regelandel = 0.1F, .RegelLambda = 0.14F};
+    studs = {.nr = 2,
+             .TypeOfLayer = 1,
+             .Thickness = 100,
+             .Lambda = 0.04F,
+             .Regelandel = 0.1F,
+             .RegelLambda = 0.14F};
     studs.Calc();
     EXPECT_FLOAT_EQ(studs.U_Value, 0.9F * 0.4F + 0.1F * 1.4F);
     set.UVal_Layer(1).Chk = 1;
     set.ChangeRow(1, 2);
     EXPECT_EQ(set.UVal_Layer(2).Thickness, 200);
     EXPECT_EQ(set.UVal_Layer(2).Chk, 1);
-    EXPECT_EQ(set.UVal_Layer(1).nr, 1);
+    EXPECT_EQ(set.UVal_Layer(2).nr, 1);  // the layer keeps its number where it goes
+    EXPECT_EQ(set.UVal_Layer(1).nr, 2);
 }
 
 TEST(LayerTable, CellNumbersAndBands) {

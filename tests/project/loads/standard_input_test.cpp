@@ -21,6 +21,14 @@ TEST(StandardInput, CountsThePersonsOfTheFlatsBySource) {
     EXPECT_EQ(*personsPerFlat(2, 4), 4.4);
 }
 
+// The house holds the persons of the rows as shown: 0,333 flats of either of the smallest sizes at 1,16
+// persons each show 0,39, and the house 0,78 persons, not 0,773.
+TEST(StandardInput, TheHouseCountsThePersonsOfEachRowAsShown) {
+    StandardInputChoices choices = flats(0, 0.333f, 0);
+    choices.Bv_AntalLägenheter(1) = 0.333f;
+    EXPECT_NEAR(standardPersonHeat(choices, 1000).persons, 0.78, 1e-6);
+}
+
 TEST(StandardInput, SpreadsThePersonsHeatOverDayAndNight) {
     // 100 persons: 100 × 80 W × 14 h over 24 hours, and 30 % of it in the day's 12 hours on 1000 m².
     StandardInputChoices choices = flats(0, 100 / 1.16f, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "plan_bodies.h"
@@ -192,4 +193,35 @@ TEST(BodyGeometry, TheMiddleOfASideOfABodyTurnedTwoDegreesLiesOnItsOutline) {
     const float x = (b.cornerX(1) + b.cornerX(2)) / 2, y = (b.cornerY(1) + b.cornerY(2)) / 2;
     EXPECT_FALSE(InSideMe(plan.cube(1), b, x, y));
     EXPECT_TRUE(InSideMe(plan.cube(1), b, 50, 50));
+}
+
+// The drag buffers take the centre, the corners in the order 1, 4, 3, 2 and the side middles in side order;
+// the placement goes into a window by the selection number.
+TEST(BodyGeometry, HandlePointsAndPlacementGoWhereTheyAreAskedFor) {
+    const Plan plan = laidOut({body(10, 10, 20, 10)});
+    DragBuffers buffers;
+    buffers.DrawX(5) = 99;
+    EXPECT_EQ(Pickup(plan, plan.body(1), buffers), 0);
+    const struct {
+        int entry;
+        float x, y;
+    } entries[] = {{0, 10, 10},  {1, 0, 15},   {2, 0, 5},   {3, 20, 5}, {4, 20, 15},
+                   {11, 10, 15}, {12, 20, 10}, {13, 10, 5}, {14, 0, 10}};
+    for (const auto& [entry, x, y] : entries) {
+        EXPECT_EQ(buffers.DrawX(entry), x) << entry;
+        EXPECT_EQ(buffers.DrawY(entry), y) << entry;
+    }
+    EXPECT_EQ(buffers.DrawX(5), 99);
+
+    CubeClass cube = plan.cube(1);
+    cube.Name = "Hus A";
+    cube.Angle = 30;
+    BodyPlacementForm form;
+    SetDataToForm(cube, form, 2);
+    EXPECT_EQ(form.caption, "Objekt nr 2");
+    EXPECT_EQ(form.ValdObject, 2);
+    EXPECT_EQ(form.MyName, "Hus A");
+    EXPECT_EQ((std::array{form.Xo, form.XL, form.Yo, form.YL, form.Angle}),
+              (std::array{10.F, 20.F, 10.F, 10.F, 30.F}));
+    EXPECT_TRUE(form.fieldsInWindowColour);
 }

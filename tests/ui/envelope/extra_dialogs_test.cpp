@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 
 #include "core/number_format.h"
@@ -216,6 +217,40 @@ TEST(LayerTableDialog, EachClickIntoALambdaFromTheListAsksToTypeItOver) {
     EXPECT_EQ(dialog.draft().UVal_Layer(1).Lambda_M, 0);
 }
 
+// A moved layer takes its number along; each tick is captioned with its row. A lambda marked neither as own
+// nor as from the list leaves its cell as it was, and the thermal-bridge row shows the texts it is laid out
+// with until typed in.
+TEST(LayerTableDialog, RowsShowTheirLayersNumbersAndTheBridgeRowItsLaidOutTexts) {
+    UValLayerSet layers;
+    layers.UVal_Layer_Nr = 3;
+    layers.UVal_Layer(1).Chk = 1;
+    layers.UVal_Layer(3).Lambda = 0.04F;
+    layers.UVal_Layer(3).Lambda_M = 2;
+    LayerTableDialog dialog(layers, nullptr);
+    dialog.show();
+    const auto numberBeside = [&dialog](const char* cell) {
+        const QWidget& box = control(dialog, cell);
+        const int middle = box.mapTo(&dialog, box.rect().center()).y();
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->mapTo(&dialog, label->rect().center()).y() == middle &&
+                label->mapTo(&dialog, QPoint()).x() < box.mapTo(&dialog, QPoint()).x())
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(control<QCheckBox>(dialog, "CheckRow_2").text(), "2");
+    click(dialog, "MoveDown0");
+    EXPECT_EQ(dialog.draft().UVal_Layer(2).nr, 1);
+    EXPECT_EQ(numberBeside("TextBox_021"), "1");
+    EXPECT_EQ(numberBeside("TextBox_011"), "2");
+    EXPECT_EQ(shownText(dialog, "TextBox_033"), "");
+
+    click(dialog, "Thermalbridge_Check");
+    EXPECT_EQ(shownText(dialog, "U_Värde_TB_1"), "U-Värde");
+    EXPECT_EQ(control<QCheckBox>(dialog, "CheckRow_TB_1").text(), "Check1");
+    type(dialog, "U_Värde_TB_1", "0,5");
+    EXPECT_FLOAT_EQ(dialog.draft().thermalBridge.U_Value, 0.5F);
+}
+
 TEST(LayerTableDialog, CountBoxAndStepsGiveOneToTwelveRows) {
     // The count reads a point as its decimal sign, a comma ends it, halves go to the even neighbour.
     const struct {
@@ -286,9 +321,58 @@ TEST(LayerEditor, ItsWordsStaySwedishInEnglish) {
     editor.show();
     EXPECT_EQ(editor.windowTitle(), "Beräkna U-värde");
     const QStringList captions = captionsIn(editor);
-    for (const char* caption : {"Antal områden", "Antal lager", "Skikt nr 1", "Tjocklek", "Lambda", "Namn"})
+    for (const char* caption : {"Antal områden", "Antal lager", "Skikt nr 1", "Tjocklek", "Lambda"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(shownText(editor, "Namn"), "Namn");
     EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets U-värde är 10.000 W/m²,°C");
+}
+
+// A new layer count leaves the layer panel shut on the layer it showed last; the lines under the count name
+// each layer of the area.
+TEST(LayerEditor, ALayerCountLeavesThePanelAndTheLinesNameEachLayer) {
+    TestWorkspace workspace;
+    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    editor.ShowSegment(5);
+    click(editor, "SkiktOk1");
+    type(editor, "AntLag", "3");
+    EXPECT_FALSE(editor.layerPanelShown());
+    EXPECT_EQ(editor.currentLayer(), 5);
+    const QStringList lines = shownText(editor, "SkiktBeskrivning").split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[i], "Skikt " + QString::number(i + 1) + " " + editor.draft().layer(0, i).LayerName);
+
+    editor.ShowSegment(1);
+    type(editor, "Namn", "Ytterskikt");  // the name box changes no layer
+    EXPECT_NE(editor.draft().layer(0, 1).LayerName, "Ytterskikt");
+    // The material's number may be typed over: the nearest whole number to the one the text begins with.
+    User user;
+    user.inDialog([](QDialog& materials) {
+        choose(materials, "MatLista", 2);
+        type(materials, "MatData0", "0.6 och mer");
+        pressOk(materials);
+    });
+    click(editor, "MaterialCom");
+    EXPECT_EQ(editor.draft().layer(0, 1).LayerStdNr, 1);
+    EXPECT_EQ(editor.draft().layer(0, 1).LayerName, workspace.libraries().MaterialLibrary.Lists(2).Name);
+}
+
+// Fewer areas than the chosen one: the first area is shown and edited, not one that is no longer counted.
+TEST(LayerEditor, FewerAreasThanTheChosenOneTurnToTheFirst) {
+    TestWorkspace workspace;
+    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    click(editor, "SkiktOk1");
+    type(editor, "AntOmr", "3");
+    choose(editor, "Delval", 2);
+    type(editor, "AntLag", "5");
+    type(editor, "AntOmr", "2");
+    EXPECT_EQ(shownText(editor, "AntLag"), "8");  // the first area's count
+    editor.ShowSegment(0);
+    type(editor, "DataIn0", "120");
+    click(editor, "SkiktOk0");
+    EXPECT_EQ(editor.draft().layer(0, 0).LayerThickness, 120);
 }
 
 // A negative thickness or conductivity makes no layer: OK refuses it.

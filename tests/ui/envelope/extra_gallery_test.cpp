@@ -63,6 +63,11 @@ GALLERY_WINDOW(WallUValue, [] {
     return dialog;
 }())
 GALLERY_WINDOW(DrawnLayers, new LayerEditor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr))
+GALLERY_WINDOW(DrawnLayersSection, [&] {
+    auto* editor = new LayerEditor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    click(*editor, "SkiktOk1");  // the panel put away: the section and the lines of its layers
+    return editor;
+}())
 GALLERY_WINDOW(LayerTable, new LayerTableDialog(wallOfThree(), nullptr))
 GALLERY_WINDOW(LayerTableBridges, [&] {
     auto* dialog = new LayerTableDialog(wallOfThree(), nullptr);

@@ -272,11 +272,16 @@ TEST_F(LayerCalculatorTest, TheLayerFieldsFollowTheKindOfTheMaterial) {
         EXPECT_TRUE(shown("Aktuell_Lambda"));
         EXPECT_FALSE(shown("Aktuell_Tjocklek"));
         EXPECT_EQ(shownText(d, "resultat"), "1,49");  // 1 / (0.17 + 0.5)
+        // The built-in air gap and an unknown kind leave the fields of the fixed resistance.
+        choose(d, "MaterialLista", -1);
+        EXPECT_EQ(shownText(d, "resultat"), "5,88");  // a gap in the outermost row adds nothing
         User user;
         user.acknowledges();
         choose(d, "MaterialLista", 4);
         EXPECT_EQ(user.messages, QStringList{"Unknown index 7"});
         EXPECT_EQ(shownText(d, "resultat"), "5,88");
+        EXPECT_TRUE(shown("Aktuell_Lambda"));
+        EXPECT_FALSE(shown("Aktuell_Tjocklek"));
     }));
 }
 
@@ -287,10 +292,10 @@ TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsV
     inCalculator(confirmed([](QDialog& d) {
         enterWool(d);
         auto* rows = d.findChild<QTreeWidget*>("layers");
-        EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösfyllnad");
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), "Mineralull, äldre lösfyllnad");
         chooseRow(d, "layers", 1);
         chooseRow(d, "layers", 0);
-        EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösf");
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), "Mineralull, äldre lösf");
         click(d, "Ry_chk");
         EXPECT_FALSE(control(d, "Ry_value").isVisible());
         click(d, "Ry_chk");
@@ -325,4 +330,22 @@ TEST_F(LayerCalculatorTest, SavingChecksTheBoxesFirst) {
         control<QAction>(d, "MNUSave").trigger();
         EXPECT_EQ(user.messages.size(), 1);
     }));
+}
+
+// "Infoga" puts an empty row above the row clicked, and does nothing before a row has been clicked.
+TEST_F(LayerCalculatorTest, InsertingNeedsAClickedRow) {
+    inCalculator(confirmed([](QDialog& d) {
+        enterWool(d);
+        auto* rows = d.findChild<QTreeWidget*>("layers");
+        click(d, "insert");
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), "Ull");
+        chooseRow(d, "layers", 0);
+        click(d, "insert");
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), "-");
+        EXPECT_EQ(rows->topLevelItem(1)->text(1), "200");
+        EXPECT_EQ(shownText(d, "resultat"), "0,193");
+    }));
+    const LayerMaterials& stored = workspace.project().layerMaterials;
+    EXPECT_FALSE(stored.LagerMaterial(0).Exist);
+    EXPECT_EQ(stored.LagerMaterial(1).Tjocklek, 200);
 }

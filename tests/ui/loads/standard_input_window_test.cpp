@@ -5,7 +5,9 @@
 #include <QScrollBar>
 
 #include "project/library/libraries.h"
+#include "project/loads/standard_input_apply.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 
 namespace {
@@ -33,6 +35,20 @@ TEST_F(StandardInputWindowTest, PutsThePersonsOfTheFlatsIntoTheBuildingWhenClose
                     .load(DayType::Workday, LoadKind::Persons)
                     .Lv_Load(DayPart::Day, Season::Summer),
                 expected, 1e-5);
+}
+
+// A source that the tables do not have, as a file may hold, is named in every row, and counts no persons.
+TEST_F(StandardInputWindowTest, ASourceOutsideTheTablesIsNamedInEveryRow) {
+    workspace.change([](Project& project) {
+        project.standardInput.Pl_SchablonKälla = 7;
+        project.standardInput.Bv_AntalLägenheter(2) = 10;
+    });
+    StandardInputWindow window(workspace, nullptr);
+    window.show();
+    for (int size = 0; size < flatSizes; ++size)
+        EXPECT_EQ(shownText(window, "AntalPersoner" + QString::number(size)), "Unknew source 7");
+    EXPECT_EQ(numberIn(shownText(window, "AntalPersoner7")), 0);
+    window.close();
 }
 
 TEST_F(StandardInputWindowTest, KeepsItsChoicesButChangesNothingElseWithoutAButton) {

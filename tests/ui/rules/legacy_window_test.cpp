@@ -1,6 +1,11 @@
 #include "ui/rules/legacy_window.h"
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
 #include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -10,6 +15,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/rules/legacy_rule_texts.h"
 
@@ -208,6 +214,13 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     for (const LegacyTableGroup& group : estonia.groups)
         for (const LegacyTableLine& line : group.lines) signs << line.sign;
     EXPECT_TRUE(signs.contains("*  1,5  =")) << signs.join("|").toStdString();  // the property's weight
+    // The dwellings' mean U-value under BBR 16 without electric heating may be 0,5 W/m²K.
+    const LegacyReport flats =
+        LegacyRuleWindow(withChoices(workspace, LegacyVersion::BBR16, LegacyBuildingType::Flats, false, 1),
+                         nullptr)
+            .report();
+    EXPECT_TRUE(flats.otherLines.join('|').contains(" W/m2K (Max enligt BBR = 0,5)"))
+        << flats.otherLines.join('|').toStdString();
     // The office is cooled by its own machines: the Estonian rules see no district cooling.
     EXPECT_EQ(estonia.groups[1].lines[0].whole, "0");
 }
@@ -369,6 +382,84 @@ TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {
     click(*panel, "Helpok");
     EXPECT_EQ(panel->windowTitle(), "Byggnadstyp:BOSTÄDER");
     EXPECT_EQ(shownText(*panel, "Helpok"), "Visa för lokaler");
+}
+
+// The boxes show what the project keeps as it is, and the mean flow from the run with two decimals.
+TEST(LegacyRuleWindow, TheBoxesShowTheStoredFiguresAsTheyAre) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    LegacyChoices choices = legacyChoicesOf(project.legacyRules, 0, 0, 0);
+    choices.buildingType = static_cast<int>(LegacyBuildingType::Premises);
+    choices.electricHeating = true;
+    choices.lightingShare = 30.25f;
+    choices.ownFreeCooling = 1.125f;
+    choices.designFlow = 0.5125f;
+    choices.airFlowChoice = 3;
+    choices.ownMeanFlow = 0.6125f;
+    storeLegacyChoices(project.legacyRules, choices);
+    workspace.amend(project);
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    window.showSettings();
+    for (const auto& [box, shown] :
+         {std::pair{"LightPartFVal", "30,25"}, {"MyCool", "1,125"}, {"q", "0,5125"}, {"AvFlow", "0,6125"}})
+        EXPECT_EQ(shownText(window, box).toStdString(), shown) << box;
+    click(window, "FlowSel0");  // the heating season's, from the run
+    const QString mean = shownText(window, "AvFlow");
+    EXPECT_EQ(mean, formatFixed(numberIn(mean), 2));
+}
+
+// Without an addition for the air flow the report says so in two lines with an empty one between.
+TEST(LegacyRuleWindow, NoFlowAdditionLeavesItsMiddleLineEmpty) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    LegacyChoices choices = legacyChoicesOf(project.legacyRules, 0, 0, 0);
+    choices.buildingType = static_cast<int>(LegacyBuildingType::Premises);
+    choices.airFlowChoice = 3;
+    choices.ownMeanFlow = 0.3f;
+    storeLegacyChoices(project.legacyRules, choices);
+    workspace.amend(project);
+    const LegacyReport report = LegacyRuleWindow(workspace, nullptr).report();
+    EXPECT_EQ(report.flowLines, QStringList({Strings(7462), "", Strings(7461)}));
+    // The printed table heads its whole-day column as the window does.
+    const QString printed = printedText(workspace, [&](PrintJob& job) { printLegacyReport(job, report); });
+    EXPECT_TRUE(printed.contains("[kWh/m²]")) << printed.toStdString();
+}
+
+// A help closes by itself ten seconds after it opened; the requirement panel stays once turned to the other
+// kind.
+TEST(LegacyRuleWindow, AHelpClosesByItselfTenSecondsAfterItOpened) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, false, 1), nullptr);
+    window.show();
+    window.showSettings();
+    auto& timer = control<QTimer>(window, "HelpTimer");
+    QToolButton* help = nullptr;
+    for (QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->property("helpButton").toBool() && button->isVisible()) help = button;
+    ASSERT_NE(help, nullptr);
+    help->click();
+    QPointer<QWidget> box;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->objectName() == "Infobox" && each->isVisible()) box = each;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.remainingTime() > 9000, true);
+    timer.start(1);  // the ten seconds gone
+    QEventLoop wait;
+    QTimer::singleShot(50, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        EXPECT_TRUE(timer.isActive());
+        click(panel, "Helpok");  // turned to dwellings: it stays until closed
+        EXPECT_FALSE(timer.isActive());
+        pressCancel(panel);
+    });
+    click(window, "Help4");
 }
 
 }  // namespace

@@ -367,10 +367,13 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                 const QString popUp = control(panel, QString(cell) + line).toolTip();
                 EXPECT_NEAR(numberIn(shown), numberIn(figure), 0.056);
                 EXPECT_TRUE(sheet.contains(figure)) << figure.toStdString();
-                // The limit of energy has as few decimals in the pop-up as in the panel.
-                EXPECT_TRUE(
-                    popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
-                    << popUp.toStdString();
+                // The limit of energy has as few decimals in the pop-up as in the panel; the mean U-value has
+                // three in the panel and two in the report.
+                if (QString(line) != "2") {
+                    EXPECT_TRUE(popUp.contains(
+                        QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
+                        << popUp.toStdString();
+                }
                 // The installed power reaches its limit, which is within it for the report as for the check.
                 EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
             }
@@ -542,10 +545,60 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
     EXPECT_EQ(report.sums[2].lines[report.sums[2].lines.size() - 2].value, "1,60");
     EXPECT_EQ(report.sums[1].notes, QStringList{"El till kylmaskiner har multiplicerats med 1.875"});
 
-    // An electrically heated building does not multiply its chillers' electricity, and says nothing of it.
+    // The note follows the building's heating, not the factor: an electrically heated building says nothing.
     check.KylUppräkning = 1;
     check.Kyla_Kylmask_Water_ÄrVärde_Komp = 2;
+    EXPECT_EQ(ruleReport(check).sums[1].notes,
+              QStringList{"El till kylmaskiner har multiplicerats med 1.875"});
+    check.settings.ElUppvärmt = true;
     EXPECT_TRUE(ruleReport(check).sums[1].notes.isEmpty());
+}
+
+// Under BBR 25 the heating says what the solar collectors give and nothing more; the solar cells of cooling
+// are named in the chosen language, as in the other sums; a limit the type does not have is still followed by
+// the lines of its additions; the mean U-value has two decimals, as every figure of the report.
+TEST(RuleReport, UnderBbr25EachRowHasItsOwnWordsAndEveryFigureTwoDecimals) {
+    const InEnglish english;
+    RuleCheck check = primaryEnergyCheck();
+    check.Värme_Varmvatten_ÄrVärde = 12;
+    check.UM_Ärvärde = 0.3071f;
+    check.UM_Max = 0.33f;
+    check.Effekt_MaxInstallerad_UtanTillägg = noRequirement;
+    check.TillLägg_Flöde_Effekt = 0;
+    check.TillLägg_Area_Effekt = 0;
+    check.Effekt_MaxInstallerad = noRequirement;
+    check.SpecifikEnergi_Max_UtanTillägg = noRequirement;
+    check.SpecifikEnergi_Max = noRequirement;
+    const RuleReport report = ruleReport(check);
+    EXPECT_EQ(report.sums[0].notes, QStringList{"Solfångare producerar 0.00 [kWh/m²]"});
+    EXPECT_EQ(report.sums[1].lines[4].caption, "Solar cells");
+    EXPECT_EQ(report.verdicts[1].actual, "0.31");
+    EXPECT_EQ(report.verdicts[1].limit, "0.33");
+    EXPECT_EQ(report.verdicts[0].explanations.size(), 2) << "the base value and the air flow";
+    EXPECT_EQ(report.verdicts[2].explanations.size(), 3) << "the base value, the air flow and the area";
+}
+
+// The report's own words, a blank after the comma and the letters that were missing put in.
+TEST(RuleReport, ItsFixedWordsAreSpeltRight) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 24);
+    RuleReportWindow window(workspace, nullptr);
+    window.show();
+    const QStringList texts = captionsIn(window);
+    EXPECT_TRUE(texts.contains("Tidigare version av denna meny finns under Hjälp, Programhantering"))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Max installerad eleffekt för uppvärmning"));
+    EXPECT_EQ(ruleReport(primaryEnergyCheck()).sums[1].notes,
+              QStringList{"El till kylmaskiner har multiplicerats med 1.875"});
+}
+
+// Where the rules set no limit the report says so, in place of the record's mark of none.
+TEST(RuleReport, ALimitThatIsNotSetReadsNoRequirement) {
+    RuleCheck check = specificEnergyCheck();
+    check.Effekt_MaxInstallerad = noRequirement;
+    const ReportVerdict power = ruleReport(check).verdicts[2];
+    EXPECT_EQ(power.limit, "Inget krav");
+    EXPECT_FALSE(power.required) << "and no unit after it";
 }
 
 TEST(RuleReport, UnderBbr25TheCombinedZonesOfACoRunNameNoVersionTypeOrLimit) {
@@ -643,6 +696,7 @@ TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
         "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och "
         "installerad eleffekt för uppvärmning uppfylls.";
     EXPECT_EQ(cell(1, 0), "Inget krav");
+    EXPECT_EQ(shownText(window, "Label5"), "Energiprestanda uttryckt som primärenergital (EPpet)");
     EXPECT_EQ(cell(4, 3), "0,6");
     EXPECT_EQ(cell(0, 3), tight);
     EXPECT_TRUE(
@@ -756,6 +810,42 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Välj efter klimat"));
     EXPECT_TRUE(texts.contains("Ok") && texts.contains("Avbryt"));
+}
+
+// The free cooling's caption with its letters put in, and the factor's range with its two blanks, in every
+// language.
+TEST(RuleSettings, TheFreeCoolingIsSpeltRightAndTheFactorsRangeStandsAsWritten) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.rules.Version = 25; });
+    RuleSettingsDialog dialog(workspace, nullptr);
+    dialog.show();
+    const QStringList texts = captionsIn(dialog);
+    EXPECT_TRUE(texts.contains("Frikyla till kylanläggningen från egen anläggning"))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Tal mellan  0,8 till 1,9"));
+}
+
+// Standard values are set only from boxes that each hold a figure: one refused is named and nothing is
+// written.
+TEST(RuleSettings, StandardValuesAreSetOnlyWhenNoBoxIsRefused) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.rules.Version = 25; });
+    User user;
+    user.inDialog([](QDialog& dialog) {
+            type(dialog, "Primärenergifaktor_Text", "1,5");
+            dialog.findChild<QAction*>("MNUSet")->trigger();
+            type(dialog, "Primärenergifaktor_Text", "1,2");
+            type(dialog, "MyCool", "-5");
+            dialog.findChild<QAction*>("MNUSet")->trigger();  // refused: says which box
+            type(dialog, "MyCool", "0");
+            dialog.findChild<QAction*>("MNUGet")->trigger();
+            EXPECT_EQ(shownText(dialog, "Primärenergifaktor_Text"), "1,5") << "the values set before";
+            pressCancel(dialog);
+        })
+        .acknowledges();
+    editRuleSettings(nullptr, workspace);
+    EXPECT_EQ(user.messages.size(), 1);
 }
 
 // A limit that the rules do not set is told in the window's own Swedish, in every language.

@@ -87,21 +87,27 @@ std::optional<float> LayerCalculator::uValue() const {
 void LayerCalculator::addLayerList(Form form) {
     form.heading(Strings(3218));  // Outdoors
     addSurface(form, LayerMaterials::outerSurface, 3473, "Ry");
+    // Until a row is clicked none is chosen, while the layer fields edit the outermost one.
     QTreeWidget* list =
-        boundList(bindings(), {{Strings(21220), true}, {Strings(983)}, {Strings(659) + " [mm]", true}},
-                  [this] { return rows(); },
-                  {[this] { return place_; },
+        boundList(bindings(), {{Strings(983)}, {Strings(659) + " [mm]", true}}, [this] { return rows(); },
+                  {[this] { return rowChosen_ ? place_ : -1; },
                    [this](int row) {
-                       // A row that is clicked shows its name as the list's column holds it: 22 characters.
+                       if (row < 0) return;
+                       // A row that is clicked shows its name as the list's column holds
+                       // it: 22 characters.
                        place_ = row;
-                       if (LayerMaterials::layerPlaces.contains(row)) shortened_(row) = true;
-                   }});  // No.; description; thickness
+                       rowChosen_ = true;
+                       shortened_(row) = true;
+                       showFieldsFor(layer());
+                   }});  // description; thickness
     list->setMinimumSize(400, (fontMetrics().height() + 7) * 13);
     form.add(list, 1).named("layers");
     addSurface(form, LayerMaterials::innerSurface, 3472, "Ri");
     form.heading(Strings(2755));  // Indoors
 
-    QPushButton* insert = bindings().button(Strings(21404), [this] { insertLayer(layers_, place_); });
+    QPushButton* insert = bindings().button(Strings(21404), [this] {
+        if (rowChosen_) insertLayer(layers_, place_);
+    });
     QPushButton* remove = bindings().button(Strings(3209), [this] { removeLayer(layers_, place_); });
     QPushButton* removeAll = bindings().button(Strings(3208), [this] { removeAllLayers(layers_); });
     form.line({insert, remove, removeAll});
@@ -141,8 +147,7 @@ QList<QStringList> LayerCalculator::rows() const {
         const MaterialSpec* material = materialOf(layer);
         QString name = material ? material->Name : Strings(21405);  // Not in the material list
         if (shortened_(place)) name = name.left(shortNameLength);
-        lines << QStringList{numberText(place + 1), layer.Exist ? name : "-",
-                             layer.Exist ? numberText(layer.Tjocklek) : "-"};
+        lines << QStringList{layer.Exist ? name : "-", layer.Exist ? numberText(layer.Tjocklek) : "-"};
     }
     return lines;
 }
@@ -159,14 +164,34 @@ void LayerCalculator::tellUnknownKind() {
         prompts().inform("Unknown index " + QString::number(static_cast<int>(material->Types)));
 }
 
+void LayerCalculator::showFieldsFor(const LagerMaterialTyp& layer) {
+    const MaterialSpec* material = materialOf(layer);
+    if (!material) return;
+    switch (material->Types) {
+        case MaterialKind::Conducting:
+            fields_ = {
+                .lambdaShown = true, .lambdaCaption = 685, .thicknessShown = true, .thicknessCaption = 3220};
+            break;
+        case MaterialKind::AirGap:
+            fields_.lambdaShown = false;
+            fields_.thicknessShown = true;
+            fields_.thicknessCaption = 3220;
+            break;
+        case MaterialKind::FixedResistance:
+            fields_.lambdaShown = true;
+            fields_.lambdaCaption = 676;
+            fields_.thicknessShown = false;
+            break;
+        default:  // the built-in air gap and a kind the calculation does not know leave the fields as they
+                  // are
+            break;
+    }
+}
+
 void LayerCalculator::addLayerFields(Form form) {
-    const auto isOfKind = [this](MaterialKind kind) {
+    const auto isFixed = [this] {
         const MaterialSpec* material = materialOf(layer());
-        return material && material->Types == kind;
-    };
-    const auto isFixed = [=] { return isOfKind(MaterialKind::FixedResistance); };
-    const auto isAirGap = [=] {
-        return isOfKind(MaterialKind::AirGap) || isOfKind(MaterialKind::BuiltInAirGap);
+        return material && material->Types == MaterialKind::FixedResistance;
     };
 
     // A row without a material of the list shows the first entry, the air gap.
@@ -175,23 +200,21 @@ void LayerCalculator::addLayerFields(Form form) {
         [this](int index) {
             chooseMaterial(layer(), library(), index);
             if (LayerMaterials::layerPlaces.contains(place_)) shortened_(place_) = false;
+            showFieldsFor(layer());
             tellUnknownKind();
         }};
     form.choice(Strings(3212), material, [this] { return materialOptions(); })
         .named("MaterialLista");  // Material
-    form.figure(
-            [=] {
-                return Strings(isFixed()                            ? 676
-                               : isOfKind(MaterialKind::Conducting) ? 685
-                                                                    : 3215);  // Resistance; property; lambda
-            },
-            [this] { return materialOf(layer()) ? numberText(materialOf(layer())->Lambda) : "-"; },
-            [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
+    // The fields show what the last material of a known kind asks for: the built-in air gap, a kind the
+    // calculation does not know and an empty row leave them as they were.
+    form.figure([this] { return Strings(fields_.lambdaCaption); },  // Resistance; property; lambda
+                [this] { return materialOf(layer()) ? numberText(materialOf(layer())->Lambda) : "-"; },
+                [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
         .named("Aktuell_Lambda")
-        .visibleIf(std::not_fn(isAirGap));
-    form.note(Strings(675)).visibleIf(isAirGap);  // Air gap
+        .visibleIf([this] { return fields_.lambdaShown; });
+    form.note(Strings(675)).visibleIf([this] { return !fields_.lambdaShown; });  // Air gap
     // Typing a thickness puts a layer in the row.
-    form.number([=, this] { return Strings(materialOf(layer()) ? 3220 : 3213); },  // Thickness
+    form.number([this] { return Strings(fields_.thicknessCaption); },  // Thickness
                 {[this] { return double(layer().Tjocklek); },
                  [this](double thickness) {
                      layer().Exist = true;
@@ -199,7 +222,7 @@ void LayerCalculator::addLayerFields(Form form) {
                  }},
                 {.unit = "mm", .min = 0})
         .named("Aktuell_Tjocklek")
-        .visibleIf(std::not_fn(isFixed));
+        .visibleIf([this] { return fields_.thicknessShown; });
     form.check(Strings(3471), [this]() -> bool& { return layer().Editerad; })  // Fix the thickness
         .named("Editerad");
 }

@@ -37,6 +37,8 @@ private:
     void addLayerFields(Form form);
     void addResult(Form form);
     QList<QStringList> rows() const;
+    /// Shows the layer fields that the kind of the layer's material asks for.
+    void showFieldsFor(const LagerMaterialTyp& layer);
     Options materialOptions() const;
 
     void editMaterials();
@@ -55,7 +57,16 @@ private:
     PerSurface<bool> asking_;
     bool forConstruction_ = false;
     std::optional<float> given_;
-    int place_ = 0;                                 ///< of the layer being edited
+    /// The layer fields shown, and their captions' text numbers.
+    struct LayerFields {
+        bool lambdaShown = true;
+        int lambdaCaption = 3215;
+        bool thicknessShown = true;
+        int thicknessCaption = 3213;
+    };
+    int place_ = 0;           ///< of the layer being edited
+    bool rowChosen_ = false;  ///< a row of the list has been clicked
+    LayerFields fields_;
     Array<bool, Range<0, 11>> shortened_{};         ///< rows clicked since their material was chosen
     Array<float, Range<0, 1>> heldResistance_{};    ///< the outer and inner surface boxes' figures, m²K/W
     float airConductivity_ = stillAirConductivity;  ///< W/mK

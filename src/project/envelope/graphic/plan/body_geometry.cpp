@@ -219,3 +219,29 @@ void Turn_MyCube(CubeClass& cube, float xCentre, float yCentre, float step) {
     cube.Xo = static_cast<float>(r * std::cos(a) + xCentre);
     cube.Yo = static_cast<float>(r * std::sin(a) + yCentre);
 }
+
+int Pickup(const Plan& plan, const BodyLayout& body, DragBuffers& buffers) {
+    const auto put = [&](int entry, int point) {
+        buffers.DrawX(entry) = plan.Punkt(point).x;
+        buffers.DrawY(entry) = plan.Punkt(point).Y;
+    };
+    put(0, body.CenterPunkt);
+    const int cornerOfEntry[] = {1, 4, 3, 2};
+    for (int entry = 1; entry <= 4; ++entry) put(entry, body.Corner(cornerOfEntry[entry - 1]));
+    // The middles are held in the order of sides 1, 4, 3 and 2.
+    const int middleOfSide[] = {1, 4, 3, 2};
+    for (int side = 1; side <= 4; ++side) put(10 + side, body.MittPunkt(middleOfSide[side - 1]));
+    return 0;
+}
+
+void SetDataToForm(const CubeClass& cube, BodyPlacementForm& form, std::int16_t selection) {
+    form = {.caption = "Objekt nr " + QString::number(selection),
+            .Xo = cube.Xo,
+            .XL = cube.XL,
+            .Yo = cube.Yo,
+            .YL = cube.YL,
+            .Angle = cube.Angle,
+            .ValdObject = selection,
+            .MyName = cube.Name,
+            .fieldsInWindowColour = true};
+}

@@ -49,6 +49,28 @@ bool SameAsMe(const CubeClass& a, const CubeClass& b);
 /// Cuts sizes, levels and angle down after loading: to the millimetre for resolution 0, else to the grid.
 void Checkcube(CubeClass& cube, float resolution);
 
+/// The plan points by which the editor drags a body: entry 0 the centre, 1 to 4 the corners 1, 4, 3 and 2,
+/// 11 to 14 the middles of sides 1 to 4; the other entries are left as they are.
+struct DragBuffers {
+    Array<float, Range<0, 14>> DrawX{};
+    Array<float, Range<0, 14>> DrawY{};
+};
+/// Loads `buffers` with the handle points of `body`, laid out on `plan`. Gives 0. Nothing calls it: the
+/// editor loads its buffers itself.
+int Pickup(const Plan& plan, const BodyLayout& body, DragBuffers& buffers);
+
+/// A window that shows a body's placement.
+struct BodyPlacementForm {
+    QString caption;
+    float Xo = 0, XL = 0, Yo = 0, YL = 0, Angle = 0;
+    std::int16_t ValdObject = 0;  ///< the selection number
+    QString MyName;
+    bool fieldsInWindowColour = false;  ///< the placement and name fields take the window's background colour
+};
+/// Writes the body's placement into `form`, captioned "Objekt nr " and the selection number. Nothing calls
+/// it: the body dialog fills itself.
+void SetDataToForm(const CubeClass& cube, BodyPlacementForm& form, std::int16_t selection);
+
 /// The y of the segment (x1, y1)–(x2, y2) at x: an upper bound for `upper`, else a lower one. Outside the
 /// segment −1 or 1e25.
 float YOnSegmentAtX(float x, float x1, float y1, float x2, float y2, bool upper);
