@@ -173,6 +173,12 @@ void CurveExportDialog::exportTo(int output) {
     const Run* run = workspace.run();
     if (!run) return;
     QApplication::clipboard()->clear();  // whatever the output
+    QString path;
+    if (output == 1) {
+        // Save the export as
+        path = Prompts(this, Strings(831)).fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
+        if (path.isEmpty()) return reject();  // nothing written and nothing remembered
+    }
     bool noDays = false;
     const QList<CurveRecord> records =
         curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
@@ -180,10 +186,6 @@ void CurveExportDialog::exportTo(int output) {
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
-        // Save the export as
-        const QString path =
-            Prompts(this, Strings(831)).fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
-        if (path.isEmpty()) return reject();  // nothing written and nothing remembered
         writeFile(path, toAnsi(curveText(records, separator(), "\r\n")));
     } else {
         exportWorkbook(this, workspace, {curveSheet(records)});
