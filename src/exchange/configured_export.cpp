@@ -88,7 +88,7 @@ struct Writer {
     template <class Write>
     void rows(int block, int& row, Write write) {
         const int subindex = block + 1;
-        const int n = std::clamp<int>(layout.Order(subindex, -1, messages), 0, 25);
+        const int n = std::min<int>(layout.Order(subindex, -1, messages), 25);  // below 0: no item
         std::array<bool, 26> done{};
         while (true) {
             int best = 100, chosen = -1;

@@ -235,6 +235,9 @@ float curveSource(const Run& run, const Project& project, int hotWaterFirst, int
         const float kw = kind < 3 ? r.produced(p, consumer) : r.bought(p, consumer);
         return kw / area * 1000;
     }
+    // The run keeps the hot water's demand and the share of it that warms the building. Its heat and its
+    // primary demand are both that demand, as no distribution loss is kept apart from it; its loss to the
+    // heated zone and its warming of that zone are both the share that warms the building.
     const HotWaterTables& w = run.hotWater;
     switch (position - hotWaterFirst) {
         case 0: return w.Lv_HotWaterPower(p, c);

@@ -1,8 +1,12 @@
 #include "exchange/export_numbering.h"
 
+#include "exchange/configured_export.h"
+
 int entryCount(const ExcelResults_Class& layout, int group) {
     if (group == 0) return exportBlockCount;
-    return std::clamp<int>(layout.items[group - 1](-1), 0, 26);
+    // A template may count more items than the dialog has boxes for: those beyond take no number.
+    const int boxes = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
+    return std::clamp<int>(layout.items[group - 1](-1), 0, boxes);
 }
 
 namespace {

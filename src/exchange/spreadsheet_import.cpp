@@ -107,8 +107,8 @@ std::variant<Project, ImportFault> importBuilding(const ReadWorkbook& workbook, 
     slab.AirInfluence = 0;
     if (read.fault) return *read.fault;
 
-    // The first Sveby site whose name holds the text, in any case. An empty cell names no site.
-    const QString site = sheet->text(99, read.column).trimmed().toLower();
+    // The first Sveby site whose name holds the text as it stands, in any case. An empty cell names no site.
+    const QString site = sheet->text(99, read.column).toLower();
     bool found = false;
     if (!site.isEmpty())
         for (int number : svebySites)

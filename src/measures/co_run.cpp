@@ -118,10 +118,9 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
                     result.supply.MaxPower_Tot(part, consumer) =
                         std::max(result.supply.MaxPower_Tot(part, consumer), timeZonePeaks(part, consumer));
     }
-    // The total area that the zones are shared by, as the table gives it. The building's floor area is the
-    // zones' sum where it is one (0.001 m² or less is none), else that of the last cell: with one area zone,
-    // its file's.
-    if (A > 1) result.ZoneAreas(0) = layout.totalArea();
+    // The zones' areas added up, those of the last time zone. The building's floor area is that sum where it
+    // is one (0.001 m² or less is none), else that of the last cell: with one area zone, its file's.
+    if (A > 1) result.ZoneAreas(0) = areaSum;
     result.Bv_Totalyta = A > 1 && areaSum > 0.001f ? areaSum : lastArea;
     // Adding result sets leaves out the energy bought for heat; it follows from the combined supply.
     CalcPrimaryEnergy(result.RunResult, result.supply.Combined, result.Bv_Totalyta);
@@ -133,7 +132,10 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
 Run coRunAsRun(const CoRunResult& result) {
     Run run;
     Project building;
-    if (const auto& first = result.zones(1, 1); first && first->project) building = *first->project;
+    // The zone cell calculated last, time zone by time zone and area zone by area zone, gives the units of
+    // the heating system with their fuels and prices, and the climate-control system.
+    for (const std::optional<ZoneResult>& zone : result.zones)
+        if (zone && zone->project) building = *zone->project;
     building.building.Bv_Totalyta = result.Bv_Totalyta;
     run.inputs = std::make_shared<const Project>(std::move(building));
     run.RunResult = result.RunResult;

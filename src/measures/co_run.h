@@ -52,8 +52,8 @@ struct CoRunResult {
     ZoneGrid zones;         ///< the cells as they were combined
 };
 
-/// The co-run's building as a run, for the windows and sheets of a run: the project of the first zone cell
-/// with the combined floor area, and the combined results.
+/// The co-run's building as a run, for the windows and sheets of a run: the project of the zone cell
+/// calculated last with the combined floor area, and the combined results.
 Run coRunAsRun(const CoRunResult& result);
 
 /// Factor that turns an area zone's results per m² of its file into results per m² of the total area.

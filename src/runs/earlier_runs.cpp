@@ -22,7 +22,8 @@ QString earlierRunLine(const QString& fileName) {
     const auto withoutZero = [](QString text) { return text.startsWith('0') ? text.mid(1) : text; };
     QString line = withoutZero(stamp.mid(6, 2)) + "/" + withoutZero(stamp.mid(4, 2)) + " " + stamp.left(4) +
                    " - " + stamp.mid(9, 2) + ":" + stamp.mid(11, 2) + ":" + stamp.mid(13, 2);
-    // The program's own backups put "_" where older ones put "&" after the time.
+    // Backups written by earlier builds of this program put "_" after the time where it now puts "&"; their
+    // lines name the project as well.
     qsizetype first = fileName.indexOf('&');
     if (first < 0 && fileName.mid(19, 1) == "_") first = 19;
     if (first < 0) return line + " ";

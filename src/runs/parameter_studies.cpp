@@ -72,7 +72,9 @@ Variant buildingStudyVariant(const Project& project, StudyQuantity quantity, flo
     return variant;
 }
 
-bool canStudy(const PrimärEnergiUnits& unit) { return ValueOf(unit, KeyValue::LimitedPower).has_value(); }
+bool canStudy(const PrimärEnergiUnits& unit) {
+    return unit.Heater_TypeNr != UnitKind::HeatPump && unit.Heater_TypeNr != UnitKind::Solar;
+}
 
 Variant supplyStudyVariant(const Project& project, int unit, KeyValue key, float value) {
     Variant variant{project, {}, stepText(value)};

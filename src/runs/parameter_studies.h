@@ -46,7 +46,8 @@ QStringList studyTermLabels(StudyDiagram diagram);
 /// The heat-supply study's variant: unit `unit` (from 0) with its key value set to `value`.
 Variant supplyStudyVariant(const Project& project, int unit, KeyValue key, float value);
 
-/// A supply unit with key values can be studied; solar collectors have none.
+/// A heat pump and a solar collector are not studied. Any other unit is; one without key values is
+/// calculated unchanged at every step.
 bool canStudy(const PrimärEnergiUnits& unit);
 
 /// The outputs of the heat-supply study: the heat that the studied unit produced over the year for all

@@ -236,6 +236,11 @@ TEST(ConfiguredExport, BlocksAndItemsFollowTheirOrders) {
     EXPECT_EQ(labels, QStringList({"Transmission österfasad", "Transmission västerfasad",
                                    "Transmission söderfasad", "", "", "Um [W/m²,°C]"}) +
                           need + need);
+    // A count below 0 chooses no item of its block, not the first.
+    for (auto& table : t.items) table(-1) = -1;
+    Sheet none;
+    Export(t, none, r.source(), 1, 1);
+    for (int row = 3; row <= 14; ++row) EXPECT_EQ(textAt(none, row, 1), "") << row;
 }
 
 TEST(ConfiguredExport, SharesOfTheLossesAreWrittenAsTheyCome) {
@@ -329,6 +334,24 @@ TEST(ExportNumbering, ClearingMovesTheFollowingNumbersDown) {
     EXPECT_EQ(items(3), 1);
     EXPECT_EQ(items(5), 2);
     EXPECT_EQ(items(7), 3);
+}
+
+// A template that counts 26 items where the tab has 14 boxes numbers the 14 alone: an entry beyond them keeps
+// its number and counts for no other.
+TEST(ExportNumbering, ATemplateCountsNoMoreItemsThanTheTabHasBoxes) {
+    ExcelResults_Class t;
+    ExportItems& items = t.items[3];  // the heat balance, 14 boxes
+    items(-1) = 26;
+    for (int i = 0; i < 26; ++i) items(i) = 0;
+    items(20) = 9;
+    EXPECT_EQ(entryCount(t, 4), 14);
+    AddToOrder(t, 4, 0, false);
+    EXPECT_EQ(items(0), 1);
+    items(2) = 1;
+    SetAutoOrder(t, 4);
+    EXPECT_EQ(items(0), 1);
+    EXPECT_EQ(items(2), 2);
+    EXPECT_EQ(items(20), 9);
 }
 
 }  // namespace

@@ -25,14 +25,19 @@ CurveChoice oneColumn(int position, bool energy = false) {
     return choice;
 }
 
-TEST(CurveExport, PreviewAndHotWaterEntriesFollowTheLanguage) {
+// The preview's titles follow the language; the hot water's five entries keep their Swedish words in every
+// language, the warming of the heated zone spelled right.
+TEST(CurveExport, ThePreviewFollowsTheLanguageAndTheHotWaterStaysSwedish) {
     const BoxRun box;
     const InEnglish english;
     const CurvePreview february = curvePreview(box.run, box.project, box.climate, oneColumn(13), 3);
     EXPECT_EQ(february.title, "February");
     EXPECT_EQ(february.axis, "Chosen temperature");
     EXPECT_EQ(curvePreview(box.run, box.project, box.climate, oneColumn(13), 1).axis, "Chosen day no.");
-    EXPECT_EQ(curveCatalogue(box.project).last(), "Primary demand of the hot water");
+    EXPECT_EQ(curveCatalogue(box.project).mid(curveCatalogue(box.project).size() - 5),
+              QStringList({"Tappvarmvattenvärme", "Tappvarmvatten förluster till uppvärmd zon",
+                           "Tappvarmvatten förluster till ouppvärmd zon",
+                           "Tappvarmvattnets värmning av uppvärmd zon", "Tappvarmvattnets primärkrav"}));
 }
 
 TEST(CurveExport, RunningHoursEndAtTheHoursOfTheDayParts) {

@@ -87,6 +87,10 @@ TEST(SpreadsheetImport, TheSiteCellNamesASiteAndAnEmptyOneKeepsTheProjects) {
     ASSERT_TRUE(std::holds_alternative<Project>(named));
     EXPECT_EQ(std::get<Project>(named).site.climate.SVEBY16_SiteName.left(8), "Göteborg");
     EXPECT_EQ(std::get<Project>(named).site.climate.SVEBY16_Generation, SvebyGeneration::NormalYear);
+    // The text is looked for as it stands: with blanks around it no name holds it.
+    const auto blanks = importBuilding(bookWithSite(" göteborg "), 'F', project);
+    ASSERT_TRUE(std::holds_alternative<Project>(blanks));
+    EXPECT_EQ(std::get<Project>(blanks).site.climate.SVEBY16, project.site.climate.SVEBY16);
     const auto empty = importBuilding(bookWithSite({}), 'F', project);
     ASSERT_TRUE(std::holds_alternative<Project>(empty));
     EXPECT_EQ(std::get<Project>(empty).site.climate.SVEBY16, project.site.climate.SVEBY16);

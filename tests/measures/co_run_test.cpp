@@ -56,9 +56,11 @@ TEST(CoRun, CombinesAreasWithinATimeZoneAndTimeZonesByTheirShares) {
     EXPECT_FLOAT_EQ(result.ZoneAreas(2), 50);
     EXPECT_FLOAT_EQ(result.ZoneAreas(0), 200);
     EXPECT_TRUE(result.RunLabel.endsWith(":20261228-090503"));
-    // A total typed apart from the zones' areas is the total that the results name.
+    // The sum under 0 is the zones' areas added up, not a total typed apart from them: 150 + 50 m² of a
+    // typed 250, and 30 % + 50 % of 1 000 m².
     EXPECT_FLOAT_EQ(combineZones(twoByTwo(AreaKind::SquareMetres, 150, 50, 250), zones, {}).ZoneAreas(0),
-                    250);
+                    200);
+    EXPECT_FLOAT_EQ(combineZones(twoByTwo(AreaKind::Percent, 30, 50, 1000), zones, {}).ZoneAreas(0), 800);
     // Each file stands for its zone's area alone, so the bought energy is 74.29 kWh/m² of 200 m², and the
     // energy bought for heat shows it per m².
     EXPECT_NEAR(result.supply.Combined.all(year, HeatConsumer::All, EnergyStep::Bought), 74.29 * 200, 1);
@@ -127,6 +129,24 @@ TEST(CoRun, OneZoneIsItsFile) {
     EXPECT_EQ(result.ZoneAreas(1), 0);
 }
 
+TEST(CoRun, TheBuildingShownIsTheZoneFileCalculatedLast) {
+    // The heating system's units, fuels and prices of the windows and sheets are those of cell (2, 2).
+    const CoRunLayout layout = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
+    ZoneGrid zones;
+    for (int t = 1; t <= 2; ++t)
+        for (int a = 1; a <= 2; ++a) {
+            zones(t, a) = zoneWith(100, 10, a == 1 ? 150 : 50);
+            Project file;
+            file.HeatingSystem.units.resize(1);
+            file.HeatingSystem.units[0].Name = QString("Panna %1,%2").arg(t).arg(a);
+            zones(t, a)->project = std::make_shared<const Project>(file);
+        }
+    const ::Run run = coRunAsRun(combineZones(layout, zones, {}));
+    ASSERT_EQ(run.inputs->HeatingSystem.units.size(), 1u);
+    EXPECT_EQ(run.inputs->HeatingSystem.units[0].Name, "Panna 2,2");
+    EXPECT_FLOAT_EQ(run.inputs->building.Bv_Totalyta, 200);
+}
+
 TEST(CoRun, RefusesWhatCannotBeCombined) {
     CoRunLayout layout = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
     ZoneGrid zones;
@@ -137,6 +157,8 @@ TEST(CoRun, RefusesWhatCannotBeCombined) {
     EXPECT_THROW(combineZones(layout, zones, {}), Error);  // too small a total area
     layout.entry(0, 0).TotArea = 0.5f;
     EXPECT_NO_THROW(combineZones(layout, zones, {}));
+    // Shares of no total too: the building would have no floor area to give its energies per m².
+    EXPECT_THROW(combineZones(twoByTwo(AreaKind::Percent, 30, 70, 0), zones, {}), Error);
 }
 
 /// Project files written to a folder of their own.

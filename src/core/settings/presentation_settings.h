@@ -17,7 +17,7 @@ struct ResultSettings {
     int Precentation_Mode_G = 1;       ///< what the results window and the monthly table show
     int Precentation_Mode_D = 1;       ///< what the main window's diagrams show
     int Precentation_Mode_PE = 1;      ///< what the primary-energy views show
-    bool ResPer_m2 = true;             ///< per m² of heated area, not for the whole building
+    bool ResPer_m2 = true;             ///< for the whole building, not per m² of heated area
     bool ResPer_m2Co = false;          ///< the same for co-run results
     std::int16_t ResPrefixCo = 0;      ///< unit prefix of co-run results, list position
     std::int16_t ResDecimals = 0;      ///< decimals in result tables

@@ -12,7 +12,8 @@ namespace {
 
 QString ArrayName(const QString& key, int index) { return key + u'(' + QString::number(index) + u')'; }
 
-/// Finds keys in the lines from where the last one was found, going round once.
+/// Finds keys in the lines from where the last one was found, going round once. Each file is searched from
+/// its own first line, so that it reads the same whichever file was read before it.
 class KeyReader {
 public:
     KeyReader(const QStringList& lines, QChar sign) : lines_(lines), sign_(sign) {
@@ -151,8 +152,9 @@ QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
         g.MallNameGraph = keys.text(ArrayName(u"MallNameGraph"_s, k));
         g.RefObjectVariable = keys.text(ArrayName(u"RefObjectVariable"_s, k));
         g.NameGraph = keys.text(ArrayName(u"NameGraph"_s, k));
-        g.NrOfLevelsv = std::clamp(keys.whole(ArrayName(u"NrOfLevelsv"_s, k)), 1, mostLevels);
-        g.NrOfStapesv = std::clamp(keys.whole(ArrayName(u"NrOfStapesv"_s, k)), 1, mostBars);
+        // A missing count gives none, and none of the bar or level lines is read.
+        g.NrOfLevelsv = std::clamp(keys.whole(ArrayName(u"NrOfLevelsv"_s, k)), 0, mostLevels);
+        g.NrOfStapesv = std::clamp(keys.whole(ArrayName(u"NrOfStapesv"_s, k)), 0, mostBars);
         for (int s = 1; s <= g.NrOfStapesv; ++s) {
             if (const auto value = keys.find(ArrayName(u"StapleRef"_s, k) + u'1' + QString::number(s))) {
                 const QStringList f = fieldsOf(*value, sign);

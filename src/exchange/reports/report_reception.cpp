@@ -8,16 +8,22 @@
 #include "engine/calculate.h"
 #include "platform/error.h"
 #include "project/file/project_file.h"
+#include "results/figures/run_store.h"
 #include "results/run.h"
 
 using namespace Qt::StringLiterals;
 
 ReceivedSimulation loadSimulation(const QString& path, const PrimEnergyData& catalogue,
-                                  const ClimateFolders& folders) {
+                                  const ClimateFolders& folders, ProgramSettings settings) {
     try {
         auto project = std::make_shared<Project>(ReadProjectFile(path, catalogue));
         const ClimateClass climate = LoadClimate(project->site.climate, folders);
-        auto run = std::make_shared<const Run>(calculate(*project, climate));
+        // As the main window calculates a project: the inputs that the run derives and the run filed among
+        // the stored runs are the file's. The settings are a copy, so the user's stay as they were.
+        auto run = std::make_shared<const Run>(
+            calculate(*project, climate, {.Pl_ShowStoredHeat = settings.results.Pl_ShowStoredHeat}));
+        adoptDerivedInputs(*project, *run);
+        fileRun(project->storedRuns, *run, settings);
         return {std::move(project), std::move(run)};
     } catch (const std::exception& error) {
         throw Error(path + u": "_s + QString::fromUtf8(error.what()));
@@ -84,7 +90,8 @@ Reception receiveData(const ReportDefinition& definition, ReportValues& values,
     values.ValuesReceived = true;
     std::size_t next = 0;
     if (!definition.ReferenceFile.isEmpty()) {
-        values.ValueText(0, 0) = definition.ReferenceFile;
+        // Set 1 bears the reference's name too, until a further file gives it its own.
+        values.ValueText(0, 0) = values.ValueText(0, 1) = definition.ReferenceFile;
         store(values, 0, present, next < received.size() ? &received[next] : nullptr);
         ++next;
         reception.loadLines << u"Reference Simulation : "_s + definition.ReferenceFile + u" Info:"_s +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "climate/climate_folders.h"
+#include "core/settings/program_settings.h"
 #include "exchange/reports/report_values.h"
 
 class Messages;
@@ -21,9 +22,10 @@ struct ReceivedSimulation {
     std::shared_ptr<const Run> run;
 };
 
-/// Reads a project file and calculates it in its own climate. Throws an Error that names the file.
+/// Reads a project file and calculates it in its own climate, as the main window calculates a project with
+/// `settings`. Throws an Error that names the file.
 ReceivedSimulation loadSimulation(const QString& path, const PrimEnergyData& catalogue,
-                                  const ClimateFolders& folders);
+                                  const ClimateFolders& folders, ProgramSettings settings);
 
 /// The files that a reception reads, in the order of their result sets: the reference file, if any, first.
 QStringList filesToReceive(const ReportDefinition& definition);

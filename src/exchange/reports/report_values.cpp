@@ -125,14 +125,16 @@ QString ReportValues::evaluate(const QString& text) {
 
     QStringList tokens = tokensOf(working);
     for (const QString& signs : {u"^"_s, u"*/"_s, u"+-"_s}) {
-        for (int i = 1; i < tokens.size() - 1;) {
+        // Every token counts, a number token that is a bare sign too, as a text such as "1+**2" gives; the
+        // first has no token before it.
+        for (int i = 1; i < tokens.size();) {
             const QString sign = tokens[i].trimmed();
             if (sign.size() == 1 && signs.contains(sign[0])) {
-                tokens[i - 1] = operate(tokens[i - 1], sign[0], tokens[i + 1]);
-                tokens.remove(i, 2);
+                tokens[i - 1] = operate(tokens[i - 1], sign[0], tokens.value(i + 1));
+                tokens.remove(i, std::min<qsizetype>(2, tokens.size() - i));
                 i = 1;
             } else {
-                i += 2;
+                ++i;
             }
         }
     }

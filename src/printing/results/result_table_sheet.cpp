@@ -153,7 +153,7 @@ Layout tableLayout(PowerUnit power, EnergyUnit energy, const Project& project,
 
 void PrintResultSummarySheet(PrintJob& job, const Run& run, const Project& project,
                              const ProgramSettings& settings) {
-    const bool whole = !settings.results.ResPer_m2;
+    const bool whole = settings.results.ResPer_m2;
     const float area = project.building.Bv_Totalyta;
     const Layout layout{.title = Strings(whole ? 2564 : 2566),  // for the whole building, per m²
                         .powerHeading = Strings(2570) + (project.EffDim.Fixed ? Strings(2519) : QString()),

@@ -44,11 +44,18 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
     for (int& position : choice_.columns)
         if (position >= catalogue_.size()) position = 0;
     if (choice_.reference > 1) choice_.reference = 0;
-    if (!workspace.climate().DetaljedTemp) choice_.scopes[1] = false;
+    // Without detailed temperatures the remembered days scope goes as well, so it is not ticked again
+    // when the next site has them.
+    if (!workspace.climate().DetaljedTemp) choice_.scopes[1] = session.curves.scopes[1] = false;
+    // Each opening starts from the day and the night together.
+    choice_.dayParts = CurveChoice{}.dayParts;
     // The week choices are the older curve window's to remember; with the split this one shows them, a
     // negative one as the mean, and leaves them as they are.
-    if (split())
+    if (split()) {
+        session.curves.referenceWeek = std::max(session.curves.referenceWeek, int(WeekMean));
         for (int& week : session.curves.weeks) week = std::max(week, int(WeekMean));
+    }
+    referenceWeek_ = session.curves.referenceWeek;
     choice_.weeks = session.curves.weeks;
     if (!split()) choice_.weeks.fill(NoSplit);
 
@@ -129,7 +136,8 @@ void CurveExportDialog::addScopes(Form form) {
         if (i == 1 && !days) row.enabledIf([] { return false; });
         QPushButton* look = bindings().button(
             Strings(30267) /* preview */, [this, i] { preview(i); },
-            [this] { return choice_.chosenColumns() > 0; });
+            // Like the exports, a preview waits for a calculation, whose tables it shows.
+            [this] { return choice_.chosenColumns() > 0 && session_.workspace().run(); });
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
     // The boxes are made as wide as the widest, so that their preview buttons stand in a column.
@@ -165,6 +173,12 @@ void CurveExportDialog::exportTo(int output) {
     const Run* run = workspace.run();
     if (!run) return;
     QApplication::clipboard()->clear();  // whatever the output
+    QString path;
+    if (output == 1) {
+        // Save the export as
+        path = Prompts(this, Strings(831)).fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
+        if (path.isEmpty()) return reject();  // nothing written and nothing remembered
+    }
     bool noDays = false;
     const QList<CurveRecord> records =
         curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
@@ -172,18 +186,16 @@ void CurveExportDialog::exportTo(int output) {
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
-        // Save the export as
-        const QString path =
-            Prompts(this, Strings(831)).fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
-        if (path.isEmpty()) return reject();  // nothing written and nothing remembered
         writeFile(path, toAnsi(curveText(records, separator(), "\r\n")));
     } else {
         exportWorkbook(this, workspace, {curveSheet(records)});
     }
-    // The choices stay for the next time, but for the weeks.
-    const std::array<int, curveColumnCount> weeks = session_.curves.weeks;
-    session_.curves = choice_;
-    session_.curves.weeks = weeks;
+    // The columns, the reference, the scopes and the energies stay for the next time; the day parts and
+    // the weeks do not.
+    session_.curves.columns = choice_.columns;
+    session_.curves.reference = choice_.reference;
+    session_.curves.scopes = choice_.scopes;
+    session_.curves.energy = choice_.energy;
     accept();
 }
 

@@ -25,7 +25,7 @@ private:
     CurveChoice choice_;
     QStringList catalogue_;
     int separator_ = 0;
-    int referenceWeek_ = 0;  ///< shown only: the reference has no week of its own
+    int referenceWeek_ = 0;  ///< the remembered one, shown only: the reference has no week of its own
     QString ownSeparator_ = "+";
     bool allMonths_ = false;
 };

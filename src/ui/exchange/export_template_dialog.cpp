@@ -4,11 +4,13 @@
 #include "ui/kit/widgets.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,9 +36,9 @@
 
 namespace {
 
-/// The captions of the result blocks: energy need, power need, heat production, losses, specific energy and
-/// building parameters.
-const int blockNames[]{32440, 24721, 4331, 14162, 32441, 32442};
+/// The captions of the result blocks. The dialog's texts stand in Swedish in every language.
+const char* const blockNames[]{"Energibehov", "Effektbehov",     "Värmeproduktion",
+                               "Förluster",   "Specifik energi", "Byggnadsparametrar"};
 
 /// The caption of item `item` of block `block`. The texts run in the order of blockRowLabels, whose Swedish
 /// names the workbook writes beside the figures; energy need and power need share theirs.
@@ -93,6 +95,7 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
         addButton(Strings(10042), [this] { session_.exportTemplate.CopyOf(draft_); });  // Save
     save->setObjectName("Save");
     buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(31646)));  // Ok
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
     addMenus();
 }
 
@@ -144,6 +147,8 @@ void ExportTemplateDialog::addOptions(Form form) {
 
 void ExportTemplateDialog::addProjectGroup(Form form) {
     Form project = form.group(Strings(32429));  // Project mode
+    // The group's boxes are a little narrower than a form's, so that the dialog fits a small screen.
+    const int narrow = fontMetrics().averageCharWidth() * 24;
     project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
     project.line({bindings().button(
                       Strings(32431),  // Create the Excel document and the first run
@@ -164,15 +169,16 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
                           handBack();
                           Dialog::accept();
                       },
+                      // Offered while a series is started: an add to a template reset or loaded
+                      // without one would write its run before the workbook's first column.
                       [this] { return draft_.NextFreeColumn > 0; })});
     project
         .text(Strings(32436),  // Name of the run
               draft_.KörningsID)
-        .named("KörningsID_Text");
-    project
-        .text(Strings(723),  // Comment
-              draft_.Kommentar)
-        .named("Kommentar_Text");
+        .named("KörningsID_Text")
+        .control()
+        ->setMinimumWidth(narrow);
+    project.text("Kommentar", draft_.Kommentar).named("Kommentar_Text").control()->setMinimumWidth(narrow);
     const auto path = [this](const QString& field) {
         return Bound<QString>{[this, field] { return field == "QH5Fil" ? draft_.QH5Fil : draft_.Exceldok; },
                               [this, field](const QString& text) { draft_.SetProjektFiles(field, text); }};
@@ -181,12 +187,16 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
         .text(Strings(32437),  // QH5 file
               path("QH5Fil"))
         .named("QH5Fil_Text")
-        .append(browseButton([this] { browse(false); }));
+        .append(browseButton([this] { browse(false); }))
+        .control()
+        ->setMinimumWidth(narrow);
     project
         .text(Strings(32438),  // Excel document (give the file name)
               path("Exceldok"))
         .named("Exceldok_namn")
-        .append(browseButton([this] { browse(true); }));
+        .append(browseButton([this] { browse(true); }))
+        .control()
+        ->setMinimumWidth(narrow);
 }
 
 void ExportTemplateDialog::addBlocks(Form form) {
@@ -204,7 +214,7 @@ void ExportTemplateDialog::addBlocks(Form form) {
         .named("OrdAuto_0");
     for (int b = 0; b < exportBlockCount; ++b) {
         QCheckBox* box = bindings().check(
-            Strings(blockNames[b]),
+            QString(blockNames[b]),
             {[this, b] { return draft_.blockOrder(b) > 0; }, [this, b](bool on) { clickEntry(0, b, on); }});
         QToolButton* order = orderButton(0, b, [this, b] { return int(draft_.blockOrder(b)); });
         blocks.line({named(QString("Group_%1").arg(b), box), named(QString("Order_%1").arg(b), order)});
@@ -224,7 +234,10 @@ QToolButton* ExportTemplateDialog::orderButton(int group, int index, const std::
     auto* button = new QToolButton;
     button->setMinimumWidth(32);
     connect(button, &QToolButton::clicked, this, [this, button, group, index] {
-        bindings().edit(button, [this, group, index] { moveToEnd(draft_, group, index); });
+        bindings().edit(button, [this, group, index] {
+            if (group > 0) actualTab_ = group - 1;
+            moveToEnd(draft_, group, index);
+        });
     });
     bindings().watch(button, [button, order] {
         button->setText(QString::number(std::max(order(), 0)));
@@ -238,9 +251,10 @@ QToolButton* ExportTemplateDialog::orderButton(int group, int index, const std::
 void ExportTemplateDialog::addItemTabs(Form form) {
     tabs_ = named("Selection_Tabs", form.tabs());
     for (int b = 0; b < exportBlockCount; ++b) {
-        Form page = form.page(tabs_, Strings(blockNames[b]));
+        Form page = form.page(tabs_, QString(blockNames[b]));
         const int group = b + 1;
         page.check("Auto", autoOrder_[group]).named(QString("OrdAuto_%1").arg(group));
+        page.heading(Strings(32439));  // Order
         const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(b)).size());
         QList<Form> halves = page.columns({1, 1});
         for (int i = 0; i < rows; ++i) {
@@ -258,20 +272,29 @@ void ExportTemplateDialog::addItemTabs(Form form) {
                 .radios(  // Unit: as the others, or the share of the losses
                     {}, draft_.HeatBalance_Option, {Option(0, Strings(32443)), Option(1, Strings(32444))});
     }
-    // A block's tab shows while the block is chosen, and the tabs while any block is.
+    // A block's tab shows while the block is chosen, and the tabs while any block is. After a change the
+    // tab of the item last clicked is current again, or the first chosen block's while that one is hidden;
+    // a tab the user chooses stays until then.
     bindings().watch(tabs_, [this] {
-        bool any = false;
+        int first = -1;
         for (int b = 0; b < exportBlockCount; ++b) {
             tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
-            any = any || draft_.blockOrder(b) > 0;
+            if (first < 0 && draft_.blockOrder(b) > 0) first = b;
         }
-        tabs_->setVisible(any);
+        tabs_->setVisible(first >= 0);
+        if (choosingTab_ || first < 0) return;
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(tabs_->isTabVisible(actualTab_) ? actualTab_ : first);
     });
     QPushButton* all =
         bindings().button(Strings(32445), [this] { setAllOnTab(true); });  // Tick all on this tab
     QPushButton* none =
         bindings().button(Strings(32446), [this] { setAllOnTab(false); });  // Untick all on this tab
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { bindings().refresh(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        choosingTab_ = true;
+        bindings().refresh();
+        choosingTab_ = false;
+    });
     form.line({all, none});
 }
 
@@ -305,7 +328,7 @@ void ExportTemplateDialog::clickEntry(int group, int index, bool chosen) {
         AddToOrder(draft_, group, index, autoOn(group));
     else
         RemoveFromOrder(draft_, group, index, 0, autoOn(group));
-    if (group > 0) tabs_->setCurrentIndex(group - 1);
+    if (group > 0) actualTab_ = group - 1;
     if (autoOrder_[0]) SetAutoOrder(draft_, 0);
 }
 
@@ -347,6 +370,11 @@ bool ExportTemplateDialog::confirm() {
     handBack();
     session_.resultsQuick = session_.exportTemplate.FastRun == 1;
     return true;
+}
+
+void ExportTemplateDialog::closeEvent(QCloseEvent* event) {
+    Dialog::reject();
+    event->accept();
 }
 
 void ExportTemplateDialog::reject() {

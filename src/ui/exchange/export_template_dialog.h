@@ -24,6 +24,8 @@ public:
 
 protected:
     bool confirm() override;
+    /// The close box drops the draft without a question.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void addOptions(Form form);
@@ -58,6 +60,8 @@ private:
     ExcelResults_Class draft_;
     std::array<bool, 7> autoOrder_{};  ///< the Auto boxes: the blocks', then each tab's
     QTabWidget* tabs_ = nullptr;
+    int actualTab_ = 0;         ///< the tab on which an item's box or order was last clicked
+    bool choosingTab_ = false;  ///< while the user's own choice of tab is shown
     QStackedWidget* pages_ = nullptr;
     QTableWidget* preview_ = nullptr;
     QAction* previewEntry_ = nullptr;

@@ -46,10 +46,10 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     })->setObjectName("MNU_Load");
     // Save in template file, save as, save changes and exit have no command: no import definition is kept in
     // a file, and the window closes by Avbryt or its close box. They stay in use, doing nothing.
-    for (const auto& [entry, name] :
-         {std::pair{30286, "MNU_Save"}, {30287, "MNU_Save_As"}, {30288, "MNU_Store"}})
-        file->addAction(Strings(entry))->setObjectName(name);
+    file->addAction(Strings(30286))->setObjectName("MNU_Save");
+    file->addAction(Strings(30287))->setObjectName("MNU_Save_As");
     file->addSeparator();
+    file->addAction(Strings(30288))->setObjectName("MNU_Store");
     file->addAction(Strings(30289))->setObjectName("MNU_Exit");
     QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
     cancel->setText(Strings(5020));  // Cancel

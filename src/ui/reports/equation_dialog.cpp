@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
@@ -49,7 +50,7 @@ std::optional<QString> chooseParameter(const QStringList& names, QWidget* parent
 
 }  // namespace
 
-EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* parent)
+EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* parent, bool cover)
     : QDialog(parent), session_(session) {
     setWindowTitle(Strings(30376));  // Equations
     auto* layout = new QGridLayout(this);
@@ -68,7 +69,6 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     result_->setReadOnly(true);
     grid->addWidget(new QLabel(Strings(30837)), 0, 0);  // Name
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(new QLabel(Strings(30838)), 1, 0);  // Expression
     grid->addWidget(expression_, 1, 1);
     grid->addWidget(new QLabel(Strings(30839)), 2, 0);  // Unit =
     grid->addWidget(sort_, 2, 1);
@@ -90,14 +90,14 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
     emptyRow->addWidget(addFirst);
     layout->addWidget(empty_, 2, 0, 1, 2);
-    button(Strings(30945), [this] { add(); });                                    // Add
-    button(Strings(30843), [this] { remove(); });                                 // Delete
-    QPushButton* insert = button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
-    // It is offered once the expression is being written.
-    insert->setObjectName(u"AddAPar"_s);
-    insert->hide();
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, insert](QWidget*, QWidget* now) {
-        if (now == expression_) insert->show();
+    button(Strings(30945), [this] { add(); });                        // Add
+    button(Strings(30843), [this] { remove(); });                     // Delete
+    insert_ = button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
+    // It is offered once the expression is being written, or an equation added.
+    insert_->setObjectName(u"AddAPar"_s);
+    insert_->hide();
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == expression_) insert_->show();
     });
     layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
@@ -122,7 +122,20 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
         preview();
     });
     fillNames();
-    showEquation(std::min<int>(shown, int(session_.definition.equations.size())));
+    const int count = int(session_.definition.equations.size());
+    // A position beyond the equations shows none.
+    showEquation(shown <= count ? shown : 0);
+    empty_->setVisible(cover && count == 0);
+}
+
+void EquationDialog::mousePressEvent(QMouseEvent* event) {
+    QDialog::mousePressEvent(event);
+    if (!childAt(event->position().toPoint())) showFirst();
+}
+
+void EquationDialog::showFirst() {
+    fillNames();
+    showEquation(session_.definition.equations.empty() ? 0 : 1);
 }
 
 void EquationDialog::fillNames() {
@@ -132,11 +145,12 @@ void EquationDialog::fillNames() {
 
 void EquationDialog::showEquation(int equation) {
     ActEquationNr = equation;
-    const bool any = equation >= 1;
+    // With equations and none shown the fields stay, empty; an edit there goes to no equation.
+    const bool any = !session_.definition.equations.empty();
     fields_->setVisible(any);
     names_->setVisible(any);
-    empty_->setVisible(!any);
-    if (!any) {
+    if (equation < 1) {
+        names_->setCurrentIndex(-1);
         name_->clear();
         expression_->clear();
         sort_->clear();
@@ -168,6 +182,8 @@ void EquationDialog::add() {
     equations.push_back({u"NewVar%1"_s.arg(equations.size() + 1), u"X"_s, {}});
     fillNames();
     showEquation(int(equations.size()));
+    empty_->hide();
+    insert_->show();
 }
 
 void EquationDialog::remove() {
@@ -188,11 +204,11 @@ void EquationDialog::insertParameter() {
     for (const TemplateVariable& v : session_.definition.variables) names << v.MallName;
     for (std::size_t e = 0; e < session_.definition.equations.size(); ++e)
         if (int(e) + 1 != ActEquationNr) names << session_.definition.equations[e].Name;
-    if (names.isEmpty() || ActEquationNr < 1) return;
     const std::optional<QString> name = chooseParameter(names, this);
     if (!name) return;
     QApplication::clipboard()->setText(*name);
     expression_->insert(*name);
+    if (ActEquationNr < 1) return;  // no equation is shown: the text goes to none
     session_.definition.equations[ActEquationNr - 1].Def = expression_->text();
     preview();
 }

@@ -135,7 +135,9 @@ void ReportWindow::buildStartPage() {
     selected->addWidget(compare);
     auto* referenceFrame = new QGroupBox(Strings(30367));
     auto* reference = new QHBoxLayout(referenceFrame);
+    // The frame's box, which the window neither fills nor reads: "..." chooses the definition's reference.
     referenceFile_ = new QLineEdit;
+    referenceFile_->setObjectName(u"ReferenceFile1"_s);
     referenceFile_->setReadOnly(true);
     reference->addWidget(referenceFile_);
     auto* chooseReference = new QPushButton(u"..."_s);
@@ -154,7 +156,6 @@ void ReportWindow::buildStartPage() {
         const QString path = chooseProjectFile(*session_, this);
         if (path.isEmpty()) return;
         session_->definition.ReferenceFile = path;
-        referenceFile_->setText(path);
         Prompts(this).inform(session_->dialogFolder);  // where the dialog opened
     });
     selected->addWidget(referenceFrame);
@@ -277,7 +278,7 @@ void ReportWindow::buildDefinitionPage() {
         diagramDel_->setEnabled(false);
     });
     connect(equations, &QPushButton::clicked, this, [this] {
-        EquationDialog(*session_, 1, this).exec();
+        EquationDialog(*session_, 1, this, false).exec();
         refresh();
     });
     pages_->addWidget(page);
@@ -350,7 +351,6 @@ void ReportWindow::selectDefinition(const QString& name) {
         refFileLabels_[i]->setVisible(i < further);
         refFileGet_[i]->setVisible(i < further);
     }
-    referenceFile_->setText(s.definition.ReferenceFile);
     if (s.definition.SaveReport == 1) {
         InstLabel[2]->setText(Strings(30384));
         InstLabel[3]->setText(reportPath());
@@ -451,23 +451,26 @@ bool ReportWindow::receiveData() {
     ReportSession& s = *session_;
     Prompts prompts(this);
     if (host_.unsaved && host_.unsaved()) {
-        if (!Prompts(this, Strings(30390)).askYesNo(Strings(30391)) ||  // Save the project first?
-            !(host_.save && host_.save())) {
-            prompts.inform(Strings(30392));  // No data were read
+        if (!Prompts(this, Strings(30390)).askYesNo(Strings(30391))) {  // Save the project first?
+            prompts.inform(Strings(30392));                             // No data were read
             return false;
         }
+        // The files are read apart from the open project, which stays as it is whether or not it was saved.
+        if (host_.save) host_.save();
     }
     s.follow();
     const QStringList paths = filesToReceive(s.definition);
     const PrimEnergyData& energy = s.workspace.libraries().EnergyCatalogue;
     const ClimateFolders folders = climateFolders(s.workspace.settings().folders);
+    const ProgramSettings settings = s.workspace.settings();
     std::vector<ReceivedSimulation> simulations;
     QStringList failures;
     // The files are calculated apart from the window, which stays responsive meanwhile.
     QEventLoop waiting;
     QThread* worker = QThread::create([&] {
         simulations = loadSimulations(
-            paths, [&](const QString& path) { return loadSimulation(path, energy, folders); }, failures);
+            paths, [&](const QString& path) { return loadSimulation(path, energy, folders, settings); },
+            failures);
     });
     connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
     setCursor(Qt::WaitCursor);
@@ -534,7 +537,8 @@ private:
 QString ReportWindow::GenerateWordReport() {
     ReportSession& s = *session_;
     Prompts prompts(this);
-    if (!receiveData()) return {};
+    // The report is made also when no data were received: then it takes the open project's values.
+    receiveData();
     // The simulations received stay listed beside the window while the report is made.
     showReceived(lastReception_, this, false);
     try {

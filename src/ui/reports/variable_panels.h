@@ -85,9 +85,16 @@ private:
 /// The equations of a report, with the result of the one shown as it is typed.
 class EquationDialog : public QDialog {
 public:
-    EquationDialog(ReportSession& session, int shown, QWidget* parent);
+    /// Shows equation `shown`, or no equation at 0. With no equations at all, `cover` says so over the fields
+    /// and offers to add the first; without it only the fields are hidden.
+    EquationDialog(ReportSession& session, int shown, QWidget* parent, bool cover = true);
+
+protected:
+    /// A click on the dialog's free area shows the first equation again.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void showFirst();
     void fillNames();
     void showEquation(int equation);
     void preview();
@@ -102,5 +109,6 @@ private:
     QLineEdit *name_, *expression_, *sort_, *result_;
     QWidget* fields_;
     QWidget* empty_;               ///< says that there is no equation, and adds the first
+    QPushButton* insert_;          ///< offered once an expression is being written
     WindowConnection focusWatch_;  ///< last, so that it is cut first
 };

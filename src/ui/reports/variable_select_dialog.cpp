@@ -120,7 +120,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     auto* editFunctions = new QPushButton(Strings(30364));  // Edit
     functions->addWidget(editFunctions);
     connect(editFunctions, &QPushButton::clicked, this,
-            [this] { editEquations(std::max(0, variables_->currentRow()) + 1); });
+            [this] { editEquations(variables_->currentRow() + 1); });
     lists->addWidget(functionsFrame_);
     layout->addLayout(lists, 0, 0, 3, 1);
 
@@ -329,8 +329,11 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
 }
 
 void VariableSelectDialog::editEquations(int shown) {
-    // Confirmed equations end the choice of a variable as Cancel does.
-    if (EquationDialog(session_, shown, this).exec() == QDialog::Accepted) reject();
+    // Confirmed equations end the choice of a variable as Cancel does, the group of the equations chosen.
+    if (EquationDialog(session_, shown, this).exec() != QDialog::Accepted) return;
+    groups_->setCurrentRow(3);
+    chooseGroup();
+    reject();
 }
 
 void VariableSelectDialog::fillGroups() {

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -210,29 +211,35 @@ int WordDrawing::Staple_1(bool legend, double maxY, double& stapleWidth, int bar
     auto at = [](const auto& table, int level, int bar) -> decltype(table[0][0]) {
         return table.at(level).at(bar);
     };
-    for (int i = 1; i <= bars; ++i) {
-        double s = 0;
-        for (int e = 1; e <= 2 && e <= levels; ++e) {
-            BoxXw(100.0 * (i - 1) + 10, 100.0 * (i - 1) + 90, s, s + at(values, e, i), at(colours, e, i));
-            s += at(values, e, i);
-        }
-    }
-    if (legend) {
-        std::vector<int> shown;
-        for (int i = 1; i <= bars; ++i)
-            for (int e = 1; e <= levels; ++e) {
-                if (at(texts, e, i).isEmpty() || std::ranges::find(shown, at(colours, e, i)) != shown.end())
-                    continue;
-                if (shown.size() >= 25) return 0;
-                shown.push_back(at(colours, e, i));
-                const double m = double(shown.size());
-                BoxXw(310, 300, (0.8 - 0.1 * m) * maxY, (0.7 - 0.1 * m) * maxY, at(colours, e, i));
-                const QPointF p = mapped(320, (0.8 - 0.1 * m) * maxY);
-                if (WORDACC)
-                    PrinwLow(at(texts, e, i), p.x(), p.y() - LabelFontSize, 4);  // mapped to points first
-                else
-                    PrinwLow(at(texts, e, i), 320, (0.8 - 0.1 * m) * maxY, 0);
+    // Tables too small for the bars and levels end the chart, leaving what was drawn.
+    try {
+        for (int i = 1; i <= bars; ++i) {
+            double s = 0;
+            for (int e = 1; e <= 2 && e <= levels; ++e) {
+                BoxXw(100.0 * (i - 1) + 10, 100.0 * (i - 1) + 90, s, s + at(values, e, i), at(colours, e, i));
+                s += at(values, e, i);
             }
+        }
+        if (legend) {
+            std::vector<int> shown;
+            for (int i = 1; i <= bars; ++i)
+                for (int e = 1; e <= levels; ++e) {
+                    if (at(texts, e, i).isEmpty() ||
+                        std::ranges::find(shown, at(colours, e, i)) != shown.end())
+                        continue;
+                    if (shown.size() >= 25) return 0;
+                    shown.push_back(at(colours, e, i));
+                    const double m = double(shown.size());
+                    BoxXw(310, 300, (0.8 - 0.1 * m) * maxY, (0.7 - 0.1 * m) * maxY, at(colours, e, i));
+                    const QPointF p = mapped(320, (0.8 - 0.1 * m) * maxY);
+                    if (WORDACC)
+                        PrinwLow(at(texts, e, i), p.x(), p.y() - LabelFontSize, 4);  // mapped to points first
+                    else
+                        PrinwLow(at(texts, e, i), 320, (0.8 - 0.1 * m) * maxY, 0);
+                }
+        }
+    } catch (const std::out_of_range&) {
+        return 0;
     }
     return 1;
 }

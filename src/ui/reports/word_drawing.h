@@ -41,12 +41,15 @@ public:
     /// A stacked bar: each level from the top of the one below to its own value, up to the first missing.
     int DrawStaple(double x1, double x2, double y, const std::vector<std::optional<double>>& levels);
     int DescrStaple(int level, double x1, double x2, double y1, double y2, const QString& text);
-    /// The stacked bar chart of a diagram: tables by [level][bar], from 1.
+    /// The stacked bar chart of a diagram: tables by [level][bar], from 1. Tables too small for the bars and
+    /// levels end it with 0, leaving what was drawn.
     int Staple_1(bool legend, double maxY, double& stapleWidth, int bars, int levels,
                  const std::vector<std::vector<QString>>& texts, const std::vector<std::vector<int>>& colours,
                  const std::vector<std::vector<double>>& values);
     /// The built-in sample comparison.
     int ComparEkonomi_2();
+    /// The same comparison in the mode that the drawing was made for; no shapes are left to group in either.
+    int ComparEkonomi_2Pre() { return ComparEkonomi_2(); }
 
     QPointF mapped(double x, double y) const;
 

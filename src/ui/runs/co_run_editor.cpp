@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,11 +55,18 @@ public:
         parts_ = std::move(parts);
         update();
     }
+    /// Leaves room beyond the whole for parts that add up to more, up to half as much again, and draws them
+    /// into it rather than cutting them off.
+    void spillOver() {
+        spill_ = true;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (spill_) whole.setWidth(whole.width() / 1.5);
         painter.fillRect(whole, Qt::white);
         double from = 0;
         for (const Part& part : parts_) {
@@ -68,7 +76,8 @@ protected:
                                               whole.width(), part.share * whole.height())
                                      : QRectF(whole.left() + from * whole.width(), whole.top(),
                                               part.share * whole.width(), whole.height());
-            painter.fillRect(piece.intersected(whole), part.colour);  // parts beyond the whole are cut off
+            // Parts beyond the whole are cut off, unless they spill over.
+            painter.fillRect(spill_ ? piece : piece.intersected(whole), part.colour);
             from = to;
         }
         painter.setPen(Qt::black);
@@ -76,6 +85,7 @@ protected:
     }
 
 private:
+    bool spill_ = false;
     Qt::Orientation orientation_;
     QList<Part> parts_;
 };
@@ -116,7 +126,7 @@ public:
                      {AreaChoice::FileArea, Strings(23364)}})
             .help(Strings(298));
         form()
-            .number(Strings(23365), draft().value,
+            .number(QString(), draft().value,  // the share, without a caption of its own
                     {.unit =
                          [this, withUnit] {
                              if (!withUnit) return QString();
@@ -153,7 +163,9 @@ public:
             parts << ShareBar::Part{timeSharePercent(layout.timeZone(t)) / 100,
                                     t == zone ? QColor(255, 0, 0) : QColor(255, 255, 255)};
         bar->setParts(parts);
-        bar->setMinimumWidth(300);
+        bar->spillOver();  // shares of more than the whole week draw past its end
+        bar->setMinimumWidth(450);
+        bar->setObjectName("TSg");
         form().add(bar);
         // Share of the time that this file's data stands for; unit
         form().number(Strings(23369), draft().value).help(Strings(299));
@@ -255,12 +267,17 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
                                   typedTotal_ = area;
                                   redraw();
                               }};
-    area.number(Strings(23381), total, {.unit = "m²", .min = 0, .applyOnLeave = true})  // Total area
+    area.number(Strings(23381), total, {.unit = "[m²]", .applyOnLeave = true})  // Total area
         .help(Strings(302))
         .enabledIf([this] { return grid_.totalEditable; })
-        .visibleIf([this] { return draft_.areaZones() > 1; });
-    // In file-area mode, the zone whose files give no area
-    area.figure({}, [this] { return grid_.totalText; }).visibleIf([this] {
+        .visibleIf([this] { return draft_.areaZones() > 1 && grid_.zoneWithoutArea == 0; })
+        .named("SumArea");
+    // In file-area mode the box names the zone whose files give no area, in place of the sum.
+    auto* noArea = new QLineEdit;
+    noArea->setEnabled(false);
+    noArea->setObjectName("SumAreaText");
+    bindings().watch(noArea, [this, noArea] { noArea->setText(grid_.totalText); });
+    area.add(Strings(23381), noArea).visibleIf([this] {
         return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;
     });
     form()
@@ -395,8 +412,8 @@ void CoRunEditor::checkTime() {
         CoRunEntry& zone = draft_.timeZone(*chosen + 1);
         zone.Time = correctedTimeShare(draft_, *chosen + 1, sum);
     }
-    redraw();
-    // Until the grid is drawn anew, the corrected zone's button tells its share with one decimal.
+    // The grid and the status are not drawn anew: until they are, the corrected zone's button alone tells
+    // its share, with one decimal.
     if (chosen && *chosen < T)
         if (QLayoutItem* item = cells_->itemAtPosition(1, *chosen + 2))
             if (auto* button = qobject_cast<QPushButton*>(item->widget())) {
@@ -412,6 +429,7 @@ void CoRunEditor::checkTime() {
 }
 
 void CoRunEditor::combine() {
+    session_.workspace().settings().coRun.Batch_minne = true;  // the co-run's table is kept
     try {
         const CoRunResult combined = combineZones(draft_, zoneResults_, QDateTime::currentDateTime());
         // "Save as" there writes the open project: the zones' own projects stay with their cells.
@@ -500,19 +518,18 @@ void CoRunEditor::fillGrid() {
             auto* zone = new QPushButton(areaZoneCaption(draft_.areaZone(a)));
             connect(zone, &QPushButton::clicked, this, [this, a] { editAreaZone(a); });
             cells_->addWidget(zone, a + 1, 0);
+            // The zone's band lies behind its row of cells and reaches past the last used column.
             auto* band = new QLabel;
-            band->setFixedWidth(10);
+            band->setMinimumWidth(10);
             band->setAutoFillBackground(true);
             setColours(band, Qt::black, zoneColour(a));
-            cells_->addWidget(band, a + 1, 1);
+            cells_->addWidget(band, a + 1, 1, 1, T + 1);
             parts << ShareBar::Part{grid_.shares(a), zoneColour(a)};
         }
         for (int t = 1; t <= T; ++t) {
             auto* cell = new CellButton;
             const CoRunEntry& entry = draft_.entry(t, a);
             cell->setText(entry.Filname.isEmpty() ? QString() : Strings(289));
-            cell->setToolTip(entry.Filname.isEmpty() ? fileBoxCaption(draft_, t, a)
-                                                     : QDir::toNativeSeparators(entry.Filname));
             cell->setMinimumWidth(90);
             connect(cell, &QPushButton::clicked, this, [this, t, a] { editCell(t, a); });
             // The older editor opens the file box for any mouse button.
@@ -553,7 +570,9 @@ void CoRunEditor::fillGrid() {
                         numberText(cell.TotArea) + " m²)";
             else
                 text += swedish ? QString(" Ingen fil!") : " " + Strings(6996);
-            cells_->addWidget(plainLabel(text), a + 1, T + 3);
+            QLabel* label = plainLabel(text);
+            setColours(label, Qt::black, Qt::white);
+            cells_->addWidget(label, a + 1, T + 3);
         }
     }
     if (A > 1) {

@@ -63,7 +63,6 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     const CoRunResult& result = *session_.result;
     const CoRunLayout& layout = session_.layout;
     const CoRunEntry& last = layout.entry(layout.timeZones(), layout.areaZones());
-    form().heading(coRunHeading(layout));
     // The zone file calculated last and its change stamp
     form().note(last.Filname.isEmpty() ? Strings(2893) : last.Filname);
     changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
@@ -94,10 +93,11 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                   {{Digits::None, Strings(7468)},
                    {Digits::Decimals, Strings(7470)},
                    {Digits::Significant, Strings(7471)}});
-    // The number of decimals or of significant digits, each box open only with its own choice.
-    const auto digitBox = [&](int caption, double& count, Digits kind) {
+    // The number of decimals or of significant digits, each box open only with its own choice; the option
+    // before it names it.
+    const auto digitBox = [&](double& count, Digits kind) {
         digits
-            .number(Strings(caption),
+            .number({},
                     Bound<double>([&count] { return count; },
                                   [this, store, &count, kind](double n) {
                                       count = n;
@@ -107,8 +107,8 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                     {.decimals = 0, .min = 0, .max = 30})
             .enabledIf([this, kind] { return digits_ == int(kind); });
     };
-    digitBox(7470, decimals_, Digits::Decimals);
-    digitBox(7471, significant_, Digits::Significant);
+    digitBox(decimals_, Digits::Decimals);
+    digitBox(significant_, Digits::Significant);
     // The automatic prefixes have no box here: they follow the setting as the settings file holds it.
     // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
     QWidget* area = options
@@ -158,7 +158,7 @@ void CoRunResultWindow::exportToWorkbook() {
 }
 
 void CoRunResultWindow::print(bool wholeBuilding) {
-    session_.workspace().settings().results.ResPer_m2 = !wholeBuilding;
+    session_.workspace().settings().results.ResPer_m2 = wholeBuilding;
     ::print(this, *building_,
             coRunPrintout(session_.layout, *session_.result, session_.workspace().settings()));
 }

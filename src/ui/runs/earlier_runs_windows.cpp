@@ -96,19 +96,20 @@ void VersionDateDialog::loadFile() {
 
 EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
-    setWindowTitle(Strings(32566));  // Restoring earlier runs
+    // The window's texts stand in Swedish in every language.
+    setWindowTitle(Strings(32566));  // Återställning av tidigare körningar
     setObjectName("Restore_OldRuns_Form");
     list_ = new QListWidget;
     list_->setMinimumSize(560, 240);
     days_ = new QLineEdit("1");
     days_->setMaximumWidth(60);
-    auto* store = new QPushButton(Strings(3999));
+    auto* store = new QPushButton("Spara");
     auto* december = new QPushButton(Strings(32567).arg("2016-12-2"));
     auto* february = new QPushButton(Strings(32567).arg("2016-2-1"));
     auto* dated = new QPushButton(Strings(32568));
     ok_ = new QPushButton(Strings(31646));  // Ok
     ok_->hide();
-    auto* cancel = new QPushButton(Strings(5020));
+    auto* cancel = new QPushButton("Avbryt");
     days_->setObjectName("NumberOfDays_TextBox");
     store->setObjectName("NumberOfDays_CommandButton");
     december->setObjectName("Command4");

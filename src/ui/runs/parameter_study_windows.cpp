@@ -62,8 +62,7 @@ Sheet studySheet(const QString& parameter, const QString& caption, const std::ve
     sheet.setText(2, 1, caption);
     for (qsizetype c = 0; c < columns.size(); ++c) {
         sheet.setText(1, 2 + static_cast<int>(c), Strings(32625), true);  // Produced energy
-        const QString unit = "[kWh/" + yearWord() + "]";
-        sheet.setText(2, 2 + static_cast<int>(c), columns.size() > 1 ? columns[c] + " " + unit : unit);
+        sheet.setText(2, 2 + static_cast<int>(c), "[kWh/" + yearWord() + "]");
     }
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const int row = 4 + static_cast<int>(k);
@@ -115,7 +114,7 @@ QString studyLabel(const PrimärEnergiUnits& unit, KeyValue key) {
 /// The unit text of a key value; a solar collector's in its own terms.
 QString studyUnitText(const PrimärEnergiUnits& unit, KeyValue key, const QString& currency) {
     if (unit.Heater_TypeNr != UnitKind::Solar || key == KeyValue::Price) return PostText(unit, key, currency);
-    const QString solar[]{"m²", currency, Strings(5329), "-", Strings(7345)};  // years, degrees
+    const QString solar[]{"m2", currency, Strings(5329), "-", Strings(7345)};  // years, degrees
     return solar[static_cast<int>(key) - 1];
 }
 
@@ -282,8 +281,7 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     selected_ = new QLabel;
     parameters_ = new QComboBox;
     current_ = new QLabel(Strings(32703));  // Current value
-    value_ = new QLineEdit("-");
-    value_->setReadOnly(true);
+    value_ = new QLineEdit("-");  // what is typed here is not read: the range below varies the value
     value_->setMaximumWidth(140);
     value_->setAlignment(Qt::AlignRight);
     valueUnit_ = new QLabel;
@@ -301,7 +299,6 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
         outputs_[static_cast<std::size_t>(i)] = new QCheckBox(captions[i]);
         outputs->addWidget(outputs_[static_cast<std::size_t>(i)]);
     }
-    outputs_[0]->setChecked(true);
     diagramChoice_ = new QComboBox;
     diagramChoice_->setMinimumContentsLength(20);
     chart_ = new StudyChart;
@@ -425,14 +422,11 @@ void SupplyStudyWindow::RitaRutor() {
     stepValue_ = step;
     steps_ = parameterSteps(min_, max_, stepValue_);
     count_->setText(runCountText(static_cast<int>(steps_.size()), stepValue_ > 0));
-    if (columns_.isEmpty()) columns_ << outputs_[0]->text();
-    table_.assign(steps_.size(),
-                  std::vector<std::optional<double>>(static_cast<std::size_t>(columns_.size())));
-    showChart();
+    // The table and the chart keep the latest study until the next "Rita".
 }
 
 void SupplyStudyWindow::showChart() {
-    chart_->show(parameters_->currentText(), stepTexts(steps_), columns_, table_, "kWh/" + yearWord());
+    chart_->show(studyParameter_, stepTexts(studySteps_), columns_, table_, "kWh/" + yearWord());
 }
 
 void SupplyStudyWindow::draw() {
@@ -458,6 +452,8 @@ void SupplyStudyWindow::draw() {
     std::vector<Variant> variants;
     for (const float value : steps_)
         variants.push_back(supplyStudyVariant(workspace_.project(), unit, key, value));
+    studySteps_ = steps_;
+    studyParameter_ = parameters_->currentText();
     table_.assign(steps_.size(), std::vector<std::optional<double>>(consumers_.size(), 0.0));
     showChart();
     draw_->setEnabled(false);

@@ -102,6 +102,8 @@ private:
 
     float min_ = 0, max_ = 10, stepValue_ = 1;
     std::vector<float> steps_;
+    std::vector<float> studySteps_;  ///< the range of the latest study, which the chart shows
+    QString studyParameter_;
     QStringList columns_;
     std::vector<HeatConsumer> consumers_;
     std::vector<std::vector<std::optional<double>>> table_;

@@ -167,8 +167,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     options.button([this] { return Strings(netNeedShown_ ? 2919 : 2877); },  // Show or hide the net needs
                    [this] { netNeedShown_ = !netNeedShown_; });
     ResultSettings& settings = workspace.settings().results;
-    const Bound<int> whole{[&settings] { return settings.ResPer_m2 ? 0 : 1; },
-                           [&settings](int code) { settings.ResPer_m2 = code == 0; }};
+    const Bound<int> whole{[&settings] { return settings.ResPer_m2 ? 1 : 0; },
+                           [&settings](int code) { settings.ResPer_m2 = code == 1; }};
     options.radios({}, whole, {{0, Strings(2881)}, {1, Strings(2884)}});
     options
         .button(Strings(1053),
@@ -179,8 +179,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(48), [this] { QApplication::clipboard()->setText(clipboardText()); })  // Copy
         .visibleIf([this] { return !netNeedShown_; });
-    // The same table for a spreadsheet: its own Alt key, as the first one has "K"
-    options.button(plainText(Strings(48)), [this] { QApplication::clipboard()->setText(spreadsheetText()); });
+    // The same table for a spreadsheet, under the same caption
+    options.button(Strings(48), [this] { QApplication::clipboard()->setText(spreadsheetText()); });
 
     Form need = options.group(Strings(2870));  // The building's net need
     need.visibleIf([this] { return netNeedShown_; });
@@ -201,8 +201,9 @@ Printout resultSummaryPrintout(Workspace& workspace) {
 
 CoRunTableFormat ResultFiguresWindow::format() const {
     const ResultSettings& settings = workspace_.settings().results;
-    return {.wholeBuilding = !settings.ResPer_m2,
+    return {.wholeBuilding = settings.ResPer_m2,
             .decimals = settings.ResDecimals,
+            // The captions name the units the figures are in: kW and MWh, or W/m² and kWh/m².
             .autoPrefix = false,
             .area = workspace_.project().building.Bv_Totalyta};
 }

@@ -139,7 +139,10 @@ struct ScenarioWindow::Run {
     int climate = 0;
     ClimateClass climateData;  ///< the climate calculated in
     int type = 0;              ///< the building type calculated
-    float perRun = 0.15F;      ///< seconds per calculation, as the calculations so far took them
+    /// Seconds per calculation, as the calculations so far took them. The window makes no timing run when it
+    /// opens: what such a run measured would be read by nothing, and it would hold the window for two
+    /// seconds.
+    float perRun = 0.15F;
     QElapsedTimer clock;
     QStringList file;  ///< the result file's lines
     bool stopped = false;
@@ -229,6 +232,14 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     side->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(stock);
+    // "Command1" has no command; the hidden "eneg" is shown by nothing.
+    auto* command1 = new QPushButton("Command1");
+    command1->setObjectName("Command1");
+    buttons->addWidget(command1);
+    auto* eneg = new QPushButton("Command1");
+    eneg->setObjectName("eneg");
+    eneg->hide();
+    buttons->addWidget(eneg);
     buttons->addStretch();
     buttons->addWidget(calc_);
     buttons->addWidget(cancel);
@@ -346,7 +357,7 @@ ScenarioSupplyPanel::ScenarioSupplyPanel(int columns, QWidget* parent) : QDialog
     const QStringList heads{Strings(32609), Strings(32610), Strings(32611),
                             Strings(32612)};  // Share of the stock, system, power share, efficiency
     for (int row = 0; row < 4; ++row) grid->addWidget(new QLabel(heads[row]), row, 0);
-    for (int column = 1; column <= std::clamp(columns, 1, 21); ++column) {
+    for (int column = 1; column <= std::clamp(columns, 0, 21); ++column) {
         grid->addWidget(new QLineEdit("EGPart"), 0, column);
         grid->addWidget(new QComboBox, 1, column);
         grid->addWidget(new QLineEdit("EGTrim"), 2, column);
@@ -367,16 +378,15 @@ ScenarioVariantPanel::ScenarioVariantPanel(int parameter, int variants, QWidget*
                                  : Strings(32615).arg(variants == 0 ? 5 : variants));  // ... %1 choices
     setObjectName("PrimTrimPanel");
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(Strings(32609)), 0, 1);  // Share of the building stock
-    grid->addWidget(new QLabel(Strings(32616)), 0, 2);  // Change of parameter
+    grid->addWidget(new QLabel(Strings(32609)), 0, 0);  // Share of the building stock
+    grid->addWidget(new QLabel(Strings(32616)), 0, 1);  // Change of parameter
     const ScenarioTable& table = scenarioTable();
     for (int i = 1; i <= variants; ++i) {
         const bool stored = variants >= 2;
         auto* share = new QLineEdit(stored ? numberText(table(parameter, i, 0)) : "Part");
         auto* factor = new QLineEdit(stored ? numberText(table(parameter, i, 1)) : "Trim");
-        grid->addWidget(new QLabel(QString::number(i)), i, 0);
-        grid->addWidget(share, i, 1);
-        grid->addWidget(factor, i, 2);
+        grid->addWidget(share, i, 0);
+        grid->addWidget(factor, i, 1);
         pairs_.emplace_back(share, factor);
         // Taken as a number field takes it: a text that is no number turns the box red and tells why.
         if (stored)
@@ -427,15 +437,19 @@ ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWid
     setObjectName(stock ? "Stock" : "TypicalBuilding_Split");
     climates = std::clamp(climates, 0, 200);
     types = std::clamp(types, 0, 200);
-    auto* grid = new QTableWidget(climates + 1, types + 1);
+    // Only the stock's grid has headings: the climates along the top, the building types down the side, and
+    // each climate's column the products of its number with the types'.
+    auto* grid =
+        stock ? new QTableWidget(types + 1, climates + 1) : new QTableWidget(climates + 1, types + 1);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
-    for (int j = 1; j <= types; ++j) grid->setItem(0, j, new QTableWidgetItem(Strings(32618).arg(j)));
-    for (int i = 1; i <= climates; ++i) {
-        grid->setItem(i, 0, new QTableWidgetItem(Strings(32619).arg(i)));
-        if (stock)
+    if (stock) {
+        for (int j = 1; j <= types; ++j) grid->setItem(j, 0, new QTableWidgetItem(Strings(32618).arg(j)));
+        for (int i = 1; i <= climates; ++i) {
+            grid->setItem(0, i, new QTableWidgetItem(Strings(32619).arg(i)));
             for (int j = 1; j <= types; ++j)
-                grid->setItem(i, j, new QTableWidgetItem(QString::number(i * j)));
+                grid->setItem(j, i, new QTableWidgetItem(QString::number(i * j)));
+        }
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(title));

@@ -88,7 +88,7 @@ ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent, std::
             });
         table.figures(Strings(row.name), figures, "MWh, kW").visibleIf(whole);
     }
-    form().number(Strings(23355), draft().area, {.unit = "m²", .min = 0});   // Total area
+    form().number(Strings(23355), draft().area, {.unit = "m2", .min = 0});   // Total area
     form().check(Strings(23356), Bound<bool>(wholeHouse_));                  // Show the whole house
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(23222));  // Cancel
     if (saving_) addButton(Strings(23221), [this] { saveAs(); });            // Save as

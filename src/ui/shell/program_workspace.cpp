@@ -166,6 +166,7 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
     backupNote_ = action;
     ownBackups_ = 0;
     climateLoaded_ = loadAndUseClimate(project().site.climate);
+    // One calculation: a run changes nothing of the project it is made of, so a second gives the same year.
     calculateAndShow(Change::Restored);
 }
 

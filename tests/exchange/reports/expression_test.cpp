@@ -60,8 +60,14 @@ TEST(ReportExpressions, FollowTheirGrammar) {
         EXPECT_EQ(e.values.ValueOfDataString(c.expression), c.value) << c.expression.toStdString();
     EXPECT_TRUE(e.messages.told.isEmpty());
 
+    EXPECT_EQ(e.values.ValueOfDataString(u"2E-3+1"_s),
+              u"1,002"_s);  // a number in exponent form is one number
+
     EXPECT_EQ(e.values.ValueOfDataString(u"(1+2"_s), u"0"_s);
-    EXPECT_THAT(e.messages.told, testing::ElementsAre(u"Unmatched nr of sign ( and )"_s));
+    // A sign where a number belongs is combined as a number token: "*" with "+" and "*" gives "0".
+    EXPECT_EQ(e.values.ValueOfDataString(u"1+**2"_s), u"1"_s);
+    EXPECT_THAT(e.messages.told,
+                testing::ElementsAre(u"Unmatched nr of sign ( and )"_s, u"Dont understand this: 1 0 2"_s));
 }
 
 TEST(ReportExpressions, TakeVariablesEquationsAndCatalogueReferences) {
@@ -125,6 +131,17 @@ TEST(ReportReception, StoresTheFurtherFilesByTheirSets) {
                                   u"EquationNr=0"_s, u"VariableNr=1"_s, u"11A250 52 "_s, u"EquationNr=0"_s));
 }
 
+TEST(ReportReception, TheReferenceFileNamesTheFirstSetUntilAFurtherFileDoes) {
+    TwoBuildings e;
+    e.definition.ReferenceFile = u"reference.qh5"_s;
+    receiveData(e.definition, e.values, e.sources, {{e.other, nullptr}}, &e.messages);
+    EXPECT_EQ(e.values.ValueText(0, 0), u"reference.qh5"_s);
+    EXPECT_EQ(e.values.ValueText(0, 1), u"reference.qh5"_s);
+    e.definition.RefFiles = {u"other.qh5"_s};
+    receiveData(e.definition, e.values, e.sources, {{e.other, nullptr}, {e.other, nullptr}}, &e.messages);
+    EXPECT_EQ(e.values.ValueText(0, 1), u"other.qh5"_s);
+}
+
 TEST(ReportReception, AFileThatCouldNotBeReadHoldsNoOtherBuildingsFigures) {
     TwoBuildings e;
     e.definition.RefFiles = {u"broken.qh5"_s, u"other.qh5"_s};
@@ -174,6 +191,32 @@ TEST(ReportDefinitionFile, ReadsBackWhatItWrites) {
     EXPECT_EQ(again.RefFiles, d.RefFiles);
     EXPECT_EQ(again.TempletFileName, d.TempletFileName);
     EXPECT_EQ(again.diagrams.size(), 1U);
+}
+
+// A diagram whose counts are missing has no bars or levels, and none of their lines is read.
+TEST(ReportDefinitionFile, ADiagramWithoutItsCountsHasNoBarsOrLevels) {
+    ReportDefinition d;
+    readDefinitionLines({u"#"_s, u"GraphNr#1"_s, u"StapleRef(1)11#3#Bas#2#"_s, u"LevelsRef(1)11#255#A#1#"_s},
+                        d);
+    ASSERT_EQ(d.diagrams.size(), 1U);
+    EXPECT_EQ(d.diagrams[0].NrOfLevelsv, 0);
+    EXPECT_EQ(d.diagrams[0].NrOfStapesv, 0);
+    EXPECT_NE(d.diagrams[0].bars[0].StapleFileNr, 3);
+    EXPECT_NE(d.diagrams[0].levels[0][0].LevelColor, 255);
+}
+
+// A file reads the same after another one: its keys are searched from its own first line, not from where the
+// other file's last key stood.
+TEST(ReportDefinitionFile, ReadsAlikeWhicheverFileWasReadBefore) {
+    QStringList before{u"#"_s}, twice{u"#"_s, u"Multireport#1"_s, u"RefFileOption#1"_s};
+    while (before.size() < 50) before << u"Filler#x"_s;
+    before << u"FreeTextNr#0"_s;
+    while (twice.size() < 60) twice << u"Filler#x"_s;
+    twice << u"Multireport#1"_s << u"RefFileOption#0"_s;
+    ReportDefinition d;
+    readDefinitionLines(before, d);
+    readDefinitionLines(twice, d);
+    EXPECT_EQ(d.RefFileOption, 1);
 }
 
 // A file made by hand: a field takes its value only when a split sign closes it, the last field of a line

@@ -118,6 +118,34 @@ TEST(Outline, TouchingBodiesLoseTheirSharedWall) {
     EXPECT_NEAR(length, 60, 1e-4);
 }
 
+TEST(Outline, PolygonsJoinTheBandsMarkedLinesAndCloseAnOpenOne) {
+    // Two separate squares: one polygon each, of their four walls.
+    Plan two = cutPlan({body(5, 5, 10, 10), body(30, 5, 10, 10)});
+    markOutline(two, all(two));
+    std::vector<Polynomclass> polygons = CreatePolygons(two, all(two));
+    ASSERT_EQ(polygons.size(), 2U);
+    EXPECT_EQ(polygons[0].Streck.size(), 4U);
+    EXPECT_EQ(polygons[1].Streck.size(), 4U);
+    // Only the second body in the band: the first's marked walls start no polygon before it.
+    markOutline(two, all(two));
+    polygons = CreatePolygons(two, {false, true});
+    ASSERT_GE(polygons.size(), 1U);
+    EXPECT_EQ(two.bodyOfLine(polygons[0].Streck[0]), 2);
+
+    // A square whose west wall lost its mark: the walk stops at the wall's end, and the wall that joins the
+    // last corner to the first closes the polygon all the same.
+    Plan one = cutPlan({body(5, 5, 10, 10)});
+    markOutline(one, all(one));
+    const int west = lineBetween(one, 1, {0, 0}, {0, 10});
+    ASSERT_GT(west, 0);
+    one.Streck(west).Used = 0;
+    polygons = CreatePolygons(one, all(one));
+    ASSERT_EQ(polygons.size(), 1U);
+    ASSERT_EQ(polygons[0].Streck.size(), 4U);
+    EXPECT_EQ(polygons[0].Streck.back(), west);
+    EXPECT_EQ(one.Streck(west).Used, 0);  // its marks stay as they were
+}
+
 TEST(Outline, EachSideSeesItsOwnWalls) {
     // 40 m along x and 20 m along y: from larger or smaller y one sees 40 m, from the sides 20 m.
     Plan plan = cutPlan({body(30, 20, 40, 20, 8.1f)});

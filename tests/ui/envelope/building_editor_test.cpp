@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -209,6 +212,60 @@ TEST(EnvelopeReview, RowsThatTakeTheUsersValueAreYellow) {
     EXPECT_EQ(ground("DataOut0"), yellow);
     click(*dialog, "DataCC0");  // unticked: the computed value, on white
     EXPECT_EQ(ground("DataOut0"), QColor(Qt::white));
+    click(*dialog, "DataCC0");  // ticked by hand: the box stays white
+    EXPECT_TRUE(control<QCheckBox>(*dialog, "DataCC0").isChecked());
+    EXPECT_EQ(ground("DataOut0"), QColor(Qt::white));
+    type(*dialog, "DataOut0", "13");  // a value of its own turns it yellow
+    EXPECT_EQ(ground("DataOut0"), yellow);
+}
+
+TEST(EnvelopeReview, TheTabOfTheComputedSolarProtectionFactorsIsNamedSo) {
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    const auto* tabs = dialog->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(3), Strings(11470));
+    EXPECT_NE(tabs->tabText(3), Strings(7487));  // a text of the co-runs
+}
+
+TEST(EnvelopeReview, TheTopViewShowsTheWholePlotUnderTheBuildingWithAMarginRound) {
+    // A body against the west edge of a square lot of 100 m: its west wall lies on the plot's edge, inside
+    // the view, with the grey margin beyond it.
+    QH5ArchFile model = modelOf({body("A", 5, 50, 10, 10)});
+    model.lot.Lot_Width = model.lot.Lot_Length = 100;
+    QImage image(208, 208, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        QPainter painter(&image);
+        drawBandFromAbove(Canvas(painter, image.rect()), measureDrawnBuilding(model.Cube), model.lot, 1);
+    }
+    const int row = 104;  // y = 50 m
+    EXPECT_EQ(image.pixelColor(1, row), QColor(224, 224, 224));
+    bool westWall = false;
+    for (int x = 2; x <= 7; ++x) westWall = westWall || image.pixelColor(x, row).lightness() < 128;
+    EXPECT_TRUE(westWall);
+}
+
+TEST(EnvelopeReview, TheSketchFillsItsPictureWithAFifthOfTheBuildingFreeOnEverySide) {
+    const QH5ArchFile model = modelOf({body("A", 30, 20, 40, 20)});
+    QImage image(350, 70, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawSlantedView(Canvas(painter, image.rect()), measureDrawnBuilding(model.Cube));
+    }
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    // 0.2 / 1.4 of the picture free at each side, either way: 50 px of 350 across and 10 px of 70 down.
+    EXPECT_NEAR(left, 50, 2);
+    EXPECT_NEAR(right, 300, 2);
+    EXPECT_NEAR(top, 10, 2);
+    EXPECT_NEAR(bottom, 60, 2);
 }
 
 TEST(EnvelopeReview, FiguresAndBandHeightsShowSevenDigitsAtMostInTheUsersDecimalSign) {
@@ -757,6 +814,19 @@ TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItLeavesIt) {
     EXPECT_FALSE(editor.picture().view().fill);
     EXPECT_TRUE(scroll.isVisible()) << "clearing only draws the whole lot again";
     EXPECT_TRUE(overview.isVisible());
+}
+
+TEST(PlanPicture, AHugeLotIsDrawnAtOnce) {
+    QH5ArchFile model = oneBody();
+    model.lot.Lot_Width = model.lot.Lot_Length = 1e9f;  // as much as the lot's boxes take
+    model.lot.Lot_GridDraw = 1;
+    PlanPicture picture(model);
+    picture.resize(400, 400);
+    QElapsedTimer clock;
+    clock.start();
+    const QImage image = picture.grab().toImage();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(image.isNull());
 }
 
 TEST(PlanPicture, AFineGridIsDrawnAndEnds) {

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -201,6 +202,63 @@ TEST(ExportTemplateDialog, TheTabsShowTheChosenBlocksAndHideWithNone) {
     EXPECT_TRUE(tabs->isTabVisible(3));
 }
 
+// The dialog speaks Swedish in every language, and its close box drops the draft without a question.
+TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNothing) {
+    InEnglish english;
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Kopiera resultat till excel");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+    for (const QMenu* menu : dialog.findChildren<QMenu*>()) texts << menu->title();
+    for (const char* text : {"Effektbehov", "Värmeproduktion", "Inkludera huvud", "Som övriga ",
+                             "Data för en körning skrivs i ... ", "Lägg till körning", "Tidigare förlagor"})
+        EXPECT_TRUE(texts.contains(QString(text))) << text;
+    EXPECT_EQ(texts.count("Ordning"), 1 + exportBlockCount);  // over the blocks and on each tab
+    click(dialog, "Group_0");                                 // a change the program's template does not have
+    User user;                                                // a question would fail the test
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);
+}
+
+// After a change the tab of the item last clicked is current again, or the first chosen block's while that
+// one is hidden; "Lägg till körning" is offered only while a series is started.
+TEST(ExportTemplateDialog, AChangeBringsBackTheTabOfTheLastItemClicked) {
+    Exchange exchange;
+    exchange.session.exportTemplate.NextFreeColumn = 3;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    auto* tabs = dialog.findChild<QTabWidget*>("Selection_Tabs");
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    tabs->setCurrentIndex(3);    // the user chooses the losses' tab
+    click(dialog, "Group_4_0");  // and clicks an item on it
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    tabs->setCurrentIndex(5);  // then looks at another tab
+    EXPECT_EQ(tabs->currentIndex(), 5);
+    click(dialog, "Group_0");  // a block off
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    click(dialog, "Group_3");  // the losses off: the first chosen block's tab
+    EXPECT_EQ(tabs->currentIndex(), 1);
+
+    QPushButton* add = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == "Lägg till körning") add = button;
+    ASSERT_TRUE(add);
+    EXPECT_TRUE(add->isEnabled());
+    User user;
+    user.answers("Ja");
+    for (auto* entry : dialog.findChildren<QAction*>())
+        if (entry->text() == "Ny tom förlaga") entry->trigger();
+    EXPECT_EQ(dialog.draft().NextFreeColumn, 0);
+    EXPECT_FALSE(add->isEnabled());
+}
+
 TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {
     // The dialog shows the items in the chosen language, Swedish here, where its boxes must name the same
     // rows as the workbook writes.
@@ -216,6 +274,9 @@ TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {
         }
         EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString("Group_%1_%2").arg(b + 1).arg(labels.size())));
     }
+    // Spelled right.
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Group_1_2")->text(), "Varmvatten värme");
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Group_2_9")->text(), "El Maskiner");
 }
 
 TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
@@ -281,6 +342,17 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     EXPECT_EQ(dialog.findChild<QLabel*>("FilnameNameLabel")->text(), "House_3.qh5");
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Cancel");
+    {
+        InEnglish english;  // the dialog speaks Swedish in every language
+        ConfirmExportDialog other(exchange.session, nullptr);
+        other.show();
+        QStringList texts{other.windowTitle()};
+        for (const QAbstractButton* button : other.findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QLabel* label : other.findChildren<QLabel*>()) texts << label->text();
+        for (const char* text :
+             {"Skriv resultat i excelblad", "Filnamn", "Kommentar", "Stäng av denna funktion"})
+            EXPECT_TRUE(texts.contains(QString(text))) << text;
+    }
     click(dialog, "ThisFunctionStop");
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(exchange.session.exportTemplate.MakeExcelSheet, 0);
@@ -420,7 +492,7 @@ TEST(CurveExportDialog, ItsOwnCaptionsStaySwedish) {
     dialog.show();
     const QStringList captions = captionsIn(dialog);
     for (const char* fixed : {"Dygn", "Dag", "Natt", "Dag och Natt", "Årsdata", "Januari", "December",
-                              "granska", "Välj alla månaderna", "Energi", "E&xportera till MS-Excel"})
+                              "granska", "Välj alla månaderna", "Energi", "E&xportera  till MS-Excel"})
         EXPECT_TRUE(captions.contains(fixed)) << fixed;
     QStringList groups;
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
@@ -445,6 +517,64 @@ TEST(CurveExportDialog, AnExportRemembersTheColumnsButNotTheWeeks) {
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
     EXPECT_EQ(exchange.session.curves.columns[0], 3);
     EXPECT_EQ(exchange.session.curves.weeks[0], Workdays);
+}
+
+// Each opening starts from the day and the night together and shows the remembered week of the reference;
+// an export leaves the day parts behind.
+TEST(CurveExportDialog, EachOpeningStartsFromTheDayAndTheNightAndShowsTheReferencesWeek) {
+    Exchange exchange;
+    exchange.workspace.change([](Project& project) { project.HVACDAY = true; });
+    ASSERT_TRUE(exchange.workspace.run()->Pl_DayTypeSplit);
+    exchange.session.curves.dayParts = {true, false, false, false};
+    exchange.session.curves.referenceWeek = Weekends;
+    exchange.session.curves.columns[0] = 3;
+    for (int opening = 0; opening < 2; ++opening) {
+        CurveExportDialog dialog(exchange.session, nullptr);
+        dialog.show();
+        for (int part = 0; part < 4; ++part)
+            EXPECT_EQ(dialog.findChild<QCheckBox*>(QString("DagPeriodVal_%1").arg(part))->isChecked(),
+                      part == 3)
+                << opening << " " << part;
+        EXPECT_EQ(dialog.findChild<QComboBox*>("WeekPeriod0")->currentIndex(), int(Weekends)) << opening;
+        dialog.findChild<QCheckBox*>("DagPeriodVal_0")->click();
+        click(dialog, "Export_0");
+    }
+    EXPECT_EQ(exchange.session.curves.referenceWeek, Weekends);
+}
+
+// Without detailed temperatures a remembered days scope is forgotten, even when the window is cancelled.
+TEST(CurveExportDialog, WithoutDetailedTemperaturesTheRememberedDaysGo) {
+    struct NoDays : TestWorkspace {
+        ClimateClass own = [this] {
+            ClimateClass climate = TestWorkspace::climate();
+            climate.DetaljedTemp = nullptr;
+            return climate;
+        }();
+        const ClimateClass& climate() const override { return own; }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    session.curves.scopes[1] = true;
+    CurveExportDialog dialog(session, nullptr);
+    dialog.show();
+    dialog.reject();
+    EXPECT_FALSE(session.curves.scopes[1]);
+    EXPECT_TRUE(session.curves.scopes[0]);
+}
+
+// Before a calculation, which the single export entry does not wait for, there is nothing to export or to
+// preview.
+TEST(CurveExportDialog, BeforeACalculationNothingIsOffered) {
+    struct NotCalculated : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    session.curves.columns[0] = 3;
+    CurveExportDialog dialog(session, nullptr);
+    dialog.show();
+    for (const char* button : {"PreShow_0", "PreShow_1", "Export_0", "Export_1", "Export_2"})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
 }
 
 // Any export empties the clipboard first; a file export whose save dialog is cancelled writes nothing,
@@ -593,6 +723,24 @@ TEST(ImportWindow, TheDefinitionGridFillsItsListsWhenTheBarMoves) {
         emit list(7, 0)->activated(at);
         EXPECT_EQ(shownIndexes(7), count) << name;
     }
+}
+
+// The file menu puts its line between "Spara som ..." and "Spara ändringar", and the first option reads
+// "Original", spelled right.
+TEST(ImportWindow, ItsMenuAndItsOptionsReadInTheirOrder) {
+    Exchange exchange;
+    ImportWindow window(exchange.session, nullptr);
+    auto* load = window.findChild<QAction*>("MNU_Load");
+    ASSERT_TRUE(load);
+    QStringList entries;
+    for (const QAction* action : load->associatedObjects().isEmpty()
+                                     ? QList<QAction*>{}
+                                     : qobject_cast<QMenu*>(load->associatedObjects().first())->actions())
+        entries << (action->isSeparator() ? QString("-") : action->objectName());
+    EXPECT_EQ(entries, QStringList({"MNU_Load", "MNU_Save", "MNU_Save_As", "-", "MNU_Store", "MNU_Exit"}));
+    QStringList options;
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) options << option->text();
+    EXPECT_EQ(options.value(0), "Original");
 }
 
 // A template file chosen from the file menu sets the folder that the project dialogs start in.

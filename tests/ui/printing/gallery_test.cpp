@@ -104,6 +104,7 @@ GALLERY_PRINTOUT(SupplyUnitSheet,
                      PrintSupplyUnitSheet(job, workspace.project().HeatingSystem.units.at(0), 1);
                  })
 GALLERY_PRINTOUT(ResultSummarySheet, (Strings(2566), summaryHeat(workspace)), [&](PrintJob& job) {
+    workspace.settings().results.ResPer_m2 = false;  // per m²
     PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
 })
 GALLERY_PRINTOUT(ResultTableSheet, ("Resultat", hotWaterPeak(workspace)), [&](PrintJob& job) {

@@ -274,7 +274,7 @@ TEST(ResultSheets, TheSummaryPrintsPerSquareMetreOrForTheWholeBuilding) {
     const Printout summary = [&](PrintJob& job) {
         PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
     };
-    workspace.settings().results.ResPer_m2 = true;
+    workspace.settings().results.ResPer_m2 = false;  // the flag stands for the whole building
     const QString perM2 = printedText(workspace, summary);
     EXPECT_TRUE(perM2.contains(Strings(2566)));
     EXPECT_TRUE(perM2.contains("[W/m²]"));
@@ -283,7 +283,7 @@ TEST(ResultSheets, TheSummaryPrintsPerSquareMetreOrForTheWholeBuilding) {
     EXPECT_TRUE(perM2.contains(QRegularExpression(Namn(Term::LightPart) + R"(\s+)" +
                                                   QRegularExpression::escape(FormatByDecimals(lighting, 2)))))
         << perM2.toStdString();
-    workspace.settings().results.ResPer_m2 = false;
+    workspace.settings().results.ResPer_m2 = true;
     const QString whole = printedText(workspace, summary);
     EXPECT_TRUE(whole.contains(Strings(2564)));
     EXPECT_TRUE(whole.contains("[kW]") && whole.contains("[MWh]"));

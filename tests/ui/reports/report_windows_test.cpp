@@ -19,6 +19,7 @@
 #include "core/number_input.h"
 
 #include <QStackedWidget>
+#include "climate/climate_folders.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -26,7 +27,9 @@
 #include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
 #include "printing/chart_files/chart_definition.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
+#include "results/figures/run_store.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/common/sandbox.h"
@@ -210,6 +213,45 @@ TEST(ReportGeneration, ReceivesAFurtherFileIntoItsOwnSet) {
     EXPECT_EQ(session.values.ValueText(1, 1),
               formatNumber(school.project().building.Bv_Totalyta, u"0") + u" m²"_s);
     EXPECT_EQ(window.receivedSimulations().size(), 2);
+    EXPECT_EQ(session.values.ValueText(0, 1), school.path);  // the set keeps the name of its file
+}
+
+// A save that fails does not stop the reception, which reads the files apart from the open project; a report
+// is made also when the user will not save, from the open project's values.
+TEST(ReportGeneration, GoesOnAfterAFailedSaveAndMakesTheReportWithoutReceivedData) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {.unsaved = [] { return true; }, .save = [] { return false; }}, nullptr);
+    window.session().definition = testDefinition();
+    {
+        User user;
+        user.answers(Strings(1843));  // Yes
+        EXPECT_TRUE(window.receiveData());
+    }
+    QString asked;
+    User user;
+    user.answers(Strings(1842))  // No
+        .acknowledges()
+        .inDialog([&](QDialog& files) {
+            asked = files.windowTitle();
+            files.reject();
+        })
+        .cancelsTheRest();
+    window.GenerateWordReport();
+    EXPECT_THAT(user.messages, Contains(Strings(30392)));  // No data were read
+    EXPECT_EQ(asked, Strings(30388));                      // Save the report
+}
+
+// A received file is calculated as the main window calculates a project, so the stored runs that the report
+// reads hold its run where the main window would file it: here the empty first one.
+TEST(ReportGeneration, AReceivedFileFilesItsRunAmongItsStoredRuns) {
+    TestWorkspace school(DefaultBuilding::School);
+    school.change([](Project& p) { p.storedRuns = {}; });
+    school.saveAndOpen();
+    ASSERT_TRUE(isEmpty(school.project().storedRuns.slot(1)));
+    const ReceivedSimulation received =
+        loadSimulation(school.path, school.libraries().EnergyCatalogue,
+                       climateFolders(school.settings().folders), school.settings());
+    EXPECT_FALSE(isEmpty(received.project->storedRuns.slot(1)));
 }
 
 TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
@@ -651,6 +693,46 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
     }
 }
 
+// "+" with no equations hides the fields without the cover, and Add offers "Insert a parameter" at once; a
+// position that is no equation shows empty fields that change none; a click on the free area shows the first.
+TEST(ReportEquations, EachOpeningShowsTheFirstOrNoEquation) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    auto& equations = session->definition.equations;
+    equations.clear();
+    {
+        EquationDialog dialog(*session, 1, nullptr, false);
+        dialog.show();
+        EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // Add an equation
+        EXPECT_FALSE(control(dialog, u"VaiableDef"_s).isVisible());
+        click(dialog, Strings(30945));  // Add
+        EXPECT_TRUE(control(dialog, u"AddAPar"_s).isVisible());
+        session->definition.variables.clear();
+        bool listed = false;  // the list opens also with no name to offer
+        User user;
+        user.inDialog([&listed](QDialog& list) {
+            listed = true;
+            list.reject();
+        });
+        click(dialog, Strings(30844));  // Insert a parameter
+        EXPECT_TRUE(listed);
+    }
+    equations = {{u"First"_s, u"1"_s, {}}, {u"Second"_s, u"2"_s, {}}};
+    for (const int shown : {0, 3}) {
+        EquationDialog dialog(*session, shown, nullptr);
+        dialog.show();
+        EXPECT_TRUE(control(dialog, u"VaiableDef"_s).isVisible());
+        EXPECT_EQ(shownText(dialog, u"VaiableDef"_s), QString());
+        type(dialog, u"VaiableDef"_s, u"5"_s);
+        EXPECT_EQ(equations[0].Def, u"1"_s);
+        EXPECT_EQ(equations[1].Def, u"2"_s);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), dialog.mapToGlobal(QPointF(1, 1)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &press);
+        EXPECT_EQ(shownText(dialog, u"VaiableDef"_s), u"1"_s);
+    }
+}
+
 // The parameter list offers the template variables and every equation but the one shown, with no row chosen
 // and its Ok greyed until one is; Ok and a double click each put the name at the caret.
 TEST(ReportEquations, TheParameterListWaitsForARowAndLeavesOutTheEquationShown) {
@@ -771,6 +853,7 @@ TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTh
     EXPECT_EQ(window.session().definition.RefFiles, (QStringList{u"a.qh5"_s, chosen}));
     click(window, u"Command1"_s);
     EXPECT_EQ(window.session().definition.ReferenceFile, chosen);
+    EXPECT_EQ(shownText(window, u"ReferenceFile1"_s), QString());  // the summary's box is not filled
     EXPECT_EQ(workspace.settings().folders.DirName(FileKind::Project), QDir(folder).absolutePath());
 }
 
@@ -988,5 +1071,20 @@ TEST(ReportVariables, TheWindowsTextsAreTheSameInEveryLanguage) {
         lists[0]->setCurrentRow(4);
         emit lists[0]->itemClicked(lists[0]->item(4));
         EXPECT_EQ(lists[1]->item(11)->text(), u"Staple nr 12"_s) << language;
+    }
+}
+
+// The generator's fixed English words stand spelt right in every language.
+TEST(ReportTexts, TheGeneratorsFixedWordsAreSpeltRightInEveryLanguage) {
+    for (const char* language : shippedLanguages) {
+        const InLanguage shown(language, ',');
+        EXPECT_EQ(Strings(30394), u"Object to refer to"_s) << language;
+        EXPECT_EQ(Strings(30398), u"Do you want to delete file ref:"_s) << language;
+        EXPECT_EQ(Strings(30366), u"Compare files"_s) << language;
+        EXPECT_EQ(Strings(30368), u"Template file"_s) << language;
+        EXPECT_EQ(Strings(30845), u"Do you want to delete equation nr %1 (%2)"_s) << language;
+        EXPECT_EQ(Strings(30847), u"you have to change the name of parameter nr %1 (%2) it is too short."_s)
+            << language;
+        EXPECT_EQ(Strings(22455), u"can't handle more than 32 files"_s) << language;
     }
 }

@@ -64,6 +64,8 @@ TEST(ReportDrawing, ScalesTheBarChartByItsBarsAndLegend) {
     p.drawing.Staple_1(false, 100, width, 3, 2, texts, colours, values);
     EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 20 / 350.0, 1e-9);
     EXPECT_EQ(p.drawing.LabelFontSize, 6);  // raised to the smallest that labels take
+    // Tables too small for a fourth bar end the chart with 0.
+    EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 4, 2, texts, colours, values), 0);
 }
 
 TEST(ReportDrawing, PutsTheResultsChartInThePictureReport) {

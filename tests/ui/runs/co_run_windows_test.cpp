@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -89,6 +90,14 @@ QWidget* onCalculatedSession(TestWorkspace& workspace, const std::function<QWidg
     QWidget* window = open(calculatedSession(workspace, *host));
     host->setParent(window);
     return window;
+}
+
+/// The last button of the window that reads `text`.
+QPushButton* buttonReading(const QWidget& window, const QString& text) {
+    QPushButton* found = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text) found = button;
+    return found;
 }
 
 TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
@@ -358,9 +367,7 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     for (int a = 1; a <= 2; ++a) school.session.layout.areaZone(a) = {.AreaSort = 0, .Area = 50};  // 50 %
     CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
     editor.show();
-    QPushButton* areaButton = nullptr;
-    for (QPushButton* button : editor.findChildren<QPushButton*>())
-        if (button->text() == "50%") areaButton = button;
+    QPushButton* areaButton = buttonReading(editor, "50%");
     ASSERT_NE(areaButton, nullptr);
     QStringList captions;
     User user;
@@ -370,6 +377,32 @@ TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
     });
     areaButton->click();
     EXPECT_TRUE(captions.contains("ok") && captions.contains("avbryt")) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.contains(Strings(23365)));  // the share's box has no caption of its own
+}
+
+TEST(CoRunEditor, TheTimeBarDrawsSharesOfMoreThanTheWeekPastItsEnd) {
+    SchoolSession school;
+    school.session.layout.timeZone(2) = {.TimeSort = 1, .Time = 50};  // 5 days and 50 %: 121 % together
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    QPushButton* zoneButton = buttonReading(editor, "50%");
+    ASSERT_NE(zoneButton, nullptr);
+    QImage bar;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        QWidget& shares = control(panel, "TSg");
+        bar = shares.grab().toImage();
+        panel.reject();
+    });
+    zoneButton->click();
+    ASSERT_FALSE(bar.isNull());
+    // The whole week is two thirds of the bar; zone 2, red, runs from 71 % to 121 % of it.
+    const double week = bar.width() / 1.5;
+    const int y = bar.height() / 2;
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(0.9 * week), y), QColor(255, 0, 0));
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(1.15 * week), y), QColor(255, 0, 0));
+    EXPECT_NE(bar.pixelColor(static_cast<int>(1.3 * week), y), QColor(255, 0, 0));
+    EXPECT_EQ(bar.pixelColor(static_cast<int>(0.5 * week), y), QColor(Qt::white));  // zone 1
 }
 
 // The status of the most zones that a layout holds keeps the editor within the smallest screen, 1366 × 768.
@@ -461,7 +494,9 @@ TEST(CoRunEditor, TheCombinedResultsStandBesideTheZoneByZoneEditor) {
     for (int a = 1; a <= session.layout.areaZones(); ++a)
         for (int t = 1; t <= session.layout.timeZones(); ++t)
             editor.confirmCell(t, a, session.layout.entry(t, a).Filname);
+    session.workspace().settings().coRun.Batch_minne = false;
     editor.combine();
+    EXPECT_TRUE(session.workspace().settings().coRun.Batch_minne) << "RUN keeps the co-run's table";
     auto* results = editor.findChild<ZoneResultEditor*>();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(results->isModal());
@@ -490,6 +525,28 @@ TEST(CoRunEditor, TheZoneByZoneEditorTellsTheAreaSharesInSwedish) {
     EXPECT_TRUE(
         rowOf(CoRunEditor::Mode::ZoneByZone).startsWith("Areaandel = 75% Filnamn = zon11.qh5 (area="));
     EXPECT_TRUE(rowOf(CoRunEditor::Mode::RunAtOk).startsWith(Strings(6997) + " = 75% " + Strings(6995)));
+}
+
+// The fixed words of the co-run's windows in Swedish, each as it should be spelt.
+TEST(CoRunTexts, TheWindowsWordsAreSpeltRight) {
+    const struct {
+        int number;
+        const char* text;
+    } texts[] = {
+        {23388, "Olika areor ger fel värde!"},
+        {23389, "Hela tiden representeras ej av indata"},
+        {2881, "Uttryckt i värde/m²"},
+        {2884, "Uttryckt i värde för hela huset"},
+        {376, "Total byggnadsarea [m²]"},
+        {23402, "Klimatfil för : "},
+        {23336, "El kylmaskiner allmänt"},
+        {23346, "Byggnadens nettobehov värmebehov"},
+        {23357, "välj först att visa per m²"},
+        {4330, "Producerad värme (Byggnadens behov inom parentes)"},
+        {4342, "Bränslekostnad för uppvärmning"},
+        {4335, "Värmeproduktion ej tillräcklig!"},
+    };
+    for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), QString(text)) << number;
 }
 
 TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
@@ -615,6 +672,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     TestWorkspace workspace;
     ASSERT_EQ(workspace.project().control(DayType::Workday).Bv_Systemval, SystemType::WaterBorneCooling);
     const QString year = Strings(736);
+    workspace.settings().results.ResPer_m2 = false;  // per m², not for the whole building
     {
         ResultFiguresWindow window(workspace, nullptr);
         const QStringList lines = window.clipboardText().split("\r\n");
@@ -638,6 +696,14 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         EXPECT_TRUE(sheet[2].startsWith(Strings(2872) + '\t'));  // the heat's total first
         EXPECT_EQ(sheet[12].split('\t')[6].trimmed(), QString::number(std::round(radiators)));
     }
+    // For the whole building the units are those of the figures, kW and MWh, from the opening on.
+    workspace.settings().results.ResPer_m2 = true;
+    {
+        const QStringList lines = ResultFiguresWindow(workspace, nullptr).clipboardText().split("\r\n");
+        EXPECT_EQ(lines.value(1), '\t' + Strings(2875) + " [kW]");
+        EXPECT_EQ(lines.value(16), '\t' + Strings(2871) + " [MWh/" + year + "]");
+    }
+    workspace.settings().results.ResPer_m2 = false;
     // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
     // presentation keeps the tables of the systems alike.
     Project variable = workspace.project();
@@ -783,9 +849,11 @@ TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
     EXPECT_EQ(tables.sums[0][0], "80 (-95) Wh/m²");
     EXPECT_EQ(tables.sums[2][0], "5,00 kr/m²");
 
+    building.settings().results.Precentation_Mode_PE = 3;  // the cost charted
     Dialog* window = coRunSupplyWindow(building, nullptr);
     window->show();
     EXPECT_FALSE(window->findChild<QRadioButton*>("Graf2")->isEnabled());
+    EXPECT_TRUE(window->findChild<QRadioButton*>("Graf3")->isChecked()) << "the option of what is charted";
     EXPECT_EQ(window->findChild<QLabel*>("PrimEnergyMessage")->text(), Strings(4335));  // falls short
     QStringList texts;
     for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
@@ -861,7 +929,7 @@ TEST(CoRunPrintout, PrintsTheSummaryPerSquareMetreOrForTheWholeBuilding) {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
     for (const bool perM2 : {true, false}) {
-        workspace.settings().results.ResPer_m2 = perM2;
+        workspace.settings().results.ResPer_m2 = !perM2;
         const QString text =
             printedText(workspace, coRunPrintout(session.layout, *session.result, workspace.settings()));
         EXPECT_TRUE(text.contains("zon11.qh5"));
@@ -932,11 +1000,76 @@ GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResul
 GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
+    workspace.settings().results.ResPer_m2 = false;  // the summary per m²
     return coRunPrintout(session.layout, *session.result, workspace.settings());
 }())
 }  // namespace
 
 namespace {
+
+TEST(CoRunEditor, TheZoneButtonsAndSharesAreSpelledRight) {
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    const CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    const QStringList captions = captionsIn(editor);
+    for (const char* text : {"ändra tidsfördelning", "Areafördelning"})
+        EXPECT_TRUE(captions.contains(text)) << text;
+    EXPECT_EQ(Strings(22904), "ändra tidsfördelning");
+    EXPECT_EQ(Strings(23362), "% av en given sammanslagen yta");
+    EXPECT_EQ(Strings(23390), "Tidsfördelning");
+    EXPECT_EQ(Strings(23391), "Areafördelning");
+}
+
+TEST(CoRunEditor, EachAreaZoneHasABandBehindItsRowAndALabelOnWhite) {
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    CoRunEditor editor(school.session, CoRunEditor::Mode::ZoneByZone, nullptr);
+    editor.show();
+    QApplication::processEvents();
+    const QStringList captions = captionsIn(editor);
+    EXPECT_TRUE(captions.contains("[m²]"));
+    QPushButton* cell = nullptr;
+    for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+        if (button->text() != Strings(289)) continue;
+        EXPECT_FALSE(button->toolTip().contains(".qh5"))
+            << button->toolTip().toStdString();  // no file's path
+        if (!cell) cell = button;
+    }
+    ASSERT_NE(cell, nullptr);
+    bool bandBehindTheCell = false;
+    bool labelOnWhite = false;
+    for (const QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Areaandel = "))
+            labelOnWhite = label->autoFillBackground() &&
+                           label->palette().color(label->backgroundRole()) == QColor(Qt::white);
+        if (label->text().isEmpty() && label->autoFillBackground() &&
+            label->parentWidget() == cell->parentWidget() &&
+            label->geometry().contains(cell->geometry().center()))
+            bandBehindTheCell = true;
+    }
+    EXPECT_TRUE(labelOnWhite);
+    EXPECT_TRUE(bandBehindTheCell);
+}
+
+TEST(CoRunEditor, TheTotalBoxNamesTheAreaZoneWithoutAreaInFileAreaMode) {
+    SchoolSession school;
+    school.session.layout.areaZone(1) = {.Area = 100, .TotArea = 120};  // each file's own area
+    school.session.layout.areaZone(2) = {.Area = 100};                  // no file yet
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    const auto& box = control<QLineEdit>(editor, "SumAreaText");
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_EQ(box.text(), "ingen area i pos 2");
+
+    // In percent, a total below 0.001 m², negative too, is taken as 1 m².
+    school.session.layout.areaZone(1) = {.AreaSort = 0, .Area = 40};
+    school.session.layout.areaZone(2) = {.AreaSort = 0, .Area = 60};
+    CoRunEditor percent(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    percent.show();
+    type(percent, "SumArea", "-5");
+    EXPECT_EQ(control<QLineEdit>(percent, "SumArea").text(), "1");
+}
 
 TEST(CoRunEditor, OnlyTheOlderEditorShowsTheAreaUnitAndOpensACellForAnyMouseButton) {
     const InEnglish english;

@@ -4,6 +4,7 @@
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,10 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 #include <QThread>
 #include <atomic>
 #include <csignal>
@@ -143,6 +146,9 @@ TEST(SupplyStudy, NamesASolarCollectorsParametersInItsOwnTerms) {
     EXPECT_EQ(parameters[4], Strings(7505));  // tilt
     EXPECT_EQ(parameters[5], Strings(7502));  // the energy price keeps its name
     EXPECT_EQ(window.diagrams().size(), 3);
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("m2")) << labels.join("|").toStdString();  // the area's unit
 }
 
 TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {
@@ -155,7 +161,16 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     const Project before = workspace.project();
     SupplyStudyWindow window(workspace);
     EXPECT_TRUE(window.diagrams().isEmpty());  // not a solar collector
-    window.setRange("5", "15", "5");           // the first parameter: the highest power, kW
+    // No output is ticked at opening; the highest power reads in kW.
+    QList<QCheckBox*> outputs = window.findChildren<QCheckBox*>();
+    ASSERT_EQ(outputs.size(), 4);
+    for (const QCheckBox* output : outputs) EXPECT_FALSE(output->isChecked()) << output->text().toStdString();
+    outputs[0]->setChecked(true);  // "Totalt"
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("kW")) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains("Analysen behöver 11 st simuleringar")) << labels.join("|").toStdString();
+    window.setRange("5", "15", "5");  // the first parameter: the highest power, kW
     window.draw();
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
     ASSERT_EQ(window.table().size(), 3u);
@@ -173,6 +188,24 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     // A unit held to a lower power produces less.
     EXPECT_LT(*window.table()[0][0], *window.table()[2][0]);
     EXPECT_EQ(workspace.project(), before);
+    // Editing the range counts anew and keeps the study for its export.
+    window.setRange("0", "10", "1");
+    ASSERT_EQ(window.table().size(), 3u);
+    EXPECT_TRUE(window.table()[2][0].has_value());
+
+    // A heat pump is not studied: "Ingen Studie", and the latest study stays.
+    Project pump = before;
+    pump.HeatingSystem.units[0].Heater_TypeNr = UnitKind::HeatPump;
+    workspace.amend(pump);
+    SupplyStudyWindow pumpWindow(workspace);
+    pumpWindow.findChildren<QCheckBox*>()[0]->setChecked(true);
+    pumpWindow.draw();
+    EXPECT_FALSE(pumpWindow.busy());
+    EXPECT_TRUE(pumpWindow.table().empty());
+    bool told = false;
+    for (const QLabel* label : pumpWindow.findChildren<QLabel*>())
+        told = told || (label->text() == Strings(32704) && !label->isHidden());
+    EXPECT_TRUE(told);
 
     Project solar = before;
     solar.HeatingSystem.units[0].Heater_TypeNr = UnitKind::Solar;
@@ -661,7 +694,7 @@ TEST(Scenarios, TheControlsWithoutACommandAreOfferedAndChangeNothing) {
     ScenarioWindow window(workspace);
     window.show();
     const ScenarioCounts before = window.counts();
-    for (const char* name : {"EDITBulid"}) {
+    for (const char* name : {"EDITBulid", "Command1"}) {
         auto* button = window.findChild<QPushButton*>(name);
         ASSERT_TRUE(button) << name;
         EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
@@ -672,6 +705,45 @@ TEST(Scenarios, TheControlsWithoutACommandAreOfferedAndChangeNothing) {
     auto* types = window.findChild<QListWidget*>("Typbyggnader");
     ASSERT_TRUE(types);
     EXPECT_EQ(types->count(), 0);
+}
+
+// The stock's grid has the climates along the top and in each climate's column the products with the
+// building types; the building types' grid has no headings; the heating-systems panel shows one column per
+// system, none for none.
+TEST(Scenarios, TheStockGridHasTheClimatesAlongTheTop) {
+    ScenarioStockPanel stock(3, 2, true, nullptr);
+    const auto* grid = stock.findChild<QTableWidget*>();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->columnCount(), 4);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(0, 3)->text(), "Climate 3");
+    EXPECT_EQ(grid->item(2, 3)->text(), "6");
+    EXPECT_EQ(grid->item(1, 2)->text(), "2");
+    EXPECT_EQ(grid->item(2, 0)->text(), "Buildingtype2");
+    ScenarioStockPanel types(3, 2, false, nullptr);
+    EXPECT_FALSE(types.findChild<QTableWidget*>()->item(0, 1));
+    EXPECT_TRUE(ScenarioSupplyPanel(0, nullptr).findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(ScenarioSupplyPanel(3, nullptr).findChildren<QLineEdit*>().size(), 9);
+}
+
+// The quality option and the column of shares are spelt right in every language, and a variant's boxes
+// have no number beside them.
+TEST(Scenarios, TheQualityAndTheShareOfTheStockAreSpeltRight) {
+    for (const bool english : {false, true}) {
+        std::optional<InEnglish> language;
+        if (english) language.emplace();
+        TestWorkspace workspace;
+        ScenarioWindow window(workspace);
+        QStringList options;
+        for (const QRadioButton* option : window.findChildren<QRadioButton*>()) options << option->text();
+        EXPECT_TRUE(options.contains("Kvalitet 2 (fullständiga iterationer)"))
+            << options.join("|").toStdString();
+        ScenarioVariantPanel panel(5, 3, nullptr);
+        QStringList labels;
+        for (const QLabel* label : panel.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_TRUE(labels.contains("Del av byggnadsbestånd [0-1]")) << labels.join("|").toStdString();
+        EXPECT_FALSE(labels.contains("1")) << labels.join("|").toStdString();
+    }
 }
 
 TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
@@ -719,6 +791,16 @@ TEST(EarlierRuns, GivesWayToTheDatedOpening) {
     QString opened;
     EarlierRunServices services = earlierRunsIn(folder);
     services.open = [&](const QString& path, const ReadOptions&) { opened = path; };
+    {
+        InEnglish english;  // the window speaks Swedish in every language
+        EarlierRunsWindow other(services);
+        QStringList texts{other.windowTitle()};
+        for (const QAbstractButton* button : other.findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QLabel* label : other.findChildren<QLabel*>()) texts << label->text();
+        for (const char* text : {"Återställning av tidigare körningar", "Spara", "Avbryt",
+                                 "Läs in fil från version 2016-12-2", "Ändra filens version vid inläsning"})
+            EXPECT_TRUE(texts.contains(QString(text))) << text;
+    }
     User user;
     EarlierRunsWindow window(services);
     window.show();

@@ -441,6 +441,18 @@ TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsTheFirstCurveScopeAn
     EXPECT_EQ(workspace().windowChoices().Kv_ClimateDataSettings.shares(0), 0.4f);
 }
 
+// A new project starts the export menu's settings afresh, and the results' fast mark with them, however the
+// template window had set it.
+TEST_F(RunningProgram, ANewProjectStartsTheExportMenuAndTheResultsFastMarkAfresh) {
+    startWith("new1");
+    ExchangeSession& session = ExchangeSession::of(program->window(), workspace());
+    session.ExportSettings[5] = 0;
+    session.resultsQuick = true;
+    entry(5224).trigger();  // New school
+    EXPECT_EQ(session.ExportSettings, ExchangeSession::defaultExportSettings);
+    EXPECT_FALSE(session.resultsQuick);
+}
+
 // The energy and power prices take the options' place: what was typed in the options is dropped as by Cancel,
 // and the prices, which the main window waits for, keep their own OK.
 TEST_F(RunningProgram, TheEnergyAndPowerPricesCloseTheOptionsAsByCancel) {

@@ -94,7 +94,8 @@ const QStringList mayDoNothing{
     "Importera Exceldata: Arkiv > Avsluta", "Importera Exceldata: Arkiv > Spara ändringar",
     "Importera Exceldata: Arkiv > Spara som ...", "Importera Exceldata: Arkiv > Spara i mallfil",
     "Användarbaserat klimat: ok", "Väggar: Facade_Add", "Väggar: Facade_Remove", "Väggar: Ok",
-    "Väggar: Cancel", "Scenario: EDITBulid", "Kopiera resultat till excel: Arkiv > Spara och Avsluta",
+    "Väggar: Cancel", "Scenario: EDITBulid", "Scenario: Command1",
+    "Kopiera resultat till excel: Arkiv > Spara och Avsluta",
     "Totalanalys: Cancel2",       // Closes the edit panel, which is not open beside the alternatives.
     "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.

@@ -95,6 +95,7 @@ QStringList captionsOf(const QWidget& widget) {
 /// given at design, but the window is meant to show them so.
 const QStringList namedAsCaptioned{
     "Utskrift på PDF: Command1",  // prints the working day's ventilation losses alone
+    "Scenario: Command1",         // a button of the developers' scenario window, drawn with no command
     // The hygiene-flow calculator's frame and label keep the captions they were drawn with, as does the
     // part-year window's label.
     "Beräkna hygienflöden: Frame1",

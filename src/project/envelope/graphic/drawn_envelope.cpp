@@ -132,7 +132,9 @@ void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const Cub
 
 std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages) {
     if (model.Cube.empty()) return std::nullopt;
-    // The storey levels say when a body has no height, or stands upside down; nothing else reads them.
+    // The storey levels say when a body has no height, or stands upside down; nothing else reads them. They
+    // are made with the plan, which is worked out from the bodies only when it is needed, here: so they speak
+    // at each calculation rather than when the drawing is read or made.
     LevelClass levels;
     SetAll(levels, model.Cube, messages);
     Plan plan;

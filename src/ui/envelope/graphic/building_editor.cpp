@@ -90,7 +90,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
         refresh();
     };
 
-    Form bodies = columns[1].group(Strings(11449));  // Building bodies
+    Form bodies = columns[1];  // the body commands stand loose beside the drawing
     // The list of the bodies, shown where a press hits none; a choice shows that body's menu.
     bodyList_ = named("PartSelection", new QComboBox);
     bodyList_->setPlaceholderText(Strings(4098));  // Choose an object

@@ -89,9 +89,8 @@ void drawSlantedView(const Canvas& canvas, const DrawnBuilding& building) {
     const double w = right - left;
     const double h = top - bottom;
     if (!(w > 0 && h > 0)) return;
-    // A fifth of the building's extent stays free on every side.
-    const Canvas view = canvas.fitted({1.4 * w, 1.4 * h})
-                            .scaled({left - 0.2 * w, right + 0.2 * w, top + 0.2 * h, bottom - 0.2 * h});
+    // The building's extent and a fifth of it on every side fill the picture, each way on its own.
+    const Canvas view = canvas.scaled({left - 0.2 * w, right + 0.2 * w, top + 0.2 * h, bottom - 0.2 * h});
     for (const auto& [x1, y1, x2, y2] : building.obliqueView) view.line({x1, y1}, {x2, y2});
 }
 
@@ -141,10 +140,15 @@ EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const G
     Form computedShading = sides[0].page(tabs, Strings(11470));
     addComputed(computedShading, true);
     computedShading.note(Strings(4329));
+    // The editor always hands its drawing in; made without one, the review has its figures only.
     if (drawing_ && drawing_->bands.count() > 0 &&
         static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
         addViews(sides[1]);
-    form().button(Strings(32009), [this] { draft() = startReview(draft().calc, draft().rev); });  // Restore
+    // Restore: "återställ" as it stands, where 643 reads "&Återställ" for the climate windows.
+    form().button(Strings(32009), [this] {
+        draft() = startReview(draft().calc, draft().rev);
+        tickedByHand_.clear();
+    });
 }
 
 void EnvelopeReviewDialog::addViews(Form form) {
@@ -199,16 +203,26 @@ QWidget* EnvelopeReviewDialog::revisedCell(int row) {
     layout->setSpacing(2);
     NumberField* field = bindings().number(
         {[this, row] { return draft().value.at(row); },
-         [this, row](double v) { editReview(draft(), row, v); }},
+         [this, row](double v) {
+             editReview(draft(), row, v);
+             if (static_cast<float>(v) != reviewValue(draft().calc, row)) tickedByHand_.erase(row);
+         }},
         {.applyOnLeave = true, .format = [](double v) { return shown(static_cast<float>(v)); }});
     field->setMinimumWidth(60);
     field->setObjectName(QString("DataOut%1").arg(row));
-    // A row that takes the user's value stands out in yellow.
+    // A row that takes the user's value stands out in yellow; a tick set by hand leaves the box as it was.
     bindings().watch(field, [this, row, field] {
-        setFieldGround(field, draft().ticked.at(row) ? QColor(255, 255, 0) : QColor(Qt::white));
+        const bool yellow = draft().ticked.at(row) && !tickedByHand_.contains(row);
+        setFieldGround(field, yellow ? QColor(255, 255, 0) : QColor(Qt::white));
     });
     QCheckBox* tick = bindings().check({}, {[this, row] { return draft().ticked.at(row); },
-                                            [this, row](bool on) { tickReview(draft(), row, on); }});
+                                            [this, row](bool on) {
+                                                tickReview(draft(), row, on);
+                                                if (on)
+                                                    tickedByHand_.insert(row);
+                                                else
+                                                    tickedByHand_.erase(row);
+                                            }});
     tick->setObjectName(QString("DataCC%1").arg(row));
     layout->addWidget(field, 1);
     layout->addWidget(tick);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "project/envelope/graphic/envelope_review.h"
 #include "project/envelope/graphic/graphic_model.h"
@@ -37,6 +38,7 @@ private:
     int band_ = 1;
     QListWidget* bandList_ = nullptr;
     QList<CanvasView*> views_;
+    std::set<int> tickedByHand_;  ///< rows ticked by hand since the values were last shown
 };
 
 /// The views of the review, for a band from 1.

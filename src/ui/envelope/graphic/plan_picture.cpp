@@ -216,7 +216,9 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.fillRect(lotRect, QColor(250, 252, 248));
     // The drawn grid on whole metres from the lot's west and south edges, every `Lot_GridDrawThick`-th line
     // thick, with the west and south borders thick unless thick lines are switched off altogether. A
-    // spacing that rounds to no metre at all is drawn a metre apart rather than never ending.
+    // spacing that rounds to no metre at all is drawn a metre apart rather than never ending, and no more
+    // than 10 000 lines are drawn, so that a lot of a million kilometres does not hold the drawing up for
+    // hours.
     if (lot.Lot_GridDraw > 0) {
         const double step = std::max(1.0, std::nearbyint(static_cast<double>(lot.Lot_GridDraw)));
         const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / step);
@@ -244,9 +246,10 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(arrow);
-    // The "N" in points twice the arrow's size in metres, under the shaft, where it does not cross it.
+    // The "N" in points twice the arrow's size in metres, under the shaft, where it does not cross it. A lot
+    // of kilometres would ask for a letter of thousands of points, which is held at 200.
     QFont letter = painter.font();
-    letter.setPointSizeF(std::clamp(2 * s, 1.0, 200.0));
+    if (s > 0) letter.setPointSizeF(std::min(2 * s, 200.0));
     painter.setFont(letter);
     const QSizeF box = QFontMetricsF(letter).size(0, "N");
     painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-box.width() / 2, 2), box),

@@ -117,6 +117,7 @@ void MainMenu::addFileMenu(Menu file) {
             if (newProject(&window_, workspace_, building)) {
                 ExchangeSession& session = ExchangeSession::of(window_, workspace_);
                 session.ExportSettings = ExchangeSession::defaultExportSettings;
+                session.resultsQuick = session.ExportSettings[6] == 1;  // the results' mark follows
                 session.curves.scopes[0] = true;  // the year's data; the other scopes stay as they were
                 // The office and the school leave the co-run's seventh time zone as it was.
                 startCoRunAfresh(CoRunSession::of(window_, workspace_).layout,

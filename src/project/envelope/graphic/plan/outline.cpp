@@ -91,7 +91,7 @@ std::vector<std::pair<int, int>> outlineLines(Plan& plan, const std::vector<bool
     for (int i = 1; i <= plan.StreckNr; ++i) {
         const LineClass& line = plan.Streck(i);
         const int own = plan.bodyOfLine(i);
-        if (line.free || line.P1 == line.P2 || line.Length < 1e-6 || !chosenBody(chosen, own)) continue;
+        if (line.free || !chosenBody(chosen, own)) continue;
         bool inner = false;
         for (int n = 1; n <= plan.cubeNr() && !inner; ++n)
             inner = n != own && chosenBody(chosen, n) && insideWalls(plan, n, line.Xcenter, line.Ycenter);
@@ -125,22 +125,20 @@ void SetInOrOutOnAllLinesSurr(Plan& plan, const StoreyBands& bands, int band) {
     markOutline(plan, bodiesOfBand(plan, bands, band));
 }
 
-std::vector<Polynomclass> CreatePolygons(Plan& plan) {
-    std::vector<Polynomclass> polygons;
-    for (int start = 1; start <= plan.StreckNr; ++start) {
-        LineClass& first = plan.Streck(start);
-        if (first.Used < 1) continue;
-        Polynomclass polygon;
-        --first.Used;
-        first.UsedSec = 1;
-        polygon.Streck.push_back(static_cast<std::int16_t>(start));
-        polygon.Punkt = {first.P1, first.P2};
+std::vector<Polynomclass> CreatePolygons(Plan& plan, const std::vector<bool>& chosen) {
+    const auto ofTheBand = [&](int i) { return chosenBody(chosen, plan.bodyOfLine(i)); };
+    // Extends the polygon from the line at its start until no marked line of the band goes on from its last
+    // corner. One that does not close is closed by a line of the band that joins its first and last corners,
+    // whatever that line's marks.
+    const auto extend = [&](Polynomclass& polygon) {
+        const int first = polygon.Punkt.front();
+        int next = polygon.Punkt.back();
         // Each step takes up one marked line, so the walk ends.
-        for (int next = first.P2; next != first.P1;) {
+        while (next != first) {
             int found = 0;
             for (int i = 1; i <= plan.StreckNr && found == 0; ++i) {
                 const LineClass& line = plan.Streck(i);
-                if (line.Used > 0 && (line.P1 == next || line.P2 == next)) found = i;
+                if (line.Used > 0 && (line.P1 == next || line.P2 == next) && ofTheBand(i)) found = i;
             }
             if (found == 0) break;
             LineClass& line = plan.Streck(found);
@@ -148,10 +146,35 @@ std::vector<Polynomclass> CreatePolygons(Plan& plan) {
             line.UsedSec = 1;
             polygon.Streck.push_back(static_cast<std::int16_t>(found));
             next = line.P1 == next ? line.P2 : line.P1;
-            if (next != first.P1) polygon.Punkt.push_back(static_cast<std::int16_t>(next));
+            if (next != first) polygon.Punkt.push_back(static_cast<std::int16_t>(next));
         }
-        polygons.push_back(std::move(polygon));
-    }
+        if (next == first) return;
+        for (int i = 1; i <= plan.StreckNr; ++i)
+            if (!plan.Streck(i).free && ofTheBand(i) && SameAsP(plan.Streck(i), first, next)) {
+                polygon.Streck.push_back(static_cast<std::int16_t>(i));
+                return;
+            }
+    };
+    const auto startAt = [&](int i, bool firstOfAll) {
+        LineClass& line = plan.Streck(i);
+        Polynomclass polygon;
+        --line.Used;
+        if (firstOfAll) line.UsedSec = 1;
+        polygon.Streck.push_back(static_cast<std::int16_t>(i));
+        polygon.Punkt = {line.P1, line.P2};
+        extend(polygon);
+        return polygon;
+    };
+
+    std::vector<Polynomclass> polygons;
+    // The first starts at the first marked line of the band; with none there is no outline.
+    int start = 1;
+    while (start <= plan.StreckNr && !(plan.Streck(start).Used > 0 && ofTheBand(start))) ++start;
+    if (start > plan.StreckNr) return polygons;
+    polygons.push_back(startAt(start, true));
+    // Every line still marked once starts another.
+    for (int i = 1, count = plan.StreckNr; i <= count; ++i)
+        if (plan.Streck(i).Used == 1) polygons.push_back(startAt(i, false));
     return polygons;
 }
 
@@ -211,7 +234,7 @@ BandFigures bandFigures(Plan& plan, const StoreyBands& bands, int band) {
     for (int i = 1; i <= plan.StreckNr; ++i)
         if (plan.Streck(i).Used > 0) figures.outlineLength += plan.Streck(i).Length;
     figures.wallArea = figures.outlineLength * bands.height(band);
-    figures.polygons = CreatePolygons(plan);
+    figures.polygons = CreatePolygons(plan, chosen);
     return figures;
 }
 

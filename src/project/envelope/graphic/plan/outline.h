@@ -39,8 +39,9 @@ struct Polynomclass {
     std::vector<std::int16_t> Punkt;
     std::vector<std::int16_t> Streck;
 };
-/// Joins the marked lines end to end into closed outlines, one for each separate outline.
-std::vector<Polynomclass> CreatePolygons(Plan& plan);
+/// Joins the marked lines of the chosen bodies end to end into closed outlines, one for each separate
+/// outline.
+std::vector<Polynomclass> CreatePolygons(Plan& plan, const std::vector<bool>& chosen);
 
 /// Plan area of the union of the chosen bodies, m²; the plan's lines must have been cut at each other.
 double unionArea(Plan& plan, const std::vector<bool>& chosen);
