@@ -184,7 +184,7 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     const NumberOptions temperature{.unit = "°C"};
     const NumberOptions highestTemperature{.unit = "°C", .applyOnLeave = true};
     const auto field = [&](DayPart part, PerDayPart<float> SetPoints::*temps, const QString& name,
-                           bool wrongIf(const PartDisorder&)) {
+                           bool PartDisorder::*wrong) {
         Bound<double> value{[=] { return (points().*temps)(part); },
                             [=](double typed) {
                                 (points().*temps)(part) = static_cast<float>(typed);
@@ -197,8 +197,14 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         box->setObjectName(name + (part == Day ? "_Day" : "_Night") + suffix);
         if (temps != &SetPoints::Lv_MinTillatenTemp) bindings().showIf(box, cooled(part));
         bindings().watch(
-            box, [=] { box->setStyleSheet(wrongIf(disorderIn(points(), part)) ? "background: red" : ""); });
+            box, [=] { box->setStyleSheet(disorderIn(points(), part).*wrong ? "background: red" : ""); });
         return box;
+    };
+    // A row of the day's box and the night's, in °C.
+    const auto temperatures = [&](int caption, PerDayPart<float> SetPoints::*temps, const QString& name,
+                                  bool PartDisorder::*wrong) {
+        return form.cells(Strings(caption),
+                          {field(Day, temps, name, wrong), field(Night, temps, name, wrong)}, "[°C]");
     };
     const auto demand = [&](DayPart part, const QString& name) {
         QCheckBox* box = bindings().check(part == Day ? Strings(30400) : Strings(30401),  // Cooling demand …
@@ -215,12 +221,7 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     // they are left out.
     form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
-    Row lowestRow = form.cells(Strings(3339),
-                               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                                      [](const PartDisorder& d) { return d.lowest; }),
-                                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
-                                      [](const PartDisorder& d) { return d.lowest; })},
-                               "[°C]");
+    Row lowestRow = temperatures(3339, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest", &PartDisorder::lowest);
     lowestRow.caption()->setToolTip(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
     // Air that no coil can cool has no demand.
@@ -228,22 +229,13 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
-    Row setPointRow = form.cells(
-        Strings(3526),
-        {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet", [](const PartDisorder& d) { return d.setPoint; }),
-         field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
-               [](const PartDisorder& d) { return d.setPoint; })},
-        "[°C]");
+    Row setPointRow = temperatures(3526, &SetPoints::Lv_BörTemp, "Temp_CoolSet", &PartDisorder::setPoint);
     setPointRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3380));  // Cooling starts at this …
     // The demand boxes stand between the set-point and the highest temperature.
     form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
-    Row highestRow = form.cells(Strings(3525),
-                                {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                                       [](const PartDisorder& d) { return d.highest; }),
-                                 field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
-                                       [](const PartDisorder& d) { return d.highest; })},
-                                "[°C]");
+    Row highestRow =
+        temperatures(3525, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest", &PartDisorder::highest);
     // The cooling is sized so that this temperature is not exceeded.
     highestRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3146));
     form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C
