@@ -26,6 +26,19 @@ float highestByDay(const Project& project) {
     return project.control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(Day);
 }
 
+/// Types a cooling power, starts the search for the highest indoor temperature and waits for it to end with a
+/// temperature found.
+CoolingPowerDialog& searchWith(QDialog& dialog, const QString& power) {
+    type(dialog, "kylmask", power);
+    click(dialog, "opt1");
+    auto& search = static_cast<CoolingPowerDialog&>(dialog);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (search.searching() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(search.found());
+    return search;
+}
+
 }  // namespace
 
 TEST(CoolingPowerSearch, EndsOnTheCoolestTenthWhereThePowerSuffices) {
@@ -104,15 +117,7 @@ TEST(CoolingPowerSearch, OkCommitsTheTemperatureFoundAndCancelNothing) {
     cooledOffice(workspace);
     const Project before = workspace.project();
     const auto searchFor = [&](const QString& power) {
-        return [power](QDialog& dialog) {
-            type(dialog, "kylmask", power);
-            click(dialog, "opt1");
-            auto& search = static_cast<CoolingPowerDialog&>(dialog);
-            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-            while (search.searching() && std::chrono::steady_clock::now() < until)
-                QApplication::processEvents(QEventLoop::AllEvents, 20);
-            ASSERT_TRUE(search.found());
-        };
+        return [power](QDialog& dialog) { searchWith(dialog, power); };
     };
     {
         // Too little power for any temperature up to 50 °C in this office: the search stops and says so.
@@ -156,12 +161,7 @@ TEST(CoolingPowerSearch, OkBeforeAnySearchAndCancelAfterOneLeaveTheProject) {
     EXPECT_EQ(workspace.project(), before);
     User user;
     user.inDialog(cancelled([needed](QDialog& dialog) {
-        type(dialog, "kylmask", QString::number(needed, 'g', 9));
-        click(dialog, "opt1");
-        auto& search = static_cast<CoolingPowerDialog&>(dialog);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (search.searching() && std::chrono::steady_clock::now() < until)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        const CoolingPowerDialog& search = searchWith(dialog, QString::number(needed, 'g', 9));
         ASSERT_TRUE(search.found());
         EXPECT_EQ(search.found()->project.control(DayType::Workday).flows.Bl_UserFlowSel,
                   DesignFlowChoice::Computed);
