@@ -56,7 +56,8 @@ TEST(ReportExpressions, FollowTheirGrammar) {
                                            {u"LOG(0)"_s, u"Error"_s},   {u"EXP(0)"_s, u"1"_s},
                                            {u"SQR(2,25)"_s, u"1,5"_s},  {u"1+SQR(4)"_s, u"3"_s},
                                            {u"3)+2"_s, u"5"_s},         {u""_s, u""_s},
-                                           {u"007"_s, u"007"_s},        {u" 5 "_s, u"5"_s}})
+                                           {u"007"_s, u"007"_s},        {u" 5 "_s, u"5"_s},
+                                           {u"+-3"_s, u"-3"_s}})
         EXPECT_EQ(e.values.ValueOfDataString(c.expression), c.value) << c.expression.toStdString();
     EXPECT_TRUE(e.messages.told.isEmpty());
 
