@@ -42,6 +42,9 @@ struct ReportSession {
     } variablePanel;
     /// The chart last drawn for the report, made anew each time the window is shown.
     Chart chart;
+    /// The text file that "Print all" writes every variable to: "av.txt" in the root of the system drive,
+    /// as this system reaches it.
+    QString variableDumpPath;
 };
 
 class QWidget;
