@@ -161,7 +161,7 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     open(dialog, "edit1", confirmed([](QDialog& group) { type(group, "size", "7"); }));
     EXPECT_EQ(groups[34].size, 7);
     // The list is filled again with no group chosen, and Delete waits for a choice.
-    EXPECT_FALSE(control(dialog, "delete1").isVisible());
+    EXPECT_TRUE(control(dialog, "delete1").isHidden());
     EXPECT_EQ(list.currentItem(), nullptr);
     chooseRow(dialog, "groups1", 34);
     {
