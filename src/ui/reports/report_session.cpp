@@ -4,7 +4,6 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "platform/drives.h"
 #include "platform/paths.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
@@ -12,7 +11,9 @@
 using namespace Qt::StringLiterals;
 
 ReportSession::ReportSession(Workspace& workspace)
-    : workspace(workspace), diagramName(Strings(31800)), variableDumpPath(reachableFolder(u"C:\\av.txt"_s)) {
+    : workspace(workspace),
+      diagramName(Strings(31800)),
+      variableDumpPath(resolvePath(documentsFolder(), u"av.txt"_s)) {
     catalogue.sources().freeText = [this](int n) {
         return n >= 1 && n <= int(definition.freeTexts.size()) ? definition.freeTexts[n - 1].text : QString();
     };

@@ -42,8 +42,8 @@ struct ReportSession {
     } variablePanel;
     /// The chart last drawn for the report, made anew each time the window is shown.
     Chart chart;
-    /// The text file that "Print all" writes every variable to: "av.txt" in the root of the system drive,
-    /// as this system reaches it.
+    /// The text file that "Print all" writes every variable to, the same each time: "av.txt" in the user's
+    /// documents. It was the root of the system drive, which is closed to users here.
     QString variableDumpPath;
 };
 

@@ -26,7 +26,7 @@
 #include "exchange/report_document.h"
 #include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
-#include "platform/drives.h"
+#include "platform/paths.h"
 #include "platform/text_files.h"
 #include "printing/chart_files/chart_definition.h"
 #include "project/library/libraries.h"
@@ -567,7 +567,7 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
 TEST(ReportVariableList, PrintAllWritesItsFileWithoutAskingAndTellsAFailure) {
     TestWorkspace workspace;
     auto session = shippedSession(workspace);
-    EXPECT_EQ(session->variableDumpPath, reachableFolder(u"C:\\av.txt"_s));  // the root of the system drive
+    EXPECT_EQ(session->variableDumpPath, resolvePath(documentsFolder(), u"av.txt"_s));
     session->variableDumpPath = freshFolder() + u"/av.txt"_s;
     VariableListDialog list(*session, nullptr);
     list.show();
