@@ -240,6 +240,9 @@ FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
 void FacadeListDialog::editSelected() {
     if (selected_ < 0) return;
     const int number = selected_ + 1;
+    // Every wall of the list is described by its figures (SetFromOldData gives each one SimpleData), so Change
+    // always opens the single facade window: a wall described by parts, and a window for its parts, which would
+    // have controls and no actions, cannot be reached, so neither is built.
     // Beside this list, which stays in use; the one open is brought forward as it stands. It opens on the
     // solar protection as this list holds it.
     auto opening = std::make_shared<Opening>(openingOf(workspace_));

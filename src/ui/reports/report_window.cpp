@@ -218,8 +218,7 @@ void ReportWindow::buildDefinitionPage() {
     grid->addWidget(diagramFrame, 2, 0);
     auto* side = new QVBoxLayout;
     auto* equations = new QPushButton(u"+"_s);
-    equations->setToolTip(Strings(30376));  // Equations
-    equations->setAccessibleName(Strings(30376));
+    equations->setAccessibleName(Strings(30376));  // Equations, for a screen reader; the button shows "+" only
     side->addWidget(equations);
     side->addStretch();
     grid->addLayout(side, 2, 1);
