@@ -31,7 +31,8 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     digits_ = int(stored > 0 ? Digits::Decimals : stored < 0 ? Digits::Significant : Digits::None);
     if (stored > 0) decimals_ = stored;
     if (stored < 0) significant_ = -stored;
-    // The rows follow the climate-control system of the zone file calculated last.
+    // The rows follow the climate-control system of the zone file calculated last, that of its working day:
+    // the program keeps no day type "being shown" between windows, each window holds its own.
     const CoRunLayout& ran = session.layout;
     const auto& lastZone = session.result->zones(ran.timeZones(), ran.areaZones());
     const Project& lastProject = lastZone && lastZone->project ? *lastZone->project : building_->project();
@@ -42,7 +43,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     addEntry(printMenu, Strings(3224), [this] { print(true); });   // for the whole building
     addEntry(Strings(48), [this] { copy(); });
     addEntry(Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
-    // The main window's own commands, under its captions
+    // The main window's own commands, about, settings and exit, under this window's captions
     const CoRunSession::MainCommands& main = session.mainCommands;
     // The economy of the building that the co-run calculated, not that of the open project's last run; its
     // inputs are the open project's, which keeps what OK confirms.
@@ -50,7 +51,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
         editEconomy(session_.workspace(), this, building_->run());
     });
     for (const auto& [caption, command] :
-         {std::pair{122, main.about}, std::pair{314, main.options}, std::pair{44, main.exit}})
+         {std::pair{312, main.about}, std::pair{314, main.options}, std::pair{210, main.exit}})
         if (command) addEntry(Strings(caption), [this, command] { command(this); });
     addEntry(Strings(7329), [this] { showSupply(); });      // Energy supply
     addEntry(Strings(7450), [this] { showRuleReport(); });  // Specific energy use
@@ -68,6 +69,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
     form().note(changeTime_);
 
+    // Filling the tables cannot fail (a figure that cannot be written reads "?"), so they have no error box.
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
                     {.set = [this]() -> const ResultatClass& { return session_.result->RunResult; },
