@@ -96,7 +96,8 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                    {Digits::Decimals, Strings(7470)},
                    {Digits::Significant, Strings(7471)}});
     // The number of decimals or of significant digits, each box open only with its own choice; the option
-    // before it names it.
+    // before it names it. A count is whole, and the program's number field holds it to 0..30: from 20 on a
+    // cell already reads "?".
     const auto digitBox = [&](double& count, Digits kind) {
         digits
             .number({},
