@@ -190,6 +190,7 @@ bool showVisibleCoRunRuleReport() {
     return false;
 }
 
+// The window ends by its close box, OK or Cancel, or by a new co-run: there is no other way out to tell of.
 void CoRunResultWindow::newRun() {
     close();
     QTimer::singleShot(0, &session_, [session = &session_] { session->edit(); });
