@@ -37,7 +37,8 @@ void printHorizon(PrintJob& job, const ShadingFactor& horizon, float latitude, b
     updateShadingFactors(current, latitude);
     PageFlow flow(job, {.title = horizon.Name});
     // Under the title, only the table of parts, the diagram and the factors. They follow one another down the
-    // page, so that a long table pushes the diagram down, or onto the next page, and is never printed over it.
+    // page, so that a long table pushes the diagram down, or onto the next page, and is never printed over
+    // it.
     addParts(flow, current);
     flow.drawing([&](const Canvas& canvas) { drawHorizonDiagram(canvas, current, latitude, coarse); }, 8);
     flow.drawing([&](const Canvas& canvas) { drawShadingFactors(canvas, current); }, 6);

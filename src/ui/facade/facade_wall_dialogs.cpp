@@ -209,8 +209,8 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
 WallPartsDialog::WallPartsDialog(QWidget* parent)
     : Dialog(Strings(32291) /* Wall parts */, parent, Buttons::None) {
     setObjectName("WallParts");
-    form().text(Strings(32516), name_).named("Namn_Text");                // Name
-    form().text(Strings(32292), parts_).named("NrOfFacadeParts");         // Number of parts
+    form().text(Strings(32516), name_).named("Namn_Text");         // Name
+    form().text(Strings(32292), parts_).named("NrOfFacadeParts");  // Number of parts
     form().add(listBox(boundList(bindings(), {{}}, QList<QStringList>{}, chosen_))).named("Facade_List");
     form().text(Strings(32293), angle_).named("Text1");  // Angle
     for (const auto& [caption, name] : {std::pair{Strings(32495), "FacadePart_Add"},
@@ -256,8 +256,8 @@ FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
 void FacadeListDialog::editSelected() {
     if (selected_ < 0) return;
     const int number = selected_ + 1;
-    // A wall described by parts opens the window of its parts. The walls of the list are all described by their
-    // figures (SetFromOldData), so Change opens the single facade window.
+    // A wall described by parts opens the window of its parts. The walls of the list are all described by
+    // their figures (SetFromOldData), so Change opens the single facade window.
     if (!walls_.Wall(number).SimpleData) {
         showBeside<WallPartsDialog>(
             this,

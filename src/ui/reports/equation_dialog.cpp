@@ -68,8 +68,8 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     sort_->setObjectName(u"Sorttext"_s);
     result_ = new QLineEdit;
     result_->setReadOnly(true);
-    auto* nameLabel = new QLabel(Strings(30837));      // Name
-    auto* resultLabel = new QLabel(Strings(30840));    // Result =
+    auto* nameLabel = new QLabel(Strings(30837));    // Name
+    auto* resultLabel = new QLabel(Strings(30840));  // Result =
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(name_, 0, 1);
     grid->addWidget(expression_, 1, 1);

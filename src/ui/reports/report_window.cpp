@@ -218,7 +218,8 @@ void ReportWindow::buildDefinitionPage() {
     grid->addWidget(diagramFrame, 2, 0);
     auto* side = new QVBoxLayout;
     auto* equations = new QPushButton(u"+"_s);
-    equations->setAccessibleName(Strings(30376));  // Equations, for a screen reader; the button shows "+" only
+    // The button shows "+" only; a screen reader names it.
+    equations->setAccessibleName(Strings(30376));  // Equations
     side->addWidget(equations);
     side->addStretch();
     grid->addLayout(side, 2, 1);

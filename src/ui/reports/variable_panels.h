@@ -111,6 +111,6 @@ private:
     QList<QWidget*> equationOnly_;  ///< the fields but the unit, hidden while there is no equation
     QList<QWidget*> controls_;      ///< the buttons and Ok, under the cover with it
     QWidget* empty_;                ///< says that there is no equation, and adds the first
-    QPushButton* insert_;          ///< offered once an expression is being written
-    WindowConnection focusWatch_;  ///< last, so that it is cut first
+    QPushButton* insert_;           ///< offered once an expression is being written
+    WindowConnection focusWatch_;   ///< last, so that it is cut first
 };

@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/texts.h"
 #include "platform/files.h"
@@ -318,8 +318,9 @@ TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
          }));
 }
 
-// The printout's captions are Swedish in every language, a caption for each column and "Vinkel" under the start
-// and the stop; a table longer than the room above the diagram pushes the diagram down, never under its rows.
+// The printout's captions are Swedish in every language, a caption for each column and "Vinkel" under the
+// start and the stop; a table longer than the room above the diagram pushes the diagram down, never under its
+// rows.
 TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     const InEnglish english;
     TestWorkspace workspace;
@@ -327,7 +328,8 @@ TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     horizon.reset();
     horizon.Name = QStringLiteral("Stadsdel");
     for (int n = 1; n <= 30; ++n)
-        horizon.AddPart({1, n == 30 ? QStringLiteral("Sista") : QStringLiteral("Hus"), -100, -40, 20, 35, 5, 5, 0.9F, 0.9F, 0.3F, 0.3F});
+        horizon.AddPart({1, n == 30 ? QStringLiteral("Sista") : QStringLiteral("Hus"), -100, -40, 20, 35, 5,
+                         5, 0.9F, 0.9F, 0.3F, 0.3F});
     const QList<PrintedWord> words =
         printedWords(workspace, [&](PrintJob& job) { printHorizon(job, horizon, 59.3F, false); });
     const auto count = [&words](const QString& text) {
@@ -339,7 +341,8 @@ TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     EXPECT_GE(count(QStringLiteral("Högvinkel")), 2);
     EXPECT_GE(count(QStringLiteral("Öster")), 2);  // "Direkt Öster faktor", "Diffus Öster faktor"
     EXPECT_EQ(count(QStringLiteral("Österl")), 0);
-    const auto last = std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == QStringLiteral("Sista"); });
+    const auto last =
+        std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == QStringLiteral("Sista"); });
     // The diagram's axis caption
     const QString azimuth = Strings(21215).split(' ').first();
     const auto axis = std::ranges::find_if(words, [&](const PrintedWord& w) { return w.text == azimuth; });

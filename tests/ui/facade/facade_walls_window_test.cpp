@@ -170,8 +170,9 @@ TEST(FacadeListWindow, AWallOfPartsOpensTheWindowOfItsParts) {
     EXPECT_EQ(parts->wallNumber, 4);
     EXPECT_FALSE(parts->isModal());
     EXPECT_EQ(parts->windowTitle(), "Väggdelar");
-    EXPECT_THAT(captionsIn(*parts), testing::IsSupersetOf({"Namn", "Antal delar", "Vinkel ", "Lägg till", "Ta bort",
-                                                          "Ändra", "Ändra till enkel vägg", "Ok", "Avbryt"}));
+    EXPECT_THAT(captionsIn(*parts),
+                testing::IsSupersetOf({"Namn", "Antal delar", "Vinkel ", "Lägg till", "Ta bort", "Ändra",
+                                       "Ändra till enkel vägg", "Ok", "Avbryt"}));
     EXPECT_EQ(control<QLineEdit>(*parts, "NrOfFacadeParts").text(), "NrOfFacades");
     for (const char* button : {"FacadePart_Add", "FacadePart_Remove", "FacadePart_Edit", "ComplexWall", "Ok"})
         click(*parts, button);

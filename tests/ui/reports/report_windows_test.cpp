@@ -710,7 +710,7 @@ TEST(ReportEquations, EachOpeningShowsTheFirstOrNoEquation) {
         EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // Add an equation
         EXPECT_FALSE(control(dialog, u"VaiableDef"_s).isVisible());
         EXPECT_TRUE(control(dialog, u"Sorttext"_s).isVisible());  // the unit and its caption stay
-        click(dialog, Strings(30945));  // Add
+        click(dialog, Strings(30945));                            // Add
         EXPECT_TRUE(control(dialog, u"AddAPar"_s).isVisible());
         session->definition.variables.clear();
         bool listed = false;  // the list opens also with no name to offer
