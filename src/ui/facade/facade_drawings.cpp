@@ -42,7 +42,7 @@ void layOut(const Holder& holder, const QRectF& box, LayerPath path, float lowLo
                 const float logLambda =
                     layer->Lambda > 0 ? static_cast<float>(std::log(layer->Lambda) + 4) : lowLog;
                 const float v = std::clamp((logLambda - lowLog) * 255 / (highLog - lowLog), 0.0F, 255.0F);
-                const int level = 255 - roundToInt(v);
+                const int level = sectionTint(v);
                 colour = QColor(255, level, level);
             }
             LayerPath here = path;
@@ -59,6 +59,8 @@ void layOut(const Holder& holder, const QRectF& box, LayerPath path, float lowLo
 float logBound(float lambda) { return lambda > 0.001F ? static_cast<float>(std::log(lambda) + 4) : 4; }
 
 }  // namespace
+
+int sectionTint(float v) { return roundToInt(255.0F - v); }
 
 QColor treeColour(std::int32_t colour) {
     return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);

@@ -57,6 +57,9 @@ struct SectionBox {
 /// The section of `construction` in `outline`: strips one above the other by their shares, layers side by
 /// side by their thickness, and each divided layer divided again. With `ownColours` the layers' colours,
 /// else white for the best insulating material through red for the worst, on a logarithmic scale.
+/// The green and blue of a section box at conductivity level `v` (0 white to 255 red): 255 − v to the nearest
+/// whole number, halves to the even one.
+int sectionTint(float v);
 std::vector<SectionBox> sectionBoxes(const W_Element_Construction& construction, const QRectF& outline,
                                      bool ownColours);
 /// The layer at `path`, or null where the path leads nowhere.

@@ -155,6 +155,34 @@ TEST(FacadeListWindow, AWallIsOpenedByChangeOnly) {
     EXPECT_EQ(control<QLineEdit>(list, "NrOfFacades").text(), "4");
 }
 
+// A wall described by parts opens the window of its parts beside the list, in Swedish, with its controls and
+// no actions; a wall described by its figures opens the single facade window.
+TEST(FacadeListWindow, AWallOfPartsOpensTheWindowOfItsParts) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    FacadeListDialog list(workspace, nullptr);
+    list.show();
+    list.walls().Wall(4).SimpleData = false;
+    click(list, "Facade_Edit");
+    auto* parts = shownWindow<WallPartsDialog>(&list);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->wallNumber, 4);
+    EXPECT_FALSE(parts->isModal());
+    EXPECT_EQ(parts->windowTitle(), "Väggdelar");
+    EXPECT_THAT(captionsIn(*parts),
+                testing::IsSupersetOf({"Namn", "Antal delar", "Vinkel ", "Lägg till", "Ta bort", "Ändra",
+                                       "Ändra till enkel vägg", "Ok", "Avbryt"}));
+    EXPECT_EQ(control<QLineEdit>(*parts, "NrOfFacadeParts").text(), "NrOfFacades");
+    for (const char* button : {"FacadePart_Add", "FacadePart_Remove", "FacadePart_Edit", "ComplexWall", "Ok"})
+        click(*parts, button);
+    EXPECT_TRUE(parts->isVisible());
+    for (const QDialog* opened : list.findChildren<QDialog*>())
+        EXPECT_EQ(dynamic_cast<const SingleFacadeDialog*>(opened), nullptr);
+    EXPECT_EQ(workspace.project(), before);
+    parts->close();
+}
+
 // Commands that have nothing to do yet stand in their windows, in Swedish, and change nothing.
 TEST(FacadeWallWindows, CommandsWithoutAnActionStandInSwedish) {
     const InEnglish english;

@@ -150,6 +150,9 @@ TEST(ConstructionWindow, TheSectionDividesByShareAndThickness) {
     EXPECT_EQ(insulation[2].colour, QColor(255, 98, 98));
     EXPECT_EQ(insulation[3].colour, QColor(255, 255, 255));
     EXPECT_EQ(insulation[5].colour, QColor(255, 0, 0));
+    // A level halfway between two rounds 255 − v to the even one: 2.5 gives 252, 3.5 gives 252 too.
+    for (const auto& [level, tint] : {std::pair{2.5F, 252}, {3.5F, 252}, {0.5F, 254}, {254.5F, 0}})
+        EXPECT_EQ(sectionTint(level), tint) << level;
 
     // Drawn 240 px square, the layers abut without a line between them, and the outline is black
     // wherever no layer covers it.
