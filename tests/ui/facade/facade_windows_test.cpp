@@ -465,6 +465,13 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
         site = std::make_shared<const SVEBY16_ClimateClass>(hours);
         window.refresh();
         EXPECT_GT(numberIn(shownText(window, "ResText6")), 0) << "the year loaded meanwhile";
+        const auto meanWind = [&window] {
+            return numberIn(shownText(window, "Label2").section(Strings(30206).section(' ', 0, -3), 1));
+        };
+        EXPECT_EQ(meanWind(), 0) << "the mean wind of the opening";
+        // A choice of list loads the window again: 365 sunlit hours of 5 m/s over a count from 1.
+        click(window, Strings(30197));
+        EXPECT_DOUBLE_EQ(meanWind(), 4.99);
         EXPECT_NE(qobject_cast<QLineEdit*>(&control(window, "ResText0")), nullptr) << "results in boxes";
     }
 
