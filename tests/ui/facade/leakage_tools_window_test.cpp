@@ -48,6 +48,14 @@ TEST(LeakageVariationWindow, ItsTextsStaySwedishAndTheDiagramLabelsItsLines) {
     for (const char* caption : {"Utetemperatur", "Innetemperatur", "Omsättning", "Värden för byggnaden blir",
                                 "Luftläckage i byggnads stommen uttryckt i [oms/tim]", "Ok", "Avbryt"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
+    // Each measurement in a row, the second below the first.
+    const auto at = [&dialog](const QString& name) { return control(dialog, name).mapTo(&dialog, QPoint()); };
+    for (const char* measurement : {"first", "second"}) {
+        EXPECT_EQ(at(QString(measurement) + "Outdoor").y(), at(QString(measurement) + "AirChanges").y()) << measurement;
+        EXPECT_LT(at(QString(measurement) + "Outdoor").x(), at(QString(measurement) + "Indoor").x()) << measurement;
+        EXPECT_LT(at(QString(measurement) + "Indoor").x(), at(QString(measurement) + "AirChanges").x()) << measurement;
+    }
+    EXPECT_GT(at("secondOutdoor").y(), at("firstAirChanges").y());
 
     // The grid at 0.2, 0.3 and 0.4 and the base line at 0.277, each labelled with four digits.
     QBuffer svg;
