@@ -87,6 +87,21 @@ TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
     EXPECT_EQ(elementFault(given), "");
 }
 
+// The wall takes the element's colour when the figure is first coloured, and keeps it.
+TEST(FacadeElementWindow, TheWallKeepsTheColourItWasOnceGiven) {
+    FacadeElementDialog dialog(elementOf(18, 0, 0), "Element 1", {}, nullptr);
+    dialog.show();
+    QWidget& wall = control(dialog, "WallFig");
+    const auto wallColour = [&wall] { return wall.grab().toImage().pixelColor(4, 4); };  // top left
+    EXPECT_EQ(wallColour(), wall.palette().color(QPalette::Button)) << "no opening: not coloured yet";
+    dialog.draft().values.FönsterArea = 1;
+    dialog.refresh();
+    EXPECT_EQ(wallColour(), QColor(128, 64, 64));  // 4210816
+    dialog.draft().values.FönsterArea = 0;
+    dialog.refresh();
+    EXPECT_EQ(wallColour(), QColor(128, 64, 64)) << "no opening again";
+}
+
 // The figure's column, in twips: a press finds the window or door box over the wall, else the wall.
 TEST(FacadeElementWindow, APressOnTheFigureFindsTheOpeningOrTheWall) {
     W_Element inputByLayers = elementOf(18.354F, 1, 0);
