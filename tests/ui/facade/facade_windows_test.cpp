@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
 #include "climate/hourly_file.h"
 #include "climate/hourly_year.h"
@@ -393,6 +394,24 @@ TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
     click(dialog, "UpMove");
     click(dialog, "DownMove");
     EXPECT_EQ(dialog.draft(), shown) << "up and down move nothing";
+    EXPECT_FALSE(control(dialog, "Del_Command").isVisible()) << "removing a part is not offered";
+    // The moves stand round a circle of 855 twips (57 px), drawn behind them: its line shows between them.
+    QWidget& rose = control(dialog, "Shape1");
+    for (const char* move : {"UpMove", "DownMove"}) EXPECT_TRUE(rose.isAncestorOf(&control(dialog, move)));
+    const QImage drawn = rose.grab().toImage();
+    int open = 0, drawnDark = 0;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const double angle = degrees * 3.14159265 / 180;
+        const QPoint on = (QRectF(rose.rect()).center() + 28.5 * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+        if (rose.childAt(on)) continue;
+        ++open;
+        int darkest = 255;  // the line is one pixel wide, smoothed: its darkest pixel near the point
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) darkest = std::min(darkest, qGray(drawn.pixel(on + QPoint(dx, dy))));
+        drawnDark += darkest < 160;
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_EQ(drawnDark, open);
     chooseRow(dialog, "FasadSelection_List", 1);
     EXPECT_EQ(shownText(dialog, "ActIndex"), "1");
     type(dialog, "FasadType_Text", "Gavel");
