@@ -59,7 +59,7 @@ QString ShortTypeName(int code) {
 }
 
 QString facadeElementEntry(const W_Element& element) {
-    QString entry = element.Name + " " + ShortTypeName(element.FasadDelTyp);
+    QString entry = element.Name + " " + ShortTypeName(element.ElemetType);
     if (element.Enabled == 0) entry += " " + Strings(31535);  // (not in use!)
     return entry;
 }

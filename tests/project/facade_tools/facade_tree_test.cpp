@@ -7,6 +7,15 @@ TEST(FacadeTree, ANewTreeHasFourFacadesOfThreeElements) {
     EXPECT_EQ(defaults.Area, 18.354F);
     EXPECT_EQ(defaults.FönsterGlasPart, 90);
     EXPECT_EQ(defaults.FönsterGVal, 0.76F);
+    // Each level names its glass share and its kind in its own way.
+    const W_Element element;
+    EXPECT_EQ(element.ElemetType, 1);
+    EXPECT_EQ(element.findConstruction(0)->values.FönsterGlasDetail, 90);
+    EXPECT_EQ(element.findConstruction(0)->FasadDelTyp, 1);
+    EXPECT_EQ(W_Element_Construction_Details().values.FönsterGlasLayer, 90);
+    EXPECT_EQ(W_Element_Window().values.FönsterGlasLayer, 90);
+    EXPECT_EQ(W_Element_Port().values.FönsterGlasLayer, 90);
+    EXPECT_EQ(W_Element_Part().ElemetType, 1);
     W_Facades tree;
     const char* names[] = {"SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade"};
     for (int f = 0; f < 4; ++f) {
