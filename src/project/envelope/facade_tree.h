@@ -185,6 +185,8 @@ struct W_Layer {
     /// The strip in slot `index`, made as "Del nr n" where the slot is empty.
     W_Element_Construction_Details& Detail(int index);
     const W_Element_Construction_Details* findDetail(int index) const { return Detail_.find(index); }
+    /// Puts `detail` into slot `index`, once reading the slot has made a strip where it was empty.
+    void setDetail(int index, W_Element_Construction_Details detail);
     /// A new strip "Del nr n" in slot `index`; −1 appends one.
     void NewDetail(int index);
     /// Takes the figures of `source` but keeps its own heat capacity and colour; with `MotherSet` also a copy
@@ -205,6 +207,7 @@ struct W_Element_Construction : W_ConstructionNode {
 
     W_Element_Construction_Details& Detail(int index);
     const W_Element_Construction_Details* findDetail(int index) const { return Detail_.find(index); }
+    void setDetail(int index, W_Element_Construction_Details detail);
     void NewDetail(int index);
     /// Takes the figures of `source` and gets the standard wall (not the source's strips).
     void CopyOf(const W_Element_Construction& source);
@@ -228,6 +231,7 @@ struct W_Element_Port : W_LayerNode {
     std::int16_t LayerNrOf = 0;
 
     W_Layer& Layer(int index);
+    void setLayer(int index, W_Layer layer);
     /// Takes the figures of `source`; its own layers stay.
     void CopyOf(const W_Element_Port& source) { CopyNodeOf(source); }
     bool operator==(const W_Element_Port&) const = default;
@@ -248,10 +252,15 @@ struct W_Element : W_ElementNode {
     W_Element_Port& Port(int index);
     const W_Element_Construction* findConstruction(int index) const { return Construction_.find(index); }
     const W_Element_Port* findPort(int index) const { return Port_.find(index); }
+    /// Each puts the child into slot `index`, once reading the slot has made one where it was empty.
+    void setConstruction(int index, W_Element_Construction construction);
+    void setWINDOWS(int index, W_Element_Window window);
+    void setPort(int index, W_Element_Port port);
     void NewConstruction(int index);
     void NewWindow(int index);
     void NewPort(int index);
-    /// A copy of `source` with everything it holds.
+    /// The figures of `source` with a copy of each of its counted constructions, windows and doors; the
+    /// places beyond the counts keep what they held.
     void CopyOf(const W_Element& source);
     bool operator==(const W_Element&) const = default;
 
@@ -317,6 +326,8 @@ struct W_Facades {
     W_Facades();
     W_Facade& Facade(int index);
     const W_Facade* findFacade(int index) const { return tree_->facades.find(index); }
+    /// Puts `facade` into slot `index`, once reading the slot has made a facade where it was empty.
+    void setFacade(int index, W_Facade facade);
     void CopyOf(const W_Facades& source);
     /// The layout of `W_Facade::Calc_MaxMin` over the facades' own rectangles.
     void Calc_MaxMin();
