@@ -31,7 +31,7 @@ QStringList bridgeSizeKinds(int kind) {
 ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent)
     : DraftDialog(Strings(32281) /* Thermal bridge type */, std::move(type), parent) {
     setObjectName("ThermalBridge_Types_Form");
-    setCaptions(Strings(23226), Strings(23227));               // Ok, Avbryt
+    setCaptions(Strings(23226), Strings(23227));             // Ok, Avbryt
     form().text(Strings(32516), name_).named("BridgeName");  // Name, kept by nothing
     form()
         .choice(

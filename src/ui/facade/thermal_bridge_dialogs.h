@@ -12,7 +12,7 @@ public:
     ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent);
 
 private:
-    QString name_ = "BridgeName";                                        ///< typed and kept by nothing
+    QString name_ = "BridgeName";                                         ///< typed and kept by nothing
     QString parameters_[3]{"Parameter_1", "Parameter_1", "Parameter_1"};  ///< kept by nothing
     bool resistanceShown_ = false;  ///< a size has been chosen, so the thermal resistance is shown
 };

@@ -402,12 +402,14 @@ TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
     int open = 0, drawnDark = 0;
     for (int degrees = 0; degrees < 360; degrees += 5) {
         const double angle = degrees * 3.14159265 / 180;
-        const QPoint on = (QRectF(rose.rect()).center() + 28.5 * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+        const QPoint on =
+            (QRectF(rose.rect()).center() + 28.5 * QPointF(std::cos(angle), std::sin(angle))).toPoint();
         if (rose.childAt(on)) continue;
         ++open;
         int darkest = 255;  // the line is one pixel wide, smoothed: its darkest pixel near the point
         for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) darkest = std::min(darkest, qGray(drawn.pixel(on + QPoint(dx, dy))));
+            for (int dy = -1; dy <= 1; ++dy)
+                darkest = std::min(darkest, qGray(drawn.pixel(on + QPoint(dx, dy))));
         drawnDark += darkest < 160;
     }
     EXPECT_GT(open, 0);

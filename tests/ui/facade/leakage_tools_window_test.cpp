@@ -52,9 +52,12 @@ TEST(LeakageVariationWindow, ItsTextsStaySwedishAndTheDiagramLabelsItsLines) {
     // Each measurement in a row, the second below the first.
     const auto at = [&dialog](const QString& name) { return control(dialog, name).mapTo(&dialog, QPoint()); };
     for (const char* measurement : {"first", "second"}) {
-        EXPECT_EQ(at(QString(measurement) + "Outdoor").y(), at(QString(measurement) + "AirChanges").y()) << measurement;
-        EXPECT_LT(at(QString(measurement) + "Outdoor").x(), at(QString(measurement) + "Indoor").x()) << measurement;
-        EXPECT_LT(at(QString(measurement) + "Indoor").x(), at(QString(measurement) + "AirChanges").x()) << measurement;
+        EXPECT_EQ(at(QString(measurement) + "Outdoor").y(), at(QString(measurement) + "AirChanges").y())
+            << measurement;
+        EXPECT_LT(at(QString(measurement) + "Outdoor").x(), at(QString(measurement) + "Indoor").x())
+            << measurement;
+        EXPECT_LT(at(QString(measurement) + "Indoor").x(), at(QString(measurement) + "AirChanges").x())
+            << measurement;
     }
     EXPECT_GT(at("secondOutdoor").y(), at("firstAirChanges").y());
 
@@ -134,8 +137,8 @@ TEST(WindPressureWindow, ThePlanShowsTheBuildingBetweenItsParts) {
         const QWidget& widget = control(dialog, name);
         return QRect(widget.mapTo(&dialog, QPoint()), widget.size());
     };
-    EXPECT_LT(at("factor1").right(), at("Building").left());   // left
-    EXPECT_GT(at("factor2").left(), at("Building").right());   // right
-    EXPECT_LT(at("factor3").bottom(), at("Building").top());   // top
-    EXPECT_GT(at("factor4").top(), at("Building").bottom());   // bottom
+    EXPECT_LT(at("factor1").right(), at("Building").left());  // left
+    EXPECT_GT(at("factor2").left(), at("Building").right());  // right
+    EXPECT_LT(at("factor3").bottom(), at("Building").top());  // top
+    EXPECT_GT(at("factor4").top(), at("Building").bottom());  // bottom
 }
