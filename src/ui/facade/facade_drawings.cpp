@@ -161,14 +161,13 @@ QString elementFault(const W_Element& element) {
     return {};
 }
 
-void drawElementFigure(const Canvas& canvas, const ElementFigure& figure) {
+void drawElementFigure(const Canvas& canvas, const ElementFigure& figure, const QColor& wallColour) {
     // The column in twips: 975 wide from 120, with the inner boxes 735 wide from 240.
     const Canvas column = canvas.scaled({.left = figureColumn.left(),
                                          .right = figureColumn.right(),
                                          .top = figureColumn.top(),
                                          .bottom = figureColumn.bottom()});
     if (!figure.wall) return;
-    const QColor wallColour = figure.coloured ? treeColour(4210816) : QColor(200, 200, 200);
     column.box({120, figure.wallTop, 975, figure.wallHeight}, {.colour = wallColour});
     if (figure.windowBand)
         column.box({120, figure.windowTop, 975, figure.windowHeight}, {.colour = Qt::white});

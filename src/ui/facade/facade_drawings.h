@@ -36,7 +36,11 @@ struct ElementFigure {
 ElementFigure elementFigure(const W_Element& element);
 /// What is wrong with the element's figures, the first fault only; empty when nothing is.
 QString elementFault(const W_Element& element);
-void drawElementFigure(const Canvas& canvas, const ElementFigure& figure);
+/// The figure with the wall in `wallColour`: the element's colour where the figure is or was once coloured,
+/// else the figure's own background.
+void drawElementFigure(const Canvas& canvas, const ElementFigure& figure, const QColor& wallColour);
+/// The wall's colour once the figure has been coloured.
+inline constexpr std::int32_t elementWallColour = 4210816;
 /// What a point of the figure (twips) lies on: a window or door box over the wall, the wall, or nothing.
 enum class FigurePart { None, Wall, Windows, Doors };
 FigurePart figurePartAt(const ElementFigure& figure, QPointF twips);

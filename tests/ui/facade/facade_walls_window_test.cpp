@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -223,18 +224,26 @@ TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
     EXPECT_TRUE(bridgeSizeKinds(0).isEmpty());
 }
 
-// A type is added to the set as its window opens, named as that window's OK names it.
+// A type is added to the set as its window opens; that window's OK brings back its kind, not a name.
 TEST(ThermalBridgeWindows, AddingATypeGivesTheSetANewTypeAtOnce) {
     ThermalBridges_Class set;
     SingleThermalBridgeDialog bridge(ThermalBridge_Class{}, set, nullptr);
     bridge.show();
     EXPECT_EQ(shownText(bridge, "NrOf"), "Text1");
+    auto& kinds = control<QComboBox>(bridge, "Combo1");
+    EXPECT_EQ(kinds.currentText(), "Combo1");
+    EXPECT_EQ(kinds.count(), 0) << "the set's types are not offered";
     open(bridge, "TB_AddCommand", cancelled([&set](QDialog&) { EXPECT_EQ(set.NrOfBridgeType(), 2); }));
     EXPECT_EQ(set.NrOfBridgeType(), 2) << "Avbryt leaves the new type";
-    open(bridge, "TB_AddCommand",
-         confirmed([](QDialog& kind) { type(kind, "BridgeName", "Balkongplatta"); }));
+    EXPECT_EQ(kinds.count(), 0);
+    open(bridge, "TB_AddCommand", confirmed([](QDialog& kind) {
+             EXPECT_EQ(shownText(kind, "BridgeName"), "BridgeName");
+             type(kind, "BridgeName", "Balkongplatta");
+             choose(kind, "BridgeType", 2);  // linear
+         }));
     ASSERT_EQ(set.NrOfBridgeType(), 3);
-    EXPECT_EQ(set.BridgeType(3).BridgeName, "Balkongplatta");
+    EXPECT_EQ(set.BridgeType(3).BridgeName, "") << "the typed name is read by nothing";
+    EXPECT_EQ(set.BridgeType(3).BridgeType, 2);
     EXPECT_EQ(set.BridgeType(1).BridgeName, "Stålregel");
 
     ThermalBridgeListDialog list(nullptr);
@@ -249,7 +258,25 @@ TEST(ThermalBridgeWindows, AKindNotYetChosenLeavesTheSizeListEmptyButOffered) {
     auto& sizes = control<QComboBox>(dialog, "SizeType");
     EXPECT_TRUE(sizes.isEnabled());
     EXPECT_EQ(sizes.count(), 0);
-    choose(dialog, "BridgeType", 2);  // linear
+    // The three parameters' places stand as they are until a size is chosen.
+    const auto shown = [&dialog](const QString& caption) {
+        int count = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            count += label->isVisible() && label->text() == caption;
+        return count;
+    };
+    EXPECT_EQ(shown("Parameter_1_Label"), 3);
+    EXPECT_EQ(shownText(dialog, "Parameter_1_Design0"), "Parameter_1");
+    EXPECT_EQ(shown(Strings(32287)), 0);  // the thermal resistance
+    choose(dialog, "BridgeType", 2);      // linear
     EXPECT_TRUE(sizes.isEnabled());
     EXPECT_EQ(sizes.count(), bridgeSizeKinds(2).size());
+    EXPECT_EQ(shown("Parameter_1_Label"), 3) << "a kind alone shows no parameter";
+    choose(dialog, "SizeType", 3);  // metres of bridge for the whole wall
+    EXPECT_EQ(shown(Strings(32287)), 1);
+    EXPECT_EQ(shown("Parameter_1_Label"), 0);
+    choose(dialog, "BridgeType", 1);  // point: no size chosen, and the resistance stays
+    EXPECT_EQ(sizes.currentIndex(), -1);
+    EXPECT_EQ(shown(Strings(32287)), 1);
+    EXPECT_EQ(shown("Parameter_1_Label"), 0);
 }
