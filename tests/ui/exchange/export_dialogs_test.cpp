@@ -562,6 +562,53 @@ TEST(CurveExportDialog, WithoutDetailedTemperaturesTheRememberedDaysGo) {
     EXPECT_TRUE(session.curves.scopes[0]);
 }
 
+// Without detailed temperatures the days' preview says so, then shows its headings over 365 empty days.
+TEST(CurveExportDialog, WithoutDetailedTemperaturesTheDaysPreviewShowsItsHeadingsAlone) {
+    struct NoDays : TestWorkspace {
+        ClimateClass own = [this] {
+            ClimateClass climate = TestWorkspace::climate();
+            climate.DetaljedTemp = nullptr;
+            return climate;
+        }();
+        const ClimateClass& climate() const override { return own; }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    session.curves.columns[0] = 3;
+    CurveExportDialog dialog(session, nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.findChild<QWidget*>("Omfang_1")->isEnabled());
+    User user;
+    user.acknowledges();
+    std::optional<DetailedDayMatrix> shown;
+    user.inDialog([&](QDialog& window) {
+        auto* day = dynamic_cast<ShowDetailedDay*>(&window);
+        ASSERT_TRUE(day);
+        shown = day->matrix();
+        window.reject();
+    });
+    click(dialog, "PreShow_1");
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(30271));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->XStop, 365);
+    EXPECT_EQ(shown->YStop, 3);  // the reference and one column, for the day and for the night
+    EXPECT_EQ(shown->HeaderTexts(0, 1), curveCatalogue(workspace.project()).value(1));
+    EXPECT_EQ(shown->DataValues(0, 1, 2), 0.f);
+}
+
+// The eight columns are numbered in turn, as the sixth one's wording numbers them, and Cancel keeps its key.
+TEST(CurveExportDialog, ItsColumnsAreNumberedInTurnAndCancelKeepsItsKey) {
+    Exchange exchange;
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
+    for (int column = 1; column <= 8; ++column)
+        EXPECT_EQ(groups.count(QString("Kolumn %1").arg(column)), 1) << column;
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), "&avbryt");
+}
+
 // Before a calculation, which the single export entry does not wait for, there is nothing to export or to
 // preview.
 TEST(CurveExportDialog, BeforeACalculationNothingIsOffered) {
@@ -587,7 +634,7 @@ TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) 
     const CurveChoice before = exchange.session.curves;
     dialog.findChild<QComboBox*>("Kolumnval_0")->setCurrentIndex(3);
     emit dialog.findChild<QComboBox*>("Kolumnval_0")->activated(3);
-    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(1002)));
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), Strings(1002));
     EXPECT_EQ(dialog.findChildren<QRadioButton*>(QRegularExpression("^ValAvTEck")).size(), 9);
     // Every preview is offered once a quantity is chosen; that of the days says so when there are none.
     for (int scope = 0; scope < 14; ++scope)
