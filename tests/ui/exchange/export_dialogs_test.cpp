@@ -52,6 +52,30 @@ struct Exchange {
     ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
 };
 
+// The input and curve exports hold the main window until they close; the other exports stand beside it.
+TEST(ExchangeSession, TheInputAndCurveExportsHoldTheMainWindowWhileOpen) {
+    Exchange exchange;
+    exchange.mainWindow.show();
+    exchange.session.openMenuSettings();
+    exchange.session.openInputExport();
+    exchange.session.openCurveExport();
+    const auto open = [&]<class Window>(Window*) {
+        for (QDialog* dialog : exchange.mainWindow.findChildren<QDialog*>())
+            if (auto* window = dynamic_cast<Window*>(dialog)) return window;
+        return static_cast<Window*>(nullptr);
+    };
+    auto* input = open(static_cast<InputExportDialog*>(nullptr));
+    auto* curves = open(static_cast<CurveExportDialog*>(nullptr));
+    auto* settings = open(static_cast<ExportMenuDialog*>(nullptr));
+    ASSERT_TRUE(input && curves && settings);
+    EXPECT_EQ(input->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(curves->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(settings->windowModality(), Qt::NonModal);
+    input->reject();
+    curves->reject();
+    settings->reject();
+}
+
 TEST(ExportTemplateDialog, ClearingABlockRenumbersAndCancelAsks) {
     Exchange exchange;
     ExportTemplateDialog dialog(exchange.session, nullptr);
