@@ -243,7 +243,15 @@ TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNo
                              "Data för en körning skrivs i ... ", "Lägg till körning", "Tidigare förlagor"})
         EXPECT_TRUE(texts.contains(QString(text))) << text;
     EXPECT_EQ(texts.count("Ordning"), 1 + exportBlockCount);  // over the blocks and on each tab
-    click(dialog, "Group_0");                                 // a change the program's template does not have
+    QAction* preview = nullptr;
+    for (QAction* entry : dialog.findChildren<QAction*>())
+        if (entry->text() == "Förhandsvisning") preview = entry;
+    ASSERT_TRUE(preview);
+    preview->trigger();
+    EXPECT_EQ(preview->text(), "Stäng förhandsvisning");
+    preview->trigger();
+    EXPECT_EQ(preview->text(), "Förhandsvisning");
+    click(dialog, "Group_0");  // a change the program's template does not have
     User user;                                                // a question would fail the test
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
