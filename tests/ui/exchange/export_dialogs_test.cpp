@@ -258,6 +258,27 @@ TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNo
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);
 }
 
+// However the template window closes, unchanged by Cancel or by its close box, the main menu's fast mark
+// is set from the template's fast run, whatever set it before.
+TEST(ExportTemplateDialog, EveryCloseSetsTheFastMarkFromTheTemplate) {
+    Exchange exchange;
+    for (const bool closeBox : {false, true}) {
+        for (const std::int16_t fast : {0, 1}) {
+            SCOPED_TRACE(QString("close box %1, fast run %2").arg(closeBox).arg(fast).toStdString());
+            exchange.session.exportTemplate.FastRun = fast;
+            exchange.session.resultsQuick = fast == 0;  // as the settings dialog left it
+            ExportTemplateDialog dialog(exchange.session, nullptr);
+            dialog.show();
+            if (closeBox)
+                dialog.close();
+            else
+                dialog.reject();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(exchange.session.resultsQuick, fast == 1);
+        }
+    }
+}
+
 // After a change the tab of the item last clicked is current again, or the first chosen block's while that
 // one is hidden; "Lägg till körning" is offered only while a series is started.
 TEST(ExportTemplateDialog, AChangeBringsBackTheTabOfTheLastItemClicked) {
