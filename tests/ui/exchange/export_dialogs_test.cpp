@@ -779,6 +779,32 @@ TEST(ImportWindow, ImportsAllOrNothing) {
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
 }
 
+// An import whose climate cannot be loaded, or whose year cannot be calculated, leaves the window open for
+// another try; the shell has told why.
+TEST(ImportWindow, StaysOpenWhenTheClimateOrTheYearFails) {
+    struct Failing : TestWorkspace {
+        bool loads = true;
+        void commit(const Project& edited, const QString& action) override {
+            if (loads) return TestWorkspace::commit(edited, action);
+            actions << action;  // the climate was not found: the project stays as it was
+        }
+        const ::Run* run() const override { return loads ? nullptr : TestWorkspace::run(); }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    ASSERT_FALSE(workspace.project().site.climate.isSveby());  // the workbook names a Sveby site
+    for (const bool loads : {false, true}) {
+        SCOPED_TRACE(loads ? "the year fails" : "the climate fails");
+        workspace.loads = loads;
+        ImportWindow window(session, nullptr);
+        window.show();
+        type(window, "BokLista", fixtures + "/import_building.xlsx");
+        click(window, "Import_Command");
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_EQ(workspace.actions.size(), 2);
+}
+
 // The definition grid's lists stay empty until the bar beside it moves: then every row offers the base
 // program, whose names the row then lists, with as many index boxes as the chosen datum has indexes.
 TEST(ImportWindow, TheDefinitionGridFillsItsListsWhenTheBarMoves) {
