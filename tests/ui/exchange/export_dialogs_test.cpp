@@ -252,7 +252,7 @@ TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNo
     preview->trigger();
     EXPECT_EQ(preview->text(), "Förhandsvisning");
     click(dialog, "Group_0");  // a change the program's template does not have
-    User user;                                                // a question would fail the test
+    User user;                 // a question would fail the test
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);
