@@ -245,6 +245,10 @@ TEST(GraphResults, CopiesChecksAndSumsTheWholeOrItsParts) {
     EXPECT_FLOAT_EQ(walls.WallUval, 0.3F);
     EXPECT_FLOAT_EQ(walls.SheildArea, 40);
     EXPECT_FLOAT_EQ(walls.SheildUval, 0.3F);
+    GraphResultClass none = from;  // by a record without walls or envelope: no mean, and no NaN
+    none.CalcAverage_Ver(GraphResultClass{});
+    EXPECT_EQ(none.WallUval, 0);
+    EXPECT_EQ(none.SheildUval, 0);
     // The roof of 20 m²: its solar figure and all six of the second store over it, unrounded.
     GraphResultClass roof = from;
     roof.CalcAverage_Hor(from);

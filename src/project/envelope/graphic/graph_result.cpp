@@ -256,17 +256,20 @@ void GraphResultClass::CalcAverage_Hor(const GraphResultClass& other) {
 
 void GraphResultClass::CalcAverage_Ver(const GraphResultClass& other) {
     if (!(WallArea >= least)) return;
+    // Another record without walls or envelope gives no mean: 0, rather than a quotient by zero.
+    const auto per = [](float value, float area) { return area != 0 ? value / area : 0.0F; };
     WallArea = other.WallArea;
     for (float* value : {&WallHeavy, &WallLeakage1, &WallLeakage2, &WallUval, &WallUvalW, &WallUvalF})
-        *value /= other.WallArea;
+        *value = per(*value, other.WallArea);
     if (RoofArea < least) {
         SheildArea = WallArea;
         SheildHeavy = WallHeavy;
         SheildUval = WallUval;
     } else {
         SheildArea = RoofArea + WallArea;
-        SheildHeavy = WallHeavy * WallArea / other.SheildArea + RoofHeavy * RoofArea / other.SheildArea;
-        SheildUval = WallUval * WallArea / other.SheildArea + RoofUVal * RoofArea / other.SheildArea;
+        SheildHeavy =
+            per(WallHeavy * WallArea, other.SheildArea) + per(RoofHeavy * RoofArea, other.SheildArea);
+        SheildUval = per(WallUval * WallArea, other.SheildArea) + per(RoofUVal * RoofArea, other.SheildArea);
     }
 }
 
