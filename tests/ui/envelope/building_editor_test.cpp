@@ -289,6 +289,15 @@ TEST(EnvelopeReview, TheCornerSketchRingsEachCornerAtTheGroundAndAtTheTop) {
         EXPECT_FALSE(dark(at(5.4, v + 0.4))) << "inside the ring at " << v;
     }
     EXPECT_FALSE(dark(at(12, 15))) << "no uprights: the top's inside is empty";
+
+    // In the review it first shows again what the records hold, as "återställ" does.
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    dialog->show();
+    const QString computed = control<QLineEdit>(*dialog, "DataOut0").text();
+    type(*dialog, "DataOut0", "12");
+    dialog->DrawBuilding(plan);
+    EXPECT_EQ(control<QLineEdit>(*dialog, "DataOut0").text(), computed);
+    EXPECT_FALSE(control<QCheckBox>(*dialog, "DataCC0").isChecked());
 }
 
 TEST(EnvelopeReview, FiguresAndBandHeightsShowSevenDigitsAtMostInTheUsersDecimalSign) {
