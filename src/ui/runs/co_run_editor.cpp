@@ -159,7 +159,9 @@ public:
         setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
         auto* bar = new ShareBar(Qt::Horizontal);
         QList<ShareBar::Part> parts;
-        for (int t = 1; t <= layout.timeZones(); ++t)
+        // The one time zone there is fills the week, whatever share it holds.
+        if (layout.timeZones() == 1) parts << ShareBar::Part{1, QColor(255, 0, 0)};
+        for (int t = 1; layout.timeZones() > 1 && t <= layout.timeZones(); ++t)
             parts << ShareBar::Part{timeSharePercent(layout.timeZone(t)) / 100,
                                     t == zone ? QColor(255, 0, 0) : QColor(255, 255, 255)};
         bar->setParts(parts);
