@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
@@ -261,6 +262,30 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
+// Reading a horizon file lets the climate files' dialog start in that folder too, unless its entry keeps its
+// own folder.
+TEST(HorizonDialogs, ReadingAFileTakesTheClimateFolderAlongWhereItsEntryAllows) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("horisont.txt");
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([&](QDialog& d) {
+                   User user;
+                   user.picksFile(path);
+                   click(d, "Save");
+               }));
+    AdressSpec& climate = workspace.settings().folders(FileKind::Climate);
+    for (const bool update : {false, true}) {
+        climate.Dir = "/klimat/";
+        climate.Update = update;
+        inDetailed(workspace, cancelled([&](QDialog& d) {
+                       User user;
+                       user.answers("Ja").picksFile(path);
+                       click(d, "Load");
+                   }));
+        EXPECT_EQ(climate.Dir, update ? folderPart(path) : QString("/klimat/")) << update;
+    }
+}
+
 TEST(HorizonDialogs, OkSpreadsTheCollectorsFactorsOverTheClasses) {
     TestWorkspace workspace;
     ShadingFactor collectors = workspace.project().collectorHorizon;
@@ -294,12 +319,33 @@ TEST(HorizonDialogs, AsksUnderItsOwnTitlesBeforeTheDetailedHorizonIsReplaced) {
 
 TEST(AngleHelpDialog, GivesTheAnglesFromTopMiddleAndGround) {
     AngleHelpValues values;
-    AngleHelpDialog dialog(nullptr, values);
+    AngleHelpDialog dialog(nullptr, values, true);
     dialog.show();
-    EXPECT_EQ(shownText(dialog, "fromMiddle"), "26,6");
-    EXPECT_EQ(shownText(dialog, "fromGround"), "45,0");
+    EXPECT_EQ(shownText(dialog, "fromMiddle"), "Vinkel är 26,6 grader");
+    EXPECT_EQ(shownText(dialog, "fromGround"), "Vinkel är 45,0 grader");
     type(dialog, "Shaddowheight", "10");
-    EXPECT_EQ(shownText(dialog, "fromTop"), "-36,9");
+    EXPECT_EQ(shownText(dialog, "fromTop"), "Vinkel är -36,9 grader");
+    type(dialog, "Distance", "0");
+    for (const char* from : {"fromMiddle", "fromTop", "fromGround"})
+        EXPECT_EQ(shownText(dialog, from), "Vinkel är 90,0 grader") << from;
+}
+
+// The detailed dialog's button only shows the help: the captions read "Vinkel" until a box changes or the
+// help is clicked, while the simple dialog's works them out at once.
+TEST(AngleHelpDialog, TheDetailedDialogsHelpKeepsItsCaptionsUntilABoxChanges) {
+    {
+        AngleHelpValues values;
+        AngleHelpDialog dialog(nullptr, values, false);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "fromTop"), "Vinkel");
+        type(dialog, "Distance", "40");
+        EXPECT_EQ(shownText(dialog, "fromTop"), "Vinkel är 0,0 grader");
+    }
+    AngleHelpValues values;
+    AngleHelpDialog dialog(nullptr, values, false);
+    dialog.show();
+    mouse(dialog, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_EQ(shownText(dialog, "fromMiddle"), "Vinkel är 26,6 grader");
 }
 
 TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
@@ -308,7 +354,7 @@ TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
              open(d, "angleHelp", cancelled([](QDialog& help) { type(help, "Distance", "10"); }));
              open(d, "angleHelp", cancelled([](QDialog& help) {
                       EXPECT_EQ(shownText(help, "Distance"), "10");
-                      EXPECT_EQ(shownText(help, "fromMiddle"), "63,5");  // atan(20 / 10)
+                      EXPECT_EQ(shownText(help, "fromMiddle"), "Vinkel är 63,5 grader");  // atan(20 / 10)
                   }));
          }));
 }

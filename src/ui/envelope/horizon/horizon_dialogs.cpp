@@ -35,9 +35,11 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent,
                              const QString& print)
     : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {  // Horizon shading
-    addButton(Strings(21240),
-              [this] { AngleHelpDialog(this, angleHelp_).exec(); })  // Help with elevation angles
-        ->setObjectName("angleHelp");
+    // Help with elevation angles: the simple dialog works the angles out as it opens the help, the detailed
+    // one shows the captions as they were left.
+    addButton(Strings(21240), [this] {
+        AngleHelpDialog(this, angleHelp_, updatesAngleHelp_).exec();
+    })->setObjectName("angleHelp");
     addPrintButton(
         *this, workspace,
         [this](PrintJob& job) { printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_); },
@@ -49,6 +51,7 @@ void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.clim
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent, Strings(24889)) {  // Skriv Ut
     setCaptions(Strings(596));                                   // &Ok
+    updatesAngleHelp_ = true;
     prepareSimpleHorizon(horizon());
     const Bound<double> angle{
         [this] { return horizon().Parts.front().TopAngleHigh; },
@@ -253,7 +256,12 @@ void DetailedHorizonDialog::partDone() {
 void DetailedHorizonDialog::load() {
     if (!replacing(this).askYesNo(Strings(21281))) return;  // The present data will be lost.
     horizonFile(this, workspace_).load([this](const QString& path) {
+        // The climate files' dialog, too, starts next in the folder the user went to, if its entry allows
+        // that.
+        workspace_.settings().folders.remember(FileKind::Climate, path);
         horizon() = loadHorizon(path);
+        // The kind of horizon tells which dialog goes on at OK: a horizon read here is edited here and kept
+        // as a detailed one, also when the file was saved from a simple one.
         horizon().WorkingMode = HorizonMode::Detailed;
         horizon().rebuildSkyView();  // the factors stay as the file has them
         selected_ = -1;

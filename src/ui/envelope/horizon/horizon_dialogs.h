@@ -27,6 +27,7 @@ protected:
     Workspace& workspace_;
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
     AngleHelpValues angleHelp_;
+    bool updatesAngleHelp_ = false;  ///< opening the help works its angles out
 };
 
 /// One elevation angle all the way round. Its OK calculates the factors.

@@ -45,6 +45,6 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
                             {600, 210}),
                1);
     addButton(Strings(21240), [this, help = &angleHelp] {
-        AngleHelpDialog(this, *help).exec();
+        AngleHelpDialog(this, *help, false).exec();
     });  // Help with elevation angles
 }
