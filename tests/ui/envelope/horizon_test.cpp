@@ -161,6 +161,36 @@ TEST(HorizonDialogs, PartChangesAreCalculatedAndOkAsksAboutFactorsThatAreNot) {
     EXPECT_LT(directInSummer(taken, Direction::West), 1);
 }
 
+// The base part's edges are shown as the horizon came, and nothing reads them back; "Check1" starts unticked
+// whatever the horizon holds, and sets whether it is worked out by the outside method.
+TEST(HorizonDialogs, ShowTheBasePartsEdgesAndSetTheOutsideMethodByCheck1) {
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    ShadingFactorData& base = collectors.Parts.front();
+    base.TopAngleLow = 12;
+    base.BottomAngleLow = 3;
+    base.OpacTopAngleLow = 0.5F;
+    base.OpacBottomAngleLow = 0.25F;
+    collectors.DLL = true;
+    collectors.Actual = false;
+    User user;
+    user.inDialog(confirmedUncalculated([](QDialog& d) {
+        EXPECT_EQ(shownText(d, "GAV0"), "12");
+        EXPECT_EQ(shownText(d, "GAV1"), "0,5");
+        EXPECT_EQ(shownText(d, "GAV2"), "");
+        EXPECT_EQ(shownText(d, "GAV3"), "0,25");
+        EXPECT_EQ(shownText(d, "GLV0"), "3");
+        type(d, "GAV0", "40");
+        EXPECT_FALSE(control<QCheckBox>(d, "Check1").isChecked());
+        click(d, "Check1");
+        click(d, "Check1");
+    }));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.Parts.front().TopAngleLow, 12);
+    EXPECT_FALSE(collectors.DLL);
+}
+
 // A click on a part offers its change, and its removal unless it is the base part; the removal shows the part
 // before its OK removes it.
 TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {

@@ -1,8 +1,10 @@
 #include "ui/envelope/horizon/horizon_dialogs.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "climate/climate.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/prepare/shading_factors.h"
@@ -139,9 +141,33 @@ void DetailedHorizonDialog::addPartList(Form form) {
         })
         .control()
         ->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+    // Part 0's edges as the horizon was loaded: GAV(0) to GAV(4), then GLV(0). Nothing reads them back.
+    Form base = form.group();
+    const QList<std::pair<QString, QString>> boxes{{Strings(21286), "GAV0"}, {Strings(21248), "GAV1"},
+                                                   {Strings(21287), "GAV2"},  // Shading; angle; opacity
+                                                   {Strings(21288), "GAV3"}, {{}, "GAV4"},  // Reflection
+                                                   {Strings(21289), "GLV0"}};               // Lower angle
+    for (const auto& [label, name] : boxes) {
+        auto* box = new QLineEdit;
+        box->setObjectName(name);
+        base.add(label, box);
+        baseBoxes_ << box;
+    }
+    showBasePart();
     QWidget* manualMode = form.note(Strings(21264)).control();  // Manual mode
     manualMode->setObjectName("ManualMode");
     bindings().showIf(manualMode, [this] { return horizon().Manual; });
+}
+
+void DetailedHorizonDialog::showBasePart() {
+    const ShadingFactorData& base = horizon().Parts.front();
+    const QStringList shown{numberText(base.TopAngleLow),
+                            numberText(base.OpacTopAngleLow),
+                            {},
+                            numberText(base.OpacBottomAngleLow),
+                            {},
+                            numberText(base.BottomAngleLow)};
+    for (int i = 0; i < baseBoxes_.size(); ++i) baseBoxes_[i]->setText(shown[i]);
 }
 
 QWidget* DetailedHorizonDialog::factorDiagrams() {
@@ -170,6 +196,10 @@ void DetailedHorizonDialog::addDiagrams(Form page) {
         .help(Strings(21263));  // How to build the horizon
     page.add(factorDiagrams(), 2);
     page.check(Strings(21265), coarse_).named("Coarse");  // Draw the sky coarsely
+    // Unticked at every opening, whatever the horizon holds
+    const Bound<bool> outside{[this] { return outsideShading_; },
+                              [this](bool ticked) { horizon().DLL = outsideShading_ = ticked; }};
+    page.check(Strings(21267), outside).named("Check1");
 }
 
 void DetailedHorizonDialog::addFactorTable(Form page) {
@@ -264,6 +294,7 @@ void DetailedHorizonDialog::load() {
         // as a detailed one, also when the file was saved from a simple one.
         horizon().WorkingMode = HorizonMode::Detailed;
         horizon().rebuildSkyView();  // the factors stay as the file has them
+        showBasePart();
         selected_ = -1;
         bothShown_ = false;
     });
