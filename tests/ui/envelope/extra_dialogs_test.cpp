@@ -443,9 +443,12 @@ TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenin
 TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {
     WallUValueDialog dialog(nullptr);
     dialog.show();
+    // The label's own word until the mean is first worked out, then zero while no element has an area
+    EXPECT_EQ(shownText(dialog, "Resulttesx"), "Label4");
+    EXPECT_EQ(shownText(dialog, "skt") + shownText(dialog, "vps"), "sktvps");
+    type(dialog, "UValText", "0,25");
     EXPECT_EQ(shownText(dialog, "Resulttesx"), formatFixed(0, 2));
     type(dialog, "AreaText", "10");
-    type(dialog, "UValText", "0,25");
     click(dialog, "AddElement");
     type(dialog, "AreaText", "30");
     type(dialog, "UValText", "0,5");
@@ -533,6 +536,8 @@ TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     QStringList labels;
     for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("Antal Skikt")) << labels.join('|').toStdString();
+    EXPECT_EQ(Strings(30193), "Resulterande U-värde");
+    EXPECT_EQ(Strings(32402), "U-värde");
 }
 
 // The picture and the year's sums are worked out when Draw is pressed, and stay so until it is pressed again.

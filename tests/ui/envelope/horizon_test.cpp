@@ -388,3 +388,30 @@ TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
                   }));
          }));
 }
+
+// The horizon dialogs' fixed words, spelled right: "Horisontell", "höjdvinkel", "de horisontella vinklar",
+// "delar. Lägg", "en förenklad", "avancerade" and "fortsätta".
+TEST(HorizonDialogs, TheirFixedWordsAreSpeltRight) {
+    EXPECT_EQ(Strings(621), "Horisontell");
+    EXPECT_EQ(Strings(21262), "Använd en förenklad horisont");
+    EXPECT_TRUE(Strings(21252).startsWith("Här anges de horisontella vinklar som hindret"));
+    EXPECT_EQ(Strings(21253), "Här anges den övre höjdvinkel som hindret för solstrålning har.");
+    EXPECT_EQ(Strings(21254), "Här anges den nedre höjdvinkel som hindret för solstrålning har.");
+    EXPECT_TRUE(Strings(21263).contains("olika delar. Lägg till"));
+    for (const int question : {21281, 21282}) {
+        EXPECT_TRUE(Strings(question).startsWith("De data som är inlagda i den avancerade horisonten"));
+        EXPECT_TRUE(Strings(question).endsWith("Vill du fortsätta?"));
+    }
+}
+
+// Saving a horizon checks the boxes first: a factor that cannot be read stops it before the file dialog.
+TEST(HorizonDialogs, SavingChecksTheBoxesFirst) {
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([](QDialog& d) {
+                   type(d, "ShFak1_1", "0,4x");
+                   User user;
+                   user.answers();  // the box's complaint; a file dialog after it would fail the test
+                   click(d, "Save");
+                   EXPECT_EQ(user.messages.size(), 1);
+               }));
+}
