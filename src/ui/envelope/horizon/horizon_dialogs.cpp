@@ -48,6 +48,8 @@ HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QW
         print);
 }
 
+// The factors are worked out at once, without a progress bar or a stop button: nothing waits in a loop for
+// a press.
 void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.climate().Latitude); }
 
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
