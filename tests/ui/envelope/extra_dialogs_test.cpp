@@ -15,6 +15,8 @@
 #include "ui/envelope/commands.h"
 #include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/heaviness_model_window.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/envelope/horizon/horizon_part_dialog.h"
 #include "ui/envelope/layer_editor.h"
 #include "ui/envelope/layer_table_dialog.h"
 #include "ui/envelope/storey_dialog.h"
@@ -589,4 +591,15 @@ TEST(AdjacentAreaDialog, ItsCaptionsAreTheSameInEveryLanguage) {
     TestWorkspace workspace;
     AdjacentAreaDialog dialog(workspace, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Controlled area");
+}
+
+// The picture of the greys in the part editor explains the opacity, and its "Avbryt" closes the explanation.
+TEST(HorizonPartDialog, ItsPictureOfTheGreysExplainsTheOpacity) {
+    const InEnglish english;
+    AngleHelpValues angleHelp;
+    HorizonPartDialog editor("Del", ShadingFactorData{}, false, angleHelp, nullptr);
+    editor.show();
+    QString label;
+    open(editor, "Image3", cancelled([&](QDialog& panel) { label = shownText(panel, "PcPicLabel"); }));
+    EXPECT_EQ(label, "Täthet");
 }

@@ -183,6 +183,7 @@ TEST(HorizonDialogs, ShowTheBasePartsEdgesAndSetTheOutsideMethodByCheck1) {
         EXPECT_EQ(shownText(d, "GLV0"), "3");
         type(d, "GAV0", "40");
         EXPECT_FALSE(control<QCheckBox>(d, "Check1").isChecked());
+        EXPECT_EQ(control<QCheckBox>(d, "Coarse").text(), "Hogu");
         click(d, "Check1");
         click(d, "Check1");
     }));
