@@ -420,37 +420,37 @@ TEST(HorizonDialogs, SavingChecksTheBoxesFirst) {
                    click(d, "Save");
                    EXPECT_EQ(user.messages.size(), 1);
                }));
+}
 
-    // The printout's captions are Swedish in every language, a caption for each column and "Vinkel" under the
-    // start and the stop; a table longer than the room above the diagram pushes the diagram down, never under
-    // its rows.
-    TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
-        const InEnglish english;
-        TestWorkspace workspace;
-        ShadingFactor horizon;
-        horizon.reset();
-        horizon.Name = QStringLiteral("Stadsdel");
-        for (int n = 1; n <= 30; ++n)
-            horizon.AddPart({1, n == 30 ? QStringLiteral("Sista") : QStringLiteral("Hus"), -100, -40, 20, 35,
-                             5, 5, 0.9F, 0.9F, 0.3F, 0.3F});
-        const QList<PrintedWord> words =
-            printedWords(workspace, [&](PrintJob& job) { printHorizon(job, horizon, 59.3F, false); });
-        const auto count = [&words](const QString& text) {
-            return std::ranges::count_if(words, [&](const PrintedWord& w) { return w.text == text; });
-        };
-        for (const char* caption : {"Nr", "Namn", "Start", "Stopp", "HögTäthet", "LågTäthet"})
-            EXPECT_GE(count(caption), 1) << caption;
-        EXPECT_GE(count(QStringLiteral("Vinkel")), 2);
-        EXPECT_GE(count(QStringLiteral("Högvinkel")), 2);
-        EXPECT_GE(count(QStringLiteral("Öster")), 2);  // "Direkt Öster faktor", "Diffus Öster faktor"
-        EXPECT_EQ(count(QStringLiteral("Österl")), 0);
-        const auto last = std::ranges::find_if(
-            words, [](const PrintedWord& w) { return w.text == QStringLiteral("Sista"); });
-        // The diagram's axis caption
-        const QString azimuth = Strings(21215).split(' ').first();
-        const auto axis =
-            std::ranges::find_if(words, [&](const PrintedWord& w) { return w.text == azimuth; });
-        ASSERT_NE(last, words.end());
-        ASSERT_NE(axis, words.end());
-        EXPECT_LT(std::pair(last->page, last->top), std::pair(axis->page, axis->top));
-    }
+// The printout's captions are Swedish in every language, a caption for each column and "Vinkel" under the
+// start and the stop; a table longer than the room above the diagram pushes the diagram down, never under
+// its rows.
+TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.Name = QStringLiteral("Stadsdel");
+    for (int n = 1; n <= 30; ++n)
+        horizon.AddPart({1, n == 30 ? QStringLiteral("Sista") : QStringLiteral("Hus"), -100, -40, 20, 35, 5,
+                         5, 0.9F, 0.9F, 0.3F, 0.3F});
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printHorizon(job, horizon, 59.3F, false); });
+    const auto count = [&words](const QString& text) {
+        return std::ranges::count_if(words, [&](const PrintedWord& w) { return w.text == text; });
+    };
+    for (const char* caption : {"Nr", "Namn", "Start", "Stopp", "HögTäthet", "LågTäthet"})
+        EXPECT_GE(count(caption), 1) << caption;
+    EXPECT_GE(count(QStringLiteral("Vinkel")), 2);
+    EXPECT_GE(count(QStringLiteral("Högvinkel")), 2);
+    EXPECT_GE(count(QStringLiteral("Öster")), 2);  // "Direkt Öster faktor", "Diffus Öster faktor"
+    EXPECT_EQ(count(QStringLiteral("Österl")), 0);
+    const auto last =
+        std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == QStringLiteral("Sista"); });
+    // The diagram's axis caption
+    const QString azimuth = Strings(21215).split(' ').first();
+    const auto axis = std::ranges::find_if(words, [&](const PrintedWord& w) { return w.text == azimuth; });
+    ASSERT_NE(last, words.end());
+    ASSERT_NE(axis, words.end());
+    EXPECT_LT(std::pair(last->page, last->top), std::pair(axis->page, axis->top));
+}
