@@ -155,8 +155,9 @@ void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
         }
 
     for (auto& control : controls) file(control.fans.Bv_Fantal);
-    for (auto& control : controls) file(control.fans.Bl_DetaljFan.IsSet);
-    for (auto& control : controls) file(control.fans.Bl_DetaljFan.nr);
+    // The fan details go with the file, but a loaded system leaves the project's own as they are.
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.IsSet);
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.nr);
     file.unread(QString());  // Their names
     file.unread(QString());
 }

@@ -317,9 +317,11 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     kept.comfortCooling = {project().control(DayType::Workday).cooling.Bv_KomCool,
                            project().control(DayType::Weekend).cooling.Bv_KomCool};
     // A file that is there goes on the recent list before it is read, so that one which fails to read can be
-    // tried again from there.
-    if (const QString found = resolvePath(path); fileExists(found))
+    // tried again from there, and the project dialogs start in its folder.
+    if (const QString found = resolvePath(path); fileExists(found)) {
         settings_.recent.SetMemory(QFileInfo(found).absoluteFilePath());
+        settings_.folders.remember(FileKind::Project, QFileInfo(found).absoluteFilePath());
+    }
     if (!document_.OpenProject(path, options)) return false;
     // A file of a newer program is told with a sound too.
     if (constexpr int firstFutureVersion = 220001; project().Pl_FileVersion >= firstFutureVersion)

@@ -36,6 +36,7 @@
 #include "ui/runs/co_run_result_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/co_run_supply_window.h"
+#include "ui/kit/file_choice.h"
 #include "ui/runs/co_run_workspace.h"
 #include "ui/runs/result_figures_window.h"
 #include "ui/runs/zone_result_editor.h"
@@ -236,6 +237,10 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     user.picksFile(path).cancelsTheRest();
     session.loadLayout();
     EXPECT_EQ(session.layout, saved);
+}
+
+TEST(CoRunSession, TheLayoutsFilterNamesItsEndingOnce) {
+    EXPECT_EQ(CoRunSession::layoutFiles().filter, "QH5 samkörningslayout (*.qhs);;Alla filer (*)");
 }
 
 TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {

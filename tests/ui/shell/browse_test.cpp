@@ -34,6 +34,7 @@ TEST(ClimateFolder, OkOnlyWhereThereAreFilesAndItMovesTheClimateFolder) {
     ClimateFolderDialog dialog(folders, nullptr);
     dialog.show();
     auto* ok = dialog.findChild<QPushButton*>("Okbutt");
+    EXPECT_EQ(ok->text(), "&OK");  // with its Alt key, beside the other buttons' own
     dialog.showFolder(empty);
     EXPECT_FALSE(ok->isEnabled());
     dialog.showFolder(climates);

@@ -106,7 +106,7 @@ ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
     fields->addRow(filter);  // the mask, without a caption
     layout->addLayout(fields);
     auto* buttons = new QDialogButtonBox;
-    ok_ = buttons->addButton(plainText(Strings(286)), QDialogButtonBox::AcceptRole);  // OK
+    ok_ = buttons->addButton(Strings(286), QDialogButtonBox::AcceptRole);  // OK
     ok_->setObjectName("Okbutt");
     QPushButton* fresh = buttons->addButton(Strings(1119), QDialogButtonBox::RejectRole);  // New file
     fresh->setObjectName("new");
