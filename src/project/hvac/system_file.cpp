@@ -143,7 +143,7 @@ void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
         for (auto& control : controls)
             file.template choice<std::int16_t>(control.flows.Bv_FlowExcSort(input), airFlowUnits.last);
     }
-    file.template unread<float>();  // Lv_FanHeatings
+    file.template unread<float>();  // Lv_FanHeatings, which nothing calculates with: written as 0
 
     Leakage leakage = project.building.leakage;
     file(leakage.Bv_Leaking, leakage.Bv_Leaking2);

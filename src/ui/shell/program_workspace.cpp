@@ -42,6 +42,9 @@ ProgramWorkspace::ProgramWorkspace(StartUp start, Libraries libraries)
       document_(prompts_, libraries_.EnergyCatalogue, {pathChooser(215, "qh5"), pathChooser(18003, "rtf")}) {
 }  // QH5 projects, Notes
 
+/// The notes' dialog offers ".rtf" alone, since notes are found only under that ending beside their project
+/// (another ending would leave them behind at the next opening), and it proposes the name that could not be
+/// written, where a mask would make the user type the whole name.
 SavePathChooser ProgramWorkspace::pathChooser(int filterText, const QString& suffix) {
     return [=, this](const QString& heading, const QString& path) {
         const QString proposal = settings_.folders.DirName(FileKind::Project) + '/' + title() + '.' + suffix;

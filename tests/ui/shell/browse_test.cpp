@@ -16,6 +16,7 @@ TEST(FolderChoice, OkGivesTheFolderShownAndCancelNone) {
     {
         FolderChoiceDialog dialog(folder, nullptr);
         dialog.showFolder("/");
+        dialog.showFolder(folder + "/saknas");  // leaves the lists as they were
         User user;
         user.inDialog([](QDialog& shown) { click(shown, "ok"); });
         EXPECT_EQ(dialog.choose(), "/");  // a root keeps its separator
