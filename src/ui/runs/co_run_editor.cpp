@@ -531,8 +531,9 @@ void CoRunEditor::fillGrid() {
             if (mode_ == Mode::ZoneByZone)
                 cell->secondary = [this, t, a] {
                     if (!zoneResults_(t, a)) return editCell(t, a);
-                    // "Save as" there writes the zone's project as it was calculated: the zone ran in a project
-                    // of its own, which the open project never becomes, so that is the project of its figures.
+                    // "Save as" there writes the zone's project as it was calculated: the zone ran in a
+                    // project of its own, which the open project never becomes, so that is the project of its
+                    // figures.
                     const ResultSaving saving{
                         session_.workspace().settings().folders, [this, t, a] {
                             const std::optional<ZoneResult>& zone = zoneResults_(t, a);

@@ -772,7 +772,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         EXPECT_EQ(lines[2], '\t' + Strings(481) + '\t' + Strings(480) + '\t' + "Dim");
         EXPECT_TRUE(lines[3].startsWith(Strings(2892) + '\t'));  // Radiator
         EXPECT_TRUE(lines[7].startsWith(Strings(2885) + '\t'));  // the water circuit's chillers
-        EXPECT_EQ(lines[16], '\t' + Strings(2871) + " [kWh/m²," + year + "]");
+        EXPECT_EQ(lines[16], '\t' + QString("Energier") + " [kWh/m²," + year + "]");
         // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
         const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
         EXPECT_EQ(lines[18].section('\t', 3, 3), QString::number(std::round(radiators)));
@@ -791,7 +791,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     {
         const QStringList lines = ResultFiguresWindow(workspace, nullptr).clipboardText().split("\r\n");
         EXPECT_EQ(lines.value(1), '\t' + Strings(2875) + " [kW]");
-        EXPECT_EQ(lines.value(16), '\t' + Strings(2871) + " [MWh/" + year + "]");
+        EXPECT_EQ(lines.value(16), '\t' + QString("Energier") + " [MWh/" + year + "]");
     }
     workspace.settings().results.ResPer_m2 = false;
     // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
