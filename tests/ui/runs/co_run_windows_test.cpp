@@ -807,6 +807,21 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     EXPECT_EQ(symmetric.count('\n') - 35, 4);
 }
 
+// Each section's name and its unit stand apart, the unit after the column headings.
+TEST(ResultFiguresWindow, HeadsEachSectionWithItsNameAndItsUnitApart) {
+    TestWorkspace workspace;
+    workspace.settings().results.ResPer_m2 = false;
+    ResultFiguresWindow window(workspace, nullptr);
+    window.show();
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible()) texts << label->text();
+    EXPECT_EQ(texts.count(Strings(2875)), 1);  // Peak powers
+    EXPECT_EQ(texts.count("Energier"), 1);
+    EXPECT_EQ(texts.count("[W/m²]"), 1);
+    EXPECT_EQ(texts.count("[kWh/m²," + Strings(736) + "]"), 1);
+}
+
 // The close button reads "&Avbryt", with its Alt key.
 TEST(ResultFiguresWindow, ItsCancelButtonHasItsAltKey) {
     TestWorkspace workspace;
