@@ -14,7 +14,8 @@ struct Reading {
     bool wholeText = false;
 };
 
-/// Text pasted from other programs often has a typographic minus and no-break blanks.
+/// Text pasted from other programs often has a typographic minus and no-break blanks, and a copied cell a
+/// carriage return: blanks of every kind are skipped, not only spaces, tabs and line feeds.
 QString withoutBlanks(QString text) {
     text.removeIf([](QChar character) { return character.isSpace(); });
     return text.replace(u'\u2212', '-');

@@ -43,10 +43,20 @@ constexpr Array<StandardEntry, Range<0, 26>> standardNames{{440, "Fasader"},
 
 constexpr auto noReplacement = "<>";
 
+/// The letter case of `model` given to `text`: all capitals, capitalised or lower case, by its first
+/// character (an access key's "&" too, which no upper-casing changes) and the rest.
 QString inCaseOf(const QString& model, const QString& text) {
     if (model == model.toUpper()) return text.toUpper();
-    const QString first = model.mid(model.startsWith('&') ? 1 : 0, 1);
-    return first == first.toUpper() ? capitalised(text) : text;
+    const QString first = model.left(1);
+    return first == first.toUpper() ? text.left(1).toUpper() + text.mid(1) : text;
+}
+
+/// Without the spaces at its ends; tabs and line breaks stay.
+QString withoutOuterSpaces(const QString& text) {
+    qsizetype start = 0, end = text.size();
+    while (start < end && text[start] == ' ') ++start;
+    while (end > start && text[end - 1] == ' ') --end;
+    return text.mid(start, end - start);
 }
 
 /// What `word` + `ending` becomes, without doubling an ending that the new name has already.
@@ -77,6 +87,7 @@ std::optional<QString> answerOf(const BenämningClass& entry, int number, const 
     const QString name = entry.MittNamn.toLower();
     if (number == entry.NrInList || std::ranges::count(entry.NrInList_Ext, number) > 0) return name;
     const QString word = entry.OrtginalNamn.toLower();
+    // An entry without a word replaces none: its empty word would match every double blank and every " er ".
     if (!entry.RenameAllWords || word.isEmpty() || word == name || name == noReplacement) return std::nullopt;
     if (text == word) return name;
     if (name.size() >= text.size()) return std::nullopt;
@@ -101,7 +112,7 @@ QString BenämningarClass::Benämning(int Nr, const QString& InOrgWord) const {
     const QString text = InOrgWord.toLower();
     for (const BenämningClass& entry : entries)
         if (const std::optional<QString> answer = answerOf(entry, Nr, text))
-            return *answer == noReplacement ? InOrgWord : inCaseOf(InOrgWord, answer->trimmed());
+            return *answer == noReplacement ? InOrgWord : inCaseOf(InOrgWord, withoutOuterSpaces(*answer));
     return InOrgWord;
 }
 

@@ -64,6 +64,7 @@ BenämningarClass loadTerminology(const QString& path) {
     if (!fileExists(path)) return terminology;
     int place = 0;
     for (QString line : readLines(path)) {
+        // The word runs from the leading "<" to the first ">", so that a name "<>" reads back as written.
         const qsizetype tagEnd = line.remove(endTag).indexOf('>');
         if (!line.startsWith('<') || tagEnd < 0) continue;
         const QString tag = line.mid(1, tagEnd - 1);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/field_filing.h"
 #include "core/settings/backups.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/start_up.h"
@@ -40,6 +41,12 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
     EXPECT_THAT(lines, testing::IsSupersetOf({"Yo\t0.6", "AutoCalc\t-1", "LLineColor(3,1)\t16711680",
                                               "LLimitValue(2,2)\t6", "StandardPrint(1)\t00112",
                                               "StaplesPropCool\tTrue"}));
+
+    // A place whose line holds no value keeps what it had: its "Auto" box ticked.
+    QStringList edited = lines;
+    edited.replace(edited.indexOf("StandardPrint(1)\t00112"), "StandardPrint(1)\t");
+    writeLines(path, edited);
+    EXPECT_TRUE(loadSettings(path).standardPrint.StdPr2a(1));
 }
 
 // The file is in the code page; what that lacks is written so that it comes back whole.
@@ -96,7 +103,10 @@ TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
         {"D:\\Old\\Reports\\", root + "/Reports"},
         {"D:\\Old\\Climate\\InfoFiles", root + "/Climate/InfoFiles"},
         {"D:\\Old\\climate\\infofiles", root + "/infofiles"},
-        {"D:\\Old\\Climate\\klm", root + "/Climate/klm"}};
+        {"D:\\Old\\Climate\\klm", root + "/Climate/klm"},
+        {"\\", ""},
+        {root + "/plan.txt", root + "/plan.txt"}};
+    writeFile(root + "/plan.txt", "");
     for (const auto& [stored, found] : folders) {
         table(FileKind::Reports).Dir = stored;
         EXPECT_EQ(table.DirName(FileKind::Reports), found);
@@ -105,6 +115,20 @@ TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
     EXPECT_EQ(table.FileName(FileKind::TypeStart1, " English "), "Kontor [English].QH5");
     table.moveProgramTo("/new");
     EXPECT_EQ(table(FileKind::Climate).Dir, "/new/Climate");
+    // Two kinds have no defaults: they stay as a fresh entry is, in the folder current at the start.
+    for (const FileKind kind : {FileKind::Schedule, FileKind::Primenergy})
+        EXPECT_EQ(table(kind), (AdressSpec{QDir::currentPath(), {}, {}})) << kindName(kind).toStdString();
+}
+
+TEST(FolderTable, OnlyAStoredOneLetsTheFileDialogsMoveTheFolder) {
+    for (const auto& [stored, update] : {std::pair{"1", true}, {"-1", false}, {"2", false}, {"0", false}}) {
+        FieldReader file(QByteArray("ProjectAdressSpec\tAdressSpecClass:\nDir\t/p\nFileName\tA.qh5\n"
+                                    "InfoFileName\t\nUpdate\t") +
+                         stored + '\n');
+        AdressSpec entry;
+        fileAdressSpec(file, "ProjectAdressSpec", entry);
+        EXPECT_EQ(entry.Update, update) << stored;
+    }
 }
 
 TEST(FolderTable, FileDialogsLeaveTheFolderOfTheChosenFileWhereTheEntryFollowsThem) {
@@ -212,6 +236,7 @@ TEST_F(Start, LaterStartsRememberTheFirst) {
     std::vector<AnalysisFavourite>& favourites = first.settings.favourites;
     favourites[0].TotalAnalys_Fav_Name = "Egna";
     chooseLanguage(first.settings, "svenska");
+    EXPECT_EQ(first.settings.folders(FileKind::Language).FileName, "svenska.cod") << "by the upper-case name";
     EXPECT_EQ(favourites[0].TotalAnalys_Fav_Name, "Egna");
     EXPECT_EQ(favourites[5].TotalAnalys_Fav_Name, "Standardanalys äldre skolor")
         << "the standard name follows";

@@ -138,6 +138,15 @@ TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {
         terminology.entries(27) = {.OrtginalNamn = word, .MittNamn = name};
         EXPECT_EQ(terminology.Benämning(1, text), expected);
     }
+
+    // The case follows the first character, an access key's "&" too; only spaces go from the ends; an
+    // entry without a word of its own replaces no word.
+    BenämningarClass terminology;
+    terminology.entries(27) = {.OrtginalNamn = "fönster", .MittNamn = " glas\n ", .NrInList = 5};
+    EXPECT_EQ(terminology.Benämning(5, "&fönster"), "Glas\n");
+    EXPECT_EQ(terminology.Benämning(5, "fönster"), "glas\n");
+    terminology.entries(27) = {.OrtginalNamn = "", .MittNamn = "glas"};
+    EXPECT_EQ(terminology.Benämning(1, "Värmer  och kylor"), "Värmer  och kylor");
 }
 
 TEST(Terminology, ActsOnStringsOnlyWhenSwitchedOn) {

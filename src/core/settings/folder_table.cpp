@@ -1,5 +1,6 @@
 #include "core/settings/folder_table.h"
 
+#include <QDir>
 #include <optional>
 
 #include "core/field_filing.h"
@@ -72,8 +73,8 @@ std::optional<QString> below(const QString& root, const QString& folder) {
 
 QString ResolveDir(QString folder, const QString& root) {
     if (folder == "*") return {};
-    if (folder.size() > 1 && namePart(folder).isEmpty()) folder.chop(1);
-    if (folderExists(folder)) return resolvePath(folder);
+    if (namePart(folder).isEmpty()) folder.chop(1);
+    if (folderExists(folder) || fileExists(folder)) return resolvePath(folder);
     QString tail = namePart(folder);
     if (tail == folder) return {};
     if (tail == "InfoFiles" || tail == "klm") tail.prepend(namePart(folderPart(folder)) + '/');
@@ -96,7 +97,9 @@ Adress::Adress(const QString& root) {
     for (const FileKind kind : fileKinds)
         entries_(kind) = {root + defaults(kind).folder, defaults(kind).file, defaults(kind).info};
     entries_(Ini).Dir = userFolder();
-    for (const FileKind kind : {Project, Reports, Schedule}) entries_(kind).Dir = documentsFolder();
+    for (const FileKind kind : {Project, Reports}) entries_(kind).Dir = documentsFolder();
+    // The defaults leave these two as a fresh entry has them: the folder current at the start, no names.
+    for (const FileKind kind : {Schedule, Primenergy}) entries_(kind) = {QDir::currentPath(), {}, {}};
 }
 
 QString Adress::DirName(FileKind kind) const {

@@ -57,7 +57,14 @@ void fileAdressSpec(Filer& file, const QString& label, Entry& entry) {
     file("Dir", entry.Dir);
     file("FileName", entry.FileName);
     file("InfoFileName", entry.InfoFilename);
-    file.flag("Update", entry.Update);
+    if constexpr (Filer::reading) {
+        // Only a stored 1 lets the file dialogs move the folder; any other number leaves the entry alone.
+        int update = entry.Update;
+        file("Update", update);
+        entry.Update = update == 1;
+    } else {
+        file.flag("Update", entry.Update);
+    }
 }
 
 /// The folder table.

@@ -132,10 +132,13 @@ struct DiagramSettings {
     static constexpr int temperatureCurves = 3;  ///< row of LineColor, five curves
     static constexpr int auxiliaryLines = 1;     ///< index of Partdesk
 
-    bool ColorMeny = true;                 ///< in colour
-    bool Raster = true;                    ///< with a grid
-    bool HourScale = true;                 ///< the duration axis counts hours
-    bool ManuelScale = false;              ///< the power axis ends at SKALA and does not scale itself
+    bool ColorMeny = true;  ///< in colour
+    bool Raster = true;     ///< with a grid
+    bool HourScale = true;  ///< the duration axis counts hours
+    /// The power axis ends at SKALA and does not scale itself. A stored value other than 0 means manual, as
+    /// the options dialog reads it ("not 0" chooses "Manuellt vald skala"): a file holding 1 keeps the manual
+    /// top too, not only one holding -1.
+    bool ManuelScale = false;
     std::int16_t SKALA = 0;                ///< end of the power axis, W/m²
     std::int16_t Pv_Enlarge = 0;           ///< where the power axis starts, %
     bool Symetri = false;                  ///< symmetric axes when systems are compared

@@ -58,7 +58,10 @@ struct ProgramSettings {
     QString DefinedLanguage = currentLanguage();  ///< "Svenska", "English"
     QString FirstDate;                            ///< of the user's first start, yyyy/mm/dd
     QString LatestDate;                           ///< when the registry was last written, yyyy/mm/dd
-    bool DontUseReg = true;                       ///< saving does not copy the settings to the registry
+    /// Saving does not copy the settings to the registry. The start sets this before it reads the settings
+    /// file, which may clear it; a settings value made anywhere else (a tool, a test) starts with it set
+    /// too, so that only the program's own start can write the user's registry.
+    bool DontUseReg = true;
 
     Adress folders;                      ///< where each kind of file is
     RecentFiles recent;                  ///< the projects used last

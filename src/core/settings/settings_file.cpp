@@ -251,6 +251,7 @@ void standardPrint(Filer& file, Filed<Filer, StandardPrint> set) {
             QString::asprintf("%d%d%d%d", set.StdPr1(i), set.StdPr2(i), set.StdPr2a(i), set.StdPr3(i));
         file(indexed("StandardPrint", i), packed);
         if constexpr (Filer::reading) {
+            if (packed.isEmpty()) continue;  // a line without a value keeps the place as it was
             set.StdPr1(i) = packed.mid(0, 1).toInt() != 0;
             set.StdPr2(i) = packed.mid(1, 1).toInt() != 0;
             set.StdPr2a(i) = packed.mid(2, 1).toInt() != 0;

@@ -138,10 +138,19 @@ std::optional<ProgramSettings> readSettings(const QString& path, Messages& messa
     }
 }
 
+/// The language file's name as the folder table and the registry keep it.
+QString languageFileName(const QString& name) {
+    const QString upper = name.toUpper();
+    return upper == "ENGLISH"   ? "english.cod"
+           : upper == "SVENSKA" ? "svenska.cod"
+           : upper == "DEUTSCH" ? "deutsch.cod"
+                                : name + ".cod";
+}
+
 void noteLanguage(ProgramSettings& settings) {
     AdressSpec& entry = settings.folders(FileKind::Language);
     settings.DefinedLanguage = currentLanguage();
-    entry.FileName = settings.DefinedLanguage + ".cod";
+    entry.FileName = languageFileName(settings.DefinedLanguage);
     RegWriteString("LanguageString", entry.FileName);
     RegWriteString("DefinedLanguage", settings.DefinedLanguage);
 }
@@ -282,10 +291,7 @@ void chooseLanguage(ProgramSettings& settings, const QString& name) {
     const std::vector<AnalysisFavourite> standardBefore = standardFavourites();
     const QString folder = settings.folders.DirName(FileKind::Language);
     const QString upper = name.toUpper();
-    const QString file = upper == "ENGLISH"   ? "english.cod"
-                         : upper == "SVENSKA" ? "svenska.cod"
-                         : upper == "DEUTSCH" ? "deutsch.cod"
-                                              : name + ".cod";
+    const QString file = languageFileName(name);
     // A language whose file is missing gives way to the first language file of the folder.
     const QStringList present = languagesIn(folder);
     const bool missing = !present.contains(name, Qt::CaseInsensitive);

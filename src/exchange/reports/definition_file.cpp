@@ -50,6 +50,16 @@ public:
         if (!value) pos_ = 1;
         return value ? roundToInt(TextToValue(*value)) : 0;
     }
+    /// The five whole numbers of the line key(index) into `values`; without the line they stay as they were.
+    /// The fifth is the line's last field and runs to its end; a field before it counts when its sign closes
+    /// it.
+    void wholeArray(const QString& key, int index, std::array<int, 5>& values) {
+        const auto value = find(ArrayName(key, index));
+        if (!value) return;
+        const QStringList f = value->split(sign_);
+        for (int i = 0; i < 5 && i < f.size(); ++i)
+            if (i == 4 || i + 1 < f.size()) values[i] = roundToInt(TextToValue(f[i]));
+    }
 
 private:
     QString valueOf(const QString& key, int line) const {
@@ -177,12 +187,7 @@ QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
                 }
             }
         }
-        if (const auto value = keys.find(ArrayName(u"Yax"_s, k))) {
-            const QStringList f = fieldsOf(*value, sign);
-            // The fifth is the line's last field and runs to its end.
-            for (int i = 0; i < 5 && i < f.size(); ++i)
-                if (i == 4 || closed(f, i)) g.Yax[i] = whole(f[i]);
-        }
+        keys.wholeArray(u"Yax"_s, k, g.Yax);
     }
     d.variables.clear();
     for (int i = 1; i < lines.size(); ++i) {
@@ -217,6 +222,19 @@ QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
     }
     d.equations = equations;
     return sign;
+}
+
+std::array<std::array<int, 5>, 5> readArrayLines(const QStringList& lines, const QString& key, int index) {
+    const QChar sign = !lines.isEmpty() && !lines[0].isEmpty() ? lines[0][0] : QChar(u'¤');
+    KeyReader keys(lines, sign);
+    std::array<std::array<int, 5>, 5> values{};
+    // One line read after another into the same five: a line that is missing repeats the one before it.
+    std::array<int, 5> line{};
+    for (int b = 1; b <= 5; ++b) {
+        keys.wholeArray(key + QString::number(b), index, line);
+        for (int c = 0; c < 5; ++c) values[c][b - 1] = line[c];
+    }
+    return values;
 }
 
 QChar OpenFile(const QString& path, ReportDefinition& definition) {

@@ -84,7 +84,8 @@ Chart buildingLeakageChart(const Leakage& leakage) {
     for (int temp = -25; temp <= 25; ++temp)
         curve << QPointF(temp, std::abs(base * (1 + growth * std::sqrt(std::abs(20.0 - temp)))));
     // The building window's picture is bare: no axis titles, its ends marked "-25°C" and "+25°C", and the
-    // leakage labels followed by their unit.
+    // leakage labels followed by their unit. Being a chart's, the labels stand by its axes, under and left of
+    // the curve, not inside the plot.
     Chart chart = chartOf(curve, buildingScale);
     chart.x = {{}, AxisScale{.min = -25, .max = 25, .divisions = 1, .suffix = "°C", .plusSign = true}};
     chart.y.title.clear();

@@ -98,8 +98,9 @@ void prepareBuildingInput(Building& building) {
     if (storeys.aboveGround <= 0.5F) storeys.aboveGround = 1;
     storeys.belowGround = std::max(storeys.belowGround, 0.0F);
 
+    // A turn of 315° or more is shown as the turn back to it, 350° as -10°; other angles as they are.
     float& angle = building.Omgivning.ByggnadsVinkel;
-    angle = angleWithinQuarter(angle).value_or(angle);
+    if (angle >= 315) angle -= 360;
 
     if (building.Bv_NrFloor && std::abs(areaOfStoreys(storeys) - building.Bv_Totalyta) > 0.01) {
         double roomHeight = roomHeightOf(building).value_or(0);

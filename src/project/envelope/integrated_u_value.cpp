@@ -2,6 +2,8 @@
 
 namespace {
 
+/// A group's numbers are bridges or bridges per m² of opaque area: the measure can be nothing else, in the
+/// editor or in a file, so no sum is ever left unknown.
 void addBridges(IntegratedUValues& result, const UmClass& bridges, EnvelopeSurface d, float opaqueArea) {
     for (const BridgeGroup& group : bridges.groups(BridgeKind::Point))
         result.Point_Bridge_Direction_UA(d) += group.NumberPerDirectionC(d, opaqueArea) * group.Uvalue;

@@ -253,7 +253,8 @@ void BuildingDialog::addSurroundings(Form form) {
                          .control();
     angle->installEventFilter(this);
     angleBox_ = angle;
-    form.number(Strings(15028), building().Kv_MarkReflektion, {.min = 0})
+    // A negative reflectance is told at OK.
+    form.number(Strings(15028), building().Kv_MarkReflektion)
         .named("refl")
         .help(Strings(412));  // Ground reflectance
     form.button(Strings(15034),
@@ -321,10 +322,16 @@ bool BuildingDialog::confirm() {
     Prompts messages = prompts();
     // Openings larger than their surface only warn, and before anything can refuse.
     if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));
-    if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
-        throw Error(Strings(408) + numberText(area) + "m²\n" + Strings(409));
-    if (edited.Kv_MarkReflektion < 0)
-        throw Error(Strings(411) + '\n' + Strings(412));  // Negative reflectance
+    // Refusals are told as information: the user goes on typing.
+    if (const float area = roofAndFacadeArea(edited); area < 0.1) {  // The envelope is only … m². Enter more.
+        messages.inform(Strings(408) + numberText(area) + "m²\n" + Strings(409));
+        return false;
+    }
+    if (edited.Kv_MarkReflektion < 0) {
+        messages.inform(Strings(411) + '\n' + Strings(412));  // Negative reflectance
+        return false;
+    }
+    // A building of no floor area is refused also when it was stored so: the year divides by that area.
     if (edited.Bv_Totalyta == 0) {
         Prompts(this, Strings(414)).inform(Strings(413));  // Floor area: the total cannot be 0
         return false;

@@ -1,6 +1,7 @@
 #include "ui/envelope/heat_storage_dialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <cmath>
 
 #include "core/index_names.h"
@@ -43,4 +44,5 @@ HeatStorageDialog::HeatStorageDialog(QWidget* parent)
     unused.line({bindings().button(Strings(24767), [] {}),    // minska antal
                  bindings().button(Strings(24768), [] {})});  // öka antal
     unused.add(new QComboBox).named("Area");
+    for (int label = 0; label < 2; ++label) unused.add(new QLabel);  // two labels without words
 }

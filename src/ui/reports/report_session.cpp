@@ -10,7 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-ReportSession::ReportSession(Workspace& workspace) : workspace(workspace), diagramName(Strings(31800)) {
+ReportSession::ReportSession(Workspace& workspace)
+    : workspace(workspace),
+      diagramName(Strings(31800)),
+      variableDumpPath(resolvePath(documentsFolder(), u"av.txt"_s)) {
     catalogue.sources().freeText = [this](int n) {
         return n >= 1 && n <= int(definition.freeTexts.size()) ? definition.freeTexts[n - 1].text : QString();
     };

@@ -42,6 +42,9 @@ struct ReportSession {
     } variablePanel;
     /// The chart last drawn for the report, made anew each time the window is shown.
     Chart chart;
+    /// The text file that "Print all" writes every variable to, the same each time: "av.txt" in the user's
+    /// documents. It was the root of the system drive, which is closed to users here.
+    QString variableDumpPath;
 };
 
 class QWidget;

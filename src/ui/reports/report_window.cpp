@@ -115,7 +115,9 @@ void ReportWindow::buildStartPage() {
     auto* rows = new QGridLayout(compare);
     for (int i = 0; i < 6; ++i) {
         refFileLabels_[i] = new QLabel(QString::number(i + 1));
+        // The boxes show the files that the definition holds; a path typed there would be shown but not read.
         refFiles_[i] = new QLineEdit;
+        refFiles_[i]->setObjectName(u"RefFile"_s + QString::number(i));
         refFiles_[i]->setReadOnly(true);
         refFiles_[i]->setMinimumWidth(320);
         refFileGet_[i] = new QPushButton(u"..."_s);
@@ -127,6 +129,8 @@ void ReportWindow::buildStartPage() {
         connect(refFileGet_[i], &QPushButton::clicked, this, [this, i] {
             const QString path = chooseProjectFile(*session_, this);
             QStringList& files = session_->definition.RefFiles;
+            // The further files are one list as long as their count, so it has no place beyond its end to
+            // keep a file in; the rows beyond the count are hidden.
             if (path.isEmpty() || i >= files.size()) return;
             files[i] = path;
             refFiles_[i]->setText(path);
@@ -450,6 +454,9 @@ void ReportWindow::editDiagram(int diagram) {
 bool ReportWindow::receiveData() {
     ReportSession& s = *session_;
     Prompts prompts(this);
+    // The list of received simulations starts empty, so a reception that the user stops shows none of the
+    // last one's.
+    lastReception_.clear();
     if (host_.unsaved && host_.unsaved()) {
         if (!Prompts(this, Strings(30390)).askYesNo(Strings(30391))) {  // Save the project first?
             prompts.inform(Strings(30392));                             // No data were read
@@ -465,7 +472,9 @@ bool ReportWindow::receiveData() {
     const ProgramSettings settings = s.workspace.settings();
     std::vector<ReceivedSimulation> simulations;
     QStringList failures;
-    // The files are calculated apart from the window, which stays responsive meanwhile.
+    // The files are calculated apart from the window, which stays responsive meanwhile. None of them becomes
+    // the open project, so the main window neither shows them nor needs to be put back or aside afterwards,
+    // and no backup is taken that a note of the step could name; a file that fails is told by its path.
     QEventLoop waiting;
     QThread* worker = QThread::create([&] {
         simulations = loadSimulations(
@@ -489,6 +498,16 @@ bool ReportWindow::receiveData() {
     return true;
 }
 
+namespace {
+
+/// Whether `path` names the template file. Two names of files that do not exist are alike to QFileInfo, so a
+/// template that is missing would be taken for any report that is not yet written.
+bool isTemplate(const QString& path, const QString& templatePath) {
+    return QFileInfo::exists(templatePath) && QFileInfo(path) == QFileInfo(templatePath);
+}
+
+}  // namespace
+
 QString ReportWindow::reportPath() const {
     const ReportDefinition& d = session_->definition;
     const QString projectPath = session_->workspace.projectPath();
@@ -509,8 +528,7 @@ QString ReportWindow::reportPath() const {
         folder = session_->reportFolder();
     QString path = resolvePath(folder, name + u".docx"_s);
     // The template is never written.
-    if (QFileInfo(path) == QFileInfo(session_->templatePath()))
-        path = resolvePath(folder, name + u" (2).docx"_s);
+    if (isTemplate(path, session_->templatePath())) path = resolvePath(folder, name + u" (2).docx"_s);
     return path;
 }
 
@@ -549,7 +567,7 @@ QString ReportWindow::GenerateWordReport() {
         const QString path = Prompts(this, Strings(30388))  // Save the report
                                  .fileToSave(reportPath(), Strings(30387) + u" (*.docx)"_s, u"docx"_s);
         if (path.isEmpty()) return {};
-        if (QFileInfo(path) == QFileInfo(s.templatePath()))
+        if (isTemplate(path, s.templatePath()))
             throw Error(
                 Strings(20403).arg(QDir::toNativeSeparators(path)));  // the template cannot be the report
         FillingMessages filling(this);

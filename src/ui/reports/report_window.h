@@ -42,7 +42,8 @@ public:
     void selectDefinition(const QString& name);
     /// Receives the simulations' data; false when the user stopped it.
     bool receiveData();
-    /// Receives the data and fills the report; gives the report's path, or nothing.
+    /// Receives the data and fills the report; gives the report's path, or nothing. The report is a .docx
+    /// file written here, so there is no word processor's open document whose shapes could be counted.
     QString GenerateWordReport();
     /// Where the filled report goes: the save folder if one is chosen, else beside the project.
     QString reportPath() const;

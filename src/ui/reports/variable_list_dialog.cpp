@@ -59,11 +59,9 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
             QApplication::clipboard()->setText(session_.definition.variables[v - 1].MallName);
     });
     button(Strings(31818), 6, [this] {  // Print all
-        const QString path = Prompts(this).fileToSave(
-            session_.reportFolder() + u"/av.txt"_s, Strings(25178) + u" (*.txt)"_s, u"txt"_s);  // Text files
-        if (path.isEmpty()) return;
+        // Always to the same file, without asking; a place that cannot be written is told.
         try {
-            session_.catalogue.PrinttofileAllVariables(path);
+            session_.catalogue.PrinttofileAllVariables(session_.variableDumpPath);
         } catch (const std::exception& error) {
             Prompts(this).warn(QString::fromUtf8(error.what()));
         }

@@ -82,7 +82,9 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     const BusyCursor busy;
     // Every change is backed up, however soon it follows the one before: without its backup it would be lost
     // to a crash, and an undo would take back two changes at once. An OK that changes nothing leaves no
-    // backup: the last one holds the project as it is, and an undo of it would take nothing back.
+    // backup: the last one holds the project as it is, and an undo of it would take nothing back. Nor does it
+    // mark the project changed: the project is compared as a whole, so closing it asks to save only what
+    // really changed.
     std::optional<QString> backup;
     if (next != project()) {
         logChange(action, project(), next);

@@ -56,7 +56,8 @@ TEST(ReportExpressions, FollowTheirGrammar) {
                                            {u"LOG(0)"_s, u"Error"_s},   {u"EXP(0)"_s, u"1"_s},
                                            {u"SQR(2,25)"_s, u"1,5"_s},  {u"1+SQR(4)"_s, u"3"_s},
                                            {u"3)+2"_s, u"5"_s},         {u""_s, u""_s},
-                                           {u"007"_s, u"007"_s},        {u" 5 "_s, u"5"_s}})
+                                           {u"007"_s, u"007"_s},        {u" 5 "_s, u"5"_s},
+                                           {u"+-3"_s, u"-3"_s}})
         EXPECT_EQ(e.values.ValueOfDataString(c.expression), c.value) << c.expression.toStdString();
     EXPECT_TRUE(e.messages.told.isEmpty());
 
@@ -203,6 +204,18 @@ TEST(ReportDefinitionFile, ADiagramWithoutItsCountsHasNoBarsOrLevels) {
     EXPECT_EQ(d.diagrams[0].NrOfStapesv, 0);
     EXPECT_NE(d.diagrams[0].bars[0].StapleFileNr, 3);
     EXPECT_NE(d.diagrams[0].levels[0][0].LevelColor, 255);
+}
+
+// A table of five lines, each line a column: a missing line repeats the one before it, and a field that no
+// sign closes keeps the value the line before gave it.
+TEST(ReportDefinitionFile, ReadsATableLineByLine) {
+    const QStringList lines{u"#"_s, u"T1(2)#1#2#3#4#5"_s, u"T2(2)#6#7"_s, u"T4(2)#9#9#9#9#9,6"_s,
+                            u"T5(1)#8#8#8#8#8"_s};
+    const auto t = readArrayLines(lines, u"T"_s, 2);
+    // [value][line]: "7" is no closed field, "9,6" the fifth, rounded; T5 has no line of index 2.
+    const std::array<std::array<int, 5>, 5> expected{
+        {{1, 6, 6, 9, 9}, {2, 2, 2, 9, 9}, {3, 3, 3, 9, 9}, {4, 4, 4, 9, 9}, {5, 5, 5, 10, 10}}};
+    EXPECT_EQ(t, expected);
 }
 
 // A file reads the same after another one: its keys are searched from its own first line, not from where the

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -922,6 +923,73 @@ TEST(BuildingDialog, AnEnvelopeWithoutAreaIsToldItsAreaAndAnOkNotesTheBuildingAl
     // With no part confirmed the note is the building's word and its blank.
     open(workspace, editBuilding, confirmed(nothing));
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion "));
+}
+
+TEST(BuildingDialog, ItsRefusalsAtOkAreToldAsInformation) {
+    TestWorkspace workspace;
+    struct Told {
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    const auto pressOkAndLook = [&workspace](const EnvelopeDraft& envelope,
+                                             const std::function<void(QDialog&)>& edit, int count) {
+        BuildingDialog dialog(envelope, workspace, nullptr);
+        dialog.show();
+        edit(dialog);
+        QList<Told> told;
+        User user;
+        const auto look = [&told](QDialog& shown) {
+            auto* box = qobject_cast<QMessageBox*>(&shown);
+            ASSERT_TRUE(box);
+            told << Told{box->text(), box->icon()};
+            box->accept();
+        };
+        for (int box = 0; box < count; ++box) user.inDialog(look);
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_TRUE(dialog.isVisible());
+        return told;
+    };
+    const EnvelopeDraft stored = envelopeOf(workspace.project());
+
+    EnvelopeDraft small = stored;
+    small.building.Bv_Roof.area = 0.05F;
+    for (Wall& wall : small.building.walls.Bv_Wall) wall.area = 0;
+    QList<Told> told = pressOkAndLook(
+        small, [](QDialog&) {}, 2);
+    ASSERT_EQ(told.size(), 2);  // the openings larger than their walls first, as a warning
+    EXPECT_EQ(told[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(told[1].text, Strings(408) + "0,05m²\n" + Strings(409));
+    EXPECT_EQ(told[1].icon, QMessageBox::Information);
+
+    // A negative reflectance is taken by its box and told at OK.
+    told = pressOkAndLook(
+        stored, [](QDialog& d) { type(d, "refl", "-0,1"); }, 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, Strings(411) + '\n' + Strings(412));
+    EXPECT_EQ(told[0].icon, QMessageBox::Information);
+
+    // A building stored without floor area is refused as one typed so: the year would divide by it.
+    EnvelopeDraft noArea = stored;
+    noArea.building.Bv_NrFloor = false;
+    noArea.building.Bv_Totalyta = 0;
+    told = pressOkAndLook(
+        noArea, [](QDialog&) {}, 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, Strings(413));
+}
+
+TEST(BuildingDialog, ShowsATurnOf315DegreesOrMoreAsTheTurnBackAndOtherAnglesAsTheyAre) {
+    TestWorkspace workspace;
+    const std::pair<float, QString> cases[] = {{350, "-10"},   {315, "-45"}, {700, "340"},
+                                               {-350, "-350"}, {314, "314"}, {20, "20"}};
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored);
+        EnvelopeDraft envelope = envelopeOf(workspace.project());
+        envelope.building.Omgivning.ByggnadsVinkel = stored;
+        BuildingDialog dialog(envelope, workspace, nullptr);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "vink"), shown);
+    }
 }
 
 TEST(BuildingDialog, ExploringItsGroundButtonNamesEveryGroundConstruction) {

@@ -139,6 +139,16 @@ TEST(OlderBridgeWindow, ListsItsOwnEmptyBridgesUpToTheTypedNumber) {
     EXPECT_EQ(user.messages, QStringList{Strings(4156)});
 }
 
+TEST(OlderBridgeWindow, ACountBeyondWhatMemoryHoldsListsAMillionRows) {
+    OlderBridgeWindow window(nullptr);
+    window.show();
+    control<QTabWidget>(window, "SSTab").setCurrentIndex(1);
+    type(window, "LK_Nr", "1000000000");  // the most the box takes
+    const auto* list = control(window, "LK_Nr").parentWidget()->findChild<QTreeWidget*>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->topLevelItemCount(), 1'000'000);
+}
+
 TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     ShownBridgeDialog shown(withLinearGroups(40));
     ThermalBridgeDialog& dialog = shown.dialog;
@@ -150,6 +160,10 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     chooseRow(dialog, "groups1", 34);
     open(dialog, "edit1", confirmed([](QDialog& group) { type(group, "size", "7"); }));
     EXPECT_EQ(groups[34].size, 7);
+    // The list is filled again with no group chosen, and Delete waits for a choice.
+    EXPECT_TRUE(control(dialog, "delete1").isHidden());
+    EXPECT_EQ(list.currentItem(), nullptr);
+    chooseRow(dialog, "groups1", 34);
     {
         User user;
         user.answers("Nej");
@@ -160,6 +174,20 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     open(dialog, "add1", cancelled(nothing));
     ASSERT_EQ(groups.size(), 39);
     EXPECT_EQ(groups[33].Name + groups[34].Name, "Joint-34-Joint-36-");
+}
+
+TEST(ThermalBridgeDialog, ListsEveryGroupBeyondAThousandUnderTheCountOfItsOwnKind) {
+    EnvelopeDraft envelope = withLinearGroups(1001);
+    envelope.thermalBridges.addGroup(BridgeKind::Point);
+    envelope.thermalBridges.addGroup(BridgeKind::Area);
+    ShownBridgeDialog shown(envelope);
+    const QTreeWidget& list = control<QTreeWidget>(shown.dialog, "groups1");
+    ASSERT_EQ(list.topLevelItemCount(), 1001);
+    EXPECT_EQ(list.topLevelItem(1000)->text(0), "1001");
+    EXPECT_EQ(list.topLevelItem(1000)->text(1), "Joint-1001-");
+    EXPECT_THAT(captionsIn(shown.dialog), testing::IsSupersetOf({"Antal grupper av punktformiga köldbryggor",
+                                                                 "Antal grupper av längdformiga köldbryggor",
+                                                                 "Antal grupper av ytformade köldbryggor"}));
 }
 
 TEST(ThermalBridgeDialog, AGroupIsStoredAsTypedAndKeepsHowItsNumbersCount) {
@@ -352,6 +380,23 @@ TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
     BridgeGroupDialog panel(BridgeGroup{}, BridgeKind::Linear, {}, nullptr);
     panel.show();
     EXPECT_THAT(captionsIn(panel), testing::IsSupersetOf({"[W/°C,m]", "[m]", "[St]"}));
+}
+
+TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
+    EXPECT_EQ(Strings(4140), "Antal grupper av punktformiga köldbryggor");
+    EXPECT_EQ(Strings(4168), "Värmegenomgångskoefficient per m² brygga");
+    EXPECT_EQ(Strings(15070), "ospecificerad");  // the building type left open
+    EXPECT_EQ(Strings(15081), "Simhall");
+    EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
+    EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
+              QStringList({"1 - Norra delen av Sverige", "2 - Mittersta delen av Sverige",
+                           "3 - Södra delen av Sverige"}));
+    const InEnglish english;  // these stand as they are in every language
+    EXPECT_EQ(Strings(4193),
+              "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela delytan!");
+    EXPECT_EQ(Strings(15040),
+              "Graphic data is used   You can't generate a graph from changed numerical indata");
+    EXPECT_EQ(Strings(15041), "USE CLASSIC NUMERIC DATA ( Idle graphic data! )");
 }
 
 TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {

@@ -26,6 +26,8 @@
 #include "exchange/report_document.h"
 #include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
 #include "printing/chart_files/chart_definition.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -275,6 +277,28 @@ TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
               u"Reference Simulation : Present Info : "_s + window.session().values.ValueText(1, 0));
 }
 
+// A generation whose reception the user stops lists no simulation, not those of the reception before it.
+TEST(ReportGeneration, AReceptionThatTheUserStopsListsNoEarlierSimulation) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {.unsaved = [] { return true; }, .save = [] { return true; }}, nullptr);
+    window.session().definition = testDefinition();
+    {
+        User user;
+        user.answers(Strings(1843));  // Yes
+        ASSERT_TRUE(window.receiveData());
+    }
+    ASSERT_EQ(window.receivedSimulations().size(), 1);
+    User user;
+    user.answers(Strings(1842))  // No
+        .acknowledges()
+        .cancelsTheRest();
+    window.GenerateWordReport();
+    EXPECT_TRUE(window.receivedSimulations().isEmpty());
+    const auto lists = window.findChildren<QListWidget*>(u"LoadviewList"_s);
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(lists.back()->count(), 0);
+}
+
 // The question where to store the definition keeps its Swedish words in every language.
 TEST(ReportDefinitionFile, TheSaveQuestionIsInSwedishInEveryLanguage) {
     TestWorkspace workspace;
@@ -292,6 +316,38 @@ TEST(ReportDefinitionFile, TheSaveQuestionIsInSwedishInEveryLanguage) {
         if (entry->text() == Strings(30356)) entry->trigger();  // Save Report Instruction File
     EXPECT_EQ(title, u"Lagra Rapport"_s);
     EXPECT_EQ(filters, QStringList({u"QH5Rapport (*.QH5Report)"_s, u"Alla filer (*)"_s}));
+}
+
+// A definition that cannot be written is told, not left to pass for saved.
+TEST(ReportDefinitionFile, ASaveThatCannotBeWrittenIsTold) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.selectDefinition(u"Energy report"_s);
+    const QString path = freshFolder() + u"/no such folder/Mine.QH5Report"_s;
+    User user;
+    user.picksFile(path).acknowledges();
+    for (QAction* entry : window.findChildren<QAction*>())
+        if (entry->text() == Strings(30356)) entry->trigger();  // Save Report Instruction File
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Mine.QH5Report"));
+}
+
+// The run stops with a warning at a template that cannot be read, rather than seeming to make a report.
+TEST(ReportGeneration, ATemplateThatCannotBeReadStopsTheRunWithAWarning) {
+    TestWorkspace workspace;
+    QStringList opened;
+    ReportWindow window(workspace, {.open = [&](const QString& path) { opened << path; }}, nullptr);
+    window.selectDefinition(u"Energy report"_s);
+    window.session().definition.TempletFileName = freshFolder() + u"/Missing template.docx"_s;
+    const QString chosen = freshFolder() + u"/Report.docx"_s;
+    User user;
+    user.picksFile(chosen).acknowledges();
+    EXPECT_EQ(window.GenerateWordReport(), QString());
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Missing template.docx"));
+    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST(ReportGeneration, TheShippedDefinitionsMakeAReportWhereTheUserSays) {
@@ -504,6 +560,30 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
     EXPECT_NE(visibleButton(dialog, Strings(30792)), nullptr);  // south, chosen
     EXPECT_TRUE(visibleButton(dialog, Strings(30792))->isChecked());
     EXPECT_EQ(visibleButton(dialog, Strings(30799)), nullptr);  // no sort type
+}
+
+// "Print all" writes the variables to the same file each time without asking, and tells a place that cannot
+// be written.
+TEST(ReportVariableList, PrintAllWritesItsFileWithoutAskingAndTellsAFailure) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    EXPECT_EQ(session->variableDumpPath, resolvePath(documentsFolder(), u"av.txt"_s));
+    session->variableDumpPath = freshFolder() + u"/av.txt"_s;
+    VariableListDialog list(*session, nullptr);
+    list.show();
+    {
+        User user;                    // nothing is asked or told
+        click(list, Strings(31818));  // Print all
+        EXPECT_TRUE(user.messages.isEmpty());
+    }
+    const QStringList lines = readLines(session->variableDumpPath);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], u"Indata"_s);
+    session->variableDumpPath = freshFolder() + u"/no such folder/av.txt"_s;
+    User user;
+    user.acknowledges();
+    click(list, Strings(31818));
+    EXPECT_EQ(user.messages.size(), 1);
 }
 
 // Add opens the panel with the options afresh and with the lists and the name box as they last stood, here
@@ -841,6 +921,9 @@ TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTh
     window.selectDefinition(u"Two"_s);
     EXPECT_TRUE(control(window, u"RefFileGet1"_s).isVisibleTo(&window));
     EXPECT_FALSE(control(window, u"RefFileGet2"_s).isVisibleTo(&window));
+    // The boxes show the definition's files and take no typing.
+    EXPECT_TRUE(control<QLineEdit>(window, u"RefFile1"_s).isReadOnly());
+    EXPECT_TRUE(control<QLineEdit>(window, u"ReferenceFile1"_s).isReadOnly());
     const QString folder = freshFolder();
     const QString chosen = folder + u"/other.qh5"_s;
     QFile file(chosen);
@@ -851,6 +934,7 @@ TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTh
     user.picksFile(chosen).picksFile(chosen).acknowledges();
     click(window, u"RefFileGet1"_s);
     EXPECT_EQ(window.session().definition.RefFiles, (QStringList{u"a.qh5"_s, chosen}));
+    EXPECT_EQ(shownText(window, u"RefFile1"_s), chosen);
     click(window, u"Command1"_s);
     EXPECT_EQ(window.session().definition.ReferenceFile, chosen);
     EXPECT_EQ(shownText(window, u"ReferenceFile1"_s), QString());  // the summary's box is not filled

@@ -82,15 +82,16 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
 
     Form areas = form().page(tabs, Strings(21901));  // Results and summed area
     count(areas, areaCount_, "Area_Nr");
-    areas.add(named(boundList(
-                  bindings(), {name, number, value},
-                  // The lists follow the groups held, whatever number was typed.
-                  [this] {
-                      return rows(BridgeKind::Area,
-                                  static_cast<int>(bridges_.groups(BridgeKind::Area).size()));
-                  },
-                  Bound<int>([] { return -1; }, [](int) {}))),
-              1);
+    areas.add(
+        named(boundList(
+            bindings(), {name, number, value},
+            // The lists follow the groups held, whatever number was typed. These bridges never hold an
+            // area group, as Add does nothing here, so no row is ever there to have its area typed over.
+            [this] {
+                return rows(BridgeKind::Area, static_cast<int>(bridges_.groups(BridgeKind::Area).size()));
+            },
+            Bound<int>([] { return -1; }, [](int) {}))),
+        1);
     inertButtons(areas, "Command5", "Command6");
     Form result = areas.group(Strings(21910));  // Result
     // The older summary's mean needs a summed area, which these bridges never get.
@@ -113,7 +114,8 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
 }
 
 int OlderBridgeWindow::groupsUpTo(double typed) {
-    // Groups 1 to the typed number: a fraction counts only its whole groups, and a number below 1 none.
+    // Groups 1 to the typed number: a fraction counts only its whole groups, and a number below 1 none. At
+    // most a million rows: the thousand million that the box takes would ask for more than memory holds.
     return typed < 1 ? 0 : static_cast<int>(std::min(std::floor(typed), 1e6));
 }
 
@@ -130,7 +132,11 @@ QList<QStringList> OlderBridgeWindow::rows(BridgeKind kind, int typed) {
         const BridgeGroup group = kept ? groups[static_cast<std::size_t>(row - 1)] : BridgeGroup{};
         // Row 1 of new bridges is their first entry, with no name; later ones do not exist.
         const QString name = kept || row == 1 ? group.Name : emptyValue;
-        // The number column stays empty: nothing fills it.
+        // The number column stays empty: nothing fills it. An area group shows its area, no U-value.
+        if (kind == BridgeKind::Area) {
+            lines << QStringList{name, QString(), numberText(group.size)};
+            continue;
+        }
         QStringList line{name, QString(), numberText(group.Uvalue)};
         if (kind != BridgeKind::Point) line << numberText(group.size);
         lines << line;

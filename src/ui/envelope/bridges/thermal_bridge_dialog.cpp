@@ -206,6 +206,7 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
 
 QList<QStringList> ThermalBridgeDialog::rowsOf(BridgeKind kind) const {
     const PerSurface<SurfaceParts> surfaces = surfacePartsOf(building_);
+    // Every group has its row, also beyond a thousand, so that each can be chosen, edited and deleted.
     QList<QStringList> rows;
     for (const BridgeGroup& group : draft().groups(kind)) {
         QStringList cells{QString::number(rows.size() + 1), group.Name, numberText(group.Uvalue)};
@@ -237,7 +238,10 @@ void ThermalBridgeDialog::editGroup(BridgeKind kind) {
         return;
     }
     BridgeGroup& group = draft().groups(kind).at(selected_(kind));
-    BridgeGroupDialog(group, kind, marked_, this).editInto(group);
+    // The list is filled again; on the linear and area pages with no group chosen, as after Add. The point
+    // page keeps its group, and with it its Delete and Edit.
+    if (BridgeGroupDialog(group, kind, marked_, this).editInto(group) && kind != BridgeKind::Point)
+        selected_(kind) = -1;
 }
 
 void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
