@@ -92,6 +92,8 @@ Sheet energySummarySheet(const Run& run, const Project& project, const PrimEnerg
         const int u = listed[p - 1];
         const PrimärEnergiUnits& unit = units[u];
         const double e = unit.kwhPerAmount();
+        // A fuel or sort that the catalogue no longer holds cannot be looked up there: the unit's own sort
+        // text, which the unit was given with its fuel, names it instead.
         QString fuelName = unit.sort, sortName = unit.sort;
         if (catalogue.Fuels.contains(unit.FuelNr)) {
             const CatalogueFuel& fuel = catalogue.Fuels.Unit(unit.FuelNr);

@@ -1,7 +1,8 @@
 #pragma once
 
 // How the export settings hand out, move and take back the order numbers of the chosen blocks and items.
-// Group 0 holds the six blocks, groups 1 to 6 the items of each block.
+// Group 0 holds the six blocks, groups 1 to 6 the items of each block. The dialog, the only caller, makes
+// no other group, so these helpers have no message for one outside 0 to 6.
 
 #include "exchange/export_template.h"
 

@@ -45,11 +45,8 @@ QString heavinessOf(float factor) {
 }
 
 void identity(Text& t, const Project& p) {
-    // A tab between each label and its text, as in every other section; an empty text leaves the label alone.
-    for (int k = 0; k <= 6; ++k) {
-        const QString text = p.identification.Bs_beskriv(static_cast<IdText>(k));
-        t.line(S(832 + k) + (text.isEmpty() ? QString() : tab + text));
-    }
+    // Each text runs on straight after its label, with nothing between; an empty text leaves the label alone.
+    for (int k = 0; k <= 6; ++k) t.line(S(832 + k) + p.identification.Bs_beskriv(static_cast<IdText>(k)));
 }
 
 void construction(Text& t, const Project& p, const QString& climateName) {

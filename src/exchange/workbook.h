@@ -19,7 +19,10 @@ struct Sheet {
     std::map<int, double> columnWidths;              ///< in characters
     std::map<int, double> rowHeights;                ///< in points; kept by the writer of new workbooks
 
-    /// A text stays a text, even where it looks like a number or a formula.
+    /// A text stays a text, even where it looks like a number or a formula. The workbook is written directly,
+    /// not typed into a running spreadsheet that guesses a cell's kind from its text: each caller hands a
+    /// figure as a number (setNumber) and a text as a text, so a name or note that begins with "=" or reads
+    /// like a figure is shown as it was written, never calculated.
     void setText(int row, int column, const QString& text, bool bold = false);
     /// What is not finite leaves the cell empty.
     void setNumber(int row, int column, double number, const QString& format = {}, bool bold = false);

@@ -32,13 +32,13 @@ TEST(InputDataExport, ClockTimes) {
     for (const auto& [minutes, text] : cases) EXPECT_EQ(KlSl(minutes), text);
 }
 
-TEST(InputDataExport, IdentityLinesHaveATabBetweenLabelAndText) {
+TEST(InputDataExport, IdentityLinesRunEachTextOnStraightAfterItsLabel) {
     Project p;
     p.identification.Bs_beskriv(static_cast<IdText>(0)) = "2026-17";
     p.identification.Bs_beskriv(static_cast<IdText>(1)).clear();
     const QStringList lines = linesOf(inputDataText(p, {}, only(&InputExportChoice::identity)));
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], Strings(832) + "\t2026-17");
+    EXPECT_EQ(lines[0], Strings(832) + "2026-17");
     EXPECT_EQ(lines[1], Strings(833));
 }
 

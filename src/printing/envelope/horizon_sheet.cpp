@@ -10,10 +10,13 @@
 namespace {
 
 void addParts(PageFlow& flow, const ShadingFactor& horizon) {
-    // No.; name; then the start's azimuth, upper angle and opacity, lower angle and opacity, and the stop's
-    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};
-    for (int edge : {21221, 21222})
-        for (int caption : {edge, 21234, 21235, 21236, 21237}) columns << TableColumn{Strings(caption)};
+    // No.; name; then the start's azimuth, upper angle and opacity, lower angle and opacity, and the stop's.
+    // The sheet's captions are Swedish in every language.
+    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(21238), 2, Qt::AlignLeft}};
+    for (int edge : {21225, 21227}) {  // Start, Stopp: their azimuth
+        columns << TableColumn{Strings(edge) + '\n' + Strings(21228)};
+        for (int caption : {21234, 21235, 21236, 21237}) columns << TableColumn{Strings(caption)};
+    }
 
     QList<TableRow> rows;
     for (const ShadingFactorData& part : horizon.Parts) {
@@ -33,7 +36,9 @@ void printHorizon(PrintJob& job, const ShadingFactor& horizon, float latitude, b
     ShadingFactor current = horizon;
     updateShadingFactors(current, latitude);
     PageFlow flow(job, {.title = horizon.Name});
-    // Under the title, only the table of parts, the diagram and the factors.
+    // Under the title, only the table of parts, the diagram and the factors. They follow one another down the
+    // page, so that a long table pushes the diagram down, or onto the next page, and is never printed over
+    // it.
     addParts(flow, current);
     flow.drawing([&](const Canvas& canvas) { drawHorizonDiagram(canvas, current, latitude, coarse); }, 8);
     flow.drawing([&](const Canvas& canvas) { drawShadingFactors(canvas, current); }, 6);

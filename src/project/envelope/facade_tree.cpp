@@ -110,6 +110,11 @@ W_Element_Construction_Details& W_Layer::Detail(int index) {
     return childAt(Detail_, index, [&](int i) { NewDetail(i); });
 }
 
+void W_Layer::setDetail(int index, W_Element_Construction_Details detail) {
+    Detail(index);
+    Detail_.put(index, std::move(detail));
+}
+
 void W_Layer::NewDetail(int index) {
     const int slot = slotFor(index, DetailNrOf);
     named(Detail_.put(slot, W_Element_Construction_Details{}), slot, "Del nr ");
@@ -124,7 +129,9 @@ void W_Layer::CopyOf(const W_Layer& source, bool MotherSet) {
     HeatCapacivity = ownCapacity;
     color = ownColor;
     if (MotherSet) {
-        Detail_ = {};
+        // The counted strips are copies of the source's; the places beyond the count keep what they held.
+        Detail_ = std::move(ownDetails);
+        for (int i = 0; i < ownCount; ++i) Detail_.release(i);
         copyCounted(Detail_, DetailNrOf, source.Detail_, "Del nr ",
                     [](W_Element_Construction_Details& detail, const W_Element_Construction_Details& from) {
                         detail.CopyOf(from);
@@ -151,6 +158,11 @@ float W_Layer::MinLambda(float start) const {
 
 W_Element_Construction_Details& W_Element_Construction::Detail(int index) {
     return childAt(Detail_, index, [&](int i) { NewDetail(i); });
+}
+
+void W_Element_Construction::setDetail(int index, W_Element_Construction_Details detail) {
+    Detail(index);
+    Detail_.put(index, std::move(detail));
 }
 
 void W_Element_Construction::NewDetail(int index) {
@@ -207,6 +219,11 @@ W_Layer& W_Element_Port::Layer(int index) {
     return childAt(Layer_, index, [&](int i) { named(Layer_.put(i, W_Layer{}), i, "ElementDel "); });
 }
 
+void W_Element_Port::setLayer(int index, W_Layer layer) {
+    Layer(index);
+    Layer_.put(index, std::move(layer));
+}
+
 // Elements
 
 W_Element::W_Element() {
@@ -228,6 +245,21 @@ W_Element_Port& W_Element::Port(int index) {
     return childAt(Port_, index, [&](int i) { NewPort(i); });
 }
 
+void W_Element::setConstruction(int index, W_Element_Construction construction) {
+    Construction(index);
+    Construction_.put(index, std::move(construction));
+}
+
+void W_Element::setWINDOWS(int index, W_Element_Window window) {
+    WINDOWS(index);
+    WINDOWS_.put(index, std::move(window));
+}
+
+void W_Element::setPort(int index, W_Element_Port port) {
+    Port(index);
+    Port_.put(index, std::move(port));
+}
+
 void W_Element::NewConstruction(int index) {
     const int slot = slotFor(index, ConstructionNrOf);
     named(Construction_.put(slot, W_Element_Construction{}), slot, "konstruktion nr ");
@@ -243,7 +275,20 @@ void W_Element::NewPort(int index) {
     named(Port_.put(slot, W_Element_Port{}), slot, "Port nr ");
 }
 
-void W_Element::CopyOf(const W_Element& source) { *this = source; }
+void W_Element::CopyOf(const W_Element& source) {
+    // The counted children are copies of the source's; the places beyond the count keep what they held.
+    for (int i = 0; i < ConstructionNrOf; ++i) Construction_.release(i);
+    for (int i = 0; i < WindowNrOf; ++i) WINDOWS_.release(i);
+    for (int i = 0; i < PortNrOf; ++i) Port_.release(i);
+    CopyNodeOf(source);
+    ConstructionNrOf = source.ConstructionNrOf;
+    WindowNrOf = source.WindowNrOf;
+    PortNrOf = source.PortNrOf;
+    const auto same = [](auto& child, const auto& from) { child = from; };
+    copyCounted(Construction_, ConstructionNrOf, source.Construction_, "konstruktion nr ", same);
+    copyCounted(WINDOWS_, WindowNrOf, source.WINDOWS_, "Fönster nr ", same);
+    copyCounted(Port_, PortNrOf, source.Port_, "Port nr ", same);
+}
 
 // Parts of elements
 
@@ -348,6 +393,11 @@ W_Facade& W_Facades::Facade(int index) {
         W_Facade facade;
         facades.put(i, named(facade, i, "Facade "));
     });
+}
+
+void W_Facades::setFacade(int index, W_Facade facade) {
+    Facade(index);
+    tree_->facades.put(index, std::move(facade));
 }
 
 bool W_Facades::operator==(const W_Facades& other) const {

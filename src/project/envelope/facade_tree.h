@@ -63,7 +63,8 @@ private:
 };
 
 /// The figures that every level of an element carries, so that any level can be shown with the same fields.
-struct W_ElementValues {
+/// Each level names its glass share in its own way (below).
+struct W_ElementFigures {
     float Height = 2.85F;  ///< m
     float Width = 6.44F;   ///< m
     float Bottom = 0.2F;   ///< height of the lower edge in the facade's plane, m
@@ -76,36 +77,69 @@ struct W_ElementValues {
     float FönsterUVal = 1;  ///< window U-value, W/m²K
     float FönsterAirLeakage = 0.01F;
     float FönsterThermalMass = 0;
-    float FönsterGVal = 0.76F;   ///< window solar factor, 0..1
-    float FönsterGlasPart = 90;  ///< glass share of the window area, %
-    float PortArea = 0;          ///< door area, m²
-    float PortUVal = 1;          ///< door U-value, W/m²K
+    float FönsterGVal = 0.76F;  ///< window solar factor, 0..1
+    float PortArea = 0;         ///< door area, m²
+    float PortUVal = 1;         ///< door U-value, W/m²K
     float PortAirLeakage = 0.01F;
     float PortThermalMass = 0;
+    bool operator==(const W_ElementFigures&) const = default;
+};
+
+/// The figures of an element, or of a part of one.
+struct W_ElementValues : W_ElementFigures {
+    float FönsterGlasPart = 90;  ///< glass share of the window area, %
     bool operator==(const W_ElementValues&) const = default;
+};
+
+/// The figures of a construction.
+struct W_ConstructionValues : W_ElementFigures {
+    float FönsterGlasDetail = 90;  ///< glass share of the window area, %
+    bool operator==(const W_ConstructionValues&) const = default;
+};
+
+/// The figures of a strip, a window or a door.
+struct W_LayerValues : W_ElementFigures {
+    float FönsterGlasLayer = 90;  ///< glass share of the window area, %
+    bool operator==(const W_LayerValues&) const = default;
+};
+
+/// The kind of an element or of a part of one.
+struct W_ElementKind {
+    std::int16_t ElemetType = 1;
+    bool operator==(const W_ElementKind&) const = default;
+};
+
+/// The kind of a construction, a strip, a window or a door.
+struct W_PartKind {
+    std::int16_t FasadDelTyp = 1;
+    bool operator==(const W_PartKind&) const = default;
 };
 
 /// What the levels of an element share besides their figures. Nothing here reads `Enabled`, the kind or the
 /// three input-mode flags; they are kept for the user.
-struct W_ElementNode {
+template <class Values, class Kind>
+struct W_ElementNodeOf : Kind {
     QString Name = "NYFASADDEL";
     std::int16_t nr = 0;  ///< the place in the holder's table, from 1
     std::int16_t Enabled = 1;
-    std::int16_t FasadDelTyp = 1;  ///< kind
-    W_ElementValues values;
+    Values values;
     std::int16_t FasadIndata = 0;  ///< how the wall's figures are given
     std::int16_t FönsterIndata = 0;
     std::int16_t PortIndata = 0;
     /// Takes the name, number, kind, figures and flags of `source`.
-    void CopyNodeOf(const W_ElementNode& source) { *this = source; }
-    bool operator==(const W_ElementNode&) const = default;
+    void CopyNodeOf(const W_ElementNodeOf& source) { *this = source; }
+    bool operator==(const W_ElementNodeOf&) const = default;
 };
+
+using W_ElementNode = W_ElementNodeOf<W_ElementValues, W_ElementKind>;
+using W_ConstructionNode = W_ElementNodeOf<W_ConstructionValues, W_PartKind>;
+using W_LayerNode = W_ElementNodeOf<W_LayerValues, W_PartKind>;
 
 struct W_Layer;
 
 /// A strip of a construction, or of a divided layer, that has `Part` per cent of the area; its layers run
 /// from the outside (slot 0) inwards.
-struct W_Element_Construction_Details : W_ElementNode {
+struct W_Element_Construction_Details : W_LayerNode {
     float Part = 100;  ///< share of the area, %
     std::int16_t LayerNrOf = 1;
 
@@ -151,6 +185,8 @@ struct W_Layer {
     /// The strip in slot `index`, made as "Del nr n" where the slot is empty.
     W_Element_Construction_Details& Detail(int index);
     const W_Element_Construction_Details* findDetail(int index) const { return Detail_.find(index); }
+    /// Puts `detail` into slot `index`, once reading the slot has made a strip where it was empty.
+    void setDetail(int index, W_Element_Construction_Details detail);
     /// A new strip "Del nr n" in slot `index`; −1 appends one.
     void NewDetail(int index);
     /// Takes the figures of `source` but keeps its own heat capacity and colour; with `MotherSet` also a copy
@@ -166,11 +202,12 @@ private:
 };
 
 /// One construction of an element: strips side by side across its area.
-struct W_Element_Construction : W_ElementNode {
+struct W_Element_Construction : W_ConstructionNode {
     std::int16_t DetailNrOf = 0;
 
     W_Element_Construction_Details& Detail(int index);
     const W_Element_Construction_Details* findDetail(int index) const { return Detail_.find(index); }
+    void setDetail(int index, W_Element_Construction_Details detail);
     void NewDetail(int index);
     /// Takes the figures of `source` and gets the standard wall (not the source's strips).
     void CopyOf(const W_Element_Construction& source);
@@ -184,16 +221,17 @@ private:
     FacadeSlots<W_Element_Construction_Details> Detail_;
 };
 
-struct W_Element_Window : W_ElementNode {
+struct W_Element_Window : W_LayerNode {
     void CopyOf(const W_Element_Window& source) { CopyNodeOf(source); }
     bool operator==(const W_Element_Window&) const = default;
 };
 
 /// A door, which may have layers of its own.
-struct W_Element_Port : W_ElementNode {
+struct W_Element_Port : W_LayerNode {
     std::int16_t LayerNrOf = 0;
 
     W_Layer& Layer(int index);
+    void setLayer(int index, W_Layer layer);
     /// Takes the figures of `source`; its own layers stay.
     void CopyOf(const W_Element_Port& source) { CopyNodeOf(source); }
     bool operator==(const W_Element_Port&) const = default;
@@ -214,10 +252,15 @@ struct W_Element : W_ElementNode {
     W_Element_Port& Port(int index);
     const W_Element_Construction* findConstruction(int index) const { return Construction_.find(index); }
     const W_Element_Port* findPort(int index) const { return Port_.find(index); }
+    /// Each puts the child into slot `index`, once reading the slot has made one where it was empty.
+    void setConstruction(int index, W_Element_Construction construction);
+    void setWINDOWS(int index, W_Element_Window window);
+    void setPort(int index, W_Element_Port port);
     void NewConstruction(int index);
     void NewWindow(int index);
     void NewPort(int index);
-    /// A copy of `source` with everything it holds.
+    /// The figures of `source` with a copy of each of its counted constructions, windows and doors; the
+    /// places beyond the counts keep what they held.
     void CopyOf(const W_Element& source);
     bool operator==(const W_Element&) const = default;
 
@@ -283,6 +326,8 @@ struct W_Facades {
     W_Facades();
     W_Facade& Facade(int index);
     const W_Facade* findFacade(int index) const { return tree_->facades.find(index); }
+    /// Puts `facade` into slot `index`, once reading the slot has made a facade where it was empty.
+    void setFacade(int index, W_Facade facade);
     void CopyOf(const W_Facades& source);
     /// The layout of `W_Facade::Calc_MaxMin` over the facades' own rectangles.
     void Calc_MaxMin();

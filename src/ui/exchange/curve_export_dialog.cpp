@@ -37,7 +37,7 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
     : Dialog(Strings(991), parent, Buttons::Close),  // Export curves
       session_(session),
       choice_(session.curves) {
-    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(1002)));  // Cancel
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(1002));  // Cancel, with its access key
     const Workspace& workspace = session.workspace();
     catalogue_ = curveCatalogue(workspace.project());
     // What the catalogue no longer holds is left out, and the days need detailed temperatures.
@@ -106,7 +106,8 @@ void CurveExportDialog::addColumns(Form form) {
     const std::array<int, curveColumnCount> frames{1001, 1000, 999, 998, 997, 996, 996, 996};
     QList<Form> halves = form.columns({1, 1});
     for (int j = 0; j < curveColumnCount; ++j) {
-        // The language files name six columns; the last two take the first one's wording with their number.
+        // The language files name six columns; the last two take the first one's wording with their number,
+        // since three frames captioned with the sixth one's text would not tell the columns apart.
         const QString title =
             j < 6 ? Strings(frames[j])
                   : QString(Strings(1001)).replace(QRegularExpression("\\d+$"), QString::number(j + 1));
@@ -133,7 +134,8 @@ void CurveExportDialog::addScopes(Form form) {
         const QString caption = i == 1 && !days ? Strings(30266) /* Not available */ : scopeCaption(i);
         Row row = scopes.check(caption, choice_.scopes[i]).named(QString("Omfang_%1").arg(i));
         boxes << row.control();
-        if (i == 1 && !days) row.enabledIf([] { return false; });
+        // Only the box is greyed: its preview is offered, and tells that the site has no days.
+        if (i == 1 && !days) row.control()->setEnabled(false);
         QPushButton* look = bindings().button(
             Strings(30267) /* preview */, [this, i] { preview(i); },
             // Like the exports, a preview waits for a calculation, whose tables it shows.
@@ -204,9 +206,11 @@ void CurveExportDialog::preview(int scope) {
     const Run* run = workspace.run();
     if (!run) return;
     const CurvePreview curves = curvePreview(*run, workspace.project(), workspace.climate(), choice_, scope);
-    if (scope == 1 && !workspace.climate().DetaljedTemp)
-        prompts().inform(Strings(30271));  // No detailed temperatures for the site
-    if (curves.series.isEmpty() || curves.series.first().isEmpty())
+    // Without detailed temperatures the days have no records: after saying so, the window shows their
+    // headings over empty days.
+    const bool noDays = scope == 1 && !workspace.climate().DetaljedTemp;
+    if (noDays) prompts().inform(Strings(30271));  // No detailed temperatures for the site
+    if (curves.headings.isEmpty() || (!noDays && curves.series.first().isEmpty()))
         return Prompts(this, Strings(30272)).inform(Strings(30273));  // No output chosen
     ShowDetailedDay window(workspace, this);
     fillWithCurves(window, curves, scope);
@@ -218,8 +222,7 @@ void fillWithCurves(ShowDetailedDay& window, const CurvePreview& curves, int sco
     // each group led by its reference.
     DetailedDayMatrix& matrix = window.matrix();
     // The days run over x 1 to 365: the last day, the new year's first, is left out of the picture.
-    const qsizetype written = curves.series.value(0).size();
-    const auto lines = static_cast<int>(scope == 1 ? std::min<qsizetype>(written, 365) : written);
+    const auto lines = static_cast<int>(scope == 1 ? 365 : curves.series.value(0).size());
     const auto rows = static_cast<int>(curves.headings.size());
     matrix.XStart = 0;
     matrix.XStop = static_cast<std::int16_t>(lines);

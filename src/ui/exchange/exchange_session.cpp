@@ -43,6 +43,16 @@ void ExchangeSession::showOnce() {
     showBeside<Window>(&mainWindow_, [this] { return new Window(*this, &mainWindow_); });
 }
 
+template <class Window>
+void ExchangeSession::showOverMainWindow() {
+    // The main window takes no input while the export is open, as the export is of the project as it stands.
+    showBeside<Window>(&mainWindow_, [this] {
+        auto* window = new Window(*this, &mainWindow_);
+        window->setWindowModality(Qt::WindowModal);
+        return window;
+    });
+}
+
 void ExchangeSession::exportResults() {
     if (workspace_.settings().ExcelExportVersion != 2 || resultsQuick) {
         if (copyResultsTable) copyResultsTable();
@@ -107,8 +117,8 @@ void ExchangeSession::exportFullResults() {
 }
 
 void ExchangeSession::openTemplateDialog() { showOnce<ExportTemplateDialog>(); }
-void ExchangeSession::openInputExport() { showOnce<InputExportDialog>(); }
-void ExchangeSession::openCurveExport() { showOnce<CurveExportDialog>(); }
+void ExchangeSession::openInputExport() { showOverMainWindow<InputExportDialog>(); }
+void ExchangeSession::openCurveExport() { showOverMainWindow<CurveExportDialog>(); }
 void ExchangeSession::openMenuSettings() { showOnce<ExportMenuDialog>(); }
 void ExchangeSession::openImport() { showOnce<ImportWindow>(); }
 void ExchangeSession::openVariableTable() { showOnce<VariableTableWindow>(); }

@@ -56,6 +56,9 @@ private:
     ExchangeSession(QWidget& mainWindow, Workspace& workspace);
     template <class Window>
     void showOnce();
+    /// The same for a window over which the main window waits until it closes.
+    template <class Window>
+    void showOverMainWindow();
 
     QWidget& mainWindow_;
     Workspace& workspace_;

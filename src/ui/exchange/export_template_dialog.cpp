@@ -373,6 +373,8 @@ bool ExportTemplateDialog::confirm() {
 }
 
 void ExportTemplateDialog::closeEvent(QCloseEvent* event) {
+    // However the window closes, the main menu's fast mark follows the template's fast run.
+    session_.resultsQuick = session_.exportTemplate.FastRun == 1;
     Dialog::reject();
     event->accept();
 }
@@ -382,7 +384,7 @@ void ExportTemplateDialog::reject() {
     if (changed != "EQUAL" && !Prompts(this, Strings(32458))  // Close: changed values are not saved
                                    .askYesNo(Strings(32459).arg(changed)))
         return;
-    if (changed != "EQUAL") session_.resultsQuick = session_.exportTemplate.FastRun == 1;
+    session_.resultsQuick = session_.exportTemplate.FastRun == 1;
     Dialog::reject();
 }
 

@@ -169,6 +169,10 @@ void ImportWindow::import() {
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
     if (const auto* fault = std::get_if<ImportFault>(&result))
         return prompts().warn(Strings(30302) + fault->cell + ": " + fault->reason);
-    workspace.commit(std::get<Project>(result), Strings(23214));  // IMPORT FROM EXCEL
+    const Project& imported = std::get<Project>(result);
+    workspace.commit(imported, Strings(23214));  // IMPORT FROM EXCEL
+    // A climate that cannot be loaded leaves the project as it was, and a year that cannot be calculated is
+    // told by the shell with its reason: either way the window stays for another try.
+    if (workspace.project().site.climate != imported.site.climate || !workspace.run()) return;
     accept();
 }

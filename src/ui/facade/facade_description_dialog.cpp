@@ -1,7 +1,10 @@
 #include "ui/facade/facade_description_dialog.h"
 
+#include <QGridLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -38,6 +41,17 @@ private:
     Scale scale_;
 };
 
+/// The four move buttons, with the circle that they stand round drawn behind them.
+class MovesRose : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double diameter = std::min({57.0, width() - 1.0, height() - 1.0});  // 855 twips
+        painter.drawEllipse(QRectF(rect()).center(), diameter / 2, diameter / 2);
+    }
+};
+
 }  // namespace
 
 QString ShortTypeName(int code) {
@@ -45,7 +59,7 @@ QString ShortTypeName(int code) {
 }
 
 QString facadeElementEntry(const W_Element& element) {
-    QString entry = element.Name + " " + ShortTypeName(element.FasadDelTyp);
+    QString entry = element.Name + " " + ShortTypeName(element.ElemetType);
     if (element.Enabled == 0) entry += " " + Strings(31535);  // (not in use!)
     return entry;
 }
@@ -101,16 +115,21 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     auto* view = new FacadeView(*this);
     bindings().watch(view, [view] { view->update(); });
     top[1].add(view, 1).named("SegmentPlace");
-    Form moves = top[1].group();
-    // Up and down have no move to make yet.
+    // The four moves round a circle; up and down have no move to make yet.
+    auto* moves = new MovesRose;
+    moves->setObjectName("Shape1");
     QPushButton* up = bindings().button("^", [] {});
     up->setObjectName("UpMove");
     QPushButton* down = bindings().button("v", [] {});
     down->setObjectName("DownMove");
-    moves.line({up});
-    moves.line({bindings().button("<", [this] { moveFacadeElement(draft(), selected_, true); }),
-                bindings().button(">", [this] { moveFacadeElement(draft(), selected_, false); })});
-    moves.line({down});
+    auto* rose = new QGridLayout(moves);
+    rose->addWidget(up, 0, 1);
+    rose->addWidget(bindings().button("<", [this] { moveFacadeElement(draft(), selected_, true); }), 1, 0);
+    rose->addWidget(bindings().button(">", [this] { moveFacadeElement(draft(), selected_, false); }), 1, 2);
+    rose->addWidget(down, 2, 1);
+    top[1].add(moves);
+    // Removing a facade part has no action yet, so its button is not shown.
+    top[1].button("Ta bort fasaddel", [] {}).visibleIf([] { return false; }).named("Del_Command");
 
     Form element = form().group(Strings(25041));  // FasadDel
     element.widget()->setObjectName("FasadType_Frame");

@@ -42,7 +42,7 @@ void layOut(const Holder& holder, const QRectF& box, LayerPath path, float lowLo
                 const float logLambda =
                     layer->Lambda > 0 ? static_cast<float>(std::log(layer->Lambda) + 4) : lowLog;
                 const float v = std::clamp((logLambda - lowLog) * 255 / (highLog - lowLog), 0.0F, 255.0F);
-                const int level = 255 - roundToInt(v);
+                const int level = sectionTint(v);
                 colour = QColor(255, level, level);
             }
             LayerPath here = path;
@@ -59,6 +59,8 @@ void layOut(const Holder& holder, const QRectF& box, LayerPath path, float lowLo
 float logBound(float lambda) { return lambda > 0.001F ? static_cast<float>(std::log(lambda) + 4) : 4; }
 
 }  // namespace
+
+int sectionTint(float v) { return roundToInt(255.0F - v); }
 
 QColor treeColour(std::int32_t colour) {
     return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
@@ -159,14 +161,13 @@ QString elementFault(const W_Element& element) {
     return {};
 }
 
-void drawElementFigure(const Canvas& canvas, const ElementFigure& figure) {
+void drawElementFigure(const Canvas& canvas, const ElementFigure& figure, const QColor& wallColour) {
     // The column in twips: 975 wide from 120, with the inner boxes 735 wide from 240.
     const Canvas column = canvas.scaled({.left = figureColumn.left(),
                                          .right = figureColumn.right(),
                                          .top = figureColumn.top(),
                                          .bottom = figureColumn.bottom()});
     if (!figure.wall) return;
-    const QColor wallColour = figure.coloured ? treeColour(4210816) : QColor(200, 200, 200);
     column.box({120, figure.wallTop, 975, figure.wallHeight}, {.colour = wallColour});
     if (figure.windowBand)
         column.box({120, figure.windowTop, 975, figure.windowHeight}, {.colour = Qt::white});

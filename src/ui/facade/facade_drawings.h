@@ -36,7 +36,11 @@ struct ElementFigure {
 ElementFigure elementFigure(const W_Element& element);
 /// What is wrong with the element's figures, the first fault only; empty when nothing is.
 QString elementFault(const W_Element& element);
-void drawElementFigure(const Canvas& canvas, const ElementFigure& figure);
+/// The figure with the wall in `wallColour`: the element's colour where the figure is or was once coloured,
+/// else the figure's own background.
+void drawElementFigure(const Canvas& canvas, const ElementFigure& figure, const QColor& wallColour);
+/// The wall's colour once the figure has been coloured.
+inline constexpr std::int32_t elementWallColour = 4210816;
 /// What a point of the figure (twips) lies on: a window or door box over the wall, the wall, or nothing.
 enum class FigurePart { None, Wall, Windows, Doors };
 FigurePart figurePartAt(const ElementFigure& figure, QPointF twips);
@@ -57,6 +61,9 @@ struct SectionBox {
 /// The section of `construction` in `outline`: strips one above the other by their shares, layers side by
 /// side by their thickness, and each divided layer divided again. With `ownColours` the layers' colours,
 /// else white for the best insulating material through red for the worst, on a logarithmic scale.
+/// The green and blue of a section box at conductivity level `v` (0 white to 255 red): 255 − v to the nearest
+/// whole number, halves to the even one.
+int sectionTint(float v);
 std::vector<SectionBox> sectionBoxes(const W_Element_Construction& construction, const QRectF& outline,
                                      bool ownColours);
 /// The layer at `path`, or null where the path leads nowhere.

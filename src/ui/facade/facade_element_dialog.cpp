@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <memory>
 
 #include "core/texts.h"
 #include "ui/facade/construction_dialog.h"
@@ -31,6 +32,8 @@ protected:
 
 }  // namespace
 
+// An element does not point back to the facade that holds it, so the facade it is opened from stands for
+// that facade: the facade's name where it has only this element, else the element's own name.
 QString elementTitle(const W_Facade& facade, int index) {
     const W_Element* element = facade.findElement(index);
     if (facade.ElementNrOf == 1) return facade.Name;
@@ -55,9 +58,20 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
     form.text({}, [element]() -> QString& { return element().Name; }).named("Element_InputText");
 
     QList<Form> sides = form.columns({0, 1});
-    auto* figure = new ElementFigureView(
-        [element](const Canvas& canvas) { drawElementFigure(canvas, elementFigure(element())); });
-    bindings.watch(figure, [figure] { figure->update(); });
+    // The wall takes the element's colour when the figure is first coloured and keeps it after, also
+    // while the figure is not coloured; until then it shows the figure's background.
+    auto coloured = std::make_shared<bool>(false);
+    auto* figure = new ElementFigureView([](const Canvas&) {});
+    figure->setDrawing([element, coloured, figure](const Canvas& canvas) {
+        const ElementFigure shown = elementFigure(element());
+        drawElementFigure(canvas, shown,
+                          *coloured || shown.coloured ? treeColour(elementWallColour)
+                                                      : figure->palette().color(QPalette::Button));
+    });
+    bindings.watch(figure, [figure, element, coloured] {
+        *coloured = *coloured || elementFigure(element()).coloured;
+        figure->update();
+    });
     sides[0].add(figure).named("WallFig");
     Form table = sides[1].group();
     table.headings({Strings(32519), Strings(32122), Strings(32739)});  // Area, U-value, air leakage

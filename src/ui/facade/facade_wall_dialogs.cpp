@@ -206,6 +206,22 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     grid.visibleIf([this] { return draft().picked.has_value(); });
 }
 
+WallPartsDialog::WallPartsDialog(QWidget* parent)
+    : Dialog(Strings(32291) /* Wall parts */, parent, Buttons::None) {
+    setObjectName("WallParts");
+    form().text(Strings(32516), name_).named("Namn_Text");         // Name
+    form().text(Strings(32292), parts_).named("NrOfFacadeParts");  // Number of parts
+    form().add(listBox(boundList(bindings(), {{}}, QList<QStringList>{}, chosen_))).named("Facade_List");
+    form().text(Strings(32293), angle_).named("Text1");  // Angle
+    for (const auto& [caption, name] : {std::pair{Strings(32495), "FacadePart_Add"},
+                                        {Strings(32471), "FacadePart_Remove"},
+                                        {Strings(32741), "FacadePart_Edit"},
+                                        {Strings(32294), "ComplexWall"},
+                                        {Strings(23226), "Ok"},
+                                        {Strings(23227), "Cancel"}})
+        addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Change, To a simple wall, Ok, Cancel
+}
+
 FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(32271) /* Walls */, parent, Buttons::None),
       workspace_(workspace),
@@ -240,6 +256,19 @@ FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
 void FacadeListDialog::editSelected() {
     if (selected_ < 0) return;
     const int number = selected_ + 1;
+    // A wall described by parts opens the window of its parts. The walls of the list are all described by
+    // their figures (SetFromOldData), so Change opens the single facade window.
+    if (!walls_.Wall(number).SimpleData) {
+        showBeside<WallPartsDialog>(
+            this,
+            [this, number] {
+                auto* parts = new WallPartsDialog(this);
+                parts->wallNumber = number;
+                return parts;
+            },
+            [number](const WallPartsDialog& open) { return open.wallNumber == number; });
+        return;
+    }
     // Beside this list, which stays in use; the one open is brought forward as it stands. It opens on the
     // solar protection as this list holds it.
     auto opening = std::make_shared<Opening>(openingOf(workspace_));

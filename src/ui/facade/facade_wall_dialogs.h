@@ -32,6 +32,18 @@ private:
     ShadePoints siteLimits_;
 };
 
+/// A wall described by parts. The window has its controls and no actions yet: it is closed by its close box.
+class WallPartsDialog : public Dialog {
+public:
+    explicit WallPartsDialog(QWidget* parent);
+
+    int wallNumber = 0;  ///< the wall whose parts it shows, from 1
+
+private:
+    QString name_, parts_ = QStringLiteral("NrOfFacades"), angle_;
+    int chosen_ = -1;
+};
+
 /// The four facade walls, each opened in its own window. What is changed there stays in the list while it is
 /// open, but for the solar protection picked there, which goes into the envelope's shading; the envelope
 /// itself is edited in the building dialog.
@@ -40,6 +52,7 @@ public:
     FacadeListDialog(Workspace& workspace, QWidget* parent);
 
     const XX_Walls_Class& walls() const { return walls_; }
+    XX_Walls_Class& walls() { return walls_; }
     int selected() const { return selected_; }
     /// Opens the chosen wall.
     void editSelected();

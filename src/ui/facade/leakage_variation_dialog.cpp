@@ -17,13 +17,18 @@ namespace {
 
 constexpr double indoorTemp = 20;  ///< °C, at which the curve is drawn
 
+/// One measurement in its frame, its outdoor temperature, indoor temperature and air changes in a row.
 void addMeasurement(Form form, LeakageMeasurement& measurement, const QString& name) {
+    QList<Form> cells = form.group().columns({1, 1, 1});
     // The window's texts are Swedish in every language.
-    form.number(Strings(32760) /* Outdoor temperature */, measurement.outdoorTemp, {.unit = "°C"})
+    cells[0]
+        .number(Strings(32760) /* Outdoor temperature */, measurement.outdoorTemp, {.unit = "°C"})
         .named(name + "Outdoor");
-    form.number(Strings(32001) /* Indoor temperature */, measurement.indoorTemp, {.unit = "°C"})
+    cells[1]
+        .number(Strings(32001) /* Indoor temperature */, measurement.indoorTemp, {.unit = "°C"})
         .named(name + "Indoor");
-    form.number(Strings(32217) /* Air changes */, measurement.airChanges, {.unit = "1/h"})
+    cells[2]
+        .number(Strings(32217) /* Air changes */, measurement.airChanges, {.unit = "1/h"})
         .named(name + "AirChanges");
 }
 
@@ -84,10 +89,10 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
 
 LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasurements measurements)
     : DraftDialog(Strings(32144) /* Calculate the factors from measurements */, measurements, parent) {
-    setCaptions(Strings(23226), Strings(23227));   // Ok, Avbryt
-    QList<Form> rows = form().columns({1, 1}, 0);  // the two measurements, each in its frame
-    addMeasurement(rows[0].group(), draft().first, "first");
-    addMeasurement(rows[1].group(), draft().second, "second");
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
+    // The two measurements one above the other.
+    addMeasurement(form(), draft().first, "first");
+    addMeasurement(form(), draft().second, "second");
     form().add(
         boundDrawing(bindings(), [this](const Canvas& canvas) { drawLeakageFit(canvas, fit(), draft()); },
                      {610, 145}),
@@ -112,7 +117,9 @@ LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasureme
 }
 
 void fitLeakageVariation(QWidget* parent, Workspace& workspace) {
-    // Beside the other windows; its OK hands the fit to the building dialog, to be confirmed there.
+    // Beside the other windows; its OK hands the fit to the building dialog, to be confirmed there. That
+    // dialog is opened with the fit at once: a window edits a draft while it is open, so no building dialog
+    // lies loaded and hidden to keep the two values until it is next opened.
     openBeside<LeakageVariationDialog>(
         parent, [&] { return new LeakageVariationDialog(parent); },
         [parent, &workspace](const LeakageVariationDialog& dialog) {

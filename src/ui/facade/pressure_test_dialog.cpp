@@ -149,7 +149,7 @@ void PressureTestDialog::addBuilding(Form form) {
         form.choice(Strings(7506), start,
                     {{0, Strings(32502)}, {1, Strings(7510) + " 9:476"}})  // Start values
             .named("Startvalue")
-            .help(Strings(7527));
+            .help(Strings(7527));  // in Swedish only, so never in Estonian, which has no help here
     } else {
         form.heading(Strings(7512));  // Wind
     }
@@ -171,6 +171,8 @@ void PressureTestDialog::addBuilding(Form form) {
                       .append(area)
                       .enabledIf([this] { return draft().start != 1; })
                       .named(QString("Part%1").arg(static_cast<int>(part)));
+        // The base row asks whether the building takes its state. It asks whether the box is changed with
+        // the mouse or with the keyboard, so that the building's floor can be set without a mouse.
         if (part == EnvelopePart::Base)
             if (auto* box = qobject_cast<QCheckBox*>(row.control()))
                 connect(box, &QCheckBox::clicked, this, [this](bool checked) {

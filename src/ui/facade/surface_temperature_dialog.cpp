@@ -69,8 +69,11 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(
         .radios({},
                 Bound<int>([this] { return static_cast<int>(inputs_.list); },
                            [this](int chosen) {
+                               // A choice of list loads the window again, the mean wind of the site's
+                               // year as it stands with it.
                                inputs_.list = static_cast<SurfaceList>(chosen);
                                inputs_.row = 0;
+                               averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_().get());
                            }),
                 {{0, Strings(30196)}, {1, Strings(30197)}, {2, Strings(30198)}},  // Base, surface, moisture
                 Qt::Horizontal)

@@ -42,7 +42,8 @@ QStringList surfaceListNames(const FacadeMaterials_Class& library, SurfaceList l
 class SurfaceTemperatureDialog : public Dialog {
 public:
     /// `year` gives the site's hourly climate as it stands, or null where it has none: the mean wind is
-    /// that of the year at the opening, the yearly sums that of the year when they are worked out.
+    /// that of the year at the opening or at the last choice of list, the yearly sums that of the year
+    /// when they are worked out.
     SurfaceTemperatureDialog(std::function<std::shared_ptr<const SVEBY16_ClimateClass>()> year,
                              QWidget* parent);
 

@@ -1,5 +1,7 @@
 #include "ui/facade/thermal_bridge_dialogs.h"
 
+#include <QComboBox>
+
 #include "core/texts.h"
 #include "ui/facade/facade_controls.h"
 #include "ui/kit/edit_beside.h"
@@ -29,8 +31,8 @@ QStringList bridgeSizeKinds(int kind) {
 ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent)
     : DraftDialog(Strings(32281) /* Thermal bridge type */, std::move(type), parent) {
     setObjectName("ThermalBridge_Types_Form");
-    setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
-    form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
+    setCaptions(Strings(23226), Strings(23227));             // Ok, Avbryt
+    form().text(Strings(32516), name_).named("BridgeName");  // Name, kept by nothing
     form()
         .choice(
             Strings(32282) /* Kind of thermal bridge */,
@@ -41,8 +43,19 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
                        }),
             {{1, Strings(32283)}, {2, Strings(32284)}, {3, Strings(32285)}})  // point, linear, with an area
         .named("BridgeType");
+    // Every size of every kind is given by the one thermal resistance: once a size is chosen the first
+    // parameter shows it and the other two are hidden, and so they stay whatever is chosen after.
+    const auto sizeChosen = [this] {
+        return draft().IndataType >= 1 && draft().IndataType <= bridgeSizeKinds(draft().BridgeType).size();
+    };
+    resistanceShown_ = sizeChosen();
     form()
-        .choice(Strings(32286) /* How the size is given */, draft().IndataType,
+        .choice(Strings(32286) /* How the size is given */,
+                Bound<int>([this] { return draft().IndataType; },
+                           [this, sizeChosen](int size) {
+                               draft().IndataType = static_cast<std::int16_t>(size);
+                               resistanceShown_ = resistanceShown_ || sizeChosen();
+                           }),
                 [this] {
                     Options sizes;
                     const QStringList kinds = bridgeSizeKinds(draft().BridgeType);
@@ -52,14 +65,14 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
         .named("SizeType");  // empty until a kind is chosen
     form()
         .number(Strings(32287) /* Thermal resistance */, draft().ThermalRes)
-        .visibleIf([this] { return draft().BridgeType != 0 && draft().IndataType != 0; })
+        .visibleIf([this] { return resistanceShown_; })
         .named("Parameter_1_0");
-    // Room for two parameters more, which no kind of bridge has yet: always hidden.
-    for (int k = 1; k <= 2; ++k)
+    // The three parameters' places as they stand until a size is chosen, kept by nothing.
+    for (int k = 0; k <= 2; ++k)
         form()
-            .text(QString("Parameter_1_Label"), parameters_[k - 1])
-            .visibleIf([] { return false; })
-            .named(QString("Parameter_1_%1").arg(k));
+            .text(QString("Parameter_1_Label"), parameters_[k])
+            .visibleIf([this] { return !resistanceShown_; })
+            .named(QString("Parameter_1_Design%1").arg(k));
 }
 
 SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set,
@@ -68,16 +81,12 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
     setObjectName("ThermalBridge_One_Form");
     setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
     form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
-    // The kinds of bridge, the size and the number are shown without a use for them yet.
-    form()
-        .choice(Strings(32282) /* Kind of thermal bridge */, Bound<int>([] { return -1; }, [](int) {}),
-                [&set] {
-                    Options kinds;
-                    for (int i = 1; i <= set.NrOfBridgeType(); ++i)
-                        kinds.append({i, set.BridgeType(i).BridgeName});
-                    return kinds;
-                })
-        .named("Combo1");
+    // The kind of bridge, the size and the number are shown without a use for them yet: nothing fills the
+    // kinds, and what is typed is kept by nothing.
+    auto* kinds = new QComboBox;
+    kinds->setEditable(true);
+    kinds->setEditText("Combo1");
+    form().add(Strings(32282) /* Kind of thermal bridge */, kinds).named("Combo1");
     form()
         .add(Strings(25042) /* Size */, listBox(boundList(bindings(), {{}}, QList<QStringList>{},
                                                           Bound<int>([] { return -1; }, [](int) {}))))

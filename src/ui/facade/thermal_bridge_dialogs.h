@@ -12,7 +12,9 @@ public:
     ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent);
 
 private:
-    QString parameters_[2]{"Parameter_1", "Parameter_1"};  ///< the hidden parameters' boxes, kept by nothing
+    QString name_ = "BridgeName";                                         ///< typed and kept by nothing
+    QString parameters_[3]{"Parameter_1", "Parameter_1", "Parameter_1"};  ///< kept by nothing
+    bool resistanceShown_ = false;  ///< a size has been chosen, so the thermal resistance is shown
 };
 
 /// One thermal bridge: its name, and the kinds of bridge of its set, to which one can be added.

@@ -83,25 +83,27 @@ void drawWindArrow(const Canvas& canvas, double incidence) {
 void drawRoofAndHouse(const Canvas& canvas, double pitch1, double pitch2) {
     const QRectF area = canvas.area();
     const Canvas pixels = canvas.inPixels();
-    const double roofHeight = area.height() * 0.55;
+    // The house takes the whole picture, 2175 twips high; the two slopes, 1335 twips high, lie over its top.
+    const double roofHeight = area.height() * 1335 / 2175;
     const QRectF left(area.left(), area.top(), area.width() / 2, roofHeight);
     const QRectF right(area.left() + area.width() / 2, area.top(), area.width() / 2, roofHeight);
-    const QRectF walls(area.left(), area.top() + roofHeight, area.width(), area.height() - roofHeight);
     const double limited1 = limitedAngle(pitch1);
     const double limited2 = limitedAngle(pitch2);
-    drawRoofSlope(Canvas(pixels.painter(), left), limited1, true);
-    drawRoofSlope(Canvas(pixels.painter(), right), limited2, false);
-    drawRidgeLine(Canvas(pixels.painter(), left), true);
-    drawRidgeLine(Canvas(pixels.painter(), right), false);
 
     const Canvas house =
-        Canvas(pixels.painter(), walls).scaled({.left = 0, .right = 200, .top = 1, .bottom = 0});
+        Canvas(pixels.painter(), area).scaled({.left = 0, .right = 200, .top = 1, .bottom = 0});
     const double wall1 = roofFoot(limited1, true);
     const double wall2 = 100 + roofFoot(limited2, false);
     house.box(QRectF(QPointF(0, 1), QPointF(wall1, 0)), {.colour = sky});
     house.box(QRectF(QPointF(wall2, 1), QPointF(200, 0)), {.colour = sky});
     for (double x : {wall1, wall2, 0.0, 199.5}) house.line({x, 0}, {x, 1});
     house.box(QRectF(QPointF(0, 0), QPointF(200, 0.01)), {.colour = Qt::black});
+
+    for (const QRectF& slope : {left, right}) pixels.box(slope, {.colour = Qt::white});
+    drawRoofSlope(Canvas(pixels.painter(), left), limited1, true);
+    drawRoofSlope(Canvas(pixels.painter(), right), limited2, false);
+    drawRidgeLine(Canvas(pixels.painter(), left), true);
+    drawRidgeLine(Canvas(pixels.painter(), right), false);
 }
 
 WindPressureDialog::WindPressureDialog(QWidget* parent)
@@ -122,10 +124,17 @@ WindPressureDialog::WindPressureDialog(QWidget* parent)
     addPart(top[1], 2);
     QList<Form> middle = plan.columns({1, 1, 1}, 0);
     addPart(middle[0], 0);
-    middle[1]
-        // The pressure in the building
-        .figure(Strings(31858), [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
+    // The building, white, between the parts, with the pressure in it in its middle.
+    Form building = middle[1].group({}, 1);
+    building.widget()->setObjectName("Building");
+    building.widget()->setAutoFillBackground(true);
+    QPalette white = building.widget()->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    building.widget()->setPalette(white);
+    building.add(new QWidget, 1);
+    building.figure(Strings(31858), [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
         .named("inside");
+    building.add(new QWidget, 1);
     addPart(middle[2], 1);
     QList<Form> bottom = plan.columns({1, 1, 1}, 0);
     addPart(bottom[1], 3);

@@ -65,17 +65,24 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     expression_->setObjectName(u"VaiableDef"_s);
     expression_->setMinimumWidth(360);
     sort_ = new QLineEdit;
+    sort_->setObjectName(u"Sorttext"_s);
     result_ = new QLineEdit;
     result_->setReadOnly(true);
-    grid->addWidget(new QLabel(Strings(30837)), 0, 0);  // Name
+    auto* nameLabel = new QLabel(Strings(30837));    // Name
+    auto* resultLabel = new QLabel(Strings(30840));  // Result =
+    grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(name_, 0, 1);
     grid->addWidget(expression_, 1, 1);
     grid->addWidget(new QLabel(Strings(30839)), 2, 0);  // Unit =
     grid->addWidget(sort_, 2, 1);
-    grid->addWidget(new QLabel(Strings(30840)), 3, 0);  // Result =
+    grid->addWidget(resultLabel, 3, 0);
     grid->addWidget(result_, 3, 1);
+    // With no equation the unit and its caption stay.
+    equationOnly_ = {names_, nameLabel, name_, expression_, resultLabel, result_};
     layout->addWidget(fields_, 1, 0, 1, 2);
-    auto* row = new QHBoxLayout;
+    auto* buttonRow = new QWidget;
+    auto* row = new QHBoxLayout(buttonRow);
+    row->setContentsMargins(0, 0, 0, 0);
     auto button = [&](const QString& caption, auto action) {
         auto* b = new QPushButton(caption);
         connect(b, &QPushButton::clicked, this, action);
@@ -99,11 +106,12 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now == expression_) insert_->show();
     });
-    layout->addLayout(row, 3, 0, 1, 2);
+    layout->addWidget(buttonRow, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     layout->addWidget(buttons, 4, 0, 1, 2);
+    controls_ = {buttonRow, buttons};
 
     connect(names_, &QComboBox::activated, this, [this](int index) { showEquation(index + 1); });
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -125,7 +133,11 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     const int count = int(session_.definition.equations.size());
     // A position beyond the equations shows none.
     showEquation(shown <= count ? shown : 0);
-    empty_->setVisible(cover && count == 0);
+    // The cover stands for the whole editor: only its own button, or closing, leads on.
+    const bool covered = cover && count == 0;
+    empty_->setVisible(covered);
+    fields_->setVisible(!covered);
+    for (QWidget* w : controls_) w->setVisible(!covered);
 }
 
 void EquationDialog::mousePressEvent(QMouseEvent* event) {
@@ -147,8 +159,7 @@ void EquationDialog::showEquation(int equation) {
     ActEquationNr = equation;
     // With equations and none shown the fields stay, empty; an edit there goes to no equation.
     const bool any = !session_.definition.equations.empty();
-    fields_->setVisible(any);
-    names_->setVisible(any);
+    for (QWidget* w : equationOnly_) w->setVisible(any);
     if (equation < 1) {
         names_->setCurrentIndex(-1);
         name_->clear();
@@ -183,6 +194,8 @@ void EquationDialog::add() {
     fillNames();
     showEquation(int(equations.size()));
     empty_->hide();
+    fields_->show();
+    for (QWidget* w : controls_) w->show();
     insert_->show();
 }
 

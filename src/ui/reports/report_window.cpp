@@ -222,8 +222,8 @@ void ReportWindow::buildDefinitionPage() {
     grid->addWidget(diagramFrame, 2, 0);
     auto* side = new QVBoxLayout;
     auto* equations = new QPushButton(u"+"_s);
-    equations->setToolTip(Strings(30376));  // Equations
-    equations->setAccessibleName(Strings(30376));
+    // The button shows "+" only; a screen reader names it.
+    equations->setAccessibleName(Strings(30376));  // Equations
     side->addWidget(equations);
     side->addStretch();
     grid->addLayout(side, 2, 1);

@@ -85,8 +85,8 @@ private:
 /// The equations of a report, with the result of the one shown as it is typed.
 class EquationDialog : public QDialog {
 public:
-    /// Shows equation `shown`, or no equation at 0. With no equations at all, `cover` says so over the fields
-    /// and offers to add the first; without it only the fields are hidden.
+    /// Shows equation `shown`, or no equation at 0. With no equations at all, `cover` says so in place of the
+    /// whole editor and offers to add the first; without it the fields but the unit are hidden.
     EquationDialog(ReportSession& session, int shown, QWidget* parent, bool cover = true);
 
 protected:
@@ -108,7 +108,9 @@ private:
     QComboBox* names_;
     QLineEdit *name_, *expression_, *sort_, *result_;
     QWidget* fields_;
-    QWidget* empty_;               ///< says that there is no equation, and adds the first
-    QPushButton* insert_;          ///< offered once an expression is being written
-    WindowConnection focusWatch_;  ///< last, so that it is cut first
+    QList<QWidget*> equationOnly_;  ///< the fields but the unit, hidden while there is no equation
+    QList<QWidget*> controls_;      ///< the buttons and Ok, under the cover with it
+    QWidget* empty_;                ///< says that there is no equation, and adds the first
+    QPushButton* insert_;           ///< offered once an expression is being written
+    WindowConnection focusWatch_;   ///< last, so that it is cut first
 };

@@ -31,7 +31,8 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     digits_ = int(stored > 0 ? Digits::Decimals : stored < 0 ? Digits::Significant : Digits::None);
     if (stored > 0) decimals_ = stored;
     if (stored < 0) significant_ = -stored;
-    // The rows follow the climate-control system of the zone file calculated last.
+    // The rows follow the climate-control system of the zone file calculated last, that of its working day:
+    // the program keeps no day type "being shown" between windows, each window holds its own.
     const CoRunLayout& ran = session.layout;
     const auto& lastZone = session.result->zones(ran.timeZones(), ran.areaZones());
     const Project& lastProject = lastZone && lastZone->project ? *lastZone->project : building_->project();
@@ -42,7 +43,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     addEntry(printMenu, Strings(3224), [this] { print(true); });   // for the whole building
     addEntry(Strings(48), [this] { copy(); });
     addEntry(Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
-    // The main window's own commands, under its captions
+    // The main window's own commands, about, settings and exit, under this window's captions
     const CoRunSession::MainCommands& main = session.mainCommands;
     // The economy of the building that the co-run calculated, not that of the open project's last run; its
     // inputs are the open project's, which keeps what OK confirms.
@@ -50,7 +51,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
         editEconomy(session_.workspace(), this, building_->run());
     });
     for (const auto& [caption, command] :
-         {std::pair{122, main.about}, std::pair{314, main.options}, std::pair{44, main.exit}})
+         {std::pair{312, main.about}, std::pair{314, main.options}, std::pair{210, main.exit}})
         if (command) addEntry(Strings(caption), [this, command] { command(this); });
     addEntry(Strings(7329), [this] { showSupply(); });      // Energy supply
     addEntry(Strings(7450), [this] { showRuleReport(); });  // Specific energy use
@@ -68,6 +69,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
     form().note(changeTime_);
 
+    // Filling the tables cannot fail (a figure that cannot be written reads "?"), so they have no error box.
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
                     {.set = [this]() -> const ResultatClass& { return session_.result->RunResult; },
@@ -94,7 +96,8 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                    {Digits::Decimals, Strings(7470)},
                    {Digits::Significant, Strings(7471)}});
     // The number of decimals or of significant digits, each box open only with its own choice; the option
-    // before it names it.
+    // before it names it. A count is whole, and the program's number field holds it to 0..30: from 20 on a
+    // cell already reads "?".
     const auto digitBox = [&](double& count, Digits kind) {
         digits
             .number({},
@@ -187,6 +190,7 @@ bool showVisibleCoRunRuleReport() {
     return false;
 }
 
+// The window ends by its close box, OK or Cancel, or by a new co-run: there is no other way out to tell of.
 void CoRunResultWindow::newRun() {
     close();
     QTimer::singleShot(0, &session_, [session = &session_] { session->edit(); });

@@ -159,6 +159,10 @@ void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, 
         return;
     }
     keepRan(ran);  // with the zones' change stamps
+    // The zones ran in projects of their own, so the open project, its recent files and the main window
+    // with its menus and figures tick stay as they were: nothing is hidden while the results show, and
+    // closing them, or starting a new co-run from them, gives nothing back and loads no zone file. The
+    // results window hands its own building to its printouts, so no mode tells them a co-run is shown.
     result = std::move(combined);
     auto* window = new CoRunResultWindow(*this, &mainWindow_);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,15 @@ TEST(FacadeTree, ANewTreeHasFourFacadesOfThreeElements) {
     EXPECT_EQ(defaults.Area, 18.354F);
     EXPECT_EQ(defaults.FönsterGlasPart, 90);
     EXPECT_EQ(defaults.FönsterGVal, 0.76F);
+    // Each level names its glass share and its kind in its own way.
+    const W_Element element;
+    EXPECT_EQ(element.ElemetType, 1);
+    EXPECT_EQ(element.findConstruction(0)->values.FönsterGlasDetail, 90);
+    EXPECT_EQ(element.findConstruction(0)->FasadDelTyp, 1);
+    EXPECT_EQ(W_Element_Construction_Details().values.FönsterGlasLayer, 90);
+    EXPECT_EQ(W_Element_Window().values.FönsterGlasLayer, 90);
+    EXPECT_EQ(W_Element_Port().values.FönsterGlasLayer, 90);
+    EXPECT_EQ(W_Element_Part().ElemetType, 1);
     W_Facades tree;
     const char* names[] = {"SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade"};
     for (int f = 0; f < 4; ++f) {
@@ -246,4 +255,69 @@ TEST(FacadeTree, ACopyOfATreeIsItsOwnOnceEitherIsChanged) {
     EXPECT_EQ(later.Facade(1).Name, "ÖsterFacade");
     EXPECT_EQ(W_Facades().Facade(1).Name, "ÖsterFacade");
     EXPECT_EQ(W_Facades().Facade(0).Element(0).values.Width, 10);
+}
+
+// A copy lets go of the places within its own count only; those beyond it keep what they held.
+TEST(FacadeTree, ACopyKeepsThePlacesBeyondItsCount) {
+    W_Element element;
+    element.Port(0).values.PortArea = 3;
+    element.Port(5).values.PortArea = 7;  // beyond the one door counted
+    element.CopyOf(W_Element{});
+    EXPECT_EQ(element.findPort(0)->values.PortArea, 0);
+    ASSERT_TRUE(element.findPort(5));
+    EXPECT_EQ(element.findPort(5)->values.PortArea, 7);
+    EXPECT_EQ(element.PortNrOf, 1);
+
+    W_Layer layer;
+    layer.Detail(4).Part = 33;  // beyond its count of none
+    W_Layer divided;
+    divided.NewDetail(-1);
+    divided.NewDetail(-1);
+    divided.Detail(1).Part = 60;
+    layer.CopyOf(divided, true);
+    EXPECT_EQ(layer.DetailNrOf, 2);
+    EXPECT_EQ(layer.findDetail(1)->Part, 60);
+    ASSERT_TRUE(layer.findDetail(4));
+    EXPECT_EQ(layer.findDetail(4)->Part, 33);
+}
+
+// Writing a child puts it in its place as it is, name and number too; the count stays.
+TEST(FacadeTree, AChildWrittenToAPlaceStandsThereAsGiven) {
+    W_Facades tree;
+    W_Facade gable;
+    gable.Name = "Gavel";
+    tree.setFacade(5, gable);
+    EXPECT_EQ(tree.Facade(5).Name, "Gavel");
+    EXPECT_EQ(tree.FacadeNrOf, 4);
+
+    W_Element element;
+    W_Element_Window window;
+    window.Name = "Glasparti";
+    element.setWINDOWS(3, window);
+    EXPECT_EQ(element.WINDOWS(3).Name, "Glasparti");
+    EXPECT_EQ(element.WINDOWS(3).nr, 0);
+    EXPECT_EQ(element.WindowNrOf, 1);
+    W_Element_Construction wall;
+    wall.values.Uval = 0.15F;
+    element.setConstruction(0, wall);
+    EXPECT_EQ(element.findConstruction(0)->values.Uval, 0.15F);
+    W_Element_Port door;
+    door.values.PortArea = 2;
+    element.setPort(1, door);
+    EXPECT_EQ(element.findPort(1)->values.PortArea, 2);
+    EXPECT_EQ(element.PortNrOf, 1);
+
+    W_Element_Construction_Details strip;
+    strip.Part = 40;
+    wall.setDetail(2, strip);
+    EXPECT_EQ(wall.findDetail(2)->Part, 40);
+    EXPECT_EQ(wall.DetailNrOf, 0);
+    W_Layer layer;
+    layer.setDetail(0, strip);
+    EXPECT_EQ(layer.findDetail(0)->Part, 40);
+    W_Layer leaf;
+    leaf.Name = "Dörrblad";
+    door.setLayer(1, leaf);
+    EXPECT_EQ(door.Layer(1).Name, "Dörrblad");
+    EXPECT_EQ(door.LayerNrOf, 0);
 }

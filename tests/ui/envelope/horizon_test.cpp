@@ -1,8 +1,13 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
 
+#include "core/texts.h"
 #include "platform/files.h"
+#include "printing/envelope/horizon_sheet.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
@@ -311,4 +316,37 @@ TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
                       EXPECT_EQ(shownText(help, "fromMiddle"), "63,5");  // atan(20 / 10)
                   }));
          }));
+}
+
+// The printout's captions are Swedish in every language, a caption for each column and "Vinkel" under the
+// start and the stop; a table longer than the room above the diagram pushes the diagram down, never under its
+// rows.
+TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.Name = QStringLiteral("Stadsdel");
+    for (int n = 1; n <= 30; ++n)
+        horizon.AddPart({1, n == 30 ? QStringLiteral("Sista") : QStringLiteral("Hus"), -100, -40, 20, 35, 5,
+                         5, 0.9F, 0.9F, 0.3F, 0.3F});
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printHorizon(job, horizon, 59.3F, false); });
+    const auto count = [&words](const QString& text) {
+        return std::ranges::count_if(words, [&](const PrintedWord& w) { return w.text == text; });
+    };
+    for (const char* caption : {"Nr", "Namn", "Start", "Stopp", "HögTäthet", "LågTäthet"})
+        EXPECT_GE(count(caption), 1) << caption;
+    EXPECT_GE(count(QStringLiteral("Vinkel")), 2);
+    EXPECT_GE(count(QStringLiteral("Högvinkel")), 2);
+    EXPECT_GE(count(QStringLiteral("Öster")), 2);  // "Direkt Öster faktor", "Diffus Öster faktor"
+    EXPECT_EQ(count(QStringLiteral("Österl")), 0);
+    const auto last =
+        std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == QStringLiteral("Sista"); });
+    // The diagram's axis caption
+    const QString azimuth = Strings(21215).split(' ').first();
+    const auto axis = std::ranges::find_if(words, [&](const PrintedWord& w) { return w.text == azimuth; });
+    ASSERT_NE(last, words.end());
+    ASSERT_NE(axis, words.end());
+    EXPECT_LT(std::pair(last->page, last->top), std::pair(axis->page, axis->top));
 }

@@ -52,6 +52,30 @@ struct Exchange {
     ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
 };
 
+// The input and curve exports hold the main window until they close; the other exports stand beside it.
+TEST(ExchangeSession, TheInputAndCurveExportsHoldTheMainWindowWhileOpen) {
+    Exchange exchange;
+    exchange.mainWindow.show();
+    exchange.session.openMenuSettings();
+    exchange.session.openInputExport();
+    exchange.session.openCurveExport();
+    const auto open = [&]<class Window>(Window*) {
+        for (QDialog* dialog : exchange.mainWindow.findChildren<QDialog*>())
+            if (auto* window = dynamic_cast<Window*>(dialog)) return window;
+        return static_cast<Window*>(nullptr);
+    };
+    auto* input = open(static_cast<InputExportDialog*>(nullptr));
+    auto* curves = open(static_cast<CurveExportDialog*>(nullptr));
+    auto* settings = open(static_cast<ExportMenuDialog*>(nullptr));
+    ASSERT_TRUE(input && curves && settings);
+    EXPECT_EQ(input->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(curves->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(settings->windowModality(), Qt::NonModal);
+    input->reject();
+    curves->reject();
+    settings->reject();
+}
+
 TEST(ExportTemplateDialog, ClearingABlockRenumbersAndCancelAsks) {
     Exchange exchange;
     ExportTemplateDialog dialog(exchange.session, nullptr);
@@ -219,11 +243,40 @@ TEST(ExportTemplateDialog, ItsTextsAreSwedishInEveryLanguageAndItsCloseBoxAsksNo
                              "Data för en körning skrivs i ... ", "Lägg till körning", "Tidigare förlagor"})
         EXPECT_TRUE(texts.contains(QString(text))) << text;
     EXPECT_EQ(texts.count("Ordning"), 1 + exportBlockCount);  // over the blocks and on each tab
-    click(dialog, "Group_0");                                 // a change the program's template does not have
-    User user;                                                // a question would fail the test
+    QAction* preview = nullptr;
+    for (QAction* entry : dialog.findChildren<QAction*>())
+        if (entry->text() == "Förhandsvisning") preview = entry;
+    ASSERT_TRUE(preview);
+    preview->trigger();
+    EXPECT_EQ(preview->text(), "Stäng förhandsvisning");
+    preview->trigger();
+    EXPECT_EQ(preview->text(), "Förhandsvisning");
+    click(dialog, "Group_0");  // a change the program's template does not have
+    User user;                 // a question would fail the test
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);
+}
+
+// However the template window closes, unchanged by Cancel or by its close box, the main menu's fast mark
+// is set from the template's fast run, whatever set it before.
+TEST(ExportTemplateDialog, EveryCloseSetsTheFastMarkFromTheTemplate) {
+    Exchange exchange;
+    for (const bool closeBox : {false, true}) {
+        for (const std::int16_t fast : {0, 1}) {
+            SCOPED_TRACE(QString("close box %1, fast run %2").arg(closeBox).arg(fast).toStdString());
+            exchange.session.exportTemplate.FastRun = fast;
+            exchange.session.resultsQuick = fast == 0;  // as the settings dialog left it
+            ExportTemplateDialog dialog(exchange.session, nullptr);
+            dialog.show();
+            if (closeBox)
+                dialog.close();
+            else
+                dialog.reject();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(exchange.session.resultsQuick, fast == 1);
+        }
+    }
 }
 
 // After a change the tab of the item last clicked is current again, or the first chosen block's while that
@@ -562,6 +615,53 @@ TEST(CurveExportDialog, WithoutDetailedTemperaturesTheRememberedDaysGo) {
     EXPECT_TRUE(session.curves.scopes[0]);
 }
 
+// Without detailed temperatures the days' preview says so, then shows its headings over 365 empty days.
+TEST(CurveExportDialog, WithoutDetailedTemperaturesTheDaysPreviewShowsItsHeadingsAlone) {
+    struct NoDays : TestWorkspace {
+        ClimateClass own = [this] {
+            ClimateClass climate = TestWorkspace::climate();
+            climate.DetaljedTemp = nullptr;
+            return climate;
+        }();
+        const ClimateClass& climate() const override { return own; }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    session.curves.columns[0] = 3;
+    CurveExportDialog dialog(session, nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.findChild<QWidget*>("Omfang_1")->isEnabled());
+    User user;
+    user.acknowledges();
+    std::optional<DetailedDayMatrix> shown;
+    user.inDialog([&](QDialog& window) {
+        auto* day = dynamic_cast<ShowDetailedDay*>(&window);
+        ASSERT_TRUE(day);
+        shown = day->matrix();
+        window.reject();
+    });
+    click(dialog, "PreShow_1");
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(30271));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->XStop, 365);
+    EXPECT_EQ(shown->YStop, 3);  // the reference and one column, for the day and for the night
+    EXPECT_EQ(shown->HeaderTexts(0, 1), curveCatalogue(workspace.project()).value(1));
+    EXPECT_EQ(shown->DataValues(0, 1, 2), 0.f);
+}
+
+// The eight columns are numbered in turn, as the sixth one's wording numbers them, and Cancel keeps its key.
+TEST(CurveExportDialog, ItsColumnsAreNumberedInTurnAndCancelKeepsItsKey) {
+    Exchange exchange;
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
+    for (int column = 1; column <= 8; ++column)
+        EXPECT_EQ(groups.count(QString("Kolumn %1").arg(column)), 1) << column;
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), "&avbryt");
+}
+
 // Before a calculation, which the single export entry does not wait for, there is nothing to export or to
 // preview.
 TEST(CurveExportDialog, BeforeACalculationNothingIsOffered) {
@@ -587,7 +687,7 @@ TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) 
     const CurveChoice before = exchange.session.curves;
     dialog.findChild<QComboBox*>("Kolumnval_0")->setCurrentIndex(3);
     emit dialog.findChild<QComboBox*>("Kolumnval_0")->activated(3);
-    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(1002)));
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), Strings(1002));
     EXPECT_EQ(dialog.findChildren<QRadioButton*>(QRegularExpression("^ValAvTEck")).size(), 9);
     // Every preview is offered once a quantity is chosen; that of the days says so when there are none.
     for (int scope = 0; scope < 14; ++scope)
@@ -677,6 +777,32 @@ TEST(ImportWindow, ImportsAllOrNothing) {
     click(window, "Import_Command");
     EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre("IMPORT FROM EXCEL"));
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
+}
+
+// An import whose climate cannot be loaded, or whose year cannot be calculated, leaves the window open for
+// another try; the shell has told why.
+TEST(ImportWindow, StaysOpenWhenTheClimateOrTheYearFails) {
+    struct Failing : TestWorkspace {
+        bool loads = true;
+        void commit(const Project& edited, const QString& action) override {
+            if (loads) return TestWorkspace::commit(edited, action);
+            actions << action;  // the climate was not found: the project stays as it was
+        }
+        const ::Run* run() const override { return loads ? nullptr : TestWorkspace::run(); }
+    } workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+    ASSERT_FALSE(workspace.project().site.climate.isSveby());  // the workbook names a Sveby site
+    for (const bool loads : {false, true}) {
+        SCOPED_TRACE(loads ? "the year fails" : "the climate fails");
+        workspace.loads = loads;
+        ImportWindow window(session, nullptr);
+        window.show();
+        type(window, "BokLista", fixtures + "/import_building.xlsx");
+        click(window, "Import_Command");
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_EQ(workspace.actions.size(), 2);
 }
 
 // The definition grid's lists stay empty until the bar beside it moves: then every row offers the base

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -155,6 +156,34 @@ TEST(FacadeListWindow, AWallIsOpenedByChangeOnly) {
     EXPECT_EQ(control<QLineEdit>(list, "NrOfFacades").text(), "4");
 }
 
+// A wall described by parts opens the window of its parts beside the list, in Swedish, with its controls and
+// no actions; a wall described by its figures opens the single facade window.
+TEST(FacadeListWindow, AWallOfPartsOpensTheWindowOfItsParts) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    FacadeListDialog list(workspace, nullptr);
+    list.show();
+    list.walls().Wall(4).SimpleData = false;
+    click(list, "Facade_Edit");
+    auto* parts = shownWindow<WallPartsDialog>(&list);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->wallNumber, 4);
+    EXPECT_FALSE(parts->isModal());
+    EXPECT_EQ(parts->windowTitle(), "Väggdelar");
+    EXPECT_THAT(captionsIn(*parts),
+                testing::IsSupersetOf({"Namn", "Antal delar", "Vinkel ", "Lägg till", "Ta bort", "Ändra",
+                                       "Ändra till enkel vägg", "Ok", "Avbryt"}));
+    EXPECT_EQ(control<QLineEdit>(*parts, "NrOfFacadeParts").text(), "NrOfFacades");
+    for (const char* button : {"FacadePart_Add", "FacadePart_Remove", "FacadePart_Edit", "ComplexWall", "Ok"})
+        click(*parts, button);
+    EXPECT_TRUE(parts->isVisible());
+    for (const QDialog* opened : list.findChildren<QDialog*>())
+        EXPECT_EQ(dynamic_cast<const SingleFacadeDialog*>(opened), nullptr);
+    EXPECT_EQ(workspace.project(), before);
+    parts->close();
+}
+
 // Commands that have nothing to do yet stand in their windows, in Swedish, and change nothing.
 TEST(FacadeWallWindows, CommandsWithoutAnActionStandInSwedish) {
     const InEnglish english;
@@ -195,18 +224,26 @@ TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
     EXPECT_TRUE(bridgeSizeKinds(0).isEmpty());
 }
 
-// A type is added to the set as its window opens, named as that window's OK names it.
+// A type is added to the set as its window opens; that window's OK brings back its kind, not a name.
 TEST(ThermalBridgeWindows, AddingATypeGivesTheSetANewTypeAtOnce) {
     ThermalBridges_Class set;
     SingleThermalBridgeDialog bridge(ThermalBridge_Class{}, set, nullptr);
     bridge.show();
     EXPECT_EQ(shownText(bridge, "NrOf"), "Text1");
+    auto& kinds = control<QComboBox>(bridge, "Combo1");
+    EXPECT_EQ(kinds.currentText(), "Combo1");
+    EXPECT_EQ(kinds.count(), 0) << "the set's types are not offered";
     open(bridge, "TB_AddCommand", cancelled([&set](QDialog&) { EXPECT_EQ(set.NrOfBridgeType(), 2); }));
     EXPECT_EQ(set.NrOfBridgeType(), 2) << "Avbryt leaves the new type";
-    open(bridge, "TB_AddCommand",
-         confirmed([](QDialog& kind) { type(kind, "BridgeName", "Balkongplatta"); }));
+    EXPECT_EQ(kinds.count(), 0);
+    open(bridge, "TB_AddCommand", confirmed([](QDialog& kind) {
+             EXPECT_EQ(shownText(kind, "BridgeName"), "BridgeName");
+             type(kind, "BridgeName", "Balkongplatta");
+             choose(kind, "BridgeType", 2);  // linear
+         }));
     ASSERT_EQ(set.NrOfBridgeType(), 3);
-    EXPECT_EQ(set.BridgeType(3).BridgeName, "Balkongplatta");
+    EXPECT_EQ(set.BridgeType(3).BridgeName, "") << "the typed name is read by nothing";
+    EXPECT_EQ(set.BridgeType(3).BridgeType, 2);
     EXPECT_EQ(set.BridgeType(1).BridgeName, "Stålregel");
 
     ThermalBridgeListDialog list(nullptr);
@@ -221,7 +258,25 @@ TEST(ThermalBridgeWindows, AKindNotYetChosenLeavesTheSizeListEmptyButOffered) {
     auto& sizes = control<QComboBox>(dialog, "SizeType");
     EXPECT_TRUE(sizes.isEnabled());
     EXPECT_EQ(sizes.count(), 0);
-    choose(dialog, "BridgeType", 2);  // linear
+    // The three parameters' places stand as they are until a size is chosen.
+    const auto shown = [&dialog](const QString& caption) {
+        int count = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            count += label->isVisible() && label->text() == caption;
+        return count;
+    };
+    EXPECT_EQ(shown("Parameter_1_Label"), 3);
+    EXPECT_EQ(shownText(dialog, "Parameter_1_Design0"), "Parameter_1");
+    EXPECT_EQ(shown(Strings(32287)), 0);  // the thermal resistance
+    choose(dialog, "BridgeType", 2);      // linear
     EXPECT_TRUE(sizes.isEnabled());
     EXPECT_EQ(sizes.count(), bridgeSizeKinds(2).size());
+    EXPECT_EQ(shown("Parameter_1_Label"), 3) << "a kind alone shows no parameter";
+    choose(dialog, "SizeType", 3);  // metres of bridge for the whole wall
+    EXPECT_EQ(shown(Strings(32287)), 1);
+    EXPECT_EQ(shown("Parameter_1_Label"), 0);
+    choose(dialog, "BridgeType", 1);  // point: no size chosen, and the resistance stays
+    EXPECT_EQ(sizes.currentIndex(), -1);
+    EXPECT_EQ(shown(Strings(32287)), 1);
+    EXPECT_EQ(shown("Parameter_1_Label"), 0);
 }

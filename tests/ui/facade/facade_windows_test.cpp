@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
 #include "climate/hourly_file.h"
 #include "climate/hourly_year.h"
@@ -87,6 +88,21 @@ TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
     EXPECT_EQ(elementFault(given), "");
 }
 
+// The wall takes the element's colour when the figure is first coloured, and keeps it.
+TEST(FacadeElementWindow, TheWallKeepsTheColourItWasOnceGiven) {
+    FacadeElementDialog dialog(elementOf(18, 0, 0), "Element 1", {}, nullptr);
+    dialog.show();
+    QWidget& wall = control(dialog, "WallFig");
+    const auto wallColour = [&wall] { return wall.grab().toImage().pixelColor(4, 4); };  // top left
+    EXPECT_EQ(wallColour(), wall.palette().color(QPalette::Button)) << "no opening: not coloured yet";
+    dialog.draft().values.FönsterArea = 1;
+    dialog.refresh();
+    EXPECT_EQ(wallColour(), QColor(128, 64, 64));  // 4210816
+    dialog.draft().values.FönsterArea = 0;
+    dialog.refresh();
+    EXPECT_EQ(wallColour(), QColor(128, 64, 64)) << "no opening again";
+}
+
 // The figure's column, in twips: a press finds the window or door box over the wall, else the wall.
 TEST(FacadeElementWindow, APressOnTheFigureFindsTheOpeningOrTheWall) {
     W_Element inputByLayers = elementOf(18.354F, 1, 0);
@@ -150,6 +166,9 @@ TEST(ConstructionWindow, TheSectionDividesByShareAndThickness) {
     EXPECT_EQ(insulation[2].colour, QColor(255, 98, 98));
     EXPECT_EQ(insulation[3].colour, QColor(255, 255, 255));
     EXPECT_EQ(insulation[5].colour, QColor(255, 0, 0));
+    // A level halfway between two rounds 255 − v to the even one: 2.5 gives 252, 3.5 gives 252 too.
+    for (const auto& [level, tint] : {std::pair{2.5F, 252}, {3.5F, 252}, {0.5F, 254}, {254.5F, 0}})
+        EXPECT_EQ(sectionTint(level), tint) << level;
 
     // Drawn 240 px square, the layers abut without a line between them, and the outline is black
     // wherever no layer covers it.
@@ -378,6 +397,26 @@ TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
     click(dialog, "UpMove");
     click(dialog, "DownMove");
     EXPECT_EQ(dialog.draft(), shown) << "up and down move nothing";
+    EXPECT_FALSE(control(dialog, "Del_Command").isVisible()) << "removing a part is not offered";
+    // The moves stand round a circle of 855 twips (57 px), drawn behind them: its line shows between them.
+    QWidget& rose = control(dialog, "Shape1");
+    for (const char* move : {"UpMove", "DownMove"}) EXPECT_TRUE(rose.isAncestorOf(&control(dialog, move)));
+    const QImage drawn = rose.grab().toImage();
+    int open = 0, drawnDark = 0;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const double angle = degrees * 3.14159265 / 180;
+        const QPoint on =
+            (QRectF(rose.rect()).center() + 28.5 * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+        if (rose.childAt(on)) continue;
+        ++open;
+        int darkest = 255;  // the line is one pixel wide, smoothed: its darkest pixel near the point
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                darkest = std::min(darkest, qGray(drawn.pixel(on + QPoint(dx, dy))));
+        drawnDark += darkest < 160;
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_EQ(drawnDark, open);
     chooseRow(dialog, "FasadSelection_List", 1);
     EXPECT_EQ(shownText(dialog, "ActIndex"), "1");
     type(dialog, "FasadType_Text", "Gavel");
@@ -465,6 +504,13 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
         site = std::make_shared<const SVEBY16_ClimateClass>(hours);
         window.refresh();
         EXPECT_GT(numberIn(shownText(window, "ResText6")), 0) << "the year loaded meanwhile";
+        const auto meanWind = [&window] {
+            return numberIn(shownText(window, "Label2").section(Strings(30206).section(' ', 0, -3), 1));
+        };
+        EXPECT_EQ(meanWind(), 0) << "the mean wind of the opening";
+        // A choice of list loads the window again: 365 sunlit hours of 5 m/s over a count from 1.
+        click(window, Strings(30197));
+        EXPECT_DOUBLE_EQ(meanWind(), 4.99);
         EXPECT_NE(qobject_cast<QLineEdit*>(&control(window, "ResText0")), nullptr) << "results in boxes";
     }
 

@@ -91,6 +91,7 @@ ThermalBridgeType_Class linearType() {
 }  // namespace
 
 GALLERY_WINDOW(FacadeWalls, new FacadeListDialog(workspace, nullptr))
+GALLERY_WINDOW(FacadeWallParts, new WallPartsDialog(nullptr))
 GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace), workspace, nullptr))
 GALLERY_WINDOW(ThermalBridgeList, new ThermalBridgeListDialog(nullptr))
 GALLERY_WINDOW(ThermalBridge, [] {

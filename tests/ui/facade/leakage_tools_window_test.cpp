@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cmath>
@@ -48,6 +49,17 @@ TEST(LeakageVariationWindow, ItsTextsStaySwedishAndTheDiagramLabelsItsLines) {
     for (const char* caption : {"Utetemperatur", "Innetemperatur", "Omsättning", "Värden för byggnaden blir",
                                 "Luftläckage i byggnads stommen uttryckt i [oms/tim]", "Ok", "Avbryt"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
+    // Each measurement in a row, the second below the first.
+    const auto at = [&dialog](const QString& name) { return control(dialog, name).mapTo(&dialog, QPoint()); };
+    for (const char* measurement : {"first", "second"}) {
+        EXPECT_EQ(at(QString(measurement) + "Outdoor").y(), at(QString(measurement) + "AirChanges").y())
+            << measurement;
+        EXPECT_LT(at(QString(measurement) + "Outdoor").x(), at(QString(measurement) + "Indoor").x())
+            << measurement;
+        EXPECT_LT(at(QString(measurement) + "Indoor").x(), at(QString(measurement) + "AirChanges").x())
+            << measurement;
+    }
+    EXPECT_GT(at("secondOutdoor").y(), at("firstAirChanges").y());
 
     // The grid at 0.2, 0.3 and 0.4 and the base line at 0.277, each labelled with four digits.
     QBuffer svg;
@@ -101,4 +113,32 @@ TEST(WindPressureWindow, RoofFeetPlaceTheWalls) {
     EXPECT_NEAR(roofFoot(60, true), 42.19, 0.01);
     EXPECT_NEAR(roofFoot(60, false), 57.81, 0.01);
     EXPECT_DOUBLE_EQ(roofFoot(-10, false), 0);
+
+    // The slopes lie over the top 1335 of the house's 2175 twips: at 45° the sky above the left slope
+    // reaches down to 58 % of the picture's height, the house under it is white between its walls.
+    QImage picture(440, 2175 / 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    drawRoofAndHouse(Canvas(painter, picture.rect()), 45, 45);
+    painter.end();
+    EXPECT_EQ(picture.pixelColor(5, picture.height() * 58 / 100), QColor(192, 192, 192));
+    EXPECT_EQ(picture.pixelColor(5, picture.height() * 65 / 100), QColor(Qt::white));
+}
+
+// The plan shows the building white, with the parts of its four facades around it.
+TEST(WindPressureWindow, ThePlanShowsTheBuildingBetweenItsParts) {
+    WindPressureDialog dialog(nullptr);
+    dialog.show();
+    QWidget& building = control(dialog, "Building");
+    EXPECT_TRUE(building.isAncestorOf(&control(dialog, "inside")));
+    EXPECT_TRUE(building.autoFillBackground());
+    EXPECT_EQ(building.palette().color(QPalette::Window), QColor(Qt::white));
+    const auto at = [&dialog](const QString& name) {
+        const QWidget& widget = control(dialog, name);
+        return QRect(widget.mapTo(&dialog, QPoint()), widget.size());
+    };
+    EXPECT_LT(at("factor1").right(), at("Building").left());  // left
+    EXPECT_GT(at("factor2").left(), at("Building").right());  // right
+    EXPECT_LT(at("factor3").bottom(), at("Building").top());  // top
+    EXPECT_GT(at("factor4").top(), at("Building").bottom());  // bottom
 }

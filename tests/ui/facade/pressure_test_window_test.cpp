@@ -165,6 +165,15 @@ TEST(PressureTestWindow, ItsCaptionsKeepTheirWordsAndAddNone) {
          }));
 }
 
+// The change that names the next backup reads the same in every language.
+TEST(PressureTestWindow, NamesItsChangeInSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    open(workspace, showPressureTest, confirmed([](QDialog& dialog) { describeTest(dialog); }));
+    ASSERT_FALSE(workspace.actions.empty());
+    EXPECT_EQ(workspace.actions.back(), "Provtryckningsvärden");
+}
+
 // The longer captions of another flow unit leave the headings over the figures whole, in the languages whose
 // headings wrap into most lines.
 TEST(PressureTestWindow, AnotherFlowUnitLeavesTheHeadingsWhole) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -727,6 +728,9 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
     equations.clear();
     EquationDialog dialog(*session, 0, nullptr);
     dialog.show();
+    // The cover stands for the whole editor, its buttons and Ok too.
+    for (const int hidden : {30945, 30843, 23226}) EXPECT_EQ(visibleButton(dialog, Strings(hidden)), nullptr);
+    EXPECT_FALSE(control(dialog, u"Sorttext"_s).isVisible());
     click(dialog, Strings(30842));  // Add an equation
     click(dialog, Strings(30945));  // Add
     EXPECT_EQ(equations, (std::vector<Equation>{{u"NewVar1"_s, u"X"_s, {}}, {u"NewVar2"_s, u"X"_s, {}}}));
@@ -785,7 +789,8 @@ TEST(ReportEquations, EachOpeningShowsTheFirstOrNoEquation) {
         dialog.show();
         EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // Add an equation
         EXPECT_FALSE(control(dialog, u"VaiableDef"_s).isVisible());
-        click(dialog, Strings(30945));  // Add
+        EXPECT_TRUE(control(dialog, u"Sorttext"_s).isVisible());  // the unit and its caption stay
+        click(dialog, Strings(30945));                            // Add
         EXPECT_TRUE(control(dialog, u"AddAPar"_s).isVisible());
         session->definition.variables.clear();
         bool listed = false;  // the list opens also with no name to offer
@@ -811,6 +816,32 @@ TEST(ReportEquations, EachOpeningShowsTheFirstOrNoEquation) {
         QCoreApplication::sendEvent(&dialog, &press);
         EXPECT_EQ(shownText(dialog, u"VaiableDef"_s), u"1"_s);
     }
+}
+
+// After a deletion the equation now in its place is shown whole, so that the next keystroke in its expression
+// or unit goes to it, not the deleted one's text; past the end the last one is shown.
+TEST(ReportEquations, ADeletionShowsTheWholeEquationNowInItsPlace) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    auto& equations = session->definition.equations;
+    equations = {{u"First"_s, u"1"_s, u"kWh"_s}, {u"Second"_s, u"2"_s, u"m²"_s}, {u"Third"_s, u"3"_s, {}}};
+    EquationDialog dialog(*session, 1, nullptr);
+    dialog.show();
+    const auto deleteShown = [&dialog] {
+        User user;
+        user.answers(Strings(1843));    // Yes
+        click(dialog, Strings(30843));  // Delete
+    };
+    deleteShown();
+    EXPECT_EQ(shownText(dialog, u"VaiableDef"_s), u"2"_s);
+    EXPECT_EQ(shownText(dialog, u"Sorttext"_s), u"m²"_s);
+    type(dialog, u"VaiableDef"_s, u"2+1"_s);
+    EXPECT_EQ(equations, (std::vector<Equation>{{u"Second"_s, u"2+1"_s, u"m²"_s}, {u"Third"_s, u"3"_s, {}}}));
+    dialog.findChild<QComboBox*>()->setCurrentIndex(1);
+    emit dialog.findChild<QComboBox*>()->activated(1);
+    deleteShown();
+    EXPECT_EQ(shownText(dialog, u"VaiableDef"_s), u"2+1"_s);
+    EXPECT_EQ(dialog.findChild<QComboBox*>()->currentText(), u"Second"_s);
 }
 
 // The parameter list offers the template variables and every equation but the one shown, with no row chosen

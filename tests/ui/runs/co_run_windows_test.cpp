@@ -737,8 +737,20 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     QStringList captions;
     for (QAction* entry : window.findChild<QMenuBar*>()->actions()) captions << entry->text();
     EXPECT_EQ(captions,
-              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(54), Strings(122), Strings(314),
-                           Strings(44), Strings(7329), Strings(7450), Strings(3225)}));
+              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(54), Strings(312), Strings(314),
+                           Strings(210), Strings(7329), Strings(7450), Strings(3225)}));
+    {
+        // The headings over the energies and the menu follow the language.
+        const InEnglish english;
+        CoRunResultWindow translated(session, nullptr);
+        const QStringList shown = captionsIn(translated);
+        EXPECT_TRUE(shown.contains("Energy"));
+        EXPECT_FALSE(shown.contains("Energier"));
+        QStringList entries;
+        for (QAction* entry : translated.findChild<QMenuBar*>()->actions()) entries << entry->text();
+        EXPECT_TRUE(entries.contains("About QH5"));
+        EXPECT_TRUE(entries.contains("Exit"));
+    }
 
     // The radiators' help goes on to the peak power; the water circuit's energies have no help of their own.
     const auto rowOf = [](Term term) {

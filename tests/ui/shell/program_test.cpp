@@ -599,6 +599,16 @@ TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
 }
 
+// The summary of the results is offered only over a calculated year: without one it would be all zeros.
+TEST_F(RunningProgram, TheSummaryOfTheResultsWaitsForACalculatedYear) {
+    startWith("new1");
+    EXPECT_TRUE(entry(18033).isEnabled());
+    user.acknowledges();
+    setFloorArea(0);
+    ASSERT_FALSE(workspace().run());
+    EXPECT_FALSE(entry(18033).isEnabled());
+}
+
 TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     startWith("new1");
     user.acknowledges();

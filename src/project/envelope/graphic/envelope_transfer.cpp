@@ -108,6 +108,9 @@ void SetQH5_Data(const GraphResultClass& record, Building& building) {
         window.uValue = side.WindowUval;
         window.glassShare = side.WindowProp;
         writeShade(building.shading.facade(facadeOf(s)), record, s);
+        // A window holds area, solar factor, U-value and glass share only: the drawing's shading share has no
+        // place of its own, so it arrives as the facade's shading flag, which is what every reader of the
+        // numeric windows (calculation, workbooks, exports) takes.
         windows.Bl_Avskuggning(facadeOf(s)) = side.WindowShade >= 0.5F;
     }
 
