@@ -1,4 +1,3 @@
-#include <QtEndian>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -8,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 #include <chrono>
 #include <csignal>
 #include <random>

@@ -321,7 +321,7 @@ TEST_F(RunningProgram, AFileThatFailsToReadStaysOnTheRecentList) {
     EXPECT_FALSE(workspace().open(damaged));
     EXPECT_EQ(workspace().settings().recent.files().value(0), damaged);
     EXPECT_EQ(workspace().settings().folders(FileKind::Project).Dir, elsewhere);  // the dialogs start there
-    EXPECT_TRUE(workspace().projectPath().endsWith("B.qh5"));  // the open project stays
+    EXPECT_TRUE(workspace().projectPath().endsWith("B.qh5"));                     // the open project stays
 }
 
 TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) {
