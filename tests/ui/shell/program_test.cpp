@@ -785,6 +785,26 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
                                            "/Sveby15/Lund*.csv"));
 }
 
+TEST_F(RunningProgram, AProjectOfTheSiteInUseIsOpenedWithTheClimateAsItIsLoaded) {
+    startWith("new1");
+    const QString copy = userFolder() + "/Climate/Sveby16/Kiruna.csv";
+    makeFolder(folderPart(copy));
+    ASSERT_TRUE(QFile::copy(shippedClimateFolder() + "/Sveby16/Kiruna.csv", copy));
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+    workspace().commit(moved, "Site");
+    const auto climateNow = [&] {
+        return std::pair{workspace().climate().Name, workspace().climate().Kl_ClassHoursHeavy};
+    };
+    const auto loaded = climateNow();
+    const QString path = saveAs("Kiruna.qh5");
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QFile::copy(shippedClimateFolder() + "/Sveby16/Lund.csv", copy));  // changed on disk
+    ASSERT_TRUE(openProject(&program->window(), workspace(), path));
+    EXPECT_EQ(climateNow(), loaded);
+    EXPECT_EQ(user.messages, QStringList());
+}
+
 /// A Sveby site's file is pointed out in the missing-file window, and the climate folder above it is kept.
 TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
     startWith("new1");
