@@ -569,6 +569,28 @@ TEST(About, TheOldWindowNamesOnlyItsVersionAndItsNews) {
     EXPECT_TRUE(old.findChildren<QCheckBox*>().isEmpty());
 }
 
+TEST(About, ItsStartChoiceIsTickedWhileTheStartMenuAsksForAProject) {
+    // "Välj projekt vid start": ticked, the start menu is shown (0); unticked, the start goes on without it.
+    // The first of its two boxes, as the window shows it.
+    const auto startChoice = [](AboutDialog& about) -> QCheckBox& {
+        about.refresh();
+        return *about.findChildren<QCheckBox*>().value(0);
+    };
+    for (const auto& [stored, ticked] : {std::pair{0, true}, {1, false}, {2, false}}) {
+        ProgramSettings settings;
+        settings.WorkingMode = stored;
+        AboutDialog about(settings, nullptr);
+        EXPECT_EQ(startChoice(about).isChecked(), ticked) << stored;
+    }
+    ProgramSettings settings;
+    settings.WorkingMode = 2;
+    AboutDialog about(settings, nullptr);
+    startChoice(about).click();
+    EXPECT_EQ(settings.WorkingMode, 0);
+    startChoice(about).click();
+    EXPECT_EQ(settings.WorkingMode, 1);
+}
+
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     startWith("new1");
     setFloorArea(701);
@@ -856,6 +878,17 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
     EXPECT_TRUE(entry(18052).isVisible());  // About humidity
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
+}
+
+TEST(MainMenu, ItsWordsAreSpeltRight) {
+    const std::pair<int, const char*> spelt[] = {
+        {5232, "Scenario mode"},
+        {5234, "Skapa/Ändra klimat"},
+        {5238, "Varaktighetskurvor"},
+        {18051, "Det finns för denna ort detaljerad information om fördelningen över året"},
+        {18092, "Not implemented yet"},
+    };
+    for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
 TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidIt) {
