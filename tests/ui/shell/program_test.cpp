@@ -631,6 +631,48 @@ TEST_F(RunningProgram, TheSummaryOfTheResultsWaitsForACalculatedYear) {
     EXPECT_FALSE(entry(18033).isEnabled());
 }
 
+// What shows or writes a run's results waits for a calculated year, as the summary does.
+TEST_F(RunningProgram, WhatShowsTheResultsWaitsForACalculatedYear) {
+    startWith("new1");
+    // Energy distribution, yearly balance, solar gain, highest heating powers, duration of power, curves
+    const int showing[] = {3544, 18062, 1014, 18066, 18073, 42};
+    for (const int number : showing) EXPECT_TRUE(entry(number).isEnabled()) << number;
+    user.acknowledges();
+    setFloorArea(0);
+    ASSERT_FALSE(workspace().run());
+    for (const int number : showing) EXPECT_FALSE(entry(number).isEnabled()) << number;
+}
+
+TEST_F(RunningProgram, OpeningAProjectThatIsNotThereIsToldByTheReadingAndKeepsTheOneOpen) {
+    startWith("new1");
+    const Project before = project();
+    user.acknowledges();
+    EXPECT_FALSE(openProject(&program->window(), workspace(), freshFolder() + "/Borta.qh5"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::StartsWith("Hittar inte filen"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Borta.qh5"));
+    EXPECT_TRUE(project() == before);
+}
+
+TEST_F(RunningProgram, ExitAsksWhenTheSettingsCannotBeStored) {
+    startWith("new1");
+    const QString file = workspace().settings().folders.pathToWrite(FileKind::Ini);
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file + "/taken"));  // a folder where the settings file goes
+    QStringList asked;
+    const auto answer = [&](const QString& caption) {
+        return [&asked, caption](QDialog& dialog) {
+            asked << dynamic_cast<const QMessageBox&>(dialog).text();
+            click(dialog, caption);
+        };
+    };
+    user.acknowledges().inDialog(answer("Nej"));  // why the file cannot be written; exit all the same?
+    EXPECT_FALSE(program->window().close());
+    EXPECT_EQ(asked, QStringList(Strings(18014)));
+    user.acknowledges().inDialog(answer("Ja"));
+    EXPECT_TRUE(program->window().close());
+    QDir(file).removeRecursively();
+}
+
 TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     startWith("new1");
     user.acknowledges();
