@@ -933,6 +933,17 @@ TEST(MainMenu, ItsWordsAreSpeltRight) {
     for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
+TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
+    const QString folder = freshFolder();
+    writeFile(folder + "/Halv.cod", "5223\tWohnung\r\n");
+    SetLanguage("Halv", folder);
+    fillMissingMenuTexts();
+    EXPECT_EQ(Strings(5222), "Kontor");       // the office of the new projects
+    EXPECT_EQ(Strings(5259), "Nytt kontor");  // the new typical office's name
+    EXPECT_EQ(Strings(5223), "Wohnung") << "the file's own text stays";
+    useSwedish();
+}
+
 TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidIt) {
     for (const bool forbidden : {true, false}) {
         startWith("new1");
