@@ -59,6 +59,26 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
     EXPECT_EQ(readFile(construction), stored);
 }
 
+TEST_F(RunningProgram, AQuickStartTakesTheDimensionsAsTyped) {
+    startWith("new1");
+    const QString library = freshFolder();
+    makeFolder(library + "/Kontor");
+    WriteProjectFile(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue),
+                     library + "/Kontor/Kontor A.qh5");
+    workspace().settings().folders(FileKind::TypeBuild).Dir = library;
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "I_BuildingLength", "33,33");
+        type(dialog, "I_BuildingWidth", "20");
+        type(dialog, "I_BuildingHeight", "2,5");
+        pressOk(dialog);
+    });
+    entry(quickStart).trigger();
+    user.handleShownBeside();
+
+    // 2.7 m × 2.5 storeys × 33.33 m = 224.98 m², to four digits; 33.3 m would give 224.8 m².
+    EXPECT_FLOAT_EQ(project().building.walls.Bv_Wall(Facade::South).area, 225.0F);
+}
+
 TEST_F(RunningProgram, AQuickStartFromAnEmptyLibrarySaysSoAndStartsNothing) {
     startWith("new1");
     workspace().settings().folders(FileKind::TypeBuild).Dir = freshFolder();
