@@ -85,6 +85,7 @@ TEST_F(RunningProgram, AQuickStartFromAnEmptyLibrarySaysSoAndStartsNothing) {
     const float before = floorArea();
     user.inDialog([](QDialog& dialog) {
             EXPECT_TRUE(control(dialog, "noTypes").isVisibleTo(&dialog));
+            EXPECT_EQ(shownText(dialog, "noTypes"), "Inga byggnader finns för närvarande inlagda");
             pressOk(dialog);
             pressCancel(dialog);
         })
