@@ -125,7 +125,7 @@ HotWater_Class hotWaterModel() {
 
 void setTexts(Project& project) {
     SetDefaultProjectIdTexts(project.identification);
-    project.economy.KalkylInst.Comment = project.economy.RefKalkyl.Comment = Strings(1275);  // Your comments
+    project.economy.KalkylInst.Comment = project.economy.RefKalkyl.Comment = Strings(723);  // Comment
     for (int slot : StoredRunSlots{}) project.storedRuns.slot(slot).name = QString("Simulering %1").arg(slot);
 }
 

@@ -123,3 +123,13 @@ TEST(NewProject, TakesGöteborgsNormalYearOrInEstonianTallinn) {
     EXPECT_EQ(project.site.climate.Kl_SiteNr, 337418);
     EXPECT_EQ(project.rules.Version, 25);  // the rules in force, as in Swedish
 }
+
+TEST(NewProject, CommentsOnTheEconomyAndNamesItsStoredRuns) {
+    for (DefaultBuilding building : {Office, Apartments, School, General}) {
+        const Project project = newProject(building);
+        EXPECT_EQ(project.economy.KalkylInst.Comment, "Kommentar");
+        EXPECT_EQ(project.economy.RefKalkyl.Comment, "Kommentar");
+        EXPECT_EQ(project.storedRuns.slot(1).name, "Simulering 1");
+        EXPECT_EQ(project.storedRuns.slot(12).name, "Simulering 12");
+    }
+}
