@@ -58,9 +58,25 @@ AirFlowSettings airFlows(const BuildingValues& values) {
 FanSettings fans(const BuildingValues& values) {
     FanSettings fans{.Bv_NightFan = values.fansAtNight, .Bv_Details = Bv_DetailsDefault(values.system)};
     if (values.hasFanCurve) fans.Bv_SFP_SV = {.spare = 4, .breakFlow = 25};
-    if (values.system == SystemType::ExhaustAir) {
-        fans.Bv_Sfp_HygDay = 0;
-        fans.Bv_SFP_HygNight = fans.Bv_Fantal;
+    // Fans without speed control follow a steeper law.
+    if (!fans.Bv_FreqContr) {
+        fans.Bv_SFP_ExponentType = FanExponentKind::TwoAndAHalf;
+        fans.Bv_SFP_Exponent = 2.5F;
+    }
+    // The fan figure is shared between day and night, or lies wholly at night where only exhaust fans run.
+    switch (values.system) {
+        case SystemType::None:
+        case SystemType::ConstantAirVolume:
+        case SystemType::VariableAirVolume:
+        case SystemType::WaterBorneCooling:
+            fans.Bv_Sfp_HygDay = fans.Bv_SFP_HygNight = fans.Bv_Fantal / 2;
+            break;
+        case SystemType::ExhaustAir:
+        case SystemType::NaturalDraught:
+            fans.Bv_Sfp_HygDay = 0;
+            fans.Bv_SFP_HygNight = fans.Bv_Fantal;
+            break;
+        case SystemType::Other: break;
     }
     return fans;
 }
