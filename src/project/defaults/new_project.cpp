@@ -147,6 +147,9 @@ void setTexts(Project& project) {
 
 }  // namespace
 
+// Nothing here can fail: the project is made of constants and reads no file. Its climate is loaded once the
+// workspace takes the project, and a climate that cannot be loaded is told of there and leaves the one in
+// use.
 Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
     const BuildingValues values = valuesOf(building);
     Project project;
