@@ -124,8 +124,9 @@ bool Program::setUp(bool reset) {
         status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
         QCoreApplication::processEvents();
     };
+    status.showMessage("QH5\n\n" + Strings(2383), Qt::AlignCenter);  // START AV QH5, until the first step
     status.show();
-    progress(Strings(26861));                      // QH5 is starting
+    progress(Strings(2384));                       // QH5 is starting
     progress(Strings(26900));                      // Checking the number format
     Prompts aboutNumbers(&status, Strings(1419));  // Number format: its question stands over the status
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
