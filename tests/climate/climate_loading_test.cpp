@@ -133,6 +133,12 @@ TEST_F(ClimateLoading, TheCatalogueHoldsAThousandClimates) {
     EXPECT_EQ(catalogue.entries.size(), 1000u);
     EXPECT_EQ(catalogue.Name(1000), "Place 1000");
     EXPECT_EQ(catalogue.Name(1001), "");
+    // An empty line and one without a tab take their places among the thousand.
+    put("ClimateFiles.qhi", "\r\nno tab\r\n" + list + "END\r\n");
+    const ClimatInfoClass withGaps = readClimateCatalogue(own + "/ClimateFiles.qhi");
+    EXPECT_EQ(withGaps.entries.size(), 1000u);
+    EXPECT_EQ(withGaps.Name(998), "Place 998");
+    EXPECT_EQ(withGaps.Name(999), "");
 }
 
 TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
