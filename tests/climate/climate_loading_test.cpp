@@ -64,6 +64,7 @@ TEST_F(ClimateLoading, SvebySiteHasItsOwnYearAndItsStationsSunScaled) {
     put(file, official(file));
     const ClimateClass official = LoadClimate(site("Kiruna"), ownFirst);
     EXPECT_EQ(official.Name, "Kiruna (Sveby 2016)");
+    EXPECT_TRUE(fileExists(official.FilenameFull)) << official.FilenameFull.toStdString();
     // The co-run names Sveby's own normal year as such, and the modelled one as modelled.
     ClimatID_Class met;
     met.SameClimate(official);
@@ -147,6 +148,14 @@ TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
     EXPECT_EQ(LoadClimate(identity, ownFirst).identity.SVEBY16, 306);
     identity.SVEBY16_SiteName = "Atlantis";
     EXPECT_THAT([&] { LoadClimate(identity, ownFirst); }, ThrowsMessage<Error>(HasSubstr("Atlantis")));
+    // A project that stored no name keeps its site by the number; a kind of year that there is none of is
+    // refused with the site, never loaded as if it were one.
+    ClimateIdentity unnamed = site("Österåker");
+    unnamed.SVEBY16_SiteName.clear();
+    EXPECT_EQ(LoadClimate(unnamed, ownFirst).identity.SVEBY16_SiteName, site("Österåker").SVEBY16_SiteName);
+    ClimateIdentity noKind = site("Österåker");
+    noKind.SVEBY16_Generation = static_cast<SvebyGeneration>(3);
+    EXPECT_THAT([&] { LoadClimate(noKind, ownFirst); }, ThrowsMessage<Error>(HasSubstr("Österåker")));
 }
 
 TEST_F(ClimateLoading, MissingFilesAreReportedWhenTheSiteIsChosen) {
