@@ -145,6 +145,19 @@ TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
     EXPECT_FALSE(start());
 }
 
+/// The start menu's tick not to show it again holds from the next start on, also when the program is ended
+/// from the menu itself.
+TEST_F(RunningProgram, TheTickNotToShowTheStartMenuHoldsWhenTheProgramEndsThere) {
+    user.inDialog([](QDialog& menu) {
+        click(menu, "skip");
+        click(menu, "exit");
+    });
+    EXPECT_FALSE(start());
+    ASSERT_TRUE(start());  // no menu to answer
+    EXPECT_EQ(workspace().settings().WorkingMode, 1);
+    EXPECT_EQ(workspace().projectPath(), "");
+}
+
 TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     startWith("new1");
     setFloorArea(777);
