@@ -271,6 +271,16 @@ TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {
     EXPECT_FALSE(met.SameClimate(shippedClimate(37416)));
     EXPECT_EQ(met.ClimateID_Text(),
               "Kiruna (modellerat år) och Jokkmokk (modellerat år) och Stokholm.klm...");
+
+    // Two special sites of the user's own are listed apart, each by its own name.
+    ClimatID_Class special;
+    for (const char* name : {"Hede", "Växjö"}) {
+        ClimateClass own;
+        own.identity = {
+            .SVEBY16 = 1, .SVEBY16_Generation = SvebyGeneration::SpecialSite, .SVEBY16_SiteName = name};
+        special.SameClimate(own);
+    }
+    EXPECT_EQ(special.ClimateID_Text(), "Hede och Växjö");
 }
 
 }  // namespace
