@@ -61,7 +61,8 @@ public:
 private:
     bool from(int version) const { return file_.version() >= version; }
 
-    /// The version code at the end of the file does not match the one at the start: the code and the mark.
+    /// The version code at the end of the file does not match the one at the start: the code and the mark
+    /// found, which tells more than a count of the fields read would.
     QString versionCheckFault(double mark) const {
         return Strings(1263) + QString::number(file_.version()) + " - " + QString::number(mark);
     }

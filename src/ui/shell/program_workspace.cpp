@@ -42,6 +42,9 @@ ProgramWorkspace::ProgramWorkspace(StartUp start, Libraries libraries)
       document_(prompts_, libraries_.EnergyCatalogue, {pathChooser(215, "qh5"), pathChooser(18003, "rtf")}) {
 }  // QH5 projects, Notes
 
+/// The notes' dialog offers ".rtf" alone, since notes are found only under that ending beside their project
+/// (another ending would leave them behind at the next opening), and it proposes the name that could not be
+/// written, where a mask would make the user type the whole name.
 SavePathChooser ProgramWorkspace::pathChooser(int filterText, const QString& suffix) {
     return [=, this](const QString& heading, const QString& path) {
         const QString proposal = settings_.folders.DirName(FileKind::Project) + '/' + title() + '.' + suffix;
@@ -317,9 +320,11 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     kept.comfortCooling = {project().control(DayType::Workday).cooling.Bv_KomCool,
                            project().control(DayType::Weekend).cooling.Bv_KomCool};
     // A file that is there goes on the recent list before it is read, so that one which fails to read can be
-    // tried again from there.
-    if (const QString found = resolvePath(path); fileExists(found))
+    // tried again from there, and the project dialogs start in its folder.
+    if (const QString found = resolvePath(path); fileExists(found)) {
         settings_.recent.SetMemory(QFileInfo(found).absoluteFilePath());
+        settings_.folders.remember(FileKind::Project, QFileInfo(found).absoluteFilePath());
+    }
     if (!document_.OpenProject(path, options)) return false;
     // A file of a newer program is told with a sound too.
     if (constexpr int firstFutureVersion = 220001; project().Pl_FileVersion >= firstFutureVersion)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -181,6 +182,26 @@ TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
             << name;
         EXPECT_LE(project.rules.Fastighetsel_Belysning, 1e9f) << name;
     }
+}
+
+TEST_F(Document, AFileOf1995OrOneThatIsNotThereIsToldAndKeepsTheOpenProject) {
+    WriteProjectFile(projectOfArea(7, ""), path);
+    ASSERT_TRUE(document.OpenProject(path));
+    const QString old = folder + "/Gammal.qh5";
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(199550.0F, bytes.data());
+    writeFile(old, bytes + QByteArray(400, '\0'));
+    messages.told.clear();
+    EXPECT_FALSE(document.OpenProject(old));
+    EXPECT_TRUE(messages.told.join("").contains(
+        "är sparad med QH5 från 1995. Projektfiler från före 1996 går inte att öppna."))
+        << messages.told.join("").toStdString();
+    EXPECT_EQ(area(), 7);
+    messages.told.clear();
+    EXPECT_FALSE(document.OpenProject(folder + "/Saknas.qh5"));
+    EXPECT_TRUE(messages.told.value(0).startsWith(Strings(1445))) << messages.told.join("").toStdString();
+    EXPECT_TRUE(messages.told.value(0).endsWith("Saknas.qh5 !")) << messages.told.join("").toStdString();
+    EXPECT_EQ(area(), 7);
 }
 
 TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {

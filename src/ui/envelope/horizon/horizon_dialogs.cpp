@@ -201,7 +201,8 @@ void DetailedHorizonDialog::addDiagrams(Form page) {
     // Unticked at every opening, whatever the horizon holds
     const Bound<bool> outside{[this] { return outsideShading_; },
                               [this](bool ticked) { horizon().DLL = outsideShading_ = ticked; }};
-    page.check(Strings(21267), outside).named("Check1");
+    // Its design caption was the form tool's default name; it is captioned by what it chooses.
+    page.check(Strings(21267), outside).named("Check1");  // Extern skuggberäkning
 }
 
 void DetailedHorizonDialog::addFactorTable(Form page) {
