@@ -29,7 +29,8 @@ constexpr int materialLayers = 14;  ///< layers -1 to 12
 class Dump {
 public:
     void number(double value) {
-        const QString digits = QString::number(std::abs(value), 'g', 7);
+        // In the user's number format, as the slab lines below.
+        const QString digits = QString::number(std::abs(value), 'g', 7).replace('.', decimalSign());
         file_.rawLine((value < 0 ? "-" : " ") + digits + " ");
     }
     void integer(bool value) { number(value ? -1 : 0); }
