@@ -120,6 +120,8 @@ void OptionsDialog::addProgramOptions(Form form) {
     form.check("Använd version 2 av excelexport",
                {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
         .named("exportVersion");
+    // The update server and the home page are typed here and nowhere else; the start menu, the update window
+    // and the about box use them.
     form.text(live(18324), draft().addresses.updateServer)
         .help(live(18325))
         .named("server");                                // Update server
