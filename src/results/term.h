@@ -5,7 +5,9 @@
 #include "core/indices.h"
 
 /// One term of the energy balance, per m² of the building's floor area. The whole-day values are stored like
-/// the others, and follow day and night only where an operation says so.
+/// the others, and follow day and night only where an operation says so. A term has no name of its own: the
+/// set knows it by its `Term`, and each window and sheet names it by its own text, so adding or combining
+/// terms names nothing.
 struct FysikalClass {
     DayPartValues Eff;      ///< power, W/m²; the balance keeps the highest of any class here
     DayPartValues MaxEff;   ///< peak power, W/m²

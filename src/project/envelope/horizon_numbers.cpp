@@ -37,6 +37,8 @@ float HAngle(const ShadingFactor& horizon, float Direction) {
         const ShadingFactorData& part = horizon.Parts[static_cast<std::size_t>(k)];
         if (Direction < part.AngleLow || Direction > part.AngleHigh) continue;
         const float width = part.AngleHigh - part.AngleLow;
+        // A part of no width is one the user may type: it stands at its start azimuth with its start
+        // elevation.
         const float f = width == 0 ? 0 : (Direction - part.AngleLow) / width;
         highest = std::max(highest, (part.TopAngleHigh - part.TopAngleLow) * f + part.TopAngleLow);
     }

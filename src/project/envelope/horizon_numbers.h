@@ -29,7 +29,9 @@ std::int32_t SetColor(double RED, double BLUE, double GREEN);
 /// blue, black, green, cyan, and green above the last level.
 std::int32_t GetColor(double value, const std::array<float, 8>& levels);
 
-/// A typed number in the user's way of writing; 0 for an empty text or one that is no number.
+/// A typed number in the user's way of writing; 0 for an empty text or one that is no number. (The other
+/// reader of a typed box, which marked it red and asked about the decimal sign, is not offered: no window
+/// ever called it, and every box reads its number through the number field.)
 double NumValue(const QString& Datas);
 
 /// The typed summer and winter factors of directions 0..4 (as the horizon editor shows them): diffuse and

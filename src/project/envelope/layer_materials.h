@@ -30,7 +30,8 @@ struct LayerMaterials {
     bool operator==(const LayerMaterials&) const = default;
 };
 
+/// The layers as the project file holds them: the two flags 1 for true. (The older fixed-width settings files
+/// held them too, with -1 for true; those files are refused whole, so the layers come only from the project,
+/// and a user with such a file keeps the default layers.)
 void write(BinaryWriter& file, const LayerMaterials& layers);
-
-/// The layers as the project file and a construction file hold them.
 void read(BinaryReader& file, LayerMaterials& layers);

@@ -64,7 +64,7 @@ void WallUValueDialog::addSketch(Form form) {
     form.add(view, 1);
     const auto markedPart = [this](bool layer) {
         return [this, layer]() -> QString {
-            if (!marked_) return "–";
+            if (!marked_) return layer ? "skt" : "vps";  // the labels' own words until a part is found
             return QString::number(layer ? marked_->first : marked_->second);
         };
     };
@@ -98,6 +98,7 @@ void WallUValueDialog::addElements(Form form) {
                     if (static_cast<int>(sketch_.elements.size()) >= WallSketch::maxElements) return;
                     sketch_.elements.emplace_back();
                     current_ = static_cast<int>(sketch_.elements.size()) - 1;
+                    meanShown_ = true;
                 })
         .named("AddElement");
     form.text(Strings(32400),
@@ -105,16 +106,24 @@ void WallUValueDialog::addElements(Form form) {
         .named("NameText");
     form.number(Strings(30192),  // Area
                 {[this] { return double(element().area); },
-                 [this](double area) { element().area = static_cast<float>(area); }},
+                 [this](double area) {
+                     element().area = static_cast<float>(area);
+                     meanShown_ = true;
+                 }},
                 {.unit = "m²", .min = 0})
         .named("AreaText");
     form.number(Strings(32402),  // U-value
                 {[this] { return double(element().uValue); },
-                 [this](double u) { element().uValue = static_cast<float>(u); }},
+                 [this](double u) {
+                     element().uValue = static_cast<float>(u);
+                     meanShown_ = true;
+                 }},
                 {.unit = "W/m²·°C", .min = 0})
         .named("UValText");
     form.figure(
             Strings(30193),  // Resulting U-value
-            [this] { return formatFixed(sketch_.meanUValue(), 2); }, "W/m²·°C")
+            // The label's own word until the mean is first worked out
+            [this] { return meanShown_ ? formatFixed(sketch_.meanUValue(), 2) : QString("Label4"); },
+            [this] { return meanShown_ ? QString("W/m²·°C") : QString(); })
         .named("Resulttesx");
 }

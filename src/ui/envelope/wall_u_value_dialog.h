@@ -22,5 +22,6 @@ private:
     WallSketch sketch_;
     double layerCount_ = 0;
     std::optional<std::pair<int, int>> marked_;
-    int current_ = 0;  ///< the element being edited
+    int current_ = 0;         ///< the element being edited
+    bool meanShown_ = false;  ///< the mean U-value has been worked out once
 };

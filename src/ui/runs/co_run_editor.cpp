@@ -159,7 +159,9 @@ public:
         setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
         auto* bar = new ShareBar(Qt::Horizontal);
         QList<ShareBar::Part> parts;
-        for (int t = 1; t <= layout.timeZones(); ++t)
+        // The one time zone there is fills the week, whatever share it holds.
+        if (layout.timeZones() == 1) parts << ShareBar::Part{1, QColor(255, 0, 0)};
+        for (int t = 1; layout.timeZones() > 1 && t <= layout.timeZones(); ++t)
             parts << ShareBar::Part{timeSharePercent(layout.timeZone(t)) / 100,
                                     t == zone ? QColor(255, 0, 0) : QColor(255, 255, 255)};
         bar->setParts(parts);
@@ -421,11 +423,10 @@ void CoRunEditor::checkTime() {
                 button->setText(formatFixed(zone.Time, 1) +
                                 (zone.TimeSort == 1 ? QString("%") : Strings(255)));
             }
-    // Any answer, "No change" too, takes the notice away until the grid is drawn anew.
-    if (chosen) {
-        timeNoticeAnswered_ = true;
-        refresh();
-    }
+    // Any answer, "No change" too, takes the notice away until the grid is drawn anew; a question closed
+    // without an answer is one of no change.
+    timeNoticeAnswered_ = true;
+    refresh();
 }
 
 void CoRunEditor::combine() {
@@ -435,14 +436,9 @@ void CoRunEditor::combine() {
         // "Save as" there writes the open project: the zones' own projects stay with their cells.
         const ResultSaving saving{session_.workspace().settings().folders,
                                   [this] { return session_.workspace().project(); }};
-        // Beside this window, which stays in use; its OK takes back the combined figures as they were then.
-        showResultsBeside({combined.RunResult, combined.Bv_Totalyta}, saving,
-                          [this, combined](const EditedResults& edited) {
-                              CoRunResult kept = combined;
-                              kept.RunResult = edited.set;
-                              kept.Bv_Totalyta = edited.area;
-                              session_.result = std::move(kept);
-                          });
+        // Beside this window, which stays in use. The combined set lives there alone: its OK takes nothing
+        // back, so the co-run's results and the open project stay as they were.
+        showResultsBeside({combined.RunResult, combined.Bv_Totalyta}, saving, [](const EditedResults&) {});
     } catch (const Error& error) {
         prompts().warn(error.message());
     }
@@ -537,7 +533,9 @@ void CoRunEditor::fillGrid() {
             if (mode_ == Mode::ZoneByZone)
                 cell->secondary = [this, t, a] {
                     if (!zoneResults_(t, a)) return editCell(t, a);
-                    // "Save as" there writes the zone's project as it was calculated.
+                    // "Save as" there writes the zone's project as it was calculated: the zone ran in a
+                    // project of its own, which the open project never becomes, so that is the project of its
+                    // figures.
                     const ResultSaving saving{
                         session_.workspace().settings().folders, [this, t, a] {
                             const std::optional<ZoneResult>& zone = zoneResults_(t, a);

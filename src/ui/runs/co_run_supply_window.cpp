@@ -219,8 +219,14 @@ Dialog* coRunSupplyWindow(Workspace& workspace, QWidget* parent) {
         if (code < 1 || code > 3) return;  // nothing is charted
         const auto charted = static_cast<SupplyQuantity>(code);
         const Run* run = workspace.run();
+        Chart chart = run ? supplyChart(*run, charted, false, settings.bars.StaplesPropBW) : Chart();
+        // The value axis scales itself, or as the bar charts' energy axis is set.
+        const BarChartSettings& bars = settings.bars;
+        if (!bars.StaplesPropEAuto)
+            chart.y.scale = AxisScale{bars.StaplesPropEMin, bars.StaplesPropEMax, bars.StaplesPropELab,
+                                      bars.StaplesPropETic};
         view->showBars(
-            run ? supplyChart(*run, charted, false, settings.bars.StaplesPropBW) : Chart(),
+            std::move(chart),
             [isCost = charted == SupplyQuantity::Cost](double sum) {
                 return sum < 1000 ? ::Fstr(sum) : isCost ? ::FstrKr(sum) : formatFixed(sum, 0);
             },

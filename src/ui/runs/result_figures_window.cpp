@@ -105,9 +105,11 @@ const ResultatClass& resultsOf(const Workspace& workspace) {
 
 }  // namespace
 
+// Always the caption and ground of a project's own run: a co-run's combination never becomes the open
+// project's run (it stays in its own results window), so this window never shows one.
 ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(2868), parent, Buttons::Close), workspace_(workspace) {         // Results in figures
-    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
+    : Dialog(Strings(2868), parent, Buttons::Close), workspace_(workspace) {  // Results in figures
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(287));      // Cancel, with its Alt key
     // A light grey ground, which the option buttons and the panels share
     QPalette ground = palette();
     ground.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -126,14 +128,12 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     // net needs beside them
     auto sides = form().columns({1, 1, 0});
     // Each row with its help; the heating, electricity and cooling groups headed
-    // The section's name with its unit, over the day, night and whole-day columns
+    // The section's name over the descriptions, the day, night and whole-day columns and its unit after them
     const auto heading = [this](Form side, bool energy) {
-        side.figures(
-            [this, energy] {
-                return Strings(energy ? 2871 : 2875) + ' ' +
-                       (energy ? energyUnit(format()) : powerUnit(format()));
-            },
-            {Strings(481), Strings(480), Strings(energy ? 2872 : 32014)});  // Energy, peak power
+        side.figures(Strings(energy ? 22908 : 2875),  // Energy, peak power
+                     {Strings(481), Strings(480), Strings(energy ? 2872 : 32014)}, LiveText([this, energy] {
+                         return energy ? energyUnit(format()) : powerUnit(format());
+                     }));
     };
     const auto figureRows = [this, shown](Form side, bool energy, const std::vector<FigureRow>& rows,
                                           const QColor& dark) {
@@ -153,6 +153,9 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     for (const bool energy : {false, true}) {
         Form side = sides[energy ? 1 : 0];
         heading(side, energy);
+        // Each group's spaced name ("V Ä R M E") heads its rows: the form lays its rows out one under the
+        // other, a caption, the figures and the help, so a label standing upright beside several rows, with
+        // its bracket, has no place in it.
         for (const FigureGroup& group : groups) {
             side.heading(Strings(group.name));
             figureRows(side, energy, group.rows, group.dark);
@@ -179,7 +182,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(48), [this] { QApplication::clipboard()->setText(clipboardText()); })  // Copy
         .visibleIf([this] { return !netNeedShown_; });
-    // The same table for a spreadsheet, under the same caption
+    // The same table for a spreadsheet, under the same caption. Neither copy has an Alt key: the two would
+    // share one, and in English share Cancel's.
     options.button(Strings(48), [this] { QApplication::clipboard()->setText(spreadsheetText()); });
 
     Form need = options.group(Strings(2870));  // The building's net need
@@ -246,7 +250,7 @@ QString ResultFiguresWindow::clipboardText() const {
     line('\t' + Strings(2875) + ' ' + powerUnit(shape));                       // Peak power
     line(columns);
     rows(order, false);
-    line('\t' + Strings(2871) + ' ' + energyUnit(shape));  // Energy
+    line('\t' + Strings(22908) + ' ' + energyUnit(shape));  // Energy
     line(columns);
     rows(order, true);
     line('\t' + Strings(2917) + powerUnit(shape));  // Net need, peak power
@@ -265,7 +269,7 @@ QString ResultFiguresWindow::spreadsheetText() const {
     sheet.setText(1, 1, Strings(2913) + projectText());
     sheet.setText(2, 1, Strings(2914) + stampText());
     sheet.setText(1, 2, Strings(2875) + ' ' + powerUnit(shape));  // Peak power
-    sheet.setText(1, 5, Strings(2871) + energyUnit(shape));       // Energy
+    sheet.setText(1, 5, Strings(22908) + energyUnit(shape));      // Energy
     for (int side = 0; side < 2; ++side) {
         sheet.setText(2, 2 + 3 * side, Strings(481));
         sheet.setText(2, 3 + 3 * side, Strings(480));

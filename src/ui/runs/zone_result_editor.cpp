@@ -54,10 +54,11 @@ ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent, std::
     Form table = form().group();
     const Condition perM2 = [this] { return !wholeHouse_; };
     const Condition whole = [this] { return wholeHouse_; };
-    // Energy over its day, night and total; power over its day, night and set
-    table.headings({Strings(23349), {}, {}, Strings(23352), {}, {}});
+    // Energy over its day, night and total, its unit after them; power over its day, night and set
+    table.headings({Strings(23349), {}, {}, {}, Strings(23352), {}, {}});
     table.headings(
-        {Strings(23350), Strings(23351), Strings(23353), Strings(23350), Strings(23351), Strings(23354)});
+        {Strings(23350), Strings(23351), Strings(23353), {}, Strings(23350), Strings(23351), Strings(23354)});
+    const NumberOptions threePlaces{.decimals = 3, .keepZeros = true};
     for (const EditedRow& row : rows) {
         if (row.name == 0) {
             table.note({});
@@ -65,28 +66,32 @@ ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent, std::
         }
         const Term term = row.term;
         // Per m²: the boxes edit kWh/m² and W/m².
-        QList<Bound<double>> values;
+        QList<QWidget*> boxes;
         for (DayPart part : shownParts)
-            values << Bound<double>([this, term, part] { return draft().set[term].Ene(part) / 1000.0; },
-                                    [this, term, part](double kWh) {
-                                        draft().set[term].setEne(part, static_cast<float>(kWh * 1000));
-                                    });
+            boxes << bindings().number(
+                Bound<double>([this, term, part] { return draft().set[term].Ene(part) / 1000.0; },
+                              [this, term, part](double kWh) {
+                                  draft().set[term].setEne(part, static_cast<float>(kWh * 1000));
+                              }),
+                threePlaces);
+        boxes << bindings().label("kWh/m2");
         for (DayPart part : shownParts)
-            values << Bound<double>(
-                [this, term, part]() -> float& { return draft().set[term].MaxEff(part); });
-        table.numbers(Strings(row.name), values, {.unit = "kWh/m², W/m²", .decimals = 3, .keepZeros = true})
-            .visibleIf(perM2);
+            boxes << bindings().number(
+                Bound<double>([this, term, part]() -> float& { return draft().set[term].MaxEff(part); }),
+                threePlaces);
+        table.cells(Strings(row.name), boxes, "W/m2").visibleIf(perM2);
         // For the whole house: MWh and kW, shown only.
-        QList<LiveText> figures;
+        QList<QWidget*> figures;
         for (DayPart part : shownParts)
-            figures << LiveText([this, term, part] {
+            figures << bindings().figure([this, term, part] {
                 return threeDecimals(draft().area * draft().set[term].Ene(part) / 1e6);
             });
+        figures << bindings().label("MWh");
         for (DayPart part : shownParts)
-            figures << LiveText([this, term, part] {
+            figures << bindings().figure([this, term, part] {
                 return threeDecimals(draft().area * draft().set[term].MaxEff(part) / 1e3);
             });
-        table.figures(Strings(row.name), figures, "MWh, kW").visibleIf(whole);
+        table.cells(Strings(row.name), figures, "kW").visibleIf(whole);
     }
     form().number(Strings(23355), draft().area, {.unit = "m2", .min = 0});   // Total area
     form().check(Strings(23356), Bound<bool>(wholeHouse_));                  // Show the whole house

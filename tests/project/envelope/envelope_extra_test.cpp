@@ -137,6 +137,8 @@ TEST(HorizonNumbers, AnglesColoursAndTypedFactors) {
     horizon.AddPart({1, "Hus", -30, 30, 20, 40, 0, 0, 1, 1, 1, 1});
     horizon.AddPart({2, "Träd", 0, 60, 10, 10, 0, 0, 1, 1, 1, 1});
     EXPECT_FLOAT_EQ(HAngle(horizon, 15), 35);  // the higher of the two parts
+    horizon.AddPart({3, "Mast", 90, 90, 50, 70, 0, 0, 1, 1, 1, 1});
+    EXPECT_FLOAT_EQ(HAngle(horizon, 90), 50);  // a part of no width: its start elevation, no division
 
     std::array<std::array<QString, 5>, 4> boxes;
     for (auto& row : boxes) row.fill(QLocale().toString(0.5));

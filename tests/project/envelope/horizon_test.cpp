@@ -100,7 +100,7 @@ TEST(Horizon, IsDescribedInSwedishWordsWhateverTheLanguage) {
     const InEnglish english;
     const ShadingFactor horizon = horizonOf({wall(-30, 10, 20, 0.5f)});
     EXPECT_TRUE(PointDescription(horizon, 1).startsWith("Del 1: Från väderstrecksvinkel -30 skuggar delen"));
-    EXPECT_EQ(partListText(horizon.Parts[1]), "Hus -30 grader till 10 grader");
+    EXPECT_EQ(partListText(horizon.Parts[1]), "Hus -30 grader till 10 grader ");
     EXPECT_EQ(BaseDescription(horizon), "Ingen generell skuggning för alla väderstreck.");
     EXPECT_EQ(PointDescription(horizon, 2), "Del 2 är ej definierad!");
     EXPECT_TRUE(

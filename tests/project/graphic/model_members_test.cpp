@@ -69,6 +69,20 @@ TEST(ModelMembers, RenumbersTheReferencesToLaterMembers) {
     EXPECT_FALSE(removeConstruction(one, 1));
 }
 
+// A number below 1 names no member: nothing is taken out, rather than a place before the list's first.
+TEST(ModelMembers, ANumberBelowOneRemovesNothing) {
+    QH5ArchFile m = model();
+    m.surfaces[1].parts = {{2, SurfaceMeasure::Share, 1}};  // nothing uses construction 1 or description 2
+    m.Leakage.push_back(LeakageData{});                     // nor leakage description 3
+    const QH5ArchFile before = m;
+    for (const int number : {0, -1}) {
+        EXPECT_FALSE(removeConstruction(m, number)) << number;
+        EXPECT_FALSE(removeSurface(m, number)) << number;
+        EXPECT_FALSE(removeLeakage(m, number)) << number;
+    }
+    EXPECT_EQ(m, before);
+}
+
 TEST(ModelMembers, AddAppendsADefaultMemberNamedByItsNumberAfterARemoval) {
     QH5ArchFile m;
     m.Construct = {ConstructData{}, ConstructData{}, ConstructData{}};

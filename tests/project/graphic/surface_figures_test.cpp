@@ -53,6 +53,13 @@ TEST(SurfaceDescription, SharesAreasOfUnitsAndTheRest) {
     const FasadeData over = surfaceOf({{2, SurfaceMeasure::Area, 60}, {2, SurfaceMeasure::Rest, 0}});
     EXPECT_FLOAT_EQ(CalcAreas(model(), over, 50)[1], -10);
     EXPECT_FLOAT_EQ(CalcAreas(model(), FasadeData{}, 50)[0], 50);  // a new description is one share of 1
+
+    // A measure of no known kind, as a file may hold, covers nothing and takes nothing from the rest.
+    const FasadeData odd =
+        surfaceOf({{2, static_cast<SurfaceMeasure>(7), 0.5F}, {2, SurfaceMeasure::Rest, 0}});
+    for (const float area : {40.F, 20.F})
+        EXPECT_EQ(CalcAreas(model(), odd, area), (std::vector<float>{0, area})) << area;
+    EXPECT_EQ(UA(odd, 40), 1);
 }
 
 TEST(SurfaceDescription, WeighsUValueHeavinessAndLeakageByArea) {
@@ -177,6 +184,105 @@ TEST(GraphResults, AddsSlicesAsSumsAndAveragesThem) {
     EXPECT_FLOAT_EQ(bare.WallUval, 1);
     EXPECT_FLOAT_EQ(bare.WindowProp, 100);
     EXPECT_FLOAT_EQ(whole.RoofWindowProp, 1);  // not 100, as the roof has its own default
+}
+
+TEST(GraphResults, CopiesChecksAndSumsTheWholeOrItsParts) {
+    GraphResultClass from;
+    from.Clear();
+    from.MyNr = 3;
+    from.WallArea = 40;
+    from.WallUval = 12;  // sums over 40 m²
+    from.RoofArea = 20;
+    from.RoofSolarArea = 4;
+    from.Volume = 300;
+    from.BaseArea = 0.04F;  // no base to speak of
+    from.Fasade(2).WindowIndCur = 0.5F;
+    from.WindowOutshadeP(1, ShadeParameter::DirectWarm) = 0.3F;
+    for (int k = 0; k < 6; ++k) from.RoofWindowOutshadeP(static_cast<ShadeParameter>(k)) = 2;
+    EXPECT_FALSE(from.Exist());
+    from.BaseArea = 0.05F;
+    EXPECT_TRUE(from.Exist());
+
+    GraphResultClass to;
+    to.Clear();
+    to.Fasade(2).WindowIndCurRev = 0.7F;
+    to.RoofWindowOutshadeP.fill(9);
+    to.RevideratData(4) = true;
+    to.NoRevFrom(from);
+    EXPECT_FLOAT_EQ(to.WallUval, 12);
+    EXPECT_FLOAT_EQ(to.RoofSolarArea, 4);
+    EXPECT_FLOAT_EQ(to.Fasade(2).WindowIndCur, 0.5F);
+    EXPECT_FLOAT_EQ(to.Fasade(2).WindowIndCurRev, 0.7F) << "a revised twin is not copied";
+    EXPECT_EQ(to.MyNr, 0);
+    EXPECT_TRUE(to.RevideratData(4));
+    EXPECT_EQ(to.WindowOutshadeP(1, ShadeParameter::DirectWarm), 1) << "the sides' protection stays";
+    EXPECT_EQ(to.RoofWindowOutshadeP(ShadeParameter::DiffuseCold), 2);
+    EXPECT_EQ(to.RoofWindowOutshadeP(ShadeParameter::WarmTemperature), 9) << "only four are copied";
+    EXPECT_EQ(to.RoofWindowOutshadeP(ShadeParameter::ColdTemperature), 9);
+    to.Clear();
+    EXPECT_EQ(to.RoofWindowOutshadeP(ShadeParameter::DirectWarm), 2) << "clearing leaves the second store";
+    to.ZeroRoof();
+    EXPECT_EQ(to.RoofWindowOutshadeP(ShadeParameter::WarmTemperature), 0);
+
+    // Plain sums, no weighting.
+    GraphResultClass sum;
+    sum.AddArea(from);
+    sum.AddArea(from);
+    sum.AddRoof(from);
+    sum.AddBase(from);
+    EXPECT_FLOAT_EQ(sum.WallArea, 80);
+    EXPECT_FLOAT_EQ(sum.Volume, 600);
+    EXPECT_FLOAT_EQ(sum.RoofArea, 20);
+    EXPECT_FLOAT_EQ(sum.RoofSolarArea, 4);
+    EXPECT_EQ(sum.RoofWindowOutshadeP(ShadeParameter::DiffuseCold), 2);
+    EXPECT_EQ(sum.RoofWindowOutshadeP(ShadeParameter::WarmTemperature), 0);
+    EXPECT_FLOAT_EQ(sum.BaseArea, 0.05F);
+
+    // Walls averaged by another record's area: 12 W/K over 40 m² without a roof.
+    GraphResultClass walls = from;
+    walls.RoofArea = 0.04F;
+    walls.CalcAverage_Ver(from);
+    EXPECT_FLOAT_EQ(walls.WallUval, 0.3F);
+    EXPECT_FLOAT_EQ(walls.SheildArea, 40);
+    EXPECT_FLOAT_EQ(walls.SheildUval, 0.3F);
+    GraphResultClass none = from;  // by a record without walls or envelope: no mean, and no NaN
+    none.CalcAverage_Ver(GraphResultClass{});
+    EXPECT_EQ(none.WallUval, 0);
+    EXPECT_EQ(none.SheildUval, 0);
+    // The roof of 20 m²: its solar figure and all six of the second store over it, unrounded.
+    GraphResultClass roof = from;
+    roof.CalcAverage_Hor(from);
+    EXPECT_FLOAT_EQ(roof.RoofSolarArea, 4) << "the other record's storey has no area";
+    GraphResultClass by = from;
+    by.FloorArea = 0.05F;
+    roof.CalcAverage_Hor(by);
+    EXPECT_FLOAT_EQ(roof.FloorArea, 0.05F);
+    EXPECT_FLOAT_EQ(roof.RoofSolarArea, 0.2F);
+    EXPECT_FLOAT_EQ(roof.RoofWindowOutshadeP(ShadeParameter::ColdTemperature), 0.1F);
+}
+
+TEST(GraphResults, WithoutAreaNothingIsAveraged) {
+    XX_WallSimple_Class side;
+    side.WallHeavy = 2;
+    side.WallUval = 8;
+    const XX_WallSimple_Class before = side;
+    side.CalcAverage_Ver(1, 0.04F, 100, 0);
+    EXPECT_EQ(side, before);
+    side.CalcAverage_Ver(1, 20, 0, 0);
+    EXPECT_FLOAT_EQ(side.WallUval, 0.4F);
+    EXPECT_FLOAT_EQ(side.WallHeavy, 0.1F);
+
+    // A band's roof: the solar figures and the four factors of the second store over 20 m²; the two
+    // temperatures stay sums.
+    GraphResultClass band;
+    band.FloorArea = 100;
+    band.RoofArea = 20;
+    band.RoofSolarShade = 10;
+    band.RoofWindowOutshadeP.fill(4);
+    band.CalcAverageMe_Hor();
+    EXPECT_FLOAT_EQ(band.RoofSolarShade, 0.5F);
+    EXPECT_FLOAT_EQ(band.RoofWindowOutshadeP(ShadeParameter::DiffuseCold), 0.2F);
+    EXPECT_FLOAT_EQ(band.RoofWindowOutshadeP(ShadeParameter::WarmTemperature), 4);
 }
 
 TEST(BodySlice, SharesTheBodysStoreysByTheBandsHeight) {

@@ -268,6 +268,38 @@ TEST(EnvelopeReview, TheSketchFillsItsPictureWithAFifthOfTheBuildingFreeOnEveryS
     EXPECT_NEAR(bottom, 60, 2);
 }
 
+// A body of 10 × 10 m round (10, 10), 10 m high: its corners (5, 5) and (15, 5) lie at (6, 2.5) and
+// (16, 2.5) on the ground and 10 m higher at its top, on a scale of −2 to 40 m each way.
+TEST(EnvelopeReview, TheCornerSketchRingsEachCornerAtTheGroundAndAtTheTop) {
+    const Plan plan = laidOut({::body(10, 10, 10, 10, 10, 0)});
+    QImage image(420, 420, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawBodyCorners(Canvas(painter, image.rect()), plan);
+    }
+    const auto at = [&image](double u, double v) {
+        return image.pixelColor(QPoint(static_cast<int>((u + 2) * 10), static_cast<int>((40 - v) * 10)));
+    };
+    const auto dark = [](QColor c) { return c.lightness() < 160; };
+    for (const double v : {2.5, 12.5}) {
+        EXPECT_TRUE(dark(at(11, v))) << "the near side at " << v;
+        EXPECT_TRUE(dark(at(11, v + 5))) << "the far side at " << v + 5;
+        EXPECT_TRUE(dark(at(5, v))) << "the ring round (6, " << v << ")";
+        EXPECT_FALSE(dark(at(5.4, v + 0.4))) << "inside the ring at " << v;
+    }
+    EXPECT_FALSE(dark(at(12, 15))) << "no uprights: the top's inside is empty";
+
+    // In the review it first shows again what the records hold, as "återställ" does.
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    dialog->show();
+    const QString computed = control<QLineEdit>(*dialog, "DataOut0").text();
+    type(*dialog, "DataOut0", "12");
+    dialog->DrawBuilding(plan);
+    EXPECT_EQ(control<QLineEdit>(*dialog, "DataOut0").text(), computed);
+    EXPECT_FALSE(control<QCheckBox>(*dialog, "DataCC0").isChecked());
+}
+
 TEST(EnvelopeReview, FiguresAndBandHeightsShowSevenDigitsAtMostInTheUsersDecimalSign) {
     // A body of 5 × 5 m, 10.26158 m high: the band runs to that height, and the volume is 256.5395 m³.
     const QH5ArchFile model = modelOf({body("A", 10, 10, 5, 5, 0, 10.26158f)});

@@ -15,6 +15,8 @@
 #include "ui/envelope/commands.h"
 #include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/heaviness_model_window.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/envelope/horizon/horizon_part_dialog.h"
 #include "ui/envelope/layer_editor.h"
 #include "ui/envelope/layer_table_dialog.h"
 #include "ui/envelope/storey_dialog.h"
@@ -443,9 +445,12 @@ TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenin
 TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {
     WallUValueDialog dialog(nullptr);
     dialog.show();
+    // The label's own word until the mean is first worked out, then zero while no element has an area
+    EXPECT_EQ(shownText(dialog, "Resulttesx"), "Label4");
+    EXPECT_EQ(shownText(dialog, "skt") + shownText(dialog, "vps"), "sktvps");
+    type(dialog, "UValText", "0,25");
     EXPECT_EQ(shownText(dialog, "Resulttesx"), formatFixed(0, 2));
     type(dialog, "AreaText", "10");
-    type(dialog, "UValText", "0,25");
     click(dialog, "AddElement");
     type(dialog, "AreaText", "30");
     type(dialog, "UValText", "0,5");
@@ -533,6 +538,8 @@ TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     QStringList labels;
     for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("Antal Skikt")) << labels.join('|').toStdString();
+    EXPECT_EQ(Strings(30193), "Resulterande U-värde");
+    EXPECT_EQ(Strings(32402), "U-värde");
 }
 
 // The picture and the year's sums are worked out when Draw is pressed, and stay so until it is pressed again.
@@ -584,4 +591,15 @@ TEST(AdjacentAreaDialog, ItsCaptionsAreTheSameInEveryLanguage) {
     TestWorkspace workspace;
     AdjacentAreaDialog dialog(workspace, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Controlled area");
+}
+
+// The picture of the greys in the part editor explains the opacity, and its "Avbryt" closes the explanation.
+TEST(HorizonPartDialog, ItsPictureOfTheGreysExplainsTheOpacity) {
+    const InEnglish english;
+    AngleHelpValues angleHelp;
+    HorizonPartDialog editor("Del", ShadingFactorData{}, false, angleHelp, nullptr);
+    editor.show();
+    QString label;
+    open(editor, "Image3", cancelled([&](QDialog& panel) { label = shownText(panel, "PcPicLabel"); }));
+    EXPECT_EQ(label, "Täthet");
 }

@@ -83,7 +83,7 @@ GALLERY_WINDOW(HorizonPart, [&] {
 }())
 GALLERY_WINDOW(HorizonAngleHelp, [] {
     static AngleHelpValues values;
-    return new AngleHelpDialog(nullptr, values);
+    return new AngleHelpDialog(nullptr, values, true);
 }())
 GALLERY_PRINTOUT(HorizonSheet, (horizonName(HorizonOwner::Building), "Kv. Eken"),
                  [](PrintJob& job) { printHorizon(job, town().horizon, 59.3F); })

@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/files.h"
 #include "printing/envelope/horizon_sheet.h"
@@ -165,6 +166,37 @@ TEST(HorizonDialogs, PartChangesAreCalculatedAndOkAsksAboutFactorsThatAreNot) {
     EXPECT_LT(directInSummer(taken, Direction::West), 1);
 }
 
+// The base part's edges are shown as the horizon came, and nothing reads them back; "Check1" starts unticked
+// whatever the horizon holds, and sets whether it is worked out by the outside method.
+TEST(HorizonDialogs, ShowTheBasePartsEdgesAndSetTheOutsideMethodByCheck1) {
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    ShadingFactorData& base = collectors.Parts.front();
+    base.TopAngleLow = 12;
+    base.BottomAngleLow = 3;
+    base.OpacTopAngleLow = 0.5F;
+    base.OpacBottomAngleLow = 0.25F;
+    collectors.DLL = true;
+    collectors.Actual = false;
+    User user;
+    user.inDialog(confirmedUncalculated([](QDialog& d) {
+        EXPECT_EQ(shownText(d, "GAV0"), "12");
+        EXPECT_EQ(shownText(d, "GAV1"), "0,5");
+        EXPECT_EQ(shownText(d, "GAV2"), "");
+        EXPECT_EQ(shownText(d, "GAV3"), "0,25");
+        EXPECT_EQ(shownText(d, "GLV0"), "3");
+        type(d, "GAV0", "40");
+        EXPECT_FALSE(control<QCheckBox>(d, "Check1").isChecked());
+        EXPECT_EQ(control<QCheckBox>(d, "Coarse").text(), "Hogu");
+        click(d, "Check1");
+        click(d, "Check1");
+    }));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.Parts.front().TopAngleLow, 12);
+    EXPECT_FALSE(collectors.DLL);
+}
+
 // A click on a part offers its change, and its removal unless it is the base part; the removal shows the part
 // before its OK removes it.
 TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {
@@ -266,6 +298,30 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
+// Reading a horizon file lets the climate files' dialog start in that folder too, unless its entry keeps its
+// own folder.
+TEST(HorizonDialogs, ReadingAFileTakesTheClimateFolderAlongWhereItsEntryAllows) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("horisont.txt");
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([&](QDialog& d) {
+                   User user;
+                   user.picksFile(path);
+                   click(d, "Save");
+               }));
+    AdressSpec& climate = workspace.settings().folders(FileKind::Climate);
+    for (const bool update : {false, true}) {
+        climate.Dir = "/klimat/";
+        climate.Update = update;
+        inDetailed(workspace, cancelled([&](QDialog& d) {
+                       User user;
+                       user.answers("Ja").picksFile(path);
+                       click(d, "Load");
+                   }));
+        EXPECT_EQ(climate.Dir, update ? folderPart(path) : QString("/klimat/")) << update;
+    }
+}
+
 TEST(HorizonDialogs, OkSpreadsTheCollectorsFactorsOverTheClasses) {
     TestWorkspace workspace;
     ShadingFactor collectors = workspace.project().collectorHorizon;
@@ -299,12 +355,33 @@ TEST(HorizonDialogs, AsksUnderItsOwnTitlesBeforeTheDetailedHorizonIsReplaced) {
 
 TEST(AngleHelpDialog, GivesTheAnglesFromTopMiddleAndGround) {
     AngleHelpValues values;
-    AngleHelpDialog dialog(nullptr, values);
+    AngleHelpDialog dialog(nullptr, values, true);
     dialog.show();
-    EXPECT_EQ(shownText(dialog, "fromMiddle"), "26,6");
-    EXPECT_EQ(shownText(dialog, "fromGround"), "45,0");
+    EXPECT_EQ(shownText(dialog, "fromMiddle"), "Vinkel är 26,6 grader");
+    EXPECT_EQ(shownText(dialog, "fromGround"), "Vinkel är 45,0 grader");
     type(dialog, "Shaddowheight", "10");
-    EXPECT_EQ(shownText(dialog, "fromTop"), "-36,9");
+    EXPECT_EQ(shownText(dialog, "fromTop"), "Vinkel är -36,9 grader");
+    type(dialog, "Distance", "0");
+    for (const char* from : {"fromMiddle", "fromTop", "fromGround"})
+        EXPECT_EQ(shownText(dialog, from), "Vinkel är 90,0 grader") << from;
+}
+
+// The detailed dialog's button only shows the help: the captions read "Vinkel" until a box changes or the
+// help is clicked, while the simple dialog's works them out at once.
+TEST(AngleHelpDialog, TheDetailedDialogsHelpKeepsItsCaptionsUntilABoxChanges) {
+    {
+        AngleHelpValues values;
+        AngleHelpDialog dialog(nullptr, values, false);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "fromTop"), "Vinkel");
+        type(dialog, "Distance", "40");
+        EXPECT_EQ(shownText(dialog, "fromTop"), "Vinkel är 0,0 grader");
+    }
+    AngleHelpValues values;
+    AngleHelpDialog dialog(nullptr, values, false);
+    dialog.show();
+    mouse(dialog, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_EQ(shownText(dialog, "fromMiddle"), "Vinkel är 26,6 grader");
 }
 
 TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
@@ -313,14 +390,41 @@ TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
              open(d, "angleHelp", cancelled([](QDialog& help) { type(help, "Distance", "10"); }));
              open(d, "angleHelp", cancelled([](QDialog& help) {
                       EXPECT_EQ(shownText(help, "Distance"), "10");
-                      EXPECT_EQ(shownText(help, "fromMiddle"), "63,5");  // atan(20 / 10)
+                      EXPECT_EQ(shownText(help, "fromMiddle"), "Vinkel är 63,5 grader");  // atan(20 / 10)
                   }));
          }));
 }
 
+// The horizon dialogs' fixed words, spelled right: "Horisontell", "höjdvinkel", "de horisontella vinklar",
+// "delar. Lägg", "en förenklad", "avancerade" and "fortsätta".
+TEST(HorizonDialogs, TheirFixedWordsAreSpeltRight) {
+    EXPECT_EQ(Strings(621), "Horisontell");
+    EXPECT_EQ(Strings(21262), "Använd en förenklad horisont");
+    EXPECT_TRUE(Strings(21252).startsWith("Här anges de horisontella vinklar som hindret"));
+    EXPECT_EQ(Strings(21253), "Här anges den övre höjdvinkel som hindret för solstrålning har.");
+    EXPECT_EQ(Strings(21254), "Här anges den nedre höjdvinkel som hindret för solstrålning har.");
+    EXPECT_TRUE(Strings(21263).contains("olika delar. Lägg till"));
+    for (const int question : {21281, 21282}) {
+        EXPECT_TRUE(Strings(question).startsWith("De data som är inlagda i den avancerade horisonten"));
+        EXPECT_TRUE(Strings(question).endsWith("Vill du fortsätta?"));
+    }
+}
+
+// Saving a horizon checks the boxes first: a factor that cannot be read stops it before the file dialog.
+TEST(HorizonDialogs, SavingChecksTheBoxesFirst) {
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([](QDialog& d) {
+                   type(d, "ShFak1_1", "0,4x");
+                   User user;
+                   user.answers();  // the box's complaint; a file dialog after it would fail the test
+                   click(d, "Save");
+                   EXPECT_EQ(user.messages.size(), 1);
+               }));
+}
+
 // The printout's captions are Swedish in every language, a caption for each column and "Vinkel" under the
-// start and the stop; a table longer than the room above the diagram pushes the diagram down, never under its
-// rows.
+// start and the stop; a table longer than the room above the diagram pushes the diagram down, never under
+// its rows.
 TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     const InEnglish english;
     TestWorkspace workspace;

@@ -192,10 +192,13 @@ TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {
             EXPECT_FALSE(save.isVisible());
             EXPECT_TRUE(editor.isVisible());
             EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(1).Name, "sand");
-            // With every material removed, Remove only beeps.
+            // With every material removed, Remove asks first, naming no material, and then only beeps.
             for (int left = 2; left > 0; --left) clickAndAnswer(editor, "takeaway", "Ja");
             EXPECT_TRUE(control(editor, "takeaway").isEnabled());
+            User asked;
+            asked.answers("Ja");
             click(editor, "takeaway");
+            EXPECT_EQ(asked.messages, QStringList{Strings(21453).arg(-1).arg(QString())});
             pressCancel(editor);
         });
     }));
@@ -237,12 +240,18 @@ TEST_F(LayerCalculatorTest, AMaterialIsEditedOnlyOnceItIsOpened) {
                  // no thickness.
                  const auto shown = [&](const QString& name) { return control(editor, name).isVisible(); };
                  EXPECT_TRUE(shown("egenskap") && shown("Tjocklek"));
+                 EXPECT_FALSE(shown("komentersrad4"));
                  click(editor, "typ1");
                  EXPECT_FALSE(shown("egenskap"));
                  EXPECT_TRUE(shown("Tjocklek"));
+                 // In the value's place the air gap's label
+                 EXPECT_TRUE(shown("komentersrad4"));
+                 EXPECT_EQ(shownText(editor, "komentersrad4"), "Luftspalt");
                  click(editor, "typ2");
                  EXPECT_TRUE(shown("egenskap"));
                  EXPECT_FALSE(shown("Tjocklek"));
+                 EXPECT_FALSE(shown("komentersrad4"));
+                 EXPECT_EQ(shownText(editor, "komentersrad0"), "Material");  // the list's heading
                  User user;
                  user.inDialog([&](QDialog& box) {
                      title = box.windowTitle();
@@ -348,4 +357,24 @@ TEST_F(LayerCalculatorTest, InsertingNeedsAClickedRow) {
     const LayerMaterials& stored = workspace.project().layerMaterials;
     EXPECT_FALSE(stored.LagerMaterial(0).Exist);
     EXPECT_EQ(stored.LagerMaterial(1).Tjocklek, 200);
+}
+
+// Adding, sorting and storing check the material's boxes first: a value that cannot be read stops each with
+// the box's complaint, and the list stays as it was.
+TEST_F(LayerCalculatorTest, TheMaterialListChecksTheBoxesBeforeItChanges) {
+    inCalculator(cancelled([&](QDialog& d) {
+        open(d, "edits", cancelled([&](QDialog& editor) {
+                 auto* list = editor.findChild<QTreeWidget*>("lmaterial");
+                 const int count = list->topLevelItemCount();
+                 click(editor, "Edit");
+                 type(editor, "egenskap", "0,5x");
+                 for (const char* button : {"Addera", "Sortk"}) {
+                     User user;
+                     user.answers();  // the box's complaint
+                     click(editor, button);
+                     EXPECT_EQ(user.messages.size(), 1) << button;
+                     EXPECT_EQ(list->topLevelItemCount(), count) << button;
+                 }
+             }));
+    }));
 }

@@ -29,6 +29,7 @@
 #include "support/gui/user.h"
 #include "ui/economy/economy_window.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/results/bar_view.h"
 #include "ui/results/energy_distribution_window.h"
 #include "ui/rules/report_window.h"
 #include "ui/runs/co_run_editor.h"
@@ -138,6 +139,15 @@ TEST(CoRunEditor, AnAnswerToTheTimeCheckTakesItsNoticeAwayUntilTheGridIsDrawnAga
     EXPECT_TRUE(notice.isVisible());
     {
         User user;
+        user.inDialog([](QDialog& question) { question.reject(); });  // closed without an answer
+        click(editor, Strings(23383));
+    }
+    EXPECT_FALSE(notice.isVisible()) << "a question closed is one of no change";
+    EXPECT_EQ(editor.draft().timeZone(1).Time, 5);
+    editor.chooseTimeZones(2);
+    EXPECT_TRUE(notice.isVisible());
+    {
+        User user;
         // zone 1 from 5 to 4 days, so that 8/7 becomes one week
         user.answers(Strings(307) + "1" + Strings(304) + "5" + Strings(290) + Strings(305) +
                      formatFixed(4, 1) + Strings(290));
@@ -217,6 +227,28 @@ TEST(ZoneResultEditor, SavesTheProjectWithTheAreaTypedThere) {
     EXPECT_EQ(user.messages.value(0), Strings(23357));  // choose the per-m² view first
 }
 
+// Each of the eighteen rows names its energies' unit after them and its powers' unit after those: per m²
+// and, for the whole house, in MWh and kW.
+TEST(ZoneResultEditor, EachRowNamesTheUnitsOfItsEnergiesAndOfItsPowers) {
+    TestWorkspace workspace;
+    ZoneResultEditor editor({workspace.run()->RunResult, 1500}, nullptr);
+    editor.show();
+    const auto shown = [&editor] {
+        QStringList texts;
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->isVisible()) texts << label->text();
+        return texts;
+    };
+    QStringList texts = shown();
+    EXPECT_EQ(texts.count("kWh/m2"), 18);
+    EXPECT_EQ(texts.count("W/m2"), 18);
+    click(editor, Strings(23356));  // the whole house
+    texts = shown();
+    EXPECT_EQ(texts.count("MWh"), 18);
+    EXPECT_EQ(texts.count("kW"), 18);
+    EXPECT_EQ(texts.count("kWh/m2"), 0);
+}
+
 TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     SchoolSession school;
     const QTemporaryDir& folder = school.folder;
@@ -272,6 +304,28 @@ TEST(CoRunSession, TheRunsEndKeepsALayoutMadeMeanwhile) {
     while (school.session.running() && clock.elapsed() < 120'000) QCoreApplication::processEvents();
     ASSERT_FALSE(school.session.running());
     EXPECT_TRUE(school.session.layout == fresh);
+}
+
+// The co-run's results stand beside the main window, which stays shown with the open project and its latest
+// run as they were.
+TEST(CoRunSession, TheResultsStandBesideTheMainWindowAndItsProject) {
+    SchoolSession school;
+    school.host.show();
+    const Project before = school.workspace.project();
+    const ::Run* latest = school.workspace.run();
+    school.session.run(school.session.layout);
+    QElapsedTimer clock;
+    clock.start();
+    while (school.session.running() && clock.elapsed() < 120'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(school.session.running());
+    QCoreApplication::processEvents();
+    CoRunResultWindow* results = school.host.findChild<CoRunResultWindow*>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_TRUE(school.host.isVisible()) << "the main window is not hidden";
+    EXPECT_EQ(school.workspace.project(), before);
+    EXPECT_EQ(school.workspace.run(), latest);
+    results->close();
 }
 
 TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwhile) {
@@ -472,6 +526,39 @@ TEST(CoRunEditor, AFileWhoseAreaCannotBeReadWeighsAsMuchAsTheOpenProject) {
     }
 }
 
+// Choosing a zone file, reading its area, running it and combining the zones leave the open project as it
+// was: its floor area, its file and its latest run are not the zone file's.
+TEST(CoRunEditor, ChoosingAndRunningZoneFilesLeavesTheOpenProjectAlone) {
+    SchoolSession school;
+    TestWorkspace& workspace = school.workspace;
+    CoRunSession& session = school.session;
+    Project zone = workspace.project();
+    zone.building.Bv_Totalyta = 321;
+    const QString path = school.folder.path() + "/liten.qh5";
+    WriteProjectFile(zone, path);
+    const Project before = workspace.project();
+    const QString file = workspace.projectPath();
+    const ::Run* latest = workspace.run();
+    const ResultatClass results = latest->RunResult;
+    for (const CoRunEditor::Mode mode : {CoRunEditor::Mode::RunAtOk, CoRunEditor::Mode::ZoneByZone}) {
+        CoRunEditor editor(session, mode, nullptr);
+        editor.show();
+        editor.confirmCell(1, 1, path);
+        EXPECT_EQ(editor.draft().entry(1, 1).TotArea, 321);
+        if (mode == CoRunEditor::Mode::ZoneByZone) {
+            for (int a = 1; a <= 2; ++a)
+                for (int t = 1; t <= 2; ++t)
+                    if (t + a > 2) editor.confirmCell(t, a, session.layout.entry(t, a).Filname);
+            editor.combine();
+            ASSERT_NE(editor.findChild<ZoneResultEditor*>(), nullptr);
+        }
+        EXPECT_EQ(workspace.project(), before);
+        EXPECT_EQ(workspace.projectPath(), file);
+        ASSERT_EQ(workspace.run(), latest);
+        EXPECT_EQ(workspace.run()->RunResult, results);
+    }
+}
+
 TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
     SchoolSession school;
     TestWorkspace& workspace = school.workspace;
@@ -503,10 +590,13 @@ TEST(CoRunEditor, TheCombinedResultsStandBesideTheZoneByZoneEditor) {
     EXPECT_TRUE(results->isVisible());
     editor.chooseTimeZones(2);
     EXPECT_EQ(editor.draft().timeZones(), 2) << "the editor takes input meanwhile";
+    // The combined set lives in its window alone: its OK leaves the co-run's results and the open project.
+    const bool hadResult = session.result.has_value();
+    const float area = session.workspace().project().building.Bv_Totalyta;
     results->draft().area = 4321;
     pressOk(*results);
-    ASSERT_TRUE(session.result.has_value());
-    EXPECT_EQ(session.result->Bv_Totalyta, 4321);
+    EXPECT_EQ(session.result.has_value(), hadResult);
+    EXPECT_EQ(session.workspace().project().building.Bv_Totalyta, area);
 }
 
 /// With one time zone each area zone's row tells its share and file: in Swedish in the zone-by-zone editor,
@@ -694,7 +784,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
         EXPECT_EQ(lines[2], '\t' + Strings(481) + '\t' + Strings(480) + '\t' + "Dim");
         EXPECT_TRUE(lines[3].startsWith(Strings(2892) + '\t'));  // Radiator
         EXPECT_TRUE(lines[7].startsWith(Strings(2885) + '\t'));  // the water circuit's chillers
-        EXPECT_EQ(lines[16], '\t' + Strings(2871) + " [kWh/m²," + year + "]");
+        EXPECT_EQ(lines[16], '\t' + QString("Energier") + " [kWh/m²," + year + "]");
         // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
         const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
         EXPECT_EQ(lines[18].section('\t', 3, 3), QString::number(std::round(radiators)));
@@ -713,7 +803,7 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     {
         const QStringList lines = ResultFiguresWindow(workspace, nullptr).clipboardText().split("\r\n");
         EXPECT_EQ(lines.value(1), '\t' + Strings(2875) + " [kW]");
-        EXPECT_EQ(lines.value(16), '\t' + Strings(2871) + " [MWh/" + year + "]");
+        EXPECT_EQ(lines.value(16), '\t' + QString("Energier") + " [MWh/" + year + "]");
     }
     workspace.settings().results.ResPer_m2 = false;
     // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
@@ -727,6 +817,30 @@ TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     const QString symmetric = ResultFiguresWindow(workspace, nullptr).clipboardText();
     EXPECT_EQ(symmetric.count("\r\n"), 35);
     EXPECT_EQ(symmetric.count('\n') - 35, 4);
+}
+
+// Each section's name and its unit stand apart, the unit after the column headings.
+TEST(ResultFiguresWindow, HeadsEachSectionWithItsNameAndItsUnitApart) {
+    TestWorkspace workspace;
+    workspace.settings().results.ResPer_m2 = false;
+    ResultFiguresWindow window(workspace, nullptr);
+    window.show();
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible()) texts << label->text();
+    EXPECT_EQ(texts.count(Strings(2875)), 1);  // Peak powers
+    EXPECT_EQ(texts.count("Energier"), 1);
+    EXPECT_EQ(texts.count("[W/m²]"), 1);
+    EXPECT_EQ(texts.count("[kWh/m²," + Strings(736) + "]"), 1);
+}
+
+// The close button reads "&Avbryt", with its Alt key.
+TEST(ResultFiguresWindow, ItsCancelButtonHasItsAltKey) {
+    TestWorkspace workspace;
+    const ResultFiguresWindow window(workspace, nullptr);
+    QStringList captions;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) captions << button->text();
+    EXPECT_EQ(captions.count("&Avbryt"), 1);
 }
 
 // Which rows each climate-control system shows: constant and variable flows both hide the water circuit, a
@@ -871,7 +985,22 @@ TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
     for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
     EXPECT_EQ(texts.count(Strings(4387)), 2);  // the sum rows of heat and cost, not of the fuel bought
     EXPECT_EQ(texts.count(Strings(4350)), 3);  // a shortfall notice under each table
+    EXPECT_FALSE(window->findChild<BarView*>("ChartEP")->chart().y.scale) << "the axis scales itself";
     window->close();
+    // Without automatic scaling the axis is the bar charts' energy axis.
+    BarChartSettings& bars = building.settings().bars;
+    bars.StaplesPropEAuto = false;
+    bars.StaplesPropEMin = 10;
+    bars.StaplesPropEMax = 500;
+    bars.StaplesPropELab = 7;
+    Dialog* fixed = coRunSupplyWindow(building, nullptr);
+    fixed->show();
+    const std::optional<AxisScale> scale = fixed->findChild<BarView*>("ChartEP")->chart().y.scale;
+    ASSERT_TRUE(scale.has_value());
+    EXPECT_EQ(scale->min, 10);
+    EXPECT_EQ(scale->max, 500);
+    EXPECT_EQ(scale->divisions, 7);
+    fixed->close();
 }
 
 TEST(CoRunTableUnits, APowerIsNotPerYear) {

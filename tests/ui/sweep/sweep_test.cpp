@@ -17,6 +17,7 @@ const QStringList mayDoNothing{
     "Internvärme: WorkingDay_Weekend0",       // Shows again the day type that is shown.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
+    "Variables: Print all",                   // Writes its text file and shows nothing.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Restore original",             // The names are the original ones.
     "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.

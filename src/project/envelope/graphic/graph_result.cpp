@@ -19,6 +19,15 @@ void XX_WallSimple_Class::Clear() {
     WindowShadeProp.fill(0);
 }
 
+void XX_WallSimple_Class::CopyFrom(const XX_WallSimple_Class& other) {
+    using C = XX_WallSimple_Class;
+    for (float C::*field :
+         {&C::SolarArea, &C::SolarShade, &C::WallArea, &C::WallHeavy, &C::WallUval, &C::WindowArea,
+          &C::WindowProp, &C::WindowSolarfactor, &C::WindowUval, &C::WindowShade, &C::WindowIndCur})
+        this->*field = other.*field;
+    WindowShadeProp = other.WindowShadeProp;
+}
+
 void XX_WallSimple_Class::AddResult(const XX_WallSimple_Class& slice) {
     WallArea += slice.WallArea;
     WallHeavy += slice.WallArea * slice.WallHeavy;
@@ -56,20 +65,59 @@ void XX_WallSimple_Class::CalcAverageMe() {
     }
 }
 
+void XX_WallSimple_Class::CalcAverage_Ver(int, float wallArea, float, float) {
+    if (!(wallArea >= least)) return;
+    WallHeavy /= wallArea;
+    WallUval /= wallArea;
+}
+
+namespace {
+
+/// What a record keeps of its own when it is cleared or takes another's figures.
+struct OwnPart {
+    std::int16_t MyNr;
+    QString Name;
+    Array<bool, Range<0, 200>> RevideratData;
+    Array<XX_WallSimple_Class, BodySides> Fasade;
+    Array<float, ShadeParameters> RoofWindowOutshadeP;
+
+    explicit OwnPart(const GraphResultClass& r)
+        : MyNr(r.MyNr),
+          Name(r.Name),
+          RevideratData(r.RevideratData),
+          Fasade(r.Fasade),
+          RoofWindowOutshadeP(r.RoofWindowOutshadeP) {}
+    void putBack(GraphResultClass& r) const {
+        r.MyNr = MyNr;
+        r.Name = Name;
+        r.RevideratData = RevideratData;
+        r.Fasade = Fasade;
+        r.RoofWindowOutshadeP = RoofWindowOutshadeP;
+    }
+};
+
+}  // namespace
+
 void GraphResultClass::Clear() {
-    for (XX_WallSimple_Class& side : Fasade) side.Clear();
-    const GraphResultClass fresh;
-    const std::int16_t number = MyNr;
-    const QString name = Name;
-    const auto reviewed = RevideratData;
-    const auto sides = Fasade;
-    *this = fresh;
-    MyNr = number;
-    Name = name;
-    RevideratData = reviewed;
-    Fasade = sides;
+    OwnPart own(*this);
+    for (XX_WallSimple_Class& side : own.Fasade) side.Clear();
+    *this = GraphResultClass{};
+    own.putBack(*this);
     for (int side = 0; side <= 4; ++side)
         for (int k = 0; k < 6; ++k) WindowOutshadeP(side, static_cast<ShadeParameter>(k)) = unprotected[k];
+}
+
+void GraphResultClass::CopyFrom(const GraphResultClass& other) {
+    OwnPart own(*this);
+    for (int i = 0; i <= 5; ++i) own.Fasade(i).CopyFrom(other.Fasade(i));
+    const auto protection = WindowOutshadeP;
+    *this = other;
+    const auto roofWindows = RoofWindowOutshadeP;
+    own.putBack(*this);
+    WindowOutshadeP = protection;
+    // The four factors of the second store, not its two break temperatures.
+    for (int k = 0; k < 4; ++k)
+        RoofWindowOutshadeP(static_cast<ShadeParameter>(k)) = roofWindows(static_cast<ShadeParameter>(k));
 }
 
 void GraphResultClass::AddResult(const GraphResultClass& slice) {
@@ -105,9 +153,10 @@ void GraphResultClass::AddResult(const GraphResultClass& slice) {
 void GraphResultClass::ZeroBase() { BaseArea = BaseUval = BaseTemp = BaseHeavy = 0; }
 
 void GraphResultClass::ZeroRoof() {
-    RoofArea = RoofHeavy = RoofUVal = 0;
+    RoofArea = RoofHeavy = RoofUVal = RoofSolarArea = RoofSolarShade = 0;
     RoofWindowArea = RoofWindowProp = RoofWindowSolarfactor = RoofWindowUval = RoofWindowShade = 0;
     RoofWindowIndCur = 0;
+    RoofWindowOutshadeP.fill(0);
     for (auto k : ShadeParameters{}) WindowOutshadeP(0, k) = 0;
 }
 
@@ -115,9 +164,12 @@ void GraphResultClass::CalcAverageMe_Hor() {
     if (!(FloorArea >= least)) return;
     NrFloor /= FloorArea;
     if (!(RoofArea >= least)) return;
-    for (float* value : {&Fasade(0).SolarArea, &RoofHeavy, &RoofUVal, &RoofWindowArea, &RoofWindowProp,
-                         &RoofWindowSolarfactor, &RoofWindowUval, &RoofWindowIndCur, &RoofWindowShade})
+    for (float* value :
+         {&Fasade(0).SolarArea, &RoofHeavy, &RoofUVal, &RoofSolarArea, &RoofSolarShade, &RoofWindowArea,
+          &RoofWindowProp, &RoofWindowSolarfactor, &RoofWindowUval, &RoofWindowIndCur, &RoofWindowShade})
         *value /= RoofArea;
+    // The two break temperatures of the second store stay sums.
+    for (int k = 0; k < 4; ++k) RoofWindowOutshadeP(static_cast<ShadeParameter>(k)) /= RoofArea;
     if (!(BaseArea >= least)) return;
     Fasade(5).SolarArea /= BaseArea;
     BaseUval /= BaseArea;
@@ -139,7 +191,8 @@ void GraphResultClass::CalcAverageMe() {
     // A roof that is all windows, or a building without a base, has no opaque mean: it stays a sum of
     // nothing, 0, rather than a quotient by zero.
     const float net = RoofArea - RoofWindowArea;
-    for (float* value : {&RoofHeavy, &RoofUVal}) *value = net != 0 ? r4(*value / net) : 0;
+    for (float* value : {&RoofHeavy, &RoofUVal, &RoofSolarArea, &RoofSolarShade})
+        *value = net != 0 ? r4(*value / net) : 0;
     RoofWindowArea = r4(RoofWindowArea);
     if (RoofWindowArea > 0) {
         RoofWindowProp = r4(RoofWindowProp / RoofWindowArea * 100);
@@ -167,4 +220,75 @@ void GraphResultClass::CalcAverageMe() {
         SheildUval = r4(WallArea * WallUval / SheildArea);
         SheildUval = r4(RoofUVal * RoofArea / SheildArea + SheildUval);
     }
+}
+
+namespace {
+
+using G = GraphResultClass;
+
+void addEach(G& to, const G& from, std::initializer_list<float G::*> fields) {
+    for (float G::*field : fields) to.*field += from.*field;
+}
+
+}  // namespace
+
+bool GraphResultClass::Exist() const {
+    return WallArea >= least && RoofArea >= least && Volume >= least && BaseArea >= least;
+}
+
+void GraphResultClass::CalcAverage_Hor(const GraphResultClass& other) {
+    for (float G::*area : {&G::UserArea, &G::Volume, &G::FloorArea, &G::RoofArea, &G::BaseArea})
+        this->*area = other.*area;
+    if (!(other.FloorArea >= least)) return;
+    NrFloor /= other.FloorArea;
+    if (!(other.RoofArea >= least)) return;
+    for (float* value :
+         {&Fasade(0).SolarArea, &RoofHeavy, &RoofUVal, &RoofSolarArea, &RoofSolarShade, &RoofWindowArea,
+          &RoofWindowProp, &RoofWindowSolarfactor, &RoofWindowUval, &RoofWindowShade, &RoofWindowIndCur})
+        *value /= other.RoofArea;
+    for (float& value : RoofWindowOutshadeP) value /= other.RoofArea;
+    if (!(other.BaseArea >= least)) return;
+    Fasade(5).SolarArea /= other.BaseArea;
+    BaseUval /= other.BaseArea;
+    if (!(other.Volume >= least)) return;
+    IndoorHeavy /= other.Volume;
+}
+
+void GraphResultClass::CalcAverage_Ver(const GraphResultClass& other) {
+    if (!(WallArea >= least)) return;
+    // Another record without walls or envelope gives no mean: 0, rather than a quotient by zero.
+    const auto per = [](float value, float area) { return area != 0 ? value / area : 0.0F; };
+    WallArea = other.WallArea;
+    for (float* value : {&WallHeavy, &WallLeakage1, &WallLeakage2, &WallUval, &WallUvalW, &WallUvalF})
+        *value = per(*value, other.WallArea);
+    if (RoofArea < least) {
+        SheildArea = WallArea;
+        SheildHeavy = WallHeavy;
+        SheildUval = WallUval;
+    } else {
+        SheildArea = RoofArea + WallArea;
+        SheildHeavy =
+            per(WallHeavy * WallArea, other.SheildArea) + per(RoofHeavy * RoofArea, other.SheildArea);
+        SheildUval = per(WallUval * WallArea, other.SheildArea) + per(RoofUVal * RoofArea, other.SheildArea);
+    }
+}
+
+void GraphResultClass::AddArea(const GraphResultClass& other) {
+    addEach(*this, other, {&G::WallArea, &G::UserArea, &G::Volume});
+}
+
+void GraphResultClass::AddRoof(const GraphResultClass& other) {
+    addEach(*this, other,
+            {&G::RoofSolarArea, &G::RoofSolarShade, &G::RoofWindowArea, &G::RoofWindowProp,
+             &G::RoofWindowSolarfactor, &G::RoofWindowUval, &G::RoofWindowShade, &G::RoofWindowIndCur,
+             &G::RoofArea, &G::RoofHeavy, &G::RoofUVal});
+    // The four factors of the second store, not its two break temperatures.
+    for (int k = 0; k < 4; ++k) {
+        const auto slot = static_cast<ShadeParameter>(k);
+        RoofWindowOutshadeP(slot) += other.RoofWindowOutshadeP(slot);
+    }
+}
+
+void GraphResultClass::AddBase(const GraphResultClass& other) {
+    addEach(*this, other, {&G::BaseArea, &G::BaseHeavy, &G::BaseUval, &G::BaseTemp});
 }

@@ -18,8 +18,12 @@ float heavinessOfClass(int heavyness, float previous);
 
 /// Area of each construction of the description on a surface of `area`, m². Shares are of the formed
 /// area, the surface times its form factor; areas and units are taken as they stand; what is given as the
-/// rest gets what the others leave, which may be less than nothing.
+/// rest gets what the others leave, which may be less than nothing. A construction measured in a way of
+/// no known kind covers nothing: the areas are worked out afresh at each call, so none is left over from
+/// the surface asked for before.
 std::vector<float> CalcAreas(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// Always 1, whatever the area. Nothing calls it.
+inline float UA(const FasadeData&, float) { return 1; }
 
 /// U-value over the projected surface, windows included, W/m²K. Without area, the model's first
 /// construction's.

@@ -124,6 +124,24 @@ void drawBandsFromTheSide(const Canvas& canvas, const DrawnBuilding& building, c
     drawSideOfBand(view, building, band, otherBand);
 }
 
+void drawBodyCorners(const Canvas& canvas, const Plan& plan) {
+    const Canvas view = canvas.scaled({-2, 40, 40, -2});
+    for (int n = 1; n <= plan.cubeNr(); ++n) {
+        const double height = plan.cube(n).Height;
+        QPolygonF ground, top;
+        for (int k = 1; k <= 4; ++k) {
+            const PointClass& corner = plan.Punkt(plan.body(n).Corner(k));
+            ground << QPointF(corner.x + 0.2 * corner.Y, 0.5 * corner.Y);
+            top << ground.back() + QPointF(0, height);
+        }
+        for (QPolygonF* level : {&ground, &top}) {
+            for (const QPointF& at : *level) view.ellipse(QRectF(at - QPointF(1, 1), QSizeF(2, 2)), {}, {});
+            *level << level->front();
+            view.polyline(*level);
+        }
+    }
+}
+
 EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const GraphResultClass& rev,
                                            QWidget* parent, std::optional<DrawnBuilding> drawing,
                                            const BuildingLot& lot)
@@ -145,10 +163,12 @@ EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const G
         static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
         addViews(sides[1]);
     // Restore: "återställ" as it stands, where 643 reads "&Återställ" for the climate windows.
-    form().button(Strings(32009), [this] {
-        draft() = startReview(draft().calc, draft().rev);
-        tickedByHand_.clear();
-    });
+    form().button(Strings(32009), [this] { restore(); });
+}
+
+void EnvelopeReviewDialog::restore() {
+    draft() = startReview(draft().calc, draft().rev);
+    tickedByHand_.clear();
 }
 
 void EnvelopeReviewDialog::addViews(Form form) {
@@ -157,6 +177,7 @@ void EnvelopeReviewDialog::addViews(Form form) {
     auto* slanted =
         new CanvasView([&building](const Canvas& canvas) { drawSlantedView(canvas, building); }, size);
     form.add(slanted, 1).named("WievAda");
+    slanted_ = slanted;
 
     bandList_ = new QListWidget;
     const int count = building.bands.count();
@@ -188,6 +209,19 @@ void EnvelopeReviewDialog::showBand(int band) {
         bandList_->setCurrentRow(bandList_->count() - band);
     }
     for (CanvasView* view : views_) view->update();
+}
+
+void EnvelopeReviewDialog::DrawBuilding(const Plan& plan) {
+    restore();
+    refresh();
+    if (slanted_) slanted_->setDrawing([plan](const Canvas& canvas) { drawBodyCorners(canvas, plan); });
+}
+
+void EnvelopeReviewDialog::DrawLowerPlanSlices(const Canvas& canvas, int band) const {
+    if (!drawing_) return;
+    for (int lower = 1; lower <= std::min(2, drawing_->bands.count()); ++lower)
+        drawPlanOfBand(canvas, *drawing_, lower, {otherBand});
+    drawPlanOfBand(canvas, *drawing_, band, {Qt::black});
 }
 
 std::optional<GraphResultClass> EnvelopeReviewDialog::review() {

@@ -76,13 +76,13 @@ bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& 
     HorizonDraft draft{horizon, std::nullopt};
     if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;  // the caller runs
     horizon = draft.horizon;
-    // The collectors' factors by class follow the hours of the last calculation.
-    if (const Run* run = workspace.run()) {
-        Array<float, DayParts, TempClasses> hoursAtOrBelow;
+    // The collectors' factors by class follow the hours of the last calculation. Before any calculation
+    // there are no hours, and the classes keep their factors.
+    auto hoursAtOrBelow = Array<float, DayParts, TempClasses>::filledWith(0);
+    if (const Run* run = workspace.run())
         for (DayPart part : dayParts)
             for (int c : tempClasses) hoursAtOrBelow(part, c) = run->statistics.Kv_FikPartOfYear(part, c);
-        horizon.TempDistrube_SFT(hoursAtOrBelow);
-    }
+    horizon.TempDistrube_SFT(hoursAtOrBelow);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/envelope/horizon/horizon_dialogs.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "climate/climate.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/prepare/shading_factors.h"
@@ -35,20 +37,25 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent,
                              const QString& print)
     : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {  // Horizon shading
-    addButton(Strings(21240),
-              [this] { AngleHelpDialog(this, angleHelp_).exec(); })  // Help with elevation angles
-        ->setObjectName("angleHelp");
+    // Help with elevation angles: the simple dialog works the angles out as it opens the help, the detailed
+    // one shows the captions as they were left.
+    addButton(Strings(21240), [this] {
+        AngleHelpDialog(this, angleHelp_, updatesAngleHelp_).exec();
+    })->setObjectName("angleHelp");
     addPrintButton(
         *this, workspace,
         [this](PrintJob& job) { printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_); },
         print);
 }
 
+// The factors are worked out at once, without a progress bar or a stop button: nothing waits in a loop for
+// a press.
 void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.climate().Latitude); }
 
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent, Strings(24889)) {  // Skriv Ut
     setCaptions(Strings(596));                                   // &Ok
+    updatesAngleHelp_ = true;
     prepareSimpleHorizon(horizon());
     const Bound<double> angle{
         [this] { return horizon().Parts.front().TopAngleHigh; },
@@ -136,9 +143,33 @@ void DetailedHorizonDialog::addPartList(Form form) {
         })
         .control()
         ->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+    // Part 0's edges as the horizon was loaded: GAV(0) to GAV(4), then GLV(0). Nothing reads them back.
+    Form base = form.group();
+    const QList<std::pair<QString, QString>> boxes{{Strings(21286), "GAV0"}, {Strings(21248), "GAV1"},
+                                                   {Strings(21287), "GAV2"},  // Shading; angle; opacity
+                                                   {Strings(21288), "GAV3"}, {{}, "GAV4"},  // Reflection
+                                                   {Strings(21289), "GLV0"}};               // Lower angle
+    for (const auto& [label, name] : boxes) {
+        auto* box = new QLineEdit;
+        box->setObjectName(name);
+        base.add(label, box);
+        baseBoxes_ << box;
+    }
+    showBasePart();
     QWidget* manualMode = form.note(Strings(21264)).control();  // Manual mode
     manualMode->setObjectName("ManualMode");
     bindings().showIf(manualMode, [this] { return horizon().Manual; });
+}
+
+void DetailedHorizonDialog::showBasePart() {
+    const ShadingFactorData& base = horizon().Parts.front();
+    const QStringList shown{numberText(base.TopAngleLow),
+                            numberText(base.OpacTopAngleLow),
+                            {},
+                            numberText(base.OpacBottomAngleLow),
+                            {},
+                            numberText(base.BottomAngleLow)};
+    for (int i = 0; i < baseBoxes_.size(); ++i) baseBoxes_[i]->setText(shown[i]);
 }
 
 QWidget* DetailedHorizonDialog::factorDiagrams() {
@@ -167,6 +198,11 @@ void DetailedHorizonDialog::addDiagrams(Form page) {
         .help(Strings(21263));  // How to build the horizon
     page.add(factorDiagrams(), 2);
     page.check(Strings(21265), coarse_).named("Coarse");  // Draw the sky coarsely
+    // Unticked at every opening, whatever the horizon holds
+    const Bound<bool> outside{[this] { return outsideShading_; },
+                              [this](bool ticked) { horizon().DLL = outsideShading_ = ticked; }};
+    // Its design caption was the form tool's default name; it is captioned by what it chooses.
+    page.check(Strings(21267), outside).named("Check1");  // Extern skuggberäkning
 }
 
 void DetailedHorizonDialog::addFactorTable(Form page) {
@@ -253,9 +289,15 @@ void DetailedHorizonDialog::partDone() {
 void DetailedHorizonDialog::load() {
     if (!replacing(this).askYesNo(Strings(21281))) return;  // The present data will be lost.
     horizonFile(this, workspace_).load([this](const QString& path) {
+        // The climate files' dialog, too, starts next in the folder the user went to, if its entry allows
+        // that.
+        workspace_.settings().folders.remember(FileKind::Climate, path);
         horizon() = loadHorizon(path);
+        // The kind of horizon tells which dialog goes on at OK: a horizon read here is edited here and kept
+        // as a detailed one, also when the file was saved from a simple one.
         horizon().WorkingMode = HorizonMode::Detailed;
         horizon().rebuildSkyView();  // the factors stay as the file has them
+        showBasePart();
         selected_ = -1;
         bothShown_ = false;
     });

@@ -7,6 +7,7 @@
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/kit/dialog.h"
 
+class QLineEdit;
 class Workspace;
 
 struct HorizonDraft {
@@ -27,6 +28,7 @@ protected:
     Workspace& workspace_;
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
     AngleHelpValues angleHelp_;
+    bool updatesAngleHelp_ = false;  ///< opening the help works its angles out
 };
 
 /// One elevation angle all the way round. Its OK calculates the factors.
@@ -54,6 +56,8 @@ private:
     void addDiagrams(Form page);
     void addFactorTable(Form page);
     QWidget* factorDiagrams();
+    /// Fills the boxes of the base part's edges.
+    void showBasePart();
 
     void addPart();
     void changePart();
@@ -69,6 +73,9 @@ private:
     int selected_ = -1;        ///< index of the chosen part, -1 for none
     bool bothShown_ = false;   ///< a double click offers removal of the base part too
     int viewedDirection_ = 0;  ///< the facade direction last picked, which only starts a calculation
+    bool outsideShading_ =
+        false;  ///< "Check1": the horizon is to be worked out by the outside shading method
+    QList<QLineEdit*> baseBoxes_;  ///< the base part's edges, shown only
     /// What the part editor showed last: a new part starts from its lower angles and opacities.
     ShadingFactorData editorShowed_{
         .OpacBottomAngleLow = 1, .OpacBottomAngleHigh = 1, .OpacTopAngleLow = 1, .OpacTopAngleHigh = 1};

@@ -1,9 +1,50 @@
 #include "ui/envelope/horizon/horizon_part_dialog.h"
 
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "printing/envelope/horizon_diagram.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/kit/canvas_view.h"
+
+namespace {
+
+/// What an opacity means: from 0, nothing hidden, to 1, all hidden, in the greys of the part's pictures.
+QPixmap opacityIcon() {
+    QPixmap pixmap(48, 16);
+    QPainter painter(&pixmap);
+    QLinearGradient greys(0, 0, 48, 0);
+    greys.setColorAt(0, Qt::white);
+    greys.setColorAt(1, Qt::black);
+    painter.fillRect(pixmap.rect(), greys);
+    return pixmap;
+}
+
+class OpacityExplanation : public Dialog {
+public:
+    explicit OpacityExplanation(QWidget* parent)
+        : Dialog(Strings(24883), parent, Buttons::Cancel) {  // Opacity
+        setCaptions({}, Strings(23227));                     // Avbryt
+        form().note(Strings(21278)).named("PcPicLabel");     // Täthet, in every language
+        form().add(boundDrawing(bindings(), &OpacityExplanation::draw, {320, 90}), 1);
+    }
+
+private:
+    static void draw(const Canvas& canvas) {
+        const Canvas scene = canvas.scaled({.left = -5, .right = 105, .top = 30, .bottom = -12});
+        for (int step = 0; step < 10; ++step) {
+            const int grey = 255 - roundToInt(25.5 * (step + 0.5));
+            scene.box({step * 10.0, 0, 10, 25}, {QColor(grey, grey, grey)}, {colours::axis});
+        }
+        const TextStyle caption{.align = Qt::AlignCenter};
+        scene.text({0, -6}, "0", caption);
+        scene.text({100, -6}, "1", caption);
+    }
+};
+
+}  // namespace
 
 HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
                                      AngleHelpValues& angleHelp, QWidget* parent)
@@ -44,7 +85,15 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
     form().add(boundDrawing(bindings(), [&edited](const Canvas& canvas) { drawHorizonPart(canvas, edited); },
                             {600, 210}),
                1);
+    // A press on the picture of the greys explains the opacity.
+    auto* greys = new QPushButton;
+    greys->setObjectName("Image3");
+    greys->setIcon(QIcon(opacityIcon()));
+    greys->setIconSize({48, 16});
+    greys->setFlat(true);
+    connect(greys, &QPushButton::clicked, this, [this] { OpacityExplanation(this).exec(); });
+    form().add(greys);
     addButton(Strings(21240), [this, help = &angleHelp] {
-        AngleHelpDialog(this, *help).exec();
+        AngleHelpDialog(this, *help, false).exec();
     });  // Help with elevation angles
 }

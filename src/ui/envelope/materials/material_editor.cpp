@@ -53,6 +53,7 @@ void MaterialEditor::addList(Form form) {
                                 everSelected_ = true;
                             }};
     // One line for each material, its name; the position is shown beside the fields.
+    form.note(Strings(673)).named("komentersrad0");  // Material
     QTreeWidget* list = boundList(bindings(), {{}}, rows, choice);
     list->setMinimumHeight(340);
     form.add(list, 1).named("lmaterial");
@@ -67,10 +68,15 @@ void MaterialEditor::addList(Form form) {
     });
     QPushButton* add = bindings().button(Strings(662), [this] { addMaterial(); });
     QPushButton* remove = bindings().button(Strings(661), [this] { removeMaterial(); });
-    QPushButton* sort = bindings().button(Strings(663), [this] {
+    QPushButton* sort = bindings().button(Strings(663), [] {});
+    connect(sort, &QPushButton::clicked, this, [this, sort] {
         if (!bindings().confirmFields()) return;
+        sort->setText(Strings(692));  // Sorting
+        sort->repaint();
         draft().sort();
+        sort->setText(Strings(663));  // Sort
         unlocked_ = -1;
+        refresh();
     });
     bindings().enableIf(edit, [this] { return hasSelection(); });
     // Once a material has been chosen, Remove stays open: on an empty list it only beeps.
@@ -92,6 +98,8 @@ void MaterialEditor::addFields(Form form) {
     const auto isFixed = [this] { return material().Types != Conducting && material().Types != AirGap; };
     form.figure(Strings(674), [this] { return hasSelection() ? QString::number(selected_) : QString(); })
         .named("nr");  // Selected material no.
+    // With no material chosen, as on an empty list, the fields are greyed: the table keeps no spare slot to
+    // take what would be typed there.
     form.enabledIf([this] { return hasSelection() && unlocked_ == selected_; });
     nameField_ = form.text(Strings(672), [this]() -> QString& { return material().Name; })
                      .named("namnet")
@@ -104,6 +112,8 @@ void MaterialEditor::addFields(Form form) {
                 {.unit = [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); }, .min = 0})
         .named("egenskap")
         .visibleIf([this] { return material().Types != AirGap; });
+    // An air gap has no value of its own: the label tells its kind in the value's place.
+    form.note(Strings(675)).named("komentersrad4").visibleIf([this] { return material().Types == AirGap; });
     const Bound<double> thickness{[this] { return material().Thickness; },
                                   [this](double typed) { material().Thickness = roundToInt16(typed); }};
     form.number(Strings(669), thickness, {.unit = "mm", .min = 0, .max = INT16_MAX})  // Typical thickness
@@ -123,10 +133,11 @@ void MaterialEditor::addMaterial() {
 }
 
 void MaterialEditor::removeMaterial() {
-    if (!hasSelection()) return QApplication::beep();
-    const QString question =
-        Strings(21453).arg(selected_).arg(material().Name);  // Remove material no. %1 %2?
+    // The question comes first, also on an empty list, where it names no material and a yes only beeps.
+    const QString question = Strings(21453).arg(selected_).arg(
+        hasSelection() ? material().Name : QString());  // Remove material no. %1 %2?
     if (asksBeforeRemoving_ && !Prompts(this, Strings(21455)).askYesNo(question)) return;  // Removal
+    if (!hasSelection()) return QApplication::beep();
     draft().entries.removeAt(selected_);
     unlocked_ = -1;
     selected_ = std::min(selected_, static_cast<int>(draft().entries.size()) - 1);
