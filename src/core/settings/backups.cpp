@@ -58,6 +58,8 @@ void ProgramBackup_Class::Option_Set(const BackupOptions& options) {
     options_ = options;
 }
 
+// Asked when a copy is made; no step before a run prepares the area, since no file of a fixed name
+// ("Latest_Backup.qh5") is written there.
 bool ProgramBackup_Class::hasRoom() const { return FreeDiskSpace(area_) > options_.MinimumFreeStorage * 1e6; }
 
 QStringList ProgramBackup_Class::BackUpList() const {

@@ -35,8 +35,7 @@ public:
     /// Stores them too. Throws a FileError.
     void Option_Set(const BackupOptions& options);
 
-    /// Whether the disk has the free space that the options ask for. It is asked when a copy is made; no step
-    /// before a run prepares the area, since no file of a fixed name ("Latest_Backup.qh5") is written there.
+    /// Whether the disk has the free space that the options ask for.
     bool hasRoom() const;
 
     /// Full paths of the backups, oldest first.
