@@ -15,6 +15,7 @@
 #include "platform/text_files.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
     ProgramSettings settings;
@@ -50,6 +51,20 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
 }
 
 // The file is in the code page; what that lacks is written so that it comes back whole.
+TEST(SettingsFile, AGraphCopysSizesComeBackWithTheirDecimalsUnderADecimalComma) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    CopySizeClass& size = settings.bars.StapleSizeData[0];
+    size.Fontsize = 10.5F;
+    size.Height = 5000.5F;
+    const InLanguage comma(swedishLanguage, ',');
+    SaveIniFile(settings);
+    const CopySizeClass back =
+        loadSettings(settings.folders(FileKind::Ini).Dir + "/QH5.INI").bars.StapleSizeData[0];
+    EXPECT_EQ(back.Fontsize, 10.5F);
+    EXPECT_EQ(back.Height, 5000.5F);
+}
+
 TEST(SettingsFile, KeepsLettersThatItsCodePageLacks) {
     ProgramSettings settings;
     settings.folders(FileKind::Ini).Dir = freshFolder();
@@ -526,6 +541,15 @@ TEST(Registry, AStringEndsAtItsFirstNul) {
     EXPECT_EQ(RegReadString("NulTest"), "Vallmark");
     RegWriteString("NulTest", "");
     EXPECT_EQ(RegReadString("NulTest"), "");
+}
+
+/// Without its options file the backup area gets one that holds the days to keep alone, one day.
+TEST(Backups, AMissingOptionsFileIsMadeWithTheDaysToKeepAlone) {
+    const QString area = freshFolder();
+    ProgramBackup_Class backups(area);
+    backups.StartProgram();
+    EXPECT_EQ(readLines(area + "/BackUp.ini"), QStringList{"\"<NumberOfDaysToStore>1</>\""});
+    EXPECT_EQ(backups.options(), BackupOptions{});
 }
 
 TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {

@@ -24,6 +24,22 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(Strings(440), "|440|");
 }
 
+TEST(Texts, TheFileCommandsWordsAreSpeltRightInEveryLanguage) {
+    const std::pair<int, QString> texts[] = {
+        {14040, "Spara klimathållningssystem"},
+        {14041, "Misslyckades att lagra klimathållningssystem"},
+        {14042, "Hämta klimathållningssystem"},
+        {14043, "Misslyckades att hämta klimathållningssystem"},
+        {20069, "Misslyckades att lagra Uppvärmningssystem"},
+        {20070, "Misslyckades att hämta Uppvärmningssystem"},
+        {27406, "Formaterade anteckningar med bilder (separat fil)"},
+    };
+    for (const char* language : {swedishLanguage, englishLanguage, "eesti", "Deutsch"}) {
+        const InLanguage shown(language, ',');
+        for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << language;
+    }
+}
+
 TEST(Texts, WithinASentenceGermanNounsKeepTheirCapital) {
     EXPECT_EQ(withinSentence("Tilluft"), "tilluft");
     {

@@ -1,6 +1,8 @@
 #pragma once
 
-// Formatted notes live in an ".rtf" file beside the project file.
+// Formatted notes live in an ".rtf" file beside the project file. While the project is open they are held in
+// the project itself, so no working copy of them is kept in the temporary folder, and a save writes them
+// straight to their file, keeping the old one until the new one is complete.
 
 #include <QString>
 #include <memory>
@@ -21,6 +23,7 @@ inline constexpr qint64 mostWrittenNotesBytes = 40'000'000;
 inline constexpr qint64 mostPlainNotesBytes = mostFileBytes / 2;
 
 /// `path` with all after the last point of its name replaced. A name without one gets the extension added.
+/// A point in a folder's name does not count, so the notes never land in another folder or in none.
 QString ReplaceExtension(const QString& path, const QString& extension);
 
 /// Where the project at `projectPath` keeps its notes.

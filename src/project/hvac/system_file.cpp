@@ -143,7 +143,7 @@ void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
         for (auto& control : controls)
             file.template choice<std::int16_t>(control.flows.Bv_FlowExcSort(input), airFlowUnits.last);
     }
-    file.template unread<float>();  // Lv_FanHeatings
+    file.template unread<float>();  // Lv_FanHeatings, which nothing calculates with: written as 0
 
     Leakage leakage = project.building.leakage;
     file(leakage.Bv_Leaking, leakage.Bv_Leaking2);
@@ -155,8 +155,9 @@ void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
         }
 
     for (auto& control : controls) file(control.fans.Bv_Fantal);
-    for (auto& control : controls) file(control.fans.Bl_DetaljFan.IsSet);
-    for (auto& control : controls) file(control.fans.Bl_DetaljFan.nr);
+    // The fan details go with the file, but a loaded system leaves the project's own as they are.
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.IsSet);
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.nr);
     file.unread(QString());  // Their names
     file.unread(QString());
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Supply units in files of their own. Files are written in the current layout and read in the one that they
-// name. What is read comes complete from the catalogue. Failures throw a FileError.
+// name. What a file does not hold (the consumers a heater serves, a collector's pump, an old file's CO2
+// factor) is filled in from the catalogue; what it holds is taken as it stands. Failures throw a FileError.
 
 #include "project/supply/heating_system.h"
 

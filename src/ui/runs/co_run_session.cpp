@@ -26,7 +26,8 @@ CoRunSession::CoRunSession(QWidget& mainWindow, Workspace& workspace)
     : QObject(&mainWindow), mainWindow_(mainWindow), workspace_(workspace) {}
 
 FileType CoRunSession::layoutFiles() {
-    return fileType("QH5 " + Strings(7489) + " (*.qhs)", "qhs");  // co-run layout
+    // co-run layout, or all files
+    return {"QH5 " + Strings(7489) + " (*.qhs);;" + Strings(7490) + " (*)", "qhs"};
 }
 
 void CoRunSession::open(CoRunEditor* editor, std::function<void()> then) {

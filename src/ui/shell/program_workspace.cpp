@@ -1,6 +1,5 @@
 #include "ui/shell/program_workspace.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -42,6 +41,9 @@ ProgramWorkspace::ProgramWorkspace(StartUp start, Libraries libraries)
       document_(prompts_, libraries_.EnergyCatalogue, {pathChooser(215, "qh5"), pathChooser(18003, "rtf")}) {
 }  // QH5 projects, Notes
 
+/// The notes' dialog offers ".rtf" alone, since notes are found only under that ending beside their project
+/// (another ending would leave them behind at the next opening), and it proposes the name that could not be
+/// written, where a mask would make the user type the whole name.
 SavePathChooser ProgramWorkspace::pathChooser(int filterText, const QString& suffix) {
     return [=, this](const QString& heading, const QString& path) {
         const QString proposal = settings_.folders.DirName(FileKind::Project) + '/' + title() + '.' + suffix;
@@ -317,19 +319,18 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     kept.comfortCooling = {project().control(DayType::Workday).cooling.Bv_KomCool,
                            project().control(DayType::Weekend).cooling.Bv_KomCool};
     // A file that is there goes on the recent list before it is read, so that one which fails to read can be
-    // tried again from there.
-    if (const QString found = resolvePath(path); fileExists(found))
+    // tried again from there, and the project dialogs start in its folder.
+    if (const QString found = resolvePath(path); fileExists(found)) {
         settings_.recent.SetMemory(QFileInfo(found).absoluteFilePath());
+        settings_.folders.remember(FileKind::Project, QFileInfo(found).absoluteFilePath());
+    }
     if (!document_.OpenProject(path, options)) return false;
-    // A file of a newer program is told with a sound too.
-    if (constexpr int firstFutureVersion = 220001; project().Pl_FileVersion >= firstFutureVersion)
-        QApplication::beep();
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     start_ = {};  // a project read from its file is told by its own stamp
     // The same words in every language, as the other notes that name where a run began.
-    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept));
+    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept), true);
     if (onFileOpened) onFileOpened(description);
     return true;
 }
@@ -368,7 +369,8 @@ bool ProgramWorkspace::restoreLatestBackup() {
     return false;
 }
 
-void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept) {
+void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept,
+                                          bool climateStays) {
     const BusyCursor busy;
     Project opened = project();
     // What is no part of a project's file stays as it was through the change.
@@ -381,7 +383,9 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     ownBackups_ = 0;
     if (backup) backUp(*backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
-    climateLoaded_ = loadAndUseClimate(project().site.climate);
+    // An opened project of the site in use calculates with the climate as it is loaded.
+    if (!climateStays || !climateLoaded_ || climate_.identity != project().site.climate)
+        climateLoaded_ = loadAndUseClimate(project().site.climate);
     calculateAndShow(Change::Replaced);
 }
 

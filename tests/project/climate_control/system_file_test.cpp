@@ -27,7 +27,7 @@ Project variedSystem(SystemType workdayType) {
     weekend.fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::UnheatedSpace;
     weekend.fans.Bv_SFP_SI = FanCurveKind::Linear;
     weekend.fans.Bv_SFP_SV = {1, 0.5, 1};
-    weekend.fans.Bl_DetaljFan.IsSet = 1;  // the fan details, which the file brings along
+    weekend.fans.Bl_DetaljFan.IsSet = 1;  // the fan details, which the file carries but does not bring along
     weekend.fans.Bl_DetaljFan.nr = 3;
     weekend.setPoints.Lv_MinTillatenTemp = {17, 15};
     project.schedules.Tilldela_PShema(fanScheduleKey(Weekend), {.Namn = "Helg", .Vag = true});
@@ -37,9 +37,15 @@ Project variedSystem(SystemType workdayType) {
 
 TEST(SystemFile, CarriesTheSystemToAnotherProject) {
     const Project source = variedSystem(SystemType::ExhaustAir);
-    const Project loaded = withSystemFile({}, systemFileOf(source));
+    Project open;
+    open.control(Workday).fans.Bl_DetaljFan = {.IsSet = 1, .nr = 5};
+    const Project loaded = withSystemFile(open, systemFileOf(source));
     EXPECT_TRUE(loaded.HVACDAY);
-    EXPECT_EQ(loaded.control, source.control);
+    for (DayType dayType : dayTypes) {
+        ClimateControl expected = source.control(dayType);
+        expected.fans.Bl_DetaljFan = open.control(dayType).fans.Bl_DetaljFan;
+        EXPECT_EQ(loaded.control(dayType), expected);
+    }
     EXPECT_EQ(loaded.schedules, source.schedules);
     EXPECT_EQ(loaded.building.leakage, Leakage());
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -183,6 +184,26 @@ TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
     }
 }
 
+TEST_F(Document, AFileOf1995OrOneThatIsNotThereIsToldAndKeepsTheOpenProject) {
+    WriteProjectFile(projectOfArea(7, ""), path);
+    ASSERT_TRUE(document.OpenProject(path));
+    const QString old = folder + "/Gammal.qh5";
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(199550.0F, bytes.data());
+    writeFile(old, bytes + QByteArray(400, '\0'));
+    messages.told.clear();
+    EXPECT_FALSE(document.OpenProject(old));
+    EXPECT_TRUE(messages.told.join("").contains(
+        "är sparad med QH5 från 1995. Projektfiler från före 1996 går inte att öppna."))
+        << messages.told.join("").toStdString();
+    EXPECT_EQ(area(), 7);
+    messages.told.clear();
+    EXPECT_FALSE(document.OpenProject(folder + "/Saknas.qh5"));
+    EXPECT_TRUE(messages.told.value(0).startsWith(Strings(1445))) << messages.told.join("").toStdString();
+    EXPECT_TRUE(messages.told.value(0).endsWith("Saknas.qh5 !")) << messages.told.join("").toStdString();
+    EXPECT_EQ(area(), 7);
+}
+
 TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     writeFile(path, LaidOutFile({.version = 199901}).bytes);
     EXPECT_TRUE(document.OpenProject(path));
@@ -199,6 +220,24 @@ TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     EXPECT_TRUE(document.OpenProject(path));
     EXPECT_EQ(document.project().building.leakage, (Leakage{0.5F, 0.5F, 0}));
     EXPECT_EQ(messages.asked.value(0), "Suspekt värde!\n" + Strings(388) + "\nVill du ändå använda dessa?");
+}
+
+TEST_F(Document, AFileOfANewerProgramIsToldWithASound) {
+    writeFile(path, LaidOutFile({.version = 220001}).bytes);
+    EXPECT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(messages.told.contains(Strings(1459)));
+    writeFile(path, LaidOutFile().bytes);
+    EXPECT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(messages.beeps, 1) << "a file of this program is opened in silence";
+}
+
+TEST_F(Document, AFileOf2004To2006ReadInStepTellsNoError) {
+    for (const int version : {200401, 200600}) {
+        writeFile(path, LaidOutFile({.version = version}).bytes);
+        EXPECT_TRUE(document.OpenProject(path)) << version;
+        EXPECT_FALSE(messages.told.join('\n').contains("Error in reasinf file")) << version;
+    }
 }
 
 TEST_F(Document, FormattedNotesTravelWithTheProjectsFolder) {

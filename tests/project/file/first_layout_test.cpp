@@ -140,6 +140,8 @@ TEST(FirstLayout, ABrokenOrMismatchedFileIsRefused) {
     const QByteArray whole = oldFile({.version = 199703});
     EXPECT_NO_THROW(opened(whole));
     EXPECT_THROW(opened(whole.left(whole.size() - 4)), FileError);
+    EXPECT_NO_THROW(opened(oldFile({.systemType = 6})));
+    EXPECT_THROW(opened(oldFile({.systemType = 7})), FileError) << "no system type of that number";
     // A 1996 file has the 30 bytes of the later fields not: read as 1997, it breaks off.
     QByteArray relabelled = oldFile({.version = 199602});
     qToLittleEndian(199703.0F, relabelled.data());
@@ -166,7 +168,7 @@ TEST(FirstLayout, OpeningTellsWhatWasMendedAndWhichProgramWroteIt) {
     EXPECT_EQ(messages.titles.value(0), Strings(1260)) << "the reader's own boxes are titled as such";
     EXPECT_TRUE(messages.told.value(1).startsWith(Strings(1452) + "1996)"));
     EXPECT_EQ(messages.titles.value(1), "");
-    EXPECT_TRUE(describeProjectFile(path, 199602).endsWith(" QH5-1996"));
+    EXPECT_EQ(describeProjectFile(path, 199602), "Visa information\n" + Strings(5105) + " QH5-1996");
 
     // A closing code out of step is told in its own box before the failure.
     QByteArray relabelled = oldFile({.version = 199703});

@@ -48,6 +48,7 @@ struct OldChoices {
     std::function<void(OldFile&)> angle = [](OldFile& file) { file.i2(4).r4(12.5F); };  // a tagged Single
     std::function<void(OldFile&)> unused = [](OldFile& file) { file.i2(2).i2(0); };     // after the site
     std::optional<float> closing;  ///< the version code by default
+    std::int16_t systemType = 2;
 };
 
 /// The fields in the order of the layout. Room type I has lighting 10·I + 1..4, persons 10·I + 5, 6 and
@@ -69,7 +70,7 @@ inline QByteArray oldFile(const OldChoices& choices = {}) {
     file.reals({21, 99}).reals({25, 99}).text("x").i2(-1).r4(1);  // temperatures, a text, sun, area
     choices.angle(file);
     file.reals({0.6F, 2400, choices.heatedArea}).i2(1).words({-1, 0, -1, 0, -1});
-    file.i2(-1).i2(2);  // flow choice, system type
+    file.i2(-1).i2(choices.systemType);  // flow choice, system type
     file.reals({0.7F, 17, 19}).reals({0.35F, 0.3F, 2.5F}).r4(800000);
     file.words({-1, 2, -1}).reals({1.5F, 0.4F, 0.8F, 30}).r4(0.2F);
     file.reals({21, 14, 0.4F, 0.2F}).words({7, 7}).words({1, 2, 3, 4, 5, 6});

@@ -29,6 +29,7 @@
 #include "support/gui/user.h"
 #include "ui/economy/economy_window.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/file_choice.h"
 #include "ui/results/bar_view.h"
 #include "ui/results/energy_distribution_window.h"
 #include "ui/rules/report_window.h"
@@ -268,6 +269,10 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     user.picksFile(path).cancelsTheRest();
     session.loadLayout();
     EXPECT_EQ(session.layout, saved);
+}
+
+TEST(CoRunSession, TheLayoutsFilterNamesItsEndingOnce) {
+    EXPECT_EQ(CoRunSession::layoutFiles().filter, "QH5 samkörningslayout (*.qhs);;Alla filer (*)");
 }
 
 TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {

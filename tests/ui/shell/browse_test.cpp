@@ -16,6 +16,7 @@ TEST(FolderChoice, OkGivesTheFolderShownAndCancelNone) {
     {
         FolderChoiceDialog dialog(folder, nullptr);
         dialog.showFolder("/");
+        dialog.showFolder(folder + "/saknas");  // leaves the lists as they were
         User user;
         user.inDialog([](QDialog& shown) { click(shown, "ok"); });
         EXPECT_EQ(dialog.choose(), "/");  // a root keeps its separator
@@ -34,6 +35,7 @@ TEST(ClimateFolder, OkOnlyWhereThereAreFilesAndItMovesTheClimateFolder) {
     ClimateFolderDialog dialog(folders, nullptr);
     dialog.show();
     auto* ok = dialog.findChild<QPushButton*>("Okbutt");
+    EXPECT_EQ(ok->text(), "&OK");  // with its Alt key, beside the other buttons' own
     dialog.showFolder(empty);
     EXPECT_FALSE(ok->isEnabled());
     dialog.showFolder(climates);

@@ -315,14 +315,16 @@ TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
 
 TEST_F(RunningProgram, AFileThatFailsToReadStaysOnTheRecentList) {
     startWith("new1");
-    const QString damaged = QFileInfo(saveAs("A.qh5")).absoluteFilePath();
-    writeFile(damaged, readFile(damaged).left(5000));
+    const QString saved = QFileInfo(saveAs("A.qh5")).absoluteFilePath();
+    const QString elsewhere = freshFolder(), damaged = elsewhere + "/A.qh5";
+    writeFile(damaged, readFile(saved).left(5000));
     entry(5224).trigger();  // New school
     saveAs("B.qh5");        // now first on the list
     user.acknowledges();    // the project file could not be read
     EXPECT_FALSE(workspace().open(damaged));
     EXPECT_EQ(workspace().settings().recent.files().value(0), damaged);
-    EXPECT_TRUE(workspace().projectPath().endsWith("B.qh5"));  // the open project stays
+    EXPECT_EQ(workspace().settings().folders(FileKind::Project).Dir, elsewhere);  // the dialogs start there
+    EXPECT_TRUE(workspace().projectPath().endsWith("B.qh5"));                     // the open project stays
 }
 
 TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) {

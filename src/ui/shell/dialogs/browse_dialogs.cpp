@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,9 +53,12 @@ void FolderBrowser::addLists(const QString& driveCaption, const QString& folderC
 }
 
 void FolderBrowser::showFolder(const QString& folder) {
-    folder_ = listFolders(folder, folders_);
-    files_->clear();
-    files_->addItems(listFiles(folder_, mask_));
+    // A folder that cannot be read, such as a drive that is not ready, leaves the lists as they were.
+    if (const QFileInfo shown(folder); shown.isDir() && shown.isReadable()) {
+        folder_ = listFolders(folder, folders_);
+        files_->clear();
+        files_->addItems(listFiles(folder_, mask_));
+    }
     folderShown();
 }
 
@@ -106,7 +110,7 @@ ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
     fields->addRow(filter);  // the mask, without a caption
     layout->addLayout(fields);
     auto* buttons = new QDialogButtonBox;
-    ok_ = buttons->addButton(plainText(Strings(286)), QDialogButtonBox::AcceptRole);  // OK
+    ok_ = buttons->addButton(Strings(286), QDialogButtonBox::AcceptRole);  // OK
     ok_->setObjectName("Okbutt");
     QPushButton* fresh = buttons->addButton(Strings(1119), QDialogButtonBox::RejectRole);  // New file
     fresh->setObjectName("new");
@@ -123,7 +127,8 @@ ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
         accept();
     });
     connect(fresh, &QPushButton::clicked, this, &QDialog::reject);
-    // Closing the windows asks about unsaved changes as the main window's close does.
+    // Closing the windows asks about unsaved changes as the main window's close does: ending at once would
+    // lose them.
     connect(quit, &QPushButton::clicked, this, [this] {
         reject();
         QApplication::closeAllWindows();
