@@ -161,6 +161,9 @@ TEST(Updates, TheLogMendsItsSwedishLettersAndCodesTheSignsItDoesNotKeep) {
     // "å" and "é" in UTF-8, read a byte at a time; the colon and the slash are given by their codes.
     EXPECT_EQ(readableLog("V#1@D#2027-01-10@A#R\xc3\xa5tt: caf\xc3\xa9/ny|"),
               "V#1@D#2027-01-10@A#Rått058 caf195169047ny|");
+    // The capitals' second bytes 133, 132 and 150 are signs of the code page, not control codes.
+    EXPECT_EQ(readableLog("A#\xc3\x85r \xc3\x84ndrat \xc3\x96ver \xc3\xa4 \xc3\xb6|"),
+              "A#År Ändrat Över ä ö|");
 }
 
 TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
