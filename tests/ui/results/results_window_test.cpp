@@ -882,7 +882,17 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     project.storedRuns.slot(3) = StoredRun{};
     const QStringList heatingCoil = SetToString(project, settings).split('\r')[2 * (2 + 6) + 2].split('\t');
     ASSERT_EQ(heatingCoil.size(), 5);
-    EXPECT_EQ(heatingCoil[0], figureRow(StoredQuantity::HeatBatt).label());
+    EXPECT_EQ(heatingCoil[0], "Värmebatt");
+    // Each section of stored runs names its quantities as the store does: every group's total "Totalt", and
+    // the net needs by what they hold, cooling before heat.
+    const QStringList copiedRuns = SetToString(project, settings).split('\r');
+    for (const auto& [line, label] : {std::pair{2 * (2 + 6) + 2 + 1, "Tappvarmv."},
+                                      {2 * (2 + 6) + 2 + 2, "Totalt"},
+                                      {2 * (2 + 6) + 2 + 10, "Totalt"},
+                                      {2 * (2 + 6) + 2 + 13, "Totalt"},
+                                      {2 * (2 + 6) + 2 + 16, "Byggnadens kylbehov"},
+                                      {2 * (2 + 6) + 2 + 17, "Byggnadens värmebehov"}})
+        EXPECT_EQ(copiedRuns[line].section('\t', 0, 0), label) << line;
     EXPECT_NE(heatingCoil[1], "");
     EXPECT_EQ(heatingCoil[2], "");
     EXPECT_EQ(heatingCoil[3], "0");
