@@ -111,8 +111,6 @@ public:
             figures->viewport()->setMouseTracking(true);
             figures->viewport()->installEventFilter(this);
         }
-        for (const char* chart : {"ChartEP", "supplyChart"})
-            if (auto* view = findChild<QWidget*>(chart)) view->installEventFilter(this);
         bindings_.watch(choices, [this] {
             choices_->setVisible(durationChoicesShown);
             placeChoices();
@@ -158,16 +156,16 @@ private:
     QTabBar* tabs_ = nullptr;
     QWidget* choices_ = nullptr;
 
-    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button, the
-    /// figures or a chart it puts them away.
+    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or the
+    /// figures it puts them away. Over a chart or the bar beside the tabs they stay, until a choice is made.
     void pointerOver(QObject* watched, QPointF position) {
         bool shown = durationChoicesShown;
         if (watched == tabs_) {
             const int tab = tabs_->tabAt(position.toPoint());
             if (tab == durationTab()) shown = true;
             if (tab >= 0 && views.at(tab) == ResultView::PowerBars) shown = false;
-        } else {
-            shown = false;
+        } else if (watched != tabs_->parentWidget()) {
+            shown = false;  // the figures
         }
         if (shown == durationChoicesShown) return;
         durationChoicesShown = shown;

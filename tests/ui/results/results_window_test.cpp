@@ -842,7 +842,9 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
     ASSERT_TRUE(choices.isVisible());
     mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
-    EXPECT_FALSE(choices.isVisible()) << "the chart puts them away";
+    EXPECT_TRUE(choices.isVisible()) << "the chart leaves them, as the bar beside the tabs does";
+    mouse(*tabs.parentWidget(), QEvent::MouseMove, QPointF(tabs.parentWidget()->width() - 2, 2));
+    EXPECT_TRUE(choices.isVisible());
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
