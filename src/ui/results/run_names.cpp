@@ -5,11 +5,7 @@
 #include "ui/kit/dialog.h"
 #include "ui/kit/workspace.h"
 
-QString runCaption(const StoredRuns& runs, int slot) {
-    // A run without a name would leave its button blank.
-    const QString& name = runs.slot(slot).name;
-    return name.isEmpty() ? QString::number(slot) : name;
-}
+QString runCaption(const StoredRuns& runs, int slot) { return runs.slot(slot).name; }
 
 Options runOptions(const StoredRuns& runs) {
     Options options;

@@ -404,6 +404,10 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     recalculate(6);
     EXPECT_TRUE(control(window, "witchsaple").isVisible());
     EXPECT_EQ(stored().slot(1), before.slot(1));
+    // A run without a name has a button without a caption, in its place among the others.
+    workspace.change([](Project& project) { project.storedRuns.slot(3).name.clear(); });
+    window.refresh();
+    EXPECT_EQ(control<QAbstractButton>(window, "StapleName3").text(), "");
 }
 
 // The hover box's swatch: the bar's ground with its hatching a paler shade of it, or black on other grounds.

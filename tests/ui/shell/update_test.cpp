@@ -54,6 +54,11 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
     // A line without its installer keeps its place; the last line is never offered.
     EXPECT_EQ(server.information().offered.size(), 2);
     EXPECT_EQ(server.log().value(0).action, "Rättat058 tak");
+    // A version's text and its installer's name are the line's parts as they stand.
+    serve({"Senaste", "Version=2017", "0", "Rev=0", "Datum=x", "Lista", " Ny 2 ; ny.exe ;x", "Slut"});
+    const OfferedVersion spaced = UpdateServer(webAddresses().updateServer).information().offered.value(0);
+    EXPECT_EQ(spaced.text, " Ny 2 ");
+    EXPECT_EQ(spaced.installer, " ny.exe ");
 
     serve({"<html>"});
     EXPECT_FALSE(CheckAndUpdate(1).newer);

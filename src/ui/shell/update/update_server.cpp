@@ -68,8 +68,7 @@ UpdateInformation UpdateServer::information() const {
     for (int line = firstVersionLine; line < lines.size() - 1 && information.offered.size() < mostOffered;
          ++line) {
         const QStringList parts = lines[line].split(';');
-        information.offered << (parts.size() > 1 ? OfferedVersion{parts[0].trimmed(), parts[1].trimmed()}
-                                                 : OfferedVersion{});
+        information.offered << (parts.size() > 1 ? OfferedVersion{parts[0], parts[1]} : OfferedVersion{});
     }
     return information;
 }
