@@ -1095,3 +1095,20 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     EXPECT_EQ(opened, Strings(4368));  // Bar names
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
 }
+
+TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
+    struct FailingWorkspace : TestWorkspace {
+        const ::Run* run() const override { return failed ? nullptr : TestWorkspace::run(); }
+        bool failed = true;
+    } workspace;
+    ResultsWindow window(workspace);
+    window.resize(1300, 700);
+    window.show();
+    window.refresh();
+    EXPECT_TRUE(control(window, "failure").isVisible());
+    EXPECT_TRUE(
+        shownText(window, "failure").startsWith("Beräkningen misslyckades, så det finns inga resultat"));
+    workspace.failed = false;
+    window.refresh();
+    EXPECT_FALSE(control(window, "failure").isVisible());
+}
