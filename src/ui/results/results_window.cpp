@@ -93,7 +93,7 @@ public:
 
         auto* body = new QHBoxLayout;
         body->setSpacing(10);
-        body->addWidget(shownIn(figuresPanel(bindings_, workspace, chosenSlot_), withFigures()));
+        body->addWidget(shownIn(figuresColumn(), withFigures()));
         body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
         body->addLayout(charts, 1);
         layout->addLayout(body, 1);
@@ -284,14 +284,23 @@ private:
         QTimer::singleShot(5000, menu, &QMenu::close);
     }
 
+    /// The figures with the building-rule panel under them, at their left edge.
+    QWidget* figuresColumn() {
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins({});
+        layout->addWidget(figuresPanel(bindings_, workspace, chosenSlot_), 1);
+        auto* rules = new RulePanel(workspace);
+        bindings_.watch(rules, [rules] { rules->refresh(); });
+        bindings_.showIf(rules, [this] { return window_.rulesReady(); });
+        layout->addWidget(rules, 0, Qt::AlignLeft);
+        return column;
+    }
+
     QWidget* bottomStrip() {
         auto* strip = new QWidget;
         auto* layout = new QHBoxLayout(strip);
         layout->setContentsMargins({});
-        auto* rules = new RulePanel(workspace);
-        bindings_.watch(rules, [rules] { rules->refresh(); });
-        bindings_.showIf(rules, [this] { return window_.rulesReady(); });
-        layout->addWidget(rules);
         layout->addWidget(factsBox(bindings_, workspace), 1);
         return strip;
     }

@@ -127,6 +127,11 @@ TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(rules->isHidden());
     EXPECT_GE(waited.elapsed(), ResultsWindow::rulesDelay - 500);
+    // It stands in the figures' column, under the figures, at their left edge.
+    const QWidget& figures = control(window, "figures");
+    EXPECT_TRUE(rules->parentWidget()->isAncestorOf(&figures));
+    EXPECT_GE(rules->mapTo(&window, QPoint()).y(), figures.mapTo(&window, QPoint(0, figures.height())).y());
+    EXPECT_EQ(rules->x(), 0);
 }
 
 TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
