@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -413,6 +414,37 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     workspace.change([](Project& project) { project.storedRuns.slot(3).name.clear(); });
     window.refresh();
     EXPECT_EQ(control<QAbstractButton>(window, "StapleName3").text(), "");
+}
+
+TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
+    withThreeRuns(workspace);
+    window.refresh();
+    choose(window, "SERIE", 2);
+    User user;
+    const auto rename = [&](const std::function<void(QDialog&)>& step) {
+        user.inDialog(step);
+        click(window, "Byt namn…");
+    };
+    rename([](QDialog& dialog) {
+        auto& list = control<QListWidget>(dialog, "EditName_List");
+        EXPECT_EQ(list.count(), 3);
+        EXPECT_EQ(list.currentRow(), 1) << "the run chosen beside the figures";
+        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 2");
+        EXPECT_EQ(shownText(dialog, "EditName_Text"), "Simulering 2");
+        list.setCurrentRow(2);
+        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 3");
+        type(dialog, "EditName_Text", "Tak");
+        EXPECT_EQ(list.item(2)->text(), "Tak");
+        EXPECT_EQ(list.item(1)->text(), "Simulering 2");
+        pressOk(dialog);
+    });
+    EXPECT_EQ(stored().slot(3).name, "Tak");
+    EXPECT_EQ(stored().slot(2).name, "Simulering 2");
+    rename([](QDialog& dialog) {
+        type(dialog, "EditName_Text", "Vägg");
+        pressCancel(dialog);
+    });
+    EXPECT_EQ(stored().slot(2).name, "Simulering 2") << "Cancel keeps every name";
 }
 
 // The hover box's swatch: the bar's ground with its hatching a paler shade of it, or black on other grounds.
