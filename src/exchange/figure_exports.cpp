@@ -69,11 +69,36 @@ QString barTable(const QList<StoredRun>& runs, int title, const FigureScale& sca
     return table.text;
 }
 
+/// The label of a quantity in the clipboard's tables of stored runs: the store's own names, in which each
+/// group's total reads "Totalt". The two net needs are named by what they hold: the building's cooling need,
+/// then its heat need.
+QString storedQuantityName(StoredQuantity quantity) {
+    switch (quantity) {
+        case StoredQuantity::HeatRad: return Strings(2892);   // Radiator
+        case StoredQuantity::HeatBatt: return Strings(2889);  // Heating coil
+        case StoredQuantity::HotWater: return Strings(1542);  // Hot water
+        case StoredQuantity::HeatHX:                          // Recovery
+        case StoredQuantity::CoolHX: return Strings(2891);    //
+        case StoredQuantity::CoolMachWaterEl:  // the store names these two by texts that hold no words,
+        case StoredQuantity::CoolMachEl:       // so they keep the names of their rows
+            return figureRow(quantity).label();
+        case StoredQuantity::LightPart: return Strings(879);       // Lighting
+        case StoredQuantity::AuxPart: return Strings(881);         // Equipment
+        case StoredQuantity::FanPart: return Strings(1476);        // Fans
+        case StoredQuantity::ExtraEl: return Strings(1545);        // Extra
+        case StoredQuantity::CoolMachWater: return Strings(2883);  // Water circuit
+        case StoredQuantity::CoolBatt: return Strings(2890);       // Cooling coil
+        case StoredQuantity::BuildingCool: return Strings(1497);   // Cooling need of the building
+        case StoredQuantity::BuildingHeat: return Strings(1500);   // Heat need of the building
+        default: return Strings(2872);                             // Total
+    }
+}
+
 QString termTable(const QList<StoredRun>& runs, int title, const FigureScale& scale, DayPart part) {
     RunColumns table(runs, title, scale.unit());
     for (StoredQuantity quantity : Range<HeatBatt, BuildingHeat>{}) {
         if (quantity == NetNeedQuantities::first) table.text += line({nameOf(FigureGroup::NetNeed)});
-        table.add(figureRow(quantity).label(),
+        table.add(storedQuantityName(quantity),
                   [&](const StoredRun& run) { return figureOf(run, quantity, part, scale); });
     }
     return table.text;

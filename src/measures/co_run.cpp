@@ -119,7 +119,9 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
                         std::max(result.supply.MaxPower_Tot(part, consumer), timeZonePeaks(part, consumer));
     }
     // The zones' areas added up, those of the last time zone. The building's floor area is that sum where it
-    // is one (0.001 m² or less is none), else that of the last cell: with one area zone, its file's.
+    // is one (0.001 m² or less is none), else that of the last cell: with one area zone, its file's. The
+    // layout keeps its total apart, in (0, 0), with no mark of a total typed by the user, so one area zone
+    // leaves the sum at 0; no sheet prints it, the zones' own areas are what the sheet shows.
     if (A > 1) result.ZoneAreas(0) = areaSum;
     result.Bv_Totalyta = A > 1 && areaSum > 0.001f ? areaSum : lastArea;
     // Adding result sets leaves out the energy bought for heat; it follows from the combined supply.

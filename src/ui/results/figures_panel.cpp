@@ -241,15 +241,16 @@ private:
         runs->setObjectName("SERIE");
         // A right click on the list renames the stored runs, as the button beside it does.
         runs->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(runs, &QWidget::customContextMenuRequested, this, [this] { renameRuns(this, workspace_); });
+        connect(runs, &QWidget::customContextMenuRequested, this,
+                [this] { renameRuns(this, workspace_, chosenSlot_); });
         runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins({});
         layout->addWidget(plainLabel(Strings(17200)));  // Run
         layout->addWidget(runs, 1);
-        layout->addWidget(
-            bindings.button(Strings(17201), [this] { renameRuns(this, workspace_); }));  // Rename
+        layout->addWidget(bindings.button(Strings(17201),
+                                          [this] { renameRuns(this, workspace_, chosenSlot_); }));  // Rename
         bindings.showIf(row, [this] { return comparesRuns(); });
         return row;
     }

@@ -93,7 +93,7 @@ public:
 
         auto* body = new QHBoxLayout;
         body->setSpacing(10);
-        body->addWidget(shownIn(figuresPanel(bindings_, workspace, chosenSlot_), withFigures()));
+        body->addWidget(shownIn(figuresColumn(), withFigures()));
         body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
         body->addLayout(charts, 1);
         layout->addLayout(body, 1);
@@ -111,8 +111,6 @@ public:
             figures->viewport()->setMouseTracking(true);
             figures->viewport()->installEventFilter(this);
         }
-        for (const char* chart : {"ChartEP", "supplyChart"})
-            if (auto* view = findChild<QWidget*>(chart)) view->installEventFilter(this);
         bindings_.watch(choices, [this] {
             choices_->setVisible(durationChoicesShown);
             placeChoices();
@@ -158,16 +156,16 @@ private:
     QTabBar* tabs_ = nullptr;
     QWidget* choices_ = nullptr;
 
-    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button, the
-    /// figures or a chart it puts them away.
+    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or the
+    /// figures it puts them away. Over a chart or the bar beside the tabs they stay, until a choice is made.
     void pointerOver(QObject* watched, QPointF position) {
         bool shown = durationChoicesShown;
         if (watched == tabs_) {
             const int tab = tabs_->tabAt(position.toPoint());
             if (tab == durationTab()) shown = true;
             if (tab >= 0 && views.at(tab) == ResultView::PowerBars) shown = false;
-        } else {
-            shown = false;
+        } else if (watched != tabs_->parentWidget()) {
+            shown = false;  // the figures
         }
         if (shown == durationChoicesShown) return;
         durationChoicesShown = shown;
@@ -286,14 +284,23 @@ private:
         QTimer::singleShot(5000, menu, &QMenu::close);
     }
 
+    /// The figures with the building-rule panel under them, at their left edge.
+    QWidget* figuresColumn() {
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins({});
+        layout->addWidget(figuresPanel(bindings_, workspace, chosenSlot_), 1);
+        auto* rules = new RulePanel(workspace);
+        bindings_.watch(rules, [rules] { rules->refresh(); });
+        bindings_.showIf(rules, [this] { return window_.rulesReady(); });
+        layout->addWidget(rules, 0, Qt::AlignLeft);
+        return column;
+    }
+
     QWidget* bottomStrip() {
         auto* strip = new QWidget;
         auto* layout = new QHBoxLayout(strip);
         layout->setContentsMargins({});
-        auto* rules = new RulePanel(workspace);
-        bindings_.watch(rules, [rules] { rules->refresh(); });
-        bindings_.showIf(rules, [this] { return window_.rulesReady(); });
-        layout->addWidget(rules);
         layout->addWidget(factsBox(bindings_, workspace), 1);
         return strip;
     }

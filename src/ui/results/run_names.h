@@ -5,7 +5,7 @@
 class Workspace;
 struct StoredRuns;
 
-/// A slot's run by its name; by its number while it has none.
+/// A slot's run by its name.
 QString runCaption(const StoredRuns& runs, int slot);
 /// The shown slots by their captions.
 Options runOptions(const StoredRuns& runs);
@@ -13,4 +13,5 @@ Options runOptions(const StoredRuns& runs);
 /// A name field for each shown slot. That of a slot which the program names is disabled.
 void addNameFields(Form form, StoredRuns& runs, const std::function<bool(int slot)>& isNamedByProgram = {});
 
-void renameRuns(QWidget* parent, Workspace& workspace);
+/// The names of the shown slots in a list, with one box for the name of the entry chosen, at first `chosen`.
+void renameRuns(QWidget* parent, Workspace& workspace, int chosen);

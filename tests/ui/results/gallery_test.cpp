@@ -1,5 +1,6 @@
 #include "support/gui/gallery.h"
 
+#include <QElapsedTimer>
 #include <QTabBar>
 #include <optional>
 
@@ -73,6 +74,15 @@ GALLERY_WINDOW(Inoomdiagram, [&] {
 }())
 GALLERY_WINDOW(ResultsChoosingDuration, choosingDuration(workspace))
 GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))
+GALLERY_WINDOW(ResultsWithTheRulePanel, [&] {
+    auto* results = dynamic_cast<ResultsWindow*>(window(workspace, ResultView::EnergyBars));
+    results->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!results->rulesReady() && waited.elapsed() < 4000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return results;
+}())
 GALLERY_WINDOW(ResultsAskingForSlot, askingForSlot(workspace))
 GALLERY_WINDOW(ResultsTwoSources, window(withTwoSources(workspace), ResultView::Supply))
 GALLERY_WINDOW(OptionRes, new OptionRes(withThreeRuns(workspace), nullptr))

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -127,6 +128,11 @@ TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(rules->isHidden());
     EXPECT_GE(waited.elapsed(), ResultsWindow::rulesDelay - 500);
+    // It stands in the figures' column, under the figures, at their left edge.
+    const QWidget& figures = control(window, "figures");
+    EXPECT_TRUE(rules->parentWidget()->isAncestorOf(&figures));
+    EXPECT_GE(rules->mapTo(&window, QPoint()).y(), figures.mapTo(&window, QPoint(0, figures.height())).y());
+    EXPECT_EQ(rules->x(), 0);
 }
 
 TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
@@ -404,6 +410,41 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     recalculate(6);
     EXPECT_TRUE(control(window, "witchsaple").isVisible());
     EXPECT_EQ(stored().slot(1), before.slot(1));
+    // A run without a name has a button without a caption, in its place among the others.
+    workspace.change([](Project& project) { project.storedRuns.slot(3).name.clear(); });
+    window.refresh();
+    EXPECT_EQ(control<QAbstractButton>(window, "StapleName3").text(), "");
+}
+
+TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
+    withThreeRuns(workspace);
+    window.refresh();
+    choose(window, "SERIE", 2);
+    User user;
+    const auto rename = [&](const std::function<void(QDialog&)>& step) {
+        user.inDialog(step);
+        click(window, "Byt namn…");
+    };
+    rename([](QDialog& dialog) {
+        auto& list = control<QListWidget>(dialog, "EditName_List");
+        EXPECT_EQ(list.count(), 3);
+        EXPECT_EQ(list.currentRow(), 1) << "the run chosen beside the figures";
+        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 2");
+        EXPECT_EQ(shownText(dialog, "EditName_Text"), "Simulering 2");
+        list.setCurrentRow(2);
+        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 3");
+        type(dialog, "EditName_Text", "Tak");
+        EXPECT_EQ(list.item(2)->text(), "Tak");
+        EXPECT_EQ(list.item(1)->text(), "Simulering 2");
+        pressOk(dialog);
+    });
+    EXPECT_EQ(stored().slot(3).name, "Tak");
+    EXPECT_EQ(stored().slot(2).name, "Simulering 2");
+    rename([](QDialog& dialog) {
+        type(dialog, "EditName_Text", "Vägg");
+        pressCancel(dialog);
+    });
+    EXPECT_EQ(stored().slot(2).name, "Simulering 2") << "Cancel keeps every name";
 }
 
 // The hover box's swatch: the bar's ground with its hatching a paler shade of it, or black on other grounds.
@@ -842,7 +883,9 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
     ASSERT_TRUE(choices.isVisible());
     mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
-    EXPECT_FALSE(choices.isVisible()) << "the chart puts them away";
+    EXPECT_TRUE(choices.isVisible()) << "the chart leaves them, as the bar beside the tabs does";
+    mouse(*tabs.parentWidget(), QEvent::MouseMove, QPointF(tabs.parentWidget()->width() - 2, 2));
+    EXPECT_TRUE(choices.isVisible());
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
@@ -882,7 +925,17 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     project.storedRuns.slot(3) = StoredRun{};
     const QStringList heatingCoil = SetToString(project, settings).split('\r')[2 * (2 + 6) + 2].split('\t');
     ASSERT_EQ(heatingCoil.size(), 5);
-    EXPECT_EQ(heatingCoil[0], figureRow(StoredQuantity::HeatBatt).label());
+    EXPECT_EQ(heatingCoil[0], "Värmebatt");
+    // Each section of stored runs names its quantities as the store does: every group's total "Totalt", and
+    // the net needs by what they hold, cooling before heat.
+    const QStringList copiedRuns = SetToString(project, settings).split('\r');
+    for (const auto& [line, label] : {std::pair{2 * (2 + 6) + 2 + 1, "Tappvarmv."},
+                                      {2 * (2 + 6) + 2 + 2, "Totalt"},
+                                      {2 * (2 + 6) + 2 + 10, "Totalt"},
+                                      {2 * (2 + 6) + 2 + 13, "Totalt"},
+                                      {2 * (2 + 6) + 2 + 16, "Byggnadens kylbehov"},
+                                      {2 * (2 + 6) + 2 + 17, "Byggnadens värmebehov"}})
+        EXPECT_EQ(copiedRuns[line].section('\t', 0, 0), label) << line;
     EXPECT_NE(heatingCoil[1], "");
     EXPECT_EQ(heatingCoil[2], "");
     EXPECT_EQ(heatingCoil[3], "0");
@@ -1078,4 +1131,21 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     emit runs.customContextMenuRequested({2, 2});
     EXPECT_EQ(opened, Strings(4368));  // Bar names
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
+}
+
+TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
+    struct FailingWorkspace : TestWorkspace {
+        const ::Run* run() const override { return failed ? nullptr : TestWorkspace::run(); }
+        bool failed = true;
+    } workspace;
+    ResultsWindow window(workspace);
+    window.resize(1300, 700);
+    window.show();
+    window.refresh();
+    EXPECT_TRUE(control(window, "failure").isVisible());
+    EXPECT_TRUE(
+        shownText(window, "failure").startsWith("Beräkningen misslyckades, så det finns inga resultat"));
+    workspace.failed = false;
+    window.refresh();
+    EXPECT_FALSE(control(window, "failure").isVisible());
 }

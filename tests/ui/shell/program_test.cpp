@@ -145,6 +145,19 @@ TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
     EXPECT_FALSE(start());
 }
 
+/// The start menu's tick not to show it again holds from the next start on, also when the program is ended
+/// from the menu itself.
+TEST_F(RunningProgram, TheTickNotToShowTheStartMenuHoldsWhenTheProgramEndsThere) {
+    user.inDialog([](QDialog& menu) {
+        click(menu, "skip");
+        click(menu, "exit");
+    });
+    EXPECT_FALSE(start());
+    ASSERT_TRUE(start());  // no menu to answer
+    EXPECT_EQ(workspace().settings().WorkingMode, 1);
+    EXPECT_EQ(workspace().projectPath(), "");
+}
+
 TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     startWith("new1");
     setFloorArea(777);
@@ -932,14 +945,25 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 2};  // Göteborg's older file, which has no statistics beside it
     workspace().commit(moved, "Site");
+    // The line above an entry of the site's statistics, shown with the entries it sets apart.
+    const auto lineAbove = [&](int text) {
+        const auto* menu = qobject_cast<const QMenu*>(entry(text).associatedObjects().value(0));
+        const QList<QAction*> entries = menu->actions();
+        const QAction* line = entries.value(entries.indexOf(&entry(text)) - 1);
+        return line->isSeparator() && line->isVisible();
+    };
     ASSERT_FALSE(workspace().climate().Kl_HumFileRead);
     EXPECT_FALSE(entry(18052).isVisible());
     EXPECT_FALSE(entry(18049).isVisible());
+    EXPECT_FALSE(lineAbove(18049));
+    EXPECT_FALSE(lineAbove(18050));
     moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
     workspace().commit(moved, "Site");
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
     EXPECT_TRUE(entry(18052).isVisible());  // About humidity
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
+    EXPECT_TRUE(lineAbove(18049));
+    EXPECT_TRUE(lineAbove(18050));
 }
 
 TEST(MainMenu, ItsWordsAreSpeltRight) {

@@ -54,6 +54,11 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
     // A line without its installer keeps its place; the last line is never offered.
     EXPECT_EQ(server.information().offered.size(), 2);
     EXPECT_EQ(server.log().value(0).action, "Rättat058 tak");
+    // A version's text and its installer's name are the line's parts as they stand.
+    serve({"Senaste", "Version=2017", "0", "Rev=0", "Datum=x", "Lista", " Ny 2 ; ny.exe ;x", "Slut"});
+    const OfferedVersion spaced = UpdateServer(webAddresses().updateServer).information().offered.value(0);
+    EXPECT_EQ(spaced.text, " Ny 2 ");
+    EXPECT_EQ(spaced.installer, " ny.exe ");
 
     serve({"<html>"});
     EXPECT_FALSE(CheckAndUpdate(1).newer);
@@ -98,6 +103,13 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     user.messages.clear();
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "saknas.exe"));
     EXPECT_EQ(user.messages, QStringList()) << "an installer that does not come is not told of";
+    // From the start menu, whose button has no window to try again from, it is told of.
+    user.acknowledges();
+    EXPECT_FALSE(
+        installUpdate(nullptr, workspace(), "saknas.exe", runningVersion.year, MissingInstaller::Told));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kan inte få kontakt med internet!"));
+    user.messages.clear();
 
     // An older installer that cannot be removed stops the update before anything is fetched.
     QFile::remove(local);
@@ -161,6 +173,9 @@ TEST(Updates, TheLogMendsItsSwedishLettersAndCodesTheSignsItDoesNotKeep) {
     // "å" and "é" in UTF-8, read a byte at a time; the colon and the slash are given by their codes.
     EXPECT_EQ(readableLog("V#1@D#2027-01-10@A#R\xc3\xa5tt: caf\xc3\xa9/ny|"),
               "V#1@D#2027-01-10@A#Rått058 caf195169047ny|");
+    // The capitals' second bytes 133, 132 and 150 are signs of the code page, not control codes.
+    EXPECT_EQ(readableLog("A#\xc3\x85r \xc3\x84ndrat \xc3\x96ver \xc3\xa4 \xc3\xb6|"),
+              "A#År Ändrat Över ä ö|");
 }
 
 TEST(Version, CaptionsTellTestAndInternalIssuesApart) {

@@ -126,6 +126,8 @@ UpdateLogWindow::UpdateLogWindow(QList<UpdateLogRecord> log, QWidget* parent) : 
     chosen->setObjectName("SelectedUnit");
     chosen->setReadOnly(true);
     chosen->setMaximumHeight(110);
+    // The update window itself offers no way back to an earlier version: only this button says that none
+    // is to be had.
     auto* reset = new QPushButton("Återställ till denna version");
     reset->setObjectName("Reset");
     connect(reset, &QPushButton::clicked, this,

@@ -68,22 +68,17 @@ UpdateInformation UpdateServer::information() const {
     for (int line = firstVersionLine; line < lines.size() - 1 && information.offered.size() < mostOffered;
          ++line) {
         const QStringList parts = lines[line].split(';');
-        information.offered << (parts.size() > 1 ? OfferedVersion{parts[0].trimmed(), parts[1].trimmed()}
-                                                 : OfferedVersion{});
+        information.offered << (parts.size() > 1 ? OfferedVersion{parts[0], parts[1]} : OfferedVersion{});
     }
     return information;
 }
 
 QString readableLog(const QByteArray& line) {
     QString text = fromAnsi(line);
-    // The Swedish letters come in UTF-8, two bytes each.
-    for (const auto& [encoded, letter] : {std::pair{"\u00c3\u00a5", u'å'},
-                                          {"\u00c3\u00a4", u'ä'},
-                                          {"\u00c3\u00b6", u'ö'},
-                                          {"\u00c3\u0085", u'Å'},
-                                          {"\u00c3\u0084", u'Ä'},
-                                          {"\u00c3\u0096", u'Ö'}})
-        text.replace(QString::fromUtf8(encoded), QChar(letter));
+    // The Swedish letters come in UTF-8, two bytes each, and are found as those bytes read in the code page:
+    // the second byte of "Å", "Ä" and "Ö" is one of the code page's own signs there.
+    for (const QChar letter : QStringView(u"åäöÅÄÖ"))
+        text.replace(fromAnsi(QString(letter).toUtf8()), QString(letter));
     // Whatever else is not a letter, digit or one of these signs is shown by its three-digit code.
     static const QString kept = "asdfghjklöäqwertyuiopåzxcvbnm,.1234567890 |()[]{}<>+=-_*#@";
     QString readable;
