@@ -25,7 +25,8 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
     : DraftDialog(Strings(2927), choice, parent),  // Choice of site
       sites_(list.sites),
       corrected_(choice.temperatureCorrection != 0) {
-    olderFiles_ = chosenSite() && chosenSite()->isBuiltIn();
+    // The built-in sites are numbered 0 to 5: their files are shown for them, whether or not they are found.
+    olderFiles_ = !choice.climate.isSveby() && choice.climate.Kl_SiteNr <= 5;
     QList<Form> side = form().columns({1, 0});
     side[0].widget()->setMinimumWidth(420);
     addList(side[0]);
