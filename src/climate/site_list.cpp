@@ -29,7 +29,8 @@ void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
     for (const int number : builtInSites) {
         const BuiltInSite& site = builtInSite(number);
         const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
-        if (path.isEmpty()) continue;
+        // An older file is told by its size.
+        if (path.isEmpty() || !hasOldFormat(path)) continue;
         list.sites << SiteEntry{number,
                                 site.FileName,
                                 site.FileIdText(),

@@ -88,8 +88,6 @@ SiteMap::SiteMap() : CanvasView({}, {340, 600}), outline_(swedenOutline()) {
     setCursor(Qt::PointingHandCursor);
 }
 
-bool SiteMap::liesInEstonia(QPointF place) { return estoniaFrame.contains(place); }
-
 void SiteMap::setCountry(Country country) {
     country_ = country;
     update();

@@ -125,8 +125,8 @@ void StandardSiteDialog::addMap(Form form) {
         const SiteEntry* site = chosenSite();
         const bool marked = site && site->isBuiltIn() == olderFiles_;
         map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
-        const bool estonian =
-            site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
+        // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site.
+        const bool estonian = currentLanguage().toUpper() == QString(estonianLanguage).toUpper();
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
     });
     form.add(map, 1);

@@ -130,9 +130,27 @@ TEST(SiteChoice, TheSiteWindowsSayThatTheShippedYearsAreNotTheOfficialFiles) {
 TEST(SiteChoice, ABuiltInSiteWhoseFileIsMissingIsNotListed) {
     const QString own = freshFolder();
     writeFile(own + "/100 Egen.clm", readFile(shippedClimateFolder() + "/37405 Göteborg.clm"));
+    QDir(own).mkdir("klm");
+    writeFile(own + "/klm/malmo.klm", "not of the older size");
     const SiteList list = FillSiteList({own});
     ASSERT_EQ(list.sites.size(), 1);
     EXPECT_EQ(list.sites[0].SiteNr, 100);
+}
+
+TEST(SiteChoice, TheMapOfEstoniaIsShownInEstonianWhateverTheSite) {
+    const SiteList sites = FillSiteList({shippedClimateFolder()});
+    const auto shown = [&sites](int siteNr) {
+        StandardSiteDialog dialog({.climate = {siteNr}}, sites, nullptr);
+        dialog.show();
+        dialog.refresh();
+        for (QWidget* widget : dialog.findChildren<QWidget*>())
+            if (const auto* map = dynamic_cast<const SiteMap*>(widget)) return map->country();
+        ADD_FAILURE() << "no map";
+        return SiteMap::Country::Sweden;
+    };
+    EXPECT_EQ(shown(337418), SiteMap::Country::Sweden);  // Tallinn
+    const InLanguage estonian(estonianLanguage, ',');
+    EXPECT_EQ(shown(37405), SiteMap::Country::Estonia);  // Göteborg
 }
 
 /// The map of the Sveby sites shows the zones in the colours of their numbers and each site as a red dot.

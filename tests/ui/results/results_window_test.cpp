@@ -1040,6 +1040,22 @@ TEST(SupplyPowerDiagram, StacksTheDayPowerOfTheUnitsAlongTheClasses) {
 
 }  // namespace
 
+TEST(CopyPanel, OpensOnTheChartOfTheWindowsFiguresAndItsShapesStandWithoutAHeading) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    for (const auto& [kind, chosen] :
+         {std::pair{FigureKind::Energy, "Energi"}, {FigureKind::Power, "Effekt"}}) {
+        CopyPanel panel(workspace, kind, nullptr);
+        panel.show();
+        QStringList checked;
+        for (const auto* option : panel.findChildren<QRadioButton*>())
+            if (option->isChecked()) checked << option->text();
+        EXPECT_EQ(checked, QStringList({chosen, Strings(17322)}));  // Wide
+        for (const auto* label : panel.findChildren<QLabel*>())
+            EXPECT_NE(label->text(), "Form") << "no heading over the shapes";
+    }
+}
+
 TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
     TestWorkspace workspace;
     withThreeRuns(workspace);
