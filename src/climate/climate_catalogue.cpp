@@ -20,9 +20,9 @@ QDate parseDate(const QString& text) {
 ClimatInfoClass parseCatalogue(const QByteArray& contents) {
     const TextFields lines = splitLines(contents);
     ClimatInfoClass catalogue;
-    // The last line closes the list, and only a field that ends in a tab counts.
+    // The last line closes the list, and only a field that ends in a tab counts. Every line takes a place,
+    // an empty one or one without a tab too.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].empty()) continue;  // The list has none; a file of nothing but could fill the memory.
         if (catalogue.entries.size() == mostEntries) break;  // the climates listed above it keep their names
         const TextFields fields = SplitAtTabs(lines[i]);
         ClimatInfoClass::Entry& entry = catalogue.entries.emplace_back();

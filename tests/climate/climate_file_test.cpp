@@ -85,6 +85,14 @@ TEST(ClimateFile, TailHoldsFurtherCurvesOrZones) {
     }
 }
 
+/// The zones name rows of the rule tables: a zone beyond those of its zoning refuses the file, where it would
+/// otherwise be taken as a zone that no table has.
+TEST(ClimateFile, AZoneBeyondItsZoningRefusesTheFile) {
+    EXPECT_EQ(readBody(plainBody() + words({0, 20101, 2, 3, 20101})).Kl_BBRZone2006, 2);
+    for (const QByteArray& zones : {words({3, 3}), words({2, 4}), words({-1, 0})})
+        EXPECT_THROW(readBody(plainBody() + words({0, 20101}) + zones + words({20101})), FileError);
+}
+
 TEST(ClimateFile, OnlyTwoWrongMarkersGiveAWarning) {
     RecordedMessages messages;
     readBody(plainBody(1111, 9999), &messages);

@@ -64,6 +64,7 @@ TEST_F(ClimateLoading, SvebySiteHasItsOwnYearAndItsStationsSunScaled) {
     put(file, official(file));
     const ClimateClass official = LoadClimate(site("Kiruna"), ownFirst);
     EXPECT_EQ(official.Name, "Kiruna (Sveby 2016)");
+    EXPECT_TRUE(fileExists(official.FilenameFull)) << official.FilenameFull.toStdString();
     // The co-run names Sveby's own normal year as such, and the modelled one as modelled.
     ClimatID_Class met;
     met.SameClimate(official);
@@ -133,6 +134,12 @@ TEST_F(ClimateLoading, TheCatalogueHoldsAThousandClimates) {
     EXPECT_EQ(catalogue.entries.size(), 1000u);
     EXPECT_EQ(catalogue.Name(1000), "Place 1000");
     EXPECT_EQ(catalogue.Name(1001), "");
+    // An empty line and one without a tab take their places among the thousand.
+    put("ClimateFiles.qhi", "\r\nno tab\r\n" + list + "END\r\n");
+    const ClimatInfoClass withGaps = readClimateCatalogue(own + "/ClimateFiles.qhi");
+    EXPECT_EQ(withGaps.entries.size(), 1000u);
+    EXPECT_EQ(withGaps.Name(998), "Place 998");
+    EXPECT_EQ(withGaps.Name(999), "");
 }
 
 TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
@@ -141,6 +148,14 @@ TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
     EXPECT_EQ(LoadClimate(identity, ownFirst).identity.SVEBY16, 306);
     identity.SVEBY16_SiteName = "Atlantis";
     EXPECT_THAT([&] { LoadClimate(identity, ownFirst); }, ThrowsMessage<Error>(HasSubstr("Atlantis")));
+    // A project that stored no name keeps its site by the number; a kind of year that there is none of is
+    // refused with the site, never loaded as if it were one.
+    ClimateIdentity unnamed = site("Österåker");
+    unnamed.SVEBY16_SiteName.clear();
+    EXPECT_EQ(LoadClimate(unnamed, ownFirst).identity.SVEBY16_SiteName, site("Österåker").SVEBY16_SiteName);
+    ClimateIdentity noKind = site("Österåker");
+    noKind.SVEBY16_Generation = static_cast<SvebyGeneration>(3);
+    EXPECT_THAT([&] { LoadClimate(noKind, ownFirst); }, ThrowsMessage<Error>(HasSubstr("Österåker")));
 }
 
 TEST_F(ClimateLoading, MissingFilesAreReportedWhenTheSiteIsChosen) {
@@ -256,6 +271,16 @@ TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {
     EXPECT_FALSE(met.SameClimate(shippedClimate(37416)));
     EXPECT_EQ(met.ClimateID_Text(),
               "Kiruna (modellerat år) och Jokkmokk (modellerat år) och Stokholm.klm...");
+
+    // Two special sites of the user's own are listed apart, each by its own name.
+    ClimatID_Class special;
+    for (const char* name : {"Hede", "Växjö"}) {
+        ClimateClass own;
+        own.identity = {
+            .SVEBY16 = 1, .SVEBY16_Generation = SvebyGeneration::SpecialSite, .SVEBY16_SiteName = name};
+        special.SameClimate(own);
+    }
+    EXPECT_EQ(special.ClimateID_Text(), "Hede och Växjö");
 }
 
 }  // namespace

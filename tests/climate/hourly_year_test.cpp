@@ -203,6 +203,18 @@ TEST(AverageYear, FactorsMoveTheMeanOverThePartsHoursToTheTarget) {
 
 }  // namespace
 
+/// A record whose hour is no hour of a day, or whose temperature is no outdoor temperature, is a damaged
+/// file: it is refused where it would otherwise end a day at a place no clock has or count in the day's mean.
+TEST(HourlyYear, DetailedTemperaturesThatMakeNoSenseAreRefused) {
+    std::vector<DetailedTemperatures::Hour> hours(2, {1, {}});
+    EXPECT_NO_THROW(parseDetailedTemperatures(formatDetailedTemperatures(hours)));
+    hours[1].HourOfDay = 25;
+    EXPECT_THROW(parseDetailedTemperatures(formatDetailedTemperatures(hours)), FileError);
+    hours[1] = {1, {}};
+    hours[1].temperatures(10) = 5000;
+    EXPECT_THROW(parseDetailedTemperatures(formatDetailedTemperatures(hours)), FileError);
+}
+
 TEST(HourlyYear, DetailedTemperaturesHoldAtMost370DaysAndNoLoneMidnightAtTheEnd) {
     const auto daysOfTwoHours = [](int days, bool midnightAfter) {
         std::vector<DetailedTemperatures::Hour> hours;

@@ -543,6 +543,15 @@ TEST(Registry, AStringEndsAtItsFirstNul) {
     EXPECT_EQ(RegReadString("NulTest"), "");
 }
 
+/// Without its options file the backup area gets one that holds the days to keep alone, one day.
+TEST(Backups, AMissingOptionsFileIsMadeWithTheDaysToKeepAlone) {
+    const QString area = freshFolder();
+    ProgramBackup_Class backups(area);
+    backups.StartProgram();
+    EXPECT_EQ(readLines(area + "/BackUp.ini"), QStringList{"\"<NumberOfDaysToStore>1</>\""});
+    EXPECT_EQ(backups.options(), BackupOptions{});
+}
+
 TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {
     const QString area = freshFolder();
     ProgramBackup_Class backups(area);

@@ -77,7 +77,12 @@ QString ProgramBackup_Class::markerPath() const { return resolvePath(area_, "QH5
 
 void ProgramBackup_Class::readOptions() {
     const QString path = resolvePath(area_, optionsName);
-    if (!fileExists(path)) return Option_Set({});
+    if (!fileExists(path)) {
+        // A new file holds the days to keep alone; the other options keep their defaults until set.
+        options_ = {};
+        writeLines(path, {optionLine("NumberOfDaysToStore", QString::number(options_.NumberOfDays))});
+        return;
+    }
     const QStringList lines = readLines(path);
     readOption(lines, "NumberOfDaysToStore", options_.NumberOfDays);
     readOption(lines, "DeleteWhenStart", options_.DeleteWhenStart);

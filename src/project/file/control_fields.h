@@ -148,13 +148,17 @@ void ductLossFields(Filer& file, Filed<Filer, HeatRecoverySettings> recovery) {
     }
 }
 
-/// Bv_SpecialInairI, and Bv_SpecialInairV but for its last element.
+/// Bv_SpecialInairI, and Bv_SpecialInairV but for its last element. The working day's supply-air temperature
+/// control is on only at a stored 1 (`onlyAtOne`); the weekend's at any positive number.
 template <class Filer>
-void specialAirFields(Filer& file, Filed<Filer, ClimateControl> control) {
+void specialAirFields(Filer& file, Filed<Filer, ClimateControl> control, bool onlyAtOne = false) {
     auto& intake = control.supplyAir.intake;
     auto& flows = control.flows;
     fileFlags(file, intake.inUse, flows.byOutdoorTemp.inUse, flows.byIndoorTemp.inUse);
-    fileStrictFlag(file, control.supplyAir.temperatureControl);
+    if (onlyAtOne)
+        fileFlagsOnAtOne(file, control.supplyAir.temperatureControl);
+    else
+        fileStrictFlag(file, control.supplyAir.temperatureControl);
     file(intake.outdoorLow, intake.outdoorHigh, intake.intakeAtLow, intake.intakeAtHigh);
     for (auto* flow : {&flows.byOutdoorTemp, &flows.byIndoorTemp}) {
         file(flow->tempAtMinFlow, flow->tempAtFullFlow);

@@ -109,7 +109,10 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         const int version = project.Pl_FileVersion;
         tellNotices(version < secondLayoutVersion);
         if (version < firstModernVersion) messages_.informAndGoOn(oldFileNotice(path, version));
-        if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
+        if (version >= firstFutureVersion) {  // Written by a newer program: told with a sound too
+            messages_.beep();
+            messages_.warn(Strings(1459));
+        }
         if (version >= 200401) checkLeakage(project.building.leakage, messages_);
         if (const QStringList kept = keepRuleEntriesWithinRanges(project); !kept.isEmpty())
             messages_.warn(

@@ -87,6 +87,8 @@ Project projectOfFirstLayout(BinaryReader& file, const QString& shownPath, const
     try {
         ReadProject1996(file, project, file.version(), notices);
         completeSiteRuleData(project, file.version());
+        // What no file holds is derived as for the later layouts, so that a project is the same whichever
+        // layout it came from; forced night cooling is off under water-borne cooling, as a run has it anyway.
         deriveUnstoredInputs(project, catalogue);
     } catch (const Error& error) {
         // What the reader told before it stopped is told too, ahead of the failure.

@@ -22,6 +22,7 @@ public:
         : file_(file), project_(project), marks_(marks), options_(options) {}
 
     void upToFloorArea() {
+        // The path that the file was saved to serves only its decimal sign: the project is named by its file.
         file_(marks_.lead);
         envelopeFields(file_, building_);
         file_(workday_.setPoints.Lv_MinTillatenTemp, workday_.setPoints.Lv_MaxTillatenTemp);
@@ -130,6 +131,8 @@ private:
         fileFlags(file_, control.cooling.Bl_ACnight);
     }
 
+    /// A schedule's entry mark other than its 99 means that what follows is out of step: the reading stops,
+    /// where reading on past it would fill the schedules with the wrong values.
     void schedules(DayType dayType) {
         fileBlock(file_, project_.schedules, dayType, project_.loads.Ll_Max_rumstyper());
     }
@@ -242,7 +245,7 @@ private:
         versionRepeat();
         fileBlock(file_, project_.collectorHorizon);
         versionRepeat();
-        specialAirFields(file_, workday_);
+        specialAirFields(file_, workday_, true);
         file_(project_.site.temperatureCorrection);
         weekendBlock();
 

@@ -30,6 +30,7 @@ void siteNumberFields(Filer& file, Filed<Filer, ProjectSite> site, QString* stor
     if constexpr (Filer::reading) {
         if (storedText && hasTexts) *storedText = text;
         const double siteNr = hasTexts && number >= seeText ? TextToValue(text) : number;
+        // No site has a number beyond a whole number's range: such a text is a damaged file, which fails.
         if (std::abs(siteNr) > std::numeric_limits<std::int32_t>::max()) file.fail("impossible site number");
         site.climate.Kl_SiteNr = roundToInt(siteNr);
     }

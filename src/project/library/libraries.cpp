@@ -20,8 +20,10 @@ QString inAnotherLanguage(const QString& folder, const QString& name) {
     return found.isEmpty() ? QString() : resolvePath(folder, found);
 }
 
+const QString materialFileName = "Material II [selected language].QHI";
+
 Adress withMaterialFileName(Adress folders) {
-    folders(FileKind::Material).FileName = "Material II [selected language].QHI";
+    folders(FileKind::Material).FileName = materialFileName;
     return folders;
 }
 
@@ -89,10 +91,11 @@ void loadLists(Loader& loader, Libraries& libraries, Messages& messages) {
 
 /// There is no file until the user has edited the built-in list, so a missing one is no matter for a
 /// question.
-void loadMaterials(Loader& loader, const Adress& folders, Material& materials, Messages& messages) {
+void loadMaterials(Loader& loader, Adress& folders, Material& materials, Messages& messages) {
     materials = builtInMaterials();
-    const QString file = withMaterialFileName(folders).pathToRead(FileKind::Material);
-    if (folders(FileKind::Material).FileName.isEmpty() || !fileExists(file)) return;
+    folders(FileKind::Material).FileName = materialFileName;
+    const QString file = folders.pathToRead(FileKind::Material);
+    if (!fileExists(file)) return;
     loader.load(file, Strings(1436), [&](const QString& path) {  // Reading the material library
         const QStringList lines = readLines(path);
         materials = parseMaterials(lines, materials);
@@ -165,16 +168,25 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
 }
 
 Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialogue& dialogue) {
-    const Adress standard;
-    for (FileKind kind : {FileKind::Window, FileKind::People, FileKind::Authority, FileKind::HeatPlant})
-        if (kind == FileKind::Authority || folders(kind).FileName.isEmpty())
-            folders(kind).FileName = standard(kind).FileName;
+    const std::pair<FileKind, const char*> named[] = {
+        {FileKind::Window, "Window [selected language].QHI"},
+        {FileKind::People, "People [selected language].QHI"},
+        {FileKind::Authority, "Authority [selected language].QHI"},
+        {FileKind::HeatPlant, "Data [Selected language].QH5HPData"},
+    };
+    for (const auto& [kind, name] : named)
+        if (kind == FileKind::Authority || folders(kind).FileName.isEmpty()) folders(kind).FileName = name;
 
     Libraries libraries;
     Loader loader(folders, messages, dialogue);
     loadLists(loader, libraries, messages);
-    loadMaterials(loader, folders, libraries.MaterialLibrary, messages);
-    loadStandardMaterials(loader, folders, messages, libraries.StandardMaterials);
+    // A material entry without a name reads neither the user's materials nor the standard ones.
+    if (!folders(FileKind::Material).FileName.isEmpty()) {
+        loadMaterials(loader, folders, libraries.MaterialLibrary, messages);
+        loadStandardMaterials(loader, folders, messages, libraries.StandardMaterials);
+    } else {
+        libraries.MaterialLibrary = builtInMaterials();
+    }
     // The energy catalogue, in the same words in every language
     loader.load(FileKind::HeatPlant, "Primärenergidata", "Läser data om primärenergi",
                 [&](const QString& path) {

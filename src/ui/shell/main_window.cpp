@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -35,8 +36,49 @@ QString siteText(const ProjectSite& site) {
 
 }  // namespace
 
+void fillMissingMenuTexts() {
+    const std::pair<int, const char*> builtIn[] = {
+        {5258, "Ny bostad"},
+        {5259, "Nytt kontor"},
+        {5260, "Ny skola"},
+        {5261, "QH5 grafik (*.qh5_graph)|*.qh5_graph|Alla filer (*.*)|*.*"},
+        {5222, "Kontor"},
+        {5223, "Bostad"},
+        {5224, "Skola"},
+        {5225, "... hämta samkörnings-layout"},
+        {5226, "... spara samkörnings-layout"},
+        {5227, "Kommandotolk"},
+        {5228, "Ändra i resultat"},
+        {5229, "Projekt"},
+        {5230, "Användare"},
+        {5231, "Priser"},
+        {5232, "Scenario mode"},
+        {5233, "Detaljer"},
+        {5234, "Skapa/Ändra klimat"},
+        {5235, "Lagring av solinstrålning"},
+        {5236, "Genomsnittlig värmegenomgångskoeff"},
+        {5237, "Värmeproduktion"},
+        {5238, "Varaktighetskurvor"},
+        {5239, "Inomhustemperaturer i självdragshus"},
+        {5240, "Stapeldiagram Energi"},
+        {5241, "Stapeldiagram Effekt"},
+        {5242, "Värmegenerering"},
+        {5243, "Visa Snabbvalsknappar"},
+        {5244, "Specifik energianvändning"},
+        {5245, "Parametriska studier"},
+        {5246, "Byggnaden"},
+        {5247, "Uppvärmningsenheter"},
+        {5248, "Begrepp"},
+        {5249, "Energi"},
+        {5250, "Värme"},
+        {5251, "Byggnadens energi-användning"},
+    };
+    for (const auto& [number, text] : builtIn) fillMissingText(number, QString::fromUtf8(text));
+}
+
 MainWindow::MainWindow(ProgramWorkspace& workspace)
     : workspace_(workspace), toolPanel_(nullptr), notice_(nullptr), site_(nullptr), results_(nullptr) {
+    fillMissingMenuTexts();
     int step = 1;
     try {
         auto* panel = new QFrame;

@@ -18,6 +18,9 @@ struct MainWindowLoadError : std::runtime_error {
     int step;
 };
 
+/// Gives the menus' and the new buildings' texts their Swedish words where the language file has none.
+void fillMissingMenuTexts();
+
 /// The menu bar above the results. Closing it asks about unsaved changes and stores the settings.
 class MainWindow : public QMainWindow {
 public:

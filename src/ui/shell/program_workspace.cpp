@@ -1,6 +1,5 @@
 #include "ui/shell/program_workspace.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -326,15 +325,12 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
         settings_.folders.remember(FileKind::Project, QFileInfo(found).absoluteFilePath());
     }
     if (!document_.OpenProject(path, options)) return false;
-    // A file of a newer program is told with a sound too.
-    if (constexpr int firstFutureVersion = 220001; project().Pl_FileVersion >= firstFutureVersion)
-        QApplication::beep();
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     start_ = {};  // a project read from its file is told by its own stamp
     // The same words in every language, as the other notes that name where a run began.
-    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept));
+    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept), true);
     if (onFileOpened) onFileOpened(description);
     return true;
 }
@@ -373,7 +369,8 @@ bool ProgramWorkspace::restoreLatestBackup() {
     return false;
 }
 
-void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept) {
+void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept,
+                                          bool climateStays) {
     const BusyCursor busy;
     Project opened = project();
     // What is no part of a project's file stays as it was through the change.
@@ -386,7 +383,9 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     ownBackups_ = 0;
     if (backup) backUp(*backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
-    climateLoaded_ = loadAndUseClimate(project().site.climate);
+    // An opened project of the site in use calculates with the climate as it is loaded.
+    if (!climateStays || !climateLoaded_ || climate_.identity != project().site.climate)
+        climateLoaded_ = loadAndUseClimate(project().site.climate);
     calculateAndShow(Change::Replaced);
 }
 

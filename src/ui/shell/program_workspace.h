@@ -153,7 +153,9 @@ private:
     bool loadAndUseClimate(const ClimateIdentity& identity);
     /// Makes the project in the document the open one, with what no file holds as `kept`, and backs it up
     /// under the note `backup` where there is one.
-    void activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept);
+    /// `climateStays`: the climate in use stays when it is the project's, as it does after opening a file.
+    void activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept,
+                            bool climateStays = false);
     void calculateYear(bool newProject);
     /// The cooling factor that the next run keeps as the one of the run before it.
     float keptKeyFigure(const Run& former) const;

@@ -1,7 +1,5 @@
 #include "ui/shell/project_commands.h"
 
-#include <QDir>
-
 #include "project/defaults/typical_buildings.h"
 #include "project/file/project_document.h"
 #include "project/project_start.h"
@@ -54,10 +52,8 @@ bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const Re
     return !path.isEmpty() && workspace.open(path, options, action);
 }
 
-bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path,
+bool openProject(QWidget* /*parent*/, ProgramWorkspace& workspace, const QString& path,
                  const ReadOptions& options, const QString& action) {
-    if (!workspace.AskSaveChanges()) return false;
-    if (fileExists(path)) return workspace.open(path, options, action);
-    Prompts(parent).warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
-    return false;
+    // A path that is not there is told by the reading, as any file that cannot be read.
+    return workspace.AskSaveChanges() && workspace.open(path, options, action);
 }

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
+#include "project/library/material_library.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
@@ -138,6 +139,29 @@ TEST_F(LibrariesTest, NamesOrNumbersGivenTwiceAreToldWithTheirLines) {
     EXPECT_EQ(messages.told, QStringList({Strings(13044).arg(windows, "3", "Fönster", "1"),
                                           Strings(13044).arg(shown, "7", lines[4].section('\t', 1, 1), "5"),
                                           Strings(13045).arg(shown, "6", "1", "5")}));
+}
+
+TEST_F(LibrariesTest, SetTheirNamesIntoTheFolderTableAndWithoutAMaterialNameReadNoMaterials) {
+    folders(FileKind::Authority).FileName = "Mine.QHI";
+    load();
+    EXPECT_EQ(folders(FileKind::Window).FileName, "Window [Selected language].QHI") << "a name stays";
+    EXPECT_EQ(folders(FileKind::Authority).FileName, "Authority [selected language].QHI");
+    EXPECT_EQ(folders(FileKind::Material).FileName, "Material II [selected language].QHI");
+    folders(FileKind::Window).FileName.clear();
+    folders(FileKind::People).FileName.clear();
+    load();
+    EXPECT_EQ(folders(FileKind::Window).FileName, "Window [selected language].QHI");
+    EXPECT_EQ(folders(FileKind::People).FileName, "People [selected language].QHI");
+
+    const QString marker = userFolder() + "/qh5-2018.psd";
+    writeLines(marker, {});
+    folders(FileKind::Material).FileName.clear();
+    messages.told.clear();
+    const Libraries unnamed = load();
+    QFile::remove(marker);
+    EXPECT_EQ(messages.told, QStringList()) << "no standard materials either";
+    EXPECT_EQ(folders(FileKind::Material).FileName, "");
+    EXPECT_EQ(unnamed.MaterialLibrary.NrOfMaterial(), builtInMaterials().NrOfMaterial());
 }
 
 TEST_F(LibrariesTest, EditedMaterialsComeBack) {

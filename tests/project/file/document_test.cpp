@@ -222,6 +222,24 @@ TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     EXPECT_EQ(messages.asked.value(0), "Suspekt värde!\n" + Strings(388) + "\nVill du ändå använda dessa?");
 }
 
+TEST_F(Document, AFileOfANewerProgramIsToldWithASound) {
+    writeFile(path, LaidOutFile({.version = 220001}).bytes);
+    EXPECT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(messages.told.contains(Strings(1459)));
+    writeFile(path, LaidOutFile().bytes);
+    EXPECT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(messages.beeps, 1) << "a file of this program is opened in silence";
+}
+
+TEST_F(Document, AFileOf2004To2006ReadInStepTellsNoError) {
+    for (const int version : {200401, 200600}) {
+        writeFile(path, LaidOutFile({.version = version}).bytes);
+        EXPECT_TRUE(document.OpenProject(path)) << version;
+        EXPECT_FALSE(messages.told.join('\n').contains("Error in reasinf file")) << version;
+    }
+}
+
 TEST_F(Document, FormattedNotesTravelWithTheProjectsFolder) {
     WriteProjectFile(projectOfArea(1, "{\\rtf1 villa}"), path);
     WriteProjectFile(projectOfArea(2, "{\\rtf1 kontor}"), folder + "/Kontor.qh5");

@@ -5,7 +5,9 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "laid_out_file.h"
+#include "project/file/control_fields.h"
 #include "project/file/project_file.h"
+#include "project/hvac/schedule_set.h"
 #include "project/library/standard_units.h"
 #include "project/rules/file_link.h"
 #include "support/common/sandbox.h"
@@ -378,6 +380,35 @@ TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
     EXPECT_GE(told.count("version"), 6);
     EXPECT_EQ(told.count("reasinf"), 4) << "the weekend's two repeats around its details";
     EXPECT_EQ(told.count("set-points"), 1) << "the check word before the cooling set-points";
+}
+
+TEST(DamagedFiles, AScheduleEntryOutOfStepRefusesTheProject) {
+    const Project& project = projectWithRecords();
+    const int roomTypes = project.loads.Ll_Max_rumstyper();
+    BinaryWriter writer(201621);
+    write(writer, project.schedules, Workday, roomTypes);
+    const QByteArray bytes = withValueAt<std::int16_t>(writer.bytes(), 0, 98);  // the first entry's 99
+    ShemaGrupp schedules;
+    BinaryReader reader(bytes, 201621);
+    EXPECT_THROW(read(reader, schedules, Workday, roomTypes), FileError);
+    int wrongMarks = 0;  // a template's schedules read on past it
+    BinaryReader template_(bytes, 201621);
+    read(template_, schedules, Workday, roomTypes, &wrongMarks);
+    EXPECT_EQ(wrongMarks, 1);
+}
+
+TEST(ProjectLayout, TheWorkingDaysSupplyAirTemperatureControlIsOnOnlyAtOne) {
+    for (const std::int16_t stored : {0, 1, 2, -1}) {
+        BinaryWriter writer(201621);
+        writer(std::int16_t{0}, std::int16_t{0}, std::int16_t{0}, stored);
+        for (int value = 0; value < 12; ++value) writer(0.0F);
+        ClimateControl workday, weekend;
+        BinaryReader forWorkday(writer.bytes(), 201621), forWeekend(writer.bytes(), 201621);
+        specialAirFields(forWorkday, workday, true);
+        specialAirFields(forWeekend, weekend);
+        EXPECT_EQ(workday.supplyAir.temperatureControl, stored == 1) << stored;
+        EXPECT_EQ(weekend.supplyAir.temperatureControl, stored > 0) << stored;
+    }
 }
 
 TEST(DamagedFiles, ATruncatedFileIsRefused) {

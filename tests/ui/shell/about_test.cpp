@@ -9,9 +9,9 @@ TEST(About, NamesTrialEditionsForTheirRevision) {
         Version version;
         QString line, date;
     } cases[] = {
-        {{2016, 0, 12}, "2016 Beta:12", "2026-12-26"},
-        {{2016, 999, 4}, "2016 Alfa:4", "2026-12-26"},
-        {{2016, 5, 3}, "2016:5:3", "Datum: 2026-12-26"},
+        {{2016, 0, 12}, "2016 Beta:12", "2026-12-26"},   {{2016, 999, 4}, "2016 Alfa:4", "2026-12-26"},
+        {{2016, 5, 3}, "2016:5:3", "Datum: 2026-12-26"}, {{2018, 0, 7}, "2016 Beta:7", "2026-12-26"},
+        {{2018, 2, 7}, "2018:2:7", "Datum: 2026-12-26"},
     };
     for (const auto& [version, line, date] : cases) {
         EXPECT_EQ(versionLine(version), line);

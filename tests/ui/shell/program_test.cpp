@@ -145,6 +145,19 @@ TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
     EXPECT_FALSE(start());
 }
 
+/// The start menu's tick not to show it again holds from the next start on, also when the program is ended
+/// from the menu itself.
+TEST_F(RunningProgram, TheTickNotToShowTheStartMenuHoldsWhenTheProgramEndsThere) {
+    user.inDialog([](QDialog& menu) {
+        click(menu, "skip");
+        click(menu, "exit");
+    });
+    EXPECT_FALSE(start());
+    ASSERT_TRUE(start());  // no menu to answer
+    EXPECT_EQ(workspace().settings().WorkingMode, 1);
+    EXPECT_EQ(workspace().projectPath(), "");
+}
+
 TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     startWith("new1");
     setFloorArea(777);
@@ -569,6 +582,28 @@ TEST(About, TheOldWindowNamesOnlyItsVersionAndItsNews) {
     EXPECT_TRUE(old.findChildren<QCheckBox*>().isEmpty());
 }
 
+TEST(About, ItsStartChoiceIsTickedWhileTheStartMenuAsksForAProject) {
+    // "Välj projekt vid start": ticked, the start menu is shown (0); unticked, the start goes on without it.
+    // The first of its two boxes, as the window shows it.
+    const auto startChoice = [](AboutDialog& about) -> QCheckBox& {
+        about.refresh();
+        return *about.findChildren<QCheckBox*>().value(0);
+    };
+    for (const auto& [stored, ticked] : {std::pair{0, true}, {1, false}, {2, false}}) {
+        ProgramSettings settings;
+        settings.WorkingMode = stored;
+        AboutDialog about(settings, nullptr);
+        EXPECT_EQ(startChoice(about).isChecked(), ticked) << stored;
+    }
+    ProgramSettings settings;
+    settings.WorkingMode = 2;
+    AboutDialog about(settings, nullptr);
+    startChoice(about).click();
+    EXPECT_EQ(settings.WorkingMode, 0);
+    startChoice(about).click();
+    EXPECT_EQ(settings.WorkingMode, 1);
+}
+
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     startWith("new1");
     setFloorArea(701);
@@ -607,6 +642,48 @@ TEST_F(RunningProgram, TheSummaryOfTheResultsWaitsForACalculatedYear) {
     setFloorArea(0);
     ASSERT_FALSE(workspace().run());
     EXPECT_FALSE(entry(18033).isEnabled());
+}
+
+// What shows or writes a run's results waits for a calculated year, as the summary does.
+TEST_F(RunningProgram, WhatShowsTheResultsWaitsForACalculatedYear) {
+    startWith("new1");
+    // Energy distribution, yearly balance, solar gain, highest heating powers, duration of power, curves
+    const int showing[] = {3544, 18062, 1014, 18066, 18073, 42};
+    for (const int number : showing) EXPECT_TRUE(entry(number).isEnabled()) << number;
+    user.acknowledges();
+    setFloorArea(0);
+    ASSERT_FALSE(workspace().run());
+    for (const int number : showing) EXPECT_FALSE(entry(number).isEnabled()) << number;
+}
+
+TEST_F(RunningProgram, OpeningAProjectThatIsNotThereIsToldByTheReadingAndKeepsTheOneOpen) {
+    startWith("new1");
+    const Project before = project();
+    user.acknowledges();
+    EXPECT_FALSE(openProject(&program->window(), workspace(), freshFolder() + "/Borta.qh5"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::StartsWith("Hittar inte filen"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Borta.qh5"));
+    EXPECT_TRUE(project() == before);
+}
+
+TEST_F(RunningProgram, ExitAsksWhenTheSettingsCannotBeStored) {
+    startWith("new1");
+    const QString file = workspace().settings().folders.pathToWrite(FileKind::Ini);
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file + "/taken"));  // a folder where the settings file goes
+    QStringList asked;
+    const auto answer = [&](const QString& caption) {
+        return [&asked, caption](QDialog& dialog) {
+            asked << dynamic_cast<const QMessageBox&>(dialog).text();
+            click(dialog, caption);
+        };
+    };
+    user.acknowledges().inDialog(answer("Nej"));  // why the file cannot be written; exit all the same?
+    EXPECT_FALSE(program->window().close());
+    EXPECT_EQ(asked, QStringList(Strings(18014)));
+    user.acknowledges().inDialog(answer("Ja"));
+    EXPECT_TRUE(program->window().close());
+    QDir(file).removeRecursively();
 }
 
 TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
@@ -785,6 +862,26 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
                                            "/Sveby15/Lund*.csv"));
 }
 
+TEST_F(RunningProgram, AProjectOfTheSiteInUseIsOpenedWithTheClimateAsItIsLoaded) {
+    startWith("new1");
+    const QString copy = userFolder() + "/Climate/Sveby16/Kiruna.csv";
+    makeFolder(folderPart(copy));
+    ASSERT_TRUE(QFile::copy(shippedClimateFolder() + "/Sveby16/Kiruna.csv", copy));
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+    workspace().commit(moved, "Site");
+    const auto climateNow = [&] {
+        return std::pair{workspace().climate().Name, workspace().climate().Kl_ClassHoursHeavy};
+    };
+    const auto loaded = climateNow();
+    const QString path = saveAs("Kiruna.qh5");
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QFile::copy(shippedClimateFolder() + "/Sveby16/Lund.csv", copy));  // changed on disk
+    ASSERT_TRUE(openProject(&program->window(), workspace(), path));
+    EXPECT_EQ(climateNow(), loaded);
+    EXPECT_EQ(user.messages, QStringList());
+}
+
 /// A Sveby site's file is pointed out in the missing-file window, and the climate folder above it is kept.
 TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
     startWith("new1");
@@ -848,14 +945,47 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 2};  // Göteborg's older file, which has no statistics beside it
     workspace().commit(moved, "Site");
+    // The line above an entry of the site's statistics, shown with the entries it sets apart.
+    const auto lineAbove = [&](int text) {
+        const auto* menu = qobject_cast<const QMenu*>(entry(text).associatedObjects().value(0));
+        const QList<QAction*> entries = menu->actions();
+        const QAction* line = entries.value(entries.indexOf(&entry(text)) - 1);
+        return line->isSeparator() && line->isVisible();
+    };
     ASSERT_FALSE(workspace().climate().Kl_HumFileRead);
     EXPECT_FALSE(entry(18052).isVisible());
     EXPECT_FALSE(entry(18049).isVisible());
+    EXPECT_FALSE(lineAbove(18049));
+    EXPECT_FALSE(lineAbove(18050));
     moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
     workspace().commit(moved, "Site");
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
     EXPECT_TRUE(entry(18052).isVisible());  // About humidity
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
+    EXPECT_TRUE(lineAbove(18049));
+    EXPECT_TRUE(lineAbove(18050));
+}
+
+TEST(MainMenu, ItsWordsAreSpeltRight) {
+    const std::pair<int, const char*> spelt[] = {
+        {5232, "Scenario mode"},
+        {5234, "Skapa/Ändra klimat"},
+        {5238, "Varaktighetskurvor"},
+        {18051, "Det finns för denna ort detaljerad information om fördelningen över året"},
+        {18092, "Not implemented yet"},
+    };
+    for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
+}
+
+TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
+    const QString folder = freshFolder();
+    writeFile(folder + "/Halv.cod", "5223\tWohnung\r\n");
+    SetLanguage("Halv", folder);
+    fillMissingMenuTexts();
+    EXPECT_EQ(Strings(5222), "Kontor");       // the office of the new projects
+    EXPECT_EQ(Strings(5259), "Nytt kontor");  // the new typical office's name
+    EXPECT_EQ(Strings(5223), "Wohnung") << "the file's own text stays";
+    useSwedish();
 }
 
 TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidIt) {

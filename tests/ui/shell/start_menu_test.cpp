@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -38,6 +39,14 @@ TEST(StartMenu, StandsInOneColumnAndLightsTheChoiceUnderThePointer) {
         for (QPushButton* choice : menu.choices()) shown << backgroundOf(choice);
         return shown;
     };
+    // The menu opens with its focus on the office, and nothing lit before the pointer or a key moves.
+    menu.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), menu.choices()[2]);
+    EXPECT_EQ(colours(), QList<QColor>({red, blue, blue, blue, blue, blue, blue}));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(menu.choices()[2], &tab);
+    EXPECT_EQ(colours(), QList<QColor>({red, blue, blue, white, blue, blue, blue}));
     pointAt(menu.choices()[1]);  // the last saved
     EXPECT_EQ(colours(), QList<QColor>({red, white, blue, blue, blue, blue, blue}));
     pointAt(menu.choices()[0]);

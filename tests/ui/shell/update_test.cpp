@@ -98,6 +98,13 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     user.messages.clear();
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "saknas.exe"));
     EXPECT_EQ(user.messages, QStringList()) << "an installer that does not come is not told of";
+    // From the start menu, whose button has no window to try again from, it is told of.
+    user.acknowledges();
+    EXPECT_FALSE(
+        installUpdate(nullptr, workspace(), "saknas.exe", runningVersion.year, MissingInstaller::Told));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kan inte få kontakt med internet!"));
+    user.messages.clear();
 
     // An older installer that cannot be removed stops the update before anything is fetched.
     QFile::remove(local);

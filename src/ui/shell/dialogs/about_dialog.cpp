@@ -15,8 +15,9 @@ constexpr int betaEdition = 0, alphaEdition = 999;
 }  // namespace
 
 QString versionLine(const Version& version) {
-    if (version.edition == betaEdition) return QString("%1 Beta:%2").arg(version.year).arg(version.revision);
-    if (version.edition == alphaEdition) return QString("%1 Alfa:%2").arg(version.year).arg(version.revision);
+    // A trial edition is named by the year of the program it tries out, whatever its file says.
+    if (version.edition == betaEdition) return QString("2016 Beta:%1").arg(version.revision);
+    if (version.edition == alphaEdition) return QString("2016 Alfa:%1").arg(version.revision);
     return QString("%1:%2:%3").arg(version.year).arg(version.edition).arg(version.revision);
 }
 

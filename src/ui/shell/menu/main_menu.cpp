@@ -326,12 +326,15 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(5235, editSolarLoad);                        // Storage of solar gain
     details.add(73, showUserClimate);                        // Own climate
     details.add(18048, editLatentCooling);                   // Latent cooling
-    site.separator();
+    // The lines around the humidity stand only with the entries below them.
+    const Condition aboutMonths = [this] { return showAll_() && monthly_(); };
+    site.separator().visibleIf(humid_);
     site.add(18049, showHumidityStudy)
         .visibleIf(humid_);  // Humidity, offered where the site has its statistics
+    site.separator().visibleIf([this, aboutMonths] { return aboutMonths() || humid_(); });
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
-        .visibleIf([this] { return showAll_() && monthly_(); });
+        .visibleIf(aboutMonths);
     site.add(18052, [this] { Prompts(&window_).inform(Strings(18053)); })
         .visibleIf(humid_);  // About humidity
 }

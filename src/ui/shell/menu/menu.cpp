@@ -103,7 +103,7 @@ Entry Menu::toggle(int text, const Bound<bool>& flag, const Action& changed) {
     return add(text, flip).checkedIf(flag.get);
 }
 
-void Menu::separator() { menu_->addSeparator(); }
+Entry Menu::separator() { return {*state_, menu_->addSeparator()}; }
 
 Menu Menu::submenu(int text) { return {*state_, menu_->addMenu(QString()), text}; }
 

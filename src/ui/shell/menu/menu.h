@@ -55,7 +55,8 @@ public:
     Entry add(const LiveText& caption, const QString& name, Action action);
     /// An entry that shows and switches a flag; `changed` runs after the switch.
     Entry toggle(int text, const Bound<bool>& flag, const Action& changed);
-    void separator();
+    /// A line between entries; it may be shown only with the entries it sets apart.
+    Entry separator();
 
     /// It is disabled while all its entries are.
     Menu submenu(int text);

@@ -124,13 +124,17 @@ bool Program::setUp(bool reset) {
         status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
         QCoreApplication::processEvents();
     };
+    status.showMessage("QH5\n\n" + Strings(2383), Qt::AlignCenter);  // START AV QH5, until the first step
     status.show();
-    progress(Strings(26861));                      // QH5 is starting
+    progress(Strings(2384));                       // QH5 is starting
     progress(Strings(26900));                      // Checking the number format
     Prompts aboutNumbers(&status, Strings(1419));  // Number format: its question stands over the status
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
     StartStep = 10;
     status.setPixmap(startStatusFace());
+    // Whatever is opened pushes the backups down, so an interrupted project is looked for first.
+    StartStep = 30;
+    interrupted_ = wasInterrupted(&status);
     progress(Strings(26901));  // Preparing the calculation
     progress(Strings(26902));  // Reading the reference data
     const auto locate = [&status, &start](const MissingFile& file) {
@@ -150,22 +154,20 @@ bool Program::setUp(bool reset) {
     return true;
 }
 
-bool Program::wasInterrupted() {
+bool Program::wasInterrupted(QWidget* status) {
     // The marker of a copy that is still running tells of no crash.
     if (!firstCopy_.tryLock()) return false;
     try {
         backups_.StartProgram();
     } catch (const Error& error) {
-        Prompts().warn(Strings(10114).arg(error.message()));  // Something went wrong at the start: %1
+        Prompts(status).warn(Strings(10114).arg(error.message()));  // Something went wrong at the start: %1
     }
     return backups_.CrashDetect() && !backupsNewestFirst(backups_.BackupFileArea()).isEmpty();
 }
 
 bool Program::chooseProject(const QString& path) {
-    // Whatever is opened pushes the backups down, so an interrupted project is always offered first.
-    StartStep = 30;
-    const bool interrupted = wasInterrupted();
     StartStep = 50;
+    const bool interrupted = interrupted_;
     if (!path.isEmpty() && !fileExists(path)) {
         // Every character with its code, so that a stray blank or quote in the command shows.
         QString listing;

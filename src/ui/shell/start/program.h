@@ -49,7 +49,8 @@ public:
 
 private:
     bool setUp(bool reset);
-    bool wasInterrupted();
+    /// Whether the program was interrupted last time and left backups; what goes wrong is told over `status`.
+    bool wasInterrupted(QWidget* status);
     bool chooseProject(const QString& path);
     bool runStartMenu(bool interrupted);
 
@@ -60,6 +61,7 @@ private:
     /// The project named on the command line could not be read, and the program ends once the main window
     /// stands.
     bool endsUnread_ = false;
+    bool interrupted_ = false;  ///< the last run was interrupted and left backups
     ProgramBackup_Class backups_;
     QLockFile firstCopy_;  ///< held by the copy of QH5 that the marker belongs to
     std::unique_ptr<ProgramWorkspace> workspace_;

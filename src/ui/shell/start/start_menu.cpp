@@ -109,8 +109,10 @@ void StartMenu::highlight(const QPushButton* lit) {
 }
 
 bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
-    // The light stays on the last choice that the pointer or the keyboard came to.
-    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
+    // The light stays on the last choice that the pointer or the keyboard came to. The focus that the menu
+    // opens with lights nothing: no choice is lit before the pointer or a key moves.
+    if (event->type() == QEvent::KeyPress) keyed_ = true;
+    if (event->type() == QEvent::Enter || (event->type() == QEvent::FocusIn && keyed_))
         if (auto* choice = qobject_cast<QPushButton*>(watched); choice && choices_.contains(choice))
             highlight(choice->objectName() == "reset" ? nullptr : choice);
     return QDialog::eventFilter(watched, event);

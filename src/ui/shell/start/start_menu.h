@@ -59,5 +59,6 @@ private:
     QVBoxLayout* column_;
     QList<QPushButton*> choices_;
     QColor choiceColour_;
+    bool keyed_ = false;  ///< a key has moved among the choices
     Outcome outcome_ = Outcome::Exit;
 };
