@@ -29,8 +29,7 @@ void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
     for (const int number : builtInSites) {
         const BuiltInSite& site = builtInSite(number);
         const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
-        // An older file is told by its size.
-        if (path.isEmpty() || !hasOldFormat(path)) continue;
+        if (path.isEmpty()) continue;
         list.sites << SiteEntry{number,
                                 site.FileName,
                                 site.FileIdText(),

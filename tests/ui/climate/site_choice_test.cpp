@@ -130,8 +130,6 @@ TEST(SiteChoice, TheSiteWindowsSayThatTheShippedYearsAreNotTheOfficialFiles) {
 TEST(SiteChoice, ABuiltInSiteWhoseFileIsMissingIsNotListed) {
     const QString own = freshFolder();
     writeFile(own + "/100 Egen.clm", readFile(shippedClimateFolder() + "/37405 Göteborg.clm"));
-    QDir(own).mkdir("klm");
-    writeFile(own + "/klm/malmo.klm", "not of the older size");
     const SiteList list = FillSiteList({own});
     ASSERT_EQ(list.sites.size(), 1);
     EXPECT_EQ(list.sites[0].SiteNr, 100);
