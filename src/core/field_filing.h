@@ -36,7 +36,7 @@ public:
     void operator()(const QString& label, const T& value) {
         if constexpr (std::is_same_v<T, bool>)
             put(label, value ? "True" : "False");
-        else if constexpr (std::is_floating_point_v<T>)
+        else if constexpr (std::is_floating_point_v<T>)  // no "nan" or "inf" that no reader takes back
             put(label, QString::number(std::isfinite(value) ? value : 0, 'G', sizeof(T) == 4 ? 7 : 15));
         else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
             put(label, QString::number(static_cast<long long>(value)));

@@ -53,6 +53,8 @@ void takeTaggedLines(QStringView text, Take take) {
 
 }  // namespace
 
+// A text of any length: the codes carry no length, so long notes and descriptions are kept whole and read
+// back.
 void WriteCodedString(BinaryWriter& file, const QString& text) {
     for (const char character : toAnsi(text)) file(EncodeStringChar(character));
     file(std::int16_t{0});

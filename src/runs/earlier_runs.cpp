@@ -37,6 +37,7 @@ QStringList earlierRuns(const QString& folder) {
     QStringList names;
     for (const QString& name : listFiles(folder, "*.qhb"))
         if (name.endsWith(".qhb", Qt::CaseSensitive)) names << name;
+    // Newest first, so that the run just before stands at the top of a long list and is the first choice.
     std::ranges::sort(
         names, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
     return names;

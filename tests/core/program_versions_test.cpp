@@ -51,6 +51,17 @@ TEST_F(ProgramVersions, AVersionIsFoundByItsSettingsKeyAlone) {
     EXPECT_FALSE(versions.CheckIfOneVesionExist(2010));
 }
 
+TEST_F(ProgramVersions, AValueIsReadWholeAndAListOfTextsWithEveryText) {
+    programKey("QH5_2012").setValue("Folder", "C:\\QH5 2012");
+    programKey("QH5_2012").setValue("Recent", QStringList{"a.qh5", "b.qh5"});
+    const QString key = "Software\\Vallmark\\QH5_2012";
+    EXPECT_EQ(versions.GetRegistryValue(RegistryRoot::CurrentUser, key, "folder", 0).toString(),
+              "C:\\QH5 2012");
+    EXPECT_EQ(versions.GetRegistryValue(RegistryRoot::CurrentUser, key, "Recent", 0).toString(),
+              QString("a.qh5") + QChar(u'\0') + "b.qh5");
+    EXPECT_EQ(versions.GetRegistryValue(RegistryRoot::CurrentUser, key, "None", 7).toInt(), 7);
+}
+
 TEST_F(ProgramVersions, DeletingAVersionLeavesTheRunningOneWhichOnlyTheMakersTreeTakes) {
     programKey("QH5_2012").setValue("FirstDate", "2012/01/01");
     programKey("QH5_2010").setValue("FirstDate", "2010/01/01");

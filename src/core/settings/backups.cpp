@@ -49,6 +49,7 @@ bool ProgramBackup_Class::StartProgram() {
 void ProgramBackup_Class::QuitSafe() const { QFile::remove(markerPath()); }
 
 void ProgramBackup_Class::Option_Set(const BackupOptions& options) {
+    // All four lines, so that a free-space minimum kept in the file is not lost when the days are set.
     writeLines(resolvePath(area_, optionsName),
                {optionLine("NumberOfDaysToStore", QString::number(options.NumberOfDays)),
                 optionLine("DeleteWhenStart", flagText(options.DeleteWhenStart)),
@@ -57,6 +58,8 @@ void ProgramBackup_Class::Option_Set(const BackupOptions& options) {
     options_ = options;
 }
 
+// Asked when a copy is made; no step before a run prepares the area, since no file of a fixed name
+// ("Latest_Backup.qh5") is written there.
 bool ProgramBackup_Class::hasRoom() const { return FreeDiskSpace(area_) > options_.MinimumFreeStorage * 1e6; }
 
 QStringList ProgramBackup_Class::BackUpList() const {
@@ -68,6 +71,7 @@ QStringList ProgramBackup_Class::BackUpList() const {
 
 void ProgramBackup_Class::DeleteSomeList(const QStringList& paths) const {
     for (const QString& path : BackUpList())
+        // A backup that stays is said to stay; a quiet failure would look like a deleted backup.
         if (QFile file(path); paths.contains(path) && !file.remove())
             throw FileError(fileFaultMessage(FileFault::Unremovable, path, file.errorString()));
     removeLeftBackupNotes(area_);
@@ -122,5 +126,7 @@ QString backupCaption(const QString& path) {
 
 QString SetAux_One(const QString& note, const QString& longText, const QString& shortText) {
     if (note.isEmpty()) return longText;
+    // The note begins with the long text of its first action, so that action is not added again by its short
+    // text.
     return note.contains(shortText) || note.contains(longText) ? note : note + ',' + shortText;
 }

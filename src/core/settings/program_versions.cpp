@@ -224,8 +224,9 @@ QVariant QH5_Enviroment::GetRegistryValue(RegistryRoot key, const QString& KeyNa
         if (value.name.compare(ValueName, Qt::CaseInsensitive) != 0) continue;
         switch (value.type) {
             case 1:
-            case 2:
-            case 7: return textOf(value.data);
+            case 2: return textOf(value.data);
+            // Every string of the list, each after a NUL but the first.
+            case 7: return value.data.toStringList().join(QChar(u'\0'));
             case 3: return value.data.toByteArray();
             case 4: return value.data.toInt();
             default: return DefaultValue;

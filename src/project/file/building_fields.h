@@ -93,8 +93,8 @@ void doorFields(Filer& file, Filed<Filer, Doors> doors) {
             fileFlags(file, doors.Bv_PortFlag.sameArea);
         else if (facade == Facade::East)
             fileFlags(file, doors.Bv_PortFlag.sameUValue);
-        else
-            file.template spare<std::int16_t>();
+        else  // a flag that no door choice uses, 1 as in a new project
+            file.template spare<std::int16_t>(1, 1);
     }
 }
 

@@ -29,7 +29,8 @@ constexpr int materialLayers = 14;  ///< layers -1 to 12
 class Dump {
 public:
     void number(double value) {
-        const QString digits = QString::number(std::abs(value), 'g', 7);
+        // In the user's number format, as the slab lines below.
+        const QString digits = QString::number(std::abs(value), 'g', 7).replace('.', decimalSign());
         file_.rawLine((value < 0 ? "-" : " ") + digits + " ");
     }
     void integer(bool value) { number(value ? -1 : 0); }
@@ -336,7 +337,9 @@ ImageEnd Get_ProgramImage_OLD(ProgramSettings& target, BinaryReader& file, int v
     integer(file);  // font number
     settings.prints.FontSize = integer(file);
     settings.prints.FontBold = truth(file), settings.prints.FontItalic = truth(file);
-    file.spare<float>(2);  // the site number: climates are chosen by file today
+    // The site, its climate's name and how it was chosen (below) are dropped: climates are chosen by file
+    // today, and a project names its own.
+    file.spare<float>(2);  // the site number
     settings.prints.Xo = single(file), settings.prints.Yo = single(file);
     settings.prints.Xs = single(file), settings.prints.Ys = single(file);
     QStringList recent;
@@ -359,7 +362,8 @@ ImageEnd Get_ProgramImage_OLD(ProgramSettings& target, BinaryReader& file, int v
         for (int pass = 0; pass < 5; ++pass)
             for (const int i : Range<0, 10>{}) diagrams.DiagOption_m2(i) = truth(file);
     if (version >= 9604) readWindow(file, settings.window, false);
-    if (version >= 9605) integer(file);  // the menu language's number
+    // The menu language's number is dropped: the language is the settings' own, named in the language list.
+    if (version >= 9605) integer(file);
     if (version >= 9801) {
         settings.OptionTap = integer(file);
         readLineColours(file, diagrams);

@@ -165,7 +165,7 @@ private:
         if (v >= 200201) {
             flags("limitCooling"), reals("Bv_MaxCoolingPower");
             for (int facade = 0; facade < 4; ++facade)
-                reals("Bv_PortArea Bv_PortUVal"), facade < 2 ? flags("Bv_PortFlag") : zeros(2);
+                reals("Bv_PortArea Bv_PortUVal"), facade < 2 ? flags("Bv_PortFlag") : words({1});
             reals("economy", 11), flags("locks", 4), text("Rad 1</br>Rad 2");
             reals("reference", 3), flags("Cool"), reals("reference", 13), flags("locks", 4), text("Referens");
             word(1), reals("airing", 6);

@@ -203,6 +203,10 @@ TEST(SettingsDump, WritesOneValueALineAndTheOptionsFiveTimes) {
     EXPECT_FALSE(dump.contains(five + options));
     EXPECT_TRUE(dump.endsWith("Svenska\r\n0\r\n 0 \r\n 0 \r\n 0 \r\n"));
 
+    // A share of the co-run is written in the user's number format, here with a decimal comma.
+    settings.coRun.Batch_andel_0 = 0.25;
+    EXPECT_TRUE(QString::fromLatin1(settingsDump(settings)).contains("\r\n 0,25 \r\n"));
+
     // The values that the settings file carries for nothing are dumped as they were read.
     settings.carried = {{"Timbas", "7"}, {"Tidskonstant", "300"}};
     EXPECT_TRUE(QString::fromLatin1(settingsDump(settings)).startsWith(" 20031 \r\n 7 \r\n 300 \r\n"));

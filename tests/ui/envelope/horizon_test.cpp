@@ -14,6 +14,7 @@
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
+#include "ui/envelope/horizon/horizon_part_dialog.h"
 
 namespace {
 
@@ -399,6 +400,7 @@ TEST(AngleHelpDialog, KeepsWhatWasTypedWhileItsHorizonDialogIsOpen) {
 // "delar. Lägg", "en förenklad", "avancerade" and "fortsätta".
 TEST(HorizonDialogs, TheirFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(621), "Horisontell");
+    EXPECT_EQ(Strings(21244), "Horisontell");  // the facade option of the detailed dialog
     EXPECT_EQ(Strings(21262), "Använd en förenklad horisont");
     EXPECT_TRUE(Strings(21252).startsWith("Här anges de horisontella vinklar som hindret"));
     EXPECT_EQ(Strings(21253), "Här anges den övre höjdvinkel som hindret för solstrålning har.");
@@ -453,4 +455,86 @@ TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     ASSERT_NE(last, words.end());
     ASSERT_NE(axis, words.end());
     EXPECT_LT(std::pair(last->page, last->top), std::pair(axis->page, axis->top));
+}
+
+// The horizon dialogs' own words are Swedish in every language: only the tabs, a new part's name and the
+// title of adding it follow the language.
+TEST(HorizonDialogs, TheirOwnWordsStandInSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    HorizonDraft draft{.protection = SolarProtection()};
+    draft.horizon.reset();
+    AngleHelpValues angleHelp;
+    const std::unique_ptr<QDialog> windows[] = {
+        std::make_unique<SimpleHorizonDialog>(draft, workspace, nullptr),
+        std::make_unique<DetailedHorizonDialog>(draft, workspace, nullptr),
+        std::make_unique<HorizonPartDialog>("Del", ShadingFactorData{}, false, angleHelp, nullptr),
+        std::make_unique<AngleHelpDialog>(nullptr, angleHelp, false)};
+    const QStringList expected[] = {{"Vinkel på horisontavskuggning", "grader", "Hjälp för Höjdvinklar",
+                                     "Skriv Ut", "Använd en detaljerad horisont", "Ok", "Avbryt"},
+                                    {"Lägg till",
+                                     "Hämta data från fil",
+                                     "Spara data på fil",
+                                     "Använd en förenklad horisont",
+                                     "Beräkna",
+                                     "Skriv ut",
+                                     "Hjälp för Höjdvinklar",
+                                     "Manuell inmatning av solfaktorer",
+                                     "Manuellt läge",
+                                     "Horisontell",
+                                     "Söder",
+                                     "Väster",
+                                     "Öster",
+                                     "Norr",
+                                     "Diffusinstrålning vintertid",
+                                     "Direktinstrålning vintertid",
+                                     "Diffusinstrålning sommartid",
+                                     "Direktinstrålning sommartid",
+                                     "Fasadriktning",
+                                     "Horisontell yta",
+                                     "Söderfasad",
+                                     "Västerfasad",
+                                     "Österfasad",
+                                     "Norrfasad",
+                                     "Lägg in värdena i qh5",
+                                     "ok",
+                                     "avbryt"},
+                                    {"Namn", "Start", "Stopp", "Riktning", "Övre vinkel", "Lägre vinkel",
+                                     "Täthet", "grader", "Hjälp för Höjdvinklar", "ok", "avbryt"},
+                                    {"Höjd på simulerad byggnad", "Höjd på skuggande föremål",
+                                     "Avstånd till skuggande föremål", "Vinkel", "Avbryt"}};
+    const QStringList helps[] = {
+        {},
+        {"Bygg upp solavskärmningen med ett eller flera olika delar. Lägg till dessa genom knapp",
+         "Klicka på den del av solstrålningshinder som skall editeras eller tas bort"},
+        {"Här anges de horisontella vinklar som hindret för solstrålning har. Start och stopp vinklar",
+         "Här anges den övre höjdvinkel som hindret för solstrålning har.",
+         "Här anges den nedre höjdvinkel som hindret för solstrålning har.",
+         "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning."},
+        {}};
+    const QString titles[] = {"Horisontavskuggning", "Horisontavskuggning", "Del", "Hjälp för Höjdvinklar"};
+    for (int n = 0; n < 4; ++n) {
+        QDialog& window = *windows[n];
+        window.show();
+        EXPECT_EQ(window.windowTitle(), titles[n]);
+        const QStringList shown = captionsIn(window);
+        for (const QString& caption : expected[n])
+            EXPECT_TRUE(shown.contains(caption)) << caption.toStdString();
+        const QString popped = helpsIn(window).join('|');
+        for (const QString& help : helps[n]) EXPECT_TRUE(popped.contains(help)) << help.toStdString();
+        window.reject();
+    }
+    // The file dialog's words, the questions and the titles of a part's change and removal
+    const std::pair<int, const char*> texts[] = {
+        {21285, "Hämta horisont"},
+        {24888, "Textfil"},
+        {21251, "Alla filer"},
+        {21284, "Förenklad"},
+        {20802, "Beräkning"},
+        {20801, "Dina ändringar är inte beräknade. Vill du beräkna?"},
+        {21257, "Ändra värden för del nr %1"},
+        {24881, "Ta bort värden för del nr %1"}};
+    for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
+    for (const int question : {21281, 21282})
+        EXPECT_TRUE(Strings(question).startsWith("De data som är inlagda i den avancerade")) << question;
 }

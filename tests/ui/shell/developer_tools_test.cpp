@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -640,6 +641,14 @@ TEST_F(TestPanel, WritesTheSettingsDumpElsewhereThanTheSettingsFile) {
     user.picksFile(folder);
     click(openPanel(), "Inställningsdump");
     EXPECT_TRUE(readFile(folder + "/QH5.INI").startsWith(" 20031 \r\n 5 \r\n"));
+    // A dump that is read-only is asked about, and No keeps it.
+    QFile::setPermissions(folder + "/QH5.INI", QFile::ReadOwner);
+    user.picksFile(folder).answers("Nej");
+    click(openPanel(), "Inställningsdump");
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].endsWith("\\QH5.INI is Readonly! do You want to change this?"))
+        << user.messages[0].toStdString();
+    user.messages.clear();
 
     const QString ini = workspace().settings().folders.DirName(FileKind::Ini);
     user.picksFile(ini).acknowledges();

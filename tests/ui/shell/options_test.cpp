@@ -219,6 +219,9 @@ TEST_F(RunningProgram, ThreeDiagramBoxesKeepTheirSwedishTips) {
         click(dialog, "language_English");
         EXPECT_EQ(control(dialog, "guideLines").toolTip(),
                   "I diagrammet visas en linje för varje internvärmeslag");
+        EXPECT_EQ(
+            control(dialog, "hatching").toolTip(),
+            "Röda (värmebehov), Blå (kylbehov) samt Rosa (flyttning mellan dag och natt) linjer i diagram");
         EXPECT_EQ(control(dialog, "hours").toolTip(),
                   "Skalan i diagrammet ändras från % till timmar (och vice versa)");
         pressCancel(dialog);

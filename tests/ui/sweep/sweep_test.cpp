@@ -198,7 +198,7 @@ const QStringList unavailable{
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named
-    "Visa reg: ändra till detta",                 // no icon of project files to change on this system
+    "Visa reg: ändra till detta ",                // no icon of project files to change on this system
     "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
     "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
     // The buttons of the comparison of measures that were never given an action.

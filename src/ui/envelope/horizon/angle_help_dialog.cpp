@@ -53,7 +53,7 @@ void AngleHelpDialog::mousePressEvent(QMouseEvent* event) {
 QString AngleHelpDialog::angleText(float share) const {
     if (!values_.shown) return Strings(21248);  // Angle
     // The angle is … degrees
-    return Strings(21247) + ' ' + formatFixed(angleFrom(share), 1) + ' ' + Strings(2147);
+    return Strings(21247) + ' ' + formatFixed(angleFrom(share), 1) + ' ' + Strings(21213);
 }
 
 float AngleHelpDialog::angleFrom(float share) const {

@@ -26,7 +26,8 @@ namespace {
 
 FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
     // Text file, under one title for loading and saving alike. The file is binary all the same.
-    return {parent, workspace.settings().folders, fileType(Strings(24888), "txt"), Strings(21285)};
+    const QString filter = Strings(24888) + " (*.txt);;" + Strings(21251) + " (*.*)";  // Textfil; Alla filer
+    return {parent, workspace.settings().folders, {filter, "txt"}, Strings(21285)};
 }
 
 /// The questions before the detailed horizon is replaced.
@@ -54,14 +55,14 @@ void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.clim
 
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent, Strings(24889)) {  // Skriv Ut
-    setCaptions(Strings(596));                                   // &Ok
+    setCaptions(Strings(21214), Strings(21239));                 // &Ok, &Avbryt
     updatesAngleHelp_ = true;
     prepareSimpleHorizon(horizon());
     const Bound<double> angle{
         [this] { return horizon().Parts.front().TopAngleHigh; },
         [this](double typed) { setSimpleHorizonAngle(horizon(), static_cast<float>(typed)); }};
     form()
-        .number(Strings(21203), angle, {.unit = Strings(2147)})  // Angle of the horizon
+        .number(Strings(21203), angle, {.unit = Strings(21213)})  // Angle of the horizon
         .named("Hights")
         .help(Strings(21204));
     addButton(Strings(21205),
@@ -80,8 +81,8 @@ bool SimpleHorizonDialog::confirm() {
 }
 
 DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
-    : HorizonDialog(start, workspace, parent, Strings(38)) {  // Print
-    setCaptions(Strings(24372), Strings(24581));              // ok, avbryt
+    : HorizonDialog(start, workspace, parent, Strings(21208)) {  // Skriv ut
+    setCaptions(Strings(24372), Strings(24581));                 // ok, avbryt
     horizon().WorkingMode = HorizonMode::Detailed;
     // The diagram shows the parts as they stand; the factors stay as they are until they are calculated.
     horizon().rebuildSkyView();
@@ -94,7 +95,7 @@ DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspac
     addButton(Strings(21260), [this] { load(); })->setObjectName("Load");        // Read from file
     addButton(Strings(21261), [this] { save(); })->setObjectName("Save");        // Save to file
     addButton(Strings(21262), [this] { simplify(); })->setObjectName("Detalj");  // Use a simple horizon
-    QPushButton* simulate = addButton(Strings(11442), [this] { calculate(); });  // Calculate
+    QPushButton* simulate = addButton(Strings(21209), [this] { calculate(); });  // Beräkna
     simulate->setObjectName("Simulate");
     // Factors typed by hand are not calculated.
     bindings().showIf(simulate, [this] { return !horizon().Manual; });
@@ -128,9 +129,9 @@ void DetailedHorizonDialog::addPartList(Form form) {
     list->setMinimumWidth(330);
     form.add(list, 1).named("PointList");
 
-    QPushButton* add = bindings().button(Strings(4012), [this] { addPart(); });
-    QPushButton* change = bindings().button(Strings(4015), [this] { changePart(); });
-    QPushButton* remove = bindings().button(Strings(4014), [this] { deletePart(); });
+    QPushButton* add = bindings().button(Strings(21202), [this] { addPart(); });
+    QPushButton* change = bindings().button(Strings(21206), [this] { changePart(); });
+    QPushButton* remove = bindings().button(Strings(21207), [this] { deletePart(); });
     bindings().showIf(change, [this] { return selected_ >= 0; });
     bindings().showIf(remove, [this] { return selected_ > 0 || bothShown_; });
     // How to build the horizon; which part to click
@@ -190,10 +191,13 @@ void DetailedHorizonDialog::addDiagrams(Form page) {
                                    viewedDirection_ = picked;
                                    calculate();
                                }};
-    page.radios(
-            {}, direction,
-            {{0, Strings(621)}, {1, Strings(620)}, {2, Strings(619)}, {3, Strings(618)}, {4, Strings(617)}},
-            Qt::Horizontal)  // Horizontal, south, west, east, north
+    page.radios({}, direction,
+                {{0, Strings(21244)},
+                 {1, Strings(21245)},
+                 {2, Strings(21246)},
+                 {3, Strings(21249)},
+                 {4, Strings(21250)}},
+                Qt::Horizontal)  // Horizontal, south, west, east, north
         .named("DirSt")
         .help(Strings(21263));  // How to build the horizon
     page.add(factorDiagrams(), 2);

@@ -53,11 +53,11 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
     ShadingFactorData& edited = draft();
     const auto isFree = [isBase] { return !isBase; };
     // Every number is taken as typed; the calculation and the drawing bring each into its range.
-    const NumberOptions azimuth{.unit = Strings(2147)};
-    const NumberOptions elevation{.unit = Strings(2147)};
+    const NumberOptions azimuth{.unit = Strings(21213)};
+    const NumberOptions elevation{.unit = Strings(21213)};
     const NumberOptions opacity{};
 
-    form().text(Strings(10051), edited.Name).named("NameS").enabledIf(isFree);  // Name
+    form().text(Strings(21229), edited.Name).named("NameS").enabledIf(isFree);  // Name
     Form table = form().group();
     table.headings({Strings(21221), Strings(21222)});  // Start; stop
     table

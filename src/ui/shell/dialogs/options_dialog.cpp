@@ -107,7 +107,10 @@ void OptionsDialog::addProjectInputs(Form form) {
 }
 
 void OptionsDialog::addProgramOptions(Form form) {
-    form.check(live(18320), startMenuShown(settings()));  // Choose a project at start
+    // Choose a project at start: ticked while the start menu is shown (its code 0), the same box as in the
+    // about box. A list whose first row read "not at start" for that code would say the opposite of what the
+    // start does, and would have no row for the codes that open a view of the results.
+    form.check(live(18320), startMenuShown(settings()));
     form.check("Avancerad indata", settings().Pl_AdvancedInput).named("advanced");
     const auto secondLayout = [this] { return settings().ExcelExportVersion > 1; };
     form.check("Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
@@ -117,6 +120,8 @@ void OptionsDialog::addProgramOptions(Form form) {
     form.check("Använd version 2 av excelexport",
                {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
         .named("exportVersion");
+    // The update server and the home page are typed here and nowhere else; the start menu, the update window
+    // and the about box use them.
     form.text(live(18324), draft().addresses.updateServer)
         .help(live(18325))
         .named("server");                                // Update server
@@ -130,14 +135,19 @@ void OptionsDialog::addDiagramOptions(Form form) {
     form.check(live(2136), draft().guideLines)
         .named("guideLines")
         .control()
-        ->setToolTip(Strings(24450));                                               // Guide lines
-    form.check(live(2133), diagrams.Raster).control()->setToolTip(Strings(24451));  // Hatching
+        ->setToolTip(Strings(24450));  // Guide lines
+    form.check(live(2133), diagrams.Raster)
+        .named("hatching")
+        .control()
+        ->setToolTip(Strings(24451));  // Hatching
     form.check(live(2134), diagrams.HourScale)
         .named("hours")
         .control()
         ->setToolTip(Strings(24452));  // Scale in hours
     form.check("Rita kurvor som staplar", diagrams.Pl_CurvesAsBars).named("steps");
     form.check(live(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
+    // The box shows the option that the figures follow and keeps the stored symmetry with it; loaded from the
+    // stored symmetry alone, it would show another state than the one in force and set it at the next OK.
     DiagramSettings* both = &diagrams;
     form.check(live(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
                             [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
@@ -170,6 +180,7 @@ void OptionsDialog::addPowerAxis(Form form) {
                               }},
                 {.unit = "W/m²", .min = 1, .max = 20000})
         .named("powerTop");
+    // Below 100 %: an axis that starts at its top has nothing left to show.
     form.number("Start Av Effekt Axeln", diagrams.Pv_Enlarge, {.unit = "%", .min = 0, .max = 99});
 }
 
@@ -223,6 +234,7 @@ void OptionsDialog::addPrintingPage(Form page) {
     font.check(live(2140), printingAtOnce(prints.FontItalic));              // Italic
 
     Form margins = side[1].group("&Marginaler", 1);
+    // Within a page: a margin of more than 10 cm moves the print off the paper.
     const NumberOptions centimetres{.unit = "cm", .min = -10, .max = 10};
     margins.number(live(18346), prints.Yo, centimetres);  // From the top
     margins.number(live(18347), prints.Xo, centimetres);  // From the left
