@@ -89,6 +89,8 @@ bool hasHourlyFiles(const ClimateFolders& folders, SvebyGeneration generation) {
 QStringList specialSiteNames(const ClimateFolders& folders) {
     QStringList names;
     for (const QString& folder : folders)
+        // Less its ending, whatever its case, so that the loader finds the file again. Every climate folder
+        // counts: the user's own files stand beside the shipped ones.
         for (const QString& file :
              listFiles(resolvePath(folder, SVEBY16_GenerationPlace(SvebyGeneration::SpecialSite)), "*.csv"))
             names << file.chopped(4);

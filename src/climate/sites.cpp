@@ -38,10 +38,14 @@ int SelSiteFromLatAndLong(float latitude, float longitude) {
     return nearest;
 }
 
-float geographicFactor(int site) {
-    const int substitute = svebySite(site).NearPrimEnergyFaktorOrt;
-    return svebySite(substitute > 0 ? substitute : site).PrimEnergyFaktor;
+float geographicFactor(const SvebySite& site) {
+    if (site.PrimEnergyFaktor != noPrimEnergyFaktor) return site.PrimEnergyFaktor;
+    // Without a factor of its own or a substitute's, the site is not adjusted.
+    if (site.NearPrimEnergyFaktorOrt < 1) return 1;
+    return svebySite(site.NearPrimEnergyFaktorOrt).PrimEnergyFaktor;
 }
+
+float geographicFactor(int site) { return geographicFactor(svebySite(site)); }
 
 QString RemoveSwedSign(const QString& text) {
     const QStringView swedish = u"ÅÄÖåäö";

@@ -56,7 +56,8 @@ int findSvebySite(const QString& name);
 /// The site nearest to a point (degrees north and east), by the sum of the two differences.
 int SelSiteFromLatAndLong(float latitude, float longitude);
 
-/// The site's geographic adjustment factor, or its substitute's where it has none.
+/// The site's geographic adjustment factor; where it has none, its substitute's, and 1 without a substitute.
+float geographicFactor(const SvebySite& site);
 float geographicFactor(int site);
 
 /// A name as it appears in file names: without blanks, dots and rings, and "a (b)" as "a_b".

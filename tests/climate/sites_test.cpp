@@ -53,6 +53,21 @@ QString fileWith(const QByteArray& contents) {
     return path;
 }
 
+TEST(SvebySites, ASubstituteStandsInOnlyForAMissingFactorAndWithoutOneTheFactorIsOne) {
+    const int malmo = findSvebySite("Malmö");
+    ASSERT_EQ(svebySite(malmo).PrimEnergyFaktor, 0.8f);
+    const struct {
+        float own;
+        int substitute;
+        float factor;
+    } cases[] = {{1.1f, malmo, 1.1f}, {noPrimEnergyFaktor, malmo, 0.8f}, {noPrimEnergyFaktor, 0, 1}};
+    for (const auto& expected : cases) {
+        const SvebySite site{.PrimEnergyFaktor = expected.own,
+                             .NearPrimEnergyFaktorOrt = expected.substitute};
+        EXPECT_EQ(geographicFactor(site), expected.factor) << expected.own << " " << expected.substitute;
+    }
+}
+
 TEST(ReferenceLibraries, EachHasItsOwnColumns) {
     const auto energy = LoadEnergyFromFile(fileWith("' comment\nKiruna\t12\t\t3.5\t\nEND\n"));
     ASSERT_EQ(energy.size(), 1u);

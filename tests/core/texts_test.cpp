@@ -40,6 +40,22 @@ TEST(Texts, TheFileCommandsWordsAreSpeltRightInEveryLanguage) {
     }
 }
 
+TEST(Texts, TheSiteWindowsWordsAreSpeltRightInEveryLanguage) {
+    const std::pair<int, QString> texts[] = {
+        {27605, "Välj bland orter med hänvisning till klimatfil"},
+        {27607, "Välj med hierarkisk ledning"},
+        {18213, "Sveby test klimat för år 2015"},
+        {18214, "Sveby test klimat för år 2016"},
+    };
+    for (const char* language : {swedishLanguage, englishLanguage, "eesti", "Deutsch"}) {
+        const InLanguage shown(language, ',');
+        for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << language;
+        EXPECT_TRUE(Strings(18224).contains(" Positiva värden höjer temperaturen ")) << language;
+        EXPECT_TRUE(Strings(18228).contains("\nAlt 1: Göra en fullständig uppdatering av programmet.\n"))
+            << language;
+    }
+}
+
 TEST(Texts, WithinASentenceGermanNounsKeepTheirCapital) {
     EXPECT_EQ(withinSentence("Tilluft"), "tilluft");
     {

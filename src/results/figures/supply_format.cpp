@@ -26,6 +26,13 @@ QString FstrKr(double amount, int extra) {
     return size < 1000 ? formatFixed(amount, extra) : powerOfTen(amount, extra);
 }
 
+QString Format1(double figure) { return formatFixed(figure, figure < 10 ? 1 : 0); }
+
+QString CO2FstrM2(double mass) {
+    if (mass == 0) return nothing;
+    return mass > 1000 ? Fstr(mass / 1000, 1) + " ton co²/m²" : Fstr(mass, 1) + " kg co²/m²";
+}
+
 QString SupplyFormat::withUnit(const QString& number, const QString& unit) const {
     return (number + ' ' + unit).trimmed() + (perArea ? "/m²" : "");
 }

@@ -9,6 +9,10 @@
 QString Fstr(double figure, int extra = 0);
 /// Money, in groups of three digits.
 QString FstrKr(double amount, int extra = 0);
+/// One decimal below 10, negative figures included, and none from 10 on.
+QString Format1(double figure);
+/// CO2 per m² from kg, whatever the view: large amounts in tonnes, smaller ones with a decimal.
+QString CO2FstrM2(double mass);
 
 /// Words figures for the whole building, or per m².
 struct SupplyFormat {

@@ -24,9 +24,10 @@
 
 namespace {
 
-/// `action` names the change in the backups: the list without a map has a name of its own.
+/// `action` names the change in the backups, in the same words in every language: the list without a map has
+/// a name of its own.
 void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperatureCorrection,
-            const QString& action = Strings(2927)) {  // Choice of site
+            const QString& action = "Val av ort") {
     Project project = workspace.project();
     project.site.temperatureCorrection = temperatureCorrection;
     if (std::exchange(project.site.climate, climate) != climate) SetSiteRuleData(project);
@@ -57,6 +58,7 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     // 0 opens the dialog with its map, 1 the list alone; any other mode opens nothing.
     if (settings.ClimatInputMode != 0 && settings.ClimatInputMode != 1) return;
     const ClimateFolders folders = climateFolders(settings.folders);
+    // Read once, as the window opens: a row chosen stays when a help box or another window closes.
     const SiteList list = FillSiteList(folders);
     if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
 
@@ -77,7 +79,6 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     settings.GetBBRZone = chosen->GetBBRZone;
     // Every OK with the map asks which bar the run goes into, whether or not the site changed.
     if (chosen->onMap) workspace.requestStapleChoice();
-    // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            chosen->onMap ? "Val av ort" : "Ortval");
 }

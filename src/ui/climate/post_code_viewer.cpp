@@ -33,7 +33,7 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
         lists_[k] = new QListWidget;
         lists_[k]->setObjectName(QString("list%1").arg(k));
         lists_[k]->setMinimumWidth(320);
-        Row search = left.add(Strings(27611), search_[k]);  // Search
+        Row search = left.add(search_[k]);
         Row list = left.add(lists_[k], 1);
         if (k == 1) {
             search.visibleIf([this] { return way_ == 2; });
@@ -75,12 +75,12 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
     chooseWay(0);
 }
 
-void PostCodeViewer::fill(QListWidget* list, const QStringList& items) {
+void PostCodeViewer::fill(QListWidget* list, const QStringList& items, bool chooseFirst) {
     moving_ = true;
     list->clear();
     list->addItems(items);
     moving_ = false;
-    if (!items.isEmpty()) list->setCurrentRow(0);
+    if (chooseFirst && !items.isEmpty()) list->setCurrentRow(0);
 }
 
 void PostCodeViewer::chooseWay(int way) {
@@ -103,7 +103,8 @@ void PostCodeViewer::listClicked(int list) {
         return;
     }
     if (list == 0 && way_ == 2) {
-        fill(lists_[1], table_.Write_SelOrt(text));
+        // A county only lists its places: the place is still to be chosen.
+        fill(lists_[1], table_.Write_SelOrt(text), false);
         return;
     }
     int record = 0;

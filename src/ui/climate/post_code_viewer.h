@@ -22,7 +22,7 @@ public:
     QListWidget* placeList() const { return lists_[1]; }
 
 private:
-    void fill(QListWidget* list, const QStringList& items);
+    void fill(QListWidget* list, const QStringList& items, bool chooseFirst = true);
     void listClicked(int list);
     void showRecord(int record, std::optional<QPointF> at = std::nullopt);
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+// Every site window draws the same map from its own outline, in degrees east and north: one frame holds the
+// whole country with its coast, and clicks, markers and the pointer's readout all go through one mapping.
 constexpr QRectF swedenFrame(QPointF(9.6, 54.9), QPointF(26.2, 69.5));
 constexpr QRectF estoniaFrame(QPointF(21, 57.5), QPointF(28.5, 59.75));
 const QColor sea(238, 244, 250);
@@ -85,8 +87,6 @@ SiteMap::SiteMap() : CanvasView({}, {340, 600}), outline_(swedenOutline()) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }
-
-bool SiteMap::liesInEstonia(QPointF place) { return estoniaFrame.contains(place); }
 
 void SiteMap::setCountry(Country country) {
     country_ = country;

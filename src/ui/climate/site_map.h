@@ -16,6 +16,7 @@ public:
     SiteMap();
 
     void setCountry(Country country);
+    Country country() const { return country_; }
     void setSites(const QList<QPointF>& sites);
     /// Colours the land around each of the sites by its zone, and explains the colours.
     void setZones(const QList<int>& zones);
@@ -25,7 +26,6 @@ public:
     /// left from 20° E, to its right further west.
     void setNote(std::optional<Label> note);
 
-    static bool liesInEstonia(QPointF place);
     /// Between the widget's pixels and degrees.
     Mapping mapping() const;
 

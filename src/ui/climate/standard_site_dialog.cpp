@@ -25,7 +25,8 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
     : DraftDialog(Strings(2927), choice, parent),  // Choice of site
       sites_(list.sites),
       corrected_(choice.temperatureCorrection != 0) {
-    olderFiles_ = chosenSite() && chosenSite()->isBuiltIn();
+    // The built-in sites are numbered 0 to 5: their files are shown for them, whether or not they are found.
+    olderFiles_ = !choice.climate.isSveby() && choice.climate.Kl_SiteNr <= 5;
     QList<Form> side = form().columns({1, 0});
     side[0].widget()->setMinimumWidth(420);
     addList(side[0]);
@@ -124,8 +125,8 @@ void StandardSiteDialog::addMap(Form form) {
         const SiteEntry* site = chosenSite();
         const bool marked = site && site->isBuiltIn() == olderFiles_;
         map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
-        const bool estonian =
-            site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
+        // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site.
+        const bool estonian = currentLanguage().toUpper() == QString(estonianLanguage).toUpper();
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
     });
     form.add(map, 1);

@@ -24,12 +24,14 @@ const QRectF printedPlace{2, 9, 9600 * cmPerTwip, 7600 * cmPerTwip};
 
 CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     : Dialog(Strings(17320), parent, Buttons::Close), kind_(kind) {  // Copy bar chart
+    // It opens on the chart of the window's figures, drawn: a panel without a chart would copy an empty
+    // picture.
     QList<Form> choices = form().columns({1, 1}, 0);
     choices[0].radios(Strings(7053), kind_,  // Chart
                       {{FigureKind::Power, Strings(7051)}, {FigureKind::Energy, Strings(7052)}},
                       Qt::Horizontal);
-    choices[1].radios(Strings(17321), shape_,  // Shape
-                      {{Shape::Wide, Strings(17322)}, {Shape::Square, Strings(17323)}}, Qt::Horizontal);
+    choices[1].radios({}, shape_, {{Shape::Wide, Strings(17322)}, {Shape::Square, Strings(17323)}},
+                      Qt::Horizontal);
 
     const Drawing picture = [this, &workspace](const Canvas& canvas) {
         drawChart(canvas, runsChart(shownRuns(workspace.project()), kind_, workspace.settings()));

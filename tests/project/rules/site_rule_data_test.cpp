@@ -44,6 +44,25 @@ TEST(SiteRuleData, SvebySiteGivesZoneAndFactorButASpecialSiteIsNotAbisko) {
     EXPECT_EQ(project.rules.Zon, 4);
 }
 
+TEST(SiteRuleData, ASvebySiteGivesTheOlderRulesItsZoneWithZoneFourInTheSouth) {
+    using enum LegacyClimateZone;
+    const struct {
+        const char* site;
+        bool keepZone;
+        LegacyClimateZone zone;
+        int fromSouth;
+    } cases[] = {{"Umeå", false, North, 2}, {"Malmö", false, South, 0}, {"Umeå", true, Middle, 7}};
+    for (const auto& expected : cases) {
+        Project project;
+        project.site.climate = svebyIdentity(findSvebySite(expected.site));
+        project.site.Pl_ClimateZoneCode = Middle;
+        project.legacyRules.BBRMinne.zone = 7;
+        SetSiteRuleData(project, expected.keepZone);
+        EXPECT_EQ(project.site.Pl_ClimateZoneCode, expected.zone) << expected.site;
+        EXPECT_EQ(project.legacyRules.BBRMinne.zone, expected.fromSouth) << expected.site;
+    }
+}
+
 TEST(SiteRuleData, StandardClimateGivesTheZoneAndFactorOfWhereItLies) {
     const struct {
         const char* what;

@@ -37,6 +37,12 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {whole.co2(1500), "1.50 ton co²"},
         {perArea.co2(1500), "1.50 ton co²/m²"},
         {perArea.cost(12.34f), "12.3 kr/m²"},
+        {Format1(9.94), "9.9"},
+        {Format1(-250), "-250.0"},
+        {Format1(12.4), "12"},
+        {CO2FstrM2(1500), "1.50 ton co²/m²"},
+        {CO2FstrM2(12.34), "12.3 kg co²/m²"},
+        {CO2FstrM2(0), "- - -"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(text, expected.replace('.', decimalSign()));
 }

@@ -52,6 +52,8 @@ TEST(PostCodeViewer, AClickOnTheMapChoosesTheNearestPlaceInEveryWay) {
     EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::HasSubstr("37200"));
 
     viewer.chooseWay(2);  // the county, then its place
+    EXPECT_EQ(viewer.placeList()->count(), 1);
+    EXPECT_EQ(viewer.placeList()->currentRow(), -1);  // a county lists its places, choosing none
     viewer.clickMap(nearRonneby);
     EXPECT_EQ(viewer.mainList()->currentItem()->text(), "Blekinge Län");
     ASSERT_EQ(viewer.placeList()->count(), 1);

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
@@ -66,6 +67,88 @@ TEST(SiteChoice, KirunaOnTheMapGivesItsClimateAndRuleData) {
     EXPECT_EQ(workspace.project().rules.Zon, 1);
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
     EXPECT_GT(radiatorHeat(workspace), 1.5 * inGöteborg);  // It has twice the degree-hours.
+}
+
+TEST(SiteChoice, TheSvebySiteNamesItsChangeInSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    use(workspace, chooseSvebySite, [](QDialog& dialog) { clickMap(dialog, {20.3, 67.8}); });
+    ASSERT_EQ(workspace.project().site.climate.SVEBY16_SiteName, "Kiruna");
+    EXPECT_EQ(workspace.actions.last(), "Val av ort");
+}
+
+TEST(SiteChoice, ABuiltInSiteShowsTheOlderFilesAlsoWhenItsFileIsMissing) {
+    const SiteList none;
+    for (const auto& [climate, older] : {std::pair{ClimateIdentity{3}, true},
+                                         {ClimateIdentity{5}, true},
+                                         {ClimateIdentity{6}, false},
+                                         {svebyIdentity(12), false}}) {
+        StandardSiteDialog dialog({.climate = climate}, none, nullptr);
+        dialog.show();
+        EXPECT_EQ(control<QCheckBox>(dialog, "older").isChecked(), older) << climate.Kl_SiteNr;
+    }
+}
+
+/// One window serves the map and the list: switching keeps what was chosen, and the panel says when nothing
+/// is.
+TEST(SiteChoice, SwitchingToTheListKeepsTheChoiceAndTheCorrectionIsTypedOnlyWhenTicked) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.site.climate = svebyIdentity(12); });
+    workspace.settings().ClimatInputMode = 0;
+    ClimateIdentity shown;
+    use(workspace, chooseStandardSite, [&shown](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "name"), "Ingen: projektet behåller sitt klimat");
+        EXPECT_FALSE(control(dialog, "correction").isEnabled());
+        click(dialog, "corrected");
+        EXPECT_TRUE(control(dialog, "correction").isEnabled());
+        type(dialog, "correction", "2");
+        chooseRow(dialog, "sites", 1);
+        shown = static_cast<StandardSiteDialog&>(dialog).draft().climate;
+        click(dialog, "nompa");
+    });
+    EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
+    EXPECT_EQ(workspace.project().site.climate, shown);
+    EXPECT_EQ(workspace.project().site.temperatureCorrection, 2);
+}
+
+/// The climate years that come with the program are modelled, and both site windows say so.
+TEST(SiteChoice, TheSiteWindowsSayThatTheShippedYearsAreNotTheOfficialFiles) {
+    TestWorkspace workspace;
+    use(workspace, chooseStandardSite, [](QDialog& dialog) {
+        EXPECT_EQ(helpsIn(dialog).filter("inte Svebys officiella klimatfiler").size(), 1);
+        pressCancel(dialog);
+    });
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        int notes = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            notes += label->isVisible() && label->text() == Strings(12233);
+        EXPECT_EQ(notes, 1);
+        pressCancel(dialog);
+    });
+}
+
+TEST(SiteChoice, ABuiltInSiteWhoseFileIsMissingIsNotListed) {
+    const QString own = freshFolder();
+    writeFile(own + "/100 Egen.clm", readFile(shippedClimateFolder() + "/37405 Göteborg.clm"));
+    const SiteList list = FillSiteList({own});
+    ASSERT_EQ(list.sites.size(), 1);
+    EXPECT_EQ(list.sites[0].SiteNr, 100);
+}
+
+TEST(SiteChoice, TheMapOfEstoniaIsShownInEstonianWhateverTheSite) {
+    const SiteList sites = FillSiteList({shippedClimateFolder()});
+    const auto shown = [&sites](int siteNr) {
+        StandardSiteDialog dialog({.climate = {siteNr}}, sites, nullptr);
+        dialog.show();
+        dialog.refresh();
+        for (QWidget* widget : dialog.findChildren<QWidget*>())
+            if (const auto* map = dynamic_cast<const SiteMap*>(widget)) return map->country();
+        ADD_FAILURE() << "no map";
+        return SiteMap::Country::Sweden;
+    };
+    EXPECT_EQ(shown(337418), SiteMap::Country::Sweden);  // Tallinn
+    const InLanguage estonian(estonianLanguage, ',');
+    EXPECT_EQ(shown(37405), SiteMap::Country::Estonia);  // Göteborg
 }
 
 /// The map of the Sveby sites shows the zones in the colours of their numbers and each site as a red dot.

@@ -645,6 +645,27 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
             EXPECT_NEAR(value * 1e7, std::floor(value * 1e7 + 0.5), 1e-3) << value;
 }
 
+TEST_F(Results, TheCostSumHoldsTheBillOfATariffUnitThatBoughtNothing) {
+    withTwoSources(workspace);
+    workspace.change([](Project& project) {
+        std::vector<PrimärEnergiUnits>& units = project.HeatingSystem.units;
+        std::rotate(units.begin(), units.begin() + 1,
+                    units.end());  // the tariff's unit last, with no need left
+    });
+    window.showView(ResultView::Supply);
+    const SupplyResults& supply = workspace.run()->supply;
+    ASSERT_EQ(supply.units[1].yearly(EnergyStep::Bought), 0);
+    const double bill = supply.units[1].tariff->Totalkostnad_Resultat;
+    ASSERT_GT(bill, 0);
+    const auto money = [&](const QString& label, int column) {
+        return numberIn(cell(label, column, "supply").remove(' ').remove("kr"));
+    };
+    EXPECT_EQ(cell("Baslast", 1, "supply"), "- - -");
+    EXPECT_NEAR(money("Baslast", 4), bill, 1);
+    // The sum is that of the rows above it: the bill's fixed charges are paid whatever was bought.
+    EXPECT_NEAR(money("Summa kostnad", 4), bill + supply.units[0].yearly(EnergyStep::Cost), 1);
+}
+
 TEST_F(Results, TheSupplyViewsChoicesReadTheSameInEveryLanguage) {
     const InEnglish english;
     ResultsWindow inEnglish(workspace);
@@ -1071,6 +1092,22 @@ TEST(SupplyPowerDiagram, StacksTheDayPowerOfTheUnitsAlongTheClasses) {
 }
 
 }  // namespace
+
+TEST(CopyPanel, OpensOnTheChartOfTheWindowsFiguresAndItsShapesStandWithoutAHeading) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    for (const auto& [kind, chosen] :
+         {std::pair{FigureKind::Energy, "Energi"}, {FigureKind::Power, "Effekt"}}) {
+        CopyPanel panel(workspace, kind, nullptr);
+        panel.show();
+        QStringList checked;
+        for (const auto* option : panel.findChildren<QRadioButton*>())
+            if (option->isChecked()) checked << option->text();
+        EXPECT_EQ(checked, QStringList({chosen, Strings(17322)}));  // Wide
+        for (const auto* label : panel.findChildren<QLabel*>())
+            EXPECT_NE(label->text(), "Form") << "no heading over the shapes";
+    }
+}
 
 TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
     TestWorkspace workspace;
