@@ -58,9 +58,25 @@ AirFlowSettings airFlows(const BuildingValues& values) {
 FanSettings fans(const BuildingValues& values) {
     FanSettings fans{.Bv_NightFan = values.fansAtNight, .Bv_Details = Bv_DetailsDefault(values.system)};
     if (values.hasFanCurve) fans.Bv_SFP_SV = {.spare = 4, .breakFlow = 25};
-    if (values.system == SystemType::ExhaustAir) {
-        fans.Bv_Sfp_HygDay = 0;
-        fans.Bv_SFP_HygNight = fans.Bv_Fantal;
+    // Fans without speed control follow a steeper law.
+    if (!fans.Bv_FreqContr) {
+        fans.Bv_SFP_ExponentType = FanExponentKind::TwoAndAHalf;
+        fans.Bv_SFP_Exponent = 2.5F;
+    }
+    // The fan figure is shared between day and night, or lies wholly at night where only exhaust fans run.
+    switch (values.system) {
+        case SystemType::None:
+        case SystemType::ConstantAirVolume:
+        case SystemType::VariableAirVolume:
+        case SystemType::WaterBorneCooling:
+            fans.Bv_Sfp_HygDay = fans.Bv_SFP_HygNight = fans.Bv_Fantal / 2;
+            break;
+        case SystemType::ExhaustAir:
+        case SystemType::NaturalDraught:
+            fans.Bv_Sfp_HygDay = 0;
+            fans.Bv_SFP_HygNight = fans.Bv_Fantal;
+            break;
+        case SystemType::Other: break;
     }
     return fans;
 }
@@ -125,12 +141,15 @@ HotWater_Class hotWaterModel() {
 
 void setTexts(Project& project) {
     SetDefaultProjectIdTexts(project.identification);
-    project.economy.KalkylInst.Comment = project.economy.RefKalkyl.Comment = Strings(1275);  // Your comments
+    project.economy.KalkylInst.Comment = project.economy.RefKalkyl.Comment = Strings(723);  // Comment
     for (int slot : StoredRunSlots{}) project.storedRuns.slot(slot).name = QString("Simulering %1").arg(slot);
 }
 
 }  // namespace
 
+// Nothing here can fail: the project is made of constants and reads no file. Its climate is loaded once the
+// workspace takes the project, and a climate that cannot be loaded is told of there and leaves the one in
+// use.
 Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
     const BuildingValues values = valuesOf(building);
     Project project;

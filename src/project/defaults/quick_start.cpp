@@ -42,7 +42,9 @@ void RescaleEnvelope(Project& project, const MainDimensions& size) {
         const float oldWall = walls(facade).area;
         const double oldLength = storeyHeight > 0 ? oldWall / storeyHeight : 0;
         const float wall = R(double(height) * size.storeys * side);
-        const float window = R(scaled(windows(facade).area, oldWall, wall));
+        // The new wall times the old window is a single-precision product.
+        const float product = wall * windows(facade).area;
+        const float window = R(scaled(product, oldWall, 1));
         const float door = R(scaled(doors(facade), oldLength, side));
         for (Facade each : {facade, opposite}) {
             walls(each).area = wall;

@@ -99,10 +99,10 @@ private:
 
 }  // namespace
 
-HeaderLayoutDialog::HeaderLayoutDialog(const FormHeader& header, QWidget* parent, Workspace* workspace)
-    : DraftDialog(Strings(28077), header, parent), workspace_(workspace), stored_(header) {  // Form
+HeaderLayoutDialog::HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Workspace* workspace)
+    : DraftDialog(Strings(28077), stored, parent), workspace_(workspace), stored_(stored) {  // Form
     for (int row : FormHeader::Rows{})
-        multiline_.at(static_cast<std::size_t>(row)) = header.rows(row).BlanketHeaderMLine;
+        multiline_.at(static_cast<std::size_t>(row)) = stored.rows(row).BlanketHeaderMLine;
     auto* grid = new QWidget;
     auto* layout = new QGridLayout(grid);
     layout->setHorizontalSpacing(8);
@@ -122,7 +122,12 @@ HeaderLayoutDialog::HeaderLayoutDialog(const FormHeader& header, QWidget* parent
         ->setObjectName("SetVisiblity");
     addButton(Strings(28080),
               [this] {  // Restore original; All header will be reset, is this right?
-                  if (Prompts(this, "RESET").askYesNo(Strings(28081))) draft() = ResetBlanket(draft());
+                  if (!Prompts(this, "RESET").askYesNo(Strings(28081))) return;
+                  // The reset is stored at once, and the window starts again from it.
+                  stored_ = ResetBlanket(stored_);
+                  draft() = stored_;
+                  for (int row : FormHeader::Rows{})
+                      multiline_.at(static_cast<std::size_t>(row)) = stored_.rows(row).BlanketHeaderMLine;
               })
         ->setObjectName("Reset");
 }

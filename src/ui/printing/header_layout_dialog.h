@@ -11,8 +11,9 @@ class Workspace;
 /// and what it shows. The layout belongs to the program, not to the project.
 class HeaderLayoutDialog : public DraftDialog<FormHeader> {
 public:
-    /// The preview shows the workspace's project where there is one.
-    HeaderLayoutDialog(const FormHeader& header, QWidget* parent, Workspace* workspace = nullptr);
+    /// The preview shows the workspace's project where there is one. A confirmed reset goes into `stored`
+    /// at once, whatever becomes of the window's other edits.
+    HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Workspace* workspace = nullptr);
 
 private:
     QWidget* fieldCell(int row);
@@ -20,7 +21,7 @@ private:
     void showPreview(const FormHeader& header);
 
     Workspace* workspace_;
-    FormHeader stored_;               ///< as the settings hold it
+    FormHeader& stored_;              ///< as the settings hold it
     bool settingVisibility_ = false;  ///< the "Visible" boxes are out, the rest of each field put away
     /// Shown with each field and never stored back.
     std::array<bool, FormHeader::Rows::size> multiline_{};

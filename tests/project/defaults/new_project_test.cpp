@@ -123,3 +123,30 @@ TEST(NewProject, TakesGöteborgsNormalYearOrInEstonianTallinn) {
     EXPECT_EQ(project.site.climate.Kl_SiteNr, 337418);
     EXPECT_EQ(project.rules.Version, 25);  // the rules in force, as in Swedish
 }
+
+TEST(NewProject, CommentsOnTheEconomyAndNamesItsStoredRuns) {
+    for (DefaultBuilding building : {Office, Apartments, School, General}) {
+        const Project project = newProject(building);
+        EXPECT_EQ(project.economy.KalkylInst.Comment, "Kommentar");
+        EXPECT_EQ(project.economy.RefKalkyl.Comment, "Kommentar");
+        EXPECT_EQ(project.storedRuns.slot(1).name, "Simulering 1");
+        EXPECT_EQ(project.storedRuns.slot(12).name, "Simulering 12");
+    }
+}
+
+TEST(NewProject, SharesTheFanFigureBetweenDayAndNightOrGivesItToTheNightWhereOnlyExhaustFansRun) {
+    // A fan figure of 2.5: half of it by day and half at night, or all of it at night for exhaust air.
+    for (const auto& [building, day, night] : {std::tuple{Office, 1.25F, 1.25F},
+                                               {Apartments, 0.0F, 2.5F},
+                                               {School, 1.25F, 1.25F},
+                                               {General, 1.25F, 1.25F}}) {
+        const Project project = newProject(building);
+        for (DayType type : {DayType::Workday, DayType::Weekend}) {
+            const FanSettings& fans = project.control(type).fans;
+            EXPECT_EQ(fans.Bv_Sfp_HygDay, day) << static_cast<int>(building);
+            EXPECT_EQ(fans.Bv_SFP_HygNight, night) << static_cast<int>(building);
+            EXPECT_EQ(fans.Bv_SFP_ExponentType, FanExponentKind::Two);  // speed-controlled fans
+            EXPECT_EQ(fans.Bv_SFP_Exponent, 2);
+        }
+    }
+}

@@ -210,3 +210,34 @@ TEST(ProjectIdentity, StoringOverAFileAsksFirstAndClosesThePanelWhateverTheAnswe
         EXPECT_EQ(contents() == "gammal", answer == "Nej") << answer.toStdString();
     }
 }
+
+TEST(HeaderLayout, AConfirmedResetIsStoredAtOnceAndTheWindowStartsAgainFromIt) {
+    TestWorkspace workspace;
+    FormHeader& stored = workspace.settings().header;
+    stored.rows(3).BlanketHeader = "Fastighet";
+    const FormHeader reset = ResetBlanket(stored);
+    ASSERT_NE(reset.rows(3).BlanketHeader, "Fastighet");
+    HeaderLayoutDialog dialog(stored, nullptr, &workspace);
+    type(dialog, "IndataText4", "Egen rubrik");
+    User user;
+    user.answers("Nej");
+    click(dialog, "Reset");
+    EXPECT_EQ(stored.rows(3).BlanketHeader, "Fastighet");
+    EXPECT_EQ(dialog.draft().rows(4).BlanketHeader, "Egen rubrik");
+    user.answers("Ja");
+    click(dialog, "Reset");
+    EXPECT_EQ(user.messages.count("Hela blanketthuvudet återställs. Är det rätt?"), 2);
+    EXPECT_EQ(stored, reset);  // before OK, and Cancel keeps it
+    EXPECT_EQ(dialog.draft(), reset);
+    pressCancel(dialog);
+    EXPECT_EQ(stored, reset);
+}
+
+TEST(HeaderLayout, ItsButtonsReadInEnglishAsTheyAreWritten) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
+    dialog.show();
+    EXPECT_EQ(control<QPushButton>(dialog, "Reset").text(), "Restore original");
+    EXPECT_EQ(control<QPushButton>(dialog, "SetVisiblity").text(), "set visibility");
+}

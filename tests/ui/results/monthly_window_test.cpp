@@ -452,3 +452,23 @@ TEST(MonthlyWindow, OneHeatShowsOneFigureInEveryMonth) {
         }
     }
 }
+
+TEST(MonthlyWindow, LeftOpenItShowsTheLatestRunInEveryCell) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    choose(window, "Sort_2");  // Wh/m²
+    const double before = *window.table()->row(MonthRow::TotalHeat).values[0];
+    workspace.change([](Project& project) {
+        for (Facade facade : {Facade::South, Facade::East, Facade::West, Facade::North})
+            project.building.walls.Bv_Wall(facade).area *= 2;
+    });
+    window.showRun(ProjectChange::Edited);  // as the workspace tells each view of a new run
+    // The heat of a building with twice its walls, read by a window opened after the run.
+    MonthlyWindow fresh(workspace, nullptr);
+    choose(fresh, "Sort_2");
+    const double after = *fresh.table()->row(MonthRow::TotalHeat).values[0];
+    ASSERT_GT(after, before * 1.05);
+    EXPECT_DOUBLE_EQ(*window.table()->row(MonthRow::TotalHeat).values[0], after);
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(cellText(window, MonthRow::TotalHeat, month), cellText(fresh, MonthRow::TotalHeat, month));
+}

@@ -17,6 +17,7 @@ QString panelText(const QDialog& window, int item) {
 TEST(EnergyConcepts, TheEnergyPictureExplainsItsHeatProducersAndSaysTheRestIsMissing) {
     EnergyConcepts window(Energy, nullptr);
     EXPECT_EQ(window.windowTitle(), "Begrepp Energi");
+    EXPECT_EQ(shownText(window, "header"), "     Byggnadens energianvändning");
     EXPECT_FALSE(control(window, "explain").isVisible());
     click(window, "ask2");
     EXPECT_EQ(shownText(window, "explainHeader"), "Värmeproducerande Enheter");
@@ -25,7 +26,7 @@ TEST(EnergyConcepts, TheEnergyPictureExplainsItsHeatProducersAndSaysTheRestIsMis
     EXPECT_EQ(shownText(window, "explainHeader"), "Fel i start av förklaringstext!");
     EXPECT_EQ(panelText(window, 1), "Förklaring nr 5 är för närvarande ej inlagd. Se manual för mer hjälp.");
     click(window, "ask0");
-    EXPECT_EQ(panelText(window, 1), "Byggnadens energianvändning");
+    EXPECT_EQ(panelText(window, 1), "     Byggnadens energianvändning");  // indented as the title
     click(window, "explainCancel");
     EXPECT_FALSE(control(window, "explain").isVisible());
 }
@@ -62,7 +63,7 @@ TEST(EnergyConcepts, EachQuestionOfTheBuildingPictureStartsFromAnEmptyPanel) {
     EXPECT_EQ(shownText(window, "explainHeader"), "Fel i start av förklaringstext!");
     EXPECT_EQ(panelText(window, 1), "Förklaring nr 4 är för närvarande ej inlagd. Se manual för mer hjälp.");
     click(window, "ask9");
-    EXPECT_EQ(shownText(window, "explainHeader"), "Byggnadens energi-användning");
+    EXPECT_EQ(shownText(window, "explainHeader"), "     Byggnadens energi-användning");
     EXPECT_TRUE(panelText(window, 1).startsWith("I byggnaden används el direkt"));
 }
 
@@ -90,7 +91,7 @@ TEST(EnergyConcepts, TheBuildingWindowLeadsOnToTheHeatWindowAndAnewToItself) {
             click(building, "electricity");
         })
         .inDialog([](QDialog& building) {
-            EXPECT_EQ(building.windowTitle(), "Byggnadens energi-användning");
+            EXPECT_EQ(building.windowTitle(), "     Byggnadens energi-användning");
             EXPECT_FALSE(control(building, "explain").isVisible());
             click(building, "heat");
         })

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,12 +60,59 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
     EXPECT_EQ(readFile(construction), stored);
 }
 
+TEST_F(RunningProgram, AQuickStartTakesTheDimensionsAsTyped) {
+    startWith("new1");
+    const QString library = freshFolder();
+    makeFolder(library + "/Kontor");
+    WriteProjectFile(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue),
+                     library + "/Kontor/Kontor A.qh5");
+    workspace().settings().folders(FileKind::TypeBuild).Dir = library;
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "I_BuildingLength", "33,33");
+        type(dialog, "I_BuildingWidth", "20");
+        type(dialog, "I_BuildingHeight", "2,5");
+        pressOk(dialog);
+    });
+    entry(quickStart).trigger();
+    user.handleShownBeside();
+
+    // 2.7 m × 2.5 storeys × 33.33 m = 224.98 m², to four digits; 33.3 m would give 224.8 m².
+    EXPECT_FLOAT_EQ(project().building.walls.Bv_Wall(Facade::South).area, 225.0F);
+}
+
+TEST_F(RunningProgram, AQuickStartNamesTheChosenConstructionOverItsDescriptionEvenWithoutOne) {
+    startWith("new1");
+    const QString library = freshFolder();
+    makeFolder(library + "/Kontor");
+    for (const QString name : {"A", "B"})
+        WriteProjectFile(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue),
+                         library + "/Kontor/" + name + ".qh5");
+    writeLines(library + "/Kontor/A.qhi", {"Tre våningar"});
+    workspace().settings().folders(FileKind::TypeBuild).Dir = library;
+    user.inDialog([](QDialog& dialog) {
+        const auto titled = [&dialog](const QString& title) {
+            for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                if (group->title() == title) return true;
+            return false;
+        };
+        EXPECT_TRUE(titled("Beskrivning av A"));
+        chooseRow(dialog, "I_Constr", 1);  // B has no description
+        EXPECT_TRUE(titled("Beskrivning av B"));
+        EXPECT_FALSE(titled("Beskrivning av A"));
+        EXPECT_EQ(static_cast<QPlainTextEdit&>(control(dialog, "I_Info")).toPlainText(), "");
+        pressCancel(dialog);
+    });
+    entry(quickStart).trigger();
+    user.handleShownBeside();
+}
+
 TEST_F(RunningProgram, AQuickStartFromAnEmptyLibrarySaysSoAndStartsNothing) {
     startWith("new1");
     workspace().settings().folders(FileKind::TypeBuild).Dir = freshFolder();
     const float before = floorArea();
     user.inDialog([](QDialog& dialog) {
             EXPECT_TRUE(control(dialog, "noTypes").isVisibleTo(&dialog));
+            EXPECT_EQ(shownText(dialog, "noTypes"), "Inga byggnader finns för närvarande inlagda");
             pressOk(dialog);
             pressCancel(dialog);
         })

@@ -35,8 +35,8 @@ QString fixedSwedish(int number) {
         {7417, "Fjärrkyla"},
         {18390, "Begrepp Energi"},
         {18391, "Begrepp Energi för uppvärmning"},
-        {18392, "Byggnadens energianvändning"},
-        {18393, "Byggnadens värme-användning"},
+        {18392, "     Byggnadens energianvändning"},
+        {18393, "     Byggnadens värme-användning"},
         {18394, "El för Belysning m.m."},
         {18395, "Värmeproducerande enheter"},
         {18396, "Värmeproduktion"},
@@ -81,6 +81,7 @@ Explanation explanationOf(Concept topic, int question, const QString& title) {
             break;
         case 2: shown.texts[0] = Strings(5270); break;  // Heat production
         case 3:                                         // Delivered heat, electricity, district cooling
+            // Two empty lines between the parts; a label breaks its lines at line feeds only.
             shown.texts[0] = QStringList{Strings(5271), Strings(5272), Strings(5273)}.join("\n\n");
             break;
         case 6:
