@@ -595,16 +595,19 @@ TEST(CurveExportDialog, EachOpeningStartsFromTheDayAndTheNightAndShowsTheReferen
     EXPECT_EQ(exchange.session.curves.referenceWeek, Weekends);
 }
 
+/// A workspace whose climate has no detailed temperatures.
+struct WithoutDetailedTemperatures : TestWorkspace {
+    ClimateClass own = [this] {
+        ClimateClass climate = TestWorkspace::climate();
+        climate.DetaljedTemp = nullptr;
+        return climate;
+    }();
+    const ClimateClass& climate() const override { return own; }
+};
+
 // Without detailed temperatures a remembered days scope is forgotten, even when the window is cancelled.
 TEST(CurveExportDialog, WithoutDetailedTemperaturesTheRememberedDaysGo) {
-    struct NoDays : TestWorkspace {
-        ClimateClass own = [this] {
-            ClimateClass climate = TestWorkspace::climate();
-            climate.DetaljedTemp = nullptr;
-            return climate;
-        }();
-        const ClimateClass& climate() const override { return own; }
-    } workspace;
+    WithoutDetailedTemperatures workspace;
     QWidget mainWindow;
     ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
     session.curves.scopes[1] = true;
@@ -617,14 +620,7 @@ TEST(CurveExportDialog, WithoutDetailedTemperaturesTheRememberedDaysGo) {
 
 // Without detailed temperatures the days' preview says so, then shows its headings over 365 empty days.
 TEST(CurveExportDialog, WithoutDetailedTemperaturesTheDaysPreviewShowsItsHeadingsAlone) {
-    struct NoDays : TestWorkspace {
-        ClimateClass own = [this] {
-            ClimateClass climate = TestWorkspace::climate();
-            climate.DetaljedTemp = nullptr;
-            return climate;
-        }();
-        const ClimateClass& climate() const override { return own; }
-    } workspace;
+    WithoutDetailedTemperatures workspace;
     QWidget mainWindow;
     ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
     session.curves.columns[0] = 3;
