@@ -117,7 +117,7 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-000000,00"));
             if (const QColor ground = rowGround(row); ground.isValid()) {
                 label->setAutoFillBackground(true);
-                setColours(label, row == 18 ? Qt::white : Qt::black, ground);
+                setColours(label, row == 18 ? QColor(Qt::white) : QColor(), ground);  // else the window text's
             }
             cells_(parts[column], row) = label;
             grid->addWidget(label, at, 2 + column);
