@@ -50,6 +50,8 @@ private:
 
     Workspace& workspace_;
     ControlStateView shown_;
+    /// The air path of the last update that had classes around its temperature: the hover reads it.
+    std::optional<AirHandlingState> hoverAir_;
     View view_ = View::Ventilation;
     int DemoDirection = 1;
     QTimer Demotimer;
