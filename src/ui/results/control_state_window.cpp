@@ -295,13 +295,17 @@ float ControlStateWindow::temperature() {
     return temperature_;
 }
 
-void ControlStateWindow::showZone(int zone) {
+QStringList ControlStateWindow::zoneLines(int zone) {
     const Run* run = workspace_.run();
     std::array<std::optional<float>, 3> drops;
     // The losses of the day type calculated last, the working day, whichever is shown.
     if (run && zone == 1 && hoverAir_)
         drops = supplyDuctDrops(*run, DayType::Workday, hoverAir_->flow, hoverAir_->temps[3], temperature());
-    schematic_->setZoneLines(zoneInformation(zone, drops));
+    return zoneInformation(zone, drops);
+}
+
+void ControlStateWindow::showZone(int zone) {
+    schematic_->setZoneLines(zoneLines(zone));
     Timer_TurnOffSeePart.start();
 }
 

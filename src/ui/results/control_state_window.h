@@ -36,6 +36,8 @@ public:
     bool sweeping() const { return Demotimer.isActive(); }
     View view() const { return view_; }
     const ControlStateView& shown() const { return shown_; }
+    /// What the hover over a duct tells: its name and lines.
+    QStringList zoneLines(int zone);
 
 protected:
     bool event(QEvent* event) override;

@@ -382,6 +382,22 @@ TEST(ControlStateWindow, TheDuctLinesJoinTheirFigureAsTheDuctTellsIt) {
     EXPECT_EQ(zoneInformation(3, {}).size(), 1) << "the exhaust side tells only its name";
 }
 
+// The supply duct's losses are those of the working day, the day type the run ends with, whichever is shown.
+TEST(ControlStateWindow, TheSupplyDuctsLossesAreTheWorkingDaysWhicheverDayTypeIsShown) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        HeatRecoverySettings& weekend = project.control(DayType::Weekend).recovery;
+        weekend.Bv_VerkningsgradVariabel.ductTransmission = true;
+        weekend.Bv_VerkningsgradVariUse.duct(DuctLoss::SupplyToOutdoor) = true;
+        weekend.Bv_VerkningsgradVariabel.ductUA(DuctLoss::SupplyToOutdoor) = 50;
+    });
+    ControlStateWindow window(workspace, nullptr);
+    window.show();
+    click(window, "Week1");
+    EXPECT_EQ(window.zoneLines(1).size(), 4) << "the working day counts no losses of its ducts";
+}
+
 TEST(ControlStateWindow, TheDuctsWordsInEnglishAreSpeltRight) {
     const InEnglish english;
     const QStringList before = zoneInformation(0, {}), after = zoneInformation(1, {1, 2, 3});
