@@ -108,8 +108,7 @@ DetailedDaySeries detailedDaySeries(const DetailedDayMatrix& matrix, DayPeriodOp
         case DayPeriodOption::DayAndNight:
             for (int s = 1; s <= matrix.YStop - 1 && s + 2 <= 250; ++s) {
                 const int row = s <= b ? s + 1 : s + 2;
-                add(header(row) + (s <= b ? " dag" : " natt"),
-                    [&](int x) { return value(x, row); });
+                add(header(row) + (s <= b ? " dag" : " natt"), [&](int x) { return value(x, row); });
             }
             break;
         case DayPeriodOption::Day:

@@ -351,8 +351,8 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     fontSizes_->setMaximumWidth(fontSizes_->fontMetrics().horizontalAdvance("00000"));
     sizeLabel->setBuddy(fontSizes_);
     connect(fontSizes_, &QLineEdit::textEdited, this, [this] {
-        // The chart takes sizes of 4 to 48 points; any other, or a text that is no number, keeps the one there
-        // was.
+        // The chart takes sizes of 4 to 48 points; any other, or a text that is no number, keeps the one
+        // there was.
         if (double size = 0; takeTyped(*fontSizes_, size, 4, 48))
             fontSize_ = static_cast<int>(std::lround(size));
     });
@@ -387,8 +387,8 @@ void EnergyDistributionWindow::buildMenus() {
     QMenu* print = file->addMenu(Strings(2));     // Print
     print->addAction("print graph", this, [this] { printGraph(); });
     QMenu* edit = menuBar_->addMenu(Strings(45));  // Edit
-    edit->addAction(Strings(46));  // Delete: an entry without a command
-    edit->addAction(Strings(47));  // Cut: the same
+    edit->addAction(Strings(46));                  // Delete: an entry without a command
+    edit->addAction(Strings(47));                  // Cut: the same
     QMenu* copy = edit->addMenu(Strings(48));      // Copy
     copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
     copy->addAction("kopiera text", this, [this] { copyText(); });

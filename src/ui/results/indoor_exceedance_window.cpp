@@ -39,7 +39,9 @@ public:
 
     DayType shown() const { return dayType.value_or(DayType::Workday); }
     /// The hours above `temp`: each day type for its share of the week where the chart shows them apart.
-    int hoursAbove(DayPart part, float temp) const { return SetHr(*run, shown(), part, temp, dayType.has_value()); }
+    int hoursAbove(DayPart part, float temp) const {
+        return SetHr(*run, shown(), part, temp, dayType.has_value());
+    }
 
     /// Scale of the plot in its own units: x is the temperature above 20 °C, y hours.
     Scale scale() const { return {-1.5, 11, 1.01 * axis().top, -0.1 * axis().top}; }
@@ -48,9 +50,8 @@ public:
         int largest = 1;
         if (run)
             for (int temp = 20; temp <= 30; ++temp)
-                largest =
-                    std::max(largest, hoursAbove(DayPart::Day, static_cast<float>(temp)) +
-                                          hoursAbove(DayPart::Night, static_cast<float>(temp)));
+                largest = std::max(largest, hoursAbove(DayPart::Day, static_cast<float>(temp)) +
+                                                hoursAbove(DayPart::Night, static_cast<float>(temp)));
         return hourAxisFor(largest);
     }
 
@@ -88,8 +89,9 @@ private:
             plot.text({temp - 20.0, -0.02 * top}, QString::number(temp), numbers);
         // The top number hangs below its line, which lies at the top edge of the picture.
         for (int y = 0; y <= hours.top; y += hours.label)
-            plot.text({-0.25, double(y)}, QString::number(y),
-                      {.size = 8, .align = Qt::AlignRight | (y == hours.top ? Qt::AlignTop : Qt::AlignVCenter)});
+            plot.text(
+                {-0.25, double(y)}, QString::number(y),
+                {.size = 8, .align = Qt::AlignRight | (y == hours.top ? Qt::AlignTop : Qt::AlignVCenter)});
         if (!run) return;
         if (dayType)
             plot.text({7.5, 0.75 * top}, dayTypeWord(*dayType),

@@ -264,7 +264,8 @@ TEST(TemperatureBalance, StorageIsTheSitesClassesAloneAndNothingOutside) {
     statistics.Kl_LowClass(whole) = -10;
     statistics.Kl_HighClass(whole) = 10;
     for (int c : {4, 30}) hand.run.Lv_ClassBalanceTerms(whole, BalanceRow::Sun, c) = 3;
-    const TemperatureBalance balance = temperatureBalance(hand.run, whole, BalanceSort::PowerPerArea, -20, 20);
+    const TemperatureBalance balance =
+        temperatureBalance(hand.run, whole, BalanceSort::PowerPerArea, -20, 20);
     EXPECT_FLOAT_EQ(balance.ClassStorage(whole, 4), -3);
     // Outside the site's classes no figure of an earlier calculation stands in the table.
     EXPECT_FLOAT_EQ(balance.ClassStorage(whole, 30), 0);

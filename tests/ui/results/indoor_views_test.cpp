@@ -338,7 +338,8 @@ TEST(IndoorExceedanceWindow, TheChartsScaleReadOutAndDayTypes) {
     for (QLabel* label : control<QWidget>(window, "MousePlace").findChildren<QLabel*>())
         if (!label->objectName().startsWith("Value")) captions << label->text();
     EXPECT_EQ(captions.count("Timmar"), 5) << captions.join(", ").toStdString();
-    for (const char* caption : {"Temperatur", "Totalt", "Dagtid", "Natt", "Värden vid denna temperatur", "°C"})
+    for (const char* caption :
+         {"Temperatur", "Totalt", "Dagtid", "Natt", "Värden vid denna temperatur", "°C"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
     const auto* view = dynamic_cast<CanvasView*>(chart);
     ASSERT_TRUE(view);
