@@ -5,7 +5,6 @@
 #include "climate/detailed_temperatures.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
-#include "core/texts.h"
 #include "project/project.h"
 #include "results/balance_diagrams.h"
 #include "results/energy_balance.h"
@@ -96,6 +95,8 @@ DetailedDaySeries detailedDaySeries(const DetailedDayMatrix& matrix, DayPeriodOp
     series.corner = header(0);
     const int columns = matrix.XStop - matrix.XStart;
     const int labelRow = option == DayPeriodOption::Night ? b + 2 : 1;
+    // The matrix holds 366 columns and rows up to 250: a count beyond them draws what it holds rather than
+    // failing on a cell that is not there.
     for (int x = 1; x <= std::min(columns, 366); ++x)
         series.categories << formatNumber(value(x, labelRow), u"0.0") + " C";
     const auto add = [&](const QString& name, const auto& valueAt) {
@@ -107,8 +108,7 @@ DetailedDaySeries detailedDaySeries(const DetailedDayMatrix& matrix, DayPeriodOp
         case DayPeriodOption::DayAndNight:
             for (int s = 1; s <= matrix.YStop - 1 && s + 2 <= 250; ++s) {
                 const int row = s <= b ? s + 1 : s + 2;
-                add(header(row) + " " + withinSentence(Strings(s <= b ? 481 : 480)),  // day, night
-                    [&](int x) { return value(x, row); });
+                add(header(row) + (s <= b ? " dag" : " natt"), [&](int x) { return value(x, row); });
             }
             break;
         case DayPeriodOption::Day:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rounding.h"
+#include "project/project.h"
 #include "results/run.h"
 
 namespace {
@@ -208,12 +209,20 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ValueType value, 
 }
 
 int SetHr(const Run& run, DayType tested, DayPart part, float temp) {
+    return SetHr(run, tested, part, temp, run.Pl_DayTypeSplit);
+}
+
+int SetHr(const Run& run, DayType tested, DayPart part, float temp, bool shares) {
     const ClassStatistics& s = run.statistics;
     int total = 0;
     for (int c = s.Kl_HighClass(part); c >= s.Kl_LowClass(part); --c)
         if (temp < indoorTemp(run, tested, part, c)) total = roundToInt(s.Kv_ClassHours(part, c) + total);
-    if (!run.Pl_DayTypeSplit) return total;
+    if (!shares) return total;
     return roundToInt(total * (tested == DayType::Workday ? 5.0 : 2.0) / 7);
+}
+
+bool hoursAboveByDayType(const Run& run) {
+    return run.Pl_DayTypeSplit && run.inputs && (run.inputs->loads.USERDAY || run.inputs->HVACDAY);
 }
 
 HourAxis hourAxisFor(int largest) {

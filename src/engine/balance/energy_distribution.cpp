@@ -18,7 +18,8 @@ std::vector<float> energyDistributionOfClass(const Run& run, DayType dayType, in
     for (Element element : {Base, OpaqueRoof, RoofWindows, Roof, Total}) addElement(element);
     add([](const ClassLosses& losses) { return losses.leakage; });
     add([](const ClassLosses& losses) { return losses.ventilation; });
-    add([&](const ClassLosses&) { return run.hotWater.Lv_HotWaterPower(DayPart::WholeDay, c); });
+    for (DayPart part : dayParts)
+        values.push_back(run.hotWater.Lv_HotWaterPower(part, c) * run.operation.Kv_ClassRunHours(part, c));
     add([](const ClassLosses&) { return 1.f; });
     return values;
 }

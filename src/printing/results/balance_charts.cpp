@@ -177,26 +177,29 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
     return chart;
 }
 
+// The temperature chart's fill styles: 4 rises to the right, 5 falls.
+constexpr Hatch style4 = Hatch::Rising, style5 = Hatch::Falling;
+
 Fill temperatureFill(int column) {
     static const Fill fills[temperatureColumns] = {
         filled(cyan),           filled(red),
-        filled(green),          filled(green, hatchB),
-        filled(green, hatchA),  filled(brown),
-        filled(yellow),         filled(red, hatchB),
-        filled(red, hatchA),    filled(blue, hatchA),
-        filled(blue, hatchB),   filled(blue),
-        filled(silver, hatchA), filled(silver, hatchB),
+        filled(green),          filled(green, style5),
+        filled(green, style4),  filled(brown),
+        filled(yellow),         filled(red, style5),
+        filled(red, style4),    filled(blue, style4),
+        filled(blue, style5),   filled(blue),
+        filled(silver, style4), filled(silver, style5),
         filled(silver),         filled(grey),
-        filled(orange),         filled(white, hatchA),
-        filled(white, hatchB),  filled(cyan),
-        filled(black),          filled(QColor(255, 192, 255), hatchB)};
+        filled(orange),         filled(white, style4),
+        filled(white, style5),  filled(cyan),
+        filled(black),          filled(QColor(255, 192, 255), style5)};
     return column >= 1 && column <= temperatureColumns ? fills[column - 1] : Fill{};
 }
 
 Fill temperatureSwatch(int column) {
-    // The free cooling's bar is plain blue; its swatch carries the falling hatch all the same.
+    // The free cooling's bar is plain blue; its swatch carries the rising hatch all the same.
     constexpr int freeCooling = 12;
-    return column == freeCooling ? filled(blue, hatchA) : temperatureFill(column);
+    return column == freeCooling ? filled(blue, style4) : temperatureFill(column);
 }
 
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
@@ -241,7 +244,6 @@ Chart detailedDayChart(const DetailedDaySeries& series) {
     Chart chart;
     chart.textSize = balanceTextSize;
     chart.y.title = "[-]";
-    chart.x.title = series.corner;
     // Only so many names fit under the bars; the others stay blank.
     const auto stride = std::max<qsizetype>(1, (series.categories.size() + 11) / 12);
     for (qsizetype i = 0; i < series.categories.size(); ++i)

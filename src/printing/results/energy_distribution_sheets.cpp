@@ -151,7 +151,11 @@ void drawDetailedTable(const Canvas& canvas, const LossTable& table, const std::
     for (int top : lineTops) canvas.line({captionLeft - 0.5, map(top)}, {lineEnd, map(top)});
     for (const BarPlace& bar : barPlaces) {
         if (!stands(bar.below) || (bar.below == DetailDrain && !withDrain)) continue;
-        canvas.box(QRectF(QPointF(swatchLeft, map(bar.top)), QPointF(barEnd, map(bar.top + 75))), Fill{grey});
+        if (kind == DetailedPage::Graph)  // a line across the bar's place, from its top to its foot
+            canvas.line({swatchLeft, map(bar.top)}, {barEnd, map(bar.top + 75)});
+        else
+            canvas.box(QRectF(QPointF(swatchLeft, map(bar.top)), QPointF(barEnd, map(bar.top + 75))),
+                       Fill{grey});
     }
     for (const RowPlace& place : detailedPlaces) {
         if (!stands(place.row) || (place.row == DetailDrain && !withDrain)) continue;
@@ -289,7 +293,10 @@ void printDistributionSheet(PrintJob& job, const ResultatClass& set, Distributio
 }
 
 void printDistributionGraph(PrintJob& job, const LossTable& table) {
-    const Page page = job.newPage({Strings(7300), QString()});  // Energy distribution; an empty subtitle
+    drawDistributionGraph(job.newPage({Strings(7300), QString()}), table);  // Energy distribution
+}
+
+void drawDistributionGraph(const Page& page, const LossTable& table) {
     const Canvas& canvas = page.canvas();
     const DistributionChoice& choice = table.choice();
     const QList<double> lefts = choice.dayAndNight ? QList<double>{8, 9.5, 11} : QList<double>{10};

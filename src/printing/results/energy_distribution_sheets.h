@@ -32,3 +32,5 @@ void drawDistributionSheet(const Page& page, const ResultatClass& set, Distribut
 
 /// A page with the charts and the table as the window shows them.
 void printDistributionGraph(PrintJob& job, const LossTable& table);
+/// The same on a page that the caller has begun.
+void drawDistributionGraph(const Page& page, const LossTable& table);

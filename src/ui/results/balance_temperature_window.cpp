@@ -117,7 +117,8 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-000000,00"));
             if (const QColor ground = rowGround(row); ground.isValid()) {
                 label->setAutoFillBackground(true);
-                setColours(label, row == 18 ? Qt::white : Qt::black, ground);
+                // The storage's figures in white, the others in the window text's colour
+                setColours(label, row == 18 ? QColor(Qt::white) : QColor(), ground);
             }
             cells_(parts[column], row) = label;
             grid->addWidget(label, at, 2 + column);

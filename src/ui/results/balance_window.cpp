@@ -264,7 +264,6 @@ DayTablePanel makeDayTablePanel() {
                 label->setAutoFillBackground(true);
                 setColours(label, look.whiteText ? Qt::white : Qt::black, look.ground);
             }
-            if (row >= 1 && row <= daySeriesCount) label->setToolTip(daySeriesLabel(row));
             table.cells(parts[column], row) = label;
             grid->addWidget(label, row, column);
         }

@@ -261,6 +261,7 @@ void ControlStateWindow::update() {
         scroll_->setRange(roundToInt(state.lowestTemp), roundToInt(state.highestTemp));
     }
     shown_.air = state.air;
+    if (state.air) hoverAir_ = state.air;
     // Outside the classes the heat pump goes on showing the temperature before.
     if (state.heatPump) shown_.heatPump = state.heatPump;
     schematic_->update();
@@ -294,12 +295,17 @@ float ControlStateWindow::temperature() {
     return temperature_;
 }
 
-void ControlStateWindow::showZone(int zone) {
+QStringList ControlStateWindow::zoneLines(int zone) {
     const Run* run = workspace_.run();
     std::array<std::optional<float>, 3> drops;
-    if (run && zone == 1 && shown_.air)
-        drops = supplyDuctDrops(*run, dayType(), shown_.air->flow, shown_.air->temps[3], temperature());
-    schematic_->setZoneLines(zoneInformation(zone, drops));
+    // The losses of the day type calculated last, the working day, whichever is shown.
+    if (run && zone == 1 && hoverAir_)
+        drops = supplyDuctDrops(*run, DayType::Workday, hoverAir_->flow, hoverAir_->temps[3], temperature());
+    return zoneInformation(zone, drops);
+}
+
+void ControlStateWindow::showZone(int zone) {
+    schematic_->setZoneLines(zoneLines(zone));
     Timer_TurnOffSeePart.start();
 }
 

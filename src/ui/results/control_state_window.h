@@ -36,6 +36,8 @@ public:
     bool sweeping() const { return Demotimer.isActive(); }
     View view() const { return view_; }
     const ControlStateView& shown() const { return shown_; }
+    /// What the hover over a duct tells: its name and lines.
+    QStringList zoneLines(int zone);
 
 protected:
     bool event(QEvent* event) override;
@@ -50,6 +52,8 @@ private:
 
     Workspace& workspace_;
     ControlStateView shown_;
+    /// The air path of the last update that had classes around its temperature: the hover reads it.
+    std::optional<AirHandlingState> hoverAir_;
     View view_ = View::Ventilation;
     int DemoDirection = 1;
     QTimer Demotimer;

@@ -210,7 +210,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
         DrawAll();
     });
     grid->addWidget(kinds_, 1, 1);
-    auto* transmission = named("Command2", new QPushButton("Beräkna transmission"));
+    auto* transmission = named("Command2", new QPushButton("Beräkna  transmission"));
     connect(transmission, &QPushButton::clicked, this, [this] {
         showBeside<TransmissionWindow>(this, [this] { return new TransmissionWindow(workspace_, this); });
     });
@@ -351,7 +351,8 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     fontSizes_->setMaximumWidth(fontSizes_->fontMetrics().horizontalAdvance("00000"));
     sizeLabel->setBuddy(fontSizes_);
     connect(fontSizes_, &QLineEdit::textEdited, this, [this] {
-        // A size that cannot be taken keeps the one there was.
+        // The chart takes sizes of 4 to 48 points; any other, or a text that is no number, keeps the one
+        // there was.
         if (double size = 0; takeTyped(*fontSizes_, size, 4, 48))
             fontSize_ = static_cast<int>(std::lround(size));
     });
@@ -386,6 +387,8 @@ void EnergyDistributionWindow::buildMenus() {
     QMenu* print = file->addMenu(Strings(2));     // Print
     print->addAction("print graph", this, [this] { printGraph(); });
     QMenu* edit = menuBar_->addMenu(Strings(45));  // Edit
+    edit->addAction(Strings(46));                  // Delete: an entry without a command
+    edit->addAction(Strings(47));                  // Cut: the same
     QMenu* copy = edit->addMenu(Strings(48));      // Copy
     copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
     copy->addAction("kopiera text", this, [this] { copyText(); });
@@ -431,6 +434,8 @@ void EnergyDistributionWindow::layOut() {
 void EnergyDistributionWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     fitHeight();
+    // The copy starts at the size of the window as it opened.
+    if (!copySize_.isValid()) copySize_ = size();
 }
 
 void EnergyDistributionWindow::fitHeight() {
@@ -490,11 +495,17 @@ void EnergyDistributionWindow::markPie(std::optional<int> row) {
     mark({*row});
 }
 
+DistributionChoice EnergyDistributionWindow::sheetChoice() const {
+    DistributionChoice choice = choice_;
+    choice.ventilation = ventilationChoice_;  // drawn or not
+    return choice;
+}
+
 void EnergyDistributionWindow::PrintDistributionSheet() {
     const Run* run = workspace_.run();
     const ResultatClass set = run ? run->RunResult : ResultatClass{};
     print(this, workspace_,
-          [set, choice = choice_](PrintJob& job) { printDistributionSheet(job, set, choice); });
+          [set, choice = sheetChoice()](PrintJob& job) { printDistributionSheet(job, set, choice); });
 }
 
 void EnergyDistributionWindow::printGraph() {
@@ -513,8 +524,7 @@ void EnergyDistributionWindow::copyText() { QApplication::clipboard()->setText(d
 
 void EnergyDistributionWindow::startCopyMode() {
     normalSize_ = size();
-    // The copy starts at the size of the window as it opened.
-    if (!copySize_.isValid()) copySize_ = normalSize_;
+    if (!copySize_.isValid()) copySize_ = normalSize_;  // never shown
     copyMode_ = true;
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);

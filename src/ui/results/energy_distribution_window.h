@@ -34,6 +34,8 @@ public:
 
     // The commands of its buttons and menus.
     void PrintDistributionSheet();
+    /// What the sheet is printed with: the view's choices, and the ventilation as the options stand now.
+    DistributionChoice sheetChoice() const;
     void printGraph();
     void exportClasses();
     void copyText();

@@ -38,17 +38,20 @@ public:
     std::function<void(float temp, float hours)> onPointer;
 
     DayType shown() const { return dayType.value_or(DayType::Workday); }
+    /// The hours above `temp`: each day type for its share of the week where the chart shows them apart.
+    int hoursAbove(DayPart part, float temp) const {
+        return SetHr(*run, shown(), part, temp, dayType.has_value());
+    }
 
     /// Scale of the plot in its own units: x is the temperature above 20 °C, y hours.
-    Scale scale() const { return {-2.4, 11, 1.06 * axis().top, -0.2 * axis().top}; }
+    Scale scale() const { return {-1.5, 11, 1.01 * axis().top, -0.1 * axis().top}; }
 
     HourAxis axis() const {
         int largest = 1;
         if (run)
             for (int temp = 20; temp <= 30; ++temp)
-                largest =
-                    std::max(largest, SetHr(*run, shown(), DayPart::Day, static_cast<float>(temp)) +
-                                          SetHr(*run, shown(), DayPart::Night, static_cast<float>(temp)));
+                largest = std::max(largest, hoursAbove(DayPart::Day, static_cast<float>(temp)) +
+                                                hoursAbove(DayPart::Night, static_cast<float>(temp)));
         return hourAxisFor(largest);
     }
 
@@ -64,15 +67,15 @@ private:
         const HourAxis hours = axis();
         const double top = hours.top;
         const Canvas plot = pixels.scaled(scale());
-        plot.box(QRectF(QPointF(-2.4, 1.06 * top), QPointF(11, -0.2 * top)), {Qt::white});
+        plot.box(QRectF(QPointF(-1.5, 1.01 * top), QPointF(11, -0.1 * top)), {Qt::white});
         if (dayType) {
             const QColor edge = *dayType == DayType::Workday ? QColor(255, 255, 192) : QColor(255, 192, 192);
             const Stroke frame{edge, 4};
-            plot.polyline(QPolygonF{{-2.4, 1.06 * top},
-                                    {11, 1.06 * top},
-                                    {11, -0.2 * top},
-                                    {-2.4, -0.2 * top},
-                                    {-2.4, 1.06 * top}},
+            plot.polyline(QPolygonF{{-1.5, 1.01 * top},
+                                    {11, 1.01 * top},
+                                    {11, -0.1 * top},
+                                    {-1.5, -0.1 * top},
+                                    {-1.5, 1.01 * top}},
                           frame);
         }
         const QColor grid(192, 192, 192), fine(224, 224, 224);
@@ -84,21 +87,19 @@ private:
         const TextStyle numbers{.size = 8, .align = Qt::AlignHCenter | Qt::AlignTop};
         for (int temp = 20; temp <= 30; ++temp)
             plot.text({temp - 20.0, -0.02 * top}, QString::number(temp), numbers);
+        // The top number hangs below its line, which lies at the top edge of the picture.
         for (int y = 0; y <= hours.top; y += hours.label)
-            plot.text({-0.25, double(y)}, QString::number(y),
-                      {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});
-        plot.text({5, -0.1 * top}, Strings(26640),
-                  {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignTop});  // Indoor temperature [°C]
-        plot.text({-2.35, 0.5 * top}, Strings(26639),
-                  {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignTop, .angle = 90});  // Hours above
+            plot.text(
+                {-0.25, double(y)}, QString::number(y),
+                {.size = 8, .align = Qt::AlignRight | (y == hours.top ? Qt::AlignTop : Qt::AlignVCenter)});
         if (!run) return;
         if (dayType)
             plot.text({7.5, 0.75 * top}, dayTypeWord(*dayType),
                       {.size = 9, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
-        for (int step = 0; step < 100; ++step) {
-            const float temp = 20 + step * 0.1F;
-            const double day = SetHr(*run, shown(), DayPart::Day, temp);
-            const double night = SetHr(*run, shown(), DayPart::Night, temp);
+        // Stepped as a sum, so that the last bar is that at 29.9 °C.
+        for (float temp = 20; temp <= 30; temp += 0.1F) {
+            const double day = hoursAbove(DayPart::Day, temp);
+            const double night = hoursAbove(DayPart::Night, temp);
             const double x = temp - 20.0;
             const QRectF lower(QPointF(x, night), QPointF(x + 0.1, 0));
             const QRectF upper(QPointF(x, night + day), QPointF(x + 0.1, night));
@@ -260,15 +261,17 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         const auto row = [&](int text, int unit, int at) {
             readLayout->addWidget(new QLabel(Strings(text)), at, 0);
             values << new QLabel("0");
+            values.back()->setObjectName(QString("Value%1").arg(values.size() - 1));
             values.back()->setAlignment(Qt::AlignRight);
             values.back()->setMinimumWidth(values.back()->fontMetrics().horizontalAdvance("00000,0"));
             readLayout->addWidget(values.back(), at, 1);
-            readLayout->addWidget(new QLabel(unit ? Strings(unit) : QString("°C")), at, 2);
+            readLayout->addWidget(new QLabel(unit ? Strings(unit) : QString("°C")), at, 2);  // the unit
         };
         auto* dayTypeText = new QLabel;
         dayTypeText->setObjectName("WT_Text");
-        row(26636, 1056, 4), row(26637, 1056, 5), row(26638, 1056, 6);  // Total, Daytime, Night
-        row(26634, 0, 1), row(26633, 1056, 0);                          // Temperature, Hours
+        // Total, Daytime, Night, Temperature, Hours; the hours' unit reads "Timmar" as the first caption does
+        row(26636, 26633, 4), row(26637, 26633, 5), row(26638, 26633, 6);
+        row(26634, 0, 1), row(26633, 26633, 0);
         readLayout->addWidget(dayTypeText, 2, 0, 1, 3);
         readLayout->addWidget(new QLabel(Strings(26635)), 3, 0, 1, 3);  // Values at this temperature
         side->addWidget(readOut);
@@ -280,8 +283,8 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             const Run* run = workspace_.run();
             if (!run) return;
             const DayType d = chart_->shown();
-            const int day = SetHr(*run, d, DayPart::Day, temp);
-            const int night = SetHr(*run, d, DayPart::Night, temp);
+            const int day = chart_->hoursAbove(DayPart::Day, temp);
+            const int night = chart_->hoursAbove(DayPart::Night, temp);
             values[0]->setText(QString::number(day + night));
             values[1]->setText(QString::number(day));
             values[2]->setText(QString::number(night));
@@ -305,7 +308,7 @@ void IndoorExceedanceWindow::restart() {
     workspace_.settings().diagrams.FixTyp = static_cast<std::int16_t>(fix_);
     fixes_->button(static_cast<int>(fix_))->setChecked(true);
     if (chart_) {
-        const bool split = workspace_.run() && workspace_.run()->Pl_DayTypeSplit;
+        const bool split = workspace_.run() && hoursAboveByDayType(*workspace_.run());
         chart_->dayType = split ? std::optional(DayType::Workday) : std::nullopt;
         for (int index = 0; index < 2; ++index) {
             auto* button = findChild<QPushButton*>(QString("TYpd%1").arg(index));

@@ -77,6 +77,13 @@ TEST_F(VentilatedBox, ExchangerBatteryAndRadiatorsShareTheHeatOfTheAir) {
     EXPECT_POWER(losses[0] / 3650, 0.15 * 30);  // the south wall by day
     EXPECT_POWER(losses[43] / 5110, air * 15);  // ventilation at night
     EXPECT_EQ(losses[47], 5110);
+    // The drain losses of each day part are that part's own.
+    run.hotWater.Lv_HotWaterPower(Day, c) = 2;
+    run.hotWater.Lv_HotWaterPower(Night, c) = 1;
+    run.hotWater.Lv_HotWaterPower(DayPart::WholeDay, c) = 1.5;
+    const std::vector<float> drain = energyDistributionOfClass(run, DayType::Workday, c);
+    EXPECT_POWER(drain[44], 2 * 3650);
+    EXPECT_POWER(drain[45], 1 * 5110);
 }
 
 TEST_F(VentilatedBox, TheExchangerIsThrottledUnlessItMustRunAtFull) {

@@ -60,6 +60,13 @@ TEST(EnergyDistribution, RowsAreSharesOfTheWholeLoss) {
     EXPECT_DOUBLE_EQ(table.pieStart(), -180 - 3.6 * 7.5);
 }
 
+// In Wh/m² the pie is the same picture as in percent, turned by the leakage's share.
+TEST(EnergyDistribution, ThePieStandsAsInPercentWhenTheTableIsInWattHours) {
+    const LossTable percent(building(), {}), energies(building(), {.energies = true});
+    EXPECT_EQ(energies.pie(), percent.pie());
+    EXPECT_DOUBLE_EQ(energies.pieStart(), -180 - 3.6 * 7.5);
+}
+
 TEST(EnergyDistribution, DayAndNightAddUpToTheWholeDay) {
     for (bool energies : {false, true}) {
         const LossTable table(building(), {.detailed = true, .dayAndNight = true, .energies = energies});

@@ -182,6 +182,38 @@ TEST(ClimateControlState, HeatWithoutBoughtEnergyHasNoHeatFactorButTheRestIsShow
     EXPECT_FLOAT_EQ(state.heatPump->sum.free, 6);
 }
 
+TEST(ClimateControlState, ADayPartAtOneTemperatureShowsItsWarmEndAndAllItsFigures) {
+    ::Run run = stateRun(6, 2);
+    for (int c : tempClasses) run.statistics.Kv_ClassTemp(DayPart::Day, c) = 1;
+    const ClimateControlState state =
+        climateControlState(run, DayType::Workday, DayPart::Day, 1, heatSupplyMaxima(run, DayType::Workday));
+    EXPECT_EQ(state.weather, 0);
+    ASSERT_TRUE(state.bracket && state.air && state.heatPump);
+    EXPECT_FLOAT_EQ(*state.heatPump->cop, 3);
+}
+
+// The bars' full scale is the maximum of the day type whose figures they show.
+TEST(ClimateControlState, TheMaximaAreThoseOfTheDayTypeShown) {
+    ::Run run = stateRun(6, 2);
+    run.Pl_DayTypeSplit = true;
+    run.dayTypeTables.resize(2);
+    for (int c : tempClasses)
+        run.supply.units[0].classes(DayType::Weekend)(c).produced(DayPart::Day, HeatConsumer::Radiators) = 9;
+    EXPECT_FLOAT_EQ(heatSupplyMaxima(run, DayType::Workday).maximum(DayPart::Day, 0), 6);
+    EXPECT_FLOAT_EQ(heatSupplyMaxima(run, DayType::Weekend).maximum(DayPart::Day, 0), 9);
+}
+
+// Without the chart's day-type mode each day type's rooms count all the hours of the year.
+TEST(IndoorExceedance, HoursAboveOutsideTheDayTypeModeAreNotShared) {
+    ::Run run = fiveClasses(true);
+    EXPECT_EQ(SetHr(run, DayType::Workday, DayPart::Day, 23, false), 730);
+    EXPECT_FALSE(hoursAboveByDayType(run));
+    auto project = std::make_shared<Project>();
+    project->HVACDAY = true;
+    run.inputs = project;
+    EXPECT_TRUE(hoursAboveByDayType(run));
+}
+
 TEST(ClimateControlState, ABracketAtTheEdgeOfTheTablesHasNoData) {
     ::Run run = stateRun(6, 2);
     run.statistics.Kl_HighClass(DayPart::Day) = 100;

@@ -11,6 +11,7 @@
 #include "project/project.h"
 #include "results/energy_balance.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 
 namespace {
@@ -257,6 +258,20 @@ TEST(TemperatureBalance, TableClampsItsTemperatureAndNamesItsUnit) {
     for (const auto& [temperature, c] : classes) EXPECT_EQ(classOfTemperature(temperature), c) << temperature;
 }
 
+TEST(TemperatureBalance, StorageIsTheSitesClassesAloneAndNothingOutside) {
+    HandRun hand;
+    ClassStatistics& statistics = hand.run.statistics;
+    statistics.Kl_LowClass(whole) = -10;
+    statistics.Kl_HighClass(whole) = 10;
+    for (int c : {4, 30}) hand.run.Lv_ClassBalanceTerms(whole, BalanceRow::Sun, c) = 3;
+    const TemperatureBalance balance =
+        temperatureBalance(hand.run, whole, BalanceSort::PowerPerArea, -20, 20);
+    EXPECT_FLOAT_EQ(balance.ClassStorage(whole, 4), -3);
+    // Outside the site's classes no figure of an earlier calculation stands in the table.
+    EXPECT_FLOAT_EQ(balance.ClassStorage(whole, 30), 0);
+    EXPECT_FLOAT_EQ(temperatureTable(hand.run, balance, BalanceSort::PowerPerArea, 15).cells(whole, 18), 0);
+}
+
 TEST(DayBalance, SharedUnitIsMappedAndTheTableIsTheDays) {
     using enum BalanceSeries;
     EXPECT_EQ(dayUnitOf(BalanceSort::PowerPerArea), DayUnit::PerArea);
@@ -332,4 +347,20 @@ TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
     EXPECT_FLOAT_EQ(sum.values[0][1], 12);
     EXPECT_THAT(detailedDaySeries(matrix, DayPeriodOption::Night).categories[1].toStdString(),
                 testing::StartsWith("-2"));
+    {
+        const InEnglish english;
+        const DetailedDaySeries inEnglish = detailedDaySeries(matrix, DayPeriodOption::DayAndNight);
+        EXPECT_EQ(inEnglish.names[0], "Värme dag");
+        EXPECT_EQ(inEnglish.names[14], "Värme natt");
+    }
+    matrix.Headermatrix(0, 0, "Utetemperatur [°C]");
+    EXPECT_TRUE(detailedDayChart(detailedDaySeries(matrix, DayPeriodOption::Day)).x.title.isEmpty())
+        << "the grid's corner names no axis";
+
+    // A matrix larger than it can hold draws what it holds.
+    matrix.XStop = 400;
+    matrix.YStop = 600;
+    const DetailedDaySeries large = detailedDaySeries(matrix, DayPeriodOption::DayAndNight);
+    EXPECT_EQ(large.categories.size(), 366);
+    EXPECT_EQ(large.names.size(), 248u);
 }

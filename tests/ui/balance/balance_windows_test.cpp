@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_month_window.h"
 #include "ui/results/balance_temperature_window.h"
+#include "ui/results/balance_window.h"
 #include "ui/results/balance_year_window.h"
 
 namespace {
@@ -167,6 +169,33 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
     EXPECT_EQ(window.headLine(), "Effekter för dagnr =  i W/m²");
     // The choices stay with the window.
     EXPECT_EQ(workspace.settings().balanceView.DayPart, 1);
+}
+
+// The figures by outdoor temperature stand in the desktop's window-text colour, but the storage's in white;
+// the day's table names no rows, not even in a tool tip.
+TEST(BalanceWindows, TheTablesFiguresTakeTheWindowTextColourAndTheDaysTableNamesNoRows) {
+    TestWorkspace workspace;
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    const QColor navy(0, 0, 128);
+    desktop.setColor(QPalette::WindowText, navy);
+    QApplication::setPalette(desktop);
+    {
+        EnergyBalanceTemp window(workspace, nullptr);
+        int inNavy = 0, inWhite = 0;
+        for (QLabel* label : window.findChildren<QLabel*>(QRegularExpression("^DataT\\d*$"))) {
+            const QColor text = label->palette().color(QPalette::WindowText);
+            EXPECT_TRUE(text == navy || text == QColor(Qt::white)) << label->objectName().toStdString();
+            (text == navy ? inNavy : inWhite) += 1;
+        }
+        EXPECT_GT(inNavy, 0);
+        EXPECT_EQ(inWhite, 3) << "the storage's row";
+    }
+    QApplication::setPalette(before);
+    const DayTablePanel day = makeDayTablePanel();
+    for (DayPart part : dayPartsAndWhole)
+        for (int row = 0; row <= 21; ++row) EXPECT_TRUE(day.cells(part, row)->toolTip().isEmpty()) << row;
+    delete day.panel;
 }
 
 TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
@@ -318,7 +347,10 @@ TEST(BalanceWindows, TemperatureSwatchesLookAsTheirBarsButFreeCoolingsHatch) {
     EXPECT_EQ(temperatureFill(12).colour, QColor(0, 0, 255));
     EXPECT_EQ(temperatureFill(12).hatch, Hatch::None);
     EXPECT_EQ(temperatureSwatch(12).colour, QColor(0, 0, 255));
-    EXPECT_EQ(temperatureSwatch(12).hatch, Hatch::Falling);
+    EXPECT_EQ(temperatureSwatch(12).hatch, Hatch::Rising);
+    // Fill style 4 rises to the right, style 5 falls: the fans' and the machines' swatches.
+    EXPECT_EQ(temperatureSwatch(5).hatch, Hatch::Rising);
+    EXPECT_EQ(temperatureSwatch(4).hatch, Hatch::Falling);
     for (int column : {1, 9, 11, 21, 22}) {
         EXPECT_EQ(temperatureSwatch(column).colour, temperatureFill(column).colour) << column;
         EXPECT_EQ(temperatureSwatch(column).hatch, temperatureFill(column).hatch) << column;

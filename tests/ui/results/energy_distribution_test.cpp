@@ -155,7 +155,7 @@ TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) 
     const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
     const std::pair<const char*, const char*> captions[]{
         {"ABS_CH", "Visa energier i Wh/m²"},      {"excel", "> excel (eng)"},
-        {"Command2", "Beräkna transmission"},     {"Vent", "Räkna med ventilation"},
+        {"Command2", "Beräkna  transmission"},    {"Vent", "Räkna med ventilation"},
         {"Check1", "Räkna med avloppsförluster"}, {"Ok", "Ok"}};
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(control<QAbstractButton>(*window, name).text(), caption) << name;
@@ -167,6 +167,12 @@ TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) 
     for (const char* entry :
          {"print graph", "kopiera graf", "kopiera text", "Kopiera", "avbryt", "egenskaper"})
         EXPECT_TRUE(entries.contains(entry)) << entry << " in " << entries.join(", ").toStdString();
+    // Edit holds Delete and Cut, without commands, above Copy.
+    QStringList edit;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title() == Strings(45))
+            for (QAction* action : menu->actions()) edit << action->text();
+    EXPECT_EQ(edit, (QStringList{Strings(46), Strings(47), Strings(48)}));
 }
 
 TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {
@@ -261,6 +267,7 @@ TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
     click(*window, "Command1");
     window->leaveCopyMode();
     EXPECT_TRUE(window->choice().ventilation);
+    EXPECT_FALSE(window->sheetChoice().ventilation) << "the sheet takes the option as it stands";
     click(*window, "ABS_CH");
     click(*window, "ABS_CH");
     EXPECT_FALSE(window->choice().ventilation);
@@ -345,6 +352,17 @@ TEST(EnergyDistributionWindow, CopyModeCopiesTheChartAndReturnsAtItsOwnSize) {
     EXPECT_EQ(window->size(), QSize(900, 600));
 }
 
+TEST(EnergyDistributionWindow, TheFirstCopyTakesTheSizeTheWindowOpenedAt) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    QCoreApplication::processEvents();
+    const QSize opening = window->size();
+    window->resize(opening + QSize(120, 0));
+    QCoreApplication::processEvents();
+    window->startCopyMode();
+    EXPECT_EQ(window->size(), opening);
+}
+
 TEST(EnergyDistributionWindow, BothWaysTogetherAreTheSumOfEachWay) {
     TestWorkspace workspace;
     const ResultatClass& set = workspace.run()->RunResult;
@@ -381,6 +399,39 @@ TEST(EnergyDistributionSheet, KeepsTheWayOfTheHeatThatItWasLastPrintedWith) {
     printedText(workspace,
                 [&](PrintJob& job) { printDistributionSheet(job, set, {.TypeData = HeatFlow::Sum}); });
     EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::Sum);
+}
+
+// On the graph's page the squares beside the rows carry their pieces' colours, and the separators of the
+// detailed table are single lines across from the top of their place to its foot.
+TEST(EnergyDistributionGraph, ItsSquaresTakeTheirRowsColoursAndItsSeparatorsAreLines) {
+    TestWorkspace workspace;
+    const ResultatClass set = workspace.run()->RunResult;
+    for (bool detailed : {false, true}) {
+        QImage image(2100, 2970, QImage::Format_RGB32);  // a tenth of a millimetre to the pixel
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            const Canvas paper = Canvas(painter, image.rect()).scaled({0, 21, 0, 29.7});
+            drawDistributionGraph(Page(paper, {0, 0, 21, 29.7}), LossTable(set, {.detailed = detailed}));
+        }
+        const auto at = [&](double x, double y) {
+            return image.pixelColor(int(std::lround(x * 100)), int(std::lround(y * 100)));
+        };
+        const auto darkAt = [&](double x, double y) {
+            for (int dy = -3; dy <= 3; ++dy)
+                if (qGray(image.pixel(int(std::lround(x * 100)), int(std::lround(y * 100)) + dy)) < 160)
+                    return true;
+            return false;
+        };
+        if (!detailed) {
+            EXPECT_EQ(at(2.25, 12.25), QColor(0, 255, 0)) << "the roof's square";
+            continue;
+        }
+        // The separator above the total transmission: 20.0 to 20.125 cm, from 2 to 12 cm across.
+        EXPECT_TRUE(darkAt(7, 20.0625));
+        EXPECT_FALSE(darkAt(3, 20.11)) << "no bar under the line";
+        EXPECT_FALSE(darkAt(11, 20.01)) << "no bar under the line";
+    }
 }
 
 // On the detailed sheet the underlines end at 5700 twips into its body with day and night and at 3840

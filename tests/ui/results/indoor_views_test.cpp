@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/results/control_state_window.h"
 #include "ui/results/duration_panel.h"
 #include "ui/results/indoor_area_chooser.h"
@@ -312,6 +314,45 @@ TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLangu
     EXPECT_EQ(shownText(window, "WT_Text"), "Helg");
 }
 
+// The chart spans 18.5 to 31 °C across, with no titles on its axes; its read-out counts in "Timmar"; a week
+// split only in its hot water is shown as one.
+TEST(IndoorExceedanceWindow, TheChartsScaleReadOutAndDayTypes) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.hotWaterOptions.Pl_HotWaterDaySplit = true; });
+    ASSERT_TRUE(workspace.run()->Pl_DayTypeSplit);
+    IndoorExceedanceWindow window(workspace, true, nullptr);
+    window.show();
+    EXPECT_TRUE(control<QWidget>(window, "TYpd0").isHidden());
+    EXPECT_TRUE(control<QWidget>(window, "TYpd1").isHidden());
+    auto* chart = window.findChild<QWidget*>("Staples_G");
+    ASSERT_TRUE(chart);
+    const QPoint left(0, chart->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, left, chart->mapToGlobal(left), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    EXPECT_EQ(shownText(window, "Value3"), "18,5");
+    // Hours above a temperature of the working day's rooms, not five sevenths of them.
+    const ::Run& run = *workspace.run();
+    EXPECT_EQ(shownText(window, "Value1").toInt(), SetHr(run, DayType::Workday, DayPart::Day, 18.5F, false));
+    QStringList captions;
+    for (QLabel* label : control<QWidget>(window, "MousePlace").findChildren<QLabel*>())
+        if (!label->objectName().startsWith("Value")) captions << label->text();
+    EXPECT_EQ(captions.count("Timmar"), 5) << captions.join(", ").toStdString();
+    for (const char* caption :
+         {"Temperatur", "Totalt", "Dagtid", "Natt", "Värden vid denna temperatur", "°C"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    const auto* view = dynamic_cast<CanvasView*>(chart);
+    ASSERT_TRUE(view);
+    QStringList drawn;
+    for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+             view->drawing()(job.newPage({"-", QString()}).canvas().part({2, 6, 12, 8}));
+         }))
+        drawn << word.text;
+    for (const char* title : {"Innetemperatur", "över"})
+        EXPECT_FALSE(drawn.join(' ').contains(title)) << title;
+    EXPECT_TRUE(drawn.contains("25"));
+}
+
 // The indoor temperatures' axis is marked every 5 °C and labelled every 10 °C, also where it widens.
 TEST(IndoorTemperatureAxis, IsLabelledAtTheMultiplesOfTen) {
     TestWorkspace workspace;
@@ -340,4 +381,32 @@ TEST(ControlStateWindow, TheDuctLinesJoinTheirFigureAsTheDuctTellsIt) {
         EXPECT_TRUE(after[line].contains(" = ")) << after[line].toStdString();
     }
     EXPECT_EQ(zoneInformation(3, {}).size(), 1) << "the exhaust side tells only its name";
+}
+
+// The supply duct's losses are those of the working day, the day type the run ends with, whichever is shown.
+TEST(ControlStateWindow, TheSupplyDuctsLossesAreTheWorkingDaysWhicheverDayTypeIsShown) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        HeatRecoverySettings& weekend = project.control(DayType::Weekend).recovery;
+        weekend.Bv_VerkningsgradVariabel.ductTransmission = true;
+        weekend.Bv_VerkningsgradVariUse.duct(DuctLoss::SupplyToOutdoor) = true;
+        weekend.Bv_VerkningsgradVariabel.ductUA(DuctLoss::SupplyToOutdoor) = 50;
+    });
+    ControlStateWindow window(workspace, nullptr);
+    window.show();
+    click(window, "Week1");
+    EXPECT_EQ(window.zoneLines(1).size(), 4) << "the working day counts no losses of its ducts";
+}
+
+TEST(ControlStateWindow, TheDuctsWordsInEnglishAreSpeltRight) {
+    const InEnglish english;
+    const QStringList before = zoneInformation(0, {}), after = zoneInformation(1, {1, 2, 3});
+    EXPECT_EQ(before[0], "Supply duct before aggregate");
+    EXPECT_TRUE(before[3].startsWith("Heating due to pressure drop and friction")) << before[3].toStdString();
+    ASSERT_EQ(after.size(), 7);
+    EXPECT_TRUE(after[4].startsWith("Losses due to UA to outdoor air = ")) << after[4].toStdString();
+    EXPECT_TRUE(after[5].startsWith("Losses due to UA to ground = ")) << after[5].toStdString();
+    EXPECT_TRUE(after[6].startsWith("Losses due to UA to fixtemp = ")) << after[6].toStdString();
+    EXPECT_EQ(zoneInformation(2, {})[0], "Exhaust duct before aggregate");
 }

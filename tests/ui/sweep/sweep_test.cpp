@@ -31,6 +31,8 @@ const QStringList mayDoNothing{
     "Schema för fläkt: Mode0", "Schema för fläkt: Mode1", "Schema för fläkt: Mode2",
     "Schema för belysning: Mode0", "Schema för belysning: Mode1", "Schema för belysning: Mode2",
     "Schema för fläkt: Visa > Graf och tabell", "Schema för belysning: Visa > Graf och tabell",
+    // Entries of the energy distribution's Edit menu without a command of their own.
+    "Energifördelning: Redigera > Radera", "Energifördelning: Redigera > Klipp ut",
     // A row chosen to follow itself, or a row that follows it, keeps its own values: the total's and the
     // lighting's lists offer such rows.
     "Månads-driftstider: Kopia0", "Månads-driftstider: Kopia1",
