@@ -28,7 +28,8 @@ QWidget* GraphOption::filesTab() {
     auto* description = new QGroupBox(Strings(30085));  // Serie description
     auto* inner = new QFormLayout(description);
     inner->addRow(SelectedFileIndex);
-    inner->addRow(Strings(30086), DefStapleInfoChoise);  // Use this text
+    DefStapleInfoChoise->setPlaceholderText(Strings(30086));  // Use this text, until an entry is chosen
+    inner->addRow(DefStapleInfoChoise);
     inner->addRow(DefStapleInfo);
     inner->addRow(
         named("DefStapleOk", new QPushButton(Strings(30088))));  // Ok, which keeps what is typed anyway

@@ -39,7 +39,8 @@ QWidget* GraphOption::seriesTab() {
     auto* inner = new QFormLayout(description);
     inner->addRow(VariableList);
     inner->addRow(PresentValue);
-    inner->addRow(Strings(30086), SerieInfo);  // Use this text
+    SerieInfo->setPlaceholderText(Strings(30086));  // Use this text, until an entry is chosen
+    inner->addRow(SerieInfo);
     inner->addRow(SerieInfoText);
     auto* colour = new QHBoxLayout;
     colour->addWidget(SerieAutoColor);

@@ -18,7 +18,7 @@ QWidget* GraphOption::textTab() {
     auto* tab = new QWidget;
     auto* form = new QFormLayout(tab);
     Text2 = namedEdit("Text2", {}, 200);
-    form->addRow(Strings(30150), Text2);  // Free text
+    form->addRow(Text2);
     connect(Text2, &QLineEdit::textEdited, this, &GraphOption::showAdditionalText);
     return tab;
 }
@@ -28,6 +28,7 @@ QWidget* GraphOption::fontTab() {
     auto* form = new QFormLayout(tab);
     FontNameList = namedList("FontNameList");
     FontNameList->setEditable(true);
+    FontNameList->setEditText("SelectableFonts");  // until the opening lists the fonts
     FontNameList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FontNameList->setMinimumContentsLength(24);
     GFontSize = namedNumber("GFontSize", "10");
