@@ -8,11 +8,11 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "core/texts.h"
 #include "support/gui/gallery.h"
@@ -226,8 +226,8 @@ TEST(ChartEditor, TheTabsAndThePreviewCarryNoWordsOfTheirOwn) {
 TEST(ChartEditor, ItsWordsAreSpeltRight) {
     std::unique_ptr<GraphOption> editor(sampleEditor());
     const QStringList captions = captionsIn(*editor);
-    for (const QString word : {"use a primary axis", "use a category axis", "Legend",
-                                "Font name", "Font size", "StrikeThrough"})
+    for (const QString word :
+         {"use a primary axis", "use a category axis", "Legend", "Font name", "Font size", "StrikeThrough"})
         EXPECT_TRUE(captions.contains(word)) << word.toStdString();
     QStringList titles;
     for (const QGroupBox* group : editor->findChildren<QGroupBox*>()) titles << group->title();

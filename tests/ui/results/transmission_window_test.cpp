@@ -4,10 +4,10 @@
 #include <QLineEdit>
 
 #include "core/number_format.h"
+#include "engine/totals/transmission_estimate.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "engine/totals/transmission_estimate.h"
 #include "ui/results/transmission_window.h"
 
 TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {

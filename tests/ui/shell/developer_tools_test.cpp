@@ -30,6 +30,7 @@
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
 #include "ui/reports/report_window.h"
+#include "ui/runs/auto_calc_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
@@ -41,7 +42,6 @@
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/tools/authority_texts.h"
-#include "ui/runs/auto_calc_window.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/prices/tariff_dialog.h"
 
