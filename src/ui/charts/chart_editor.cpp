@@ -46,7 +46,7 @@ GraphOption::GraphOption(QString reportsFolder, QWidget* parent)
     SSTab->addTab(withHandle(filesTab(), 1), Strings(30065));         // Files
     SSTab->addTab(withHandle(optionsTab(), 0), Strings(30066));       // Options
     SSTab->addTab(withHandle(seriesTab(), 2), Strings(30067));        // Series
-    SSTab->addTab(withHandle(textTab(), 3), Strings(30068));          // Textboxis
+    SSTab->addTab(withHandle(textTab(), 3), Strings(30068));          // Textboxes
     SSTab->addTab(withHandle(fontTab(), 7), Strings(30069));          // Font
     SSTab->addTab(withHandle(new QWidget, 8), Strings(30070));        // Graph
     SSTab->setCurrentIndex(4);

@@ -35,7 +35,7 @@ QWidget* GraphOption::seriesTab() {
     colourEdit->setText("...");
     form->addRow(Strings(30102), SerieCount);  // Number of series
     form->addRow(SelectedSerie);
-    auto* description = new QGroupBox(Strings(30085));  // Serie description
+    auto* description = new QGroupBox(Strings(30085));  // Series description
     auto* inner = new QFormLayout(description);
     inner->addRow(VariableList);
     inner->addRow(PresentValue);

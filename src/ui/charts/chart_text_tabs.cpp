@@ -35,9 +35,9 @@ QWidget* GraphOption::fontTab() {
     GFontBold = namedBox("GFontBold", Strings(30106));                // Bold
     GFontItalic = namedBox("GFontItalic", Strings(30107));            // Italic
     GFontUnderLine = namedBox("GFontUnderLine", Strings(30108));      // Underline
-    GFontStrikeThrue = namedBox("GFontStrikeThrue", Strings(30109));  // StrikeThrue
-    form->addRow(Strings(30104), FontNameList);                       // Fontname
-    form->addRow(Strings(30105), GFontSize);                          // Fontsize
+    GFontStrikeThrue = namedBox("GFontStrikeThrue", Strings(30109));  // StrikeThrough
+    form->addRow(Strings(30104), FontNameList);                       // Font name
+    form->addRow(Strings(30105), GFontSize);                          // Font size
     for (QCheckBox* box : {GFontBold, GFontItalic, GFontUnderLine, GFontStrikeThrue}) form->addRow(box);
     connect(FontNameList, &QComboBox::activated, this, [this] {
         Graph_.StoreFont(FontNameList->currentText());
