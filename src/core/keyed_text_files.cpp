@@ -19,6 +19,8 @@ QList<KeyedRow> readKeyedRows(const QString& path) {
     return rows;
 }
 
+// "swedish" names the Swedish file only: the settings keep the language's own name, by which the rest of the
+// program finds its texts.
 QString keyedFileName(const QString& window, const QString& language) {
     return window + '_' + (language == "swedish" ? QString("svenska") : language) + ".txt";
 }

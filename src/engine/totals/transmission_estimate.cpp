@@ -34,7 +34,8 @@ void sumDayParts(TransmissionTable& table) {
 
 float heatedArea(const Project& project) { return project.building.Bv_Totalyta; }
 
-/// The project's coefficients of the opaque envelope, the openings and the base, per m².
+}  // namespace
+
 TransmissionInputs projectCoefficients(const Project& project) {
     const Building& building = project.building;
     const float area = heatedArea(project);
@@ -54,11 +55,10 @@ TransmissionInputs projectCoefficients(const Project& project) {
     return ua;
 }
 
-}  // namespace
-
 TransmissionInputs transmissionInputsOf(const Project& project, const Run& run) {
     TransmissionInputs inputs = projectCoefficients(project);
     inputs.baseTemp = run.base.Lv_BaseTemp(DayPart::Day, 0);
+    // Outside the input windows no day type stays chosen: the working day's indoor temperature stands.
     const float indoor = run.day(DayType::Workday).system.Lv_ClassIndoorTemp(DayPart::Day, 0);
     inputs.leakage =
         divideOr(LeakageLossFactor(project, DayType::Workday, DayPart::Day, indoor, 0), heatedArea(project));

@@ -29,6 +29,8 @@ struct TransmissionInputs {
 /// The project's own coefficients, the run's temperature under the base of the class of 0 °C, and the leakage
 /// at the run's indoor temperature of that class against 0 °C outdoors.
 TransmissionInputs transmissionInputsOf(const Project& project, const Run& run);
+/// The project's coefficients of the opaque envelope, the openings and the base, per m²; they need no run.
+TransmissionInputs projectCoefficients(const Project& project);
 
 /// Σ hours × UA × temperature difference over the classes, each difference that is not above 0 left out.
 TransmissionTable typedTransmission(const Run& run, const TransmissionInputs& typed);

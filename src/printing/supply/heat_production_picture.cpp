@@ -150,6 +150,8 @@ void drawHeatPicture(const Canvas& area, const HeatValueTable& values, const Hea
 
 void DrawPatternBox(const Canvas& canvas, int pattern, double bottom, double height, double left,
                     double width, double step, const QColor& fill, const QColor& line) {
+    // The canvas's own diagonal hatch, spaced `step` units of the vertical axis and clipped to the box; every
+    // picture draws these boxes with lines 1 wide.
     const QRectF box(QPointF(left, bottom), QPointF(left + width, bottom + height));
     Fill paint{.colour = fill};
     if (pattern == 4 || pattern == 5) {

@@ -64,7 +64,7 @@ QWidget* GraphOption::axisTab(int n, AxisControls& axis) {
 QWidget* GraphOption::catAxisTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    UseCatAxis = namedBox("UseCatAxis", Strings(30080));  // use a categorie axis
+    UseCatAxis = namedBox("UseCatAxis", Strings(30080));  // use a category axis
     layout->addWidget(UseCatAxis);
     auto* labels = new QGroupBox(Strings(30081));  // Labels
     auto* form = new QFormLayout(labels);

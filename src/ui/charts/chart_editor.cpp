@@ -46,7 +46,7 @@ GraphOption::GraphOption(QString reportsFolder, QWidget* parent)
     SSTab->addTab(withHandle(filesTab(), 1), Strings(30065));         // Files
     SSTab->addTab(withHandle(optionsTab(), 0), Strings(30066));       // Options
     SSTab->addTab(withHandle(seriesTab(), 2), Strings(30067));        // Series
-    SSTab->addTab(withHandle(textTab(), 3), Strings(30068));          // Textboxis
+    SSTab->addTab(withHandle(textTab(), 3), Strings(30068));          // Textboxes
     SSTab->addTab(withHandle(fontTab(), 7), Strings(30069));          // Font
     SSTab->addTab(withHandle(new QWidget, 8), Strings(30070));        // Graph
     SSTab->setCurrentIndex(4);
@@ -63,7 +63,7 @@ GraphOption::GraphOption(QString reportsFolder, QWidget* parent)
     AdditionalText->installEventFilter(this);
     AdditionalText->hide();
 
-    Preview = named("Preview", new QGroupBox(Strings(30118)));  // PreView
+    Preview = named("Preview", new QGroupBox);
     auto* preview = new QVBoxLayout(Preview);
     previewGrid_ = new QGridLayout;
     preview->addLayout(previewGrid_);
@@ -83,7 +83,6 @@ GraphOption::GraphOption(QString reportsFolder, QWidget* parent)
 QWidget* GraphOption::withHandle(QWidget* tab, int handle) {
     auto* move = named(QString("Miveg1(%1)").arg(handle), new QToolButton);
     move->setText("✥");
-    move->setToolTip(Strings(30149));  // Move
     move->installEventFilter(this);
     connect(move, &QToolButton::clicked, this, &GraphOption::cycleCorner);
     auto* page = new QWidget;
@@ -161,6 +160,8 @@ bool GraphOption::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    // The view cannot be moved, resized or have its plot dragged by the user: it is placed and sized from
+    // the description at each redraw, so there is no reported size or plot rectangle to take back into it.
     if (watched == chartView_ && mouse && event->type() == QEvent::MouseButtonPress) {
         // An axis chosen in the chart: the category axis under the plot, the value axes beside it.
         const QRectF plot = chartView_->plot().area();

@@ -25,10 +25,11 @@ QWidget* GraphOption::filesTab() {
     DefStapleInfo = namedEdit("DefStapleInfo", Strings(30087), 160);  // Reference
     form->addRow(Strings(30084), FileCount);                          // Number of files
     form->addRow(SelectedFile);
-    auto* description = new QGroupBox(Strings(30085));  // Serie description
+    auto* description = new QGroupBox(Strings(30085));  // Series description
     auto* inner = new QFormLayout(description);
     inner->addRow(SelectedFileIndex);
-    inner->addRow(Strings(30086), DefStapleInfoChoise);  // Use this text
+    DefStapleInfoChoise->setPlaceholderText(Strings(30086));  // Use this text, until an entry is chosen
+    inner->addRow(DefStapleInfoChoise);
     inner->addRow(DefStapleInfo);
     inner->addRow(
         named("DefStapleOk", new QPushButton(Strings(30088))));  // Ok, which keeps what is typed anyway

@@ -23,7 +23,7 @@ QWidget* GraphOption::optionsTab() {
     auto* form = new QFormLayout(tab);
     GraphType = namedList("GraphType");
     Stacking = namedBox("Stacking", Strings(30090));  // Stacking
-    Legent = namedBox("Legent", Strings(30091));      // Legent
+    Legent = namedBox("Legent", Strings(30091));      // Legend
     LegentList = namedList("LegentList(0)");
     auto* edit = named("EditLegend", new QToolButton);
     edit->setText("...");
@@ -47,7 +47,7 @@ QWidget* GraphOption::optionsTab() {
         form->addRow(group);
         return grid;
     };
-    boxes(PictureboxSize, "PictureboxSize", 30092, 30096);  // Left … Height; Picturebox size
+    boxes(PictureboxSize, "PictureboxSize", 30092, 30096);  // Left … Height; Picture box size
     QGridLayout* scale =
         boxes(PictureBoxScale, "PictureBoxScale", 30097, 30101);  // Min X … Max Y; Scale in box
     ScaleAuto = namedBox("ScaleAuto", Strings(30078));            // Auto

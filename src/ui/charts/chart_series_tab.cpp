@@ -35,11 +35,12 @@ QWidget* GraphOption::seriesTab() {
     colourEdit->setText("...");
     form->addRow(Strings(30102), SerieCount);  // Number of series
     form->addRow(SelectedSerie);
-    auto* description = new QGroupBox(Strings(30085));  // Serie description
+    auto* description = new QGroupBox(Strings(30085));  // Series description
     auto* inner = new QFormLayout(description);
     inner->addRow(VariableList);
     inner->addRow(PresentValue);
-    inner->addRow(Strings(30086), SerieInfo);  // Use this text
+    SerieInfo->setPlaceholderText(Strings(30086));  // Use this text, until an entry is chosen
+    inner->addRow(SerieInfo);
     inner->addRow(SerieInfoText);
     auto* colour = new QHBoxLayout;
     colour->addWidget(SerieAutoColor);

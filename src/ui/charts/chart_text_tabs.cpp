@@ -18,7 +18,7 @@ QWidget* GraphOption::textTab() {
     auto* tab = new QWidget;
     auto* form = new QFormLayout(tab);
     Text2 = namedEdit("Text2", {}, 200);
-    form->addRow(Strings(30150), Text2);  // Free text
+    form->addRow(Text2);
     connect(Text2, &QLineEdit::textEdited, this, &GraphOption::showAdditionalText);
     return tab;
 }
@@ -28,15 +28,16 @@ QWidget* GraphOption::fontTab() {
     auto* form = new QFormLayout(tab);
     FontNameList = namedList("FontNameList");
     FontNameList->setEditable(true);
+    FontNameList->setEditText("SelectableFonts");  // until the opening lists the fonts
     FontNameList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FontNameList->setMinimumContentsLength(24);
     GFontSize = namedNumber("GFontSize", "10");
     GFontBold = namedBox("GFontBold", Strings(30106));                // Bold
     GFontItalic = namedBox("GFontItalic", Strings(30107));            // Italic
     GFontUnderLine = namedBox("GFontUnderLine", Strings(30108));      // Underline
-    GFontStrikeThrue = namedBox("GFontStrikeThrue", Strings(30109));  // StrikeThrue
-    form->addRow(Strings(30104), FontNameList);                       // Fontname
-    form->addRow(Strings(30105), GFontSize);                          // Fontsize
+    GFontStrikeThrue = namedBox("GFontStrikeThrue", Strings(30109));  // StrikeThrough
+    form->addRow(Strings(30104), FontNameList);                       // Font name
+    form->addRow(Strings(30105), GFontSize);                          // Font size
     for (QCheckBox* box : {GFontBold, GFontItalic, GFontUnderLine, GFontStrikeThrue}) form->addRow(box);
     connect(FontNameList, &QComboBox::activated, this, [this] {
         Graph_.StoreFont(FontNameList->currentText());

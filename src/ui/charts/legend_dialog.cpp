@@ -108,7 +108,7 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
     fontRow->addWidget(LegendFontName, 1);
     fontRow->addWidget(LegendFontsize);
     fontRow->addWidget(fontButton);
-    definition->addRow(Strings(30104), fontRow);  // Fontname
+    definition->addRow(Strings(30104), fontRow);  // Font name
     auto* styles = new QHBoxLayout;
     for (QCheckBox* box : {LegendFontBold, LegendFontItalic, LegendFontUnderline, LegendStrikethrue})
         styles->addWidget(box);

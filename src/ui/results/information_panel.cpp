@@ -8,6 +8,7 @@ Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(caption, parent, Buttons::N
     setModal(false);
     setMinimumWidth(340);
     form().headings({nameOf(DayPart::Day), nameOf(DayPart::Night)});
+    // The panel is always filled before it is shown, so its figures never stand empty as "-.-".
     const auto add = [&](int label, auto value, int decimals, const QString& unit) {
         QList<LiveText> texts;
         for (DayPart part : dayParts)

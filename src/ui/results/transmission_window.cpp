@@ -100,11 +100,15 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     }
 
     // The project's own values to begin with.
-    if (const Run* run = workspace.run()) {
-        const TransmissionInputs own = transmissionInputsOf(workspace.project(), *run);
-        inputs_[1]->setText(formatNumber(own.opaque, u"0.00"));
-        inputs_[0]->setText(formatNumber(own.openings, u"0.00"));
-        inputs_[2]->setText(formatNumber(own.base, u"0.00"));
+    // The envelope's come from the project; the base temperature and the leakage from the run, and without
+    // one those boxes keep their first figures.
+    const Run* run = workspace.run();
+    const TransmissionInputs own =
+        run ? transmissionInputsOf(workspace.project(), *run) : projectCoefficients(workspace.project());
+    inputs_[1]->setText(formatNumber(own.opaque, u"0.00"));
+    inputs_[0]->setText(formatNumber(own.openings, u"0.00"));
+    inputs_[2]->setText(formatNumber(own.base, u"0.00"));
+    if (run) {
         inputs_[3]->setText(formatNumber(own.baseTemp, u"0.0"));
         inputs_[4]->setText(formatNumber(own.leakage, u"0.00"));
     }

@@ -21,8 +21,8 @@ namespace {
 /// One window of each kind: a second use of its command brings the open one forward, so that two runs never
 /// work on one workbook or one watched folder side by side.
 template <class Window>
-void showSeriesWindow(QWidget* parent, ProgramWorkspace& workspace) {
-    showBeside<Window>(parent, [parent, &workspace] { return new Window(workspace, parent); });
+Window* showSeriesWindow(QWidget* parent, ProgramWorkspace& workspace) {
+    return showBeside<Window>(parent, [parent, &workspace] { return new Window(workspace, parent); });
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
     showBeside<EarlierRunsWindow>(parent, [&] { return new EarlierRunsWindow(std::move(services), parent); });
 }
 
-void showAutoCalc(QWidget* parent, ProgramWorkspace& workspace) {
-    showSeriesWindow<AutoCalcWindow>(parent, workspace);
+QWidget* showAutoCalc(QWidget* parent, ProgramWorkspace& workspace) {
+    return showSeriesWindow<AutoCalcWindow>(parent, workspace);
 }
 void showScenarios(QWidget* parent, ProgramWorkspace& workspace) {
     showSeriesWindow<ScenarioWindow>(parent, workspace);

@@ -8,7 +8,7 @@ class QWidget;
 /// "Återställ tidigare körning": the time-stamped backups of earlier runs, beside the main window.
 void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace);
 /// The unattended calculation of a watched folder.
-void showAutoCalc(QWidget* parent, ProgramWorkspace& workspace);
+QWidget* showAutoCalc(QWidget* parent, ProgramWorkspace& workspace);
 void showScenarios(QWidget* parent, ProgramWorkspace& workspace);
 void showMultiRuns(QWidget* parent, ProgramWorkspace& workspace);
 void showBuildingStudy(QWidget* parent, ProgramWorkspace& workspace);

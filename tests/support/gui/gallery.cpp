@@ -135,6 +135,7 @@ void expectFinishedLook(QWidget& window) {
         for (const QString& text : textsOf(*widget)) expectNoPlaceholder(text);
         expectWholeCaption(*widget);
     }
+    if (window.isMaximized()) return;  // as large as the screen it is on, whichever that is
     EXPECT_LE(window.width(), smallestScreen.width());
     EXPECT_LE(window.height(), smallestScreen.height() - titleBarHeight);
 }

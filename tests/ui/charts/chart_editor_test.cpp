@@ -6,9 +6,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "core/texts.h"
 #include "support/gui/gallery.h"
@@ -200,6 +204,39 @@ TEST(ChartEditor, PreviewAndCornersOfTheTabs) {
     EXPECT_TRUE(tabsLeft());
     const QImage copied = editor->copiedPicture();
     EXPECT_EQ(copied.size(), QSize(600, 400));
+}
+
+TEST(ChartEditor, TheTabsAndThePreviewCarryNoWordsOfTheirOwn) {
+    {
+        GraphOption fresh(freshFolder());
+        EXPECT_EQ(shownText(fresh, "FontNameList"), "SelectableFonts") << "until the opening lists the fonts";
+    }
+    std::unique_ptr<GraphOption> editor(sampleEditor());
+    EXPECT_NE(shownText(*editor, "FontNameList"), "SelectableFonts");
+    for (const QToolButton* handle : editor->findChildren<QToolButton*>(QRegularExpression("^Miveg1")))
+        EXPECT_EQ(handle->toolTip(), "") << handle->objectName().toStdString();
+    EXPECT_EQ(control<QGroupBox>(*editor, "Preview").title(), "");
+    auto& tabs = control<QTabWidget>(*editor, "SSTab");
+    EXPECT_TRUE(tabs.widget(6)->findChildren<QLabel*>().isEmpty()) << "the free text's box stands alone";
+    for (const QString name : {"DefStapleInfoChoise", "SerieInfo"})
+        EXPECT_EQ(control<QComboBox>(*editor, name).placeholderText(), "Use this text") << name.toStdString();
+    EXPECT_FALSE(captionsIn(*editor).contains("Use this text")) << "the lists' own text, not a label";
+}
+
+TEST(ChartEditor, ItsWordsAreSpeltRight) {
+    std::unique_ptr<GraphOption> editor(sampleEditor());
+    const QStringList captions = captionsIn(*editor);
+    for (const QString word :
+         {"use a primary axis", "use a category axis", "Legend", "Font name", "Font size", "StrikeThrough"})
+        EXPECT_TRUE(captions.contains(word)) << word.toStdString();
+    QStringList titles;
+    for (const QGroupBox* group : editor->findChildren<QGroupBox*>()) titles << group->title();
+    EXPECT_EQ(titles.count("Series description"), 2);
+    EXPECT_TRUE(titles.contains("Picture box size"));
+    EXPECT_EQ(control<QTabWidget>(*editor, "SSTab").tabText(6), "Textboxes");
+    const auto& choices = control<QComboBox>(*editor, "DefStapleInfoChoise");
+    EXPECT_GE(choices.findText("Filename's id customer"), 0);
+    EXPECT_GE(choices.findText("Filename's id customer ref"), 0);
 }
 
 TEST(ChartEditor, TheFreeTextFollowsThePointerOnlyWhileTheButtonIsDown) {

@@ -87,3 +87,9 @@ TEST(LanguageFileTool, TranslatesAWindowByItsTexts) {
     EXPECT_EQ(plant.power->text(), "Effekt");
     EXPECT_EQ(plant.findChild<QPushButton*>()->text(), "Stäng");
 }
+
+TEST(LanguageFileTool, ItsButtonToRemoveRepeatsIsSpeltRight) {
+    Plant plant;
+    LanguageFileTool tool(&plant, freshFolder(), "Svenska", nullptr);
+    EXPECT_EQ(tool.findChild<QPushButton*>("Command1")->text(), "Delete same row");
+}

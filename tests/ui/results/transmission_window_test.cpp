@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/number_format.h"
+#include "engine/totals/transmission_estimate.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -46,4 +47,27 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     fromRun.click();
     EXPECT_TRUE(control<QLineEdit>(window, "UA0").isVisible());
     EXPECT_EQ(shownText(window, "UA0"), "2");
+}
+
+TEST(TransmissionWindow, ShowsTheEnvelopesValuesWithoutARun) {
+    struct WithoutRun : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    const TransmissionInputs own = projectCoefficients(workspace.project());
+    ASSERT_GT(own.openings, 0);
+    TransmissionWindow window(workspace, nullptr);
+    EXPECT_EQ(shownText(window, "UA0"), formatNumber(own.openings, u"0.00"));
+    EXPECT_EQ(shownText(window, "UA1"), formatNumber(own.opaque, u"0.00"));
+    EXPECT_EQ(shownText(window, "UA2"), formatNumber(own.base, u"0.00"));
+    EXPECT_EQ(shownText(window, "UA3"), "8") << "the base temperature comes from a run";
+}
+
+TEST(TransmissionWindow, ItsWordsAreSpeltRight) {
+    TestWorkspace workspace;
+    TransmissionWindow window(workspace, nullptr);
+    const QStringList captions = captionsIn(window);
+    for (const QString word : {"Inomhustemperatur", "°C", "W/°C", "UA mot odämpad temp (fönster, portar)",
+                               "UA mot dämpad temp (fasader, tak)"})
+        EXPECT_TRUE(captions.contains(word)) << word.toStdString();
+    EXPECT_FALSE(captions.contains("° C"));
 }

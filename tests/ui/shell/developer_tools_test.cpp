@@ -30,6 +30,7 @@
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
 #include "ui/reports/report_window.h"
+#include "ui/runs/auto_calc_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
@@ -71,6 +72,14 @@ protected:
 QString resultOf(const QWidget& window) {
     const auto& list = control<QListWidget>(window, "Result");
     return list.count() == 1 ? list.item(0)->text() : QString("%1 lines").arg(list.count());
+}
+
+/// The visible window of that kind, or null.
+template <class Window>
+Window* shownWindow() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* found = dynamic_cast<Window*>(widget); found && found->isVisible()) return found;
+    return nullptr;
 }
 
 void rightClick(QWidget& window) {
@@ -283,9 +292,7 @@ TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {
 TEST_F(TestPanel, ShowsThePersonAndSolarLoadsBesideTheMainWindow) {
     startWith("new1");
     openPanel().press("Sol och person värme");
-    QWidget* shown = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (dynamic_cast<PersonSolarSummary*>(window) && window->isVisible()) shown = window;
+    QWidget* shown = shownWindow<PersonSolarSummary>();
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(static_cast<QDialog*>(shown)->isModal());
     shown->close();
@@ -318,6 +325,15 @@ TEST_F(TestPanel, KeysWithoutAButtonShowTheTariffAndTheTemperaturesBesideTheMain
     EXPECT_FALSE(temperatures->isModal());
     EXPECT_EQ(temperatures->windowTitle(), Strings(31975));
     temperatures->close();
+}
+
+TEST_F(TestPanel, AutoCalculationModeOpensMaximized) {
+    startWith("new1");
+    openPanel().press("Auto Calculation Mode");
+    QWidget* autoCalc = shownWindow<AutoCalcWindow>();
+    ASSERT_TRUE(autoCalc);
+    EXPECT_TRUE(autoCalc->isMaximized());
+    autoCalc->close();
 }
 
 TEST_F(TestPanel, UnknownKeyIsNamed) {
@@ -562,6 +578,15 @@ TEST(DebugWindow, StoresTheFlagsAndReadsTheShadingWithAPoint) {
     EXPECT_EQ(after.Bv_ShadeFaktorDir.winter, 0);
     EXPECT_EQ(after.Bv_ShadeFaktorDiff.summer, 0.25F);
     EXPECT_EQ(after.Bv_ShadeOnTemp, before.Bv_ShadeOnTemp) << "unchanged through the boxes";
+}
+
+TEST(DebugWindow, ItsCaptionsAreSpeltRight) {
+    TestWorkspace workspace;
+    DebugWindow window(workspace, nullptr);
+    const QStringList captions = captionsIn(window);
+    for (const QString word :
+         {"färglinje i diagram", "Shading effektivitet vid direkt", "Shading effektivitet vid diffus"})
+        EXPECT_TRUE(captions.contains(word)) << word.toStdString();
 }
 
 TEST(DebugWindow, TraceCoversTheClimateAndOneClassEachSide) {

@@ -18,7 +18,8 @@ void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
 }
 
 void dumpProjectVariablesToFile(QWidget* parent, Workspace& workspace) {
-    // Written whole, without a question, where the other developer dumps go; only a failure is told.
+    // Written whole, without a question, where the other developer dumps go; only a failure is told. No day
+    // type stays chosen once the input windows are closed, so the day-type lines hold the working day's.
     try {
         writeLines(ProgramTempFolder() + "/prfil.txt",
                    DumpProjectVariables(workspace.project(), workspace.projectPath(), DayType::Workday));

@@ -12,8 +12,7 @@ void showTestMenu(MainWindow& window, ProgramWorkspace& workspace);
 class QWidget;
 class Workspace;
 
-/// Writes the project's variables, one a line, to a text file that the user chooses: "prfil.txt" beside the
-/// project is offered.
+/// Writes the project's variables, one a line, to "prfil.txt" in the program's temporary folder.
 void dumpProjectVariablesToFile(QWidget* parent, Workspace& workspace);
 
 /// The drawing aids, the first surface's solar protection and the balance trace.

@@ -53,6 +53,7 @@ QStringList balanceTraceLines(const Run* run) {
         Strings(184) + "\t1       10       20       30       40       50       60       70",  // Tens
         Strings(185) + "\t" + QString("1234567890").repeated(7),                              // Units
     };
+    // The run writes its trace codes past these columns, so the dumped ones always hold 0.
     const QString cells = QString(" 0").repeated(traceColumns);
     for (int temperatureClass = low; temperatureClass <= high; ++temperatureClass)
         lines << (temperatureClass < 0 ? "" : " ") + QString::number(temperatureClass) + " \t" + cells;

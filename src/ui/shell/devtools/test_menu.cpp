@@ -47,6 +47,8 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
     : QDialog(&window), window_(window), workspace_(workspace) {
     setWindowTitle("Test av nya menyer");
     setObjectName("TestFunctionForm");
+    // The keys are a fixed list, so building the panel cannot fail and has no error of its own to tell. A
+    // switch of the graphic input that no button or menu would call is not kept.
     auto* grid = new QGridLayout(this);
     for (qsizetype column = 0; column < columns.size(); ++column) {
         auto* stack = new QVBoxLayout;
@@ -98,6 +100,7 @@ void TestMenu::press(const QString& key) {
         try {
             found->command(panel);
         } catch (const Error& error) {
+            // A window that fails to open is told about, rather than ending the program.
             Prompts(&window_).warn(error.message());
         }
     }

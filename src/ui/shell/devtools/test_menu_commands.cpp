@@ -407,7 +407,9 @@ const std::vector<Key>& testMenuCommands() {
                  workspace.settings(), [&workspace] { workspace.recalculate(); }, &panel.window)
                  .exec();
          }},
-        {"Auto Calculation Mode", [](Panel& panel) { showAutoCalc(&panel.window, panel.workspace); }},
+        // Maximized over the main window; the results are the main window's own, so they stay where they are.
+        {"Auto Calculation Mode",
+         [](Panel& panel) { showAutoCalc(&panel.window, panel.workspace)->showMaximized(); }},
         {"Återställ Bakup 1 (nyaste)", restore(1)},
         {"Återställ Bakup 2", restore(2)},
         {"Återställ Bakup 3 (älsta)", restore(3)},

@@ -536,6 +536,7 @@ void MainMenu::addHelpMenu(Menu help) {
         .enabledIf(calculated_);                                       // Show the state
     administration.add(58, showClassPatterns).enabledIf(calculated_);  // Day course at an outdoor temperature
     administration.add(120, showHourFrequency);                        // Show frequency
+    // Named for what it does: a "print" entry that only writes a file would promise a printout.
     administration.add(24464, dumpProjectVariablesToFile).visibleIf(showAll_);  // Project variables to a file
     administration.add(121, editDebugFlags).visibleIf(showAll_);                // Debug flags
     help.separator();
