@@ -299,4 +299,18 @@ TEST(MonthlyOperatingTimesSheet, PrintsTheValuesAsTheDialogShowsThem) {
     EXPECT_TRUE(text.contains(QRegularExpression(R"(\s50,5\s)")));
     EXPECT_FALSE(text.contains("100,0"));
     EXPECT_TRUE(text.contains(QRegularExpression(R"(\s96\s)")));  // (11 · 100 + 50,5) / 12, whole
+    // The months' labels and values start at the left of their columns, 1.2 cm apart from 4 cm.
+    times.values(OperatingRow::Persons, 2) = 7;
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { PrintMonthCutOffsSheet(job, times); });
+    const auto label = std::ranges::find(words, QString("Belysning"), &PrintedWord::text);
+    ASSERT_NE(label, words.end());  // at 2 cm
+    int placed = 0;
+    for (const PrintedWord& word : words) {
+        if (const double column = word.text == "Jan" ? 5.2 : word.text == "7" ? 6.4 : 0; column > 0) {
+            EXPECT_NEAR(word.left - label->left, column - 2, 0.05) << word.text.toStdString();
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, 8);
 }
