@@ -566,3 +566,29 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
         EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3)
             << run;
 }
+
+// The schedules sheet prints the working day's schedules and, where the day types are apart, the weekend's,
+// whichever sheets are chosen with it.
+TEST(PrintSelection, TheSchedulesPrintForEachDayTypeThatHasItsOwn) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    for (const auto& [dayType, name] : {std::pair{DayType::Workday, "Arbetsveckan"}, {DayType::Weekend, "Helgen"}}) {
+        Shema schedule;
+        schedule.Namn = name;
+        schedule.Mat.insert(schedule.Mat.end() - 1, {480, 1});
+        schedule.CalcAver();
+        project.schedules.Tilldela_PShema({dayType, ScheduleKind::Lighting, Season::Summer, 1}, schedule);
+    }
+    project.HVACDAY = false;
+    project.hotWaterOptions.Pl_HotWaterDaySplit = false;
+    for (bool split : {true, false}) {
+        SCOPED_TRACE(split);
+        project.loads.USERDAY = split;
+        workspace.amend(project);
+        const SheetSources sources = sourcesOf(workspace);
+        const QList<SheetChoice> chosen{{PrintedSheet::InternalUse, DayType::Weekend}, {PrintedSheet::Schedules}};
+        const QString text = printedText(workspace, selectionPrintout(sources, chosen));
+        EXPECT_TRUE(text.contains("Arbetsveckan"));
+        EXPECT_EQ(text.contains("Helgen"), split);
+    }
+}
