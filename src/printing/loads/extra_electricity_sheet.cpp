@@ -36,6 +36,8 @@ QList<SheetCell> dataCells(const ExtraElUser& user) {
 
 }  // namespace
 
+// The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
+// a failing printer, which ends the job, stops it.
 void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, PageHead::Layout layout) {
     // The editor's own print has no form header and takes more rows a page.
     const bool plain = layout == PageHead::Layout::Plain;

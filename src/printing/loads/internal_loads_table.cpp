@@ -88,6 +88,7 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
 
 }  // namespace
 
+// The table raises nothing of its own: it reads the room types up to their checked count.
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
                              int last) {
     KindTotals totals;

@@ -38,6 +38,8 @@ QString boxText(float value) {
     return text == "-0" ? "0" : text.replace('.', decimalSign());
 }
 
+// Printed from the monthly operating-times dialog, of its entries: it raises nothing of its own, and no
+// other window prints the times.
 void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
     const Page page = job.newPage({"Månadsdrifttider"});
     const bool percent = times.input != OperatingInput::Days;

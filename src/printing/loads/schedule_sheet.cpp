@@ -187,6 +187,8 @@ bool hasSchedules(const Project& project, DayType dayType) {
     });
 }
 
+// The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
+// a failing printer, which ends the job, stops it.
 void PrintScheduleSheet(PrintJob& job, const Project& project, DayType dayType) {
     ScheduleSheet(job, project, dayType).print();
 }
