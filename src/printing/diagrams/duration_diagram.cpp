@@ -215,8 +215,11 @@ private:
         const bool temperatures =
             request_.kind != DiagramKind::Power && request_.kind != DiagramKind::AirFlows;
         if (!temperatures) return Strings(2680);  // Duration [% of the time]
+        // The indoor temperatures of the whole day have no caption under their percentages.
         if (request_.layout == DiagramLayout::Together || part == DayPart::WholeDay)
-            return ofTheBuilding() ? "[%]" : Strings(2680);
+            return ofTheBuilding()                                    ? "[%]"
+                   : request_.kind == DiagramKind::IndoorTemperatures ? QString()
+                                                                      : Strings(2680);
         return Strings(part == DayPart::Day ? 2677 : 2678);  // … of the day hours, … of the night hours
     }
 

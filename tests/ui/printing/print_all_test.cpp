@@ -173,6 +173,19 @@ TEST(PrintAll, TheBuildingsDiagramsOnPaperCompareWithTheRunBefore) {
     EXPECT_FALSE(printed(6).contains(Strings(1266)));  // the indoor temperatures have none on paper
 }
 
+// The indoor temperatures' percent axis is captioned by day and by night, but not for the whole day.
+TEST(PrintAll, TheIndoorTemperaturesOfTheWholeDayHaveNoDurationCaption) {
+    TestWorkspace workspace;
+    workspace.settings().diagrams.HourScale = false;
+    const SheetSources sources = sourcesOf(workspace);
+    const auto printed = [&](int variant) {
+        return printedText(workspace,
+                           selectionPrintout(sources, {{PrintedSheet::Diagram, DayType::Workday, variant}}));
+    };
+    EXPECT_TRUE(printed(6).contains(Strings(2677)));
+    EXPECT_FALSE(printed(8).contains(Strings(2680)));
+}
+
 }  // namespace
 
 TEST(PrintAll, EachDefaultBuildingIsOneNumberedDocumentInEitherLanguage) {
