@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+/// A pen of any width and style can be taken up: setting one never fails.
 struct Stroke {
     QColor colour = Qt::black;
     double width = 1;

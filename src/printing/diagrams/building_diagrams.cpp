@@ -98,8 +98,8 @@ double largestNetPower(const ClassWalk& walk) {
 /// previous run's, the loads'), so that the axis of one building stays the same whatever is shown with it.
 ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
     if (!settings.ManuelScale)
-        return [top = automaticPowerTop(largestNetPower(walk))](double, double) { return quartersUpTo(top); };
-    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return quartersUpTo(top); };
+        return [top = automaticPowerTop(largestNetPower(walk))](double, double) { return powerAxis(top); };
+    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return powerAxis(top); };
 }
 
 /// The system's operating mode of each class as a line of colours along 46 °C, above the temperatures: a

@@ -12,6 +12,8 @@ int automaticPowerTop(double largest) {
 
 AxisScale quartersUpTo(double top) { return {0, top, 4, 5}; }
 
+AxisScale powerAxis(double top) { return {-top / 4, top, 5, 5}; }
+
 AxisScale flowScale(double largest) {
     const auto upTo = [](double top, int divisions) {
         return AxisScale{0, top, divisions, 1, top <= 9 ? 2 : top <= 99 ? 1 : 0};

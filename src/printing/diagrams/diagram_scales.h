@@ -12,6 +12,10 @@ int automaticPowerTop(double largest);
 /// From 0 to `top` in four labelled quarters, with a grid line at every twentieth.
 AxisScale quartersUpTo(double top);
 
+/// The power axis: from a quarter of `top` below 0, where cooling is needed, to `top`, labelled at every
+/// quarter, with a grid line at every twentieth.
+AxisScale powerAxis(double top);
+
 /// From 0 to 1, 2 or 5 times a power of ten, in 10, 2 or 5 steps, with labels of two decimals up to 9, one up
 /// to 99 and none above.
 AxisScale flowScale(double largest);

@@ -215,8 +215,11 @@ private:
         const bool temperatures =
             request_.kind != DiagramKind::Power && request_.kind != DiagramKind::AirFlows;
         if (!temperatures) return Strings(2680);  // Duration [% of the time]
+        // The indoor temperatures of the whole day have no caption under their percentages.
         if (request_.layout == DiagramLayout::Together || part == DayPart::WholeDay)
-            return ofTheBuilding() ? "[%]" : Strings(2680);
+            return ofTheBuilding()                                    ? "[%]"
+                   : request_.kind == DiagramKind::IndoorTemperatures ? QString()
+                                                                      : Strings(2680);
         return Strings(part == DayPart::Day ? 2677 : 2678);  // … of the day hours, … of the night hours
     }
 
@@ -232,6 +235,7 @@ private:
     }
 
     /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.
+    /// The day part is one of the three there are, so drawing the axes has no failure to tell.
     Chart axesOf(const Parts& parts, PanelOf panelOf, QSizeF size) const {
         const auto& [part, content] = parts.first();
         const Panel& panel = panelOf(content);

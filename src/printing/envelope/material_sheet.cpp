@@ -51,6 +51,7 @@ void printMaterials(PrintJob& job, const QList<MaterialSpec>& materials) {
     }
 }
 
+// The list raises nothing of its own: it prints the library's entries as they stand.
 void printMaterialListSheet(PrintJob& job, const Material& library) {
     // A frame without the form header, so that the headings at 4 cm stand clear of it
     const Page page =

@@ -15,15 +15,16 @@ struct SheetCell {
 
 /// The cells of a user's data, by the kind of data it is given as.
 QList<SheetCell> dataCells(const ExtraElUser& user) {
+    // The label's text ends in the blank before the figure.
     const auto item = [](int label, float value, const QString& unit) {
-        return Strings(label).trimmed() + " " + numberText(value) + unit;
+        return Strings(label) + numberText(value) + unit;
     };
     switch (static_cast<ExtraElInput>(user.typ)) {
         case ExtraElInput::Power: return {{9.5, 8, item(2693, user.Data_1, " [kW]")}};  // Power
         case ExtraElInput::PowerAndFactor:                                              // Power, Load factor
             return {{9.5, 3.2, item(2693, user.Data_1, " [kW]")}, {12.7, 4, item(2694, user.Data_2, " [-]")}};
         case ExtraElInput::Fan:  // Pressure, Air flow, Efficiency
-            return {{9.5, 3.2, item(2695, user.Data_1, " [Pa]")},
+            return {{9.5, 3.2, item(2695, user.Data_1, " [pa]")},
                     {12.7, 2.8, item(1286, user.Data_2, " [m3/s]")},
                     {15.5, 2.5, item(2698, user.Data_3, " [%]")}};
     }
@@ -35,6 +36,8 @@ QList<SheetCell> dataCells(const ExtraElUser& user) {
 
 }  // namespace
 
+// The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
+// a failing printer, which ends the job, stops it.
 void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, PageHead::Layout layout) {
     // The editor's own print has no form header and takes more rows a page.
     const bool plain = layout == PageHead::Layout::Plain;

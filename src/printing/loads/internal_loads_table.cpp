@@ -19,6 +19,7 @@ constexpr double rowStep = 0.75;                    ///< grid rows from one line
 constexpr double kindStep = 2.16;                   ///< grid rows from one kind of load to the next
 constexpr double roomStep = 8.3;                    ///< grid rows from one room type to the next
 constexpr double totalsRow = 33.5;                  ///< below the first room type; four fit above it
+constexpr double firstRow = -2;                     ///< the first room type's heading, 5.5 cm down the page
 
 using KindTotals = Array<LoadValues, LoadKinds>;
 
@@ -44,16 +45,16 @@ void printColumnHeads(const Page& page, double row) {
     const std::array<std::pair<double, int>, 4> parts{
         {{8.7, 1022}, {11.2, 1023}, {13.7, 1022}, {16.3, 1023}}};
     for (const auto& [x, text] : parts)  // DAY, NIGHT
-        page.PrintLabelBox(Strings(text), {}, {x, second, std::min(4.0, 19.5 - x), 0.6}, head);
+        page.PrintLabelBox(Strings(text), {}, {x, second, 4, 0.6}, head);
 }
 
 void printRoomHead(const Page& page, double row, int number, const RoomType& room) {
     // Room type 2 (25 %), the share cut to whole per cent
     const QString title = Strings(2641) + QString::number(number) + " (" +
                           QString::number(std::floor(room.Lv_diff_area)) + Strings(2673);
-    page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6},
+    page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 4, 0.6},
                        {.size = 12, .bold = true, .frame = Frame::None});
-    page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1) - 0.2, 6.4, 0.6},
+    page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1) - 0.2, 4, 0.6},
                        {.size = 8, .bold = true, .frame = Frame::None});
 }
 
@@ -87,10 +88,11 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
 
 }  // namespace
 
+// The table raises nothing of its own: it reads the room types up to their checked count.
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
                              int last) {
     KindTotals totals;
-    const double top = (page.body().top() - valueRowTop(0)) / (valueRowTop(1) - valueRowTop(0));
+    const double top = firstRow;
     double row = top;
     for (int number = first; number <= last; ++number, row += roomStep) {
         if (last > 1) printRoomHead(page, row, number, loads.roomType(number));
@@ -101,8 +103,9 @@ void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayTy
     printTotals(page, top + totalsRow + rowStep, totals);
 }
 
-void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int roomType) {
-    const int first = roomType - (roomType - 1) % 2;
-    PrintInternalLoadsTable(job.newPage({Strings(2561)}), loads, dayType, first,  // Internal heat generation
-                            std::min(first + 1, loads.Ll_Max_rumstyper()));
+void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType) {
+    const int roomTypes = loads.Ll_Max_rumstyper();
+    for (int first = 1; first <= std::max(roomTypes, 1); first += 2)  // two room types a page
+        PrintInternalLoadsTable(job.newPage({Strings(2561)}), loads, dayType, first,  // Internal heat generation
+                                std::min(first + 1, roomTypes));
 }

@@ -10,5 +10,5 @@ struct InternalLoads;
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
                              int last);
 
-/// Room types go two to a page; this prints the page that holds `roomType`.
-void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int roomType);
+/// Every room type, two to a page.
+void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType);

@@ -13,6 +13,8 @@ constexpr int roomTypesPerPage = 4;
 
 }  // namespace
 
+// The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
+// a failing printer, which ends the job, stops it.
 void PrintInternalUseSheet(PrintJob& job, const InternalLoads& loads, DayType dayType) {
     const int count = loads.Ll_Max_rumstyper();
     if (count <= roomTypesPerPage) {

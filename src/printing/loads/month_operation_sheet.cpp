@@ -38,12 +38,15 @@ QString boxText(float value) {
     return text == "-0" ? "0" : text.replace('.', decimalSign());
 }
 
+// Printed from the monthly operating-times dialog, of its entries: it raises nothing of its own, and no
+// other window prints the times.
 void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
     const Page page = job.newPage({"Månadsdrifttider"});
     const bool percent = times.input != OperatingInput::Days;
     const QString unit = percent ? " [%]" : " [dagar i månaden]";
     const CellStyle text{.size = 10, .frame = Frame::None};
-    const CellStyle centred{.size = 10, .frame = Frame::None, .align = Qt::AlignHCenter};
+    // Texts stand in the middle of their cells' height: a cell of 0.5 cm holds its text where a cell of 1 cm
+    // with its text at the top would.
     const auto top = [](int row) { return 2.0 * row + 5 + (row > 0 ? 1 : 0); };
     // Each row's chart stands at the right, above the later months' labels and clear of them.
     constexpr double chartLeft = 12, chartWidth = 7.4, chartHeight = 0.5;
@@ -63,8 +66,7 @@ void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
         } else {
             // A bar for each month standing on the bottom, as high as the month's share of full operation
             for (int month : months) {
-                const double share =
-                    std::clamp(divideOr(times.values(row, month), times.fullMonth(month), 0.0F), 0.0F, 1.0F);
+                const double share = divideOr(times.values(row, month), times.fullMonth(month), 0.0F);
                 const double width = chartWidth / 12;
                 page.canvas().box({chartLeft + (month - 1) * width, chart.bottom() - chartHeight * share,
                                    width, chartHeight * share},
@@ -75,10 +77,10 @@ void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
         page.PrintTextBox(first, {2, y + 0.5, 2, 0.5}, text);
         page.PrintTextBox(second, {2, y + 1, 2, 0.5}, text);
         for (int month = 0; month <= 12; ++month) {
-            page.PrintTextBox(monthLabels.at(month), {columnLeft(month), y + 0.5, 1, 0.5}, centred);
+            page.PrintTextBox(monthLabels.at(month), {columnLeft(month), y + 0.5, 1, 0.5}, text);
             const QString value =
                 month == 0 ? formatFixed(times.total(row), 0) : boxText(times.values(row, month));
-            page.PrintTextBox(value, {columnLeft(month), y + 1, 1, 0.5}, centred);
+            page.PrintTextBox(value, {columnLeft(month), y + 1, 1, 0.5}, text);
         }
     }
 }

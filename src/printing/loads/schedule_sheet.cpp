@@ -77,7 +77,8 @@ private:
         page_->PrintCell(text, {}, {x, y_, width, 0.6}, small, small);
     }
 
-    /// The next line, on a new page where this one is full.
+    /// The next line, on a new page where this one is full: however many schedules and switch points there
+    /// are, every one of them is printed.
     void nextLine() {
         y_ += lineStep;
         if (y_ > lastLine) startPage();
@@ -107,8 +108,11 @@ private:
         const QString season =
             seasonal ? ' ' + Strings(key.season == Season::Summer ? 2636 : 2637) : QString();
         const QString perArea = " [W/m²]";
+        constexpr Array<int, LoadKinds> loadNames{2633, 2634, 2635};  // Lighting, Persons, Machines
+        // A blank keeps the room type, the load and the season apart, where they would run together.
         cell(Strings(886) + ' ' + (roomText.isEmpty() ? QString() : roomText + ' ') +
-                 nameOf(static_cast<LoadKind>(key.kind)) + season + " : " + schedule.Namn + Strings(2630) +
+                 Strings(loadNames(static_cast<LoadKind>(key.kind))) + season + " : " + schedule.Namn +
+                 Strings(2630) +
                  averageText(schedule.Avg(DayPart::Day)) + perArea + Strings(2631) +
                  averageText(schedule.Avg(DayPart::Night)) + perArea,
              1.5, 17);
@@ -146,6 +150,7 @@ void PrintScheduleGraph(const Page& page, const Shema& schedule, ScheduleKind ki
     const Stroke thin{.width = hairline};
     const Stroke thick{.width = 3 * hairline};
     canvas.box(box, {}, thin);
+    // A schedule that never rises above zero is drawn on a scale up to 1, and the sheet goes on.
     const double top = schedule.MaxEVärde != 0 ? schedule.MaxEVärde : 1;
     // The plot takes 1/1.15 of the box and leaves room for the ticks at the left and the bottom.
     const auto at = [&](double minute, double level) {
@@ -182,6 +187,8 @@ bool hasSchedules(const Project& project, DayType dayType) {
     });
 }
 
+// The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
+// a failing printer, which ends the job, stops it.
 void PrintScheduleSheet(PrintJob& job, const Project& project, DayType dayType) {
     ScheduleSheet(job, project, dayType).print();
 }

@@ -143,7 +143,8 @@ bool collectorsUseTheirHorizon(const Project& project) {
            });
 }
 
-/// The day types whose schedules are printed: the working day, and the weekend where it has its own.
+/// The day types whose schedules are printed: the working day, and the weekend where it has its own. Which
+/// of them prints does not hang on the sheets printed before.
 QList<DayType> scheduleDays(const Project& project) {
     QList<DayType> days;
     for (DayType dayType : {DayType::Workday, DayType::Weekend})

@@ -34,6 +34,15 @@ struct Diagrams : testing::Test {
     TestWorkspace workspace;
 };
 
+// The power axis reaches a quarter of its top below 0, so that a need of cooling shows on it.
+TEST(DiagramScales, ThePowerAxisHoldsAQuarterBelowZero) {
+    const AxisScale power = powerAxis(40);
+    EXPECT_DOUBLE_EQ(power.min, -10);
+    EXPECT_DOUBLE_EQ(power.max, 40);
+    EXPECT_DOUBLE_EQ(power.step(), 10);
+    EXPECT_DOUBLE_EQ(power.step() / power.subdivisions, 2);
+}
+
 TEST(DiagramScales, FollowTheLargestValue) {
     for (const auto& [largest, top] :
          {std::pair{350.0, 400}, {400, 1000}, {0.5, 1}, {15000, 20000}, {-3, 1}, {41, 60}})

@@ -1,4 +1,6 @@
 #include "printing/loads/extra_electricity_sheet.h"
+#include "core/number_format.h"
+#include "core/texts.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/beside.h"
 #include "support/gui/gallery.h"
@@ -156,10 +158,15 @@ TEST(ExtraElectricity, TheSheetWritesItsCountAndHourUnitsTheSameInEveryLanguage)
         TestWorkspace workspace;
         const std::vector<ExtraElUser> users{
             {.Antal = 12, .Drifttid = 4000, .Data_1 = 0.06F, .Effekt = 0.72F},
-            {.typ = 5, .Data_1 = 1, .Data_2 = 2, .Data_3 = 3}};
+            {.typ = 5, .Data_1 = 1, .Data_2 = 2, .Data_3 = 3},
+            {.typ = 2, .Data_1 = 150, .Data_2 = 0.5F, .Data_3 = 70}};
         const QString text = printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); });
         for (const char* expected : {"12 [st]", "4000 [tim]", "Datatyp=5", "D1=1", "D2=2", "D3=3"})
             EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+        // A fan's figures follow their labels, the pressure in "[pa]".
+        for (const QString& expected :
+             {Strings(2695) + "150 [pa]", Strings(1286) + numberText(0.5F) + " [m3/s]", Strings(2698) + "70 [%]"})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
 }
 

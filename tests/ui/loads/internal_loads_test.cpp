@@ -507,9 +507,20 @@ TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
 
 TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
     const QString text = printedText(
-        workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday, 1); });
+        workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday); });
     for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "Totalt +5 "})
         EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
+}
+
+TEST_F(InternalLoadsWindow, ThePrintHoldsEveryRoomTypeTwoToAPage) {
+    InternalLoads loads = plainLoads().loads;
+    loads.roomTypes.resize(3);
+    for (int number = 1; number <= 3; ++number) loads.roomType(number).Ps_Typename = QString("Rum%1").arg(number);
+    const QString text =
+        printedText(workspace, [&](PrintJob& job) { PrintInternalLoads(job, loads, Workday); });
+    EXPECT_EQ(text.count('\f'), 2);
+    EXPECT_LT(text.indexOf("Rum2"), text.indexOf('\f'));
+    EXPECT_GT(text.indexOf("Rum3"), text.indexOf('\f'));
 }
 
 TEST_F(InternalLoadsWindow, KeepsItsSizeThroughEveryChoiceInTurn) {

@@ -173,6 +173,19 @@ TEST(PrintAll, TheBuildingsDiagramsOnPaperCompareWithTheRunBefore) {
     EXPECT_FALSE(printed(6).contains(Strings(1266)));  // the indoor temperatures have none on paper
 }
 
+// The indoor temperatures' percent axis is captioned by day and by night, but not for the whole day.
+TEST(PrintAll, TheIndoorTemperaturesOfTheWholeDayHaveNoDurationCaption) {
+    TestWorkspace workspace;
+    workspace.settings().diagrams.HourScale = false;
+    const SheetSources sources = sourcesOf(workspace);
+    const auto printed = [&](int variant) {
+        return printedText(workspace,
+                           selectionPrintout(sources, {{PrintedSheet::Diagram, DayType::Workday, variant}}));
+    };
+    EXPECT_TRUE(printed(6).contains(Strings(2677)));
+    EXPECT_FALSE(printed(8).contains(Strings(2680)));
+}
+
 }  // namespace
 
 TEST(PrintAll, EachDefaultBuildingIsOneNumberedDocumentInEitherLanguage) {
@@ -565,4 +578,30 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
     for (int run = 1; run <= 3; ++run)
         EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3)
             << run;
+}
+
+// The schedules sheet prints the working day's schedules and, where the day types are apart, the weekend's,
+// whichever sheets are chosen with it.
+TEST(PrintSelection, TheSchedulesPrintForEachDayTypeThatHasItsOwn) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    for (const auto& [dayType, name] : {std::pair{DayType::Workday, "Arbetsveckan"}, {DayType::Weekend, "Helgen"}}) {
+        Shema schedule;
+        schedule.Namn = name;
+        schedule.Mat.insert(schedule.Mat.end() - 1, {480, 1});
+        schedule.CalcAver();
+        project.schedules.Tilldela_PShema({dayType, ScheduleKind::Lighting, Season::Summer, 1}, schedule);
+    }
+    project.HVACDAY = false;
+    project.hotWaterOptions.Pl_HotWaterDaySplit = false;
+    for (bool split : {true, false}) {
+        SCOPED_TRACE(split);
+        project.loads.USERDAY = split;
+        workspace.amend(project);
+        const SheetSources sources = sourcesOf(workspace);
+        const QList<SheetChoice> chosen{{PrintedSheet::InternalUse, DayType::Weekend}, {PrintedSheet::Schedules}};
+        const QString text = printedText(workspace, selectionPrintout(sources, chosen));
+        EXPECT_TRUE(text.contains("Arbetsveckan"));
+        EXPECT_EQ(text.contains("Helgen"), split);
+    }
 }

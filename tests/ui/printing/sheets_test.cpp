@@ -145,6 +145,35 @@ TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
     EXPECT_TRUE(hasSchedules(fanOnly, DayType::Workday));
 }
 
+// Each schedule's headline keeps its words apart, and a sheet of many schedules prints them all, one that
+// stays at zero too.
+TEST(ScheduleSheet, PrintsEveryScheduleUnderAHeadlineOfSeparateWords) {
+    TestWorkspace workspace;
+    Project project = withSchedules(workspace.project());
+    project.loads.roomType(2).load(DayType::Weekend, LoadKind::Lighting).LI_Different_in_Year = true;
+    const QString headline = Strings(886) + " " + Strings(2632) + "2 " + Strings(2633) + " " + Strings(2636) +
+                             " : Kontorsdag";
+    EXPECT_TRUE(printedText(workspace, [&](PrintJob& job) {
+                    PrintScheduleSheet(job, project, DayType::Weekend);
+                }).contains(headline));
+
+    Shema off;
+    off.Namn = "Avstängd";
+    off.MaxEVärde = 0;
+    project.schedules.Tilldela_PShema({DayType::Weekend, ScheduleKind::Lighting, Season::Summer, 1}, off);
+    const Shema office = *project.schedules.LShema({DayType::Weekend, ScheduleKind::Persons, Season::Summer, 2});
+    for (int room : {1, 2})
+        for (ScheduleKind kind : {ScheduleKind::Lighting, ScheduleKind::Persons, ScheduleKind::Machines})
+            for (Season season : {Season::Summer, Season::Winter})
+                if (!project.schedules.ExistShema({DayType::Weekend, kind, season, room}))
+                    project.schedules.Tilldela_PShema({DayType::Weekend, kind, season, room}, office);
+    const QString text =
+        printedText(workspace, [&](PrintJob& job) { PrintScheduleSheet(job, project, DayType::Weekend); });
+    EXPECT_TRUE(text.contains("Avstängd"));
+    EXPECT_EQ(text.count("Kontorsdag"), 11);
+    EXPECT_GE(pagesOf(text), 3);
+}
+
 TEST(SheetTitles, TheDayTypeIsLowerCaseButAGermanNounKeepsItsCapital) {
     const SheetChoice weekend{PrintedSheet::InternalUse, DayType::Weekend};
     EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", helg"));
@@ -299,4 +328,18 @@ TEST(MonthlyOperatingTimesSheet, PrintsTheValuesAsTheDialogShowsThem) {
     EXPECT_TRUE(text.contains(QRegularExpression(R"(\s50,5\s)")));
     EXPECT_FALSE(text.contains("100,0"));
     EXPECT_TRUE(text.contains(QRegularExpression(R"(\s96\s)")));  // (11 · 100 + 50,5) / 12, whole
+    // The months' labels and values start at the left of their columns, 1.2 cm apart from 4 cm.
+    times.values(OperatingRow::Persons, 2) = 7;
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { PrintMonthCutOffsSheet(job, times); });
+    const auto label = std::ranges::find(words, QString("Belysning"), &PrintedWord::text);
+    ASSERT_NE(label, words.end());  // at 2 cm
+    int placed = 0;
+    for (const PrintedWord& word : words) {
+        if (const double column = word.text == "Jan" ? 5.2 : word.text == "7" ? 6.4 : 0; column > 0) {
+            EXPECT_NEAR(word.left - label->left, column - 2, 0.05) << word.text.toStdString();
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, 8);
 }

@@ -537,7 +537,7 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     QApplication::processEvents();
     auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
     // Beside the figures, the day's diagram stands above the night's.
-    const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
+    const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.2);
     const QImage drawn = view.grab().toImage();
     EXPECT_EQ(drawn.pixelColor(0, view.height() / 2), QColor(Qt::black)) << "white within a black frame";
     EXPECT_EQ(drawn.pixelColor(3, view.height() / 2), QColor(Qt::white));

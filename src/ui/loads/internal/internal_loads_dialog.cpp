@@ -372,7 +372,7 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
 
 void InternalLoadsDialog::addFooter() {
     addPrintButton(*this, workspace_, [this](PrintJob& job) {
-        PrintInternalLoads(job, reconciled(draft()).loads, dayType_, roomType_);
+        PrintInternalLoads(job, reconciled(draft()).loads, dayType_);
     });
     // All schedules…
     addButton(Strings(16111), [this] {
