@@ -106,6 +106,7 @@ void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayTy
 void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType) {
     const int roomTypes = loads.Ll_Max_rumstyper();
     for (int first = 1; first <= std::max(roomTypes, 1); first += 2)  // two room types a page
-        PrintInternalLoadsTable(job.newPage({Strings(2561)}), loads, dayType, first,  // Internal heat generation
+        PrintInternalLoadsTable(job.newPage({Strings(2561)}), loads, dayType,
+                                first,  // Internal heat generation
                                 std::min(first + 1, roomTypes));
 }

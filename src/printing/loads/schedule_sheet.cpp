@@ -112,8 +112,7 @@ private:
         // A blank keeps the room type, the load and the season apart, where they would run together.
         cell(Strings(886) + ' ' + (roomText.isEmpty() ? QString() : roomText + ' ') +
                  Strings(loadNames(static_cast<LoadKind>(key.kind))) + season + " : " + schedule.Namn +
-                 Strings(2630) +
-                 averageText(schedule.Avg(DayPart::Day)) + perArea + Strings(2631) +
+                 Strings(2630) + averageText(schedule.Avg(DayPart::Day)) + perArea + Strings(2631) +
                  averageText(schedule.Avg(DayPart::Night)) + perArea,
              1.5, 17);
         const double graphBottom = y_ + 0.5 + graphHeight;

@@ -1,6 +1,6 @@
-#include "printing/loads/extra_electricity_sheet.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/loads/extra_electricity_sheet.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/beside.h"
 #include "support/gui/gallery.h"
@@ -165,7 +165,8 @@ TEST(ExtraElectricity, TheSheetWritesItsCountAndHourUnitsTheSameInEveryLanguage)
             EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
         // A fan's figures follow their labels, the pressure in "[pa]".
         for (const QString& expected :
-             {Strings(2695) + "150 [pa]", Strings(1286) + numberText(0.5F) + " [m3/s]", Strings(2698) + "70 [%]"})
+             {Strings(2695) + "150 [pa]", Strings(1286) + numberText(0.5F) + " [m3/s]",
+              Strings(2698) + "70 [%]"})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
 }

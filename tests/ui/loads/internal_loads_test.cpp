@@ -506,8 +506,8 @@ TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
 }
 
 TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
-    const QString text = printedText(
-        workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday); });
+    const QString text =
+        printedText(workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday); });
     for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "Totalt +5 "})
         EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
 }
@@ -515,7 +515,8 @@ TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
 TEST_F(InternalLoadsWindow, ThePrintHoldsEveryRoomTypeTwoToAPage) {
     InternalLoads loads = plainLoads().loads;
     loads.roomTypes.resize(3);
-    for (int number = 1; number <= 3; ++number) loads.roomType(number).Ps_Typename = QString("Rum%1").arg(number);
+    for (int number = 1; number <= 3; ++number)
+        loads.roomType(number).Ps_Typename = QString("Rum%1").arg(number);
     const QString text =
         printedText(workspace, [&](PrintJob& job) { PrintInternalLoads(job, loads, Workday); });
     EXPECT_EQ(text.count('\f'), 2);

@@ -585,7 +585,8 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
 TEST(PrintSelection, TheSchedulesPrintForEachDayTypeThatHasItsOwn) {
     TestWorkspace workspace;
     Project project = workspace.project();
-    for (const auto& [dayType, name] : {std::pair{DayType::Workday, "Arbetsveckan"}, {DayType::Weekend, "Helgen"}}) {
+    for (const auto& [dayType, name] :
+         {std::pair{DayType::Workday, "Arbetsveckan"}, {DayType::Weekend, "Helgen"}}) {
         Shema schedule;
         schedule.Namn = name;
         schedule.Mat.insert(schedule.Mat.end() - 1, {480, 1});
@@ -599,7 +600,8 @@ TEST(PrintSelection, TheSchedulesPrintForEachDayTypeThatHasItsOwn) {
         project.loads.USERDAY = split;
         workspace.amend(project);
         const SheetSources sources = sourcesOf(workspace);
-        const QList<SheetChoice> chosen{{PrintedSheet::InternalUse, DayType::Weekend}, {PrintedSheet::Schedules}};
+        const QList<SheetChoice> chosen{{PrintedSheet::InternalUse, DayType::Weekend},
+                                        {PrintedSheet::Schedules}};
         const QString text = printedText(workspace, selectionPrintout(sources, chosen));
         EXPECT_TRUE(text.contains("Arbetsveckan"));
         EXPECT_EQ(text.contains("Helgen"), split);

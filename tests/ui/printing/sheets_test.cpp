@@ -151,8 +151,8 @@ TEST(ScheduleSheet, PrintsEveryScheduleUnderAHeadlineOfSeparateWords) {
     TestWorkspace workspace;
     Project project = withSchedules(workspace.project());
     project.loads.roomType(2).load(DayType::Weekend, LoadKind::Lighting).LI_Different_in_Year = true;
-    const QString headline = Strings(886) + " " + Strings(2632) + "2 " + Strings(2633) + " " + Strings(2636) +
-                             " : Kontorsdag";
+    const QString headline =
+        Strings(886) + " " + Strings(2632) + "2 " + Strings(2633) + " " + Strings(2636) + " : Kontorsdag";
     EXPECT_TRUE(printedText(workspace, [&](PrintJob& job) {
                     PrintScheduleSheet(job, project, DayType::Weekend);
                 }).contains(headline));
@@ -161,7 +161,8 @@ TEST(ScheduleSheet, PrintsEveryScheduleUnderAHeadlineOfSeparateWords) {
     off.Namn = "Avstängd";
     off.MaxEVärde = 0;
     project.schedules.Tilldela_PShema({DayType::Weekend, ScheduleKind::Lighting, Season::Summer, 1}, off);
-    const Shema office = *project.schedules.LShema({DayType::Weekend, ScheduleKind::Persons, Season::Summer, 2});
+    const Shema office =
+        *project.schedules.LShema({DayType::Weekend, ScheduleKind::Persons, Season::Summer, 2});
     for (int room : {1, 2})
         for (ScheduleKind kind : {ScheduleKind::Lighting, ScheduleKind::Persons, ScheduleKind::Machines})
             for (Season season : {Season::Summer, Season::Winter})
