@@ -1,5 +1,8 @@
 #include "ui/results/balance_year_window.h"
 
+#include <algorithm>
+
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
@@ -50,6 +53,20 @@ void EnergyBalance::DrawEnergyBalanceM() {
                 if (series >= CoolingBattery) bars[m].fromBuilding += bars[m][series];
         }
         legend_->show(bars);
+        // The months take the columns where the year's figures and unit stood; the rows of the tap water, the
+        // drained water and the drain losses are not the months' and keep the year's.
+        const std::array<BalanceBar, 3> year = yearBalance(*run);
+        for (int row = 1; row <= 23; ++row) legend_->setText(row, 13, QString());
+        const auto& legendRows = legendOrder();
+        for (BalanceSeries kept : {BalanceSeries::TapWater, BalanceSeries::DrainedWater, BalanceSeries::DrainLosses}) {
+            const auto at = std::find(legendRows.begin(), legendRows.end(), kept) - legendRows.begin();
+            const int row = static_cast<int>(at < 9 ? at + 1 : at + 2);
+            for (int column = 1; column <= 12; ++column)
+                legend_->setText(row, column,
+                                 column <= 3 ? formatNumber(year[column - 1][kept], u"0.00")
+                                 : column == 4 ? QString("kWh/m²")
+                                               : QString());
+        }
     }
 }
 
