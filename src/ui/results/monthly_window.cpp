@@ -84,6 +84,7 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     parts->addWidget(makeGrid());
     parts->addStretch(1);  // the room kept for the operating days, when they are not on show
     form().add(content, 1);
+    // Printing is the preview's own; nothing else prints the table, and its options are those of this window.
     addButton("Skriv ut", [this] {
         if (const Run* run = workspace_.run())
             print(this, workspace_,
@@ -278,7 +279,6 @@ QWidget* MonthlyWindow::makeGrid() {
             const int index = static_cast<int>(at - electricityRows.begin());
             auto* box = new QCheckBox;
             box->setObjectName("IsEl" + QString::number(index));
-            box->setToolTip(Strings(26406));  // Counts as electricity
             box->setChecked(choice_.electricity[index]);
             connect(box, &QCheckBox::clicked, this, [this, index](bool ticked) {
                 choice_.electricity[index] = ticked;
