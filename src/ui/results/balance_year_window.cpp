@@ -14,6 +14,8 @@ EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
     // The window and its buttons keep their words in every language, as the table does.
     setWindowTitle("Energibalans");
     setObjectName("EnergyBalance");
+    // Its font size is the chart's fixed 10 points; the hidden Ok and the panel of chart options lay outside
+    // the window, where nobody could reach them, and have no counterpart here.
     layOutBars(chart_, legend_,
                [this](const Run& run) -> Printout {
                    return [bars = yearBalance(run)](PrintJob& job) { printYearBalance(job, bars); };

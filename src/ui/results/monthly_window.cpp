@@ -84,7 +84,8 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     parts->addWidget(makeGrid());
     parts->addStretch(1);  // the room kept for the operating days, when they are not on show
     form().add(content, 1);
-    // Printing is the preview's own; nothing else prints the table, and its options are those of this window.
+    // This button is the table's only way to paper, and every choice of the window has its handler: there is
+    // no other print routine and no handler that no control calls.
     addButton("Skriv ut", [this] {
         if (const Run* run = workspace_.run())
             print(this, workspace_,

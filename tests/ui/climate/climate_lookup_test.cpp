@@ -95,6 +95,20 @@ TEST(AddedClimateFiles, ListsTheFolderAndKeepsTheChosenFile) {
     type(dialog, "folder", other.path());
     EXPECT_EQ(control<QTreeWidget>(dialog, "files").currentItem()->text(0), "b.csv");
     EXPECT_TRUE(captionsIn(dialog).contains("..."));
+    // The panel of reference sites: a plain list without a head, under no title of its own; a double click
+    // takes nothing.
+    User chooser;
+    chooser.inDialog([](QDialog& panel) {
+        EXPECT_TRUE(panel.windowTitle().isEmpty());
+        auto* sites = panel.findChild<QTreeWidget*>();
+        ASSERT_TRUE(sites);
+        EXPECT_TRUE(sites->isHeaderHidden());
+        emit sites->itemActivated(sites->topLevelItem(0), 0);
+        EXPECT_TRUE(panel.isVisible());
+        pressCancel(panel);
+    });
+    click(dialog, "Hämta ortens läge genom att välja närmaste klimatfil i QH5");
+    EXPECT_EQ(shownText(dialog, "referenceSite"), "RefSite_TextBox");
     dialog.takeReferenceSite(1);
     dialog.refresh();
     EXPECT_FALSE(shownText(dialog, "referenceSite").isEmpty());
