@@ -285,7 +285,9 @@ void drawSwatch(const Canvas& canvas, const QRectF& box, const Fill& fill) {
     for (int i = -100; i <= 100; i += 50) {
         const double from = std::max(0, i), to = std::min(100, i + 100);
         if (to <= from) continue;  // a corner only
-        if (falling) canvas.line(at(from, from - i), at(to, to - i), pen);
-        else canvas.line(at(from, 100 - (from - i)), at(to, 100 - (to - i)), pen);
+        if (falling)
+            canvas.line(at(from, from - i), at(to, to - i), pen);
+        else
+            canvas.line(at(from, 100 - (from - i)), at(to, 100 - (to - i)), pen);
     }
 }

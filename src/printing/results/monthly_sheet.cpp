@@ -1,8 +1,8 @@
 #include "printing/results/monthly_sheet.h"
 
-#include "core/texts.h"
 #include <algorithm>
 #include <cmath>
+#include "core/texts.h"
 
 #include "printing/pages/print_job.h"
 #include "results/monthly/month_table.h"
@@ -66,8 +66,8 @@ void printChoices(const Page& page, QPointF corner, const MonthTableChoice& choi
         const QRectF box(corner.x() + f * width, corner.y(), width - 0.1, height);
         paper.box(box.adjusted(0, line / 2, 0, 0), {}, {Qt::black, 1});
         // The title breaks the frame's top line.
-        const QRectF title(box.left() + 0.15, box.top(), 0.18 * static_cast<double>(qstrlen(frame.title)) + 0.3,
-                           line);
+        const QRectF title(box.left() + 0.15, box.top(),
+                           0.18 * static_cast<double>(qstrlen(frame.title)) + 0.3, line);
         paper.box(title, {.colour = Qt::white});
         page.PrintTextBox(frame.title, title, words);
         for (int o = 0; o < frame.options.size(); ++o) {
@@ -128,7 +128,8 @@ void printTable(const Page& page, QPointF corner, const MonthTable& table) {
         {8160, 975, MonthRowGroup::Totals, true},
     };
     for (const Band& band : bands)
-        if (band.shown) paper.box(at(0, band.top, bandWidth, band.height), {.colour = shadesOf(band.group).band});
+        if (band.shown)
+            paper.box(at(0, band.top, bandWidth, band.height), {.colour = shadesOf(band.group).band});
 
     const CellStyle words{.size = 7, .frame = Frame::None};
     CellStyle figures = words;
@@ -159,7 +160,8 @@ void printTable(const Page& page, QPointF corner, const MonthTable& table) {
         QString letters = groupCaption(group);
         letters.remove(' ');
         for (int i = 0; i < letters.size(); ++i)
-            page.PrintTextBox(letters.mid(i, 1), at(40, top + 125 * i, 240, 125), {.size = 6, .frame = Frame::None});
+            page.PrintTextBox(letters.mid(i, 1), at(40, top + 125 * i, 240, 125),
+                              {.size = 6, .frame = Frame::None});
     }
 }
 

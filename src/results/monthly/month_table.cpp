@@ -132,8 +132,8 @@ public:
           choice_(choice),
           settings_(settings),
           shown_(presentationOf(choice, settings, project_.building.Bv_Totalyta)),
-          MonthRes(monthWindowSets(run, style == MonthTableStyle::Print ? MonthSetsStyle::Print
-                                                                       : MonthSetsStyle::Screen)) {
+          MonthRes(monthWindowSets(
+              run, style == MonthTableStyle::Print ? MonthSetsStyle::Print : MonthSetsStyle::Screen)) {
         values_.start(run);
     }
 

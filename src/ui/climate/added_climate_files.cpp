@@ -3,10 +3,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QPushButton>
-#include <QStandardPaths>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -28,8 +28,8 @@ AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* 
     : DraftDialog(Strings(27720), source, parent) {
     setCaptions(Strings(23226), Strings(23227));       // Ok, Avbryt
     addButton("?", [] {})->setObjectName("Command1");  // it has never had an explanation behind it
-    // The form opens at once: the second it once waited on opening showed nothing, and nothing here waits in a
-    // loop.
+    // The form opens at once: the second it once waited on opening showed nothing, and nothing here waits in
+    // a loop.
     form()
         .radios({}, {[this] { return draft().CustomCimate_Source; }, [this](int v) { chooseSource(v); }},
                 {{0, Strings(27721)}, {1, Strings(27722)}}, Qt::Horizontal)
@@ -75,7 +75,7 @@ AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* 
 }
 
 void AddedClimateFiles::showFullNames(QTreeWidget* list) {
-    // A long name shows whole in a pale-yellow box while the pointer moves over its row, and for a second after.
+    // A long name shows whole in a pale-yellow box while the pointer moves over its row, and a second after.
     auto* box = new QLabel(this);
     box->setObjectName("fullName");
     box->setAutoFillBackground(true);
@@ -113,7 +113,8 @@ void AddedClimateFiles::showFullNames(QTreeWidget* list) {
 void AddedClimateFiles::chooseSource(int source) {
     if (source == 1) {
         // No spreadsheet program can be reached from here, so there are never workbooks open in one.
-        prompts().withoutIcon().warn(Strings(27734));  // The spreadsheet program with the data is not running!
+        // The spreadsheet program with the data is not running!
+        prompts().withoutIcon().warn(Strings(27734));
         source = 0;
     }
     draft().CustomCimate_Source = source;
@@ -131,8 +132,7 @@ void AddedClimateFiles::chooseReferenceSite() {
     QList<QStringList> rows;
     for (int site : svebySites) rows << QStringList{svebySite(site).name};
     int chosen = -1;
-    QTreeWidget* list =
-        boundList(chooser.bindings(), {{QString()}}, rows, chosen);
+    QTreeWidget* list = boundList(chooser.bindings(), {{QString()}}, rows, chosen);
     list->setHeaderHidden(true);
     list->setMinimumSize(320, 360);
     // Its OK shows once a site is clicked.

@@ -187,7 +187,9 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
     }
 }
 
-void BalanceLegend::setText(int row, int column, const QString& text) { cells_.at(row).at(column)->setText(text); }
+void BalanceLegend::setText(int row, int column, const QString& text) {
+    cells_.at(row).at(column)->setText(text);
+}
 
 QString BalanceLegend::text(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(cells_.size())) row = 1;

@@ -60,12 +60,13 @@ void EnergyBalance::DrawEnergyBalanceM() {
         const std::array<BalanceBar, 3> year = yearBalance(*run);
         for (int row = 1; row <= 23; ++row) legend_->setText(row, 13, QString());
         const auto& legendRows = legendOrder();
-        for (BalanceSeries kept : {BalanceSeries::TapWater, BalanceSeries::DrainedWater, BalanceSeries::DrainLosses}) {
+        for (BalanceSeries kept :
+             {BalanceSeries::TapWater, BalanceSeries::DrainedWater, BalanceSeries::DrainLosses}) {
             const auto at = std::find(legendRows.begin(), legendRows.end(), kept) - legendRows.begin();
             const int row = static_cast<int>(at < 9 ? at + 1 : at + 2);
             for (int column = 1; column <= 12; ++column)
                 legend_->setText(row, column,
-                                 column <= 3 ? formatNumber(year[column - 1][kept], u"0.00")
+                                 column <= 3   ? formatNumber(year[column - 1][kept], u"0.00")
                                  : column == 4 ? QString("kWh/m²")
                                                : QString());
         }

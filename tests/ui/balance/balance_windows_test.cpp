@@ -390,7 +390,8 @@ TEST(BalanceWindows, APrintedSwatchIsFramedAndHatchedByThreeDiagonals) {
     const auto crossings = [](Hatch hatch) {
         const QImage image = renderImage(
             [&](const Canvas& canvas) {
-                drawSwatch(canvas.scaled({0, 100, 0, 100}), {10, 10, 80, 80}, {.colour = Qt::white, .hatch = hatch});
+                drawSwatch(canvas.scaled({0, 100, 0, 100}), {10, 10, 80, 80},
+                           {.colour = Qt::white, .hatch = hatch});
             },
             {200, 200}, 1);
         const auto dark = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 128; };

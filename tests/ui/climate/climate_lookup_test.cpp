@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "climate/municipality_table.h"
@@ -133,13 +133,15 @@ TEST(AddedClimateFiles, ThePointerOnARowShowsItsWholeNameForASecond) {
     dialog.show();
     auto& list = control<QTreeWidget>(dialog, "files");
     const QRect row = list.visualItemRect(list.topLevelItem(0));
-    QMouseEvent move(QEvent::MouseMove, QPointF(row.center()), list.viewport()->mapToGlobal(QPointF(row.center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(row.center()),
+                     list.viewport()->mapToGlobal(QPointF(row.center())), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(list.viewport(), &move);
     auto& box = control<QLabel>(dialog, "fullName");
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.text(), name);
-    EXPECT_EQ(box.mapTo(&dialog, QPoint()).y(), list.mapTo(&dialog, QPoint()).y() + row.center().y() + list.height() / 3);
+    EXPECT_EQ(box.mapTo(&dialog, QPoint()).y(),
+              list.mapTo(&dialog, QPoint()).y() + row.center().y() + list.height() / 3);
     QEventLoop second;
     QTimer::singleShot(1300, &second, &QEventLoop::quit);
     second.exec();
