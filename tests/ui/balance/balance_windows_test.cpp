@@ -371,6 +371,9 @@ TEST(BalanceWindows, YearWindowsMonthDrawingKeepsTheYearsWaterRowsAndHasNoUnitCo
     for (int row : {8, 9, 21})
         for (int column = 1; column <= 4; ++column) year[{row, column}] = window.legend().text(row, column);
     EXPECT_EQ(year[std::pair(8, 4)], "kWh/m²");
+    for (const char* cell : {"Rad0_1", "Rad10_1", "Rad23_0"})
+        EXPECT_FALSE(control<QLabel>(window, cell).font().bold())
+            << cell << ": heads and totals in plain type";
     window.DrawEnergyBalanceM();
     for (const auto& [cell, text] : year)
         EXPECT_EQ(window.legend().text(cell.first, cell.second), text) << cell.first << ", " << cell.second;
