@@ -46,6 +46,9 @@ TEST(Texts, TheSiteWindowsWordsAreSpeltRightInEveryLanguage) {
         {27607, "Välj med hierarkisk ledning"},
         {18213, "Sveby test klimat för år 2015"},
         {18214, "Sveby test klimat för år 2016"},
+        {27729, "Typ SVEBY"},
+        {27733, "Hämta ortens läge genom att välja närmaste klimatfil i QH5"},
+        {27743, "Latitud"},
     };
     for (const char* language : {swedishLanguage, englishLanguage, "eesti", "Deutsch"}) {
         const InLanguage shown(language, ',');

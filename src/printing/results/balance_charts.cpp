@@ -1,5 +1,7 @@
 #include "printing/results/balance_charts.h"
 
+#include <algorithm>
+
 #include "core/calendar.h"
 #include "core/texts.h"
 
@@ -19,13 +21,19 @@ Fill filled(const QColor& colour, Hatch hatch = Hatch::None) {
 /// The balance views write their legend, the category axis' title and every axis label at 10 pt.
 constexpr double balanceTextSize = 10;
 
-/// The axes are titled in the balance views' own words, the same in every language.
-Chart stackedChart(const QString& valueTitle) {
+/// The axes are titled in the balance views' own words, the same in every language. Those of the year's
+/// bars and terms carry no value title: the table beside the chart gives the unit.
+Chart stackedChart(const QString& valueTitle = {}) {
     Chart chart;
     chart.y.title = valueTitle;
     chart.legend = false;
     chart.textSize = balanceTextSize;
     return chart;
+}
+
+/// Every bar is edged in its pattern's colour, black.
+void edgeInBlack(Chart& chart) {
+    for (BarSeries& series : chart.bars) series.edge.colour = Qt::black;
 }
 
 }  // namespace
@@ -59,12 +67,13 @@ Fill balanceFill(BalanceSeries series) {
 }
 
 Chart balanceChart(std::span<const BalanceBar> bars) {
-    Chart chart = stackedChart("Energi [kWh/m²]");
+    Chart chart = stackedChart();
     for (const BalanceBar& bar : bars) chart.categories << bar.name;
     for (BalanceSeries series : AllBalanceSeries{}) {
         BarSeries& added = chart.bars.emplace_back(BarSeries{balanceLabel(series), {}, balanceFill(series)});
         for (const BalanceBar& bar : bars) added.values << bar[series];
     }
+    edgeInBlack(chart);
     return chart;
 }
 
@@ -75,8 +84,8 @@ struct TermLook {
     Hatch hatch;
 };
 
-Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, const QString& valueTitle) {
-    Chart chart = stackedChart(valueTitle);
+Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks) {
+    Chart chart = stackedChart();
     chart.legend = true;
     for (int month = 1; month <= 12; ++month) chart.categories << swedishShortMonthName(month);
     for (std::size_t i = 0; i < terms.labels.size(); ++i) {
@@ -84,6 +93,7 @@ Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, 
             chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
         for (float value : terms.values[i]) series.values << value;
     }
+    edgeInBlack(chart);
     return chart;
 }
 
@@ -109,7 +119,7 @@ Chart monthBalanceTermsChart(const MonthBalanceTerms& terms) {
                                      {white, hatchA},
                                      {white, hatchB},
                                      {black, Hatch::None}};
-    return monthTermsChart(terms, looks, "Energi [kWh/m²]");
+    return monthTermsChart(terms, looks);
 }
 
 Chart monthTermEnergiesChart(const MonthTerms& terms) {
@@ -130,7 +140,7 @@ Chart monthTermEnergiesChart(const MonthTerms& terms) {
                                      {silver, Hatch::Grid},
                                      {white, Hatch::Grid},
                                      {white, Hatch::Grid}};
-    Chart chart = monthTermsChart(terms, looks, "Energi [Wh/m²]");
+    Chart chart = monthTermsChart(terms, looks);
     chart.bars[1].fill.hatchColour = QColor(192, 0, 0);
     return chart;
 }
@@ -265,5 +275,21 @@ Chart detailedDayChart(const DetailedDaySeries& series) {
 }
 
 void drawSwatch(const Canvas& canvas, const QRectF& box, const Fill& fill) {
-    canvas.box(box, fill, {Qt::black, 1});
+    // The box in its colour, framed at width 2; a hatch is five black diagonals 50 apart in a box counted
+    // 0..100 each way, of which three cross it.
+    const Stroke pen{Qt::black, 2};
+    canvas.box(box, {.colour = fill.colour}, pen);
+    if (fill.hatch != Hatch::Falling && fill.hatch != Hatch::Rising) return;
+    const auto at = [&](double x, double y) {
+        return QPointF(box.left() + box.width() * x / 100, box.top() + box.height() * y / 100);
+    };
+    const bool falling = fill.hatch == Hatch::Falling;
+    for (int i = -100; i <= 100; i += 50) {
+        const double from = std::max(0, i), to = std::min(100, i + 100);
+        if (to <= from) continue;  // a corner only
+        if (falling)
+            canvas.line(at(from, from - i), at(to, to - i), pen);
+        else
+            canvas.line(at(from, 100 - (from - i)), at(to, 100 - (to - i)), pen);
+    }
 }

@@ -132,7 +132,8 @@ public:
           choice_(choice),
           settings_(settings),
           shown_(presentationOf(choice, settings, project_.building.Bv_Totalyta)),
-          MonthRes(monthWindowSets(run, MonthSetsStyle::Screen)) {
+          MonthRes(monthWindowSets(
+              run, style == MonthTableStyle::Print ? MonthSetsStyle::Print : MonthSetsStyle::Screen)) {
         values_.start(run);
     }
 
@@ -392,6 +393,9 @@ void Builder::addProductionRows(MonthTable& table) const {
     for (MonthTableRow& row : rows) table.rows << row;
 }
 
+// "Storhet" always holds one of its two options, so the heading always names energy or power. The table is
+// built whole by each call: nothing here gathers its rows into tables for other uses, nor reads the hours per
+// class and month from a text file, as no part of the program would ask for them.
 QString Builder::heading() const {
     const CostSettings& costs = settings_.costs;
     const bool energy = choice_.quantity == MonthQuantity::Energy;

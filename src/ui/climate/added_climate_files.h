@@ -26,8 +26,10 @@ public:
 private:
     void chooseSource(int source);
     void chooseReferenceSite();
+    void showFullNames(class QTreeWidget* list);
 
     int file_ = -1;
+    QString listedFolder_;  ///< the folder whose files the list holds
     double latitude_ = 0;
     double longitude_ = 0;
     QString referenceSite_ = "RefSite_TextBox";  ///< the box's first text, until a site is taken

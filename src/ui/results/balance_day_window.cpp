@@ -37,8 +37,8 @@ QButtonGroup* options(QHBoxLayout* row, const QStringList& captions, int chosen)
 
 EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent),
-      part_(static_cast<DayPart>(std::clamp<int>(workspace.settings().balanceView.DayPart, 0, 2))),
-      unit_(dayUnitOf(sortOf(workspace.settings().balanceView.Sort))),
+      part_(static_cast<DayPart>(std::clamp(roundToInt(workspace.settings().balanceView.DayPart), 0, 2))),
+      unit_(dayUnitOf(sortOf(roundToInt(workspace.settings().balanceView.Sort)))),
       chart_(new ClickableChart({900, 520})),
       viewTable_(new QCheckBox("Tabell")),
       day_(new QLineEdit("-")),

@@ -188,14 +188,14 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     side->addStretch();
 
     // The start: what was chosen last, shown without drawing until everything is in place.
-    dayPart_->setCurrentIndex(std::clamp<int>(view.DayPart, 0, 2));
-    sort_->setCurrentIndex(std::clamp<int>(view.Sort, 0, 3));
+    dayPart_->setCurrentIndex(std::clamp(roundToInt(view.DayPart), 0, 2));
+    sort_->setCurrentIndex(std::clamp(roundToInt(view.Sort), 0, 3));
     connect(dayPart_, &QComboBox::activated, this, [this, &view](int index) {
-        view.DayPart = static_cast<std::int16_t>(index);
+        view.DayPart = static_cast<float>(index);
         if (loaded_) DrawEnergyBalance();
     });
     connect(sort_, &QComboBox::activated, this, [this, &view](int index) {
-        view.Sort = static_cast<std::int16_t>(index);
+        view.Sort = static_cast<float>(index);
         if (loaded_) DrawEnergyBalance();
     });
     connect(from_, &QLineEdit::textChanged, this, [this, &view] {
@@ -258,6 +258,9 @@ void EnergyBalanceTemp::refreshTable() {
         temperatureTable(*run, balance_, sortOf(sort_->currentIndex()), view.FictTemp);
     view.FictTemp = std::clamp(view.FictTemp, -50.f, 50.f);
     headLine_->setText(table.headLine);
+    // The table is always the plain one: its sum, difference and percentage forms had no control that could
+    // be shown, and it reads the classes, never the year's energy of a term. Its cells are held by day part,
+    // so no other day part can be asked for.
     cells_(DayPart::Day, 0)->setText("Dag");
     cells_(DayPart::Night, 0)->setText("Natt");
     cells_(DayPart::WholeDay, 0)->setText("Totalt");

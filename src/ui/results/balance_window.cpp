@@ -159,14 +159,6 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
                 if (total) {
                     label->setAutoFillBackground(true);
                     setColours(label, Qt::black, QColor(192, 192, 192));
-                    QFont font = label->font();
-                    font.setBold(true);
-                    label->setFont(font);
-                }
-                if (row == 0) {
-                    QFont font = label->font();
-                    font.setBold(true);
-                    label->setFont(font);
                 }
                 cells_[row][column] = label;
                 grid_->addWidget(label, row, column + 1);
@@ -193,6 +185,10 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
             cells_[row][column]->setText(formatNumber(value, u"0.00"));
         }
     }
+}
+
+void BalanceLegend::setText(int row, int column, const QString& text) {
+    cells_.at(row).at(column)->setText(text);
 }
 
 QString BalanceLegend::text(int row, int column) const {

@@ -58,6 +58,7 @@ public:
     void show(std::span<const BalanceBar> bars);
     /// The text of a cell: row 0 the heads, rows 1..23 as the legend counts them; column 0 the names.
     QString text(int row, int column) const;
+    void setText(int row, int column, const QString& text);
 
 private:
     QGridLayout* grid_;

@@ -1,5 +1,8 @@
 #include "ui/results/balance_year_window.h"
 
+#include <algorithm>
+
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
@@ -11,6 +14,8 @@ EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
     // The window and its buttons keep their words in every language, as the table does.
     setWindowTitle("Energibalans");
     setObjectName("EnergyBalance");
+    // Its font size is the chart's fixed 10 points; the hidden Ok and the panel of chart options lay outside
+    // the window, where nobody could reach them, and have no counterpart here.
     layOutBars(chart_, legend_,
                [this](const Run& run) -> Printout {
                    return [bars = yearBalance(run)](PrintJob& job) { printYearBalance(job, bars); };
@@ -50,6 +55,21 @@ void EnergyBalance::DrawEnergyBalanceM() {
                 if (series >= CoolingBattery) bars[m].fromBuilding += bars[m][series];
         }
         legend_->show(bars);
+        // The months take the columns where the year's figures and unit stood; the rows of the tap water, the
+        // drained water and the drain losses are not the months' and keep the year's.
+        const std::array<BalanceBar, 3> year = yearBalance(*run);
+        for (int row = 1; row <= 23; ++row) legend_->setText(row, 13, QString());
+        const auto& legendRows = legendOrder();
+        for (BalanceSeries kept :
+             {BalanceSeries::TapWater, BalanceSeries::DrainedWater, BalanceSeries::DrainLosses}) {
+            const auto at = std::find(legendRows.begin(), legendRows.end(), kept) - legendRows.begin();
+            const int row = static_cast<int>(at < 9 ? at + 1 : at + 2);
+            for (int column = 1; column <= 12; ++column)
+                legend_->setText(row, column,
+                                 column <= 3   ? formatNumber(year[column - 1][kept], u"0.00")
+                                 : column == 4 ? QString("kWh/m²")
+                                               : QString());
+        }
     }
 }
 

@@ -84,6 +84,8 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     parts->addWidget(makeGrid());
     parts->addStretch(1);  // the room kept for the operating days, when they are not on show
     form().add(content, 1);
+    // This button is the table's only way to paper, and every choice of the window has its handler: there is
+    // no other print routine and no handler that no control calls.
     addButton("Skriv ut", [this] {
         if (const Run* run = workspace_.run())
             print(this, workspace_,
@@ -278,7 +280,6 @@ QWidget* MonthlyWindow::makeGrid() {
             const int index = static_cast<int>(at - electricityRows.begin());
             auto* box = new QCheckBox;
             box->setObjectName("IsEl" + QString::number(index));
-            box->setToolTip(Strings(26406));  // Counts as electricity
             box->setChecked(choice_.electricity[index]);
             connect(box, &QCheckBox::clicked, this, [this, index](bool ticked) {
                 choice_.electricity[index] = ticked;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <map>
 #include <optional>
 
 #include "climate/climate.h"
@@ -393,3 +394,54 @@ GALLERY_WINDOW(YearBalanceEastWindowsOnly, new EnergyBalance(eastWindowsOnly(wor
 GALLERY_WINDOW(TemperatureBalanceEastWindowsOnly, new EnergyBalanceTemp(eastWindowsOnly(workspace), nullptr))
 
 }  // namespace
+
+TEST(BalanceWindows, YearWindowsMonthDrawingKeepsTheYearsWaterRowsAndHasNoUnitColumn) {
+    TestWorkspace workspace;
+    EnergyBalance window(workspace, nullptr);
+    // Legend rows 8 and 9 hold the tap water and the drained water, row 21 the drain losses.
+    std::map<std::pair<int, int>, QString> year;
+    for (int row : {8, 9, 21})
+        for (int column = 1; column <= 4; ++column) year[{row, column}] = window.legend().text(row, column);
+    EXPECT_EQ(year[std::pair(8, 4)], "kWh/m²");
+    for (const char* cell : {"Rad0_1", "Rad10_1", "Rad23_0"})
+        EXPECT_FALSE(control<QLabel>(window, cell).font().bold())
+            << cell << ": heads and totals in plain type";
+    window.DrawEnergyBalanceM();
+    for (const auto& [cell, text] : year)
+        EXPECT_EQ(window.legend().text(cell.first, cell.second), text) << cell.first << ", " << cell.second;
+    EXPECT_EQ(window.legend().text(8, 12), QString());
+    EXPECT_EQ(window.legend().text(1, 13), QString()) << "no unit column after December";
+    EXPECT_EQ(window.legend().text(0, 4), "Apr");
+    for (const auto draw : {&EnergyBalance::DrawEnergyBalance, &EnergyBalance::DrawEnergyBalanceM,
+                            &EnergyBalance::DrawEnergyBalanceMonth}) {
+        (window.*draw)();
+        EXPECT_TRUE(window.chart().y.title.isEmpty());
+        for (const BarSeries& series : window.chart().bars) EXPECT_EQ(series.edge.colour, QColor(Qt::black));
+    }
+}
+
+TEST(BalanceWindows, APrintedSwatchIsFramedAndHatchedByThreeDiagonals) {
+    // The swatch spans pixels 20..180 of the picture.
+    const auto crossings = [](Hatch hatch) {
+        const QImage image = renderImage(
+            [&](const Canvas& canvas) {
+                drawSwatch(canvas.scaled({0, 100, 0, 100}), {10, 10, 80, 80},
+                           {.colour = Qt::white, .hatch = hatch});
+            },
+            {200, 200}, 1);
+        const auto dark = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 128; };
+        // Black runs along the row a fifth down, between the frame's sides, and the frame's thickness.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 25; x < 175; ++x) {
+            runs += dark(x, 52) && !inRun;
+            inRun = dark(x, 52);
+        }
+        int frame = 0;
+        for (int y = 14; y < 27; ++y) frame += dark(100, y);
+        return std::pair(runs, frame >= 2);
+    };
+    EXPECT_EQ(crossings(Hatch::Falling), std::pair(2, true));
+    EXPECT_EQ(crossings(Hatch::Rising), std::pair(2, true));
+    EXPECT_EQ(crossings(Hatch::None), std::pair(0, true));
+}

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QEventLoop>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "climate/municipality_table.h"
@@ -84,15 +89,63 @@ TEST(AddedClimateFiles, ListsTheFolderAndKeepsTheChosenFile) {
     AddedClimateFiles dialog({.CustomCimate_Dir = folder.path(), .CustomCimate_fileName = "b.csv"}, nullptr);
     dialog.show();
     EXPECT_EQ(control<QTreeWidget>(dialog, "files").currentItem()->text(0), "b.csv");
+    // Another folder that holds the stored file selects its row too; one without it selects none.
+    QTemporaryDir other;
+    for (const char* name : {"0.txt", "1.txt", "b.csv"}) writeFile(other.filePath(name), "x");
+    type(dialog, "folder", other.path());
+    EXPECT_EQ(control<QTreeWidget>(dialog, "files").currentItem()->text(0), "b.csv");
+    EXPECT_TRUE(captionsIn(dialog).contains("..."));
+    // The panel of reference sites: a plain list without a head, under no title of its own; a double click
+    // takes nothing.
+    User chooser;
+    chooser.inDialog([](QDialog& panel) {
+        EXPECT_TRUE(panel.windowTitle().isEmpty());
+        auto* sites = panel.findChild<QTreeWidget*>();
+        ASSERT_TRUE(sites);
+        EXPECT_TRUE(sites->isHeaderHidden());
+        emit sites->itemActivated(sites->topLevelItem(0), 0);
+        EXPECT_TRUE(panel.isVisible());
+        pressCancel(panel);
+    });
+    click(dialog, "Hämta ortens läge genom att välja närmaste klimatfil i QH5");
+    EXPECT_EQ(shownText(dialog, "referenceSite"), "RefSite_TextBox");
     dialog.takeReferenceSite(1);
     dialog.refresh();
     EXPECT_FALSE(shownText(dialog, "referenceSite").isEmpty());
-    // Workbooks cannot be reached: the dialog says so and stays with the folder.
+    EXPECT_FALSE(captionsIn(dialog).contains("°"));
+    // Workbooks cannot be reached: the dialog says so, on a box with no icon, and stays with the folder.
     User user;
-    user.acknowledges();
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    user.inDialog([&](QDialog& box) {
+        icon = dynamic_cast<QMessageBox&>(box).icon();
+        box.accept();
+    });
     click(dialog, "source1");
     EXPECT_EQ(dialog.draft().CustomCimate_Source, 0);
-    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST(AddedClimateFiles, ThePointerOnARowShowsItsWholeNameForASecond) {
+    QTemporaryDir folder;
+    const QString name = "a climate of a rather long name that the list cannot show whole.txt";
+    writeFile(folder.filePath(name), "x");
+    AddedClimateFiles dialog({.CustomCimate_Dir = folder.path()}, nullptr);
+    dialog.show();
+    auto& list = control<QTreeWidget>(dialog, "files");
+    const QRect row = list.visualItemRect(list.topLevelItem(0));
+    QMouseEvent move(QEvent::MouseMove, QPointF(row.center()),
+                     list.viewport()->mapToGlobal(QPointF(row.center())), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    auto& box = control<QLabel>(dialog, "fullName");
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.text(), name);
+    EXPECT_EQ(box.mapTo(&dialog, QPoint()).y(),
+              list.mapTo(&dialog, QPoint()).y() + row.center().y() + list.height() / 3);
+    QEventLoop second;
+    QTimer::singleShot(1300, &second, &QEventLoop::quit);
+    second.exec();
+    EXPECT_FALSE(box.isVisible());
 }
 
 TEST(ClimateEditor, StandardValuesAndCopiesLeaveTheLastColumn) {

@@ -221,6 +221,8 @@ TEST(MonthlyWindow, ChoicesAndRowsReadTheSameInEveryLanguage) {
     for (const auto& [name, caption] : {std::pair{"MyLabel5", "Maj"}, {"MyLabel10", "Okt"}})
         EXPECT_EQ(window.findChild<QLabel*>(name)->text(), caption);
     EXPECT_EQ(window.findChild<QPushButton*>("reset")->text(), "Återställ original");
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>(QRegularExpression("^IsEl")))
+        EXPECT_TRUE(box->toolTip().isEmpty()) << box->objectName().toStdString();
     QStringList frames;
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) frames << frame->title();
     EXPECT_THAT(frames, testing::IsSupersetOf({"Tabell typ", "Del av dygn", "Storhet", "Sort", "Period",
@@ -394,7 +396,7 @@ GALLERY_WINDOW(MonthlyWindowEastWindowsOnly, [&] {
 
 }  // namespace
 
-// Over each group's first row on paper lies its caption in the deeper shade of the group's band.
+// Over each group's first row on paper its band shows in its deeper shade.
 TEST(MonthlySheet, CaptionsEachGroupInTheShadeOfItsBand) {
     TestWorkspace workspace(DefaultBuilding::Office);
     MonthlyWindow window(workspace, nullptr);
@@ -471,4 +473,37 @@ TEST(MonthlyWindow, LeftOpenItShowsTheLatestRunInEveryCell) {
     EXPECT_DOUBLE_EQ(*window.table()->row(MonthRow::TotalHeat).values[0], after);
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(cellText(window, MonthRow::TotalHeat, month), cellText(fresh, MonthRow::TotalHeat, month));
+}
+
+// The panel of choices stands at 3.6, 5 cm with every option, the table at 1.6, 8 cm with its rows where the
+// window has them, and the groups' names run down its left edge.
+TEST(MonthlySheet, StandsItsChoicesAndTableWhereTheWindowDrawsThem) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    const QList<PrintedWord> words = printedWords(workspace, sheetOf(workspace, window));
+    const auto find = [&](const QString& text, double minimumTop = 0) -> const PrintedWord* {
+        const auto at = std::ranges::find_if(
+            words, [&](const PrintedWord& w) { return w.text == text && w.top >= minimumTop; });
+        return at == words.end() ? nullptr : &*at;
+    };
+    // The words are placed from the paper's edge; the first row's label tells by how much.
+    const PrintedWord* radiator = find("Radiator");
+    ASSERT_TRUE(radiator);
+    const double down = radiator->top - (8 + 360 / 567.0);
+    for (const char* option : {"Årsdata", "Natt", "Effekt", "Wh/m2"}) {
+        const PrintedWord* word = find(option);
+        ASSERT_TRUE(word) << option;
+        EXPECT_GT(word->top - down, 5) << option;
+        EXPECT_LT(word->top - down, 5 + 1575 / 567.0) << option;
+    }
+    const std::pair<const char*, double> rows[]{{"Person", 5280}, {"Kyla", 8760}};
+    for (const auto& [first, top] : rows) {
+        const PrintedWord* word = find(first, radiator->top);
+        ASSERT_TRUE(word) << first;
+        EXPECT_NEAR(word->top - down, 8 + top / 567, 0.1) << first;
+    }
+    const PrintedWord* letter = find("V", radiator->top - 0.5);
+    ASSERT_TRUE(letter);
+    EXPECT_LT(letter->left, radiator->left - 0.2);
+    EXPECT_NEAR(letter->top - down, 8 + 375 / 567.0, 0.1);
 }
