@@ -385,6 +385,7 @@ TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
 TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(4140), "Antal grupper av punktformiga köldbryggor");
     EXPECT_EQ(Strings(4168), "Värmegenomgångskoefficient per m² brygga");
+    EXPECT_EQ(Strings(3628), "Sammanställning av U-värden");  // the summary window and its printout
     EXPECT_EQ(Strings(15070), "ospecificerad");  // the building type left open
     EXPECT_EQ(Strings(15081), "Simhall");
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open

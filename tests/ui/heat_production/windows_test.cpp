@@ -391,6 +391,35 @@ TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
         EXPECT_GE(text.count(head), 3) << head;  // one head a block, and the chart may name them too
 }
 
+TEST(HeatSheets, TheBlocksStandAtTheLeftMarginFromUnderTheFormHeader) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+    });
+    const QString first = Strings(4340).split(' ').first();  // Produced heat
+    const auto heading = std::ranges::find(words, first, &PrintedWord::text);
+    ASSERT_NE(heading, words.end()) << first.toStdString() << " among " << words.size();
+    // The form header's fields begin at 1.5 cm, their labels a little inside.
+    const auto field = std::ranges::find(words, "Projektfil", &PrintedWord::text);
+    ASSERT_NE(field, words.end());
+    EXPECT_NEAR(heading->left - field->left, -0.1, 0.05);
+    EXPECT_GE(heading->top - field->top, 4.5 - 1.2);
+
+    // A form header that reaches below 4.5 cm pushes the blocks down rather than being printed over.
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    const QList<PrintedWord> deeper = printedWords(workspace, [&](PrintJob& job) {
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+    });
+    const auto lastField = std::ranges::find(deeper, "Sistarad", &PrintedWord::text);
+    const auto lower = std::ranges::find(deeper, first, &PrintedWord::text);
+    ASSERT_NE(lastField, deeper.end());
+    ASSERT_NE(lower, deeper.end());
+    EXPECT_GT(lower->top, lastField->top + 0.5);
+}
+
 TEST(HeatSheets, TheHeatProductionChartShowsTheKindTheResultsWindowChose) {
     TestWorkspace workspace;
     installPlant(workspace, {groundPump, oilBoiler});
@@ -403,6 +432,12 @@ TEST(HeatSheets, TheHeatProductionChartShowsTheKindTheResultsWindowChose) {
     };
     EXPECT_TRUE(chartText(1).contains(pump));  // a bar for each unit, under its name
     EXPECT_FALSE(chartText(0).contains(pump));
+    // The energy axis as the bar charts' options set it, when it does not scale itself.
+    BarChartSettings& bars = workspace.settings().bars;
+    bars.StaplesPropEAuto = false;
+    bars.StaplesPropEMax = 7700;
+    bars.StaplesPropELab = 7;
+    EXPECT_TRUE(chartText(1).contains("7700"));
 }
 
 TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {
