@@ -209,7 +209,8 @@ QList<SheetEntry> makeCatalogue() {
          3610,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHeatGeneration(job, framed(3610), *sources.run, sources.settings);
+             printHeatGeneration(job, framed(3610), *sources.run, sources.settings,
+                                 sources.libraries ? noMeasureSort(sources.libraries->EnergyCatalogue) : QString());
          },
          true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),

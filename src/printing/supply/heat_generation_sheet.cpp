@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/results/result_charts.h"
+#include "project/library/energy_catalogue.h"
 #include "project/project.h"
 #include "results/figures/supply_figures.h"
 #include "results/figures/supply_format.h"
@@ -21,13 +22,13 @@ struct CommonMeasure {
     int first = -99;  ///< the first unit in it, from 0
 };
 
-CommonMeasure commonMeasure(const std::vector<PrimärEnergiUnits>& units) {
+CommonMeasure commonMeasure(const std::vector<PrimärEnergiUnits>& units, const QString& noMeasure) {
     CommonMeasure common;
     QString measure;
     bool found = false;
     for (int index = 0; index < static_cast<int>(units.size()); ++index) {
         const PrimärEnergiUnits& unit = units[index];
-        if (unit.SortNr == noFuelSort) {
+        if (unit.sort == noMeasure) {
             if (!found) common.shared = true;
         } else if (!found) {
             found = true;
@@ -80,10 +81,14 @@ void drawSupplyChart(const Canvas& canvas, const Run& run, const ProgramSettings
 
 }  // namespace
 
-QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
+QString noMeasureSort(const PrimEnergyData& catalogue) {
+    return catalogue.Sorts.contains(noFuelSort) ? catalogue.Sorts.Unit(noFuelSort).Name : QString();
+}
+
+QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run, const QString& noMeasure) {
     const auto& units = run.inputs->HeatingSystem.units;
     const std::size_t count = std::min(units.size(), run.supply.units.size());
-    const CommonMeasure common = commonMeasure(units);
+    const CommonMeasure common = commonMeasure(units, noMeasure);
     QList<HeatGenerationBlock> blocks;
     for (int block = 0; block < 3; ++block) {
         HeatGenerationBlock result{Strings(4340 + block)};  // Produced heat, Bought fuel, Fuel cost
@@ -121,7 +126,7 @@ QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
 }
 
 void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, const ProgramSettings& settings,
-                         int chartOption) {
+                         const QString& noMeasure, int chartOption) {
     const Page page = job.newPage(head);
     const Canvas& canvas = page.canvas();
     const QRectF body = page.body();
@@ -145,7 +150,7 @@ void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, co
     };
     // The blocks begin at 4.5 cm, or below the form header where that reaches further down.
     double y = std::max(4.5, body.top());
-    for (const HeatGenerationBlock& block : heatGenerationBlocks(run)) {
+    for (const HeatGenerationBlock& block : heatGenerationBlocks(run, noMeasure)) {
         // The head: heading, column heads and, where the need was not met, the warning; the warning and the
         // heads read the same in every language.
         band(y + 0.9, 0.9);

@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "printing/results/result_charts.h"
 #include "printing/supply/heat_generation_sheet.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
@@ -75,8 +76,8 @@ public:
             const Run* run = workspace.run();
             if (!run) return;
             print(this, workspace, [run, &workspace](PrintJob& job) {
-                printHeatGeneration(job, {Strings(3610)}, *run,
-                                    workspace.settings());  // Heat generation, results
+                printHeatGeneration(job, {Strings(3610)}, *run, workspace.settings(),  // Heat generation, results
+                                    noMeasureSort(workspace.libraries().EnergyCatalogue));
             });
         });
         sheet->setObjectName("printHeatGeneration");

@@ -342,17 +342,25 @@ TEST(HeatDistributionWindow, AFailedWorkbookIsToldInTheExportsOwnWords) {
 
 TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     TestWorkspace workspace;
+    const QString noMeasure = noMeasureSort(workspace.libraries().EnergyCatalogue);
     installPlant(workspace, {districtHeating});
-    const QList<HeatGenerationBlock> one = heatGenerationBlocks(*workspace.run());
+    const QList<HeatGenerationBlock> one = heatGenerationBlocks(*workspace.run(), noMeasure);
     ASSERT_EQ(one.size(), 3);
     EXPECT_TRUE(one[0].units.isEmpty());
     EXPECT_EQ(one[0].total[0], workspace.project().HeatingSystem.units[0].Name);
 
     installPlant(workspace, {groundPump, oilBoiler});
-    const QList<HeatGenerationBlock> two = heatGenerationBlocks(*workspace.run());
+    const QList<HeatGenerationBlock> two = heatGenerationBlocks(*workspace.run(), noMeasure);
     EXPECT_EQ(two[0].units.size(), 2);
     EXPECT_EQ(two[0].total[0], Strings(4387));
     EXPECT_EQ(two[1].total, QStringList(5, QString()));  // kWh and m³ cannot be added
+    // A measure typed with the name of the one that buys nothing counts as that one, by its name.
+    ASSERT_FALSE(noMeasure.isEmpty());
+    const QString oil = workspace.project().HeatingSystem.units[1].sort;
+    workspace.change([&](Project& p) { p.HeatingSystem.units[0].sort = noMeasure; });
+    ASSERT_NE(workspace.run()->inputs->HeatingSystem.units[0].SortNr, noFuelSort);
+    const QList<HeatGenerationBlock> typed = heatGenerationBlocks(*workspace.run(), noMeasure);
+    EXPECT_TRUE(typed[1].total[1].endsWith(' ' + oil)) << typed[1].total[1].toStdString();
 
     PrimärEnergiUnits pump = workspace.project().HeatingSystem.units[0];
     pump.Prior.fill(false);
@@ -385,7 +393,8 @@ TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
     installPlant(workspace, {groundPump, oilBoiler});
     InEnglish english;
     const QString text = printedText(workspace, [&](PrintJob& job) {
-        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                            noMeasureSort(workspace.libraries().EnergyCatalogue));
     });
     for (const char* head : {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"})
         EXPECT_GE(text.count(head), 3) << head;  // one head a block, and the chart may name them too
@@ -395,7 +404,8 @@ TEST(HeatSheets, TheBlocksStandAtTheLeftMarginFromUnderTheFormHeader) {
     TestWorkspace workspace;
     installPlant(workspace, {groundPump, oilBoiler});
     const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
-        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                            noMeasureSort(workspace.libraries().EnergyCatalogue));
     });
     const QString first = Strings(4340).split(' ').first();  // Produced heat
     const auto heading = std::ranges::find(words, first, &PrintedWord::text);
@@ -411,7 +421,8 @@ TEST(HeatSheets, TheBlocksStandAtTheLeftMarginFromUnderTheFormHeader) {
     last.BlanketHeader = "Sistarad";
     last.BlanketHeaderVisible = true;
     const QList<PrintedWord> deeper = printedWords(workspace, [&](PrintJob& job) {
-        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                            noMeasureSort(workspace.libraries().EnergyCatalogue));
     });
     const auto lastField = std::ranges::find(deeper, "Sistarad", &PrintedWord::text);
     const auto lower = std::ranges::find(deeper, first, &PrintedWord::text);
