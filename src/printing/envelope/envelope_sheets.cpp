@@ -73,16 +73,18 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
                                                                    : QColor(Qt::black);
         QList<QColor> inks{caption};
         for (qsizetype cell = 0; cell < row.cells.size(); ++cell) inks << value;
-        rows << TableRow{.cells = QStringList{row.caption} + row.cells, .bold = row.isTotal, .inks = inks};
+        // The whole envelope's Um stands out at the end of its row.
+        const bool um = row.isTotal && row.quantity == SummaryQuantity::UValue;
+        rows << TableRow{.cells = QStringList{row.caption} + row.cells,
+                         .inks = inks,
+                         .boxed = um ? static_cast<int>(row.cells.size()) : -1};
     }
 
-    // "Areafel!" reads the same in every language; the sentence after it says what is wrong.
-    if (summary.AreaError)
-        flow.paragraph(Strings(15131) + ' ' + Strings(4192), {.bold = true, .colour = colours::heat});
+    // "Areafel!" reads the same in every language.
+    if (summary.AreaError) flow.paragraph(Strings(15131), {.bold = true, .colour = colours::heat});
     const QRectF top = flow.take(0);
     flow.table(columns, rows, fontSize);
     if (summary.AreaError) crossOut(flow.page().canvas(), {top.topLeft(), flow.take(0).topRight()});
-    flow.paragraph("Um = " + sheetUm(summary) + " W/m²·°C", {.size = 12, .bold = true});
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
     const QString text =
         printedText(workspace, [&](PrintJob& job) { printUValueSummary(job, building, {}); });
     EXPECT_TRUE(text.contains("Areafel!")) << text.toStdString();
+    EXPECT_FALSE(showsText(text, Strings(4192))) << "the label stands alone";
+    EXPECT_FALSE(text.contains("Um =")) << "the Um stands in its row";
     EXPECT_TRUE(text.contains("\nU-värde")) << text.toStdString();
     // The other row captions and the heads are the reader's language.
     EXPECT_TRUE(text.contains(Strings(4391))) << "Area excl. those below";
