@@ -172,9 +172,7 @@ QList<SheetEntry> makeCatalogue() {
         {Construction, 821, {}, withProject([](PrintJob& job, const Project& p) {
              PrintConstructionSheet(job, p.building);
          })},
-        {ThermalBridges, 3604,
-         ofProject([](const Project& p) { return p.thermalBridges.TotalNrBridge() > 0; }),
-         withProject([](PrintJob& job, const Project& p) {
+        {ThermalBridges, 3604, {}, withProject([](PrintJob& job, const Project& p) {
              printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary, framed(3604));
          })},
         {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {

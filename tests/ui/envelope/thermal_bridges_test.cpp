@@ -8,6 +8,8 @@
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "printing/envelope/u_value_table.h"
+#include "printing/selection/sheets.h"
+#include "project/project.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
@@ -436,6 +438,26 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     // The whole envelope's Um stands out in larger type, which the text of the page spaces otherwise.
     const QString um = roof.mid(roof.indexOf(Strings(4378)) + Strings(4378).size()).section(Strings(4379), 0, 0);
     EXPECT_EQ(QString(um).remove(' ').remove('\n'), quarter + "00000" + quarter);
+}
+
+TEST(ThermalBridgeSheet, IsPrintedAutomaticallyWithoutBridgesToo) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) { p.thermalBridges = UmClass{}; });
+    const SheetSources sources{workspace.project(), workspace.run(), workspace.climate(), workspace.settings()};
+    EXPECT_TRUE(willPrint(sources, {.sheet = PrintedSheet::ThermalBridges, .autoOnly = true}));
+}
+
+TEST(ThermalBridgeSheet, ListsEveryBridgeAndTheSummaryOverAsManyPagesAsTheyNeed) {
+    TestWorkspace workspace;
+    UmClass bridges;
+    for (int n = 1; n <= 40; ++n) bridges.groups(BridgeKind::Point).push_back({.Name = QString("Brygga%1").arg(n)});
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::FrameOnly);
+    });
+    EXPECT_TRUE(std::ranges::find(words, "Brygga40", &PrintedWord::text) != words.end());
+    const auto total = std::ranges::find(words, Strings(4377).split(' ').first(), &PrintedWord::text);  // Total UA
+    ASSERT_NE(total, words.end());
+    EXPECT_EQ(total->page, 2);
 }
 
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
