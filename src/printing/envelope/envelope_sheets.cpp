@@ -19,6 +19,7 @@ struct SheetCaptions {
 
 SheetCaptions sheetCaptions(BridgeKind kind) {
     switch (kind) {
+        // The point bridges' caption has no wording of its own: "per bridge" says what their column holds.
         case BridgeKind::Point: return {Strings(4142), {}};  // Thermal transmittance per bridge
         case BridgeKind::Linear:
             return {Strings(4144) + " [W/°C,m]", Strings(4145)};  // … per metre of bridge; Length per bridge
@@ -91,6 +92,8 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
 
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges, int title) {
     PageFlow flow(job, {.title = Strings(title)});
+    // The summary begins at 5 cm, or under the form header where that reaches further down.
+    flow.space(std::max(0.0, 5 - flow.take(0).top()));
     addSummary(flow, building, bridges);
 }
 

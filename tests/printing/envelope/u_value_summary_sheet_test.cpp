@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "project/envelope/building.h"
@@ -23,6 +24,30 @@ TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
     // The other row captions and the heads are the reader's language.
     EXPECT_TRUE(text.contains(Strings(4391))) << "Area excl. those below";
     EXPECT_TRUE(text.contains("South wall"));
+}
+
+TEST(UValueSummarySheet, BeginsAtFiveCentimetres) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words =
+        printedWords(workspace, [](PrintJob& job) { printUValueSummary(job, Building{}, {}); });
+    // The form header's first field stands at 1.2 cm.
+    const auto field = std::ranges::find(words, "Projektfil", &PrintedWord::text);
+    const auto roof = std::ranges::find(words, Strings(4180), &PrintedWord::text);
+    ASSERT_NE(field, words.end());
+    ASSERT_NE(roof, words.end());
+    EXPECT_NEAR(roof->top - field->top, 5 - 1.2, 0.2);
+
+    // A form header that reaches further down pushes it under the header's last line.
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    const QList<PrintedWord> deeper =
+        printedWords(workspace, [](PrintJob& job) { printUValueSummary(job, Building{}, {}); });
+    const auto lastField = std::ranges::find(deeper, "Sistarad", &PrintedWord::text);
+    const auto lower = std::ranges::find(deeper, Strings(4180), &PrintedWord::text);
+    ASSERT_NE(lastField, deeper.end());
+    ASSERT_NE(lower, deeper.end());
+    EXPECT_GT(lower->top, lastField->top + 0.5);
 }
 
 // Areas are printed in grey, UA values in dark red and U-values in black.
