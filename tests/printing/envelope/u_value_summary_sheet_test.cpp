@@ -28,26 +28,21 @@ TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
 
 TEST(UValueSummarySheet, BeginsAtFiveCentimetres) {
     TestWorkspace workspace;
-    const QList<PrintedWord> words =
-        printedWords(workspace, [](PrintJob& job) { printUValueSummary(job, Building{}, {}); });
-    // The form header's first field stands at 1.2 cm.
-    const auto field = std::ranges::find(words, "Projektfil", &PrintedWord::text);
-    const auto roof = std::ranges::find(words, Strings(4180), &PrintedWord::text);
-    ASSERT_NE(field, words.end());
-    ASSERT_NE(roof, words.end());
-    EXPECT_NEAR(roof->top - field->top, 5 - 1.2, 0.2);
+    // How far below the header field `field` the roof's column head stands, in cm.
+    const auto roofBelow = [&workspace](const QString& field) {
+        const QList<PrintedWord> words =
+            printedWords(workspace, [](PrintJob& job) { printUValueSummary(job, Building{}, {}); });
+        const auto label = std::ranges::find(words, field, &PrintedWord::text);
+        const auto roof = std::ranges::find(words, Strings(4180), &PrintedWord::text);
+        return label == words.end() || roof == words.end() ? -99.0 : roof->top - label->top;
+    };
+    EXPECT_NEAR(roofBelow("Projektfil"), 5 - 1.2, 0.2);  // the header's first field stands at 1.2 cm
 
     // A form header that reaches further down pushes it under the header's last line.
     HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
     last.BlanketHeader = "Sistarad";
     last.BlanketHeaderVisible = true;
-    const QList<PrintedWord> deeper =
-        printedWords(workspace, [](PrintJob& job) { printUValueSummary(job, Building{}, {}); });
-    const auto lastField = std::ranges::find(deeper, "Sistarad", &PrintedWord::text);
-    const auto lower = std::ranges::find(deeper, Strings(4180), &PrintedWord::text);
-    ASSERT_NE(lastField, deeper.end());
-    ASSERT_NE(lower, deeper.end());
-    EXPECT_GT(lower->top, lastField->top + 0.5);
+    EXPECT_GT(roofBelow("Sistarad"), 0.5);
 }
 
 // Areas are printed in grey, UA values in dark red and U-values in black.
