@@ -106,8 +106,8 @@ public:
     QString& FileInfoText(int Index = 0);
     QString& FileInfoData(int Index = 0);
 
-    // The report's data, which are not filed. What a report hands in beyond the slots is dropped, and read back
-    // as empty: a report with more variables or files than a chart holds still draws what fits.
+    // The report's data, which are not filed. What a report hands in beyond the slots is dropped, and read
+    // back as empty: a report with more variables or files than a chart holds still draws what fits.
     void SetVariablelistData(int Index, const QString& text);
     QString VariablelistData(int Index) const;
     void SetNameVariable(int Index, const QString& text);

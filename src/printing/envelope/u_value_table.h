@@ -27,4 +27,3 @@ struct SummaryRow {
 enum class SummaryWeight { GrossArea, NetArea };
 
 QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight);
-

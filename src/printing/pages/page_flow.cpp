@@ -77,8 +77,9 @@ void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, d
                         .bold = row.bold || boxed,
                         .align = columns[index].align | Qt::AlignVCenter};
         if (index < row.inks.size()) style.colour = row.inks[index];
-        if (boxed) canvas.box(cell.adjusted(cellMargin / 2, cellMargin / 2, -cellMargin / 2, -cellMargin / 2), {},
-                              {Qt::black, hairline});
+        if (boxed)
+            canvas.box(cell.adjusted(cellMargin / 2, cellMargin / 2, -cellMargin / 2, -cellMargin / 2), {},
+                       {Qt::black, hairline});
         canvas.paragraph(cell.adjusted(cellMargin, 0, -cellMargin, 0), row.cells.value(index), style);
     }
 }

@@ -117,7 +117,8 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
         if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {
             const SolarUnitYield yield = trySolarUnit(
                 unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);
-            printSolarUnit(job, Strings(3611), unit, place, yield, project, sources.libraries->EnergyCatalogue);
+            printSolarUnit(job, Strings(3611), unit, place, yield, project,
+                           sources.libraries->EnergyCatalogue);
         }
     }
 }
@@ -172,7 +173,9 @@ QList<SheetEntry> makeCatalogue() {
         {Construction, 821, {}, withProject([](PrintJob& job, const Project& p) {
              PrintConstructionSheet(job, p.building);
          })},
-        {ThermalBridges, 3604, {}, withProject([](PrintJob& job, const Project& p) {
+        {ThermalBridges, 3604,
+         ofProject([](const Project& p) { return p.thermalBridges.TotalNrBridge() > 0; }),
+         withProject([](PrintJob& job, const Project& p) {
              printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary, framed(3604));
          })},
         {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {
@@ -207,8 +210,9 @@ QList<SheetEntry> makeCatalogue() {
          3610,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHeatGeneration(job, framed(3610), *sources.run, sources.settings,
-                                 sources.libraries ? noMeasureSort(sources.libraries->EnergyCatalogue) : QString());
+             printHeatGeneration(
+                 job, framed(3610), *sources.run, sources.settings,
+                 sources.libraries ? noMeasureSort(sources.libraries->EnergyCatalogue) : QString());
          },
          true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),

@@ -11,7 +11,8 @@ QString noMeasureSort(const PrimEnergyData& catalogue);
 
 /// How the heat of the latest run was made: the heat of each unit, the fuel it bought and what that cost,
 /// each with its total, and the chart of the results window below. With `chartOption` 1 a single boiler of
-/// the ordinary kind goes without the chart. A unit whose measure is named `noMeasure` buys no fuel of its own.
+/// the ordinary kind goes without the chart. A unit whose measure is named `noMeasure` buys no fuel of its
+/// own.
 void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, const ProgramSettings& settings,
                          const QString& noMeasure, int chartOption = 0);
 

@@ -76,7 +76,8 @@ public:
             const Run* run = workspace.run();
             if (!run) return;
             print(this, workspace, [run, &workspace](PrintJob& job) {
-                printHeatGeneration(job, {Strings(3610)}, *run, workspace.settings(),  // Heat generation, results
+                printHeatGeneration(job, {Strings(3610)}, *run,
+                                    workspace.settings(),  // Heat generation, results
                                     noMeasureSort(workspace.libraries().EnergyCatalogue));
             });
         });

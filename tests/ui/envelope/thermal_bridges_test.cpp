@@ -8,8 +8,6 @@
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "printing/envelope/u_value_table.h"
-#include "printing/selection/sheets.h"
-#include "project/project.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
@@ -388,7 +386,7 @@ TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(4140), "Antal grupper av punktformiga köldbryggor");
     EXPECT_EQ(Strings(4168), "Värmegenomgångskoefficient per m² brygga");
     EXPECT_EQ(Strings(3628), "Sammanställning av U-värden");  // the summary window and its printout
-    EXPECT_EQ(Strings(15070), "ospecificerad");  // the building type left open
+    EXPECT_EQ(Strings(15070), "ospecificerad");               // the building type left open
     EXPECT_EQ(Strings(15081), "Simhall");
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
     EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
@@ -436,26 +434,22 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     const QString quarter = FormatNumberForPrint(0.25);
     EXPECT_EQ(cellsOf(roof, 4371), QStringList({quarter, "0", "0", "0", "0", "0", quarter}));
     // The whole envelope's Um stands out in larger type, which the text of the page spaces otherwise.
-    const QString um = roof.mid(roof.indexOf(Strings(4378)) + Strings(4378).size()).section(Strings(4379), 0, 0);
+    const QString um =
+        roof.mid(roof.indexOf(Strings(4378)) + Strings(4378).size()).section(Strings(4379), 0, 0);
     EXPECT_EQ(QString(um).remove(' ').remove('\n'), quarter + "00000" + quarter);
-}
-
-TEST(ThermalBridgeSheet, IsPrintedAutomaticallyWithoutBridgesToo) {
-    TestWorkspace workspace;
-    workspace.change([](Project& p) { p.thermalBridges = UmClass{}; });
-    const SheetSources sources{workspace.project(), workspace.run(), workspace.climate(), workspace.settings()};
-    EXPECT_TRUE(willPrint(sources, {.sheet = PrintedSheet::ThermalBridges, .autoOnly = true}));
 }
 
 TEST(ThermalBridgeSheet, ListsEveryBridgeAndTheSummaryOverAsManyPagesAsTheyNeed) {
     TestWorkspace workspace;
     UmClass bridges;
-    for (int n = 1; n <= 40; ++n) bridges.groups(BridgeKind::Point).push_back({.Name = QString("Brygga%1").arg(n)});
+    for (int n = 1; n <= 40; ++n)
+        bridges.groups(BridgeKind::Point).push_back({.Name = QString("Brygga%1").arg(n)});
     const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
         printThermalBridges(job, Building{}, bridges, WithoutBridges::FrameOnly);
     });
     EXPECT_TRUE(std::ranges::find(words, "Brygga40", &PrintedWord::text) != words.end());
-    const auto total = std::ranges::find(words, Strings(4377).split(' ').first(), &PrintedWord::text);  // Total UA
+    const auto total =
+        std::ranges::find(words, Strings(4377).split(' ').first(), &PrintedWord::text);  // Total UA
     ASSERT_NE(total, words.end());
     EXPECT_EQ(total->page, 2);
 }

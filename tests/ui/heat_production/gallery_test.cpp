@@ -52,7 +52,7 @@ GALLERY_PRINTOUT(HeatGenerationSheet,
                  [&](PrintJob& job) {
                      withPumpAndBoiler(workspace);
                      printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
-                            noMeasureSort(workspace.libraries().EnergyCatalogue));
+                                         noMeasureSort(workspace.libraries().EnergyCatalogue));
                  })
 GALLERY_PRINTOUT(HeatPumpSheet, (Strings(5291), workspace.project().HeatingSystem.units.at(0).Name),
                  [&](PrintJob& job) {

@@ -1,9 +1,9 @@
 #include "printing/supply/solar_sheet.h"
 
 #include "core/texts.h"
-#include "printing/selection/sheets.h"
 #include "line_recorder.h"
 #include "plant.h"
+#include "printing/selection/sheets.h"
 #include "printing/supply/solar_sketches.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -115,11 +115,10 @@ TEST(SolarSheet, FromThePrintSelectionItIsAnInputPageOfTheHeatSupply) {
     TestWorkspace workspace;
     installPlant(workspace, {solarCollectorHeater});
     ASSERT_NE(workspace.run(), nullptr);
-    const SheetSources sources{workspace.project(), workspace.run(), workspace.climate(), workspace.settings(),
-                               &workspace.libraries()};
-    const QString text = printedText(workspace, [&](PrintJob& job) {
-        entryOf(PrintedSheet::SupplyUnits).print(job, sources, {});
-    });
+    const SheetSources sources{workspace.project(), workspace.run(), workspace.climate(),
+                               workspace.settings(), &workspace.libraries()};
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, sources, {}); });
     EXPECT_TRUE(showsText(text, Strings(3611)));  // Heat supply, inputs
 }
 
