@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double fontSize = 8;
-constexpr double summaryHeight = 12;  ///< with heading and warning, cm
+constexpr double summaryHeight = 12;  ///< with its warning, cm
 
 /// The sheet's own words for what a bridge's value and size are, each with its unit.
 struct SheetCaptions {
@@ -32,7 +32,7 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
     const BridgeTexts texts = textsOf(kind);
     const SheetCaptions captions = sheetCaptions(kind);
     const bool sized = kind != BridgeKind::Point;
-    QList<TableColumn> columns{{Strings(4141), sized ? 3.4 : 5, Qt::AlignLeft},  // Name
+    QList<TableColumn> columns{{{}, sized ? 3.4 : 5, Qt::AlignLeft},  // the names
                                {texts.symbol + "\n[" + texts.coefficientUnit + ']', 1.5}};
     if (sized) columns << TableColumn{captions.size, 1.6};
     for (EnvelopeSurface surface : envelopeSurfaces)
@@ -59,8 +59,9 @@ void crossOut(const Canvas& page, const QRectF& place) {
 
 void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges) {
     const UValueSummary summary = SummariseUValues(bridges, surfacePartsOf(building));
-    // Roof, the walls, base slab and sum: the walls' and the slab's headings are the longest words.
-    static const QList<double> shares{1, 1.15, 1.15, 1.15, 1.15, 1.45, 1};
+    // Roof, the walls, base slab and sum: the walls' and the slab's headings are the longest words, the sum
+    // holds the Um in larger type.
+    static const QList<double> shares{1, 1.15, 1.15, 1.15, 1.15, 1.3, 1.15};
     QList<TableColumn> columns{{{}, 4, Qt::AlignLeft}};
     const QStringList headings = summaryHeadings();
     for (int column = 0; column < headings.size(); ++column)
@@ -110,6 +111,5 @@ void printThermalBridges(PrintJob& job, const Building& building, const UmClass&
     // The summary is never split over two pages.
     flow.take(summaryHeight);
     flow.space(-summaryHeight);
-    flow.heading(Strings(3614));  // Summary of U-values
     addSummary(flow, building, bridges);
 }

@@ -466,6 +466,7 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     EXPECT_TRUE(text.contains("4321"));
     // What the linear bridges' value is, in the sheet's own words and unit
     EXPECT_TRUE(text.contains(Strings(4144) + " [W/°C,m]")) << text.toStdString();
+    EXPECT_FALSE(text.contains(Strings(3614))) << "the summary stands under the lists without a heading";
 
     // Without bridges the editor prints its framed page alone, the print selection the summary under it.
     for (WithoutBridges without : {WithoutBridges::FrameOnly, WithoutBridges::Summary}) {
@@ -474,7 +475,7 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
         });
         const bool summary = without == WithoutBridges::Summary;
         EXPECT_TRUE(empty.contains("Köldbryggor"));
-        EXPECT_EQ(empty.contains(Strings(3614)), summary) << empty.toStdString();
+        EXPECT_EQ(empty.contains(Strings(4377)), summary) << empty.toStdString();  // Total UA
         EXPECT_EQ(empty.contains("4321"), summary) << "the roof's area";
     }
 }
