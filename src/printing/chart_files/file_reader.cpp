@@ -11,7 +11,7 @@
 #include "platform/text_files.h"
 
 double fieldNumber(const QString& field) {
-    static const QRegularExpression number(R"(^\s*[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?)");
+    static const QRegularExpression number(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?)");
     const QRegularExpressionMatch match = number.match(field);
     if (!match.hasMatch()) return 0;
     bool ok = false;
@@ -22,6 +22,7 @@ double fieldNumber(const QString& field) {
 template <class T>
 T FileReader::converted(double value) {
     if constexpr (std::is_integral_v<T>) {
+        // A figure beyond what the field holds is taken as its nearest limit, not wrapped round.
         constexpr double low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max();
         return static_cast<T>(roundToInt(std::clamp(value, low, high)));
     } else {
@@ -37,6 +38,7 @@ bool FileReader::load(const QString& FileName, Messages& messages) {
         messages.warn(Strings(30130) + FileName);  // Cant find the file:
         return false;
     }
+    // A file that is there but cannot be read is told as such, and the lines read before stay.
     QStringList read;
     try {
         read = readLines(FileName);

@@ -43,6 +43,7 @@ struct PieSlice {
     QString name;
     double value = 0;
     QColor colour;
+    std::optional<QColor> edge;  ///< the slice's outline, when it has one
 };
 
 /// One pie of several side by side, named under it.

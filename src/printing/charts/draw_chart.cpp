@@ -440,9 +440,12 @@ void drawPie(QPainter& painter, const Chart& chart, const QList<PieSlice>& slice
     pie->setPieSize(pieShare);
     pie->setPieStartAngle(chart.pieStart);
     pie->setPieEndAngle(chart.pieStart + 360);
-    for (const PieSlice& slice : slices)
-        if (slice.value > 0 && std::isfinite(slice.value))
-            pie->append({}, slice.value)->setBrush(slice.colour);
+    for (const PieSlice& slice : slices) {
+        if (slice.value <= 0 || !std::isfinite(slice.value)) continue;
+        QPieSlice* added = pie->append({}, slice.value);
+        added->setBrush(slice.colour);
+        if (slice.edge) added->setPen(QPen(*slice.edge, 0.7));
+    }
     for (QPieSlice* slice : pie->slices()) {
         slice->setLabel(QString("%1 %").arg(qRound(100 * slice->percentage())));
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);

@@ -70,7 +70,7 @@ void addCategoryChart(Chart& chart, Graph& graph, GraphKind kind) {
         if (stacked && bars > 0)
             for (int f = 0; f < values.size(); ++f) values[f] -= heaped[bars - 1].value(f);
         LineSeries line{
-            .name = name, .points = pointsOf(values), .stroke = {area ? colour.darker(140) : colour, 2}};
+            .name = name, .points = pointsOf(values), .stroke = {area ? QColor(Qt::black) : colour, 2}};
         if (area) {
             line.area = colour;
             line.stroke.width = 0.8;
@@ -103,7 +103,7 @@ void addPies(Chart& chart, Graph& graph) {
         Pie pie{labelAt(graph, f, 0), {}};
         for (int s = 1; s <= graph.SerieCount; ++s)
             pie.slices << PieSlice{labelAt(graph, 0, s), valueAt(graph, f, s),
-                                   colourOfRgb(graph.SerieFillColor(s))};
+                                   colourOfRgb(graph.SerieFillColor(s)), QColor(Qt::black)};
         chart.pies << pie;
     }
 }
@@ -158,12 +158,15 @@ void Graph::DrawGraph(ChartControl& Chart, Legends& Legend, Messages& messages) 
     if (ScaleAuto == 0) {
         const QRectF plot(QPointF(Scales[1] / width, 1 - Scales[4] / height),
                           QPointF(Scales[3] / width, 1 - Scales[2] / height));
+        // A plot area wholly off the chart would leave nothing to see; one partly off is kept to the chart.
         if (plot.normalized().intersected({0, 0, 1, 1}).isValid())
             chart.plotRect = plot.normalized() & QRectF(0, 0, 1, 1);
     }
     Chart.place = QRectF(Sizes[1], Sizes[2], Sizes[3], Sizes[4]).normalized();
     Chart.place = {Chart.place.topLeft() / chartUnitsPerPixel, Chart.place.size() / chartUnitsPerPixel};
 
+    // Without a scale of its own the value axis scales itself to its series; a flat chart has no further axes
+    // whose units could differ from it, so there is nothing more to keep uniform.
     if (UsePrimAxis != 0) chart.y.scale = scaleOf(PrimAxisValue);
     if (UseSecAxis != 0) {
         chart.secondY.scale = scaleOf(SecAxisValue);

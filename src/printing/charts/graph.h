@@ -106,7 +106,8 @@ public:
     QString& FileInfoText(int Index = 0);
     QString& FileInfoData(int Index = 0);
 
-    // The report's data, which are not filed.
+    // The report's data, which are not filed. What a report hands in beyond the slots is dropped, and read
+    // back as empty: a report with more variables or files than a chart holds still draws what fits.
     void SetVariablelistData(int Index, const QString& text);
     QString VariablelistData(int Index) const;
     void SetNameVariable(int Index, const QString& text);
@@ -126,7 +127,8 @@ public:
 
     void SetSize(double Left, double Top, double Width, double Height);
     void SetScale(double MinX, double MinY, double MaxX, double MaxY);
-    /// Sets the name when it is not empty, and each other value that is given.
+    /// Sets the name when it is not empty, and each other value that is given. The editor shows the font from
+    /// the description itself, so there is no loading into it the other way.
     void StoreFont(const QString& Name, std::optional<float> Size = {},
                    std::optional<std::int32_t> Effekt = {}, std::optional<std::int32_t> Color = {},
                    std::optional<std::int32_t> Style = {});
@@ -153,6 +155,7 @@ private:
     std::array<QString, slotCount> FileRefText_;
     std::array<std::int16_t, slotCount> FileInfoIndex_{};
     std::array<QString, slotCount> FileInfoText_;
+    /// As many as the other per-file slots: the index check lets any file from 1 to 64 through.
     std::array<QString, slotCount> FileInfoData_;
 
     std::array<QString, 100> VariablelistData_;

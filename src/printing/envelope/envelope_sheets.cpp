@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double fontSize = 8;
-constexpr double summaryHeight = 12;  ///< with heading and warning, cm
+constexpr double summaryHeight = 12;  ///< with its warning, cm
 
 /// The sheet's own words for what a bridge's value and size are, each with its unit.
 struct SheetCaptions {
@@ -19,6 +19,7 @@ struct SheetCaptions {
 
 SheetCaptions sheetCaptions(BridgeKind kind) {
     switch (kind) {
+        // The point bridges' caption has no wording of its own: "per bridge" says what their column holds.
         case BridgeKind::Point: return {Strings(4142), {}};  // Thermal transmittance per bridge
         case BridgeKind::Linear:
             return {Strings(4144) + " [W/°C,m]", Strings(4145)};  // … per metre of bridge; Length per bridge
@@ -31,7 +32,7 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
     const BridgeTexts texts = textsOf(kind);
     const SheetCaptions captions = sheetCaptions(kind);
     const bool sized = kind != BridgeKind::Point;
-    QList<TableColumn> columns{{Strings(4141), sized ? 3.4 : 5, Qt::AlignLeft},  // Name
+    QList<TableColumn> columns{{{}, sized ? 3.4 : 5, Qt::AlignLeft},  // the names
                                {texts.symbol + "\n[" + texts.coefficientUnit + ']', 1.5}};
     if (sized) columns << TableColumn{captions.size, 1.6};
     for (EnvelopeSurface surface : envelopeSurfaces)
@@ -58,8 +59,9 @@ void crossOut(const Canvas& page, const QRectF& place) {
 
 void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges) {
     const UValueSummary summary = SummariseUValues(bridges, surfacePartsOf(building));
-    // Roof, the walls, base slab and sum: the walls' and the slab's headings are the longest words.
-    static const QList<double> shares{1, 1.15, 1.15, 1.15, 1.15, 1.45, 1};
+    // Roof, the walls, base slab and sum: the walls' and the slab's headings are the longest words, the sum
+    // holds the Um in larger type.
+    static const QList<double> shares{1, 1.15, 1.15, 1.15, 1.15, 1.3, 1.15};
     QList<TableColumn> columns{{{}, 4, Qt::AlignLeft}};
     const QStringList headings = summaryHeadings();
     for (int column = 0; column < headings.size(); ++column)
@@ -73,22 +75,26 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
                                                                    : QColor(Qt::black);
         QList<QColor> inks{caption};
         for (qsizetype cell = 0; cell < row.cells.size(); ++cell) inks << value;
-        rows << TableRow{.cells = QStringList{row.caption} + row.cells, .bold = row.isTotal, .inks = inks};
+        // The whole envelope's Um stands out at the end of its row.
+        const bool um = row.isTotal && row.quantity == SummaryQuantity::UValue;
+        rows << TableRow{.cells = QStringList{row.caption} + row.cells,
+                         .inks = inks,
+                         .boxed = um ? static_cast<int>(row.cells.size()) : -1};
     }
 
-    // "Areafel!" reads the same in every language; the sentence after it says what is wrong.
-    if (summary.AreaError)
-        flow.paragraph(Strings(15131) + ' ' + Strings(4192), {.bold = true, .colour = colours::heat});
+    // "Areafel!" reads the same in every language.
+    if (summary.AreaError) flow.paragraph(Strings(15131), {.bold = true, .colour = colours::heat});
     const QRectF top = flow.take(0);
     flow.table(columns, rows, fontSize);
     if (summary.AreaError) crossOut(flow.page().canvas(), {top.topLeft(), flow.take(0).topRight()});
-    flow.paragraph("Um = " + sheetUm(summary) + " W/m²·°C", {.size = 12, .bold = true});
 }
 
 }  // namespace
 
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges, int title) {
     PageFlow flow(job, {.title = Strings(title)});
+    // The summary begins at 5 cm, or under the form header where that reaches further down.
+    flow.space(std::max(0.0, 5 - flow.take(0).top()));
     addSummary(flow, building, bridges);
 }
 
@@ -105,6 +111,5 @@ void printThermalBridges(PrintJob& job, const Building& building, const UmClass&
     // The summary is never split over two pages.
     flow.take(summaryHeight);
     flow.space(-summaryHeight);
-    flow.heading(Strings(3614));  // Summary of U-values
     addSummary(flow, building, bridges);
 }

@@ -79,7 +79,3 @@ QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight
     }
     return rows;
 }
-
-QString sheetUm(const UValueSummary& summary) {
-    return noEnvelopeArea(summary) ? noAreaMean : FormatNumberForPrint(summary.sum.Um());
-}

@@ -27,6 +27,3 @@ struct SummaryRow {
 enum class SummaryWeight { GrossArea, NetArea };
 
 QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight);
-
-/// The envelope's Um as the printed summary gives it: -1 when the envelope has no area.
-QString sheetUm(const UValueSummary& summary);

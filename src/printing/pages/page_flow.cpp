@@ -7,6 +7,7 @@ namespace {
 
 constexpr double cellMargin = 0.12;  ///< cm
 constexpr double gap = 0.3;          ///< cm between a table or picture and what follows
+constexpr double boxedSize = 12;     ///< points, of a cell that stands out
 
 /// The left edges of the columns, and the right edge of the last.
 QList<double> columnEdges(const QList<TableColumn>& columns, const QRectF& body) {
@@ -53,7 +54,8 @@ double PageFlow::rowHeight(const QList<TableColumn>& columns, const TableRow& ro
     double height = 0;
     for (int index = 0; index < columns.size(); ++index) {
         const double width = edges[index + 1] - edges[index] - 2 * cellMargin;
-        const TextStyle style{.size = fontSize, .bold = row.bold};
+        const bool boxed = index == row.boxed;
+        const TextStyle style{.size = boxed ? boxedSize : fontSize, .bold = row.bold || boxed};
         height = std::max(height, page_->canvas().textSize(row.cells.value(index), style, width).height());
     }
     return height + cellMargin;
@@ -70,8 +72,14 @@ void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, d
     canvas.line(place.bottomLeft(), place.bottomRight(), {Qt::gray, hairline});
     for (int index = 0; index < columns.size(); ++index) {
         const QRectF cell(edges[index], place.top(), edges[index + 1] - edges[index], place.height());
-        TextStyle style{.size = fontSize, .bold = row.bold, .align = columns[index].align | Qt::AlignVCenter};
+        const bool boxed = index == row.boxed;
+        TextStyle style{.size = boxed ? boxedSize : fontSize,
+                        .bold = row.bold || boxed,
+                        .align = columns[index].align | Qt::AlignVCenter};
         if (index < row.inks.size()) style.colour = row.inks[index];
+        if (boxed)
+            canvas.box(cell.adjusted(cellMargin / 2, cellMargin / 2, -cellMargin / 2, -cellMargin / 2), {},
+                       {Qt::black, hairline});
         canvas.paragraph(cell.adjusted(cellMargin, 0, -cellMargin, 0), row.cells.value(index), style);
     }
 }

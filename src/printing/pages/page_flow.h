@@ -17,6 +17,7 @@ struct TableRow {
     bool bold = false;
     QColor ground = Qt::transparent;
     QList<QColor> inks;  ///< of the cells' texts, in order; a cell beyond the list in the usual colour
+    int boxed = -1;      ///< a cell that stands out in a frame of its own, in bold 12-point type
 };
 
 /// Puts headings, paragraphs, tables and pictures under each other, and starts pages as they fill up. For

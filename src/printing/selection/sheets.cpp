@@ -112,11 +112,13 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
         if (unit.Heater_TypeNr == UnitKind::Plain) job.newPage(framed(3611));
         if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
         if (unit.Heater_TypeNr == UnitKind::HeatPump) printHeatPump(job, Strings(3611), unit, place);
+        // A solar unit's page tells what it yielded in the last calculation and names its measures from the
+        // libraries: without them it would hold figures of nothing.
         if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {
             const SolarUnitYield yield = trySolarUnit(
                 unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);
-            const QString title = Strings(hasCellModel(unit) ? 5319 : 5440);  // Solar cells, Solar collector
-            printSolarUnit(job, title, unit, place, yield, project, sources.libraries->EnergyCatalogue);
+            printSolarUnit(job, Strings(3611), unit, place, yield, project,
+                           sources.libraries->EnergyCatalogue);
         }
     }
 }
@@ -209,7 +211,9 @@ QList<SheetEntry> makeCatalogue() {
          3610,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHeatGeneration(job, framed(3610), *sources.run, sources.settings);
+             printHeatGeneration(
+                 job, framed(3610), *sources.run, sources.settings,
+                 sources.libraries ? noMeasureSort(sources.libraries->EnergyCatalogue) : QString());
          },
          true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),

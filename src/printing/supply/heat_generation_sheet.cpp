@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/results/result_charts.h"
+#include "project/library/energy_catalogue.h"
 #include "project/project.h"
 #include "results/figures/supply_figures.h"
 #include "results/figures/supply_format.h"
@@ -21,13 +22,13 @@ struct CommonMeasure {
     int first = -99;  ///< the first unit in it, from 0
 };
 
-CommonMeasure commonMeasure(const std::vector<PrimärEnergiUnits>& units) {
+CommonMeasure commonMeasure(const std::vector<PrimärEnergiUnits>& units, const QString& noMeasure) {
     CommonMeasure common;
     QString measure;
     bool found = false;
     for (int index = 0; index < static_cast<int>(units.size()); ++index) {
         const PrimärEnergiUnits& unit = units[index];
-        if (unit.SortNr == noFuelSort) {
+        if (unit.sort == noMeasure) {
             if (!found) common.shared = true;
         } else if (!found) {
             found = true;
@@ -64,21 +65,30 @@ float unitSum(const Run& run, std::size_t index, int block, HeatConsumer consume
     return block == 1 ? bought : bought * run.inputs->HeatingSystem.units[index].Price.Value;
 }
 
-/// The chart of the kind that the results window's options choose, in the energy unit of its bars.
+/// The chart of the kind that the results window's options choose, per area or for the whole building as
+/// its bars' energy unit is, on their energy axis when that does not scale itself.
 void drawSupplyChart(const Canvas& canvas, const Run& run, const ProgramSettings& settings) {
     const int kind = settings.results.Precentation_Mode_PE;
     if (kind < 1 || kind > 4) return;
-    const bool perArea = static_cast<int>(settings.bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);
-    drawChart(canvas,
-              supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, settings.bars.StaplesPropBW));
+    const BarChartSettings& bars = settings.bars;
+    const bool perArea = static_cast<int>(bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);
+    Chart chart = supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, bars.StaplesPropBW);
+    if (!bars.StaplesPropEAuto)
+        chart.y.scale =
+            AxisScale{bars.StaplesPropEMin, bars.StaplesPropEMax, bars.StaplesPropELab, bars.StaplesPropETic};
+    drawChart(canvas, chart);
 }
 
 }  // namespace
 
-QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
+QString noMeasureSort(const PrimEnergyData& catalogue) {
+    return catalogue.Sorts.contains(noFuelSort) ? catalogue.Sorts.Unit(noFuelSort).Name : QString();
+}
+
+QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run, const QString& noMeasure) {
     const auto& units = run.inputs->HeatingSystem.units;
     const std::size_t count = std::min(units.size(), run.supply.units.size());
-    const CommonMeasure common = commonMeasure(units);
+    const CommonMeasure common = commonMeasure(units, noMeasure);
     QList<HeatGenerationBlock> blocks;
     for (int block = 0; block < 3; ++block) {
         HeatGenerationBlock result{Strings(4340 + block)};  // Produced heat, Bought fuel, Fuel cost
@@ -116,11 +126,11 @@ QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
 }
 
 void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, const ProgramSettings& settings,
-                         int chartOption) {
+                         const QString& noMeasure, int chartOption) {
     const Page page = job.newPage(head);
     const Canvas& canvas = page.canvas();
     const QRectF body = page.body();
-    const double left = body.left() + 0.2, width = std::min(18.0, body.width() - 0.4);
+    const double left = 1.6, width = std::min(18.0, body.right() - 0.2 - left);
     const double nameWidth = width * 0.24, columnWidth = (width - nameWidth) / 4;
     // Bands behind the four columns: radiators, ventilation, tap water, total.
     const QColor bands[]{QColor(255, 228, 220), QColor(222, 236, 252), QColor(222, 244, 228),
@@ -138,8 +148,9 @@ void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, co
             canvas.text({left + nameWidth + (column + 0.5) * columnWidth, top + height / 2},
                         cells.value(column + 1), {.size = 8.5, .bold = bold, .align = Qt::AlignCenter});
     };
-    double y = body.top() + 0.3;
-    for (const HeatGenerationBlock& block : heatGenerationBlocks(run)) {
+    // The blocks begin at 4.5 cm, or below the form header where that reaches further down.
+    double y = std::max(4.5, body.top());
+    for (const HeatGenerationBlock& block : heatGenerationBlocks(run, noMeasure)) {
         // The head: heading, column heads and, where the need was not met, the warning; the warning and the
         // heads read the same in every language.
         band(y + 0.9, 0.9);
@@ -157,13 +168,13 @@ void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, co
             y += 0.53;
         }
         row(y, 0.87, block.total, true);
-        canvas.line({left, y}, {left + width, y}, {.colour = Qt::black, .width = hairline});
         y += 0.87 + 0.4;
     }
     const auto& units = run.inputs->HeatingSystem.units;
     const bool leaveOut = chartOption == 1 && units.size() == 1 && units[0].Heater_TypeNr == UnitKind::Boiler;
-    if (leaveOut || body.bottom() - y < 2) return;
-    drawSupplyChart(canvas.part(QRectF(left, y, width, body.bottom() - y)), run, settings);
+    constexpr double chartBottom = 28;  // cm
+    if (leaveOut || chartBottom - y < 2) return;
+    drawSupplyChart(canvas.part(QRectF(left, y, width, chartBottom - y)), run, settings);
 }
 
 void printHeatProductionChart(const Page& page, double top, const Run& run, const ProgramSettings& settings) {

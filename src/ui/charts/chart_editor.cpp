@@ -297,7 +297,8 @@ void GraphOption::ViewSerie(int s) {
     fill(SerieInfo,
          {Strings(30060), Strings(30050), Graph_.NameVariable(Graph_.SerieRefIndex(s))});  // No text, …
     const int kind = Graph_.SerieInfoIndex(s);
-    SerieInfo->setCurrentIndex(kind >= 1 && SerieInfo->count() >= kind ? kind - 1 : 0);
+    // A series without a kind of label yet (0) has no entry chosen.
+    SerieInfo->setCurrentIndex(SerieInfo->count() >= kind ? std::max(kind - 1, -1) : 0);
     if (kind == 1) {
         SerieInfoText->setText({});
         SerieInfoText->setEnabled(false);
@@ -321,8 +322,8 @@ void GraphOption::ViewFile(int f) {
         SelectedFile->setCurrentIndex(0);
     }
     const int kind = Graph_.FileInfoIndex(f);
-    if (kind >= 1 && DefStapleInfoChoise->count() >= kind)
-        DefStapleInfoChoise->setCurrentIndex(kind - 1);
+    if (DefStapleInfoChoise->count() >= kind)
+        DefStapleInfoChoise->setCurrentIndex(std::max(kind - 1, -1));
     else if (DefStapleInfoChoise->count() > 0)
         DefStapleInfoChoise->setCurrentIndex(0);
     DefStapleInfo->setText(kind == 1   ? Graph_.FileInfoData(f)
@@ -448,7 +449,7 @@ void GraphOption::mnuLoad_Click() {
     Prompts prompts(this);
     QString path = FileToLoad;
     if (path.isEmpty())
-        path = prompts.fileToOpen(reportsFolder_, Strings(30139));  // Diagramfiles for reports…
+        path = prompts.fileToOpen(reportsFolder_, Strings(30139));  // Diagram files for reports…
     if (path.isEmpty()) return;
     loadChartDefinition(path, FileReader_, Graph_, Legend_, prompts);
     SetDataToForm();

@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "printing/results/result_charts.h"
 #include "printing/supply/heat_generation_sheet.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
@@ -76,7 +77,8 @@ public:
             if (!run) return;
             print(this, workspace, [run, &workspace](PrintJob& job) {
                 printHeatGeneration(job, {Strings(3610)}, *run,
-                                    workspace.settings());  // Heat generation, results
+                                    workspace.settings(),  // Heat generation, results
+                                    noMeasureSort(workspace.libraries().EnergyCatalogue));
             });
         });
         sheet->setObjectName("printHeatGeneration");

@@ -65,6 +65,7 @@ TEST(DrawGraph, ChartTypesAxesAndLegend) {
     EXPECT_EQ(control.chart.pies[1].name, "After");
     EXPECT_EQ(control.chart.pies[1].slices[2].value, 36);
     EXPECT_EQ(control.chart.pies[1].slices[0].colour, QColor(255, 0, 0));
+    EXPECT_EQ(control.chart.pies[1].slices[0].edge, QColor(Qt::black));
 
     graph.GraphType = 11;
     control = drawn(graph, legends, messages);
@@ -103,6 +104,11 @@ TEST(DrawGraph, ChartTypesAxesAndLegend) {
     EXPECT_EQ(control.chart.lines.size(), 3);
     EXPECT_FALSE(control.chart.legend);
     EXPECT_EQ(control.chart.lines[2].points[1].y(), 16 + 26 + 36);  // stacked
+
+    graph.GraphType = 4;  // areas, edged in black as bars are
+    control = drawn(graph, legends, messages);
+    ASSERT_FALSE(control.chart.lines.isEmpty());
+    EXPECT_EQ(control.chart.lines[0].stroke.colour, QColor(Qt::black));
 }
 
 TEST(DrawGraph, CustomLegendAndPlotStandInTheChartsUnitsFromItsFoot) {

@@ -58,6 +58,15 @@ TEST(FileReader, FieldsAndNumbers) {
     EXPECT_EQ(fieldNumber("-3e2x"), -300);
     EXPECT_EQ(fieldNumber("abc"), 0);
     EXPECT_EQ(fieldNumber(""), 0);
+    EXPECT_EQ(fieldNumber(" 7"), 0);  // a number begins at the field's first letter
+
+    FileReader reader = readerOf({"Big(1)" + S + "99999" + S + "x", "Low(1)" + S + "-1e12"});
+    std::int16_t index = 0;
+    QString text;
+    ASSERT_TRUE(reader.GetData_Index("Big", 1, chartSplitSign, index, text));
+    EXPECT_EQ(index, 32767);
+    ASSERT_TRUE(reader.GetData_Index("Low", 1, chartSplitSign, index, text));
+    EXPECT_EQ(index, -32768);
 }
 
 TEST(FileReader, AMissingFileIsToldAndLeavesTheLinesReadBefore) {

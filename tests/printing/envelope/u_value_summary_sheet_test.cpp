@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "project/envelope/building.h"
@@ -17,10 +18,31 @@ TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
     const QString text =
         printedText(workspace, [&](PrintJob& job) { printUValueSummary(job, building, {}); });
     EXPECT_TRUE(text.contains("Areafel!")) << text.toStdString();
+    EXPECT_FALSE(showsText(text, Strings(4192))) << "the label stands alone";
+    EXPECT_FALSE(text.contains("Um =")) << "the Um stands in its row";
     EXPECT_TRUE(text.contains("\nU-värde")) << text.toStdString();
     // The other row captions and the heads are the reader's language.
     EXPECT_TRUE(text.contains(Strings(4391))) << "Area excl. those below";
     EXPECT_TRUE(text.contains("South wall"));
+}
+
+TEST(UValueSummarySheet, BeginsAtFiveCentimetres) {
+    TestWorkspace workspace;
+    // How far below the header field `field` the roof's column head stands, in cm.
+    const auto roofBelow = [&workspace](const QString& field) {
+        const QList<PrintedWord> words =
+            printedWords(workspace, [](PrintJob& job) { printUValueSummary(job, Building{}, {}); });
+        const auto label = std::ranges::find(words, field, &PrintedWord::text);
+        const auto roof = std::ranges::find(words, Strings(4180), &PrintedWord::text);
+        return label == words.end() || roof == words.end() ? -99.0 : roof->top - label->top;
+    };
+    EXPECT_NEAR(roofBelow("Projektfil"), 5 - 1.2, 0.2);  // the header's first field stands at 1.2 cm
+
+    // A form header that reaches further down pushes it under the header's last line.
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    EXPECT_GT(roofBelow("Sistarad"), 0.5);
 }
 
 // Areas are printed in grey, UA values in dark red and U-values in black.

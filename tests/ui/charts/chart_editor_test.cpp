@@ -97,6 +97,9 @@ TEST(ChartEditor, ANewDescriptionOpens) {
     EXPECT_EQ(shownText(editor, "PictureBoxScale(3)"), "5000");
     EXPECT_FALSE(control<QCheckBox>(editor, "Legent").isChecked());
     EXPECT_TRUE(control(editor, "EditLegend").isHidden());
+    // A new series and a new file have no kind of label yet, so none is chosen.
+    EXPECT_EQ(control<QComboBox>(editor, "SerieInfo").currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(editor, "DefStapleInfoChoise").currentIndex(), -1);
     EXPECT_EQ(editor.mschart().chart.bars[0].fill.colour, Qt::red);
     EXPECT_EQ(editor.mschart().chart.lines[0].stroke.colour, Qt::blue);  // series 3 and 4 are lines
 }
@@ -163,6 +166,17 @@ TEST(ChartEditor, SeriesFilesAndLegend) {
     click(*editor, "Legent");
     EXPECT_EQ(editor->graph().LegendName, "Standard");
     EXPECT_TRUE(editor->mschart().chart.legend);
+}
+
+TEST(ChartEditor, ItsWordsAreSpeltRight) {
+    GraphOption editor(freshFolder());
+    editor.InitMe();
+    const auto& labels = control<QComboBox>(editor, "DefStapleInfoChoise");
+    ASSERT_GE(labels.count(), 6);
+    EXPECT_EQ(labels.itemText(4), "Filename's id customer");
+    EXPECT_EQ(labels.itemText(5), "Filename's id customer ref");
+    EXPECT_EQ(Strings(30130), "Can't find the file:");
+    EXPECT_TRUE(Strings(30139).startsWith("Diagram files for reports (*.QH5ReportDiagram)"));
 }
 
 TEST(ChartEditor, SavingUnderANameReplacesAnExistingFileWithoutAQuestion) {

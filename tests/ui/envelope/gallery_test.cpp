@@ -102,7 +102,7 @@ GALLERY_WINDOW(UmDefinition, new UmDefinitionDialog(nullptr, Strings(23227)))
 GALLERY_WINDOW(UValueSummary, new SummaryDialog(oversized(workspace), workspace, nullptr,
                                                 SummaryDialog::Source::GraphicModel))
 
-GALLERY_PRINTOUT(UValueSummarySheet, (Strings(3614), "Um =", "500"),
+GALLERY_PRINTOUT(UValueSummarySheet, (Strings(3614), Strings(4378), "500"),
                  [&envelope = oversized(workspace)](PrintJob& job) {
                      printUValueSummary(job, envelope.building, envelope.thermalBridges);
                  })

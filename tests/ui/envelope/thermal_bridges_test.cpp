@@ -385,7 +385,8 @@ TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
 TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(4140), "Antal grupper av punktformiga köldbryggor");
     EXPECT_EQ(Strings(4168), "Värmegenomgångskoefficient per m² brygga");
-    EXPECT_EQ(Strings(15070), "ospecificerad");  // the building type left open
+    EXPECT_EQ(Strings(3628), "Sammanställning av U-värden");  // the summary window and its printout
+    EXPECT_EQ(Strings(15070), "ospecificerad");               // the building type left open
     EXPECT_EQ(Strings(15081), "Simhall");
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
     EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
@@ -416,7 +417,6 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
         none.walls.Bv_Wall(facade).area = none.windows.Bv_Window(facade).area =
             none.doors.Bv_PortArea(facade) = 0;
     const QString empty = sheet(none);
-    EXPECT_TRUE(empty.contains("Um = -1 W/m²·°C")) << empty.toStdString();
     // The mean U-value without bridges and Um: the sum column alone holds the -1.
     for (int caption : {4371, 4378})
         EXPECT_EQ(cellsOf(empty, caption), QStringList({"0", "0", "0", "0", "0", "0", "-1"})) << caption;
@@ -432,10 +432,26 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     roofOnly.Bv_Roof.uValue = 0.25F;
     const QString roof = sheet(roofOnly);
     const QString quarter = FormatNumberForPrint(0.25);
-    EXPECT_TRUE(roof.contains("Um = " + quarter + " W/m²·°C")) << roof.toStdString();
-    for (int caption : {4371, 4378})
-        EXPECT_EQ(cellsOf(roof, caption), QStringList({quarter, "0", "0", "0", "0", "0", quarter}))
-            << caption;
+    EXPECT_EQ(cellsOf(roof, 4371), QStringList({quarter, "0", "0", "0", "0", "0", quarter}));
+    // The whole envelope's Um stands out in larger type, which the text of the page spaces otherwise.
+    const QString um =
+        roof.mid(roof.indexOf(Strings(4378)) + Strings(4378).size()).section(Strings(4379), 0, 0);
+    EXPECT_EQ(QString(um).remove(' ').remove('\n'), quarter + "00000" + quarter);
+}
+
+TEST(ThermalBridgeSheet, ListsEveryBridgeAndTheSummaryOverAsManyPagesAsTheyNeed) {
+    TestWorkspace workspace;
+    UmClass bridges;
+    for (int n = 1; n <= 40; ++n)
+        bridges.groups(BridgeKind::Point).push_back({.Name = QString("Brygga%1").arg(n)});
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::FrameOnly);
+    });
+    EXPECT_TRUE(std::ranges::find(words, "Brygga40", &PrintedWord::text) != words.end());
+    const auto total =
+        std::ranges::find(words, Strings(4377).split(' ').first(), &PrintedWord::text);  // Total UA
+    ASSERT_NE(total, words.end());
+    EXPECT_EQ(total->page, 2);
 }
 
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
@@ -450,6 +466,7 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     EXPECT_TRUE(text.contains("4321"));
     // What the linear bridges' value is, in the sheet's own words and unit
     EXPECT_TRUE(text.contains(Strings(4144) + " [W/°C,m]")) << text.toStdString();
+    EXPECT_FALSE(text.contains(Strings(3614))) << "the summary stands under the lists without a heading";
 
     // Without bridges the editor prints its framed page alone, the print selection the summary under it.
     for (WithoutBridges without : {WithoutBridges::FrameOnly, WithoutBridges::Summary}) {
@@ -458,7 +475,7 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
         });
         const bool summary = without == WithoutBridges::Summary;
         EXPECT_TRUE(empty.contains("Köldbryggor"));
-        EXPECT_EQ(empty.contains(Strings(3614)), summary) << empty.toStdString();
+        EXPECT_EQ(empty.contains(Strings(4377)), summary) << empty.toStdString();  // Total UA
         EXPECT_EQ(empty.contains("4321"), summary) << "the roof's area";
     }
 }

@@ -51,7 +51,8 @@ GALLERY_PRINTOUT(HeatGenerationSheet,
                   workspace.project().HeatingSystem.units.at(1).Name),
                  [&](PrintJob& job) {
                      withPumpAndBoiler(workspace);
-                     printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+                     printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                                         noMeasureSort(workspace.libraries().EnergyCatalogue));
                  })
 GALLERY_PRINTOUT(HeatPumpSheet, (Strings(5291), workspace.project().HeatingSystem.units.at(0).Name),
                  [&](PrintJob& job) {

@@ -342,17 +342,25 @@ TEST(HeatDistributionWindow, AFailedWorkbookIsToldInTheExportsOwnWords) {
 
 TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     TestWorkspace workspace;
+    const QString noMeasure = noMeasureSort(workspace.libraries().EnergyCatalogue);
     installPlant(workspace, {districtHeating});
-    const QList<HeatGenerationBlock> one = heatGenerationBlocks(*workspace.run());
+    const QList<HeatGenerationBlock> one = heatGenerationBlocks(*workspace.run(), noMeasure);
     ASSERT_EQ(one.size(), 3);
     EXPECT_TRUE(one[0].units.isEmpty());
     EXPECT_EQ(one[0].total[0], workspace.project().HeatingSystem.units[0].Name);
 
     installPlant(workspace, {groundPump, oilBoiler});
-    const QList<HeatGenerationBlock> two = heatGenerationBlocks(*workspace.run());
+    const QList<HeatGenerationBlock> two = heatGenerationBlocks(*workspace.run(), noMeasure);
     EXPECT_EQ(two[0].units.size(), 2);
     EXPECT_EQ(two[0].total[0], Strings(4387));
     EXPECT_EQ(two[1].total, QStringList(5, QString()));  // kWh and m³ cannot be added
+    // A measure typed with the name of the one that buys nothing counts as that one, by its name.
+    ASSERT_FALSE(noMeasure.isEmpty());
+    const QString oil = workspace.project().HeatingSystem.units[1].sort;
+    workspace.change([&](Project& p) { p.HeatingSystem.units[0].sort = noMeasure; });
+    ASSERT_NE(workspace.run()->inputs->HeatingSystem.units[0].SortNr, noFuelSort);
+    const QList<HeatGenerationBlock> typed = heatGenerationBlocks(*workspace.run(), noMeasure);
+    EXPECT_TRUE(typed[1].total[1].endsWith(' ' + oil)) << typed[1].total[1].toStdString();
 
     PrimärEnergiUnits pump = workspace.project().HeatingSystem.units[0];
     pump.Prior.fill(false);
@@ -385,10 +393,42 @@ TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
     installPlant(workspace, {groundPump, oilBoiler});
     InEnglish english;
     const QString text = printedText(workspace, [&](PrintJob& job) {
-        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                            noMeasureSort(workspace.libraries().EnergyCatalogue));
     });
     for (const char* head : {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"})
         EXPECT_GE(text.count(head), 3) << head;  // one head a block, and the chart may name them too
+}
+
+TEST(HeatSheets, TheBlocksStandAtTheLeftMarginFromUnderTheFormHeader) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                            noMeasureSort(workspace.libraries().EnergyCatalogue));
+    });
+    const QString first = Strings(4340).split(' ').first();  // Produced heat
+    const auto heading = std::ranges::find(words, first, &PrintedWord::text);
+    ASSERT_NE(heading, words.end()) << first.toStdString() << " among " << words.size();
+    // The form header's fields begin at 1.5 cm, their labels a little inside.
+    const auto field = std::ranges::find(words, "Projektfil", &PrintedWord::text);
+    ASSERT_NE(field, words.end());
+    EXPECT_NEAR(heading->left - field->left, -0.1, 0.05);
+    EXPECT_GE(heading->top - field->top, 4.5 - 1.2);
+
+    // A form header that reaches below 4.5 cm pushes the blocks down rather than being printed over.
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    const QList<PrintedWord> deeper = printedWords(workspace, [&](PrintJob& job) {
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings(),
+                            noMeasureSort(workspace.libraries().EnergyCatalogue));
+    });
+    const auto lastField = std::ranges::find(deeper, "Sistarad", &PrintedWord::text);
+    const auto lower = std::ranges::find(deeper, first, &PrintedWord::text);
+    ASSERT_NE(lastField, deeper.end());
+    ASSERT_NE(lower, deeper.end());
+    EXPECT_GT(lower->top, lastField->top + 0.5);
 }
 
 TEST(HeatSheets, TheHeatProductionChartShowsTheKindTheResultsWindowChose) {
@@ -403,6 +443,12 @@ TEST(HeatSheets, TheHeatProductionChartShowsTheKindTheResultsWindowChose) {
     };
     EXPECT_TRUE(chartText(1).contains(pump));  // a bar for each unit, under its name
     EXPECT_FALSE(chartText(0).contains(pump));
+    // The energy axis as the bar charts' options set it, when it does not scale itself.
+    BarChartSettings& bars = workspace.settings().bars;
+    bars.StaplesPropEAuto = false;
+    bars.StaplesPropEMax = 7700;
+    bars.StaplesPropELab = 7;
+    EXPECT_TRUE(chartText(1).contains("7700"));
 }
 
 TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "line_recorder.h"
 #include "plant.h"
+#include "printing/selection/sheets.h"
 #include "printing/supply/solar_sketches.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -109,6 +110,17 @@ double offLine(QPointF point, const QLineF& line) {
 // On a canvas of 400 × 400, the box is the square above a title strip of 0.15 of its side.
 const double boxSide = 400 / 1.15;
 const QPointF boxCentre(200, boxSide / 2);
+
+TEST(SolarSheet, FromThePrintSelectionItIsAnInputPageOfTheHeatSupply) {
+    TestWorkspace workspace;
+    installPlant(workspace, {solarCollectorHeater});
+    ASSERT_NE(workspace.run(), nullptr);
+    const SheetSources sources{workspace.project(), workspace.run(), workspace.climate(),
+                               workspace.settings(), &workspace.libraries()};
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, sources, {}); });
+    EXPECT_TRUE(showsText(text, Strings(3611)));  // Heat supply, inputs
+}
 
 TEST(SolarSketches, DrawTheirLinesOnAScaleFromMinusTwoToTwoAcrossTheBox) {
     // The long side and the collector's surface are 2 long: half the box's side.
