@@ -168,17 +168,6 @@ TEST(ChartEditor, SeriesFilesAndLegend) {
     EXPECT_TRUE(editor->mschart().chart.legend);
 }
 
-TEST(ChartEditor, ItsWordsAreSpeltRight) {
-    GraphOption editor(freshFolder());
-    editor.InitMe();
-    const auto& labels = control<QComboBox>(editor, "DefStapleInfoChoise");
-    ASSERT_GE(labels.count(), 6);
-    EXPECT_EQ(labels.itemText(4), "Filename's id customer");
-    EXPECT_EQ(labels.itemText(5), "Filename's id customer ref");
-    EXPECT_EQ(Strings(30130), "Can't find the file:");
-    EXPECT_TRUE(Strings(30139).startsWith("Diagram files for reports (*.QH5ReportDiagram)"));
-}
-
 TEST(ChartEditor, SavingUnderANameReplacesAnExistingFileWithoutAQuestion) {
     std::unique_ptr<GraphOption> editor(sampleEditor());
     std::optional<bool> asks;
@@ -251,6 +240,8 @@ TEST(ChartEditor, ItsWordsAreSpeltRight) {
     const auto& choices = control<QComboBox>(*editor, "DefStapleInfoChoise");
     EXPECT_GE(choices.findText("Filename's id customer"), 0);
     EXPECT_GE(choices.findText("Filename's id customer ref"), 0);
+    EXPECT_EQ(Strings(30130), "Can't find the file:");
+    EXPECT_TRUE(Strings(30139).startsWith("Diagram files for reports (*.QH5ReportDiagram)"));
 }
 
 TEST(ChartEditor, TheFreeTextFollowsThePointerOnlyWhileTheButtonIsDown) {
