@@ -40,7 +40,8 @@ struct ResultSettings {
 struct CopySizeClass {
     QString Name = "Undifined";  ///< shown in the list of sizes
     float Fontsize = 12;         ///< points
-    QString FontName = "Arial";  ///< font of the copy
+    /// font of the copy. Slot 0 always exists, so the copy dialog never falls back on a font of its own.
+    QString FontName = "Arial";
     bool FontBold = false;       ///< the font is bold
     bool FontItalic = false;     ///< the font is italic
     float Height = 5000;         ///< twips (1/1440 inch)

@@ -95,12 +95,18 @@ QList<std::pair<double, double>> kelvinSlices(double low, double high) {
 QString edgeMarkText(double value) { return numberText(std::floor(value * 10 + 0.5) / 10); }
 
 QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps) {
-    for (const Band& band : panel.bands) drawBand(plot, band, steps);
+    const auto drawBandsOver = [&](qsizetype curves) {
+        for (const Band& band : panel.bands)
+            if (band.overCurves == curves) drawBand(plot, band, steps);
+    };
+    drawBandsOver(0);
     const Canvas pixels = plot.inPixels();
     for (const Segment& line : panel.lines)
         pixels.line(plot.mapping().toPixels(line.from), plot.mapping().toPixels(line.to), line.stroke);
     QList<CurveReading> readings;
-    for (const Curve& curve : panel.curves) {
+    for (qsizetype drawn = 0; drawn < panel.curves.size(); ++drawn) {
+        if (drawn > 0) drawBandsOver(drawn);
+        const Curve& curve = panel.curves[drawn];
         const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
         const bool stepped = curve.steps.value_or(steps);
         if (curve.shown && stepped && curve.rise) {
@@ -121,6 +127,7 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
                                      canvas.mapping().toPixels(QPointF(point.from, 0)).x()};
         }
     }
+    if (!panel.curves.isEmpty()) drawBandsOver(panel.curves.size());
     for (const EdgeMark& mark : panel.marks) drawMark(plot, mark);
     // Half a percent of the plot's width wide, and no narrower than can be seen, outside the plot.
     const QRectF area = plot.area();

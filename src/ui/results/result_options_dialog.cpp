@@ -328,9 +328,10 @@ bool applyResultOptions(Workspace& workspace, const Opening& opening, const Show
     mergeChanges(settings.bars, shown.bars, options.settings.bars, true);
     mergeChanges(settings.costs, shown.costs, options.settings.costs, true);
 
+    // No run is filed here: the latest went into its bar when it was calculated, and the next goes into the
+    // bar chosen now.
     Project edited = opening.project;
     edited.storedRuns = options.runs;
-    if (const Run* run = workspace.run()) fileRun(edited.storedRuns, *run, settings);
     return takeEdits(workspace, opening, edited, {}, &dialog, Taking::Amend);
 }
 

@@ -28,6 +28,7 @@
 #include "project/library/standard_units.h"
 #include "project/project_start.h"
 #include "results/figures/figure_rows.h"
+#include "results/figures/run_store.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
@@ -755,6 +756,32 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     });
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
+}
+
+// An axis whose highest value is not above its lowest is refused; an OK files no run into the bars.
+TEST_F(Results, OptionsRefuseAnAxisThatDoesNotRiseAndFileNoRun) {
+    withThreeRuns(workspace);  // the latest in the third bar
+    const StoredRun second = stored().slot(2);
+    withOptions([&](QDialog& dialog) {
+        click(dialog, "auto0");
+        type(dialog, "min0", "10");
+        type(dialog, "max0", "10");
+        User user;
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages, QStringList{Strings(17310)});
+        type(dialog, "max0", "500");
+        // No labelled step is no scale at all.
+        type(dialog, "labels0", "0");
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages.size(), 2);
+        type(dialog, "labels0", "5");
+        choose(dialog, "count0", 2);
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
+    EXPECT_TRUE(stored().slot(2).StoredData == second.StoredData) << "the second bar keeps its run until the next";
 }
 
 TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
