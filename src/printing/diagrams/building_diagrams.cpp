@@ -175,6 +175,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
+    room.marks.last().labelAbove = -1;  // below the mark, further from the power's zero
     return {.main = power, .strip = room};
 }
 

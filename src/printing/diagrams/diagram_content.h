@@ -56,6 +56,9 @@ struct EdgeMark {
     QColor colour;
     bool labelled = false;
     double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
+    /// The label lies beyond a point this far above the mark, in the plot's values, centred at 95 % of its
+    /// width: above it when the point is above the mark, below it when below.
+    double labelAbove = 2;
 };
 
 /// A straight line in the plot's values, x the share of the hours. It is drawn where it lies, also outside

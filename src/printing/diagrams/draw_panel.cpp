@@ -64,9 +64,14 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
     if (tip.y() < plot.area().top() - 1 || tip.y() > plot.area().bottom() + 1) return;
     const double back = left ? -4.5 : 6;
     pixels.polygon({tip, tip + QPointF(back, -3), tip + QPointF(back, 3)}, {mark.colour});
-    if (mark.labelled)
-        pixels.text(tip, edgeMarkText(mark.value), {.size = 8, .bold = true, .colour = colours::text},
-                    {back + 2, 0});
+    if (mark.labelled) {
+        const QPointF top(plot.area().left() + 0.95 * plot.area().width(),
+                          plot.mapping().toPixels(QPointF(0, mark.value + mark.labelAbove)).y());
+        // Wholly beyond that point, away from the mark, so that the curve that ends there keeps clear of it.
+        const Qt::Alignment side = mark.labelAbove >= 0 ? Qt::AlignBottom : Qt::AlignTop;
+        pixels.text(top, edgeMarkText(mark.value),
+                    {.size = 8, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter | side});
+    }
 }
 
 Canvas inPercent(const Canvas& plot) {
