@@ -264,7 +264,12 @@ void OptionRes::addSeries(Form form) {
 
     Form names = form.group(Strings(7062), 1);  // Names of the bars
     names
-        .cells({}, {bindings().choice(namedSlot_,
+        // No bar is chosen in the list until the user chooses one; the name box names the first till then.
+        .cells({}, {bindings().choice({[this] { return serieChosen_ ? namedSlot_ : 0; },
+                                       [this](int slot) {
+                                           namedSlot_ = slot;
+                                           serieChosen_ = true;
+                                       }},
                                       [this, &count] {
                                           Options options;
                                           for (int slot = 1; slot <= count; ++slot)

@@ -806,7 +806,9 @@ TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
 
 TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
     settings.results.ResDecimals = -3;
-    withOptions([](QDialog& dialog) {
+    withOptions([this](QDialog& dialog) {
+        EXPECT_EQ(control<QComboBox>(dialog, "Selectserie0").currentIndex(), -1) << "no bar chosen yet";
+        EXPECT_EQ(shownText(dialog, "Nameto0"), stored().slot(1).name);
         QStringList checked;
         for (const QRadioButton* mode : dialog.findChildren<QRadioButton*>())
             if (mode->isChecked()) checked << mode->text();
@@ -1212,4 +1214,25 @@ TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
     workspace.failed = false;
     window.refresh();
     EXPECT_FALSE(control(window, "failure").isVisible());
+}
+
+// The bar chart of a sheet stands two centimetres below the usual header, and below a header that reaches
+// further, never over it.
+TEST(RunsChartSheet, StandsBelowAHeaderThatReachesFurther) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    const auto highestChartWord = [&](double headerBottom) {
+        double highest = 99;
+        for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+                 Letterhead tall = job.letterhead();
+                 if (headerBottom > 0) tall.headerInPlace = [headerBottom](const Page&) { return headerBottom; };
+                 job.setLetterhead(&tall);
+                 printRunsChart(job, workspace.project(), FigureKind::Energy, workspace.settings(), "Staplar");
+             }))
+            if (word.text == "Belysning") highest = std::min(highest, word.top);  // in the legend at the top
+        return highest;
+    };
+    EXPECT_GT(highestChartWord(0), 6.5);
+    EXPECT_LT(highestChartWord(0), 8);
+    EXPECT_GT(highestChartWord(12), 12.3);
 }
