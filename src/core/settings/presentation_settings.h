@@ -36,12 +36,12 @@ struct ResultSettings {
     bool operator==(const ResultSettings&) const = default;
 };
 
-/// A named size and font for copying a graph.
+/// A named size and font for copying a graph. Slot 0 of the sets always exists, so the copy dialog
+/// never falls back on a font or size of its own.
 struct CopySizeClass {
     QString Name = "Undifined";  ///< shown in the list of sizes
     float Fontsize = 12;         ///< points
-    /// font of the copy. Slot 0 always exists, so the copy dialog never falls back on a font of its own.
-    QString FontName = "Arial";
+    QString FontName = "Arial";  ///< font of the copy
     bool FontBold = false;       ///< the font is bold
     bool FontItalic = false;     ///< the font is italic
     float Height = 5000;         ///< twips (1/1440 inch)

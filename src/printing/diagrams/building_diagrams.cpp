@@ -211,7 +211,8 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     }
     if (settings.Pl_ShowMaxMinIndoorTemp) {
         const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
-        panel.bands << Band{{}, walk.trace(allDay(system.lowestIndoorTemp)), highest, QColor(224, 224, 224), true};
+        panel.bands << Band{
+            {}, walk.trace(allDay(system.lowestIndoorTemp)), highest, QColor(224, 224, 224), true};
         // The bars' tops are read out as the room temperature, not drawn.
         panel.curves << temperatureCurve(1220, highest, {QColor(128, 128, 128), 0.7});
         panel.curves.last().shown = false;

@@ -54,9 +54,11 @@ QList<LegendEntry> legendOf(const Parts& parts) {
         if (panelOf == stripOf && !parts.first().content.strip) break;
         for (const auto& [part, content] : parts)
             for (const Curve& curve : panelOf(content).curves)
-                if (curve.shown) add({curve.name, {}, curve.stroke}, !curve.trace.isEmpty(), curve.legendPlace);
+                if (curve.shown)
+                    add({curve.name, {}, curve.stroke}, !curve.trace.isEmpty(), curve.legendPlace);
         for (const auto& [part, content] : parts)
-            for (const Band& band : panelOf(content).bands) add({band.name, fillOf(band)}, !band.first.isEmpty());
+            for (const Band& band : panelOf(content).bands)
+                add({band.name, fillOf(band)}, !band.first.isEmpty());
     }
     std::ranges::stable_sort(entries, {}, &std::pair<int, LegendEntry>::first);
     QList<LegendEntry> ordered;

@@ -275,7 +275,8 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverI
     }
     EXPECT_EQ(panel.bands[3].overCurves, 0);
 
-    const QList<Curve> power = contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_OutMem = true}).main.curves;
+    const QList<Curve> power =
+        contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_OutMem = true}).main.curves;
     EXPECT_EQ(std::ranges::count(power, Strings(17803), &Curve::name), 1);
 }
 
@@ -284,10 +285,9 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverI
 TEST_F(Diagrams, TheIndoorTemperaturesLegendComesInItsOwnOrderAndNamesEveryCurveOnRequest) {
     DiagramSettings settings;
     for (int option : {1, 3, 5, 7, 9}) settings.DiagOption_m2(option) = true;
-    const QList<Curve> curves =
-        contentOf(runOf(plainBox({.ua = 100})), DayPart::Night, {.kind = DiagramKind::IndoorTemperatures},
-                  settings)
-            .main.curves;
+    const QList<Curve> curves = contentOf(runOf(plainBox({.ua = 100})), DayPart::Night,
+                                          {.kind = DiagramKind::IndoorTemperatures}, settings)
+                                    .main.curves;
     std::map<int, QString> byPlace;
     for (const Curve& curve : curves) byPlace[curve.legendPlace] = curve.name;
     EXPECT_THAT(byPlace, ElementsAre(std::pair{1, Strings(2710)}, std::pair{2, Strings(2711)},

@@ -130,7 +130,7 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
     EXPECT_EQ(shownText(*dialog, "SavePicName"), "Smal");
     click(*dialog, "SavePicOk");
     EXPECT_EQ(shownText(*dialog, "WidthData"), QString("10,6"));  // 6000 twips
-    click(*dialog, "OptionHolderOk");  // the loaded size takes effect
+    click(*dialog, "OptionHolderOk");                             // the loaded size takes effect
     trigger("MNUOption");
 
     click(*dialog, "Deletedata");
@@ -205,9 +205,8 @@ TEST_F(CopyGraph, ThePropertiesShowTheLayoutsAndWithADurationDiagramItsFourTypes
         SCOPED_TRACE(static_cast<int>(view));
         const auto shown = [&](const QString& caption) {
             const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
-            return std::ranges::any_of(buttons, [&](QAbstractButton* b) {
-                return b->text() == caption && b->isVisible();
-            });
+            return std::ranges::any_of(
+                buttons, [&](QAbstractButton* b) { return b->text() == caption && b->isVisible(); });
         };
         EXPECT_TRUE(shown("Dag och natt på samma graf"));
         EXPECT_EQ(shown("Effekt byggnad"), view == ResultView::Duration);
@@ -227,7 +226,8 @@ TEST_F(CopyGraph, ATypedSizeTakesEffectAtOkAndClosingKeepsTheNameInItsBox) {
     type(*dialog, "WidthData", "5");
     click(*dialog, "OptionHolderCancel");
     trigger("MNUOption");
-    EXPECT_EQ(shownText(*dialog, "WidthData"), QString::number(width / (1440 / 2.54), 'f', 1).replace('.', ','));
+    EXPECT_EQ(shownText(*dialog, "WidthData"),
+              QString::number(width / (1440 / 2.54), 'f', 1).replace('.', ','));
     type(*dialog, "HeightData", "5");
     click(*dialog, "OptionHolderOk");
     trigger("MNUOption");

@@ -342,8 +342,8 @@ TEST(ControlStateWindow, TheDuctLinesJoinTheirFigureAsTheDuctTellsIt) {
     EXPECT_EQ(zoneInformation(3, {}).size(), 1) << "the exhaust side tells only its name";
 }
 
-// The mean room temperature at the warm edge is written centred at 95 % of the plot's width, 2 K and more above
-// the mark: within the plot, not beyond its edge.
+// The mean room temperature at the warm edge is written centred at 95 % of the plot's width, 2 K and more
+// above the mark: within the plot, not beyond its edge.
 TEST(IndoorTemperatureDiagram, WritesTheWarmestRoomInsideThePlotAboveItsMark) {
     TestWorkspace workspace;
     ASSERT_TRUE(workspace.run());
@@ -354,12 +354,14 @@ TEST(IndoorTemperatureDiagram, WritesTheWarmestRoomInsideThePlotAboveItsMark) {
     settings.DiagOption_m2(0) = false;
     const SystemTables& system = run.day(DayType::Workday).system;
     const QString label = numberText(
-        std::floor(system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day)) * 10 + 0.5) /
+        std::floor(system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day)) * 10 +
+                   0.5) /
         10);
     QList<DrawnDiagram> drawn;
     const QRectF place{2, 6, 16, 10};
     const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
-        drawn = drawDurationDiagram(job.newPage({"-", QString()}).canvas().part(place), run, request, settings);
+        drawn =
+            drawDurationDiagram(job.newPage({"-", QString()}).canvas().part(place), run, request, settings);
     });
     const auto found = std::ranges::find(words, label, &PrintedWord::text);
     ASSERT_NE(found, words.end()) << label.toStdString();

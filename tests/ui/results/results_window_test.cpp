@@ -781,7 +781,8 @@ TEST_F(Results, OptionsRefuseAnAxisThatDoesNotRiseAndFileNoRun) {
         EXPECT_TRUE(pressOk(dialog));
     });
     EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
-    EXPECT_TRUE(stored().slot(2).StoredData == second.StoredData) << "the second bar keeps its run until the next";
+    EXPECT_TRUE(stored().slot(2).StoredData == second.StoredData)
+        << "the second bar keeps its run until the next";
 }
 
 TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
@@ -1225,9 +1226,11 @@ TEST(RunsChartSheet, StandsBelowAHeaderThatReachesFurther) {
         double highest = 99;
         for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
                  Letterhead tall = job.letterhead();
-                 if (headerBottom > 0) tall.headerInPlace = [headerBottom](const Page&) { return headerBottom; };
+                 if (headerBottom > 0)
+                     tall.headerInPlace = [headerBottom](const Page&) { return headerBottom; };
                  job.setLetterhead(&tall);
-                 printRunsChart(job, workspace.project(), FigureKind::Energy, workspace.settings(), "Staplar");
+                 printRunsChart(job, workspace.project(), FigureKind::Energy, workspace.settings(),
+                                "Staplar");
              }))
             if (word.text == "Belysning") highest = std::min(highest, word.top);  // in the legend at the top
         return highest;
