@@ -36,7 +36,8 @@ struct ResultSettings {
     bool operator==(const ResultSettings&) const = default;
 };
 
-/// A named size and font for copying a graph.
+/// A named size and font for copying a graph. Slot 0 of the sets always exists, so the copy dialog
+/// never falls back on a font or size of its own.
 struct CopySizeClass {
     QString Name = "Undifined";  ///< shown in the list of sizes
     float Fontsize = 12;         ///< points

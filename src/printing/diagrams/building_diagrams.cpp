@@ -49,6 +49,8 @@ Quantity powerNeed(const ClassWalk& walk) {
 }
 
 /// The area between two quantities, red where the building needs heat and blue where it has too much.
+/// Where the balance temperature equals the class's, neither: in the temperature diagram the line from
+/// one to the other would have no length.
 QList<Band> needBands(const ClassWalk& walk, const Quantity& first, const Quantity& second) {
     const auto band = [&](int name, const QColor& colour, int sign) {
         const auto keep = [&](int c) {
@@ -113,6 +115,7 @@ QList<Segment> operatingModeLine(const ClassWalk& walk) {
     };
     constexpr double level = 46;  // °C
     QList<Segment> lines;
+    // The modes are whole by their type, so none falls between two colours.
     for (const auto& [modes, colour] : looks) {
         const auto keep = [&, modes](int c) {
             return modes.contains(static_cast<int>(walk.day.system.operatingMode(c)));
@@ -157,6 +160,8 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
                               previousStroke};
+    // The option of the previous outdoor air draws the previous free heat here, and names it so: under the
+    // outdoor air's name the read-out would call a power a temperature.
     if (runs.previous && settings.Pl_OutMem)  // Previous free heat
         power.curves << Curve{Strings(17803), "W/m²",
                               runs.previous->trace(runs.previous->day.Lv_ClassGains.total), previousStroke};
@@ -170,6 +175,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
+    room.marks.last().labelAbove = -1;  // below the mark, further from the power's zero
     return {.main = power, .strip = room};
 }
 
@@ -191,6 +197,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
                             QColor(255, 0, 255),
                             true};
     }
+    const qsizetype ruling = panel.bands.size();
 
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         panel.curves << temperatureCurve(1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp),
@@ -199,15 +206,15 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     if (runs.previous && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above its classes
         Curve outdoor = temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp), previousStroke);
         outdoor.drawnAs = raised(outdoor.trace, 0.1);
+        outdoor.steps = false;  // a slope from class to class also where the others are steps
         panel.curves << outdoor;
     }
     if (settings.Pl_ShowMaxMinIndoorTemp) {
         const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
-        // Span of the room temperature, Highest room temperature
-        panel.bands << Band{Strings(17805), walk.trace(allDay(system.lowestIndoorTemp)), highest,
-                            QColor(224, 224, 224), true};
-        // The bars' tops are read out, not drawn.
-        panel.curves << temperatureCurve(1219, highest, {QColor(128, 128, 128), 0.7});
+        panel.bands << Band{
+            {}, walk.trace(allDay(system.lowestIndoorTemp)), highest, QColor(224, 224, 224), true};
+        // The bars' tops are read out as the room temperature, not drawn.
+        panel.curves << temperatureCurve(1220, highest, {QColor(128, 128, 128), 0.7});
         panel.curves.last().shown = false;
     }
 
@@ -223,9 +230,12 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     // The room first, the outdoor air and the balances over it.
     Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {grey, 2});
     outdoor.drawnAs = raised(outdoor.trace, 0.1);
+    // The ruling lies over the room and under the outdoor air and the balances.
+    for (qsizetype band = 0; band < ruling; ++band)
+        panel.bands[band].overCurves = static_cast<int>(panel.curves.size()) + 2;
     panel.curves << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
                                      {black, 2})
-                 << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5})
+                 << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5})
                  << outdoor << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {red, 1.5})
                  << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {black, 1.5});
 
@@ -255,12 +265,15 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
         // The outdoor air's mark stands at the warmest class's temperature, also where the curve, drawn above
         // 10 °C only, does not reach it.
         if (line == outdoor) panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colourOf(line));
-        if (trace.isEmpty()) return;
         Curve curve = temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
+        // The legend names the sorted hours first, then the mean, the lowest, the highest and the outdoor
+        // air, each whose option is on, also the outdoor air where no class is warm enough to draw it.
+        constexpr int legendPlaces[] = {2, 3, 4, 1, 5};
+        curve.legendPlace = legendPlaces[line];
         // The sorted hours often run along the mean: they are drawn a tenth of a degree below it.
         if (line == sorted) curve.drawnAs = raised(trace, -0.1);
         // The highest temperature's mark stands a tenth below its end, clear of the mean's.
-        if (line != outdoor)
+        if (line != outdoor && !trace.isEmpty())
             panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value - (line == highest ? 0.1 : 0),
                                     colourOf(line)};
         panel.curves << curve;
@@ -270,6 +283,7 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     add(highest, 2713, walk.trace(allDay(system.highestIndoorTemp)));
     add(sorted, 2710, sortedRoomTemps(walk));
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp));
+    // The warmest outdoor class's mark in the axis grey: white would not be seen on the white ground.
     panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
     return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0};

@@ -63,6 +63,9 @@ Trace raised(Trace trace, double by) {
 
 DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& request,
                          const DiagramSettings& settings) {
+    // Nothing in drawing a diagram can fail while it draws: the axis start stays below 100 %, the whole day
+    // is drawn at its mean, and every class read lies in the run's own range. So no diagram has an error
+    // message of its own.
     DiagramContent content = curvesOf(run, part, request, settings);
     content.steps = settings.Pl_CurvesAsBars && request.kind != DiagramKind::AirFlows;
     if (request.kind == DiagramKind::Power || request.kind == DiagramKind::AirFlows)

@@ -31,6 +31,9 @@ struct Curve {
     std::optional<Stroke> rise;  ///< in steps, of the rises from one class to the next, where not `stroke`
     bool shown = true;           ///< false: only read out, as the edges of a band
     bool readOut = true;         ///< false: drawn, but not named by the read-out
+    /// Above 0: the curve's place in the legend, which names it also where it has no point; 0: after those,
+    /// in the order drawn, and only where it has points.
+    int legendPlace = 0;
 
     const Trace& drawn() const { return drawnAs ? *drawnAs : trace; }
 };
@@ -43,6 +46,7 @@ struct Band {
     QColor colour;
     bool ruled = false;   ///< drawn as a vertical line at every class, not filled
     bool sliced = false;  ///< drawn as a box at every class, cut into slices of 1 K
+    int overCurves = 0;   ///< drawn once this many of the panel's curves are drawn, over them
 };
 
 /// An arrowhead at the cold or the warm edge of the plot, or a bar along it.
@@ -52,6 +56,9 @@ struct EdgeMark {
     QColor colour;
     bool labelled = false;
     double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
+    /// The label lies beyond a point this far above the mark, in the plot's values, centred at 95 % of its
+    /// width: above it when the point is above the mark, below it when below.
+    double labelAbove = 2;
 };
 
 /// A straight line in the plot's values, x the share of the hours. It is drawn where it lies, also outside

@@ -64,9 +64,14 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
     if (tip.y() < plot.area().top() - 1 || tip.y() > plot.area().bottom() + 1) return;
     const double back = left ? -4.5 : 6;
     pixels.polygon({tip, tip + QPointF(back, -3), tip + QPointF(back, 3)}, {mark.colour});
-    if (mark.labelled)
-        pixels.text(tip, edgeMarkText(mark.value), {.size = 8, .bold = true, .colour = colours::text},
-                    {back + 2, 0});
+    if (mark.labelled) {
+        const QPointF top(plot.area().left() + 0.95 * plot.area().width(),
+                          plot.mapping().toPixels(QPointF(0, mark.value + mark.labelAbove)).y());
+        // Wholly beyond that point, away from the mark, so that the curve that ends there keeps clear of it.
+        const Qt::Alignment side = mark.labelAbove >= 0 ? Qt::AlignBottom : Qt::AlignTop;
+        pixels.text(top, edgeMarkText(mark.value),
+                    {.size = 8, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter | side});
+    }
 }
 
 Canvas inPercent(const Canvas& plot) {
@@ -95,12 +100,18 @@ QList<std::pair<double, double>> kelvinSlices(double low, double high) {
 QString edgeMarkText(double value) { return numberText(std::floor(value * 10 + 0.5) / 10); }
 
 QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps) {
-    for (const Band& band : panel.bands) drawBand(plot, band, steps);
+    const auto drawBandsOver = [&](qsizetype curves) {
+        for (const Band& band : panel.bands)
+            if (band.overCurves == curves) drawBand(plot, band, steps);
+    };
+    drawBandsOver(0);
     const Canvas pixels = plot.inPixels();
     for (const Segment& line : panel.lines)
         pixels.line(plot.mapping().toPixels(line.from), plot.mapping().toPixels(line.to), line.stroke);
     QList<CurveReading> readings;
-    for (const Curve& curve : panel.curves) {
+    for (qsizetype drawn = 0; drawn < panel.curves.size(); ++drawn) {
+        if (drawn > 0) drawBandsOver(drawn);
+        const Curve& curve = panel.curves[drawn];
         const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
         const bool stepped = curve.steps.value_or(steps);
         if (curve.shown && stepped && curve.rise) {
@@ -121,6 +132,7 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
                                      canvas.mapping().toPixels(QPointF(point.from, 0)).x()};
         }
     }
+    if (!panel.curves.isEmpty()) drawBandsOver(panel.curves.size());
     for (const EdgeMark& mark : panel.marks) drawMark(plot, mark);
     // Half a percent of the plot's width wide, and no narrower than can be seen, outside the plot.
     const QRectF area = plot.area();

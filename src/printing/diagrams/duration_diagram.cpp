@@ -1,5 +1,7 @@
 #include "printing/diagrams/duration_diagram.h"
 
+#include <limits>
+
 #include "core/index_names.h"
 #include "core/texts.h"
 #include "printing/charts/draw_chart.h"
@@ -42,21 +44,26 @@ AxisScale commonScale(const Parts& parts, PanelOf panelOf) {
 }
 
 QList<LegendEntry> legendOf(const Parts& parts) {
-    QList<LegendEntry> entries;
-    const auto add = [&](const LegendEntry& entry, const Trace& trace) {
-        if (!entry.name.isEmpty() && !trace.isEmpty() &&
-            std::ranges::count(entries, entry.name, &LegendEntry::name) == 0)
-            entries << entry;
+    QList<std::pair<int, LegendEntry>> entries;  // by place
+    const auto add = [&](const LegendEntry& entry, bool drawn, int place = 0) {
+        if (!entry.name.isEmpty() && (drawn || place > 0) &&
+            std::ranges::count(entries, entry.name, [](const auto& e) { return e.second.name; }) == 0)
+            entries.append({place > 0 ? place : std::numeric_limits<int>::max(), entry});
     };
     for (PanelOf panelOf : {mainOf, stripOf}) {
         if (panelOf == stripOf && !parts.first().content.strip) break;
         for (const auto& [part, content] : parts)
             for (const Curve& curve : panelOf(content).curves)
-                if (curve.shown) add({curve.name, {}, curve.stroke}, curve.trace);
+                if (curve.shown)
+                    add({curve.name, {}, curve.stroke}, !curve.trace.isEmpty(), curve.legendPlace);
         for (const auto& [part, content] : parts)
-            for (const Band& band : panelOf(content).bands) add({band.name, fillOf(band)}, band.first);
+            for (const Band& band : panelOf(content).bands)
+                add({band.name, fillOf(band)}, !band.first.isEmpty());
     }
-    return entries;
+    std::ranges::stable_sort(entries, {}, &std::pair<int, LegendEntry>::first);
+    QList<LegendEntry> ordered;
+    for (const auto& [place, entry] : entries) ordered << entry;
+    return ordered;
 }
 
 /// On shared axes the night is told from the day by dashes, and areas would hide each other.
@@ -190,7 +197,8 @@ private:
         };
         write(nameOf(request_.kind),
               {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
-        if (request_.legend) {
+        // The natural draught explains its curves by their axes alone.
+        if (request_.legend && request_.kind != DiagramKind::NaturalDraught) {
             QList<LegendEntry> entries = legendOf(shown);
             if (request_.layout == DiagramLayout::Together)
                 entries << LegendEntry{

@@ -36,6 +36,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         return curveColour(settings, DiagramSettings::temperatureCurves, line);
     };
 
+    // The power axis's top is neither read nor set: this diagram has no power axis.
     Panel panel{Strings(544) + " [°C]", [](double low, double high) {
                     AxisScale scale = fixedTemperatureScale(low, high, 15, 40, 5, 5);
                     scale.labelledEvery = 10;  // marked every 5 °C, labelled at 20, 30 and 40
@@ -65,17 +66,18 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         if (settings.DiagOption_m2(7))
             add(sorted, 2710, walk.trace(system.Lv_SortedIndoorTemp), colourOf(sorted));
     } else {
-        // The outdoor air is red after the classes warmer than 10 °C, grey after the others, and begins at
-        // the second class.
+        // The outdoor air is red after the classes warmer than 10 °C, light grey (the previous run's grey,
+        // seen on white) after the others, and begins at the second class.
         const auto afterFirst = [&](const ClassWalk::Filter& keep) {
             Trace trace = walk.trace(outdoorTemp, keep);
             if (!trace.isEmpty() && trace.first().from == 0) trace.removeFirst();
             return trace;
         };
         add(outdoor, 2714, afterFirst(warmerBefore), QColor(255, 0, 0));
-        panel.curves << Curve{{}, "°C", afterFirst(std::not_fn(warmerBefore)), {colours::axis, 1.2}};
+        panel.curves << Curve{{}, "°C", afterFirst(std::not_fn(warmerBefore)), {colours::previousRun, 1.2}};
     }
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp), colourOf(mean));
+    // The warmest outdoor class's mark in the axis grey: white would not be seen on the white ground.
     panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colours::axis)
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
 

@@ -179,6 +179,8 @@ void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, co
 
 void printHeatProductionChart(const Page& page, double top, const Run& run, const ProgramSettings& settings) {
     constexpr double bottom = 27;  // cm
+    // Its only caller begins it high on the page; a chart of less than 2 cm would be drawn upside down or not
+    // be read at all, and is left out.
     if (bottom - top < 2) return;
     drawSupplyChart(page.canvas().part(QRectF(1.6, top, 17.7, bottom - top)), run, settings);
 }

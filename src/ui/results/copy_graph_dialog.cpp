@@ -47,6 +47,8 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
     : Dialog("Kopiera graf", parent, Buttons::None),
       workspace_(workspace),
       look_(sets().front()),
+      typedWidth_(look_.Width),
+      typedHeight_(look_.Height),
       kind_(workspace.settings().duration.Pl_DiagramKind) {
     // The form's own words, the same in every language.
     // The properties, and the panel of the size sets that lies over them while it is open.
@@ -56,8 +58,17 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
     addContentChoices(sides[0]);
     addLookChoices(sides[1]);
     addSizeSetButtons(sides[1].group("Style"));
-    QPushButton* done = bindings().button("ok", [this] { optionsShown_ = false; });
-    QPushButton* leave = bindings().button("cancel", [this] { optionsShown_ = false; });
+    // The typed size takes effect at OK, and a cancel shows the picture's own again.
+    QPushButton* done = bindings().button("ok", [this] {
+        look_.Width = typedWidth_;
+        look_.Height = typedHeight_;
+        optionsShown_ = false;
+    });
+    QPushButton* leave = bindings().button("cancel", [this] {
+        typedWidth_ = look_.Width;
+        typedHeight_ = look_.Height;
+        optionsShown_ = false;
+    });
     sides[0].line({named("OptionHolderOk", done), named("OptionHolderCancel", leave)});
     sides[1].alignGroups();
     sides[2].widget()->setObjectName("SavePic");
@@ -82,9 +93,12 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
 
 void CopyGraphForm::done(int result) {
     sets().front() = look_;
+    sets().front().Name = setName_;
     Dialog::done(result);
 }
 
+// The layouts show in either view, the diagram types only with a duration diagram; the legend and black and
+// white come from the stored sets alone.
 void CopyGraphForm::addContentChoices(Form form) {
     if (showsDuration()) {
         using enum DiagramKind;
@@ -92,31 +106,23 @@ void CopyGraphForm::addContentChoices(Form form) {
         for (auto [kind, caption] : {std::pair{IndoorTemperatures, "Inomhus Temperaturer"},
                                      {Temperatures, "Temperatur byggnad"},
                                      {ClimateControl, "Klimathållningssystem"},
-                                     {Power, "Effekt byggnad"},
-                                     {AirFlows, "Luftflöde"}})
+                                     {Power, "Effekt byggnad"}})
             kinds << Option(kind, caption);
         form.group("Typ av diagram").radios({}, kind_, kinds).named("TypeOfVarak");
-        Options layouts;
-        int code = 0;
-        for (const char* caption :
-             {"Dag", "Natt", "Dag och natt sida vid sida", "Dag och natt ovanför varandra",
-              "Dag och natt på samma graf", "dela ej upp graf i delar av dygn"})
-            layouts << Option(++code, caption);
-        Form duration = form.group("Varaktighetsdiagram");
-        duration.radios({}, layout_, layouts).named("VarakOption");
-        duration.check("Legend", look_.Legend).named("LegendData");
-        return;
     }
-    Form bars = form.group("Stapeldiagram");
-    bars.check("Legend", look_.Legend).named("LegendData");
-    bars.check("Black-White", look_.BW).named("BW");
+    Options layouts;
+    int code = 0;
+    for (const char* caption : {"Dag", "Natt", "Dag och natt sida vid sida", "Dag och natt ovanför varandra",
+                                "Dag och natt på samma graf", "dela ej upp graf i delar av dygn"})
+        layouts << Option(++code, caption);
+    form.group("Varaktighetsdiagram").radios({}, layout_, layouts).named("VarakOption");
 }
 
 void CopyGraphForm::addLookChoices(Form column) {
     const NumberOptions side{.unit = "cm", .decimals = 1, .min = shortestSide, .max = longestSide};
     Form size = column.group("Size");
-    size.number("Width", scaled(look_.Width, 1 / twipsPerCm), side).named("WidthData");
-    size.number("Height", scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");
+    size.number("Width", scaled(typedWidth_, 1 / twipsPerCm), side).named("WidthData");
+    size.number("Height", scaled(typedHeight_, 1 / twipsPerCm), side).named("HeightData");
 
     Form form = column.group("Font");
     QPushButton* browse = bindings().button("...", [this] { chooseFont(); });
@@ -305,8 +311,7 @@ void CopyGraphForm::copy(bool withFigures) {
 
 void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
-    const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)",
-                                              "bmp");  // Bitmaps
+    const QString path = prompts().fileToSave({}, Strings(17879) + " (*.bmp)", "bmp");  // Bitmaps
     if (path.isEmpty()) {
         prompts().inform("Åtgärd avbruten!");
         return;
@@ -331,6 +336,8 @@ bool CopyGraphForm::saveSet() {
     chosenSet_ = slot;
     const bool blackAndWhite = sets()[slot].BW;  // No part of a size.
     sets()[slot] = look_;
+    sets()[slot].Width = typedWidth_;
+    sets()[slot].Height = typedHeight_;
     sets()[slot].Name = setName_;
     sets()[slot].BW = blackAndWhite;
     return true;
@@ -341,9 +348,14 @@ bool CopyGraphForm::loadSet() {
     if (!Prompts(this, "HÄMTA")
              .askYesNo("Vill du hämta värden från plats " + numberText(chosenSet_) + " med namn " + set.Name))
         return false;
-    const bool blackAndWhite = look_.BW;
+    // The size goes into the boxes, and takes effect at OK.
+    const CopySizeClass shown = look_;
     look_ = set;
-    look_.BW = blackAndWhite;
+    look_.BW = shown.BW;
+    look_.Width = shown.Width;
+    look_.Height = shown.Height;
+    typedWidth_ = set.Width;
+    typedHeight_ = set.Height;
     return true;
 }
 

@@ -43,6 +43,8 @@ private:
 
     Workspace& workspace_;
     CopySizeClass look_;
+    /// The size in the boxes, twips, which the picture takes at the properties' OK.
+    float typedWidth_ = 0, typedHeight_ = 0;
     DiagramKind kind_;
     DiagramLayout layout_ = DiagramLayout::Day;
     int chosenSet_ = 0;          ///< its slot; 0 for a new one

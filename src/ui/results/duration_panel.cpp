@@ -89,6 +89,7 @@ std::optional<CurveDescription> DurationView::descriptionAt(QPointF position) co
     const DrawnDiagram* diagram = diagramAt(position);
     const std::optional<CurveReading> reading = diagram ? diagram->readingAt(position) : std::nullopt;
     if (!reading) return {};
+    // The position is told in hours under the curve's name; it is no curve, and has no name of its own.
     const double hours = diagram->shareAt(position) * diagram->hours;
     return CurveDescription{
         .lines = {Strings(1213),  // Nearest curve

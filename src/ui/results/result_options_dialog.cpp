@@ -264,7 +264,12 @@ void OptionRes::addSeries(Form form) {
 
     Form names = form.group(Strings(7062), 1);  // Names of the bars
     names
-        .cells({}, {bindings().choice(namedSlot_,
+        // No bar is chosen in the list until the user chooses one; the name box names the first till then.
+        .cells({}, {bindings().choice({[this] { return serieChosen_ ? namedSlot_ : 0; },
+                                       [this](int slot) {
+                                           namedSlot_ = slot;
+                                           serieChosen_ = true;
+                                       }},
                                       [this, &count] {
                                           Options options;
                                           for (int slot = 1; slot <= count; ++slot)
@@ -328,9 +333,10 @@ bool applyResultOptions(Workspace& workspace, const Opening& opening, const Show
     mergeChanges(settings.bars, shown.bars, options.settings.bars, true);
     mergeChanges(settings.costs, shown.costs, options.settings.costs, true);
 
+    // No run is filed here: the latest went into its bar when it was calculated, and the next goes into the
+    // bar chosen now.
     Project edited = opening.project;
     edited.storedRuns = options.runs;
-    if (const Run* run = workspace.run()) fileRun(edited.storedRuns, *run, settings);
     return takeEdits(workspace, opening, edited, {}, &dialog, Taking::Amend);
 }
 

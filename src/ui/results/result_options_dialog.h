@@ -49,7 +49,8 @@ private:
     Precision precision_;
     int decimals_;
     int digits_;
-    int namedSlot_ = 1;  ///< the bar whose name the name box edits
+    int namedSlot_ = 1;         ///< the bar whose name the name box edits
+    bool serieChosen_ = false;  ///< a bar was chosen in the list
 };
 
 /// Opens the options beside the other windows, or brings forward those that are open. Their OK stores them,

@@ -242,8 +242,6 @@ private:
                 showsBars);                                // Copy
         add(17231, [this] { window_.exportWorkbook(); });  // To spreadsheet
         add(17232, [this] { window_.printTables(); });     // Print tables
-        add(17233, [this] { window_.editOptions(); })      // Options
-            ->setObjectName("options");
         bindings_.showIf(bar, [this] { return settings().ShowButton; });
         return bar;
     }
@@ -251,6 +249,7 @@ private:
     QWidget* barChart() {
         auto* view = new BarView;
         view->setObjectName("ChartEP");
+        // Beside the energy supply this chart is hidden, and the supply's own opens no options.
         view->onRightClick = [this] { window_.editOptions(); };
         view->onBarClicked = [this](int category, QPoint position) { offerCopies(category + 1, position); };
         bindings_.watch(view, [this, view] {

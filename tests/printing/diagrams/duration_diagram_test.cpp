@@ -245,13 +245,63 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramDrawsTheRoomBlackWithinItsLimit) {
         SCOPED_TRACE(limit);
         const QList<Curve> curves = temperatureDiagram(runs, limit, false, {}).main.curves;
         const auto named = [&](int text) { return std::ranges::find(curves, Strings(text), &Curve::name); };
-        ASSERT_NE(named(1220), curves.end());
-        EXPECT_EQ(named(1220)->stroke.colour, black);
-        EXPECT_EQ(named(1220)->trace.isEmpty(), warmClasses);
-        EXPECT_EQ(named(17806)->stroke.colour, red);
-        EXPECT_EQ(named(17806)->trace.isEmpty(), !warmClasses);
-        EXPECT_LT(named(1220) - curves.begin(), named(1269) - curves.begin()) << "the balance over the room";
+        // Both parts of the room are read out as the room temperature.
+        const auto room = [&](const QColor& colour) {
+            return std::ranges::find_if(curves, [&](const Curve& curve) {
+                return curve.name == Strings(1220) && curve.stroke.colour == colour;
+            });
+        };
+        ASSERT_NE(room(black), curves.end());
+        ASSERT_NE(room(red), curves.end());
+        EXPECT_EQ(room(black)->trace.isEmpty(), warmClasses);
+        EXPECT_EQ(room(red)->trace.isEmpty(), !warmClasses);
+        EXPECT_LT(room(black) - curves.begin(), named(1269) - curves.begin()) << "the balance over the room";
     }
+}
+
+// The span of the room is read out as the room, as is the room above its limit; the previous outdoor air is
+// a slope also among steps, and the ruling lies over the room and under the outdoor air. Under the power
+// diagram the same option's previous curve is named as the free heat that it draws.
+TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverIt) {
+    const ::Run before = runOf(plainBox({.ua = 200})), now = runOf(plainBox({.ua = 100}));
+    const DiagramSettings settings{
+        .Raster = true, .Pl_OutMem = true, .Pl_CurvesAsBars = true, .Pl_ShowMaxMinIndoorTemp = true};
+    const Panel panel =
+        contentOf(now, DayPart::Day, {.kind = DiagramKind::Temperatures, .previous = &before}, settings).main;
+    const auto named = [&](int text) { return std::ranges::find(panel.curves, Strings(text), &Curve::name); };
+    ASSERT_NE(named(1268), panel.curves.end());
+    EXPECT_EQ(named(1268)->steps, false);
+    const auto unnamed = std::ranges::find_if(panel.curves, [](const Curve& c) { return !c.shown; });
+    ASSERT_NE(unnamed, panel.curves.end());
+    EXPECT_EQ(unnamed->name, Strings(1220)) << "the tops of the span";
+    EXPECT_EQ(std::ranges::count(panel.curves, Strings(1220), &Curve::name), 3);
+    ASSERT_EQ(panel.bands.size(), 4);
+    EXPECT_TRUE(panel.bands[3].name.isEmpty()) << "the span has no line in the legend";
+    for (const Band& ruling : panel.bands.first(3)) {
+        ASSERT_GT(ruling.overCurves, 0);
+        EXPECT_EQ(panel.curves[ruling.overCurves - 1].name, Strings(1220));
+        EXPECT_EQ(panel.curves[ruling.overCurves].name, Strings(1270));
+    }
+    EXPECT_EQ(panel.bands[3].overCurves, 0);
+
+    const QList<Curve> power =
+        contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_OutMem = true}).main.curves;
+    EXPECT_EQ(std::ranges::count(power, Strings(17803), &Curve::name), 1);
+}
+
+// The indoor temperatures' legend names the sorted hours, the mean, the lowest, the highest and the outdoor
+// air in that order, the outdoor air also where no class is warm enough to draw it.
+TEST_F(Diagrams, TheIndoorTemperaturesLegendComesInItsOwnOrderAndNamesEveryCurveOnRequest) {
+    DiagramSettings settings;
+    for (int option : {1, 3, 5, 7, 9}) settings.DiagOption_m2(option) = true;
+    const QList<Curve> curves = contentOf(runOf(plainBox({.ua = 100})), DayPart::Night,
+                                          {.kind = DiagramKind::IndoorTemperatures}, settings)
+                                    .main.curves;
+    std::map<int, QString> byPlace;
+    for (const Curve& curve : curves) byPlace[curve.legendPlace] = curve.name;
+    EXPECT_THAT(byPlace, ElementsAre(std::pair{1, Strings(2710)}, std::pair{2, Strings(2711)},
+                                     std::pair{3, Strings(2712)}, std::pair{4, Strings(2713)},
+                                     std::pair{5, Strings(2714)}));
 }
 
 // With the axis starting at 50 % the classes of the colder half stand at its start, and a share of 75 %

@@ -1,8 +1,10 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,10 +68,8 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
 }
 
 TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {
+    workspace.settings().bars.StapleSizeData[0].BW = true;  // black and white as the dialog last kept it
     open(ResultView::PowerBars);
-    trigger("MNUOption");
-    click(*dialog, "BW");
-    click(*dialog, "OptionHolderCancel");
     trigger("MNUCopy");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("W/m"));
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
@@ -130,6 +130,8 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
     EXPECT_EQ(shownText(*dialog, "SavePicName"), "Smal");
     click(*dialog, "SavePicOk");
     EXPECT_EQ(shownText(*dialog, "WidthData"), QString("10,6"));  // 6000 twips
+    click(*dialog, "OptionHolderOk");                             // the loaded size takes effect
+    trigger("MNUOption");
 
     click(*dialog, "Deletedata");
     EXPECT_EQ(shownText(*dialog, "SavePicText"), "Ta bort data under namn");
@@ -184,9 +186,58 @@ TEST_F(CopyGraph, TheFontIsTypedOrTakenFromTheFontDialog) {
 TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {
     open(ResultView::Duration);
     User user;
-    user.inDialog([](QDialog& files) { files.reject(); }).acknowledges();
+    user.inDialog([](QDialog& files) {
+            EXPECT_EQ(control<QLineEdit>(files, "fileNameEdit").text(), "") << "no name proposed";
+            EXPECT_EQ(static_cast<QFileDialog&>(files).defaultSuffix(), "bmp");
+            files.reject();
+        })
+        .acknowledges();
     trigger("MNUSaveAs");
     EXPECT_EQ(user.messages, QStringList{"Åtgärd avbruten!"});
+}
+
+// The layouts show in both views, the diagram types only with a duration diagram, and the legend and black
+// and white in neither.
+TEST_F(CopyGraph, ThePropertiesShowTheLayoutsAndWithADurationDiagramItsFourTypes) {
+    for (ResultView view : {ResultView::Duration, ResultView::EnergyBars}) {
+        open(view);
+        trigger("MNUOption");
+        SCOPED_TRACE(static_cast<int>(view));
+        const auto shown = [&](const QString& caption) {
+            const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+            return std::ranges::any_of(
+                buttons, [&](QAbstractButton* b) { return b->text() == caption && b->isVisible(); });
+        };
+        EXPECT_TRUE(shown("Dag och natt på samma graf"));
+        EXPECT_EQ(shown("Effekt byggnad"), view == ResultView::Duration);
+        EXPECT_EQ(shown("Inomhus Temperaturer"), view == ResultView::Duration);
+        EXPECT_FALSE(shown("Luftflöde"));
+        EXPECT_FALSE(shown("Legend"));
+        EXPECT_FALSE(shown("Black-White"));
+    }
+}
+
+// A typed size waits for OK, and a cancel takes it back; closing keeps the name that the name box holds.
+TEST_F(CopyGraph, ATypedSizeTakesEffectAtOkAndClosingKeepsTheNameInItsBox) {
+    const CopySizeClass& kept = workspace.settings().bars.StapleSizeData[0];
+    const float width = kept.Width;
+    open(ResultView::Duration);
+    trigger("MNUOption");
+    type(*dialog, "WidthData", "5");
+    click(*dialog, "OptionHolderCancel");
+    trigger("MNUOption");
+    EXPECT_EQ(shownText(*dialog, "WidthData"),
+              QString::number(width / (1440 / 2.54), 'f', 1).replace('.', ','));
+    type(*dialog, "HeightData", "5");
+    click(*dialog, "OptionHolderOk");
+    trigger("MNUOption");
+    click(*dialog, "SaveData");
+    type(*dialog, "SavePicName", "Utkast");
+    click(*dialog, "SavePicCancel");
+    dialog->close();
+    EXPECT_EQ(kept.Width, width);
+    EXPECT_NEAR(kept.Height, 5 * 1440 / 2.54, 1);
+    EXPECT_EQ(kept.Name, "Utkast");
 }
 
 }  // namespace
@@ -196,6 +247,11 @@ GALLERY_WINDOW(CopyGraphDuration, [&] {
     return opened(workspace, ResultView::Duration);
 }())
 GALLERY_WINDOW(CopyGraphBars, opened(withThreeRuns(workspace), ResultView::EnergyBars))
+GALLERY_WINDOW(CopyGraphBarProperties, [&] {
+    CopyGraphForm* form = opened(withThreeRuns(workspace), ResultView::EnergyBars);
+    form->findChild<QAction*>("MNUOption")->trigger();
+    return form;
+}())
 GALLERY_WINDOW(CopyGraphProperties, [&] {
     CopyGraphForm* form = opened(withThreeRuns(workspace), ResultView::Duration);
     form->findChild<QAction*>("MNUOption")->trigger();

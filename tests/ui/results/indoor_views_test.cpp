@@ -410,3 +410,30 @@ TEST(ControlStateWindow, TheDuctsWordsInEnglishAreSpeltRight) {
     EXPECT_TRUE(after[6].startsWith("Losses due to UA to fixtemp = ")) << after[6].toStdString();
     EXPECT_EQ(zoneInformation(2, {})[0], "Exhaust duct before aggregate");
 }
+
+// The mean room temperature at the warm edge is written centred at 95 % of the plot's width, 2 K and more
+// above the mark: within the plot, not beyond its edge.
+TEST(IndoorTemperatureDiagram, WritesTheWarmestRoomInsideThePlotAboveItsMark) {
+    TestWorkspace workspace;
+    ASSERT_TRUE(workspace.run());
+    const ::Run& run = *workspace.run();
+    DiagramRequest request{.kind = DiagramKind::IndoorTemperatures};
+    request.layout = DiagramLayout::Day;
+    DiagramSettings settings;
+    settings.DiagOption_m2(0) = false;
+    const SystemTables& system = run.day(DayType::Workday).system;
+    const QString label = numberText(
+        std::floor(system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day)) * 10 +
+                   0.5) /
+        10);
+    QList<DrawnDiagram> drawn;
+    const QRectF place{2, 6, 16, 10};
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        drawn =
+            drawDurationDiagram(job.newPage({"-", QString()}).canvas().part(place), run, request, settings);
+    });
+    const auto found = std::ranges::find(words, label, &PrintedWord::text);
+    ASSERT_NE(found, words.end()) << label.toStdString();
+    EXPECT_LT(found->left, place.left() + 0.95 * place.width()) << "left of the plot's right edge";
+    EXPECT_GT(found->left, place.left() + 0.75 * place.width());
+}

@@ -28,6 +28,7 @@
 #include "project/library/standard_units.h"
 #include "project/project_start.h"
 #include "results/figures/figure_rows.h"
+#include "results/figures/run_store.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
@@ -757,6 +758,33 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     EXPECT_EQ(workspace.actions, QStringList());
 }
 
+// An axis whose highest value is not above its lowest is refused; an OK files no run into the bars.
+TEST_F(Results, OptionsRefuseAnAxisThatDoesNotRiseAndFileNoRun) {
+    withThreeRuns(workspace);  // the latest in the third bar
+    const StoredRun second = stored().slot(2);
+    withOptions([&](QDialog& dialog) {
+        click(dialog, "auto0");
+        type(dialog, "min0", "10");
+        type(dialog, "max0", "10");
+        User user;
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages, QStringList{Strings(17310)});
+        type(dialog, "max0", "500");
+        // No labelled step is no scale at all.
+        type(dialog, "labels0", "0");
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages.size(), 2);
+        type(dialog, "labels0", "5");
+        choose(dialog, "count0", 2);
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
+    EXPECT_TRUE(stored().slot(2).StoredData == second.StoredData)
+        << "the second bar keeps its run until the next";
+}
+
 TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
     settings.costs.UseEnergyCost = settings.costs.UsePowerCost = false;
     settings.costs.EnergyCostSort = "kr";
@@ -779,7 +807,9 @@ TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
 
 TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
     settings.results.ResDecimals = -3;
-    withOptions([](QDialog& dialog) {
+    withOptions([this](QDialog& dialog) {
+        EXPECT_EQ(control<QComboBox>(dialog, "Selectserie0").currentIndex(), -1) << "no bar chosen yet";
+        EXPECT_EQ(shownText(dialog, "Nameto0"), stored().slot(1).name);
         QStringList checked;
         for (const QRadioButton* mode : dialog.findChildren<QRadioButton*>())
             if (mode->isChecked()) checked << mode->text();
@@ -1185,4 +1215,27 @@ TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
     workspace.failed = false;
     window.refresh();
     EXPECT_FALSE(control(window, "failure").isVisible());
+}
+
+// The bar chart of a sheet stands two centimetres below the usual header, and below a header that reaches
+// further, never over it.
+TEST(RunsChartSheet, StandsBelowAHeaderThatReachesFurther) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    const auto highestChartWord = [&](double headerBottom) {
+        double highest = 99;
+        for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+                 Letterhead tall = job.letterhead();
+                 if (headerBottom > 0)
+                     tall.headerInPlace = [headerBottom](const Page&) { return headerBottom; };
+                 job.setLetterhead(&tall);
+                 printRunsChart(job, workspace.project(), FigureKind::Energy, workspace.settings(),
+                                "Staplar");
+             }))
+            if (word.text == "Belysning") highest = std::min(highest, word.top);  // in the legend at the top
+        return highest;
+    };
+    EXPECT_GT(highestChartWord(0), 6.5);
+    EXPECT_LT(highestChartWord(0), 8);
+    EXPECT_GT(highestChartWord(12), 12.3);
 }
