@@ -93,24 +93,6 @@ TEST_F(RunningProgram, AnOpeningAndAFailedRunAreToldInTheRunsOwnWords) {
     EXPECT_EQ(workspace().run(), nullptr);
 }
 
-TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
-    QList<QSize> sizes;
-    for (const char* language : {"English", "Svenska"})
-        user.inDialog([&sizes, language](QDialog& menu) {
-            sizes << menu.size();
-            click(menu, language);
-        });
-    user.inDialog([&sizes](QDialog& menu) {
-        sizes << menu.size();
-        click(menu, "new1");
-    });
-    ASSERT_TRUE(start());
-    // It grows only where the other language's texts need more room, and never shrinks.
-    ASSERT_EQ(sizes.size(), 3);
-    EXPECT_EQ(sizes[1], sizes[0].expandedTo(sizes[1]));
-    EXPECT_EQ(sizes[2], sizes[1]);
-}
-
 TEST_F(RunningProgram, TheMainWindowFillsTheScreenAtFirstAndThenOpensAsItWasLeft) {
     startWith("new1");
     QWidget& window = program->window();

@@ -196,27 +196,15 @@ bool Program::chooseProject(const QString& path) {
 }
 
 bool Program::runStartMenu(bool interrupted) {
-    std::optional<QRect> former;
-    while (true) {
-        // Asked again each time, so that the notice speaks the language just chosen.
-        const int year = options_.captionYear != 0 ? options_.captionYear : runningVersion.year;
-        StartMenu menu(
-            *workspace_, interrupted,
-            CheckAndUpdate(workspace_->settings().CheckVersionStatus, hasNetworkConnection(), year),
-            options_.menuColour);
-        // The menu in another language stays where it was, as large as it was unless its texts need more.
-        if (former) {
-            menu.move(former->topLeft());
-            menu.resize(former->size().expandedTo(menu.minimumSizeHint()));
-        }
-        if (options_.captionYear != 0)
-            menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
-        menu.exec();
-        former = menu.geometry();
-        if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
-        if (menu.outcome() != StartMenu::Outcome::ShowAgain)
-            return menu.outcome() == StartMenu::Outcome::ProjectReady;
-    }
+    const int year = options_.captionYear != 0 ? options_.captionYear : runningVersion.year;
+    StartMenu menu(*workspace_, interrupted,
+                   CheckAndUpdate(workspace_->settings().CheckVersionStatus, hasNetworkConnection(), year),
+                   options_.menuColour);
+    if (options_.captionYear != 0)
+        menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
+    menu.exec();
+    if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
+    return menu.outcome() == StartMenu::Outcome::ProjectReady;
 }
 
 void startAgain(const StartOptions& options) {

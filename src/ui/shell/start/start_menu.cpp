@@ -1,7 +1,6 @@
 #include "ui/shell/start/start_menu.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,7 +33,6 @@ StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const Update
     : workspace_(workspace), column_(new QVBoxLayout), choiceColour_(choiceColour) {
     setWindowTitle(Strings(18100).arg(runningVersion.year));  // QH5 … Start
     column_->setContentsMargins(24, 14, 24, 16);
-    column_->addLayout(languageLine());
     addUpdateNotice(update);
     column_->addSpacing(8);
     addChoices(interrupted);
@@ -87,7 +85,7 @@ void StartMenu::addChoices(bool interrupted) {
     const QString latest = workspace_.settings().recent.files().value(0);
     addChoice(Strings(4364), "latest", [this, latest] {
         return openProject(this, workspace_, latest, {}, openedAtStart);
-    })->setToolTip(QDir::toNativeSeparators(latest));  // Last saved
+    });  // Last saved
     const StartTypes types = startTypes(workspace_.settings().folders);
     for (const DefaultBuilding building : TypicalBuildings{})
         addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
@@ -149,20 +147,6 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
         column_->addWidget(panel);
     }
     column_->addWidget(released);
-}
-
-QLayout* StartMenu::languageLine() {
-    auto* line = new QHBoxLayout;
-    line->addStretch();
-    for (const QString& name : languagesIn(workspace_.settings().folders.DirName(FileKind::Language))) {
-        QPushButton* choice =
-            button(name, name, Outcome::ShowAgain, [this, name] { return workspace_.changeLanguage(name); });
-        choice->setFlat(true);
-        choice->setCheckable(true);
-        choice->setChecked(name.compare(currentLanguage(), Qt::CaseInsensitive) == 0);
-        line->addWidget(choice);
-    }
-    return line;
 }
 
 QLayout* StartMenu::footer() {
