@@ -142,9 +142,11 @@ TEST_F(RunningProgram, TheTickNotToShowTheStartMenuHoldsWhenTheProgramEndsThere)
 
 TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     startWith("new1");
+    EXPECT_EQ(program->startStep(), 108);  // a new project shown
     setFloorArea(777);
     const QString path = saveAs("Kv. Älgen på ön.qh5");
     ASSERT_TRUE(start('"' + path + "\" "));
+    EXPECT_EQ(program->startStep(), 109);  // one read from its file
     EXPECT_EQ(floorArea(), 777);
     EXPECT_EQ(workspace().start().description, "");
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
@@ -156,6 +158,7 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     ASSERT_TRUE(start(path));
     EXPECT_TRUE(workspace().run());
     EXPECT_EQ(workspace().projectPath(), "");
+    EXPECT_EQ(program->startStep(), 108);
     EXPECT_EQ(project().Bv_Byggnad_Typ,
               NewProject(DefaultBuilding::General, workspace().libraries().EnergyCatalogue).Bv_Byggnad_Typ);
     EXPECT_THAT(program->window().windowTitle().toStdString(), testing::HasSubstr("Namnlös"));
