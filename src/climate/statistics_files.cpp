@@ -12,9 +12,6 @@ namespace {
 using Degrees = Range<-50, 50>;
 using Percents = Range<0, 100>;
 
-/// A line of the humidity statistics is read into 255 fields at most.
-constexpr std::size_t mostHumidityFields = 255;
-
 /// The run divides by each month's hours.
 void checkEveryMonthHasHours(const MonthClassHours& hours) {
     for (int month : yearAndMonths) {
@@ -34,6 +31,10 @@ double countIn(std::string_view field, std::size_t lineIndex, char decimalSign =
 
 }  // namespace
 
+// Only the first of the file's three blocks is kept: nothing reads the other two, which are checked for their
+// lines alone. The months' shares are not worked out here from the block's column sums either, as each run
+// spreads its classes over the months from these counts with the building's own class hours, and would replace
+// them; a data set of more than three years, whose sums pass 32767, is read as well as a shorter one.
 MonthClassHours parseMonthStatistics(const QByteArray& contents) {
     const TextFields lines = splitLines(contents);
     if (lines.size() < DayPartsAndWhole::size * TempClasses::size)
@@ -71,7 +72,6 @@ HumidityHours parseHumidityStatistics(const QByteArray& contents) {
         TextFields fields = SplitAtTabs(lines[index]);
         fields.pop_back();  // Only a field that ends in a tab counts.
         if (fields.empty()) continue;
-        if (fields.size() > mostHumidityFields) failAtLine(index, Strings(12220));  // too many fields
         degrees = true;
         const double degree = std::floor(numberAtStart(fields[0], ',').value_or(Degrees::last + 1));
         if (degree < Degrees::first || degree > Degrees::last)

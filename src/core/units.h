@@ -56,7 +56,9 @@ struct AirFlowBasis {
 
 QString AirFlowUnitText(AirFlowUnit unit);
 
-/// From l/s·m² to `unit`, and back. Both give 0 where the basis lacks what the unit needs.
+/// From l/s·m² to `unit`, and back. Both give 0 where the basis lacks what the unit needs: a flow per whole
+/// building with no area is no flow, not 1e10 l/s·m². Every caller passes the building's own area and volume,
+/// so no stand-in value asks for them, and no placeholder routines stand beside these.
 float AirFlowToUnit(float flow, AirFlowUnit unit, const AirFlowBasis& basis);
 float AirFlowFromUnit(float flow, AirFlowUnit unit, const AirFlowBasis& basis);
 

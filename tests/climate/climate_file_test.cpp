@@ -150,8 +150,14 @@ TEST(StatisticsFiles, LastFieldCountsInMonthLinesButNotInHumidityLines) {
     EXPECT_EQ(humidity(-4, 2), 0);
     for (const char* empty : {"", "heading\n", "heading\nno tab\n\n"})
         EXPECT_THROW(parseHumidityStatistics(empty), FileError) << empty;
-    EXPECT_NO_THROW(parseHumidityStatistics("heading\n1\t" + QByteArray("0\t").repeated(254) + "\n"));
-    EXPECT_THROW(parseHumidityStatistics("heading\n1\t" + QByteArray("0\t").repeated(255) + "\n"), FileError);
+    // Fields beyond the last humidity are passed over, however many the line holds.
+    EXPECT_EQ(parseHumidityStatistics("heading\n1\t" + QByteArray("7\t").repeated(300) + "\n")(1, 100), 7);
+}
+
+TEST(StatisticsFiles, ANegativeCountIsRefused) {
+    const QByteArray rest = QByteArray("no tab\n").repeated(602);
+    EXPECT_THROW(parseMonthStatistics("-50\t120\t-10\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t12\n" + rest), FileError);
+    EXPECT_THROW(parseHumidityStatistics("heading\n-3\t1\t-2\t3\n"), FileError);
 }
 
 TEST(StatisticsFiles, CountsThatAreNoNumbersAreRefused) {

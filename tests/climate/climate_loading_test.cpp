@@ -50,6 +50,7 @@ TEST_F(ClimateLoading, StandardClimatesComeWithWhatTheirFormatHas) {
 
     const ClimateClass& builtIn = shippedClimate(3);
     EXPECT_EQ(builtIn.Name, "Stockholm version 2000");
+    EXPECT_EQ(shippedClimate(0).SiteName, "MALMÖ");  // named as the others, never by the climate before it
     EXPECT_EQ(builtIn.Kl_ClassHoursHeavy, numbered.Kl_ClassHoursHeavy);
     EXPECT_FALSE(builtIn.Kl_StaFileRead || builtIn.Kl_HumFileRead || builtIn.DetaljedTemp);
 }

@@ -7,7 +7,9 @@
 class BinaryReader;
 class BinaryWriter;
 
-/// Ties a climate file to what the building rules need to know about its site.
+/// Ties a climate file to what the building rules need to know about its site. It is the only small record of
+/// its kind that the program files: records of a file's identity, of file facts, of a memory store and of the
+/// heating systems' variables were never made by anything, and are not kept.
 struct FileLink_Class {
     QString FileName;                 ///< the climate file
     QString Description;              ///< of the file

@@ -11,6 +11,15 @@ QString powerOfTen(double figure, int extra) {
     return formatNumber(figure, QString("0." + QString(extra + 1, '0') + "E+00"));
 }
 
+/// Whole kronor with a blank before each group of three that the band of `size` has, counted from the right of
+/// the rounded text: 999 999.6 stays in its band as "1000 000", and a minus sign joins the leading group.
+QString groupedKronor(double amount, double size) {
+    QString text = formatNumber(amount, u"0");
+    const int groups = size < 1e6 ? 1 : size < 1e9 ? 2 : 3;
+    for (int group = 0; group < groups; ++group) text.insert(text.size() - 4 * group - 3, ' ');
+    return text;
+}
+
 }  // namespace
 
 QString Fstr(double figure, int extra) {
@@ -21,7 +30,7 @@ QString Fstr(double figure, int extra) {
 QString FstrKr(double amount, int extra) {
     const double size = std::abs(amount);
     if (size < 0.01) return "0";
-    if (size >= 1000 && size < 1e12) return formatNumber(amount, u"#,##0");  // the grouping needs no decimals
+    if (size >= 1000 && size < 1e12) return groupedKronor(amount, size);  // the grouping needs no decimals
     if (extra < 0 || extra > 3) return {};
     return size < 1000 ? formatFixed(amount, extra) : powerOfTen(amount, extra);
 }

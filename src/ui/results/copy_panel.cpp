@@ -13,6 +13,7 @@
 #include "results/figures/run_store.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -52,7 +53,9 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
         QApplication::clipboard()->setImage(renderImage(picture, pictureSize()));
         accept();
     });
-    addButton("Copy figures", [&workspace] {
+    addButton("Copy figures", [this, &workspace] {
+        // The figures go on the clipboard once the note is closed, as they stand.
+        Prompts(this).inform("Not correct !  ");
         QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
     });
     buttonBox()->button(QDialogButtonBox::Close)->setText("CANCEL");

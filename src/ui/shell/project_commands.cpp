@@ -3,7 +3,6 @@
 #include "project/defaults/typical_buildings.h"
 #include "project/file/project_document.h"
 #include "project/project_start.h"
-#include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
 
 bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building,
@@ -45,10 +44,11 @@ bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const Q
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options,
                           const QString& action) {
     if (!workspace.AskSaveChanges()) return false;
-    // Open project; QH5 projects, all files
+    // Open project; QH5 projects, in either letter case, as a system that keeps the cases apart would hide
+    // "PROJEKT.QH5"
     const QString path = Prompts(parent, Strings(220))
                              .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
-                                         orAllFiles(Strings(215).replace("*.qh5", "*.qh5 *.QH5")));
+                                         Strings(215).replace("*.qh5", "*.qh5 *.QH5"));
     return !path.isEmpty() && workspace.open(path, options, action);
 }
 

@@ -18,6 +18,9 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {FstrKr(999.6), "1000"},
         {FstrKr(1234567.8), "1 234 568"},
         {FstrKr(-2500), "-2 500"},
+        {FstrKr(999'999.6), "1000 000"},  // a figure that rounds into a new digit keeps its band's grouping
+        {FstrKr(-999'999'999.6), "-1000 000 000"},
+        {FstrKr(1'234'567'890.4), "1 234 567 890"},
         {FstrKr(1.5e12, 1), "1.50E+12"},
         {whole.heat(0, 800), "- - -"},
         {whole.heat(1200, 1500), "1200 (1500) kWh"},

@@ -126,7 +126,7 @@ protected:
 }  // namespace
 
 TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
-    if (QString(GetParam()) != "Svenska") picks(GetParam());
+    chosenBefore(GetParam());
     startWith("new2");  // the typical dwelling
     use(MenuText::Site, confirmed([](QDialog& sites) { chooseNamed(sites, "Umeå"); }));
     use(MenuText::Construction, confirmed(describeEnvelope));

@@ -73,7 +73,8 @@ void SchoolRoad::use(MenuText text, const Step& step) {
 }
 
 void SchoolRoad::startInTheChosenLanguage() {
-    user.inDialog([this](QDialog& menu) { click(menu, language()); }).inDialog([](QDialog& menu) {
+    chosenBefore(language());
+    user.inDialog([](QDialog& menu) {
         expectTheStartMenuIn(menu);
         click(menu, "new3");  // the typical school
     });

@@ -93,24 +93,6 @@ TEST_F(RunningProgram, AnOpeningAndAFailedRunAreToldInTheRunsOwnWords) {
     EXPECT_EQ(workspace().run(), nullptr);
 }
 
-TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
-    QList<QSize> sizes;
-    for (const char* language : {"English", "Svenska"})
-        user.inDialog([&sizes, language](QDialog& menu) {
-            sizes << menu.size();
-            click(menu, language);
-        });
-    user.inDialog([&sizes](QDialog& menu) {
-        sizes << menu.size();
-        click(menu, "new1");
-    });
-    ASSERT_TRUE(start());
-    // It grows only where the other language's texts need more room, and never shrinks.
-    ASSERT_EQ(sizes.size(), 3);
-    EXPECT_EQ(sizes[1], sizes[0].expandedTo(sizes[1]));
-    EXPECT_EQ(sizes[2], sizes[1]);
-}
-
 TEST_F(RunningProgram, TheMainWindowFillsTheScreenAtFirstAndThenOpensAsItWasLeft) {
     startWith("new1");
     QWidget& window = program->window();
@@ -160,9 +142,11 @@ TEST_F(RunningProgram, TheTickNotToShowTheStartMenuHoldsWhenTheProgramEndsThere)
 
 TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     startWith("new1");
+    EXPECT_EQ(program->startStep(), 108);  // a new project shown
     setFloorArea(777);
     const QString path = saveAs("Kv. Älgen på ön.qh5");
     ASSERT_TRUE(start('"' + path + "\" "));
+    EXPECT_EQ(program->startStep(), 109);  // one read from its file
     EXPECT_EQ(floorArea(), 777);
     EXPECT_EQ(workspace().start().description, "");
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
@@ -174,6 +158,7 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     ASSERT_TRUE(start(path));
     EXPECT_TRUE(workspace().run());
     EXPECT_EQ(workspace().projectPath(), "");
+    EXPECT_EQ(program->startStep(), 108);
     EXPECT_EQ(project().Bv_Byggnad_Typ,
               NewProject(DefaultBuilding::General, workspace().libraries().EnergyCatalogue).Bv_Byggnad_Typ);
     EXPECT_THAT(program->window().windowTitle().toStdString(), testing::HasSubstr("Namnlös"));

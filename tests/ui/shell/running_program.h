@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 
+#include "core/settings/settings_file.h"
 #include "core/settings/start_up.h"
 #include "support/common/recorded_messages.h"
 #include "support/gui/user.h"
@@ -21,6 +22,15 @@ protected:
     }
 
     bool start(const QString& commandText = {}) { return program.emplace().start(commandText); }
+
+    /// The language chosen in the options before this start, as the settings keep it.
+    void chosenBefore(const QString& language) {
+        RecordedMessages messages;
+        std::optional<StartUp> before = Initialize({}, messages, {.SLANGUAGE = "Svenska"});
+        chooseLanguage(before->settings, language);
+        SaveIniFile(before->settings);
+        saveToRegistry(before->settings);
+    }
 
     void startWith(const QString& choice) {
         picks(choice);

@@ -23,11 +23,16 @@ void pointAt(QPushButton* choice) {
 /// the restore red (dark red when lit), and the reset choice never changes.
 TEST(StartMenu, StandsInOneColumnAndLightsTheChoiceUnderThePointer) {
     TestWorkspace source;
-    StartMenu menu(newOffice(source), false);
+    ProgramWorkspace& workspace = newOffice(source);
+    workspace.settings().recent.setFiles({"/projekt/Kv Eken.qh5"});
+    StartMenu menu(workspace, false);
     menu.show();
     QStringList names;
     for (QPushButton* choice : menu.choices()) names << choice->objectName();
     EXPECT_EQ(names, QStringList({"restore", "latest", "new1", "new2", "new3", "open", "reset"}));
+    // Beside the choices only the end of the program, and the last saved is named by its words alone.
+    EXPECT_EQ(menu.findChildren<QPushButton*>().size(), menu.choices().size() + 1);
+    EXPECT_FALSE(menu.choices()[1]->toolTip().contains("Eken"));
     EXPECT_EQ(menu.choices().first()->text(), "ÅTERSTÄLL SENASTE");
     EXPECT_EQ(menu.choices().last()->text(), "Reset");
     for (QPushButton* choice : menu.choices())

@@ -76,6 +76,7 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     if (!setUp(reset) || !chooseProject(path)) return false;
     applyWorkingMode(workspace_->settings());
     workspace_->aboutWindow = options.about;
+    StartStep = 80;
     try {
         window_ = std::make_unique<MainWindow>(*workspace_);
     } catch (const MainWindowLoadError& error) {
@@ -85,6 +86,8 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
         return false;
     }
     window_->show();
+    // The project is shown: 109 one read from its file, 108 one made new.
+    StartStep = workspace_->projectPath().isEmpty() ? 108 : 109;
     if (endsUnread_) {
         Prompts(window_.get()).warn(Strings(18099));  // Can't load the file
         return false;
@@ -168,7 +171,9 @@ bool Program::wasInterrupted(QWidget* status) {
 bool Program::chooseProject(const QString& path) {
     StartStep = 50;
     const bool interrupted = interrupted_;
+    if (!path.isEmpty()) StartStep = 101;
     if (!path.isEmpty() && !fileExists(path)) {
+        StartStep = 102;
         // Every character with its code, so that a stray blank or quote in the command shows.
         QString listing;
         for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
@@ -180,13 +185,18 @@ bool Program::chooseProject(const QString& path) {
         if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&
             workspace_->restoreLatestBackup())
             return true;
-        if (workspace_->open(path, {}, "Start 2")) return true;
+        StartStep = 104;
+        if (workspace_->open(path, {}, "Start 2")) {
+            StartStep = 105;
+            return true;
+        }
         if (options_.endOnUnreadableProject) {
             // The main window comes first, with the project the start made; then the program ends.
             endsUnread_ = true;
             return true;
         }
         // In place of the project that could not be read, the general building, untitled.
+        StartStep = 106;
         workspace_->startNew(NewProject(DefaultBuilding::General, workspace_->libraries().EnergyCatalogue),
                              Strings(222), {}, startingNote);
         return true;
@@ -196,27 +206,17 @@ bool Program::chooseProject(const QString& path) {
 }
 
 bool Program::runStartMenu(bool interrupted) {
-    std::optional<QRect> former;
-    while (true) {
-        // Asked again each time, so that the notice speaks the language just chosen.
-        const int year = options_.captionYear != 0 ? options_.captionYear : runningVersion.year;
-        StartMenu menu(
-            *workspace_, interrupted,
-            CheckAndUpdate(workspace_->settings().CheckVersionStatus, hasNetworkConnection(), year),
-            options_.menuColour);
-        // The menu in another language stays where it was, as large as it was unless its texts need more.
-        if (former) {
-            menu.move(former->topLeft());
-            menu.resize(former->size().expandedTo(menu.minimumSizeHint()));
-        }
-        if (options_.captionYear != 0)
-            menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
-        menu.exec();
-        former = menu.geometry();
-        if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
-        if (menu.outcome() != StartMenu::Outcome::ShowAgain)
-            return menu.outcome() == StartMenu::Outcome::ProjectReady;
-    }
+    StartStep = 60;
+    const int year = options_.captionYear != 0 ? options_.captionYear : runningVersion.year;
+    StartMenu menu(*workspace_, interrupted,
+                   CheckAndUpdate(workspace_->settings().CheckVersionStatus, hasNetworkConnection(), year),
+                   options_.menuColour);
+    if (options_.captionYear != 0)
+        menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
+    menu.exec();
+    StartStep = 70;
+    if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
+    return menu.outcome() == StartMenu::Outcome::ProjectReady;
 }
 
 void startAgain(const StartOptions& options) {

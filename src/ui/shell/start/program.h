@@ -45,6 +45,8 @@ public:
     bool start(const QString& commandText, const StartOptions& options = {});
 
     ProgramWorkspace& workspace() const { return *workspace_; }
+    /// How far the last start came; a failed start names it in its message.
+    int startStep() const { return StartStep; }
     MainWindow& window() const { return *window_; }
 
 private:
@@ -56,7 +58,10 @@ private:
 
     StartOptions options_;
     /// How far the start came, as its failure message tells: 0 the command line, 1 to 7 the settings and
-    /// texts, 10 the number format, 30 the check for an interrupted run, 40 the libraries, 50 the project.
+    /// texts, 10 the number format, 30 the check for an interrupted run, 40 the libraries, 50 the project, 60
+    /// the start menu, 70 its choice, 80 the main window; 101 to 106 the project named on the command line
+    /// (102 not found, 104 read, 105 read well, 106 made new in its place); 108 a new project shown, 109 one
+    /// read from its file.
     int StartStep = 0;
     /// The project named on the command line could not be read, and the program ends once the main window
     /// stands.

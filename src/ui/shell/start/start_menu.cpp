@@ -1,7 +1,6 @@
 #include "ui/shell/start/start_menu.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,7 +33,6 @@ StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const Update
     : workspace_(workspace), column_(new QVBoxLayout), choiceColour_(choiceColour) {
     setWindowTitle(Strings(18100).arg(runningVersion.year));  // QH5 … Start
     column_->setContentsMargins(24, 14, 24, 16);
-    column_->addLayout(languageLine());
     addUpdateNotice(update);
     column_->addSpacing(8);
     addChoices(interrupted);
@@ -87,7 +85,7 @@ void StartMenu::addChoices(bool interrupted) {
     const QString latest = workspace_.settings().recent.files().value(0);
     addChoice(Strings(4364), "latest", [this, latest] {
         return openProject(this, workspace_, latest, {}, openedAtStart);
-    })->setToolTip(QDir::toNativeSeparators(latest));  // Last saved
+    });  // Last saved
     const StartTypes types = startTypes(workspace_.settings().folders);
     for (const DefaultBuilding building : TypicalBuildings{})
         addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
@@ -110,7 +108,10 @@ void StartMenu::highlight(const QPushButton* lit) {
 
 bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
     // The light stays on the last choice that the pointer or the keyboard came to. The focus that the menu
-    // opens with lights nothing: no choice is lit before the pointer or a key moves.
+    // opens with lights nothing: no choice is lit before the pointer or a key moves. The choices themselves
+    // are what the pointer lights and presses; the emblem beside them holds no picture of a choice. The steps
+    // of the start are told in its status window, so the menu has no line for them, and it offers nothing to
+    // delete the program's paths, open a web page or the last project by a key, or show an address.
     if (event->type() == QEvent::KeyPress) keyed_ = true;
     if (event->type() == QEvent::Enter || (event->type() == QEvent::FocusIn && keyed_))
         if (auto* choice = qobject_cast<QPushButton*>(watched); choice && choices_.contains(choice))
@@ -149,20 +150,6 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
         column_->addWidget(panel);
     }
     column_->addWidget(released);
-}
-
-QLayout* StartMenu::languageLine() {
-    auto* line = new QHBoxLayout;
-    line->addStretch();
-    for (const QString& name : languagesIn(workspace_.settings().folders.DirName(FileKind::Language))) {
-        QPushButton* choice =
-            button(name, name, Outcome::ShowAgain, [this, name] { return workspace_.changeLanguage(name); });
-        choice->setFlat(true);
-        choice->setCheckable(true);
-        choice->setChecked(name.compare(currentLanguage(), Qt::CaseInsensitive) == 0);
-        line->addWidget(choice);
-    }
-    return line;
 }
 
 QLayout* StartMenu::footer() {

@@ -25,7 +25,7 @@ inline constexpr QRgb startMenuBlue = qRgb(0, 9, 80);
 /// the one under the pointer lit.
 class StartMenu : public QDialog {
 public:
-    enum class Outcome { Exit, ProjectReady, ShowAgain, SettingsDeleted };
+    enum class Outcome { Exit, ProjectReady, SettingsDeleted };
 
     StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update = {},
               QRgb choiceColour = startMenuBlue);
@@ -44,7 +44,6 @@ protected:
 private:
     void addUpdateNotice(const UpdateNotice& update);
     void addChoices(bool interrupted);
-    QLayout* languageLine();
     QLayout* footer();
 
     /// `choice` tells whether it has led to `outcome`.
