@@ -150,7 +150,10 @@ TEST(StatisticsFiles, LastFieldCountsInMonthLinesButNotInHumidityLines) {
     EXPECT_EQ(humidity(-4, 2), 0);
     for (const char* empty : {"", "heading\n", "heading\nno tab\n\n"})
         EXPECT_THROW(parseHumidityStatistics(empty), FileError) << empty;
-    // Fields beyond the last humidity are passed over, however many the line holds.
+}
+
+// Fields beyond the last humidity are passed over, however many the line holds.
+TEST(StatisticsFiles, AHumidityLineMayHoldAnyNumberOfFields) {
     EXPECT_EQ(parseHumidityStatistics("heading\n1\t" + QByteArray("7\t").repeated(300) + "\n")(1, 100), 7);
 }
 
