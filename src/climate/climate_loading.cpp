@@ -89,9 +89,9 @@ ClimateClass loadBuiltIn(int siteNr, const ClimateFolders& folders, Messages* me
     // The older climate file is missing: it belongs in the folder klm, and the climate stays as it was.
     if (path.isEmpty()) throw Error(Strings(1228) + '\n' + Strings(1229) + '\n' + Strings(1230));
     ClimateClass climate = readKlmFile(path, messages);
-    // Named by the text that the site list shows. Malmö gets its site name as the others do, never that of the
-    // climate loaded before it; a station number and a count of years the older files have not, and nothing
-    // reads them.
+    // Named by the text that the site list shows. Malmö gets its site name as the others do, never that of
+    // the climate loaded before it; a station number and a count of years the older files have not, and
+    // nothing reads them.
     climate.Name = site.FileIdText();
     climate.SiteName = site.SiteName();
     climate.Description = Strings(site.descriptionText);

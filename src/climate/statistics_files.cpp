@@ -33,8 +33,8 @@ double countIn(std::string_view field, std::size_t lineIndex, char decimalSign =
 
 // Only the first of the file's three blocks is kept: nothing reads the other two, which are checked for their
 // lines alone. The months' shares are not worked out here from the block's column sums either, as each run
-// spreads its classes over the months from these counts with the building's own class hours, and would replace
-// them; a data set of more than three years, whose sums pass 32767, is read as well as a shorter one.
+// spreads its classes over the months from these counts with the building's own class hours, and would
+// replace them; a data set of more than three years, whose sums pass 32767, is read as well as a shorter one.
 MonthClassHours parseMonthStatistics(const QByteArray& contents) {
     const TextFields lines = splitLines(contents);
     if (lines.size() < DayPartsAndWhole::size * TempClasses::size)

@@ -11,8 +11,8 @@ QString powerOfTen(double figure, int extra) {
     return formatNumber(figure, QString("0." + QString(extra + 1, '0') + "E+00"));
 }
 
-/// Whole kronor with a blank before each group of three that the band of `size` has, counted from the right of
-/// the rounded text: 999 999.6 stays in its band as "1000 000", and a minus sign joins the leading group.
+/// Whole kronor with a blank before each group of three that the band of `size` has, counted from the right
+/// of the rounded text: 999 999.6 stays in its band as "1000 000", and a minus sign joins the leading group.
 QString groupedKronor(double amount, double size) {
     QString text = formatNumber(amount, u"0");
     const int groups = size < 1e6 ? 1 : size < 1e9 ? 2 : 3;

@@ -964,7 +964,8 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
 
     user.inDialog([](QDialog& dialog) { click(dialog, "Copy figures"), dialog.reject(); }).acknowledges();
     click(window, "Kopiera…");
-    EXPECT_EQ(user.messages.value(user.messages.size() - 1), "Not correct !  ");  // its note comes first, every time
+    EXPECT_EQ(user.messages.value(user.messages.size() - 1),
+              "Not correct !  ");  // its note comes first, every time
     const QStringList copied = QApplication::clipboard()->text().split('\r');
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
