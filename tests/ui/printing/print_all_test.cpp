@@ -461,6 +461,17 @@ TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirD
     EXPECT_EQ(dialog.findChild<QCheckBox*>("Allsides")->text(), "Behåll alla sidorna i samma pdf dokument");
 }
 
+TEST(PrintSelection, TheDiagramTabsHeadsAndRowsReadInItsOwnWords) {
+    TestWorkspace plain;
+    PrintSelectionDialog oneDayType(plain, nullptr);
+    oneDayType.refresh();
+    QStringList diagramLabels;
+    for (const auto* label : oneDayType.findChildren<QLabel*>()) diagramLabels << label->text();
+    EXPECT_TRUE(diagramLabels.contains("Dag o.Natt")) << diagramLabels.join('|').toStdString();
+    EXPECT_TRUE(diagramLabels.contains("Temperatur")) << "the balance temperature's column";
+    EXPECT_FALSE(diagramLabels.contains(Strings(2768)));
+}
+
 TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
     TestWorkspace workspace;
     workspace.change([&](Project& project) { StoreData(project.storedRuns, 1, *workspace.run()); });
@@ -490,7 +501,10 @@ TEST(PrintSelection, Command1PrintsTheWorkingDaysVentilationLossesAlone) {
     const QString pdf = freshFolder() + "/losses.pdf";
     User user;
     user.picksFile(pdf);
-    click(dialog, "Command1");
+    dialog.show();
+    auto* alone = dialog.findChild<QPushButton*>("Command1");
+    EXPECT_FALSE(alone->isVisible()) << "no user reaches it";
+    alone->click();
     const QStringList pages = pagesOf(textOfPdf(pdf));
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(Strings(7335)));
@@ -548,6 +562,22 @@ TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
 }
 
 // Apart, each stored run's result table is a document of its own; together they are pages of one.
+TEST(PrintSelection, TheOneDocumentChoiceStartsClearAndIsKeptUntilTheProgramEnds) {
+    TestWorkspace workspace;
+    {
+        PrintSelectionDialog dialog(workspace, nullptr);
+        dialog.refresh();
+        auto* allSides = dialog.findChild<QCheckBox*>("Allsides");
+        EXPECT_FALSE(allSides->isChecked()) << "clear when the program starts";
+        allSides->click();
+        dialog.reject();
+    }
+    workspace.openAnew(Project{});  // another project, the same program
+    PrintSelectionDialog again(workspace, nullptr);
+    again.refresh();
+    EXPECT_TRUE(again.findChild<QCheckBox*>("Allsides")->isChecked()) << "a click is kept, even when cancelled";
+}
+
 TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
     TestWorkspace workspace;
     withThreeRuns(workspace);
@@ -557,7 +587,7 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
     for (int run = 1; run <= 3; ++run) user.picksFile(QString("%1/table%2.pdf").arg(folder).arg(run));
     PrintSelectionDialog dialog(workspace, nullptr);
     dialog.draft().Qption(4) = true;  // the first result table, for all stored runs
-    dialog.draft().Allsides = false;
+    ASSERT_FALSE(workspace.windowChoices().Pl_Allsides);
     const int pages = dialog.Totalpage();
     ASSERT_EQ(pages % 3, 0);
     dialog.show();
