@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
+#include "printing/loads/schedule_sheet.h"
 #include "printing/results/result_table_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
@@ -595,4 +596,103 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
     for (int run = 1; run <= 3; ++run)
         EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3)
             << run;
+}
+
+TEST(PrintSelection, TickedBoxesPrintByTheirOwnRules) {
+    Project project = TestWorkspace().project();
+    ASSERT_FALSE(project.Pl_DayTypeSplit());
+    const auto printed = [&](int box, bool automatic) {
+        PrintChoices choices = freshChoices();
+        choices.Qption(box) = true;
+        choices.AutoPrint(box) = automatic;
+        return chosenSheets(choices, project);
+    };
+    // A standard set may tick the weekend's boxes while they are hidden.
+    EXPECT_EQ(printed(19, false), (QList<SheetChoice>{{PrintedSheet::InternalUse, DayType::Weekend}}));
+    EXPECT_TRUE(printed(18, false).isEmpty()) << "one day type in use";
+    project.loads.USERDAY = true;
+    EXPECT_EQ(printed(18, false), (QList<SheetChoice>{{PrintedSheet::ClimateControl, DayType::Weekend}}));
+    // The design heating power waits for its confirmation, Auto or not.
+    project.EffDim.Fixed = false;
+    EXPECT_TRUE(printed(8, false).isEmpty());
+    EXPECT_TRUE(printed(8, true).isEmpty());
+    project.EffDim.Fixed = true;
+    EXPECT_EQ(printed(8, true), (QList<SheetChoice>{{PrintedSheet::DesignPower}}));
+}
+
+TEST(PrintSelection, TheHorizonSheetsAreNamedInSwedishInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    const QString text = printedText(
+        workspace, selectionPrintout(sources, {{PrintedSheet::BuildingHorizon}, {PrintedSheet::CollectorHorizon}}));
+    EXPECT_TRUE(text.contains("Horisont för byggnad"));
+    EXPECT_TRUE(text.contains("Horisont för solfångare"));
+}
+
+TEST(PrintSelection, TheThirdTableKeepsTheResultsWindowsUnitsAfterTheScheduleAndDesignPowerSheets) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    workspace.settings().results.ResPer_m2 = true;  // for the whole building
+    const SheetSources sources = sourcesOf(workspace);
+    const SheetChoice third{PrintedSheet::ResultTable, DayType::Workday, 2};
+    const QStringList alone = pagesOf(printedText(workspace, selectionPrintout(sources, {third})));
+    const QStringList after = pagesOf(printedText(
+        workspace,
+        selectionPrintout(sources, {{PrintedSheet::Schedules}, {PrintedSheet::DesignPower}, third})));
+    ASSERT_FALSE(alone.isEmpty());
+    ASSERT_GT(after.size(), alone.size());
+    // The same table, page numbers aside.
+    const auto unnumbered = [](QStringList pages) {
+        for (QString& page : pages) page.remove(QRegularExpression(R"(sida \d+ \(\d+\))"));
+        return pages;
+    };
+    EXPECT_EQ(unnumbered(after.mid(after.size() - alone.size())), unnumbered(alone));
+    PrintSelectionDialog dialog(workspace, nullptr);
+    workspace.settings().prints.mm_scale = true;
+    dialog.refresh();
+    for (const auto* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->text() == Strings(3453)) {
+            EXPECT_TRUE(box->isChecked()) << "the box shows the diagrams' scale";
+        }
+    }
+}
+
+TEST(PrintSelection, WithoutACalculatedYearTheSheetsOfResultsAreNotOffered) {
+    TestWorkspace workspace;
+    SheetSources failed = sourcesOf(workspace);
+    failed.run = nullptr;
+    for (const SheetChoice& results : QList<SheetChoice>{{PrintedSheet::Diagram, DayType::Workday, 2},
+                                                         {PrintedSheet::DesignPower},
+                                                         {PrintedSheet::HeatProduction},
+                                                         {PrintedSheet::EnergyDistribution}})
+        EXPECT_FALSE(isAvailable(failed, results)) << static_cast<int>(results.sheet);
+    EXPECT_TRUE(isAvailable(failed, {PrintedSheet::Construction})) << "the input sheets are";
+    EXPECT_EQ(pageCountOf(letterheadOf(workspace),
+                          selectionPrintout(failed, {{PrintedSheet::Diagram, DayType::Workday, 2}})),
+              0);
+}
+
+TEST(PrintSelection, TheScheduleSheetPrintsEachDayTypeThatHasSchedules) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        Shema fan;
+        fan.Mat.insert(fan.Mat.end() - 1, {480, 1});
+        for (DayType dayType : {DayType::Workday, DayType::Weekend})
+            project.schedules.Tilldela_PShema({dayType, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    });
+    const SheetSources sources = sourcesOf(workspace);
+    const auto pagesOfDay = [&](DayType dayType) {
+        return pagesOf(printedText(workspace, [&](PrintJob& job) {
+                   PrintScheduleSheet(job, workspace.project(), dayType);
+               })).size();
+    };
+    // Whatever sheet printed before: the climate-control system's weekend here.
+    const QStringList pages = pagesOf(printedText(
+        workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend},
+                                               {PrintedSheet::Schedules}})));
+    const QStringList climate = pagesOf(printedText(
+        workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend}})));
+    EXPECT_EQ(pages.size(), climate.size() + pagesOfDay(DayType::Workday) + pagesOfDay(DayType::Weekend));
 }
