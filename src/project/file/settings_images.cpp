@@ -81,19 +81,39 @@ double anyValue(BinaryReader& file) {
     }
 }
 
+/// The typed form of the printer's fields, as the older image holds them. Nothing writes that form again.
 void readPrinter(BinaryReader& file, PrinterProp& prints) {
     prints.FontName = coded(file);
-    integer(file);  // font number
+    prints.FontNr = integer(file);
     prints.FontSize = integer(file);
     prints.FontBold = truth(file);
     prints.FontItalic = truth(file);
     prints.Xo = single(file), prints.Yo = single(file), prints.Xs = single(file), prints.Ys = single(file);
     integer(file);  // active printer
     prints.preview = truth(file);
-    file.spare<float>(8);  // scale and extent of the page
+    prints.Scale_X0 = single(file), prints.Scale_Y0 = single(file);
+    file.spare<float>(6);  // scale and extent of the page
 }
 
-void dumpPrinter(Dump& dump, const PrinterProp& prints) { write(dump.file(), prints); }
+/// The older image's own form: the margins left, top, right, bottom, and neither the millimetre scale nor the
+/// status.
+void dumpPrinter(Dump& dump, const PrinterProp& prints) {
+    FieldWriter& file = dump.file();
+    file("FontNAME", prints.FontName);
+    file("FontNr", prints.FontNr);
+    file("FontSize", prints.FontSize);
+    file.flag("FontBold", prints.FontBold);
+    file.flag("FontItalic", prints.FontItalic);
+    file("Xo", prints.Xo);
+    file("Yo", prints.Yo);
+    file("Xs", prints.Xs);
+    file("Ys", prints.Ys);
+    file.spare("ActivePrint", "0");
+    file("preview", prints.preview);
+    file("Scale_X0", prints.Scale_X0);
+    file("Scale_Y0", prints.Scale_Y0);
+    for (const char* label : {"Scale_X1", "Scale_Y1", "Max_X", "Max_Y", "Min_X", "Min_Y"}) file.spare(label, "0");
+}
 
 void readSchedules(BinaryReader& file, ProgramSettings& settings) {
     ScheduleTemplates templates;
