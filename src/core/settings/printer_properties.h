@@ -30,3 +30,5 @@ struct PrinterProp {
 /// The record of the settings file.
 void write(FieldWriter& file, const PrinterProp& prints);
 void read(FieldReader& file, PrinterProp& prints);
+/// The form of the older program image: 19 lines.
+void writeOlderForm(FieldWriter& file, const PrinterProp& prints);

@@ -95,25 +95,7 @@ void readPrinter(BinaryReader& file, PrinterProp& prints) {
     file.spare<float>(6);  // scale and extent of the page
 }
 
-/// The older image's own form: the margins left, top, right, bottom, and neither the millimetre scale nor the
-/// status.
-void dumpPrinter(Dump& dump, const PrinterProp& prints) {
-    FieldWriter& file = dump.file();
-    file("FontNAME", prints.FontName);
-    file("FontNr", prints.FontNr);
-    file("FontSize", prints.FontSize);
-    file.flag("FontBold", prints.FontBold);
-    file.flag("FontItalic", prints.FontItalic);
-    file("Xo", prints.Xo);
-    file("Yo", prints.Yo);
-    file("Xs", prints.Xs);
-    file("Ys", prints.Ys);
-    file.spare("ActivePrint", "0");
-    file("preview", prints.preview);
-    file("Scale_X0", prints.Scale_X0);
-    file("Scale_Y0", prints.Scale_Y0);
-    for (const char* label : {"Scale_X1", "Scale_Y1", "Max_X", "Max_Y", "Min_X", "Min_Y"}) file.spare(label, "0");
-}
+void dumpPrinter(Dump& dump, const PrinterProp& prints) { writeOlderForm(dump.file(), prints); }
 
 void readSchedules(BinaryReader& file, ProgramSettings& settings) {
     ScheduleTemplates templates;
