@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/rounding.h"
+
 namespace {
 
 constexpr double smallestSize = 2;  ///< points
-constexpr double sizeStep = 0.25;
+constexpr double sizeStep = 1;      ///< points
 constexpr double valueGap = 0.12;  ///< cm between a cell's label and its value
 
 QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
@@ -53,10 +55,13 @@ void Page::outline(const QRectF& cell, const CellStyle& style) const {
 namespace {
 
 /// A text stands the width of an "O" in from the cell's left side; it fits when as much room is left on the
-/// right.
+/// right, so that a fitted text never runs over the cell's right frame line.
 double margin(const Canvas& canvas, const TextStyle& style) { return canvas.textSize("O", style).width(); }
 
-double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest) {
+/// Fitting goes down a point at a time, from the size in whole points or, for a check box, as given.
+double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest,
+                  bool whole = true) {
+    if (whole) style.size = std::max(1, roundToInt(style.size));
     while (canvas.textSize(text, style).width() + 2 * margin(canvas, style) > width && style.size > smallest)
         style.size -= sizeStep;
     return style.size;
@@ -69,11 +74,11 @@ double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyl
 }
 
 void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle, double smallest,
-                      const QString& measuredText) const {
+                      const QString& measuredText, bool whole) const {
     if (text.isEmpty()) return;
     TextStyle style = textStyleOf(cellStyle);
     style.size =
-        sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style, smallest);
+        sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style, smallest, whole);
     const double inset = margin(canvas_, style);
     const QRectF room = cell.adjusted(inset, 0, -inset, 0);
     const QSizeF size = canvas_.textSize(text, style);
@@ -95,6 +100,10 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     outline(cell, labelStyle);
     TextStyle first = textStyleOf(labelStyle);
     TextStyle second = textStyleOf(valueStyle);
+    // Whole points; the value keeps its ratio to the label, rounded.
+    first.size = roundToInt(labelStyle.size);
+    second.size = roundToInt(valueStyle.size);
+    const float ratio = static_cast<float>(divideOr(labelStyle.size, valueStyle.size, 1.0));
     const auto labelWidth = [&] {
         return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + valueGap;
     };
@@ -105,7 +114,7 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     };
     while (needed() > cell.width() && first.size > 1) {
         first.size -= sizeStep;
-        second.size = first.size * valueStyle.size / labelStyle.size;
+        second.size = roundToInt(first.size / ratio);
     }
     const QPointF start(inside(cell).left() + margin(canvas_, first), inside(cell).center().y());
     if (!label.isEmpty()) {
@@ -154,7 +163,7 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
     }
     constexpr double smallestTickedSize = 1;  // points
     fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize,
-               measured(label, value));
+               measured(label, value), false);
 }
 
 QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const {

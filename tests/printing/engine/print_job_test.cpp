@@ -149,3 +149,19 @@ TEST(PrintJob, StopsWhenTheDeviceFails) {
     QPdfWriter nowhere(freshFolder() + "/missing/sheet.pdf");
     EXPECT_THROW(printOn(nowhere, letterheadOf(workspace), cells), Error);
 }
+
+TEST(PrintJob, ATextTooWideForItsCellShrinksInWholePointsToTwoAtTheLeast) {
+    TestWorkspace workspace;
+    std::vector<double> sizes;
+    printedText(workspace, [&](PrintJob& job) {
+        sizes.clear();  // the pages are counted before they print
+        const Page page = job.newPage({"Celler"});
+        const QString text = "En text som är alldeles för lång för sin ruta";
+        for (const double width : {8.0, 6.0, 4.0, 3.0, 0.5})
+            sizes.push_back(page.fittingSize(text, {2, 5, width, 0.6}, {.size = 10.5}));
+    });
+    ASSERT_EQ(sizes.size(), 5u);
+    for (const double size : sizes) EXPECT_EQ(size, std::round(size)) << size;
+    EXPECT_LT(sizes[2], 10);
+    EXPECT_EQ(sizes[4], 2) << "the smallest";
+}
