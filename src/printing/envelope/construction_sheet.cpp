@@ -159,6 +159,7 @@ void printShadingDetails(const Page& page, const Building& building) {
 }  // namespace
 
 void PrintConstructionSheet(PrintJob& job, const Building& building) {
+    // Drawn in one go, with nothing to wait for between its blocks.
     const Page page = job.newPage({Strings(821)});  // Construction
     printHeadings(page);
     printEnvelope(page, building);

@@ -8,7 +8,8 @@ namespace {
 
 constexpr double smallestSize = 2;  ///< points
 constexpr double sizeStep = 1;      ///< points
-constexpr double valueGap = 0.12;  ///< cm between a cell's label and its value
+/// cm between a cell's label and its value, so that the two read as two words
+constexpr double valueGap = 0.12;
 
 QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
 
@@ -117,15 +118,17 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
         second.size = roundToInt(first.size / ratio);
     }
     const QPointF start(inside(cell).left() + margin(canvas_, first), inside(cell).center().y());
+    // Label and value stand on one line, centred on the cell's middle, so that a label and its figure read
+    // together.
+    const double height = canvas_.textSize("M", first.size < second.size ? second : first).height();
+    const double labelTop = start.y() - height / 2;
     if (!label.isEmpty()) {
         // The label is cleared behind, so that it can be read over a drawing in a cell without a frame.
-        const double height = canvas_.textSize(label, first.size < second.size ? second : first).height();
         const double left = inside(cell).left();
         // It stays within the cell, whose frame lines are drawn already.
         constexpr double lineRoom = 0.02;  // cm
-        const QRectF behind(
-            QPointF(left + canvas_.textSize("M", first).width(), start.y() - height / 2),
-            QPointF(left + canvas_.textSize(label + "M", first).width(), start.y() + height / 2));
+        const QRectF behind(QPointF(left + canvas_.textSize("M", first).width(), labelTop),
+                            QPointF(left + canvas_.textSize(label + "M", first).width(), labelTop + height));
         const QRectF clear = behind.intersected(cell.adjusted(lineRoom, lineRoom, -lineRoom, -lineRoom));
         if (!clear.isEmpty()) canvas_.box(inside(clear), {Qt::white});
     }

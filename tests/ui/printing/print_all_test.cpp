@@ -311,6 +311,8 @@ TEST(PrintSelection, TheNumberedSelectionRemembersTheTablesListsAndCountsPagesIn
     NumberedSheetsDialog again(workspace, nullptr);
     EXPECT_EQ(again.draft().lists.SelectUnit, (std::array{0, 3, 0}));
     EXPECT_EQ(again.draft().lists.EffVal2, PowerUnit::kW);
+    EXPECT_EQ(workspace.settings().bars.StaplesPropPSortX2, BarChartSettings{}.StaplesPropPSortX2)
+        << "the settings keep their own";
     workspace.settings().results.Precentation_Mode_G = 3;  // one run shown: all runs, and so remembered
     NumberedSheetsDialog single(workspace, nullptr);
     EXPECT_EQ(single.draft().lists.SelectUnit, (std::array{0, 0, 0}));
@@ -471,6 +473,8 @@ TEST(PrintSelection, TheDiagramTabsHeadsAndRowsReadInItsOwnWords) {
     EXPECT_TRUE(diagramLabels.contains("Dag o.Natt")) << diagramLabels.join('|').toStdString();
     EXPECT_TRUE(diagramLabels.contains("Temperatur")) << "the balance temperature's column";
     EXPECT_FALSE(diagramLabels.contains(Strings(2768)));
+    for (const auto* button : oneDayType.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->text().contains("nummer")) << "the sheets by number are a window of their own";
 }
 
 TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
@@ -695,4 +699,24 @@ TEST(PrintSelection, TheScheduleSheetPrintsEachDayTypeThatHasSchedules) {
     const QStringList climate = pagesOf(printedText(
         workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend}})));
     EXPECT_EQ(pages.size(), climate.size() + pagesOfDay(DayType::Workday) + pagesOfDay(DayType::Weekend));
+}
+
+TEST(PrintSelection, BySheetNumberEachStoredRunsResultTableEndsItsDocument) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    workspace.settings().results.Precentation_Mode_G = 1;
+    const QString folder = freshFolder();
+    User user;
+    for (int document = 1; document <= 3; ++document)
+        user.picksFile(QString("%1/part%2.pdf").arg(folder).arg(document));
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    dialog.draft().Selections(14) = true;  // the construction
+    dialog.draft().Selections(20) = true;  // the first result table, for all stored runs
+    dialog.show();
+    pressOk(dialog);
+    const auto textOf = [&](int document) { return textOfPdf(QString("%1/part%2.pdf").arg(folder).arg(document)); };
+    EXPECT_TRUE(textOf(1).contains(Strings(821)));
+    EXPECT_FALSE(textOf(2).contains(Strings(821)) || textOf(3).contains(Strings(821)));
+    EXPECT_GT(pagesOf(textOf(2)).size(), 0);
+    EXPECT_EQ(pagesOf(textOf(2)).size(), pagesOf(textOf(3)).size()) << "a stored run's table each";
 }
