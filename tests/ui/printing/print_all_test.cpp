@@ -583,10 +583,15 @@ TEST(PrintSelection, TheOneDocumentChoiceStartsClearAndIsKeptUntilTheProgramEnds
     EXPECT_TRUE(again.findChild<QCheckBox*>("Allsides")->isChecked()) << "a click is kept, even when cancelled";
 }
 
-TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
-    TestWorkspace workspace;
+/// Three stored runs, each with a list of its own in the result tables.
+void withThreeRunsListed(TestWorkspace& workspace) {
     withThreeRuns(workspace);
     workspace.settings().results.Precentation_Mode_G = 1;
+}
+
+TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
+    TestWorkspace workspace;
+    withThreeRunsListed(workspace);
     const QString folder = freshFolder();
     User user;
     for (int run = 1; run <= 3; ++run) user.picksFile(QString("%1/table%2.pdf").arg(folder).arg(run));
@@ -703,8 +708,7 @@ TEST(PrintSelection, TheScheduleSheetPrintsEachDayTypeThatHasSchedules) {
 
 TEST(PrintSelection, BySheetNumberEachStoredRunsResultTableEndsItsDocument) {
     TestWorkspace workspace;
-    withThreeRuns(workspace);
-    workspace.settings().results.Precentation_Mode_G = 1;
+    withThreeRunsListed(workspace);
     const QString folder = freshFolder();
     User user;
     for (int document = 1; document <= 3; ++document)
