@@ -67,7 +67,8 @@ TEST(SettingsFile, ThePrinterBlockKeepsItsOwnFieldsAndACorruptLineEndsItAlone) {
     QStringList lines = readLines(path);
     EXPECT_THAT(lines, testing::IsSupersetOf({"FontNr\t3", "Scale_X0\t0.5", "Scale_Y0\t0.25", "Status\t7"}));
 
-    // "Yo" beyond any single-precision figure: it and the printer's fields after it keep what they had, and the rest is read.
+    // "Yo" beyond any single-precision figure: it and the printer's fields after it keep what they had, and
+    // the rest is read.
     lines.replace(lines.indexOf("Yo\t0"), "Yo\t1e99");
     writeLines(path, lines);
     const ProgramSettings read = loadSettings(path);

@@ -26,7 +26,8 @@ void fields(Filer& file, Filed<Filer, PrinterProp> prints, bool older = false) {
     file("Scale_X0", prints.Scale_X0);
     file("Scale_Y0", prints.Scale_Y0);
     // Every printout works out its own scale and limits.
-    for (const char* label : {"Scale_X1", "Scale_Y1", "Max_X", "Max_Y", "Min_X", "Min_Y"}) file.spare(label, "0");
+    for (const char* label : {"Scale_X1", "Scale_Y1", "Max_X", "Max_Y", "Min_X", "Min_Y"})
+        file.spare(label, "0");
     if (older) return;
     file.flag("mm_scale", prints.mm_scale);
     file("Status", prints.Status);

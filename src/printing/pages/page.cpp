@@ -78,8 +78,8 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
                       const QString& measuredText, bool whole) const {
     if (text.isEmpty()) return;
     TextStyle style = textStyleOf(cellStyle);
-    style.size =
-        sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style, smallest, whole);
+    style.size = sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style,
+                            smallest, whole);
     const double inset = margin(canvas_, style);
     const QRectF room = cell.adjusted(inset, 0, -inset, 0);
     const QSizeF size = canvas_.textSize(text, style);

@@ -39,8 +39,8 @@ public:
             values(k, {}, pair, unit);
         else
             PrintValueRow(page_, lineRow(k), {}, {}, {}, {.xEnd = 18, .label = tenPoint});
-        // The box's text is fitted into the room left of the day column, which begins at 11 cm; fitted into 12
-        // cm it runs over that column's frame.
+        // The box's text is fitted into the room left of the day column, which begins at 11 cm; fitted into
+        // 12 cm it runs over that column's frame.
         page_.PrintCheckBox(ticked, Strings(text), {}, {1.5, lineTop(k), 9.3, 0.6},
                             {.size = 10, .frame = Frame::None});
     }
@@ -68,7 +68,8 @@ private:
 void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run& run, DayType dayType) {
     const DesignPowerRecord& record = project.EffDim;
     // A record that holds no choice yet counts every gain and rise but the own gain, as the window offers.
-    // The record keeps its 0: it reads as 126 wherever it is read, so storing 126 would change nothing but the project.
+    // The record keeps its 0: it reads as 126 wherever it is read, so storing 126 would change nothing but
+    // the project.
     const int mask = record.DUTEff_Choise == 0 ? 126 : record.DUTEff_Choise;
     const auto flag = [mask](int bit) { return (mask & bit) != 0; };
     const DesignPowerInputs inputs = designInputsOf(record, project, run, dayType);

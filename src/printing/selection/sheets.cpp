@@ -237,11 +237,13 @@ QList<SheetEntry> makeCatalogue() {
          }},
         {BuildingHorizon, 28043, ofProject([](const Project& p) { return p.buildingHorizon.EditData; }),
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHorizon(job, named(sources.project.buildingHorizon, "Horisont för byggnad"), sources.climate.Latitude);
+             printHorizon(job, named(sources.project.buildingHorizon, "Horisont för byggnad"),
+                          sources.climate.Latitude);
          }},
         {CollectorHorizon, 28044, ofProject(collectorsUseTheirHorizon),
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHorizon(job, named(sources.project.collectorHorizon, "Horisont för solfångare"), sources.climate.Latitude);
+             printHorizon(job, named(sources.project.collectorHorizon, "Horisont för solfångare"),
+                          sources.climate.Latitude);
          }},
     };
 }

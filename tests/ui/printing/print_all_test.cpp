@@ -580,7 +580,8 @@ TEST(PrintSelection, TheOneDocumentChoiceStartsClearAndIsKeptUntilTheProgramEnds
     workspace.openAnew(Project{});  // another project, the same program
     PrintSelectionDialog again(workspace, nullptr);
     again.refresh();
-    EXPECT_TRUE(again.findChild<QCheckBox*>("Allsides")->isChecked()) << "a click is kept, even when cancelled";
+    EXPECT_TRUE(again.findChild<QCheckBox*>("Allsides")->isChecked())
+        << "a click is kept, even when cancelled";
 }
 
 /// Three stored runs, each with a list of its own in the result tables.
@@ -634,7 +635,8 @@ TEST(PrintSelection, TheHorizonSheetsAreNamedInSwedishInEveryLanguage) {
     const InEnglish english;
     const SheetSources sources = sourcesOf(workspace);
     const QString text = printedText(
-        workspace, selectionPrintout(sources, {{PrintedSheet::BuildingHorizon}, {PrintedSheet::CollectorHorizon}}));
+        workspace,
+        selectionPrintout(sources, {{PrintedSheet::BuildingHorizon}, {PrintedSheet::CollectorHorizon}}));
     EXPECT_TRUE(text.contains("Horisont för byggnad"));
     EXPECT_TRUE(text.contains("Horisont för solfångare"));
 }
@@ -693,14 +695,15 @@ TEST(PrintSelection, TheScheduleSheetPrintsEachDayTypeThatHasSchedules) {
     });
     const SheetSources sources = sourcesOf(workspace);
     const auto pagesOfDay = [&](DayType dayType) {
-        return pagesOf(printedText(workspace, [&](PrintJob& job) {
-                   PrintScheduleSheet(job, workspace.project(), dayType);
-               })).size();
+        return pagesOf(
+                   printedText(workspace,
+                               [&](PrintJob& job) { PrintScheduleSheet(job, workspace.project(), dayType); }))
+            .size();
     };
     // Whatever sheet printed before: the climate-control system's weekend here.
-    const QStringList pages = pagesOf(printedText(
-        workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend},
-                                               {PrintedSheet::Schedules}})));
+    const QStringList pages = pagesOf(
+        printedText(workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend},
+                                                           {PrintedSheet::Schedules}})));
     const QStringList climate = pagesOf(printedText(
         workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend}})));
     EXPECT_EQ(pages.size(), climate.size() + pagesOfDay(DayType::Workday) + pagesOfDay(DayType::Weekend));
@@ -718,7 +721,9 @@ TEST(PrintSelection, BySheetNumberEachStoredRunsResultTableEndsItsDocument) {
     dialog.draft().Selections(20) = true;  // the first result table, for all stored runs
     dialog.show();
     pressOk(dialog);
-    const auto textOf = [&](int document) { return textOfPdf(QString("%1/part%2.pdf").arg(folder).arg(document)); };
+    const auto textOf = [&](int document) {
+        return textOfPdf(QString("%1/part%2.pdf").arg(folder).arg(document));
+    };
     EXPECT_TRUE(textOf(1).contains(Strings(821)));
     EXPECT_FALSE(textOf(2).contains(Strings(821)) || textOf(3).contains(Strings(821)));
     EXPECT_GT(pagesOf(textOf(2)).size(), 0);

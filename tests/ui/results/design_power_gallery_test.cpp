@@ -134,5 +134,6 @@ TEST(HeatDimensioningSheet, HeadsItsColumnsFromTheLeftAndLabelsTheTotalAsBuildin
 
     const QString text = printedText(workspace, sheet);
     EXPECT_TRUE(showsText(text, Strings(32694))) << "the total is the building's and the ventilation's";
-    EXPECT_EQ(QString(text).remove(' ').remove('\n').count("uppvärmning(transmission+läckage)"), 1) << "the building's sum alone";
+    EXPECT_EQ(QString(text).remove(' ').remove('\n').count("uppvärmning(transmission+läckage)"), 1)
+        << "the building's sum alone";
 }
