@@ -200,6 +200,8 @@ std::array<std::optional<float>, 3> supplyDuctDrops(const Run& run, DayType dayT
     return drops;
 }
 
+// Two further points of the chain, the fourth of the supply air and the first of the return, are figured by
+// no calculation: they stay empty rather than show 0 °C as though a run had found it.
 std::array<std::optional<float>, 11> airChainAt(const Run& run, DayType dayType, DayPart p, int c) {
     if (c < -100 || c > 100) return {};
     const DayTypeTables& day = run.day(dayType);

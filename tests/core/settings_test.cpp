@@ -50,6 +50,35 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
     EXPECT_TRUE(loadSettings(path).standardPrint.StdPr2a(1));
 }
 
+TEST(SettingsFile, ThePrinterBlockKeepsItsOwnFieldsAndACorruptLineEndsItAlone) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    settings.prints.FontNr = 3;
+    settings.prints.Status = 7;
+    settings.prints.Xo = 0.5f;
+    settings.prints.Scale_X0 = 0.5f;
+    settings.prints.Scale_Y0 = 0.25f;
+    settings.prints.Ys = 0.4f;
+    settings.prints.mm_scale = true;
+    settings.AutoCalc = false;
+    SaveIniFile(settings);
+    const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
+    EXPECT_TRUE(loadSettings(path) == settings);
+    QStringList lines = readLines(path);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"FontNr\t3", "Scale_X0\t0.5", "Scale_Y0\t0.25", "Status\t7"}));
+
+    // "Yo" beyond any single-precision figure: it and the printer's fields after it keep what they had, and
+    // the rest is read.
+    lines.replace(lines.indexOf("Yo\t0"), "Yo\t1e99");
+    writeLines(path, lines);
+    const ProgramSettings read = loadSettings(path);
+    EXPECT_EQ(read.prints.Xo, 0.5f);
+    EXPECT_EQ(read.prints.Ys, 0) << "after the corrupt line";
+    EXPECT_FALSE(read.prints.mm_scale) << "after the corrupt line";
+    EXPECT_EQ(read.prints.Status, 0);
+    EXPECT_FALSE(read.AutoCalc) << "another block";
+}
+
 // The file is in the code page; what that lacks is written so that it comes back whole.
 TEST(SettingsFile, AGraphCopysSizesComeBackWithTheirDecimalsUnderADecimalComma) {
     ProgramSettings settings;

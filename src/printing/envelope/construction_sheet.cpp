@@ -119,6 +119,7 @@ void printGroundAndAir(const Page& page, const Building& building) {
     };
     row(20, 2490, building.Bv_Base.area, "[m²]");
     row(21, 2498, building.Bv_Base.uValue, uValueUnit);
+    // Frost under the slab is a temperature too, and is printed as the shading temperatures are.
     row(22, 2516, building.Bv_Base.groundTemp, "[°C]", ValueKind::Temperature);
     row(24, 2517, building.Lv_MaxStoreEffekt, "[-]", ValueKind::HeavinessByStorage, 10);
     row(25, 2518, building.leakage.Bv_Leaking, "[oms/tim]");
@@ -136,7 +137,7 @@ void printShadingDetails(const Page& page, const Building& building) {
     page.PrintLabelBoxFilled({}, {1.5, top, 18, 1}, framed);
     const MovableShade& shade = building.shading.facade(Facade::South);
     if (neutral(shade)) {
-        page.PrintCell(Strings(2529), {}, {1.5, top + 0.1, 18, 0.6},
+        page.PrintCell(Strings(2529), {}, {1.5, top + 0.1, 20, 0.6},
                        {.size = 10, .frame = Frame::None});  // Solar protection without settings
         return;
     }
@@ -148,16 +149,17 @@ void printShadingDetails(const Page& page, const Building& building) {
     cell(Strings(2521), 1.5, 0.1, 6);
     cell(Strings(2522) + number(shade.Bv_ShadeOnTemp.winter) + "°C", 7.5, 0.1, 4);
     cell(Strings(2523) + number(shade.Bv_ShadeOnTemp.summer) + "°C", 11.5, 0.1, 4);
-    cell(Strings(2524), 1.5, 0.5, 6);
-    cell(Strings(2525) + number(shade.Bv_ShadeFaktorDiff.winter), 7.5, 0.5, 3);
-    cell(Strings(2526) + number(shade.Bv_ShadeFaktorDiff.summer), 10.5, 0.5, 3);
-    cell(Strings(2527) + number(shade.Bv_ShadeFaktorDir.winter), 13.5, 0.5, 3);
-    cell(Strings(2528) + number(shade.Bv_ShadeFaktorDir.summer), 16.5, 0.5, 3);
+    cell(Strings(2524), 1.5, 0.6, 6);
+    cell(Strings(2525) + number(shade.Bv_ShadeFaktorDiff.winter), 7.5, 0.6, 3);
+    cell(Strings(2526) + number(shade.Bv_ShadeFaktorDiff.summer), 10.5, 0.6, 3);
+    cell(Strings(2527) + number(shade.Bv_ShadeFaktorDir.winter), 13.5, 0.6, 3);
+    cell(Strings(2528) + number(shade.Bv_ShadeFaktorDir.summer), 16.5, 0.6, 3);
 }
 
 }  // namespace
 
 void PrintConstructionSheet(PrintJob& job, const Building& building) {
+    // Drawn in one go, with nothing to wait for between its blocks.
     const Page page = job.newPage({Strings(821)});  // Construction
     printHeadings(page);
     printEnvelope(page, building);

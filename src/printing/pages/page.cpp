@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "core/rounding.h"
+
 namespace {
 
 constexpr double smallestSize = 2;  ///< points
-constexpr double sizeStep = 0.25;
-constexpr double valueGap = 0.12;  ///< cm between a cell's label and its value
+constexpr double sizeStep = 1;      ///< points
+/// cm between a cell's label and its value, so that the two read as two words
+constexpr double valueGap = 0.12;
 
 QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
 
@@ -53,10 +56,13 @@ void Page::outline(const QRectF& cell, const CellStyle& style) const {
 namespace {
 
 /// A text stands the width of an "O" in from the cell's left side; it fits when as much room is left on the
-/// right.
+/// right, so that a fitted text never runs over the cell's right frame line.
 double margin(const Canvas& canvas, const TextStyle& style) { return canvas.textSize("O", style).width(); }
 
-double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest) {
+/// Fitting goes down a point at a time, from the size in whole points or, for a check box, as given.
+double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest,
+                  bool whole = true) {
+    if (whole) style.size = std::max(1, roundToInt(style.size));
     while (canvas.textSize(text, style).width() + 2 * margin(canvas, style) > width && style.size > smallest)
         style.size -= sizeStep;
     return style.size;
@@ -69,11 +75,11 @@ double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyl
 }
 
 void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle, double smallest,
-                      const QString& measuredText) const {
+                      const QString& measuredText, bool whole) const {
     if (text.isEmpty()) return;
     TextStyle style = textStyleOf(cellStyle);
-    style.size =
-        sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style, smallest);
+    style.size = sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style,
+                            smallest, whole);
     const double inset = margin(canvas_, style);
     const QRectF room = cell.adjusted(inset, 0, -inset, 0);
     const QSizeF size = canvas_.textSize(text, style);
@@ -95,6 +101,10 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     outline(cell, labelStyle);
     TextStyle first = textStyleOf(labelStyle);
     TextStyle second = textStyleOf(valueStyle);
+    // Whole points; the value keeps its ratio to the label, rounded.
+    first.size = roundToInt(labelStyle.size);
+    second.size = roundToInt(valueStyle.size);
+    const float ratio = static_cast<float>(divideOr(labelStyle.size, valueStyle.size, 1.0));
     const auto labelWidth = [&] {
         return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + valueGap;
     };
@@ -105,18 +115,20 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     };
     while (needed() > cell.width() && first.size > 1) {
         first.size -= sizeStep;
-        second.size = first.size * valueStyle.size / labelStyle.size;
+        second.size = roundToInt(first.size / ratio);
     }
     const QPointF start(inside(cell).left() + margin(canvas_, first), inside(cell).center().y());
+    // Label and value stand on one line, centred on the cell's middle, so that a label and its figure read
+    // together.
+    const double height = canvas_.textSize("M", first.size < second.size ? second : first).height();
+    const double labelTop = start.y() - height / 2;
     if (!label.isEmpty()) {
         // The label is cleared behind, so that it can be read over a drawing in a cell without a frame.
-        const double height = canvas_.textSize(label, first.size < second.size ? second : first).height();
         const double left = inside(cell).left();
         // It stays within the cell, whose frame lines are drawn already.
         constexpr double lineRoom = 0.02;  // cm
-        const QRectF behind(
-            QPointF(left + canvas_.textSize("M", first).width(), start.y() - height / 2),
-            QPointF(left + canvas_.textSize(label + "M", first).width(), start.y() + height / 2));
+        const QRectF behind(QPointF(left + canvas_.textSize("M", first).width(), labelTop),
+                            QPointF(left + canvas_.textSize(label + "M", first).width(), labelTop + height));
         const QRectF clear = behind.intersected(cell.adjusted(lineRoom, lineRoom, -lineRoom, -lineRoom));
         if (!clear.isEmpty()) canvas_.box(inside(clear), {Qt::white});
     }
@@ -154,7 +166,7 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
     }
     constexpr double smallestTickedSize = 1;  // points
     fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize,
-               measured(label, value));
+               measured(label, value), false);
 }
 
 QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const {

@@ -55,10 +55,10 @@ private:
     QRectF inside(const QRectF& cell) const;
     void ground(const QRectF& cell, Frame frame) const;
     void outline(const QRectF& cell, const CellStyle& style) const;
-    /// The text shrinks down to `smallest` points, and no further, until `measuredText` (the text itself when
-    /// empty) fits.
+    /// The text shrinks a point at a time down to `smallest` points, and no further, until `measuredText`
+    /// (the text itself when empty) fits; from its size in whole points unless `whole` is false.
     void fittedText(const QString& text, const QRectF& cell, const CellStyle& style, double smallest = 2,
-                    const QString& measuredText = {}) const;
+                    const QString& measuredText = {}, bool whole = true) const;
 
     Canvas canvas_;
     QRectF usable_;

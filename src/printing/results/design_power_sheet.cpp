@@ -39,6 +39,8 @@ public:
             values(k, {}, pair, unit);
         else
             PrintValueRow(page_, lineRow(k), {}, {}, {}, {.xEnd = 18, .label = tenPoint});
+        // The box's text is fitted into the room left of the day column, which begins at 11 cm; fitted into
+        // 12 cm it runs over that column's frame.
         page_.PrintCheckBox(ticked, Strings(text), {}, {1.5, lineTop(k), 9.3, 0.6},
                             {.size = 10, .frame = Frame::None});
     }
@@ -46,16 +48,13 @@ public:
         values(k, Strings(text), pair, unit);
     }
     void subHeading(int k, int text) const {
-        page_.PrintTextBox(Strings(text), {2, lineTop(k), 17, 0.6}, {.size = 10, .frame = Frame::None});
+        page_.PrintTextBox(Strings(text), {2, lineTop(k), 19, 0.6}, {.size = 10, .frame = Frame::None});
     }
     void headings(double y, int title) const {
         const CellStyle bold{.size = 10, .bold = true, .frame = Frame::None};
         page_.PrintTextBox(Strings(title), {2, y, 9, 0.6}, bold);
-        page_.PrintTextBox(Strings(1022), {11, y, 3.6, 0.6},
-                           {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // DAY
-        page_.PrintTextBox(
-            Strings(1023), {14.2, y, 3.6, 0.6},
-            {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // NIGHT
+        page_.PrintTextBox(Strings(1022), {11, y, 3.6, 0.6}, bold);    // DAY
+        page_.PrintTextBox(Strings(1023), {14.2, y, 3.6, 0.6}, bold);  // NIGHT
     }
 
 private:
@@ -69,6 +68,8 @@ private:
 void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run& run, DayType dayType) {
     const DesignPowerRecord& record = project.EffDim;
     // A record that holds no choice yet counts every gain and rise but the own gain, as the window offers.
+    // The record keeps its 0: it reads as 126 wherever it is read, so storing 126 would change nothing but
+    // the project.
     const int mask = record.DUTEff_Choise == 0 ? 126 : record.DUTEff_Choise;
     const auto flag = [mask](int bit) { return (mask & bit) != 0; };
     const DesignPowerInputs inputs = designInputsOf(record, project, run, dayType);
@@ -91,7 +92,7 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
                   {.kind = ValueKind::NonNegative,
                    .rightHalf = true,
                    .xValues = 16,
-                   .xEnd = 18.01,
+                   .xEnd = 18,
                    .label = twelve,
                    .value = {.size = 12, .align = Qt::AlignRight}});
     page.PrintCheckBox(record.UA_Qh, Strings(record.UA_Qh ? 2414 : 2415), {}, {10.6, 6.1, 5, 0.5},
@@ -137,6 +138,8 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
     sheet.row(22, 3583, &P::TempBeforeBattery, degrees);
     sheet.row(23, 3584, &P::AirFlow, flow);
     sheet.row(24, 2421, &P::BatteryPower, power);  // Design power of the heating battery
-    sheet.headings(lineTop(26), 32693);            // Total heating
-    sheet.row(28, 32694, &P::TotalPower, power);   // Design power (building + ventilation)
+    // The total is headed and labelled as the sum of building and ventilation that it is, not again as the
+    // ventilation's heating and the building's transmission and leakage.
+    sheet.headings(lineTop(26), 32693);           // Total heating
+    sheet.row(28, 32694, &P::TotalPower, power);  // Design power (building + ventilation)
 }

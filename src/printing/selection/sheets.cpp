@@ -132,9 +132,9 @@ SheetPrinter barChart(FigureKind kind) {
     };
 }
 
-/// The horizon under the name that its sheet has for a title: "Horisont för byggnad" or "… för solfångare".
-ShadingFactor named(ShadingFactor horizon, int text) {
-    horizon.Name = Strings(text);
+/// The horizon under the name that its sheet has for a title, the same in every language.
+ShadingFactor named(ShadingFactor horizon, const QString& name) {
+    horizon.Name = name;
     return horizon;
 }
 
@@ -242,11 +242,13 @@ QList<SheetEntry> makeCatalogue() {
          }},
         {BuildingHorizon, 28043, ofProject([](const Project& p) { return p.buildingHorizon.EditData; }),
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHorizon(job, named(sources.project.buildingHorizon, 21200), sources.climate.Latitude);
+             printHorizon(job, named(sources.project.buildingHorizon, "Horisont för byggnad"),
+                          sources.climate.Latitude);
          }},
         {CollectorHorizon, 28044, ofProject(collectorsUseTheirHorizon),
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHorizon(job, named(sources.project.collectorHorizon, 21201), sources.climate.Latitude);
+             printHorizon(job, named(sources.project.collectorHorizon, "Horisont för solfångare"),
+                          sources.climate.Latitude);
          }},
     };
 }

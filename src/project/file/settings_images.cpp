@@ -81,19 +81,21 @@ double anyValue(BinaryReader& file) {
     }
 }
 
+/// The typed form of the printer's fields, as the older image holds them. Nothing writes that form again.
 void readPrinter(BinaryReader& file, PrinterProp& prints) {
     prints.FontName = coded(file);
-    integer(file);  // font number
+    prints.FontNr = integer(file);
     prints.FontSize = integer(file);
     prints.FontBold = truth(file);
     prints.FontItalic = truth(file);
     prints.Xo = single(file), prints.Yo = single(file), prints.Xs = single(file), prints.Ys = single(file);
     integer(file);  // active printer
     prints.preview = truth(file);
-    file.spare<float>(8);  // scale and extent of the page
+    prints.Scale_X0 = single(file), prints.Scale_Y0 = single(file);
+    file.spare<float>(6);  // scale and extent of the page
 }
 
-void dumpPrinter(Dump& dump, const PrinterProp& prints) { write(dump.file(), prints); }
+void dumpPrinter(Dump& dump, const PrinterProp& prints) { writeOlderForm(dump.file(), prints); }
 
 void readSchedules(BinaryReader& file, ProgramSettings& settings) {
     ScheduleTemplates templates;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/array.h"
 #include "core/indices.h"
 #include "core/settings/climate_data_choices.h"
 #include "core/settings/power_duration_settings.h"
 #include "core/settings/solar_cell_view.h"
+#include "core/units.h"
 
 /// What some windows chose when they were last open, for them to start from when they open again, as long
 /// as the program runs. Nothing stores it.
@@ -21,6 +23,16 @@ struct WindowChoices {
     std::int16_t MeanDriver = 0;
     /// The climate statistics window's; a new project puts them back.
     ClimateDataSettings Kv_ClimateDataSettings;
+    /// The print selections' choice to keep all the pages of a print in one document.
+    bool Pl_Allsides = false;
+    /// The units that the print selections' second and third result tables were last given; until then the
+    /// settings' units of those tables.
+    struct TableUnits {
+        EnergyUnit energy1, energy2;
+        PowerUnit power1, power2;
+        bool operator==(const TableUnits&) const = default;
+    };
+    std::optional<TableUnits> printedTableUnits;
 
     bool operator==(const WindowChoices&) const = default;
 };

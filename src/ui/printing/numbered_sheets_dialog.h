@@ -34,7 +34,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool confirm() override { return run_.print(chosenSheets(draft()), tableChoices(draft().lists)); }
+    bool confirm() override {
+        return run_.printEndingAtTables(chosenSheets(draft()), tableChoices(draft().lists));
+    }
 
 private:
     void addSheetRow(QGridLayout* grid, int row, int number, int column = 0);

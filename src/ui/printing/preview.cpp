@@ -24,7 +24,9 @@ void previewPrintout(QWidget* parent, Workspace& workspace, const Printout& prin
         try {
             printOn(*device, letterhead, printout);
         } catch (const Error& error) {
-            Prompts(&preview, Strings(2730)).warn(error.message());  // Printing failed
+            // Printing failed: why. The program goes on, so there is nothing to abort, and the preview's own
+            // buttons print again.
+            Prompts(&preview, Strings(2774)).warn(Strings(2773) + '\n' + error.message());
         }
     });
     preview.exec();

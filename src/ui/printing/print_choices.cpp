@@ -5,8 +5,19 @@
 
 namespace {
 
-/// The order of the sheets after the diagrams.
+/// The order of the sheets after the diagrams. The hidden boxes 5, 11 and 15 print nothing: only a settings
+/// file of another making could tick them in a standard set.
 constexpr std::array printOrder{0, 1, 19, 2, 18, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 20, 21, 22};
+
+/// Whether a ticked box prints. The weekend's internal loads print however they came to be ticked, the
+/// weekend's climate-control system while a second day type is in use, and the design heating power only
+/// once it is confirmed, whatever "Auto" says beside it.
+bool printsSheet(int box, const Project& project) {
+    if (isHiddenSheet(box)) return false;
+    if (box == 18) return holidayShown(project);
+    if (box == 8) return project.EffDim.Fixed;
+    return true;
+}
 
 template <class Unit>
 Unit unitAt(int position, Unit fallback, int last) {
@@ -108,8 +119,11 @@ QList<SheetChoice> chosenSheets(const PrintChoices& choices, const Project& proj
     for (int box : PrintChoices::Diagrams{})
         if (choices.DurationCheck(box) && isOfferedDiagram(box, project)) chosen << sheetOfDiagram(box);
     for (int box : printOrder)
-        if (choices.Qption(box) && isOfferedSheet(box, project))
-            if (const auto sheet = sheetOfBox(box, choices)) chosen << *sheet;
+        if (choices.Qption(box) && printsSheet(box, project))
+            if (auto sheet = sheetOfBox(box, choices)) {
+                if (box == 8) sheet->autoOnly = false;
+                chosen << *sheet;
+            }
     return chosen;
 }
 

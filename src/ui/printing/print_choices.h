@@ -24,7 +24,6 @@ struct PrintChoices {
     PowerUnit EffVal1 = PowerUnit::W_m2;
     PowerUnit EffVal2 = PowerUnit::W_m2;
     std::array<int, 3> SelectUnit{};  ///< the stored run of each result table, from 1; 0 for all
-    bool Allsides = true;             ///< all sheets in one document, not one document each
     bool operator==(const PrintChoices&) const = default;
 };
 

@@ -14,7 +14,6 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
-#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/preview.h"
 #include "ui/printing/result_table_controls.h"
 
@@ -97,13 +96,15 @@ int PrintSelectionDialog::Totalpage() { return run_.total(chosen(), tableChoices
 
 Printout PrintSelectionDialog::printout() { return run_.printout(chosen(), tableChoices(draft())); }
 
-bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(draft()), draft().Allsides); }
+bool PrintSelectionDialog::confirm() {
+    return run_.print(chosen(), tableChoices(draft()), workspace_.windowChoices().Pl_Allsides);
+}
 
 void PrintSelectionDialog::Standardutskrift() {
     loadStandardSet(draft(), workspace_.settings().standardPrint,
                     workspace_.project().storedRuns.StaplesPropNrOfCol);
     // A standard set with nothing to print ends quietly.
-    if (Totalpage() > 0) run_.print(chosen(), tableChoices(draft()), draft().Allsides);
+    if (Totalpage() > 0) run_.print(chosen(), tableChoices(draft()), workspace_.windowChoices().Pl_Allsides);
 }
 
 void PrintSelectionDialog::setAllInputs(bool ticked) {
@@ -137,8 +138,6 @@ QString PrintSelectionDialog::boxCaption(int box) {
         const int pages = run_.pagesOf({PrintedSheet::ExtraElectricity});
         if (pages > 1) caption = Strings(2760) + QString::number(pages) + Strings(2759);
     }
-    const auto sheet = sheetOfBox(box, draft());
-    if (sheet && !entryOf(sheet->sheet).print) caption += " (" + Strings(28030) + ')';  // Not available
     return caption;
 }
 
@@ -165,9 +164,11 @@ QWidget* PrintSelectionDialog::inputTab() {
         if (!isOfferedSheet(box, workspace_.project())) continue;
         addSheetRow(grid, row, box);
         if (box == 20) {
+            // A button kept hidden, as no user is to reach it. A hidden box that would print one heat pump by
+            // its number is left out altogether: nothing could type into it.
             QPushButton* alone =
                 named("Command1", bindings().button("Command1", [=, this] { run_.print({workdayLosses}); }));
-            alone->setToolTip(Strings(24002));  // Prints the working day's losses on their own
+            alone->setVisible(false);
             grid->addWidget(alone, row, 1);
         }
         ++row;
@@ -202,7 +203,7 @@ QWidget* PrintSelectionDialog::diagramTab() {
     outer->addWidget(frame);
     // The building's needs: power demand, balance temperature; indoor temperature; the climate-control system
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);
-    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + '\n' + Strings(544),
+    const QList<QString> columns{Strings(989), Strings(544), Strings(2755) + '\n' + Strings(544),
                                  Strings(2754) + '\n' + Strings(2752)};
     for (int kind = 0; kind < 4; ++kind)
         grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
@@ -249,16 +250,14 @@ QWidget* PrintSelectionDialog::settingsTab() {
     auto* layout = new QVBoxLayout(page);
     PrinterProp& printer = workspace_.settings().prints;
     // Keep all pages in one PDF document
-    layout->addWidget(
-        named("Allsides", bindings().check("Behåll alla sidorna i samma pdf dokument", draft().Allsides)));
+    // Kept for the next print while the program runs, whether or not this one is printed.
+    layout->addWidget(named("Allsides", bindings().check("Behåll alla sidorna i samma pdf dokument",
+                                                         workspace_.windowChoices().Pl_Allsides)));
     layout->addWidget(bindings().check(Strings(3453), printer.mm_scale));  // Diagrams in true millimetres
     layout->addWidget(bindings().button(Strings(3616), [this] {            // Make this the standard printout
         if (Prompts(this, "SET").askYesNo(Strings(7336)))
             storeStandardSet(draft(), workspace_.settings().standardPrint);
     }));
-    // The sheets by their numbers, each with its own preview
-    layout->addWidget(
-        bindings().button(Strings(28088), [this] { NumberedSheetsDialog(workspace_, this).exec(); }));
     layout->addStretch(1);
     return page;
 }

@@ -9,6 +9,7 @@
 #include "results/figures/run_store.h"
 #include "ui/kit/bindings.h"
 #include "ui/kit/widgets.h"
+#include "ui/kit/window_choices.h"
 #include "ui/kit/workspace.h"
 #include "ui/printing/print_choices.h"
 
@@ -61,20 +62,23 @@ void recallResultTableChoices(PrintChoices& choices, Workspace& workspace) {
         if (!severalRunsShown(workspace) || remembered < 0 || remembered > runs) remembered = 0;
         choices.SelectUnit.at(table) = remembered;
     }
-    choices.EneVal1 = bars.StaplesPropESortX1;
-    choices.EneVal2 = bars.StaplesPropESortX2;
-    choices.EffVal1 = bars.StaplesPropPSortX1;
-    choices.EffVal2 = bars.StaplesPropPSortX2;
+    // The units start from the settings and keep what the user chose while the program runs; the settings
+    // stay as they are.
+    const WindowChoices::TableUnits units = workspace.windowChoices().printedTableUnits.value_or(
+        WindowChoices::TableUnits{bars.StaplesPropESortX1, bars.StaplesPropESortX2, bars.StaplesPropPSortX1,
+                                  bars.StaplesPropPSortX2});
+    choices.EneVal1 = units.energy1;
+    choices.EneVal2 = units.energy2;
+    choices.EffVal1 = units.power1;
+    choices.EffVal2 = units.power2;
 }
 
 void rememberResultTableChoices(const PrintChoices& choices, Workspace& workspace) {
     BarChartSettings& bars = workspace.settings().bars;
     for (int table = 0; table < 3; ++table)
         bars.StaplesprintX.at(table) = static_cast<std::int16_t>(choices.SelectUnit.at(table));
-    bars.StaplesPropESortX1 = choices.EneVal1;
-    bars.StaplesPropESortX2 = choices.EneVal2;
-    bars.StaplesPropPSortX1 = choices.EffVal1;
-    bars.StaplesPropPSortX2 = choices.EffVal2;
+    workspace.windowChoices().printedTableUnits =
+        WindowChoices::TableUnits{choices.EneVal1, choices.EneVal2, choices.EffVal1, choices.EffVal2};
 }
 
 void addResultTableChoices(QGridLayout* grid, int row, int column, int table, Bindings& bindings,

@@ -28,6 +28,9 @@ public:
     /// Gives whether the dialog is done: it printed, or the user stopped the print. Apart from `together`,
     /// each sheet is a document of its own. While it prints, a panel tells the page reached of all of them.
     bool print(const QList<SheetChoice>& chosen, const Tables& tables = {}, bool together = true);
+    /// As `print` together, except that each result table's page, each stored run's, ends its document, and
+    /// the sheets after it begin the next.
+    bool printEndingAtTables(const QList<SheetChoice>& chosen, const Tables& tables = {});
     void preview(const QList<SheetChoice>& chosen, const Tables& tables = {});
 
 private:

@@ -149,3 +149,45 @@ TEST(PrintJob, StopsWhenTheDeviceFails) {
     QPdfWriter nowhere(freshFolder() + "/missing/sheet.pdf");
     EXPECT_THROW(printOn(nowhere, letterheadOf(workspace), cells), Error);
 }
+
+TEST(PrintJob, ATextTooWideForItsCellShrinksInWholePointsToTwoAtTheLeast) {
+    TestWorkspace workspace;
+    std::vector<double> sizes;
+    printedText(workspace, [&](PrintJob& job) {
+        sizes.clear();  // the pages are counted before they print
+        const Page page = job.newPage({"Celler"});
+        const QString text = "En text som är alldeles för lång för sin ruta";
+        for (const double width : {8.0, 6.0, 4.0, 3.0, 0.5})
+            sizes.push_back(page.fittingSize(text, {2, 5, width, 0.6}, {.size = 10.5}));
+    });
+    ASSERT_EQ(sizes.size(), 5u);
+    for (const double size : sizes) EXPECT_EQ(size, std::round(size)) << size;
+    EXPECT_LT(sizes[2], 10);
+    EXPECT_EQ(sizes[4], 2) << "the smallest";
+}
+
+TEST(PrintJob, ABoxBeyondThePageStillPrintsAndACellMovedInMovesNoLaterOne) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words = printedWords(workspace, [](PrintJob& job) {
+        const Page page = job.newPage({"Celler"});
+        // Beyond the page's right edge, and then where it began: the first is moved in, the second is not.
+        page.PrintTextBox("Sist", {19.5, 9, 4, 0.6}, {.size = 10});
+        page.PrintCell("Först", "13", {0, 11, 4, 0.6}, {.size = 10});
+        page.PrintCell("Först", "14", {0, 12, 4, 0.6}, {.size = 10, .frame = Frame::None});
+    });
+    const auto word = [&](const QString& text) {
+        for (const PrintedWord& each : words)
+            if (each.text.startsWith(text)) return each;
+        ADD_FAILURE() << text.toStdString();
+        return PrintedWord{};
+    };
+    EXPECT_LT(word("Sist").left, 20) << "a box beyond the page prints within it";
+    const QList<PrintedWord> firsts = [&] {
+        QList<PrintedWord> found;
+        for (const PrintedWord& each : words)
+            if (each.text.startsWith("Först")) found << each;
+        return found;
+    }();
+    ASSERT_EQ(firsts.size(), 2);
+    EXPECT_NEAR(firsts[0].left, firsts[1].left, 0.01) << "a cell moved in moves no later one";
+}

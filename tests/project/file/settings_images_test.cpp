@@ -212,6 +212,19 @@ TEST(SettingsDump, WritesOneValueALineAndTheOptionsFiveTimes) {
     EXPECT_TRUE(QString::fromLatin1(settingsDump(settings)).startsWith(" 20031 \r\n 7 \r\n 300 \r\n"));
 }
 
+TEST(SettingsDump, ThePrinterInNineteenLinesWithTheMarginsLeftTopRightBottom) {
+    ProgramSettings settings;
+    settings.prints.Xo = 1, settings.prints.Xs = 2, settings.prints.Yo = 3, settings.prints.Ys = 4;
+    settings.prints.mm_scale = true;
+    const QString dump = QString::fromLatin1(settingsDump(settings));
+    EXPECT_TRUE(
+        dump.contains("\r\nFontNAME\tArial\r\nFontNr\t0\r\nFontSize\t8\r\nFontBold\t0\r\n"
+                      "FontItalic\t0\r\nXo\t1\r\nYo\t3\r\nXs\t2\r\nYs\t4\r\nActivePrint\t0\r\n"
+                      "preview\tFalse\r\nScale_X0\t0\r\n"));
+    EXPECT_TRUE(dump.contains("\r\nMin_X\t0\r\nMin_Y\t0\r\n"));
+    EXPECT_FALSE(dump.contains("PrinterPropClass") || dump.contains("mm_scale") || dump.contains("Status"));
+}
+
 TEST(SettingsDump, TheSlabCalculatorsInputIn38BytesAndInLinesWithTheDecimalSign) {
     const UvalBaseType fresh;
     BinaryWriter file;

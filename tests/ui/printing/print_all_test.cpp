@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
+#include "printing/loads/schedule_sheet.h"
 #include "printing/results/result_table_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
@@ -323,6 +324,8 @@ TEST(PrintSelection, TheNumberedSelectionRemembersTheTablesListsAndCountsPagesIn
     NumberedSheetsDialog again(workspace, nullptr);
     EXPECT_EQ(again.draft().lists.SelectUnit, (std::array{0, 3, 0}));
     EXPECT_EQ(again.draft().lists.EffVal2, PowerUnit::kW);
+    EXPECT_EQ(workspace.settings().bars.StaplesPropPSortX2, BarChartSettings{}.StaplesPropPSortX2)
+        << "the settings keep their own";
     workspace.settings().results.Precentation_Mode_G = 3;  // one run shown: all runs, and so remembered
     NumberedSheetsDialog single(workspace, nullptr);
     EXPECT_EQ(single.draft().lists.SelectUnit, (std::array{0, 0, 0}));
@@ -474,6 +477,19 @@ TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirD
     EXPECT_EQ(dialog.findChild<QCheckBox*>("Allsides")->text(), "Behåll alla sidorna i samma pdf dokument");
 }
 
+TEST(PrintSelection, TheDiagramTabsHeadsAndRowsReadInItsOwnWords) {
+    TestWorkspace plain;
+    PrintSelectionDialog oneDayType(plain, nullptr);
+    oneDayType.refresh();
+    QStringList diagramLabels;
+    for (const auto* label : oneDayType.findChildren<QLabel*>()) diagramLabels << label->text();
+    EXPECT_TRUE(diagramLabels.contains("Dag o.Natt")) << diagramLabels.join('|').toStdString();
+    EXPECT_TRUE(diagramLabels.contains("Temperatur")) << "the balance temperature's column";
+    EXPECT_FALSE(diagramLabels.contains(Strings(2768)));
+    for (const auto* button : oneDayType.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->text().contains("nummer")) << "the sheets by number are a window of their own";
+}
+
 TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
     TestWorkspace workspace;
     workspace.change([&](Project& project) { StoreData(project.storedRuns, 1, *workspace.run()); });
@@ -503,7 +519,10 @@ TEST(PrintSelection, Command1PrintsTheWorkingDaysVentilationLossesAlone) {
     const QString pdf = freshFolder() + "/losses.pdf";
     User user;
     user.picksFile(pdf);
-    click(dialog, "Command1");
+    dialog.show();
+    auto* alone = dialog.findChild<QPushButton*>("Command1");
+    EXPECT_FALSE(alone->isVisible()) << "no user reaches it";
+    alone->click();
     const QStringList pages = pagesOf(textOfPdf(pdf));
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(Strings(7335)));
@@ -561,16 +580,38 @@ TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
 }
 
 // Apart, each stored run's result table is a document of its own; together they are pages of one.
-TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
+TEST(PrintSelection, TheOneDocumentChoiceStartsClearAndIsKeptUntilTheProgramEnds) {
     TestWorkspace workspace;
+    {
+        PrintSelectionDialog dialog(workspace, nullptr);
+        dialog.refresh();
+        auto* allSides = dialog.findChild<QCheckBox*>("Allsides");
+        EXPECT_FALSE(allSides->isChecked()) << "clear when the program starts";
+        allSides->click();
+        dialog.reject();
+    }
+    workspace.openAnew(Project{});  // another project, the same program
+    PrintSelectionDialog again(workspace, nullptr);
+    again.refresh();
+    EXPECT_TRUE(again.findChild<QCheckBox*>("Allsides")->isChecked())
+        << "a click is kept, even when cancelled";
+}
+
+/// Three stored runs, each with a list of its own in the result tables.
+void withThreeRunsListed(TestWorkspace& workspace) {
     withThreeRuns(workspace);
     workspace.settings().results.Precentation_Mode_G = 1;
+}
+
+TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
+    TestWorkspace workspace;
+    withThreeRunsListed(workspace);
     const QString folder = freshFolder();
     User user;
     for (int run = 1; run <= 3; ++run) user.picksFile(QString("%1/table%2.pdf").arg(folder).arg(run));
     PrintSelectionDialog dialog(workspace, nullptr);
     dialog.draft().Qption(4) = true;  // the first result table, for all stored runs
-    dialog.draft().Allsides = false;
+    ASSERT_FALSE(workspace.windowChoices().Pl_Allsides);
     const int pages = dialog.Totalpage();
     ASSERT_EQ(pages % 3, 0);
     dialog.show();
@@ -606,4 +647,126 @@ TEST(PrintSelection, TheSchedulesPrintForEachDayTypeThatHasItsOwn) {
         EXPECT_TRUE(text.contains("Arbetsveckan"));
         EXPECT_EQ(text.contains("Helgen"), split);
     }
+}
+
+TEST(PrintSelection, TickedBoxesPrintByTheirOwnRules) {
+    Project project = TestWorkspace().project();
+    ASSERT_FALSE(project.Pl_DayTypeSplit());
+    const auto printed = [&](int box, bool automatic) {
+        PrintChoices choices = freshChoices();
+        choices.Qption(box) = true;
+        choices.AutoPrint(box) = automatic;
+        return chosenSheets(choices, project);
+    };
+    // A standard set may tick the weekend's boxes while they are hidden.
+    EXPECT_EQ(printed(19, false), (QList<SheetChoice>{{PrintedSheet::InternalUse, DayType::Weekend}}));
+    EXPECT_TRUE(printed(18, false).isEmpty()) << "one day type in use";
+    project.loads.USERDAY = true;
+    EXPECT_EQ(printed(18, false), (QList<SheetChoice>{{PrintedSheet::ClimateControl, DayType::Weekend}}));
+    // The design heating power waits for its confirmation, Auto or not.
+    project.EffDim.Fixed = false;
+    EXPECT_TRUE(printed(8, false).isEmpty());
+    EXPECT_TRUE(printed(8, true).isEmpty());
+    project.EffDim.Fixed = true;
+    EXPECT_EQ(printed(8, true), (QList<SheetChoice>{{PrintedSheet::DesignPower}}));
+}
+
+TEST(PrintSelection, TheHorizonSheetsAreNamedInSwedishInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    const QString text = printedText(
+        workspace,
+        selectionPrintout(sources, {{PrintedSheet::BuildingHorizon}, {PrintedSheet::CollectorHorizon}}));
+    EXPECT_TRUE(text.contains("Horisont för byggnad"));
+    EXPECT_TRUE(text.contains("Horisont för solfångare"));
+}
+
+TEST(PrintSelection, TheThirdTableKeepsTheResultsWindowsUnitsAfterTheScheduleAndDesignPowerSheets) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    workspace.settings().results.ResPer_m2 = true;  // for the whole building
+    const SheetSources sources = sourcesOf(workspace);
+    const SheetChoice third{PrintedSheet::ResultTable, DayType::Workday, 2};
+    const QStringList alone = pagesOf(printedText(workspace, selectionPrintout(sources, {third})));
+    const QStringList after = pagesOf(printedText(
+        workspace,
+        selectionPrintout(sources, {{PrintedSheet::Schedules}, {PrintedSheet::DesignPower}, third})));
+    ASSERT_FALSE(alone.isEmpty());
+    ASSERT_GT(after.size(), alone.size());
+    // The same table, page numbers aside.
+    const auto unnumbered = [](QStringList pages) {
+        for (QString& page : pages) page.remove(QRegularExpression(R"(sida \d+ \(\d+\))"));
+        return pages;
+    };
+    EXPECT_EQ(unnumbered(after.mid(after.size() - alone.size())), unnumbered(alone));
+    PrintSelectionDialog dialog(workspace, nullptr);
+    workspace.settings().prints.mm_scale = true;
+    dialog.refresh();
+    for (const auto* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->text() == Strings(3453)) {
+            EXPECT_TRUE(box->isChecked()) << "the box shows the diagrams' scale";
+        }
+    }
+}
+
+TEST(PrintSelection, WithoutACalculatedYearTheSheetsOfResultsAreNotOffered) {
+    TestWorkspace workspace;
+    SheetSources failed = sourcesOf(workspace);
+    failed.run = nullptr;
+    for (const SheetChoice& results : QList<SheetChoice>{{PrintedSheet::Diagram, DayType::Workday, 2},
+                                                         {PrintedSheet::DesignPower},
+                                                         {PrintedSheet::HeatProduction},
+                                                         {PrintedSheet::EnergyDistribution}})
+        EXPECT_FALSE(isAvailable(failed, results)) << static_cast<int>(results.sheet);
+    EXPECT_TRUE(isAvailable(failed, {PrintedSheet::Construction})) << "the input sheets are";
+    EXPECT_EQ(pageCountOf(letterheadOf(workspace),
+                          selectionPrintout(failed, {{PrintedSheet::Diagram, DayType::Workday, 2}})),
+              0);
+}
+
+TEST(PrintSelection, TheScheduleSheetPrintsEachDayTypeThatHasSchedules) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        Shema fan;
+        fan.Mat.insert(fan.Mat.end() - 1, {480, 1});
+        for (DayType dayType : {DayType::Workday, DayType::Weekend})
+            project.schedules.Tilldela_PShema({dayType, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    });
+    const SheetSources sources = sourcesOf(workspace);
+    const auto pagesOfDay = [&](DayType dayType) {
+        return pagesOf(
+                   printedText(workspace,
+                               [&](PrintJob& job) { PrintScheduleSheet(job, workspace.project(), dayType); }))
+            .size();
+    };
+    // Whatever sheet printed before: the climate-control system's weekend here.
+    const QStringList pages = pagesOf(
+        printedText(workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend},
+                                                           {PrintedSheet::Schedules}})));
+    const QStringList climate = pagesOf(printedText(
+        workspace, selectionPrintout(sources, {{PrintedSheet::ClimateControl, DayType::Weekend}})));
+    EXPECT_EQ(pages.size(), climate.size() + pagesOfDay(DayType::Workday) + pagesOfDay(DayType::Weekend));
+}
+
+TEST(PrintSelection, BySheetNumberEachStoredRunsResultTableEndsItsDocument) {
+    TestWorkspace workspace;
+    withThreeRunsListed(workspace);
+    const QString folder = freshFolder();
+    User user;
+    for (int document = 1; document <= 3; ++document)
+        user.picksFile(QString("%1/part%2.pdf").arg(folder).arg(document));
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    dialog.draft().Selections(14) = true;  // the construction
+    dialog.draft().Selections(20) = true;  // the first result table, for all stored runs
+    dialog.show();
+    pressOk(dialog);
+    const auto textOf = [&](int document) {
+        return textOfPdf(QString("%1/part%2.pdf").arg(folder).arg(document));
+    };
+    EXPECT_TRUE(textOf(1).contains(Strings(821)));
+    EXPECT_FALSE(textOf(2).contains(Strings(821)) || textOf(3).contains(Strings(821)));
+    EXPECT_GT(pagesOf(textOf(2)).size(), 0);
+    EXPECT_EQ(pagesOf(textOf(2)).size(), pagesOf(textOf(3)).size()) << "a stored run's table each";
 }

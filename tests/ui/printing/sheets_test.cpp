@@ -61,6 +61,22 @@ TEST(ConstructionSheet, ShowsFrostyShadingTemperaturesAndItsDetailsBelowBothBloc
     EXPECT_TRUE(neutral.contains(Strings(2529).left(30)));
 }
 
+TEST(ConstructionSheet, TheShadingDetailsSecondLineStandsHalfACentimetreBelowTheFirst) {
+    TestWorkspace workspace;
+    Building building = workspace.project().building;
+    building.windows.Bl_Avskuggning(Facade::South) = true;
+    building.shading.facade(Facade::South).Bv_ShadeOnTemp = {-5, 12};
+    const QList<PrintedWord> words =
+        printedWords(workspace, [building](PrintJob& job) { PrintConstructionSheet(job, building); });
+    const auto topOf = [&](const QString& text) {
+        for (const PrintedWord& word : words)
+            if (word.text == text) return word.top;
+        ADD_FAILURE() << text.toStdString();
+        return 0.0;
+    };
+    EXPECT_NEAR(topOf("Genomsläpp") - topOf("Rörlig"), 0.5, 0.02);  // at 0.1 and 0.6 below the top
+}
+
 TEST(ConstructionSheet, UnitsReadAsOnTheSheetInEveryLanguage) {
     TestWorkspace workspace;
     const InEnglish english;

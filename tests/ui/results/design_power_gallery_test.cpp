@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include "core/settings/program_settings.h"
@@ -109,4 +110,30 @@ TEST(HeatDimensioningSheet, PowersAndTheAirFlowTakeTheUnitOfThePresentation) {
         EXPECT_EQ(text.contains("[l/s]"), wholeBuilding);
         EXPECT_TRUE(text.contains("[kW/°C]")) << "the UA value either way";
     }
+}
+
+TEST(HeatDimensioningSheet, HeadsItsColumnsFromTheLeftAndLabelsTheTotalAsBuildingAndVentilation) {
+    TestWorkspace workspace;
+    const Printout sheet = [&](PrintJob& job) {
+        PrintHeatDimensioningSheet(job, workspace.project(), *workspace.run(), DayType::Workday);
+    };
+    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const auto first = [&](const QString& text) {
+        for (const PrintedWord& word : words)
+            if (word.text == text) return word;
+        ADD_FAILURE() << text.toStdString();
+        return PrintedWord{};
+    };
+    // The title cell begins at 2 cm, the day's at 11 and the night's at 14.2, each text from its left.
+    const PrintedWord day = first("DAG");
+    PrintedWord title{};
+    for (const PrintedWord& word : words)
+        if (word.text == "Uppvärmning" && std::abs(word.top - day.top) < 0.05) title = word;
+    EXPECT_NEAR(day.left - title.left, 9.0, 0.05);
+    EXPECT_NEAR(first("NATT").left - title.left, 12.2, 0.05);
+
+    const QString text = printedText(workspace, sheet);
+    EXPECT_TRUE(showsText(text, Strings(32694))) << "the total is the building's and the ventilation's";
+    EXPECT_EQ(QString(text).remove(' ').remove('\n').count("uppvärmning(transmission+läckage)"), 1)
+        << "the building's sum alone";
 }

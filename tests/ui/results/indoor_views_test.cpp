@@ -70,6 +70,8 @@ TEST(AirChainWindow, ShowsTheClassOfTwiceTheTemperatureRoundedToEven) {
     for (const auto& [text, c] : cases) {
         control<QLineEdit>(window, "Temp").setText(text);
         EXPECT_EQ(shown(), ofClass(c)) << text;
+        for (const char* unfigured : {"Data14", "Data24", "Data17", "Data27"})
+            EXPECT_EQ(control<QLineEdit>(window, unfigured).text(), "") << unfigured << " " << text;
     }
     EXPECT_EQ(window.windowTitle(), "Visa data");
 }

@@ -245,6 +245,9 @@ void printTheWholeProject(Program& program, User& user, const SeriesFiles& files
                 auto& sheet = control<QAbstractButton>(selection, QString("Qption%1").arg(box));
                 if (sheet.isEnabled() && !sheet.isChecked()) sheet.click();
             }
+            // One document for the whole project: the choice starts clear when the program starts.
+            auto& together = control<QAbstractButton>(selection, "Allsides");
+            if (!together.isChecked()) together.click();
             pages = selection.Totalpage();
             EXPECT_GT(pages, 10);
             EXPECT_TRUE(shownText(selection, "ToBeWr").endsWith(" " + QString::number(pages)));

@@ -60,6 +60,7 @@
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/results/default_office_analysis.h"
 #include "ui/measures/total_analysis/package_window.h"
+#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/reports/report_pictures.h"
 #include "ui/reports/report_window.h"
 #include "ui/results/balance_detailed_day_window.h"
@@ -474,6 +475,8 @@ const std::vector<Key>& testMenuCommands() {
         // A choice kept for the next start is applied at once, and the panel does not show.
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
+        // The sheets by their dispatcher numbers, each with its own preview
+        {"Printing", [](Panel& panel) { NumberedSheetsDialog(panel.workspace, &panel.window).exec(); }},
         {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Present1old", showAboutWindow(AboutWindow::Old)},
