@@ -40,7 +40,7 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(new QLabel("Inomhustemperatur"), 0, 0);
     indoor_->setObjectName("Temp");
     grid->addWidget(indoor_, 0, inputColumn);
-    units_ << new QLabel("°C");
+    units_ << new QLabel("° C");
     grid->addWidget(units_.back(), 0, unitColumn);
     fromRun_->setText("Använd data från qh5");
     fromRun_->setObjectName("ADV");
@@ -59,11 +59,11 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
         int resultRow;     ///< in `results_`; -1: none
     };
     const Line lines[] = {
-        {"UA mot odämpad temp (fönster, portar)", "W/°C", 1},
-        {"UA mot dämpad temp (fasader, tak)", "W/°C", 0},
-        {"UA mot fast temp (bottenplatta)", "W/°C", 2},
-        {"Temperatur under bottenplatta", "°C", -1},
-        {"Transmission pga luftläckage", "W/°C", 3},
+        {"UA mot odämpad temp (fönster, portar)", "W/° C", 1},
+        {"UA mot dämpad temp (fasader, tak)", "W/° C", 0},
+        {"UA mot fast temp (bottenplatta)", "W/° C", 2},
+        {"Temperatur under bottenplatta", "° C", -1},
+        {"Transmission pga luftläckage", "W/° C", 3},
         {"Summa", nullptr, 4},
     };
     for (int row = 0; row < 5; ++row) results_ << QList<QLabel*>{figureLabel(), figureLabel(), figureLabel()};
