@@ -99,6 +99,8 @@ struct Chart {
     QColor gridColour = colours::grid;
     double gridWidth = 1;  ///< of the grid at the labelled values, pixels
     std::optional<QColor> minorGridColour;
+    /// Dotted lines across the plot at these values of the value axis, in place of its grid.
+    QList<double> yGrid;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

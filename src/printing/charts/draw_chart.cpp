@@ -411,9 +411,12 @@ void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
             draw(scale.min + scale.step() * index / scale.subdivisions,
                  index % scale.subdivisions ? minor : major);
     };
-    forEachLine(scales.y, [&](double y, const Stroke& stroke) {
-        plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
-    });
+    if (chart.yGrid.isEmpty())
+        forEachLine(scales.y, [&](double y, const Stroke& stroke) {
+            plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
+        });
+    for (double y : chart.yGrid)
+        plot.line({scales.x.min, y}, {scales.x.max, y}, {chart.gridColour, 1, Qt::DotLine});
     for (double x : chart.xTicks) plot.line({x, scales.y.min}, {x, scales.y.max}, major);
     if (!chart.categories.isEmpty() || !chart.xTicks.isEmpty()) return;
     forEachLine(scales.x, [&](double x, const Stroke& stroke) {

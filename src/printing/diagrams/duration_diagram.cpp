@@ -242,16 +242,20 @@ private:
         // A day type that the week does not have has no hours to count.
         const bool hours = inHours_ && hoursOf(part) >= 1;
         const double end = hours ? hoursOf(part) : 100;
-        // Percentages are labelled every 20 %, or every 10 % when only the warmer half is shown.
-        const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, hours ? 11 : 5);
-        Chart chart{.x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
-                    .y = {panel.title, commonScale(all_, panelOf)},
-                    .legend = false,
-                    .xTicks = hours ? hourTicks(content.start * end, end, labels)
-                                    : ticksWithin(content.start * end, end, labels),
-                    .xMarks = hours ? hourMarks(content.start * end, end) : QList<QPointF>{},
-                    .leftRoom = 46,
-                    .rightRoom = 26};
+        const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, 11);
+        const PercentMarks marks = request_.kind == DiagramKind::IndoorTemperatures ? PercentMarks::Indoor
+                                   : ofTheBuilding() ? PercentMarks::Temperatures
+                                                     : PercentMarks::Others;
+        Chart chart{
+            .x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
+            .y = {panel.title, commonScale(all_, panelOf)},
+            .legend = false,
+            .xTicks = hours ? hourTicks(content.start * end, end, labels)
+                            : percentTicks(content.start * end, marks),
+            .xMarks = hours ? hourMarks(content.start * end, end) : percentMarks(content.start * end, marks),
+            .leftRoom = 46,
+            .rightRoom = 26};
+        if (panel.grid) chart.yGrid = gridLines(*panel.grid, *chart.y.scale);
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
