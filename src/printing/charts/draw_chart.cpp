@@ -255,6 +255,10 @@ void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, 
     painter.rotate(-90);
     pixels.paragraph({0, 0, room.height(), thickness}, axis.title, textStyle(Qt::AlignCenter));
     painter.restore();
+    if (!axis.unit.isEmpty()) {
+        const double y = plot.bottom() - plot.height() * (axis.unitAt - scale.min) / (scale.max - scale.min);
+        pixels.text({room.left(), y}, axis.unit, textStyle(Qt::AlignLeft | Qt::AlignVCenter));
+    }
 }
 
 void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisScale& scale, const QRectF& plot,

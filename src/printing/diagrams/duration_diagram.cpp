@@ -210,6 +210,11 @@ private:
         return request_.kind == DiagramKind::Temperatures || request_.kind == DiagramKind::ClimateControl;
     }
 
+    bool unitApart() const {
+        return ofTheBuilding() || request_.kind == DiagramKind::IndoorTemperatures ||
+               request_.kind == DiagramKind::Power;
+    }
+
     /// The temperature diagrams count the hours of their own day part.
     QString percentCaption(DayPart part) const {
         const bool temperatures =
@@ -259,6 +264,16 @@ private:
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
+        // The temperatures and the power name their quantity along the axis and give its unit beside the
+        // upper labels, between two of them (the top label is where the power's unit would stand).
+        const qsizetype bracket = chart.y.title.indexOf(" [");
+        if (panelOf == mainOf && unitApart() && bracket > 0) {
+            const AxisScale& scale = *chart.y.scale;
+            chart.y.unit = chart.y.title.mid(bracket + 1);
+            chart.y.title.truncate(bracket);
+            chart.y.unitAt = request_.kind == DiagramKind::Power ? scale.max - scale.step() / 2
+                                                                 : std::clamp(35.0, scale.min, scale.max);
+        }
         if (!panel.secondTitle.isEmpty()) {
             // The efficiency's labels carry their unit: 0%, 10%, …, 100%.
             chart.secondY = {panel.secondTitle,
