@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "printing/envelope/u_value_table.h"
+#include "printing/pages/print_job.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
@@ -23,6 +24,7 @@
 #include "ui/envelope/bridges/older_bridge_window.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/summary_dialog.h"
+#include "ui/kit/print_command.h"
 
 namespace {
 
@@ -506,6 +508,25 @@ TEST(ThermalBridgeSheet, PlacesItsListsAndTheirCaptionsAndTheSummaryUnderThem) {
     EXPECT_LT(wordOf(linear, value)->left + 1, wordOf(linear, size)->left) << "from the size column's middle";
     EXPECT_GT(wordOf(linear, surfaces)->left, wordOf(linear, size)->left);
     EXPECT_FALSE(wordOf(linear, "Psi")) << "the value column has no head of its own";
+    // An arrow leads down from the start of each caption, the value's past the size's line.
+    const QImage page = printToImages(letterheadOf(workspace), [&](PrintJob& job) {
+                            printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
+                        }).front();
+    const auto arrowUnder = [&](const PrintedWord* caption, double from, double to) {
+        const double perCm = page.width() / 21.0;
+        const int x = static_cast<int>(std::round(caption->left * perCm));
+        int dark = 0, rows = 0;
+        for (int y = static_cast<int>((caption->top + from) * perCm); y < (caption->top + to) * perCm;
+             ++y, ++rows)
+            for (int near = x - 2; near <= x + 2; ++near)
+                if (page.pixelColor(near, y).lightness() < 128) {
+                    ++dark;
+                    break;
+                }
+        return rows > 0 && dark * 10 >= rows * 9;
+    };
+    EXPECT_TRUE(arrowUnder(wordOf(linear, value), 0.4, 0.9));
+    EXPECT_TRUE(arrowUnder(wordOf(linear, size), 0.4, 0.6));
     const QString text = printedText(workspace, [&](PrintJob& job) {
         printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
     });
