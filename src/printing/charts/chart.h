@@ -15,6 +15,9 @@ struct Axis {
     QString title;                   ///< with the unit: "Power [kW]"
     std::optional<AxisScale> scale;  ///< nothing: chosen to fit the values
     bool fromZero = false;           ///< an automatic scale includes 0 (that of bars always does)
+    /// Of a value axis, written level at the left of its plot apart from the title; empty: in the title.
+    QString unit;
+    double unitAt = 0;  ///< the value beside which the unit stands
 };
 
 /// One value per category. Series with the same `stack` stand on each other, negative values downwards;
@@ -99,6 +102,8 @@ struct Chart {
     QColor gridColour = colours::grid;
     double gridWidth = 1;  ///< of the grid at the labelled values, pixels
     std::optional<QColor> minorGridColour;
+    /// Dotted lines across the plot at these values of the value axis, in place of its grid.
+    QList<double> yGrid;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

@@ -255,6 +255,10 @@ void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, 
     painter.rotate(-90);
     pixels.paragraph({0, 0, room.height(), thickness}, axis.title, textStyle(Qt::AlignCenter));
     painter.restore();
+    if (!axis.unit.isEmpty()) {
+        const double y = plot.bottom() - plot.height() * (axis.unitAt - scale.min) / (scale.max - scale.min);
+        pixels.text({room.left(), y}, axis.unit, textStyle(Qt::AlignLeft | Qt::AlignVCenter));
+    }
 }
 
 void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisScale& scale, const QRectF& plot,
@@ -411,9 +415,12 @@ void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
             draw(scale.min + scale.step() * index / scale.subdivisions,
                  index % scale.subdivisions ? minor : major);
     };
-    forEachLine(scales.y, [&](double y, const Stroke& stroke) {
-        plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
-    });
+    if (chart.yGrid.isEmpty())
+        forEachLine(scales.y, [&](double y, const Stroke& stroke) {
+            plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
+        });
+    for (double y : chart.yGrid)
+        plot.line({scales.x.min, y}, {scales.x.max, y}, {chart.gridColour, 1, Qt::DotLine});
     for (double x : chart.xTicks) plot.line({x, scales.y.min}, {x, scales.y.max}, major);
     if (!chart.categories.isEmpty() || !chart.xTicks.isEmpty()) return;
     forEachLine(scales.x, [&](double x, const Stroke& stroke) {

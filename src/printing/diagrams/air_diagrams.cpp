@@ -234,6 +234,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     Panel panel{Strings(544) + " [°C]", [](double low, double high) {
                     return fixedTemperatureScale(low, high, -30, stripTop, 5, 1);
                 }};
+    panel.grid = DottedGrid{.step = 2, .to = 30};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
     addStripFrame(panel);
     // The air flow is read out as one curve, at the strip's height; the strip draws it in the colour of the

@@ -149,6 +149,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     const ClassWalk& walk = runs.now;
     const Quantity need = powerNeed(walk);
     Panel power{Strings(989) + " [W/m²]", powerScale(walk, settings)};  // Power
+    power.grid = DottedGrid{};                                          // every twentieth
     // The building's own lines are black, its need ruled in pure red and its surplus in pure blue, the room's
     // edge mark silver.
     const QColor black(0, 0, 0), silver(192, 192, 192);
@@ -171,6 +172,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
     Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
+    room.grid = DottedGrid{};
     addPreviousRoomTemp(room, runs, settings);
     if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
@@ -184,6 +186,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
     Panel panel = temperaturePanel(-30, 30, 10, 2);
+    panel.grid = DottedGrid{.step = 2, .to = 30};
     // The diagram's own pure colours: outdoor air grey, the balance black and the one with stored heat red,
     // the room black within its limit and red above it, the ruling red, blue and magenta.
     const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), grey(128, 128, 128), black(0, 0, 0);
@@ -252,6 +255,7 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
     Panel panel = temperaturePanel(10, 45, 5, 1, 544, 10);  // Temperature, labelled every 10 °C
+    panel.grid = DottedGrid{.step = 1, .from = 12, .to = 44};
     addPreviousRoomTemp(panel, runs, settings);
 
     // The options and the colours both come in this order.

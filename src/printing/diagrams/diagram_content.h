@@ -3,8 +3,10 @@
 // What a duration diagram of one day part holds, apart from where and how it is drawn.
 
 #include <functional>
+#include <optional>
 
 #include "printing/charts/axis_scale.h"
+#include "printing/diagrams/diagram_scales.h"
 #include "printing/diagrams/duration_diagram.h"
 
 /// A curve's way through one class.
@@ -83,6 +85,8 @@ struct Panel {
     /// Bars along the left and the right axis in the colours of the curves that they measure; none if
     /// invalid.
     QColor axisBar, secondAxisBar;
+    /// Drawn dotted throughout; none: solid at the scale's labelled steps and dotted between them.
+    std::optional<DottedGrid> grid;
 };
 
 /// A line that explains the diagram, centred in its plot with its top at `value` where the plot is tall

@@ -38,6 +38,58 @@ AxisScale fixedTemperatureScale(double low, double high, double least, double mo
     return {min, max, static_cast<int>(std::lround((max - min) / step)), subdivisions};
 }
 
+QList<double> gridLines(const DottedGrid& grid, const AxisScale& scale) {
+    constexpr double slack = 1e-6;
+    QList<double> lines;
+    if (grid.step <= 0) {
+        const int count = scale.divisions * scale.subdivisions;
+        for (int index = 0; index <= count; ++index)
+            lines << scale.min + scale.step() * index / scale.subdivisions;
+        return lines;
+    }
+    const double from = std::max(grid.from, scale.min), to = std::min(grid.to, scale.max);
+    for (double index = std::ceil(from / grid.step - slack); index * grid.step <= to + slack; ++index)
+        lines << index * grid.step;
+    return lines;
+}
+
+namespace {
+
+bool warmerHalf(double first, PercentMarks marks) { return marks == PercentMarks::Indoor && first > 0; }
+
+}  // namespace
+
+QList<double> percentTicks(double first, PercentMarks marks) {
+    QList<double> ticks;
+    if (warmerHalf(first, marks)) {
+        for (int p = 50; p <= 100; p += 10) ticks << p;
+        return ticks;
+    }
+    for (int p = 20; p < 100; p += 20)
+        if (p > first + 1e-6) ticks << p;
+    return ticks;
+}
+
+QList<QPointF> percentMarks(double first, PercentMarks marks) {
+    constexpr double shortMark = 3, middleMark = 4, longMark = 6;  // pixels
+    QList<QPointF> shown;
+    if (warmerHalf(first, marks)) {
+        for (int p = 50; p <= 100; ++p) shown << QPointF(p, shortMark);
+        return shown;
+    }
+    // From a later start every percent after it is marked, otherwise every fifth.
+    const bool fromStart = marks == PercentMarks::Others && first > 0;
+    const int start = fromStart ? static_cast<int>(std::round(first)) + 1 : 5;
+    for (int p = start; p <= 99; p += fromStart ? 1 : 5) {
+        double length = shortMark;
+        if (marks == PercentMarks::Temperatures && p % 20 == 0) length = middleMark;
+        if (marks == PercentMarks::Others)
+            length = p % 20 == 0 ? longMark : p % 10 == 0 ? middleMark : shortMark;
+        shown << QPointF(p, length);
+    }
+    return shown;
+}
+
 QList<double> ticksWithin(double first, double last, int most) {
     const double step = automaticScale(first, last, most).step();
     QList<double> ticks;

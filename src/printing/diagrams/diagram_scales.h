@@ -36,5 +36,27 @@ QList<double> hourTicks(double first, double last, int most);
 /// five hundred, as x in hours and length in pixels.
 QList<QPointF> hourMarks(double first, double last);
 
+/// Where a value axis has its grid: dotted lines every `step` from `from` to `to`, or every grid step of its
+/// scale where `step` is 0.
+struct DottedGrid {
+    double step = 0;
+    double from = -1e9, to = 1e9;
+};
+
+/// The values of the grid's lines on `scale`.
+QList<double> gridLines(const DottedGrid& grid, const AxisScale& scale);
+
+/// How a duration axis in percent is marked: the temperature diagrams' short marks every 5 % (the indoor
+/// temperatures' every 1 % over their warmer half); the others' every 5 %, or every 1 % from a later start,
+/// longer at every 10 % and 20 %.
+enum class PercentMarks { Indoor, Temperatures, Others };
+
+/// The labelled percentages from `first` to 100 %: every 20 % after the start and before the end, or for
+/// the indoor temperatures' warmer half every 10 % from 50 to 100 %.
+QList<double> percentTicks(double first, PercentMarks marks);
+
+/// The marks of a duration axis in percent from `first`, as x in percent and length in pixels.
+QList<QPointF> percentMarks(double first, PercentMarks marks);
+
 /// Round values from `first` to `last`, for an axis with room for `most` labels.
 QList<double> ticksWithin(double first, double last, int most);

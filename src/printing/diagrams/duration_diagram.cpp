@@ -218,6 +218,11 @@ private:
         return request_.kind == DiagramKind::Temperatures || request_.kind == DiagramKind::ClimateControl;
     }
 
+    bool unitApart() const {
+        return ofTheBuilding() || request_.kind == DiagramKind::IndoorTemperatures ||
+               request_.kind == DiagramKind::Power;
+    }
+
     /// The temperature diagrams count the hours of their own day part.
     QString percentCaption(DayPart part) const {
         const bool temperatures =
@@ -250,19 +255,33 @@ private:
         // A day type that the week does not have has no hours to count.
         const bool hours = inHours_ && hoursOf(part) >= 1;
         const double end = hours ? hoursOf(part) : 100;
-        // Percentages are labelled every 20 %, or every 10 % when only the warmer half is shown.
-        const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, hours ? 11 : 5);
-        Chart chart{.x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
-                    .y = {panel.title, commonScale(all_, panelOf)},
-                    .legend = false,
-                    .xTicks = hours ? hourTicks(content.start * end, end, labels)
-                                    : ticksWithin(content.start * end, end, labels),
-                    .xMarks = hours ? hourMarks(content.start * end, end) : QList<QPointF>{},
-                    .leftRoom = 46,
-                    .rightRoom = 26};
+        const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, 11);
+        const PercentMarks marks = request_.kind == DiagramKind::IndoorTemperatures ? PercentMarks::Indoor
+                                   : ofTheBuilding() ? PercentMarks::Temperatures
+                                                     : PercentMarks::Others;
+        Chart chart{
+            .x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
+            .y = {panel.title, commonScale(all_, panelOf)},
+            .legend = false,
+            .xTicks = hours ? hourTicks(content.start * end, end, labels)
+                            : percentTicks(content.start * end, marks),
+            .xMarks = hours ? hourMarks(content.start * end, end) : percentMarks(content.start * end, marks),
+            .leftRoom = 46,
+            .rightRoom = 26};
+        if (panel.grid) chart.yGrid = gridLines(*panel.grid, *chart.y.scale);
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
+        // The temperatures and the power name their quantity along the axis and give its unit beside the
+        // upper labels, between two of them (the top label is where the power's unit would stand).
+        const qsizetype bracket = chart.y.title.indexOf(" [");
+        if (panelOf == mainOf && unitApart() && bracket > 0) {
+            const AxisScale& scale = *chart.y.scale;
+            chart.y.unit = chart.y.title.mid(bracket + 1);
+            chart.y.title.truncate(bracket);
+            chart.y.unitAt = request_.kind == DiagramKind::Power ? scale.max - scale.step() / 2
+                                                                 : std::clamp(35.0, scale.min, scale.max);
+        }
         if (!panel.secondTitle.isEmpty()) {
             // The efficiency's labels carry their unit: 0%, 10%, …, 100%.
             chart.secondY = {panel.secondTitle,

@@ -28,16 +28,40 @@ SheetCaptions sheetCaptions(BridgeKind kind) {
     return {Strings(4168) + " [W/°C,m²]", Strings(4169) + " [m²]"};  // … per m² of bridge; Area per bridge
 }
 
+/// The share of each column: the names, the value, the size (not for point bridges), the six surfaces and the
+/// unit of their numbers.
+QList<double> listShares(bool sized) {
+    QList<double> shares{sized ? 3.4 : 5, 1.5};
+    if (sized) shares << 1.6;
+    for (EnvelopeSurface surface : envelopeSurfaces) shares << (surface == EnvelopeSurface::Base ? 1.7 : 1);
+    return shares << 1.1;
+}
+
+/// The middle of a column and the left edge of the next, in cm from the body's left.
+struct ColumnPlace {
+    double middle, end;
+};
+
+ColumnPlace columnPlace(const QList<double>& shares, int column, double width) {
+    double total = 0;
+    for (double share : shares) total += share;
+    double left = 0;
+    for (int index = 0; index < column; ++index) left += shares[index];
+    return {width * (left + shares[column] / 2) / total, width * (left + shares[column]) / total};
+}
+
+constexpr double captionLine = 0.4;  ///< cm, a line of the captions over a list
+
 void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGroup>& groups) {
     const BridgeTexts texts = textsOf(kind);
     const SheetCaptions captions = sheetCaptions(kind);
     const bool sized = kind != BridgeKind::Point;
-    QList<TableColumn> columns{{{}, sized ? 3.4 : 5, Qt::AlignLeft},  // the names
-                               {texts.symbol + "\n[" + texts.coefficientUnit + ']', 1.5}};
-    if (sized) columns << TableColumn{captions.size, 1.6};
+    const QList<double> shares = listShares(sized);
+    QList<TableColumn> columns{{{}, shares[0], Qt::AlignLeft}, {{}, shares[1]}};
+    if (sized) columns << TableColumn{{}, shares[2]};
     for (EnvelopeSurface surface : envelopeSurfaces)
-        columns << TableColumn{nameOf(surface), surface == EnvelopeSurface::Base ? 1.7 : 1};
-    columns << TableColumn{Strings(10052), 1.1};  // Unit
+        columns << TableColumn{nameOf(surface), shares[columns.size()]};
+    columns << TableColumn{Strings(10052), shares.last()};  // Unit
 
     QList<TableRow> rows;
     for (const BridgeGroup& group : groups) {
@@ -47,8 +71,26 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
         rows << TableRow{cells << unitOf(group.Meas)};
     }
     flow.heading(texts.title);
-    flow.paragraph(Strings(15130).arg(texts.symbol, captions.value),
-                   {.size = fontSize});  // What the columns hold
+
+    // The value's caption on the first line and the size's on the second, each from the middle of its column
+    // with an arrow down to it; on the third the caption over the six surfaces.
+    const QRectF block = flow.take(3 * captionLine);
+    const Canvas& canvas = flow.page().canvas();
+    const TextStyle style{.size = fontSize};
+    const auto caption = [&](int line, int column, const QString& text) {
+        const double x = block.left() + columnPlace(shares, column, block.width()).middle;
+        const double top = block.top() + line * captionLine;
+        canvas.paragraph({x, top, block.right() - x, captionLine}, text, style);
+        canvas.arrow({x, top + captionLine}, {x, block.bottom()}, {Qt::black, hairline});
+    };
+    caption(0, 1, captions.value);
+    if (sized) caption(1, 2, captions.size);
+    const int first = sized ? 3 : 2;
+    const double left = columnPlace(shares, first - 1, block.width()).end;
+    const double right = columnPlace(shares, first + 5, block.width()).end;
+    // The point bridges' caption has no wording of its own; theirs is a number on each surface too.
+    canvas.paragraph({block.left() + left, block.top() + 2 * captionLine, right - left, captionLine},
+                     Strings(4187), {.size = fontSize, .align = Qt::AlignHCenter | Qt::AlignVCenter});
     flow.table(columns, rows, fontSize);
 }
 
@@ -105,11 +147,25 @@ void printThermalBridges(PrintJob& job, const Building& building, const UmClass&
         flow.take(0);
         return;
     }
+    // The lists begin at 5 cm, or under the form header where that reaches further down.
+    const double top = flow.take(0).top();
+    flow.space(std::max(0.0, 5 - top));
+    bool listed = false;
     for (BridgeKind kind : bridgeKinds)
-        if (!bridges.groups(kind).empty()) addBridgeList(flow, kind, bridges.groups(kind));
+        if (!bridges.groups(kind).empty()) {
+            addBridgeList(flow, kind, bridges.groups(kind));
+            listed = true;
+        }
 
-    // The summary is never split over two pages.
-    flow.take(summaryHeight);
-    flow.space(-summaryHeight);
+    // The summary stands at 8 cm under no lists and at 18 cm under lists that end above it; under longer
+    // lists it follows them, on a page of its own when they leave no room (it is never split).
+    const double y = flow.take(0).top();
+    const double at = listed ? 18 : 8;
+    if (y < at)
+        flow.space(at - y);
+    else {
+        flow.take(summaryHeight);
+        flow.space(-summaryHeight);
+    }
     addSummary(flow, building, bridges);
 }

@@ -109,20 +109,65 @@ bool hasSolarParameter(const PrimärEnergiUnits& unit, int number) {
     return !hasCellModel(unit) || number == 2 || number == 3;
 }
 
-void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
-                    const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue) {
-    PageFlow flow(job, {.title = title});
-    flow.table(valueColumns(), inputRows(unit, place, catalogue));
-    flow.heading(hasCellModel(unit) ? Strings(5319) : "Solfångare");  // Solar cells
-    flow.drawing(
-        [solar = unit.solar](const Canvas& canvas) {
-            const Canvas halves = canvas.scaled({0, 4, 0, 1});
-            DrawCompassDirection(halves.part({0.5, 0, 1.5, 1}), solar.SolarDirection);
-            DrawTiltSketch(halves.part({2, 0, 1.5, 1}), solar.SolarInClin, solar.SolarDirection);
-        },
-        4.5);
+namespace {
 
-    flow.heading(Strings(5354));  // Calculated output
+/// The sheet is one box of this size, in cm, with the sketches at fixed places within it.
+constexpr double boxWidth = 18.23, boxHeight = 16.32;
+constexpr double sketchesTop = 8.68, sketchSize = 4.26, topViewWidth = 4.47;
+constexpr double topViewLeft = 0.63, sideViewLeft = 5.50;
+constexpr double yieldsLeft = 9.9;  ///< the yield rows' column, beside the sketches
+constexpr double rowHeight = 0.55, rowSize = 8.5;
+
+/// Rows of a caption, a value and its unit, from the top of `place` down.
+void drawRows(const Canvas& canvas, QRectF place, const QList<TableRow>& rows,
+              const QList<TableColumn>& columns = valueColumns(), double size = rowSize) {
+    constexpr double cellMargin = 0.12;
+    double total = 0;
+    for (const TableColumn& column : columns) total += column.width;
+    for (const TableRow& row : rows) {
+        const QRectF line(place.left(), place.top(), place.width(), rowHeight);
+        double left = line.left();
+        for (qsizetype index = 0; index < columns.size(); ++index) {
+            const double width = line.width() * columns[index].width / total;
+            canvas.paragraph({left + cellMargin, line.top(), width - 2 * cellMargin, rowHeight},
+                             row.cells.value(index),
+                             {.size = size, .align = columns[index].align | Qt::AlignVCenter});
+            left += width;
+        }
+        canvas.line(line.bottomLeft(), line.bottomRight(), {Qt::gray, hairline});
+        place.setTop(place.top() + rowHeight);
+    }
+}
+
+}  // namespace
+
+void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
+                    const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue,
+                    double top) {
+    PageFlow flow(job, {.title = title});
+    // The box begins at `top`, or under the form header where that reaches further down.
+    const double bodyTop = flow.take(0).top();
+    flow.space(std::max(0.0, top - bodyTop));
+    const QRectF taken = flow.take(boxHeight);
+    // As wide as the page's body where that is narrower.
+    const QRectF box(taken.left(), taken.top(), std::min(boxWidth, taken.width()), boxHeight);
+    const Canvas& canvas = flow.page().canvas();
+    const TextStyle heading{.size = 11, .bold = true};
+
+    drawRows(canvas, box, inputRows(unit, place, catalogue));
+
+    // The sketches at the left under their heading, the yields beside them under theirs.
+    const double headingTop = box.top() + sketchesTop - 0.8;
+    canvas.paragraph({box.left(), headingTop, yieldsLeft - 0.2, 0.7},
+                     hasCellModel(unit) ? Strings(5319) : "Solfångare", heading);  // Solar cells
+    DrawCompassDirection(
+        canvas.part({box.left() + topViewLeft, box.top() + sketchesTop, topViewWidth, sketchSize}),
+        unit.solar.SolarDirection);
+    DrawTiltSketch(canvas.part({box.left() + sideViewLeft, box.top() + sketchesTop, sketchSize, sketchSize}),
+                   unit.solar.SolarInClin, unit.solar.SolarDirection);
+
+    canvas.paragraph({box.left() + yieldsLeft, headingTop, box.width() - yieldsLeft, 0.7}, Strings(5354),
+                     heading);  // Calculated output
     QList<YieldRow> yields = SolarCollectorSummaryTexts(unit, yield);
     // The sheet names the building's share per m² "Net energy for this building" and the share of the whole
     // collector "Net energy collected for this building", the other way round from the editor's page.
@@ -130,10 +175,14 @@ void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit
     QList<TableRow> rows;
     for (const YieldRow& row : yields)
         if (row.applies) rows << TableRow{{row.title, row.value, bracketed(row.unit)}};
-    flow.table(valueColumns(), rows);
+    drawRows(canvas, box.adjusted(yieldsLeft, sketchesTop, 0, 0), rows,
+             {{{}, 5.5, Qt::AlignLeft}, {{}, 1.35}, {{}, 1.55, Qt::AlignLeft}}, 7.5);
 
-    flow.space(0.3);
-    flow.paragraph(horizonLines(unit.solar.UseHorisont, project).join('\n'));
+    // The horizon's two lines across the foot of the box.
+    const QStringList horizon = horizonLines(unit.solar.UseHorisont, project);
+    for (qsizetype index = 0; index < horizon.size(); ++index)
+        canvas.paragraph({box.left(), box.bottom() - (2 - index) * rowHeight, box.width(), rowHeight},
+                         horizon[index], {.size = rowSize});
 }
 
 bool hasCellModel(const PrimärEnergiUnits& unit) { return efficiencyModelOf(unit) == EfficiencyModel::Cells; }

@@ -32,9 +32,11 @@ float& solarParameterValue(PrimärEnergiUnits& unit, int number);
 /// Solar cells have the two efficiencies only.
 bool hasSolarParameter(const PrimärEnergiUnits& unit, int number);
 
-/// The sheet of a solar unit that has this `place` in the heating system. `project` gives the horizons.
+/// The sheet of a solar unit that has this `place` in the heating system, one box from `top` cm down the
+/// page. `project` gives the horizons.
 void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
-                    const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue);
+                    const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue,
+                    double top = 4.5);
 
 /// Whether the unit's efficiency is given as that of solar cells, and not of a collector.
 bool hasCellModel(const PrimärEnergiUnits& unit);

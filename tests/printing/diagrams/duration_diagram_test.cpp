@@ -91,6 +91,44 @@ TEST(DiagramScales, FollowTheLargestValue) {
     }
 }
 
+// Each diagram's grid is dotted at its own steps; the percentages are marked every 5 % (every 1 % from a
+// later start) and labelled every 20 % between the ends, the indoor temperatures' warmer half every 10 %.
+TEST(DiagramScales, GridsAndPercentMarksStandAtTheirSteps) {
+    const AxisScale indoor = fixedTemperatureScale(19, 26, 10, 45, 5, 5);
+    const QList<double> indoorGrid = gridLines({.step = 1, .from = 12, .to = 44}, indoor);
+    ASSERT_EQ(indoorGrid.size(), 33);
+    EXPECT_EQ(indoorGrid.first(), 12);
+    EXPECT_EQ(indoorGrid.last(), 44);
+    const QList<double> outdoor =
+        gridLines({.step = 2, .to = 30}, fixedTemperatureScale(0, 20, -30, 45, 5, 1));
+    EXPECT_EQ(outdoor.size(), 31);
+    EXPECT_EQ(outdoor.first(), -30);
+    EXPECT_EQ(outdoor.last(), 30);
+    const QList<double> power = gridLines({}, powerAxis(40));
+    ASSERT_EQ(power.size(), 26);
+    EXPECT_EQ(power[1], -8);
+    EXPECT_EQ(power.last(), 40);
+
+    for (PercentMarks marks : {PercentMarks::Indoor, PercentMarks::Temperatures, PercentMarks::Others})
+        EXPECT_THAT(percentTicks(0, marks), ElementsAre(20, 40, 60, 80));
+    EXPECT_THAT(percentTicks(30, PercentMarks::Others), ElementsAre(40, 60, 80));
+    EXPECT_THAT(percentTicks(50, PercentMarks::Indoor), ElementsAre(50, 60, 70, 80, 90, 100));
+
+    const QList<QPointF> others = percentMarks(0, PercentMarks::Others);
+    ASSERT_EQ(others.size(), 19);
+    EXPECT_EQ(others[0], QPointF(5, 3));
+    EXPECT_EQ(others[1], QPointF(10, 4));
+    EXPECT_EQ(others[3], QPointF(20, 6));
+    EXPECT_EQ(others.last(), QPointF(95, 3));
+    const QList<QPointF> later = percentMarks(30, PercentMarks::Others);
+    ASSERT_EQ(later.size(), 69);
+    EXPECT_EQ(later.first(), QPointF(31, 3));
+    EXPECT_EQ(later.last(), QPointF(99, 3));
+    EXPECT_EQ(percentMarks(0, PercentMarks::Temperatures)[3], QPointF(20, 4));
+    EXPECT_EQ(percentMarks(0, PercentMarks::Indoor)[3], QPointF(20, 3));
+    EXPECT_EQ(percentMarks(50, PercentMarks::Indoor).size(), 51);
+}
+
 TEST(ClimateControlDiagram, CutsTheDesignFlowDownToFiveDecimalsBelowPointTwoAndToTwoAbove) {
     for (const auto& [flow, text] : {std::pair{0.12345f, "0.12345"},
                                      {0.123456f, "0.12345"},
@@ -233,6 +271,45 @@ TEST_F(Diagrams, ThePowerDiagramDrawsTheBuildingInBlackAndItsNeedAndSurplusInRed
     EXPECT_EQ(content.strip->curves.last().stroke.colour, black);
     ASSERT_EQ(content.strip->marks.size(), 1);
     EXPECT_EQ(content.strip->marks[0].colour, silver);
+}
+
+// On the drawn indoor temperatures the grid is dotted at every degree, the labelled ones too, and the
+// percentages of their warmer half have a mark each on the foot of the plot.
+TEST_F(Diagrams, TheIndoorTemperaturesGridIsDottedAndItsPercentagesMarked) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const DiagramRequest request{.kind = DiagramKind::IndoorTemperatures};
+    QList<DrawnDiagram> diagrams;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            diagrams = drawDurationDiagram(canvas, run, request, {.HourScale = false});
+        },
+        {900, 500}, 1);
+    ASSERT_FALSE(diagrams.isEmpty());
+    const Mapping& plot = diagrams.first().plot;
+    const QRectF area = plot.toPixels(QRectF(QPointF(0.5, 10), QPointF(1, 45)));
+    // Along a quarter's line, away from the curves' ends, half the pixels or so are the grid's.
+    const auto gridPixels = [&](double value) {
+        const int row = static_cast<int>(std::round(plot.toPixels(QPointF(0, value)).y()));
+        int count = 0, all = 0;
+        for (int x = static_cast<int>(area.left() + 0.04 * area.width());
+             x < static_cast<int>(area.left() + 0.36 * area.width()); ++x, ++all)
+            if (image.pixelColor(x, row) != QColor(Qt::white)) ++count;
+        return std::pair{count, all};
+    };
+    const auto [count, all] = gridPixels(40);
+    EXPECT_GT(count, 0) << "a line at 40 °C";
+    EXPECT_LT(count, all * 3 / 4) << "dotted, not solid";
+    // A mark at 57 %, none half-way to 58 %, just above the plot's foot.
+    const int foot = static_cast<int>(std::max(area.top(), area.bottom())) - 2;
+    const auto dark = [&](double share) {
+        const int x = static_cast<int>(std::round(plot.toPixels(QPointF(share, 0)).x()));
+        int lightest = 255;
+        for (int near = x - 1; near <= x + 1; ++near)
+            lightest = std::min(lightest, image.pixelColor(near, foot).lightness());
+        return lightest < 200;
+    };
+    EXPECT_TRUE(dark(0.57));
+    EXPECT_FALSE(dark(0.575));
 }
 
 // The room is black within its highest allowed temperature and red above it; without a limit it is black

@@ -3,11 +3,14 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <ranges>
 
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "printing/envelope/u_value_table.h"
+#include "printing/pages/print_job.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
@@ -21,6 +24,7 @@
 #include "ui/envelope/bridges/older_bridge_window.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/summary_dialog.h"
+#include "ui/kit/print_command.h"
 
 namespace {
 
@@ -452,6 +456,108 @@ TEST(ThermalBridgeSheet, ListsEveryBridgeAndTheSummaryOverAsManyPagesAsTheyNeed)
         std::ranges::find(words, Strings(4377).split(' ').first(), &PrintedWord::text);  // Total UA
     ASSERT_NE(total, words.end());
     EXPECT_EQ(total->page, 2);
+}
+
+namespace {
+
+const PrintedWord* wordOf(const QList<PrintedWord>& words, const QString& text) {
+    const auto found = std::ranges::find(words, text, &PrintedWord::text);
+    return found == words.end() ? nullptr : &*found;
+}
+
+/// How far down the page's frame a word stands, in cm: the form header's first field stands at 1.2 cm.
+double downThePage(const QList<PrintedWord>& words, const PrintedWord* word) {
+    const PrintedWord* field = wordOf(words, "Projektfil");
+    return field && word ? word->top - field->top + 1.2 : -99;
+}
+
+}  // namespace
+
+TEST(ThermalBridgeSheet, PlacesItsListsAndTheirCaptionsAndTheSummaryUnderThem) {
+    TestWorkspace workspace;
+    const QString summary = Strings(4377).split(' ').first();   // Total UA
+    const QString surfaces = Strings(4187).split(' ').first();  // Number on each surface
+    const QString value = Strings(4144).split(' ').first();
+    const QString size = Strings(4145).split(' ').first();
+    const QString roof = Strings(4180);
+
+    // Without bridges the summary stands at 8 cm.
+    const QList<PrintedWord> empty = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, UmClass{}, WithoutBridges::Summary);
+    });
+    ASSERT_TRUE(wordOf(empty, summary));
+    EXPECT_NEAR(downThePage(empty, wordOf(empty, roof)), 8, 0.3);
+
+    // A short list of linear bridges at 5 cm, its captions over their columns, the summary at 18 cm.
+    UmClass bridges;
+    bridges.groups(BridgeKind::Linear).push_back({.Name = "Balk", .Uvalue = 0.25F, .size = 12});
+    bridges.groups(BridgeKind::Linear).back().Meas = BridgeMeasure::PerSquareMetre;
+    const QList<PrintedWord> linear = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
+    });
+    const PrintedWord* title = wordOf(linear, Strings(4135).split(' ').first());
+    ASSERT_TRUE(title && wordOf(linear, value) && wordOf(linear, size) && wordOf(linear, surfaces) &&
+                wordOf(linear, roof) && wordOf(linear, "Balk") && wordOf(linear, summary));
+    EXPECT_NEAR(downThePage(linear, title), 5, 0.3);
+    EXPECT_LT(wordOf(linear, value)->top, wordOf(linear, size)->top)
+        << "the value's caption on the first line";
+    EXPECT_LT(wordOf(linear, size)->top, wordOf(linear, surfaces)->top);
+    EXPECT_LT(wordOf(linear, surfaces)->top, wordOf(linear, roof)->top) << "over the surfaces' heads";
+    EXPECT_LT(wordOf(linear, "Balk")->left + 1, wordOf(linear, value)->left)
+        << "from the value column's middle";
+    EXPECT_LT(wordOf(linear, value)->left + 1, wordOf(linear, size)->left) << "from the size column's middle";
+    EXPECT_GT(wordOf(linear, surfaces)->left, wordOf(linear, size)->left);
+    EXPECT_FALSE(wordOf(linear, "Psi")) << "the value column has no head of its own";
+    // An arrow leads down from the start of each caption, the value's past the size's line.
+    const QImage page = printToImages(letterheadOf(workspace), [&](PrintJob& job) {
+                            printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
+                        }).front();
+    const auto arrowUnder = [&](const PrintedWord* caption, double from, double to) {
+        const double perCm = page.width() / 21.0;
+        const int x = static_cast<int>(std::round(caption->left * perCm));
+        int dark = 0, rows = 0;
+        for (int y = static_cast<int>((caption->top + from) * perCm); y < (caption->top + to) * perCm;
+             ++y, ++rows)
+            for (int near = x - 2; near <= x + 2; ++near)
+                if (page.pixelColor(near, y).lightness() < 128) {
+                    ++dark;
+                    break;
+                }
+        return rows > 0 && dark * 10 >= rows * 9;
+    };
+    EXPECT_TRUE(arrowUnder(wordOf(linear, value), 0.4, 0.9));
+    EXPECT_TRUE(arrowUnder(wordOf(linear, size), 0.4, 0.6));
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
+    });
+    EXPECT_FALSE(text.contains(Strings(15130).section(' ', 1, 3))) << "no sentence on what the columns hold";
+    EXPECT_TRUE(text.contains(Strings(4166))) << "a number per m² says so";
+    EXPECT_EQ(wordOf(linear, summary)->page, 1);
+    const PrintedWord* summaryRoof =
+        &*std::ranges::find(linear | std::views::reverse, roof, &PrintedWord::text);
+    EXPECT_NEAR(downThePage(linear, summaryRoof), 18, 0.3);
+
+    // Three short lists, each 0.3 cm under the one before; point bridges have no size caption.
+    bridges.groups(BridgeKind::Point).push_back({.Name = "Infästning"});
+    bridges.groups(BridgeKind::Area).push_back({.Name = "Regel", .size = 3});
+    const QList<PrintedWord> three = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
+    });
+    EXPECT_NEAR(downThePage(three, wordOf(three, Strings(4134).split(' ').first())), 5, 0.3);
+    EXPECT_EQ(std::ranges::count(three, size, &PrintedWord::text), 1) << "only the linear bridges'";
+    EXPECT_EQ(std::ranges::count(three, surfaces, &PrintedWord::text), 3);
+    // A form header that reaches further down pushes the lists under its last line.
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    const QList<PrintedWord> deeper = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::Summary);
+    });
+    ASSERT_TRUE(wordOf(deeper, "Sistarad"));
+    EXPECT_GT(wordOf(deeper, Strings(4134).split(' ').first())->top, wordOf(deeper, "Sistarad")->top + 0.4);
+    const PrintedWord* lastRoof = &*std::ranges::find(three | std::views::reverse, roof, &PrintedWord::text);
+    EXPECT_NEAR(downThePage(three, lastRoof), 18, 0.3);
+    EXPECT_EQ(lastRoof->page, 1);
 }
 
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {

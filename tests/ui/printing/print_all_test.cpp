@@ -187,6 +187,23 @@ TEST(PrintAll, TheIndoorTemperaturesOfTheWholeDayHaveNoDurationCaption) {
     EXPECT_FALSE(printed(8).contains(Strings(2680)));
 }
 
+// The temperature axis names its quantity along the axis and gives the unit as a text of its own, level
+// with the upper labels.
+TEST(PrintAll, TheTemperatureAxisGivesItsUnitApartFromItsTitle) {
+    TestWorkspace workspace;
+    const SheetSources sources = sourcesOf(workspace);
+    const QList<PrintedWord> words =
+        printedWords(workspace, selectionPrintout(sources, {{PrintedSheet::Diagram, DayType::Workday, 6}}));
+    const auto unit = std::ranges::find(words, "[°C]", &PrintedWord::text);
+    const auto title = std::ranges::find(words, Strings(544), &PrintedWord::text);  // Temperature
+    ASSERT_NE(unit, words.end());
+    ASSERT_NE(title, words.end());
+    EXPECT_LT(unit->top + 1, title->top) << "the unit above the title along the axis";
+    const QString text =
+        printedText(workspace, selectionPrintout(sources, {{PrintedSheet::Diagram, DayType::Workday, 6}}));
+    EXPECT_FALSE(text.contains(Strings(544) + " [°C]"));
+}
+
 }  // namespace
 
 TEST(PrintAll, EachDefaultBuildingIsOneNumberedDocumentInEitherLanguage) {

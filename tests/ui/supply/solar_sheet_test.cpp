@@ -111,6 +111,41 @@ double offLine(QPointF point, const QLineF& line) {
 const double boxSide = 400 / 1.15;
 const QPointF boxCentre(200, boxSide / 2);
 
+// One box under the form header: the inputs across its top, the sketches at their places 8.68 cm down, the
+// yields beside them under their own heading and the horizon across its foot.
+TEST(SolarSheet, IsOneBoxWithTheSketchesAtTheirPlacesAndTheYieldsBesideThem) {
+    TestWorkspace workspace;
+    PrimärEnergiUnits unit = collector(workspace, 12.5F);
+    unit.solar.UseHorisont = HorizonChoice::None;
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        printSolarUnit(job, Strings(5440), unit, 1, {}, workspace.project(),
+                       workspace.libraries().EnergyCatalogue);
+    });
+    const auto wordOf = [&](const QString& text) -> const PrintedWord* {
+        const auto found = std::ranges::find(words, text, &PrintedWord::text);
+        return found == words.end() ? nullptr : &*found;
+    };
+    const PrintedWord* identity = wordOf(Strings(7337).split(' ').first());  // the box's first row
+    const PrintedWord* north = wordOf(Strings(617));                         // over the top view
+    const PrintedWord* view = wordOf(Strings(5483).split(' ').first());      // under the top view
+    const PrintedWord* output = wordOf(Strings(5354).split(' ').first());    // over the yields
+    const PrintedWord* sketches = nullptr;  // over the sketches, the lowest of the word
+    for (const PrintedWord& word : words)
+        if (word.text == "Solfångare" && (!sketches || word.top > sketches->top)) sketches = &word;
+    const PrintedWord* yield = wordOf(Strings(5411).split(' ').first());  // the first yield
+    const PrintedWord* horizon = wordOf("Ingen");                         // across the foot
+    ASSERT_TRUE(identity && north && view && output && sketches && yield && horizon);
+    const PrintedWord* header = wordOf("Beskrivning");  // the form header's last field, below 4.5 cm
+    ASSERT_TRUE(header);
+    EXPECT_GT(identity->top, header->top + 0.3) << "the box under the form header";
+    EXPECT_NEAR(north->top - identity->top, 8.68, 0.5);
+    EXPECT_NEAR(north->left - identity->left, 0.63 + 4.47 / 2, 0.6) << "the top view's middle";
+    EXPECT_NEAR(output->top, sketches->top, 0.1) << "the two headings on one line";
+    EXPECT_GT(output->left - identity->left, 9.5);
+    EXPECT_LT(yield->top, view->top) << "the yields beside the sketches, not under them";
+    EXPECT_NEAR(horizon->top - identity->top, 16.32 - 1.1, 0.4);
+}
+
 TEST(SolarSheet, FromThePrintSelectionItIsAnInputPageOfTheHeatSupply) {
     TestWorkspace workspace;
     installPlant(workspace, {solarCollectorHeater});

@@ -90,7 +90,7 @@ void printSheet(EnergiTillforsel& editor) {
     const SolarUnitYield yield = yieldIn(project, editor);
     const QString title = Strings(hasCellModel(editor.unit()) ? 5319 : 5440);  // Solar cells, Solar collector
     print(&editor, editor.workspace(), [&](PrintJob& job) {
-        printSolarUnit(job, title, testedUnit(editor), editor.place(), yield, project, editor.catalogue());
+        printSolarUnit(job, title, testedUnit(editor), editor.place(), yield, project, editor.catalogue(), 5);
     });
 }
 
