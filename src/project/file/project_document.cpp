@@ -112,7 +112,8 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         Project project = ReadProjectFile(path, catalogue_, reading);
         const int version = project.Pl_FileVersion;
         tellNotices(version < secondLayoutVersion);
-        if (tellsOldFile && version < firstModernVersion) messages_.informAndGoOn(oldFileNotice(path, version));
+        if (tellsOldFile && version < firstModernVersion)
+            messages_.informAndGoOn(oldFileNotice(path, version));
         if (version >= firstFutureVersion) {  // Written by a newer program: told with a sound too
             messages_.beep();
             messages_.warn(Strings(1459));
