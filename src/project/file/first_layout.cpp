@@ -224,6 +224,7 @@ private:
     BinaryReader& file_;
     Project& project_;
     QStringList& notices_;
+    /// A file of these years knows one day type, the one it is calculated with, whichever a window shows.
     DayType day_ = DayType::Workday;
     EnvelopeSums sums_;
 };

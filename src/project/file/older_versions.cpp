@@ -68,6 +68,8 @@ void completeBefore2004(Project& project, const PrimEnergyData& catalogue) {
 
     project.carried.Ps_FileOwnerText = project.carried.Ps_OwnerText;
     project.carried.Pl_FileOwnerValue.fill(-1);
+    // These files hold no heating system: the project gets a new one's, where keeping what was open before
+    // would give it another project's.
     project.HeatingSystem = standardHeatingSystem(catalogue);
 }
 

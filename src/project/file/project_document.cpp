@@ -46,7 +46,10 @@ QString oldFileNotice(const QString& path, int version) {
 void checkLeakage(Leakage& leakage, Messages& messages) {
     if (leakage.Bv_Leaking <= leakage.Bv_Leaking2) return;
     // The leakage at 20 K is the smaller; the words around it are the same in every language.
-    if (messages.askYesNo("Suspekt värde!\n" + Strings(388) + "\nVill du ändå använda dessa?")) return;
+    messages.setTitle("Suspekt värde!");
+    const bool kept = messages.askYesNo(Strings(388) + "\nVill du ändå använda dessa?");
+    messages.setTitle({});
+    if (kept) return;
     leakage.Bv_Leaking2 = leakage.Bv_Leaking;
     leakage.Bv_Leakfakt = 0;
 }
@@ -94,7 +97,8 @@ void ProjectDocument::startNew(Project project) {
     changed_ = false;
 }
 
-std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options) {
+std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options,
+                                                      bool tellsOldFile) {
     QStringList notices;
     // The boxes of the reader of the oldest layouts say so in their title.
     const auto tellNotices = [&](bool oldestLayout) {
@@ -108,7 +112,8 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         Project project = ReadProjectFile(path, catalogue_, reading);
         const int version = project.Pl_FileVersion;
         tellNotices(version < secondLayoutVersion);
-        if (version < firstModernVersion) messages_.informAndGoOn(oldFileNotice(path, version));
+        if (tellsOldFile && version < firstModernVersion)
+            messages_.informAndGoOn(oldFileNotice(path, version));
         if (version >= firstFutureVersion) {  // Written by a newer program: told with a sound too
             messages_.beep();
             messages_.warn(Strings(1459));
@@ -135,6 +140,7 @@ void ProjectDocument::warnTitled(const QString& title, const QString& text) {
 }
 
 bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& options) {
+    // Looking a path up never fails by itself: a path that leads nowhere is told as a file not found.
     const QString found = resolvePath(path);
     if (isTemplateName(found)) return ReadTemplateFile(found);
     std::optional<Project> project = readReporting(found, options);
@@ -183,7 +189,7 @@ bool ProjectDocument::ReadTemplateFile(const QString& path) {
 }
 
 bool ProjectDocument::restoreFrom(const QString& path, const ReadOptions& options) {
-    std::optional<Project> project = readReporting(path, options);
+    std::optional<Project> project = readReporting(path, options, false);
     if (project) change(std::move(*project));
     return project.has_value();
 }
@@ -196,7 +202,8 @@ bool ProjectDocument::SaveProjectAs() {
 }
 
 QString ProjectDocument::writableNotesPath(const QString& projectPath) {
-    // Opening looks for the notes beside the project file only.
+    // Opening looks for the notes beside the project file only: a name chosen elsewhere keeps only its name,
+    // and the project folder of the folder table stays where the project is saved.
     const auto chooseName = [&](const QString& title, const QString& start) {
         const QString chosen = dialogs_.chooseNotesPath(title, start);
         return chosen.isEmpty() ? chosen : notesPathBeside(projectPath, notesPathFor(chosen));

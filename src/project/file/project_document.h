@@ -67,7 +67,10 @@ public:
     bool backUp(const QString& note) const;
 
 private:
-    std::optional<Project> readReporting(const QString& path, const ReadOptions& options);
+    /// Backups and earlier runs are restored without the notice of an old file, as they are read for the
+    /// project that is open.
+    std::optional<Project> readReporting(const QString& path, const ReadOptions& options,
+                                         bool tellsOldFile = true);
     /// A warning under its own title, the boxes after it under the program's.
     void warnTitled(const QString& title, const QString& text);
     bool ReadTemplateFile(const QString& path);

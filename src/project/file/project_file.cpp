@@ -63,6 +63,7 @@ void completeSiteRuleData(Project& project, int version) {
     const bool hasZone = hasLegacyRules && fromSouth >= 0 && fromSouth <= 2;
     LegacyClimateZone& zone = project.site.Pl_ClimateZoneCode;
     zone = hasZone ? static_cast<LegacyClimateZone>(3 - fromSouth) : LegacyClimateZone::Unspecified;
+    // The rules block of these files holds the zone and factor entered for a Sveby site: opening keeps them.
     if (!(project.site.climate.isSveby() && version >= 201604)) {
         SetSiteRuleData(project, hasZone);
         if (hasLegacyRules) filedZone = fromSouth;

@@ -65,7 +65,7 @@ private:
     /// The version code at the end of the file does not match the one at the start: the code and the mark
     /// found, which tells more than a count of the fields read would.
     QString versionCheckFault(double mark) const {
-        return Strings(1263) + QString::number(file_.version()) + " - " + QString::number(mark);
+        return Strings(1263) + QString::number(file_.version()) + " - " + QString::number(mark) + '\n';
     }
 
     /// It also ends the time in which a file is read as of another version than its own. A mark that is
@@ -88,6 +88,8 @@ private:
               building_.Pl_stdkomp);
         systemFields(file_, workday_);
         storageAndFlowFields(file_, building_, workday_);
+        // Three spare numbers: the flow kinds are written there, and taken from their own place further on;
+        // nothing in the program holds the spares.
         fileCopy(file_, project_.Bv_FlowSort(2));
         fileCopy(file_, project_.Bv_FlowSort(1));
         file_.template spare<std::int16_t>();
@@ -183,7 +185,7 @@ private:
         file_(building_.leakage.Bv_Leaking2);
         codedLines(file_, project_.identification.Bs_beskriv(IdText::Id4));
         for (auto& locked : project_.identification.Bl_beskriv) fileFlags(file_, locked);
-        bool Pl_ShortFile = false;
+        bool Pl_ShortFile = false;  // it says only whether the local cooling follows
         file_(Pl_ShortFile);
         if (!Pl_ShortFile) localCoolingFields(file_, project_.loads);
         versionRepeat();

@@ -59,6 +59,8 @@ void recoveryTables(Checked<Filer> file, Control& controls) {
     }
 }
 
+/// The speed control is filed in the curve's choices but not taken from them: a loaded system leaves the
+/// project's own, and the choice after it is held by nothing.
 template <class Filer, class Fans>
 void fanCurve(Checked<Filer> file, Fans& fans) {
     file.template choice<std::int16_t>(fans.Bv_SFP_SI, FanCurveKind::Constant);
@@ -158,7 +160,7 @@ void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
     // The fan details go with the file, but a loaded system leaves the project's own as they are.
     for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.IsSet);
     for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.nr);
-    file.unread(QString());  // Their names
+    file.unread(QString());  // Their names: the fan details carry none in this program
     file.unread(QString());
 }
 

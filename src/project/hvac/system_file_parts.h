@@ -15,7 +15,8 @@
 
 namespace systemFile {
 
-/// Files values with a check word after each.
+/// Files values with a check word after each. Each value is filed by its own type, so there is no kind that
+/// the file could not hold.
 template <class Filer>
 struct Checked {
     static constexpr bool reading = Filer::reading;

@@ -221,7 +221,7 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
     };
     // The main window fetches the system of another project too.
     const FileType type = systemFileType(
-        layout, layout == SystemFileLayout::Dialog ? filtersOf(layout) : filterOf(layout) + ";;QH5 (*.qh5)");
+        layout, layout == SystemFileLayout::Dialog ? filtersOf(layout) : filterOf(layout) + ";;QH5(*.qh5)");
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
     if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&
@@ -235,6 +235,8 @@ void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
 }
 
 void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
+    // One calculation, as after every change: a run changes nothing of the project, so a second would give
+    // the same year.
     if (const auto loaded = chooseSystemFor(parent, workspace, workspace.project()))
         workspace.commit(*loaded, systemAction());
 }

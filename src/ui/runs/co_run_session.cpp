@@ -67,7 +67,6 @@ void CoRunSession::loadLayout() {
         .load([this](const QString& path) {
             if (editor_) return editor_->loadFrom(path);
             layout = ReadCoRunLayout(path, layout);
-            edit();
         });
 }
 

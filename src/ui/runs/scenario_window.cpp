@@ -592,6 +592,8 @@ void ScenarioWindow::nextBuildingType() {
             const float code = storedVersionCode(path);
             if (!(code >= 199500 && code <= 300000))
                 throw FileError(Strings(10502).arg(QDir::toNativeSeparators(path)));  // Not a project file
+            // The building is calculated in the scenario's climate, which the runs are given: the site that
+            // the file names changes nothing of them.
             project = ReadProjectFile(path, workspace_.libraries().EnergyCatalogue);
         } catch (const Error& error) {
             failure = error.message();

@@ -65,6 +65,8 @@ void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {
             loadSystemFile(path, SystemFile::HeatingSystem, workspace.libraries().EnergyCatalogue);
         project.HeatingSystem.circuits = workspace.project().HeatingSystem.circuits;
         project.HeatingSystem.SamePrimEnergi = workspace.project().HeatingSystem.SamePrimEnergi;
+        // One calculation, as after every change: a run changes nothing of the project, so a second would
+        // give the same year.
         workspace.commit(project, Strings(20071));  // Heating system
     };
     // Load heating system; failed to load it. A cancelled choice loads nothing either, and says so.

@@ -219,7 +219,14 @@ TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     const InEnglish english;
     EXPECT_TRUE(document.OpenProject(path));
     EXPECT_EQ(document.project().building.leakage, (Leakage{0.5F, 0.5F, 0}));
-    EXPECT_EQ(messages.asked.value(0), "Suspekt värde!\n" + Strings(388) + "\nVill du ändå använda dessa?");
+    EXPECT_EQ(messages.asked.value(0), Strings(388) + "\nVill du ändå använda dessa?");
+    EXPECT_TRUE(messages.titles.contains("Suspekt värde!"));
+}
+
+TEST_F(Document, ARestoredOldFileComesBackWithoutTheNoticeOfItsAge) {
+    writeFile(path, LaidOutFile({.version = 199901}).bytes);
+    EXPECT_TRUE(document.restoreFrom(path));
+    EXPECT_FALSE(messages.told.join("").contains(Strings(1452)));
 }
 
 TEST_F(Document, AFileOfANewerProgramIsToldWithASound) {
@@ -319,6 +326,15 @@ TEST_F(Document, BlockedNotesGetAnotherNameOrKeepTheProjectChanged) {
     chosen = folder + "/Noter.rtf";
     EXPECT_TRUE(document.AskSaveChanges());
     EXPECT_EQ(inFile(path).notes, document.project().notes);
+}
+
+TEST_F(Document, NotesThatCannotBeWrittenUnderTheNameChosenFailTheSave) {
+    makeFolder(folder + "/Villa.rtf");
+    document.change(projectOfArea(100, "{\\rtf1 villa}"));
+    chosen = folder + '/' + QString(300, 'n') + ".rtf";  // longer than a file name may be
+    EXPECT_FALSE(document.saveTo(path));
+    EXPECT_TRUE(document.isChanged());
+    EXPECT_EQ(messages.titles.value(messages.titles.size() - 1), Strings(1727));  // could not be saved
 }
 
 TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {

@@ -364,6 +364,9 @@ TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
             told << "read";
         } catch (const FileError& error) {
             const QString what = QString::fromUtf8(error.what());
+            if (what.contains(Strings(1263))) {  // the code, the mark found and a line feed
+                EXPECT_TRUE(what.contains(" - 9997\n")) << what.toStdString();
+            }
             told << (what.contains("Unlink in filereading before UMREAD") ? "unlink"
                      : what.contains("Error in reasinf file")             ? "reasinf"
                      : what.contains(Strings(1263))                       ? "version"

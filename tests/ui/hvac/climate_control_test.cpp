@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -1262,6 +1263,19 @@ TEST(SideDialogs, TheTemperatureTableKeepsHowTheClimateControlWorks) {
     EXPECT_EQ(setPoints.Lv_BörTemp(Day), 21);
     EXPECT_FALSE(isBySetPoint(setPoints));
     EXPECT_EQ(workspace.actions.value(0), "KlomatTemp");
+}
+
+TEST(SystemFile, TheMainWindowFetchesOneFromASystemFileOrAProject) {
+    TestWorkspace office;
+    QStringList filters;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+            filters = dynamic_cast<QFileDialog&>(dialog).nameFilters();
+            dialog.reject();
+        })
+        .acknowledges();
+    LoadClimateControlSystem(nullptr, office);
+    EXPECT_EQ(filters, QStringList({"QH5 Vent (*.qhs)", "QH5(*.qh5)"}));
 }
 
 TEST(SystemFile, IsLoadedWholeOrNotAtAll) {

@@ -266,9 +266,11 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     const CoRunLayout saved = session.layout;
     session.layout = {};
     User user;
-    user.picksFile(path).cancelsTheRest();
+    user.picksFile(path);
     session.loadLayout();
     EXPECT_EQ(session.layout, saved);
+    for (QDialog* window : school.host.findChildren<QDialog*>())  // the layout is read, and nothing opens
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
 }
 
 TEST(CoRunSession, TheLayoutsFilterNamesItsEndingOnce) {

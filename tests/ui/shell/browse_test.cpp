@@ -47,6 +47,15 @@ TEST(ClimateFolder, OkOnlyWhereThereAreFilesAndItMovesTheClimateFolder) {
     QDir::setCurrent(before);
 }
 
+TEST(ClimateFolder, SpeaksInItsOwnWordsUnderAnEmptyTitle) {
+    TestWorkspace workspace;
+    ClimateFolderDialog dialog(workspace.settings().folders, nullptr);
+    EXPECT_TRUE(dialog.windowTitle().isEmpty());  // the question stands in the window
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"&Disk enhet", "&Bibliotek", "Filer", "Var finns klimatfiler", "&Ny Fil"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
 }  // namespace
 
 GALLERY_WINDOW(ShellFolderChoice,

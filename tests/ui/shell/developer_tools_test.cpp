@@ -130,7 +130,7 @@ TEST_F(TestPanel, SaysWhatIsNotYetMadeAndStaysOpenButClosesOnKeysWithoutAction) 
 TEST_F(TestPanel, OpensTheBrowsingDialogsThatNothingElseOpens) {
     startWith("new1");
     const std::pair<QString, QString> cases[]{
-        {"DirSelect", "Form1"}, {"FileFetcher", "Form1"}, {"Filesearch", Strings(1123)}};
+        {"DirSelect", "Form1"}, {"FileFetcher", "Form1"}, {"Filesearch", ""}};  // the last asks in the window
     for (const auto& [key, caption] : cases) {
         QString shown;
         user.inDialog([&](QDialog& dialog) {

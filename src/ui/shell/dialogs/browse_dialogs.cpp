@@ -99,11 +99,12 @@ FileBrowserDialog::FileBrowserDialog(QWidget* parent)
 void FileBrowserDialog::folderShown() { shown_->setText(QDir::toNativeSeparators(folder())); }
 
 ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
-    : FolderBrowser(Strings(1123), parent), folders_(folders) {  // Where are the climate files?
+    : FolderBrowser(QString(), parent), folders_(folders) {
+    // The window has no pictures of its own: its frame and the lists are what it shows.
     auto* filter = new QLineEdit("*.*");
     filter->setObjectName("Filter");
     auto* layout = new QVBoxLayout(this);
-    auto* info = new QLabel(Strings(1123));
+    auto* info = new QLabel(Strings(1123));  // Where are the climate files?
     info->setObjectName("infotext");
     layout->addWidget(info);
     auto* fields = new QFormLayout;
