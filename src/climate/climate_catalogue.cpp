@@ -11,7 +11,8 @@ namespace {
 /// The catalogue has room for a thousand climates.
 constexpr std::size_t mostEntries = 1000;
 
-/// A date in the standard form or the system's own; a null date where the text is neither.
+/// A date in the standard form or the system's own; a null date where the text is neither. The list that
+/// comes with the program writes the standard form, so it names the same climates on every system.
 QDate parseDate(const QString& text) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
     return date.isValid() ? date : QLocale().toDate(text, QLocale::ShortFormat);

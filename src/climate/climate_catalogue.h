@@ -14,6 +14,8 @@ struct ClimatInfoClass {
         QString Name;      ///< its site
         QDate Dates;       ///< when the file was made; null where the list does not say
     };
+    /// Every line read takes one, that of the line that ends the list too. A climate is found by its number,
+    /// never by its place, and nothing asks how many there are.
     std::vector<Entry> entries;
 
     /// The site of the climate `IdNr`, or an empty text.

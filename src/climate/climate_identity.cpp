@@ -7,6 +7,7 @@ namespace {
 
 QString listedName(const ClimateClass& climate) {
     const ClimateIdentity& identity = climate.identity;
+    // A climate without a Sveby site number above 0 is loaded as a standard one, and compared as one.
     if (!identity.isSveby()) return climate.FileName;
     // A year made from the site's normals must not pass for one of Sveby's own in the co-run's result.
     if (climate.modelledYear) return climate.Name;

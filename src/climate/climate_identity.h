@@ -43,6 +43,7 @@ public:
     QString ClimateID_Text() const;
 
 private:
+    // Only what a co-run asks is kept: the first climate, its file and the names met.
     std::optional<ClimateIdentity> first_;
     QString firstFileName_;
     QStringList names_;

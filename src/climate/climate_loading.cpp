@@ -48,18 +48,13 @@ bool isModelledYear(const QString& path) {
            firstLine.contains("modelled from the normals");
 }
 
-[[noreturn]] void failMissing(const QString& what, const ClimateFolders& folders) {
-    throw MissingClimate(what + '\n' + Strings(12223).arg(folders.join(", ")));  // Looked in: %1
-}
-
 ClimateClass readNumbered(const ClimateFolders& folders, int number, const QString& subfolder,
                           Messages* messages) {
     const QString path = findNumberedClimate(folders, number, subfolder);
     if (!path.isEmpty()) return readClmFile(path, messages);
     const QString name = cataloguedName(folders, number, messages);
-    failMissing(
-        Strings(12224).arg(number) + (name.isEmpty() ? "" : " (" + name + ')'),  // Cannot find climate no. %1
-        folders);
+    throw MissingClimate(Strings(12224).arg(number) +
+                         (name.isEmpty() ? "" : " (" + name + ')'));  // Cannot find climate no. %1
 }
 
 /// The monthly statistics beside `path`. Those of another year would not fit the class hours.
@@ -173,10 +168,9 @@ ClimateClass LoadSvebyClimate(const ClimateIdentity& named, const ClimateFolders
     const ClimateIdentity identity = withMatchingNumber(named);
     const QString path = findHourlyFile(folders, identity.SVEBY16, identity.SVEBY16_Generation);
     if (path.isEmpty())  // Site %1 do not have any file! (%2)
-        failMissing(Strings(12227).arg(identity.SVEBY16_SiteName,
-                                       SVEBY16_GenerationPlace(identity.SVEBY16_Generation) + '/' +
-                                           hourlyFileStem(identity.SVEBY16) + ".csv"),
-                    folders);
+        throw MissingClimate(Strings(12227).arg(identity.SVEBY16_SiteName,
+                                                SVEBY16_GenerationPlace(identity.SVEBY16_Generation) + '/' +
+                                                    hourlyFileStem(identity.SVEBY16) + ".csv"));
     const ReferenceStation& station = referenceStation(svebySite(identity.SVEBY16).referenceStation);
     ClimateClass climate = stationWithYear(station, ReadHourFile(path), path, folders, messages);
     CalcCorr(climate, station, folders, messages);
@@ -212,12 +206,14 @@ ClimateClass loadSpecialSite(const ClimateIdentity& identity, const ClimateFolde
     const QString path =
         specialSiteNames(folders).contains(name, Qt::CaseInsensitive) ? findClimateFile(folders, file) : "";
     if (path.isEmpty())
-        failMissing(Strings(12227).arg(name, file), folders);  // Site %1 do not have any file! (%2)
+        throw MissingClimate(Strings(12227).arg(name, file));  // Site %1 do not have any file! (%2)
     SVEBY16_ClimateClass year = ReadHourFile(path);
     const ReferenceStation& station =
         stationNearestInTemperature(year.AverageTemp(DayPart::WholeDay), folders);
     ClimateClass climate = stationWithYear(station, std::move(year), path, folders, messages);
     climate.identity = identity;
+    // The temperatures are the site's own, so the climate bears its name; the station that lends its sun is
+    // named in the description.
     climate.Name = name;
     climate.Description = Strings(12231).arg(name, climate.SiteName);  // Temperatures from %1, sun from %2
     return climate;

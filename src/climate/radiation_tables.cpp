@@ -71,7 +71,7 @@ void fillProfiles(RadiationTables& tables, int month, int below, int above) {
 }
 
 void averageDays(RadiationTables& tables, const DayCounts& counts, int month) {
-    std::optional<int> last;
+    std::optional<int> last, lastProfile;
     for (int c : tempClasses) {
         const auto days = static_cast<float>(counts(month, c));
         for (int group : hourGroups) {
@@ -82,10 +82,13 @@ void averageDays(RadiationTables& tables, const DayCounts& counts, int month) {
                 mean = tables.Rad_Simplified(month, *last, group);
         }
         if (days == 0) continue;
+        last = c;
+        // The end classes gather the days beyond the table, so they are no step of a mean profile.
+        if (c == TempClasses::first || c == TempClasses::last) continue;
         for (int hour : hoursOfDay)
             tables.meanProfile(month, c, hour) = tables.meanProfile(month, c, hour) / days;
-        if (last) fillProfiles(tables, month, *last, c);
-        last = c;
+        if (lastProfile) fillProfiles(tables, month, *lastProfile, c);
+        lastProfile = c;
     }
 }
 
@@ -118,7 +121,8 @@ void splitDays(RadiationTables& tables, const ClimateHours& hours) {
         if (total > 0.00001f) share = std::min(sums(DayPart::Day, c) / total, 1.0f);
         dayShare(c) = share;
     }
-    // The coldest classes take the share of the first that has sun outside the day part.
+    // The coldest classes take the share of the first that has sun outside the day part, the coldest of all
+    // too: fixed shares there would put all the sun of its days in the day part, whatever the file says.
     float* const first = std::ranges::find_if(dayShare, [](float value) { return value < 1; });
     if (first != dayShare.end()) std::fill(dayShare.begin(), first, *first);
     for (int c : tempClasses) {

@@ -51,7 +51,8 @@ struct RadiationTables {
     Array<DirectAndDiffuse, YearAndMonths, TempClasses> daySums;
     /// Mean radiation by (month, day's class, hour group), W/m². A class without days repeats the one below.
     Array<DirectAndDiffuse, YearAndMonths, TempClasses, HourGroups> Rad_Simplified;
-    /// Share 0..1 of a day's radiation that falls in each day part, by the day's class.
+    /// Share 0..1 of a day's radiation that falls in each day part, by the day's class. The day counts and
+    /// radiation sums that the shares come from are kept nowhere: nothing reads them.
     Array<float, DayParts, TempClasses> Kv_SolarDaySplit;
 
     /// The hour's share 0..1 of the day's radiation in the mean profile.

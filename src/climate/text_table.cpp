@@ -82,6 +82,7 @@ void splitFields(std::string_view line, char separator, TextFields& fields) {
     fields.push_back({start, end});
 }
 
+/// However many fields a line has, it is split whole: a long line of a companion file is read, not refused.
 TextFields SplitAtTabs(std::string_view line) {
     TextFields fields;
     splitFields(line, '\t', fields);

@@ -168,6 +168,10 @@ TEST_F(ClimateLoading, MissingFilesAreReportedWhenTheSiteIsChosen) {
                 ThrowsMessage<Error>(testing::Eq(
                     (::Strings(1228) + '\n' + ::Strings(1229) + '\n' + ::Strings(1230)).toStdString())));
     EXPECT_THAT([&] { LoadClimate(site("Ed"), {own}); }, ThrowsMessage<MissingClimate>(HasSubstr("Ed.csv")));
+    // The message is the line that says what is missing, with nothing after it.
+    for (const ClimateIdentity& missing : {ClimateIdentity{.Kl_SiteNr = 337418}, site("Ed")})
+        EXPECT_THAT([&] { LoadClimate(missing, {own}); },
+                    ThrowsMessage<MissingClimate>(testing::Not(HasSubstr("\n"))));
 
     // Without the station's hourly file the site still loads, with its sun uncorrected.
     put("Sveby16/Ed.csv", shipped("Sveby16/Ed.csv"));

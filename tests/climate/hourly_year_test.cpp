@@ -163,6 +163,19 @@ TEST(HourlyYear, RadiationIsGatheredByTheDaysMeanTemperature) {
     for (int c : {-100, 2, 6, 100}) EXPECT_FLOAT_EQ(tables.Kv_SolarDaySplit(DayPart::Day, c), 0.8f) << c;
 }
 
+/// The classes between the warmest with days and the one below it are not filled from it.
+TEST(HourlyYear, TheEndClassesHaveNoMeanProfile) {
+    // 3 March is at 50 °C, the warmest class, with sun at noon; all other days are at 1 °C with sun at noon.
+    const RadiationTables tables(yearWith([](ClimateHour& at) {
+        const bool hot = at.month == 3 && at.day == 3;
+        at.temperature = hot ? 50 : 1;
+        at.direct = at.hour == 12 ? (hot ? 600 : 300) : 0;
+    }));
+    ASSERT_EQ(tables.Radiation_FindIndex(100), "100;3-3");
+    for (int c : {3, 50, 99}) EXPECT_FLOAT_EQ(tables.meanProfile(3, c, 12).direct, 0) << c;
+    EXPECT_FLOAT_EQ(tables.meanProfile(3, 2, 12).direct, 300);
+}
+
 /// A day whose line of an hour is missing takes that hour's radiation from the last line at that hour into
 /// the mean profile of its class, while its own table of hours keeps nothing there.
 TEST(HourlyYear, AnHourThatADayLacksKeepsTheLastRadiationOfThatHour) {

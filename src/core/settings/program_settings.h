@@ -112,6 +112,7 @@ struct ProgramSettings {
     /// name. Empty at every start, and nothing sets it: see priceCurrency().
     QString CurrencyName;
     bool Pl_AdvancedInput = false;         ///< the menus offer the advanced input too
+    bool Pl_HideCalcScreen = true;         ///< the option not to show a calculation window
     bool ShowNoClimateSystem = false;      ///< offer "no climate-control system"
     std::int16_t Pl_VentEdition = 0;       ///< 2017: the climate-control menu opens the unit list
     std::int16_t ClimateSystemForm = 0;    ///< the climate-control layout in use: 0 the first, 2018 in rows

@@ -74,6 +74,7 @@ StartTypes startTypes(const Adress& folders) {
     const QString base = namePart(texts) == "Language" ? folderPart(texts) : texts;
     for (const QString& folder : {base, folders.DirName(FileKind::Program)})
         if (const auto listed = listedIn(folder)) return *listed;
+    // Each start type has its name from the first, so no placeholder word ever shows in the menu.
     StartTypes builtIn;
     builtIn(Office).name = Strings(4361);      // Typical office
     builtIn(Apartments).name = Strings(4362);  // Typical dwelling

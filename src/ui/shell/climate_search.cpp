@@ -1,6 +1,7 @@
 #include "ui/shell/climate_search.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "climate/built_in_sites.h"
 #include "climate/climate_folders.h"
@@ -58,15 +59,20 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
     Adress folders = settings.folders;
     // A folder pointed out for an older built-in site serves this search only.
     bool keepFolders = true;
-    // The climate stays as it was, and the user hears which files it was looked for by.
+    // The climate stays as it was, and the user hears which files it was looked for by: the pattern says it
+    // better than the name part of one file would.
     const auto tellMissing = [&]() -> std::optional<ClimateClass> {
         prompts.inform(Strings(26860) + searchPattern(identity, folders));  // The climate file is missing:
         return std::nullopt;
     };
+    // Each file pointed out starts the load afresh. Nothing counts the passes, and a load tells nothing of
+    // what it read: there are no developer's modes that would show it.
     while (true) {
         try {
             ClimateClass climate = LoadClimate(identity, climateFolders(folders), &prompts);
             if (keepFolders) settings.folders = folders;
+            // The folder table names the file of the climate in use.
+            settings.folders(FileKind::Climate).FileName = QFileInfo(climate.FilenameFull).fileName();
             return climate;
         } catch (const MissingClimate& missing) {
             // A numbered climate is looked for as every reference file is, by the files that begin with its
@@ -97,6 +103,7 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
             if (!identity.isSveby()) keepFolders = false;
             folders(FileKind::Climate).Dir = folder;
         } catch (const Error& error) {
+            // The error says what failed and in which file; the program goes on with the climate it had.
             prompts.warn(error.message());
             return std::nullopt;
         }

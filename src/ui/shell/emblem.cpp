@@ -50,6 +50,7 @@ protected:
         constexpr int centred = Qt::AlignHCenter | Qt::TextWordWrap;
         // Energy calculation for buildings
         painter.drawText(QRect(16, top + 190, width() - 32, 40), centred, Strings(18001));
+        // The version is told once; a second label with the same words would only repeat it.
         painter.drawText(QRect(0, height() - 30, width(), 20), centred, versionCaption(runningVersion));
         QFont large = font();
         large.setPixelSize(44);

@@ -261,6 +261,21 @@ TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {
     }
 }
 
+TEST_F(RunningProgram, TheCalculationWindowBoxKeepsItsChoiceOnOkAndThePricesButtonItsWords) {
+    startWith("new1");
+    EXPECT_TRUE(workspace().settings().Pl_HideCalcScreen);
+    const Step untick = [](QDialog& dialog) {
+        EXPECT_EQ(control<QPushButton>(dialog, "electricityPrices").text(), "Priser på EL && VÄRME");
+        click(dialog, "hideCalcScreen");
+    };
+    for (bool ok : {false, true}) {
+        user.inDialog(ok ? confirmed(untick) : cancelled(untick));
+        entry(options).trigger();
+        user.handleShownBeside();
+        EXPECT_EQ(workspace().settings().Pl_HideCalcScreen, !ok);
+    }
+}
+
 TEST_F(RunningProgram, TheClimateControlDiagramNeedsSupplyAir) {
     startWith("new1");
     EXPECT_TRUE(entry(94).isEnabled());

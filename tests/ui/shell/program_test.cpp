@@ -925,6 +925,19 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
     EXPECT_EQ(workspace().settings().folders(FileKind::Climate).Dir, folder);
 }
 
+TEST_F(RunningProgram, TheFolderTableNamesTheClimateFileInUse) {
+    startWith("new1");
+    Project moved = project();
+    for (const ClimateIdentity& site :
+         {ClimateIdentity{.Kl_SiteNr = 37416}, ClimateIdentity{.Kl_SiteNr = 2}}) {
+        moved.site.climate = site;
+        workspace().commit(moved, "Site");
+        EXPECT_EQ(workspace().settings().folders(FileKind::Climate).FileName,
+                  QFileInfo(workspace().climate().FilenameFull).fileName());
+    }
+    EXPECT_EQ(workspace().settings().folders(FileKind::Climate).FileName.toLower(), "goteborg.klm");
+}
+
 TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     startWith("new1");
     Project moved = project();

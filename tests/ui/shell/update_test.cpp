@@ -186,5 +186,8 @@ TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
           {Version{2016, 999, 5}, "Version 2016Alfa:5", "Intern förversion, skapad 2027-01-10"}}) {
         EXPECT_EQ(versionCaption(version), caption);
         EXPECT_EQ(releaseCaption(version, "2027-01-10"), made);
+        // What the update check found stands in place of the date of a released version only.
+        EXPECT_EQ(releaseCaption(version, "2027-01-10", "Kan inte få kontakt med internet!"),
+                  version.edition == 21 ? "Kan inte få kontakt med internet!" : made);
     }
 }

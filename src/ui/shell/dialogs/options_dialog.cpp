@@ -94,7 +94,7 @@ void OptionsDialog::addProjectInputs(Form form) {
     const auto editPrices = [this] {
         ElectricityPriceDialog(draft().electricityPrices, this).editInto(draft().electricityPrices);
     };
-    form.button([] { return literalCaption(Strings(788)) + "…"; }, editPrices)
+    form.button([] { return literalCaption(Strings(788)); }, editPrices)
         .named("electricityPrices");  // Electricity prices
     // The energy and power prices of the cost views take this dialog's place: it closes as by Cancel, and the
     // prices open, waiting for their answer.
@@ -111,6 +111,8 @@ void OptionsDialog::addProgramOptions(Form form) {
     // about box. A list whose first row read "not at start" for that code would say the opposite of what the
     // start does, and would have no row for the codes that open a view of the results.
     form.check(live(18320), startMenuShown(settings()));
+    // No run shows a window while it calculates, so the box only keeps the user's choice for this start.
+    form.check("Visa inte beräkningsskärm", settings().Pl_HideCalcScreen).named("hideCalcScreen");
     form.check("Avancerad indata", settings().Pl_AdvancedInput).named("advanced");
     const auto secondLayout = [this] { return settings().ExcelExportVersion > 1; };
     form.check("Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",

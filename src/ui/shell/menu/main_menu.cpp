@@ -326,7 +326,9 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(5235, editSolarLoad);                        // Storage of solar gain
     details.add(73, showUserClimate);                        // Own climate
     details.add(18048, editLatentCooling);                   // Latent cooling
-    // The lines around the humidity stand only with the entries below them.
+    // The lines around the humidity stand only with the entries below them. The entry on the temperature
+    // distribution belongs to the full menus, and tells of statistics that the climate in use has, of
+    // whatever kind it is: a Sveby site's are those beside its own year.
     const Condition aboutMonths = [this] { return showAll_() && monthly_(); };
     site.separator().visibleIf(humid_);
     site.add(18049, showHumidityStudy)

@@ -101,7 +101,8 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
 } catch (const StartAbandoned&) {
     return false;
 } catch (const std::exception& error) {
-    // In the same words in every language, as the start's other messages before the texts are read.
+    // In the same words in every language, as the start's other messages before the texts are read. The step
+    // is this start's own stage; a project named at start is told of in messages of its own.
     Prompts().warn("Error in starting the program :" + QString::fromUtf8(error.what()) + ' ' +
                    QString::number(StartStep));
     return false;
@@ -114,9 +115,13 @@ bool Program::setUp(bool reset) {
     StartStep = 1;
     std::optional<StartUp> start =
         Initialize({}, prompts, GetSystemValues(), location->SROOTDIR, startWindows());
+    // Without its settings and texts the program has nothing to run on, so a start that cannot make them
+    // ends here, having said why.
     if (!start) return false;
     translateStandardDialogs();
     StartStep = 7;
+    // Asked once the texts are read, so that its Yes and No have words; the question itself is in the
+    // system's language. Only a settings file that cannot be read, or the language, is asked of before it.
     if (reset && resetSettings(nullptr, resetQuestion(GetSystemValues()), "ERROR")) return false;
     // The start window's status line: what is being done while the program is made ready.
     QPixmap unlit(startStatusFace().size());
@@ -127,11 +132,9 @@ bool Program::setUp(bool reset) {
         status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
         QCoreApplication::processEvents();
     };
-    status.showMessage("QH5\n\n" + Strings(2383), Qt::AlignCenter);  // START AV QH5, until the first step
     status.show();
-    progress(Strings(2384));                       // QH5 is starting
-    progress(Strings(26900));                      // Checking the number format
-    Prompts aboutNumbers(&status, Strings(1419));  // Number format: its question stands over the status
+    progress(Strings(2384));        // QH5 is starting
+    Prompts aboutNumbers(&status);  // its message stands over the status
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
     StartStep = 10;
     status.setPixmap(startStatusFace());
@@ -153,6 +156,7 @@ bool Program::setUp(bool reset) {
     if (!start->settings.DontUseReg) saveToRegistry(start->settings);
     progress(Strings(26903));  // Making the default project
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
+    // The status window closes once the program is ready; it has no cover picture to draw back.
     status.close();
     return true;
 }
@@ -174,7 +178,8 @@ bool Program::chooseProject(const QString& path) {
     if (!path.isEmpty()) StartStep = 101;
     if (!path.isEmpty() && !fileExists(path)) {
         StartStep = 102;
-        // Every character with its code, so that a stray blank or quote in the command shows.
+        // Every character with its code, so that a stray blank or quote in the command shows. Taking the
+        // command apart cannot fail, so it has no error message of its own.
         QString listing;
         for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
         Prompts().warn("Cant find the file\n" + listing);
@@ -215,6 +220,7 @@ bool Program::runStartMenu(bool interrupted) {
         menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
     menu.exec();
     StartStep = 70;
+    // Every end stores the settings, one for an update too: the choices made in this start would be lost.
     if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
     return menu.outcome() == StartMenu::Outcome::ProjectReady;
 }

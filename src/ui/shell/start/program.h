@@ -41,7 +41,8 @@ public:
     ~Program();
 
     /// Everything up to the main window with a calculated project. `commandText` is a project file, "reset"
-    /// or empty. Gives false when the program is to end instead.
+    /// or empty. Gives false when the program is to end instead. It runs once: the main window, once it
+    /// stands, never loads the start again.
     bool start(const QString& commandText, const StartOptions& options = {});
 
     ProgramWorkspace& workspace() const { return *workspace_; }

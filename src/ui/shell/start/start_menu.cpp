@@ -126,10 +126,11 @@ void StartMenu::mousePressEvent(QMouseEvent* event) {
 }
 
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
-    // What the update check found, or else when this version was made. A newer version is told on a panel of
-    // its own, and the line below still says when this one was made.
-    const bool told = !update.text.isEmpty() && !update.newer;
-    QLabel* released = noteLabel(told ? update.text : releaseCaption(runningVersion, releaseDate));
+    // What the update check found, or else when this version was made; a test or internal issue always says
+    // what it is. A newer version is told on a panel of its own, and the line below still says when this one
+    // was made.
+    QLabel* released =
+        noteLabel(releaseCaption(runningVersion, releaseDate, update.newer ? QString() : update.text));
     released->setObjectName("Released");
     if (update.newer) {
         // Rust red, with the button that fetches the new version.

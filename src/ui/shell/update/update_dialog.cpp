@@ -179,6 +179,8 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
         return false;  // not told: the window stays for another try
     }
     if (!workspace.AskSaveChanges()) return false;
+    // The user asked for the update: an installer that does not start is told, or nothing would seem to
+    // happen.
     if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
     return true;
 } catch (const Error& error) {
@@ -193,6 +195,8 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected, int year) {
     if (address.isEmpty()) return {Strings(18437)};
     // The update service speaks Swedish in every language.
     if (!connected && !QUrl(address).isLocalFile()) return {"Kan inte få kontakt med internet!"};
+    // The version file is read from the server into memory at each check, so there is no copy on disk to
+    // clear first or to find stale.
     UpdateInformation information;
     try {
         information = UpdateServer(address, year).information();

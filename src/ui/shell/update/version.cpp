@@ -14,7 +14,9 @@ QString versionCaption(const Version& version) {
     return QString("Version %1:%2:%3").arg(version.year).arg(version.edition).arg(version.revision);
 }
 
-QString releaseCaption(const Version& version, const QString& date) {
+QString releaseCaption(const Version& version, const QString& date, const QString& updateText) {
+    const bool released = version.edition != testEdition && version.edition != internalEdition;
+    if (released && !updateText.isEmpty()) return updateText;
     // When this version was made, in the same words in every language.
     const QString made = version.edition == testEdition       ? "Testutgåva, skapad "
                          : version.edition == internalEdition ? "Intern förversion, skapad "
