@@ -46,6 +46,7 @@ Reading readNumber(const QString& source) {
     }
 
     const double value = text.left(end).toLower().replace('d', 'e').toDouble();
+    // Too large for a double: 0, and no second try with the other decimal sign, which would make "1.5e400" 1.
     if (!std::isfinite(value)) return {};
     return {value, end == text.size()};
 }
@@ -88,6 +89,8 @@ std::variant<double, QString> NumberOrText(const QString& text) {
 void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item,
                      int row) {
     if (value >= minimum && value <= maximum) return;
+    // No reader of the program comes here: the energy catalogue refuses an entry outside its block with its
+    // own message. So the program is never offered to end here, which would lose the project that is open.
     // You have wrong index in the file "%1" on row %2 ( %3 ): it is %4 and can't be less, or greater, than %5
     throw FileError(Strings(value < minimum ? 10030 : 10033)
                         .arg(fileName, QString::number(row), item, QString::number(value),

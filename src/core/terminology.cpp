@@ -120,7 +120,6 @@ void BenämningarClass::adopt(const BenämningarClass& ofProject) {
     UseThis = ofProject.UseThis;
     for (const int position : Positions{}) {
         BenämningClass entry = ofProject.entries(position);
-        if (freeEntries.contains(position) && entry.MittNamn.isEmpty()) continue;
         entry.OrtginalNamn = entries(position).OrtginalNamn;
         entries(position) = entry;
     }

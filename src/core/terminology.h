@@ -42,8 +42,8 @@ struct BenämningarClass {
     /// replace words; useTerminology fills in those of the standard entries.
     QString Benämning(int Nr, const QString& InOrgWord) const;
 
-    /// Takes over the names of a project that was opened. A project file lacks the words of the free entries,
-    /// so those stay, and so do the free entries that the project has no name for.
+    /// Takes over the names, numbers and flags of a project that was opened, the free entries' too. A project
+    /// file lacks the words of the free entries, so those stay.
     void adopt(const BenämningarClass& ofProject);
 
     bool operator==(const BenämningarClass&) const = default;

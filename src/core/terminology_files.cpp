@@ -7,6 +7,8 @@
 
 namespace {
 
+/// Written at the head of the file and of the project's block. Nothing depends on the version read, so it is
+/// not kept; nor is the file's count of standard entries, since each line names its own entry.
 constexpr auto FileVersion = "1:0:0";
 constexpr auto endTag = "</>";
 constexpr int numberFields = 6;  ///< NrInList and the five further numbers

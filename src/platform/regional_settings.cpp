@@ -66,10 +66,12 @@ RegionalSettings GetSystemValues(const QLocale& locale) {
         regional.IDEFAULTANSICODEPAGE = codes.IDEFAULTANSICODEPAGE;
         regional.IDEFAULTLANGUAGE = codes.IDEFAULTLANGUAGE;
     }
-    if (!locale.currencySymbol().isEmpty()) regional.SCURRENCY = locale.currencySymbol();
+    regional.SCURRENCY = locale.currencySymbol();
 
     regional.SDECIMAL = locale.decimalPoint();
     regional.STHOUSAND = locale.groupSeparator();
+    // The locale has no separators of its own for sums of money; nothing reads these two beyond the number
+    // fields, which take the number's signs.
     regional.SMONDECIMALSEP = regional.SDECIMAL;
     regional.SMONTHOUSANDSEP = regional.STHOUSAND;
     regional.SDECIMALINV = regional.SDECIMAL == "," ? "." : regional.SDECIMAL == "." ? "," : "";

@@ -5,10 +5,11 @@
 #include <functional>
 #include <optional>
 
-/// What QH5 takes from the user's regional settings. It never changes them.
+/// What QH5 takes from the user's regional settings. It never changes them: they are the whole system's, and
+/// changed for QH5's sake they would change how every other program of the user writes and reads numbers.
 struct RegionalSettings {
     QString SLANGUAGE = "English";  ///< the language's own name for itself: "Svenska", "English", "Eesti"
-    QString SCURRENCY = "kr";       ///< currency symbol
+    QString SCURRENCY;              ///< currency symbol
     QString SDECIMAL = ".";         ///< decimal sign
     QString STHOUSAND;              ///< thousands separator
     QString SDECIMALINV = ",";      ///< the other decimal sign: "," for ".", "." for ","; else empty

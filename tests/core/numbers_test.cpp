@@ -14,10 +14,10 @@
 
 TEST(NumberInput, LenientReadingTakesWhatItCan) {
     const std::pair<const char*, double> cases[] = {
-        {"", 0},        {"-", 0},        {"+7", 7},     {"1,5", 1.5},
-        {"1.5", 1.5},   {",5", 0.5},     {"5,", 5},     {"1 000,5", 1000.5},
-        {"1.000,5", 1}, {"2,5e3", 2500}, {"2D-1", 0.2}, {"12e", 12},
-        {"12abc", 12},  {"abc", 0},      {"1e400", 0},  {"−3", -3}};
+        {"", 0},        {"-", 0},       {"+7", 7},           {"1,5", 1.5},   {"1.5", 1.5},
+        {",5", 0.5},    {"5,", 5},      {"1 000,5", 1000.5}, {"1.000,5", 1}, {"2,5e3", 2500},
+        {"2D-1", 0.2},  {"12e", 12},    {"12abc", 12},       {"abc", 0},     {"1e400", 0},
+        {"1.5e400", 0}, {"1,5e400", 0}, {"−3", -3}};
     for (const auto& [text, value] : cases) EXPECT_EQ(TextToValue(text), value) << text;
     EXPECT_EQ(leadingNumber("0,5"), 0);
     EXPECT_EQ(ParseSIPrefixedValue("2,5k"), 2500);

@@ -117,15 +117,17 @@ TEST(SettingsFile, GivesBackTheLinesThatNothingReadsAsTheyWereRead) {
     SaveIniFile(settings);
     const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
     QStringList lines = readLines(path);
-    EXPECT_THAT(lines, testing::IsSupersetOf({"Timbas\t5", "Tidskonstant\t250", "MScale\t40", "TypeStart2\t",
-                                              "lPs_directory(3,0)\t", "StaplesPropPNrSi\t1"}));
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({"Timbas\t5", "Tidskonstant\t250", "MScale\t40", "TypeStart2\t",
+                                       "lPs_directory(3,0)\t", "StaplesPropPNrSi\t1", "SortIndex_low\t0"}));
 
     const std::map<QString, QString> own{{"Timbas", "7"},
                                          {"lPs_directory(3,0)", "C:\\Hus"},
                                          {"TypeStart2", "Villa.QH5"},
                                          {"AnserString2", "D:\\Projekt"},
                                          {"isa", "3"},
-                                         {"StaplesPropPNrSi", "2"}};
+                                         {"StaplesPropPNrSi", "2"},
+                                         {"SortIndex_low", "4"}};
     for (QString& line : lines)
         if (const auto kept = own.find(line.section('\t', 0, 0)); kept != own.end())
             line = kept->first + '\t' + kept->second;
@@ -134,7 +136,8 @@ TEST(SettingsFile, GivesBackTheLinesThatNothingReadsAsTheyWereRead) {
     SaveIniFile(read);
     EXPECT_THAT(readLines(path),
                 testing::IsSupersetOf({"Timbas\t7", "lPs_directory(3,0)\tC:\\Hus", "TypeStart2\tVilla.QH5",
-                                       "AnserString2\tD:\\Projekt", "isa\t3", "StaplesPropPNrSi\t2"}));
+                                       "AnserString2\tD:\\Projekt", "isa\t3", "StaplesPropPNrSi\t2",
+                                       "SortIndex_low\t4"}));
 }
 
 TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
@@ -302,9 +305,14 @@ TEST_F(Start, FirstStartRegistersTheProgramFolderAndEverySaveDatesTheRegistry) {
     EXPECT_EQ(RegReadString("Ini_Dir2007"), root);
     first.settings.LatestDate = "2020/01/01";
     first.settings.DontUseReg = false;
-    SaveIniFile(first.settings);
+    RegWriteString("LatestDate", "2020/01/01");
+    SaveIniFile(first.settings);  // the file alone
+    EXPECT_EQ(RegReadString("LatestDate"), "2020/01/01");
+    EXPECT_EQ(loadSettings(settingsPath).LatestDate, "2020/01/01");
+    saveToRegistry(first.settings);
     EXPECT_EQ(first.settings.LatestDate, settingsDate());
     EXPECT_EQ(RegReadString("LatestDate"), settingsDate());
+    SaveIniFile(first.settings);
     EXPECT_EQ(loadSettings(settingsPath).LatestDate, settingsDate());
 
     RegWriteString("Ini_Dir2007", "elsewhere");
@@ -360,7 +368,10 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
     for (const QByteArray& damaged : {QByteArray(), QByteArray(999, 'z'), good.left(good.size() / 2),
                                       with("Fav_ant\t7", "Fav_ant\t30000"),
-                                      with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30")}) {
+                                      with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30"),
+                                      QByteArray("fN") + good.mid(2),  // 20070, of a version before
+                                      with("ProjectFileMemoryNrMax\t", "ProjectFileMemoryNrMax\t2"),
+                                      with("StaplesPropESort\t", "StaplesPropESort\t7")}) {
         messages.told.clear();
         SCOPED_TRACE(damaged.left(40).toStdString() + " … " + std::to_string(damaged.size()));
         writeFile(settingsPath, damaged);
@@ -623,6 +634,8 @@ TEST(RegionalSettings, LocaleNamesAreTidied) {
                      swedish.ICOUNTRY, swedish.IDEFAULTLANGUAGE}),
         QStringList({"Svenska", "Swedish", "svenska", "SVE", "Sverige", "Sweden", "SWE", "46", "041d"}));
     EXPECT_EQ(GetSystemValues(QLocale("en_US")).SLANGUAGE, "English");
+    EXPECT_EQ(swedish.SCURRENCY, "kr");
+    EXPECT_EQ(GetSystemValues(QLocale::c()).SCURRENCY, "") << "a locale without a currency names none";
 }
 
 TEST(RegionalSettings, TheOtherDecimalSignIsTheOtherOfPointAndComma) {

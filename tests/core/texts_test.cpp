@@ -230,4 +230,10 @@ TEST(Terminology, SurvivesItsFileAndTheProjectFile) {
     mine.entries(28).OrtginalNamn = "golv";
     mine.adopt(ofProject);
     EXPECT_EQ(mine, terminology);
+
+    // The project's names stand, also where a free entry of the project has none.
+    mine.entries(30) = {.OrtginalNamn = "golv", .MittNamn = "bjälklag"};
+    mine.adopt(ofProject);
+    EXPECT_EQ(mine.entries(30).MittNamn, "");
+    EXPECT_EQ(mine.entries(30).OrtginalNamn, "golv");
 }

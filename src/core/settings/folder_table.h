@@ -67,7 +67,8 @@ void fileAdressSpec(Filer& file, const QString& label, Entry& entry) {
     }
 }
 
-/// The folder table.
+/// The folder table. It travels in the settings file and the registry only: no other file holds it, and no
+/// climate file name is figured from it.
 class Adress {
 public:
     /// Shipped data lies under `root`, the settings in the user's folder, and the user's work among the

@@ -91,7 +91,9 @@ struct BarChartSettings {
     PowerUnit StaplesPropPSortX1 = PowerUnit::W_m2;     ///< power unit of result table 1
     PowerUnit StaplesPropPSortX2 = PowerUnit::W_m2;     ///< and of result table 2
 
-    /// Sizes for copying a graph, by slot. Slot 0 is always there; the named sizes begin at 1.
+    /// Sizes for copying a graph, by slot. Slot 0 is always there: it holds the copy form's look as the form
+    /// was left, so it starts as a whole look, since an empty one would open the form with no font and no
+    /// size. The named sizes begin at 1.
     std::vector<CopySizeClass> StapleSizeData{
         {},
         {.Name = "Bred", .Height = 10000, .Width = 14000},
@@ -162,7 +164,8 @@ struct DiagramSettings {
     bool operator==(const DiagramSettings&) const = default;
 };
 
-/// What a duration diagram shows.
+/// What a duration diagram shows. The numbers 2 and 3 are left free: a diagram of either would draw no more
+/// than its frame, and no menu offers them.
 enum class DiagramKind : std::int16_t {
     NaturalDraught = -3,
     IndoorTemperatures = -2,

@@ -83,6 +83,7 @@ struct ProgramSettings {
     QStringList GS = emptyScheduleRecord();
 
     /// Rows that each printed form took when it was last printed.
+    /// By form number; no printed form is numbered above 20.
     Array<std::int16_t, Range<0, 20>> Count_Form_Max = Array<std::int16_t, Range<0, 20>>::filledWith(100);
 
     bool NewStart = true;          ///< start with a new project

@@ -263,7 +263,7 @@ void standardPrint(Filer& file, Filed<Filer, StandardPrint> set) {
 template <class Filer>
 void closing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     for (const char* label : {"SortIndex_max", "SortIndex_low", "SortIndex_HygDay", "SortIndex_HygNight"})
-        file.spare(label, "0");
+        carry(file, settings.carried, label, "0");
     file("WorkingMode", settings.WorkingMode);
     for (const char* label : {"TypeStart1", "TypeStart2", "TypeStart3"}) carry(file, settings.carried, label);
     standardPrint(file, settings.standardPrint);
@@ -319,11 +319,8 @@ ProgramSettings loadSettings(const QString& path, const std::function<bool()>& k
 }
 
 void SaveIniFile(ProgramSettings& settings) {
-    // The file tells the same latest date as the registry that is written with it.
-    if (!settings.DontUseReg) settings.LatestDate = settingsDate();
     FieldWriter file;
     file.rawLine(ProgramVersionText(settingsVersion));
     filing(file, settings);
     writeFile(resolvePath(settings.folders(FileKind::Ini).Dir, settingsFileName), file.bytes());
-    if (!settings.DontUseReg) saveToRegistry(settings);
 }

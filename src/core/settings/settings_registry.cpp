@@ -6,6 +6,9 @@
 
 QString settingsDate() { return QDate::currentDate().toString("yyyy/MM/dd"); }
 
+/// The settings go to the registry only: nothing reads them back from there but the start's own values, so
+/// there is no reading the other way, nor a direction to choose. The recent list's length goes under
+/// "ProjectFileMemoryNrMax" alone; no window stores it apart under a name of its own.
 void saveToRegistry(ProgramSettings& settings) {
     settings.LatestDate = settingsDate();
     RegWriteString("FirstDate", settings.FirstDate);

@@ -101,6 +101,8 @@ double largestNetPower(const ClassWalk& walk) {
 ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
     if (!settings.ManuelScale)
         return [top = automaticPowerTop(largestNetPower(walk))](double, double) { return powerAxis(top); };
+    // A manual top of 0 or less would give an axis of no height: the 40 W/m² that the options show for it
+    // stands in.
     return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return powerAxis(top); };
 }
 

@@ -248,7 +248,8 @@ private:
     }
 
     /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.
-    /// The day part is one of the three there are, so drawing the axes has no failure to tell.
+    /// The day part is one of the three there are, so drawing the axes has no failure to tell, nor a step to
+    /// number for one.
     Chart axesOf(const Parts& parts, PanelOf panelOf, QSizeF size) const {
         const auto& [part, content] = parts.first();
         const Panel& panel = panelOf(content);

@@ -34,6 +34,7 @@ constexpr std::array<std::pair<DiagramKind, int>, 5> offeredKinds{{
 DiagramRequest chosenDiagram(Workspace& workspace) {
     const DurationDiagramSettings& chosen = workspace.settings().duration;
     return {.kind = chosen.Pl_DiagramKind,
+            // Without day types of their own the weekends are the working days' copies.
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
             .previous = workspace.previousRun(),
             .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),

@@ -212,6 +212,9 @@ TEST_F(Diagrams, TheAutomaticPowerTopFollowsTheNetNeedAlone) {
     EXPECT_THAT(tops({.Pl_BalMem = true}), ElementsAre(DoubleNear(400, 0.01), DoubleNear(400, 0.01)));
     EXPECT_THAT(tops({.ManuelScale = true, .SKALA = 1000, .Pl_BalMem = true}),
                 ElementsAre(DoubleNear(1000, 0.01), DoubleNear(1000, 0.01)));
+    EXPECT_THAT(tops({.ManuelScale = true, .SKALA = 0}),
+                ElementsAre(DoubleNear(40, 0.01), DoubleNear(40, 0.01)))
+        << "a manual top of none";
 }
 
 TEST_F(Diagrams, DayAndNightShareTheRoomAsTheRequestSays) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 
 #include "support/common/sandbox.h"
@@ -35,6 +36,8 @@ TEST(LanguageChoice, ListsTheLanguageFilesAndShowsTheFlagOfTheSelected) {
     EXPECT_EQ(flagOf(dialog), "Sweden");
     EXPECT_EQ(shownText(dialog, "ok"), "Ok");
     EXPECT_EQ(shownText(dialog, "endkn"), "Avbryt") << "in the selected language";
+    EXPECT_EQ(dialog.windowTitle(), "") << "no caption of its own";
+    EXPECT_FALSE(control<QLabel>(dialog, "Label1").font().bold());
     for (const auto& [name, flag] :
          {std::pair{"deutsch", "Germany"}, {"Eesti", "United Kingdom"}, {"English", "United Kingdom"}}) {
         list.setCurrentItem(list.findItems(name, Qt::MatchExactly).front());

@@ -14,6 +14,7 @@
 #include "climate/sites.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "platform/text_files.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -117,6 +118,18 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     startWith("typical office");
     EXPECT_TRUE(workspace().settings().prints.FontBold);
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
+}
+
+TEST_F(RunningProgram, TheOptionsOkWritesTheRegistryWhereStoringTheSettingsWritesTheFileAlone) {
+    startWith("new1");
+    workspace().settings().DontUseReg = false;
+    RegWriteString("People_Dir", "nowhere");
+    ASSERT_TRUE(workspace().storeSettings());
+    EXPECT_EQ(RegReadString("People_Dir"), "nowhere");
+    user.inDialog([&](QDialog& dialog) { pressOk(dialog); });
+    entry(options).trigger();
+    user.handleShownBeside();
+    EXPECT_EQ(RegReadString("People_Dir"), workspace().settings().folders(FileKind::People).Dir);
 }
 
 TEST_F(RunningProgram, TheClimateIsNamedInTheNewLanguageAtOnce) {

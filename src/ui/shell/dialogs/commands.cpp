@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "core/settings/settings_file.h"
 #include "platform/registry.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/libraries.h"
@@ -37,7 +38,9 @@ void applySettings(ProgramWorkspace& workspace, const ProgramOptions& options) {
     else if (moved)
         workspace.reloadLibraries();
     // The next start looks for the settings file where the registry says.
-    if (workspace.storeSettings()) RegWriteString("Ini_Dir", settings.folders.DirName(FileKind::Ini));
+    if (!workspace.storeSettings()) return;
+    RegWriteString("Ini_Dir", settings.folders.DirName(FileKind::Ini));
+    if (!settings.DontUseReg) saveToRegistry(settings);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ LanguageChoiceDialog::LanguageChoiceDialog(const QString& folder, const QString&
       change_(new QPushButton),
       ok_(new QPushButton),
       cancel_(new QPushButton) {
-    setWindowTitle("QH5");
+    heading_->setObjectName("Label1");
     languages_->setObjectName("LanguageList");
     flag_->setObjectName("flag");
     panel_->setObjectName("Picture1");
@@ -58,9 +58,6 @@ LanguageChoiceDialog::LanguageChoiceDialog(const QString& folder, const QString&
     cancel_->setObjectName("endkn");
     auto* more = new QPushButton("...");
     more->setObjectName("chdir");
-    QFont bold = heading_->font();
-    bold.setBold(true);
-    heading_->setFont(bold);
     explanation_->setWordWrap(true);
 
     auto* panelLayout = new QVBoxLayout(panel_);
