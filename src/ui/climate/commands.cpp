@@ -60,6 +60,8 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     const ClimateFolders folders = climateFolders(settings.folders);
     // Read once, as the window opens: a row chosen stays when a help box or another window closes.
     const SiteList list = FillSiteList(folders);
+    // The shipped folder is always among them, so this takes an installation without its climate files; a
+    // list with nothing in it to choose is not opened.
     if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
 
     const ProjectSite& site = workspace.project().site;

@@ -26,7 +26,7 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
       sites_(list.sites),
       corrected_(choice.temperatureCorrection != 0) {
     // The built-in sites are numbered 0 to 5: their files are shown for them, whether or not they are found.
-    olderFiles_ = !choice.climate.isSveby() && choice.climate.Kl_SiteNr <= 5;
+    olderFiles_ = choice.climate.Kl_SiteNr <= 5;
     QList<Form> side = form().columns({1, 0});
     side[0].widget()->setMinimumWidth(420);
     addList(side[0]);
@@ -125,7 +125,8 @@ void StandardSiteDialog::addMap(Form form) {
         const SiteEntry* site = chosenSite();
         const bool marked = site && site->isBuiltIn() == olderFiles_;
         map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
-        // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site.
+        // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site. The program
+        // keeps no country apart from its language: its Estonian setting is the Estonian texts.
         const bool estonian = currentLanguage().toUpper() == QString(estonianLanguage).toUpper();
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
     });

@@ -82,7 +82,13 @@ TEST(SiteChoice, ABuiltInSiteShowsTheOlderFilesAlsoWhenItsFileIsMissing) {
     for (const auto& [climate, older] : {std::pair{ClimateIdentity{3}, true},
                                          {ClimateIdentity{5}, true},
                                          {ClimateIdentity{6}, false},
-                                         {svebyIdentity(12), false}}) {
+                                         {svebyIdentity(12), false},
+                                         {[] {
+                                              ClimateIdentity sveby = svebyIdentity(12);
+                                              sveby.Kl_SiteNr = 2;
+                                              return sveby;
+                                          }(),
+                                          true}}) {
         StandardSiteDialog dialog({.climate = climate}, none, nullptr);
         dialog.show();
         EXPECT_EQ(control<QCheckBox>(dialog, "older").isChecked(), older) << climate.Kl_SiteNr;
@@ -133,6 +139,20 @@ TEST(SiteChoice, ABuiltInSiteWhoseFileIsMissingIsNotListed) {
     const SiteList list = FillSiteList({own});
     ASSERT_EQ(list.sites.size(), 1);
     EXPECT_EQ(list.sites[0].SiteNr, 100);
+}
+
+TEST(SiteChoice, TheListNamesTheFilesAsTheFolderSpellsThemAndReadsEveryOneOfThem) {
+    const QString own = freshFolder();
+    QDir(own).mkdir("klm");
+    writeFile(own + "/klm/MALMO.KLM", readFile(shippedClimateFolder() + "/klm/Malmo.klm"));
+    // A file numbered as a built-in site would load the built-in file when chosen.
+    writeFile(own + "/3 Egen.clm", readFile(shippedClimateFolder() + "/37405 Göteborg.clm"));
+    for (int file = 1; file <= 1000; ++file) writeFile(own + QString("/%1 Trasig.clm").arg(100 + file), "x");
+    const SiteList list = FillSiteList({own});
+    ASSERT_EQ(list.sites.size(), 1);
+    EXPECT_EQ(list.sites[0].SiteNr, 0);
+    EXPECT_EQ(list.sites[0].FileId, "MALMO.KLM");
+    EXPECT_EQ(list.problems.size(), 1000) << "the 995th file and those after it are read too";
 }
 
 TEST(SiteChoice, TheMapOfEstoniaIsShownInEstonianWhateverTheSite) {
