@@ -30,6 +30,7 @@ void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperat
             const QString& action = "Val av ort") {
     Project project = workspace.project();
     project.site.temperatureCorrection = temperatureCorrection;
+    // The rule data follow a site that changes; OK on the same site keeps what was set by hand.
     if (std::exchange(project.site.climate, climate) != climate) SetSiteRuleData(project);
     workspace.commit(project, action);
 }

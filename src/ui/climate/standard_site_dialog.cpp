@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int noSite = -1;
+
 constexpr double farthestClick = 10;  ///< degrees
 
 QPointF placeOf(const SiteEntry& site) { return {-site.Longitude, site.Latitude}; }
@@ -24,6 +26,7 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
                                        QWidget* parent)
     : DraftDialog(Strings(2927), choice, parent),  // Choice of site
       sites_(list.sites),
+      kept_(choice.climate),
       corrected_(choice.temperatureCorrection != 0) {
     // The built-in sites are numbered 0 to 5: their files are shown for them, whether or not they are found.
     olderFiles_ = choice.climate.Kl_SiteNr <= 5;
@@ -138,12 +141,15 @@ void StandardSiteDialog::chooseNearest(QPointF place) {
     const QList<SiteEntry> listed = listedSites();
     const auto distance = [place](const SiteEntry& site) { return QLineF(place, placeOf(site)).length(); };
     const auto nearest = std::ranges::min_element(listed, {}, distance);
-    if (nearest == listed.end() || distance(*nearest) >= farthestClick)
-        throw Error(Strings(2945));  // No site there
+    if (nearest == listed.end() || distance(*nearest) >= farthestClick) {
+        draft().climate = {.Kl_SiteNr = noSite};  // a click beside the sites leaves none chosen
+        throw Error(Strings(2945));               // No site there
+    }
     choose(*nearest);
 }
 
 bool StandardSiteDialog::confirm() {
+    if (draft().climate.Kl_SiteNr == noSite) draft().climate = kept_;
     if (!corrected_) draft().temperatureCorrection = 0;
     return true;
 }

@@ -141,10 +141,10 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
         return form.add(choice);
     };
     addChoice(NormalYear, 18212);  // Standard
-    // Without the files of 2015, first what the user must do to get them.
-    const QString getThem = hasHourlyFiles(folders, TestYear2015) ? QString() : Strings(18228) + "\n\n";
-    addChoice(TestYear2015, 18213).help(getThem + Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015)));
-    addChoice(TestYear2016, 18214).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2016)));
+    // Without the files of 2015, what the user must do to get them.
+    Row testYear2015 = addChoice(TestYear2015, 18213);
+    if (!hasHourlyFiles(folders, TestYear2015)) testYear2015.help(Strings(18228));
+    addChoice(TestYear2016, 18214);
     // A test year is no normal year: the frame turns orange while one is chosen.
     QWidget* frame = form.widget();
     frame->setObjectName("Klimatfilstyp_frame");

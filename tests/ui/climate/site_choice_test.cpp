@@ -214,6 +214,22 @@ TEST(SiteChoice, CancelAndOkWithoutAChoiceChangeNothing) {
         }
 }
 
+TEST(SiteChoice, AClickBesideTheSitesLeavesNoneChosenAndOkTheClimate) {
+    SiteList list = FillSiteList({shippedClimateFolder()});
+    list.sites.removeIf([](const SiteEntry& site) { return site.SiteNr != 37405; });  // Göteborg alone
+    StandardSiteDialog dialog({.climate = {37405}}, list, nullptr);
+    dialog.show();
+    clickMap(dialog, {12, 57.7});
+    ASSERT_EQ(dialog.draft().climate.Kl_SiteNr, 37405);
+    User user;
+    user.acknowledges();
+    clickMap(dialog, {24, 69});  // more than ten degrees from Göteborg
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(shownText(dialog, "name"), "Ingen: projektet behåller sitt klimat");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().climate, ClimateIdentity{37405});
+}
+
 TEST(SiteChoice, OlderFileWithACorrection) {
     TestWorkspace workspace;
     use(workspace, chooseStandardSite, [](QDialog& dialog) {
@@ -225,6 +241,9 @@ TEST(SiteChoice, OlderFileWithACorrection) {
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.climate().SiteName, "MALMÖ");
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 1.5);
+    // The correction keeps its switch in its figure, apart from the supply air's temperature control.
+    for (DayType dayType : dayTypes)
+        EXPECT_FALSE(workspace.project().control(dayType).supplyAir.temperatureControl);
 
     use(workspace, chooseStandardSite, [](QDialog& dialog) { click(dialog, "corrected"); });
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
@@ -263,6 +282,7 @@ TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {
                                            "Alt 2: Ladda ner klimatfilspaketet 'SVEBY TEST 2015'\\."))
                 .size(),
             1);
+        EXPECT_TRUE(helps.filter("Ett testår").isEmpty()) << "the test years carry no help of their own";
     });
 }
 
