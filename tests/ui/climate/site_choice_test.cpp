@@ -230,6 +230,20 @@ TEST(SiteChoice, AClickBesideTheSitesLeavesNoneChosenAndOkTheClimate) {
     EXPECT_EQ(dialog.draft().climate, ClimateIdentity{37405});
 }
 
+TEST(SiteChoice, TheSvebyWindowsInfoTellsOfTheTestYearsUntilItIsPutAway) {
+    SvebySiteDialog sveby({}, {shippedClimateFolder()}, nullptr);
+    sveby.show();
+    const QWidget& info = control(sveby, "SVEBY2015_PictureDoc");
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_EQ(shownText(sveby, "SVEBY2015_PicturShow"), "info");
+    click(sveby, "SVEBY2015_PicturShow");
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_TRUE(captionsIn(info).join(' ').contains("Ett testår är vädret under ett enskilt år"));
+    EXPECT_EQ(shownText(sveby, "SVEBY2015_PictureHide"), "Dölj");
+    click(sveby, "SVEBY2015_PictureHide");
+    EXPECT_FALSE(info.isVisible());
+}
+
 TEST(SiteChoice, OlderFileWithACorrection) {
     TestWorkspace workspace;
     use(workspace, chooseStandardSite, [](QDialog& dialog) {
