@@ -1161,6 +1161,9 @@ TEST(CopyPanel, OpensOnTheChartOfTheWindowsFiguresAndItsShapesStandWithoutAHeadi
          {std::pair{FigureKind::Energy, "Energi"}, {FigureKind::Power, "Effekt"}}) {
         CopyPanel panel(workspace, kind, nullptr);
         panel.show();
+        // A panel: no title, no frame of a window of its own.
+        EXPECT_TRUE(panel.windowTitle().isEmpty());
+        EXPECT_TRUE(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
         QStringList checked;
         for (const auto* option : panel.findChildren<QRadioButton*>())
             if (option->isChecked()) checked << option->text();
