@@ -48,9 +48,11 @@ public:
 
     // The lists of the viewer.
     QStringList Write_AskList() const;  ///< "municipality ( county)", in code-unit order, each once
-    QStringList WriteAll_City() const;  ///< "place (county)", in code-unit order, each once
-    QStringList Write_PostNr() const;   ///< post numbers in record order
-    QStringList Write_Lan() const;      ///< counties in Swedish order
+    /// "place (county)", in code-unit order, each once. The one list of all places: no window lists them
+    /// in another way, so there is no second name for it.
+    QStringList WriteAll_City() const;
+    QStringList Write_PostNr() const;                       ///< post numbers in record order
+    QStringList Write_Lan() const;                          ///< counties in Swedish order
     QStringList Write_SelOrt(const QString& county) const;  ///< the county's places in Swedish order
 
     int GetIdfromCityList(const QString& placeText) const;

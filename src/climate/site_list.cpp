@@ -31,7 +31,7 @@ void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
         const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
         if (path.isEmpty()) continue;
         list.sites << SiteEntry{number,
-                                site.FileName,
+                                QFileInfo(path).fileName(),  // as the folder spells it
                                 site.FileIdText(),
                                 Strings(site.descriptionText),
                                 site.Latitude,
@@ -63,6 +63,7 @@ void addNumberedSites(SiteList& list, const QString& folder) {
     for (const QString& name : listFiles(folder, "*.clm")) {
         const QString path = resolvePath(folder, name);
         const int number = CheckSiteNr(name);
+        // A file numbered as a built-in site is not listed: choosing that number loads the built-in file.
         if (hasOldFormat(path) || number <= 5 || std::ranges::count(list.sites, number, &SiteEntry::SiteNr))
             continue;
         try {

@@ -202,6 +202,12 @@ TEST_F(ClimateLoading, TestYearsAndSpecialSitesComeFromTheUsersFiles) {
     EXPECT_THAT(climate.RadCorrection, testing::Each(1));
     special.SVEBY16_SiteName = "../Sveby15/Lund 2015";
     EXPECT_THROW(LoadClimate(special, ownFirst), MissingClimate);
+
+    // A file whose ending is in capitals is offered by the place's name alone, and that name loads it.
+    put("SpecialSite/Bornholm.CSV", shipped("Sveby16/Falsterbo.csv"));
+    ASSERT_EQ(specialSiteNames(ownFirst), QStringList({"Bornholm", "København"}));
+    special.SVEBY16_SiteName = "Bornholm";
+    EXPECT_EQ(LoadClimate(special, ownFirst).Name, "Bornholm");
 }
 
 TEST_F(ClimateLoading, DamagedFileIsNamed) {

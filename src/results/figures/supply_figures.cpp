@@ -11,12 +11,15 @@ using enum SupplyQuantity;
 
 const std::vector<PrimärEnergiUnits>& unitsOf(const Run& run) { return run.inputs->HeatingSystem.units; }
 
+// A run always has a floor area: the calculation refuses a building without one, and a co-run one under 0.5
+// m².
 float divisor(const Run& run, bool perArea) { return perArea ? run.inputs->building.Bv_Totalyta : 1; }
 
-QStringList fuelSorts(const Run& run) {
+/// A unit buys by measure when its sort's text is not that of the sort without a measure.
+QStringList fuelSorts(const Run& run, const QString& noMeasure) {
     QStringList sorts;
     for (const PrimärEnergiUnits& unit : unitsOf(run))
-        if (unit.SortNr != noFuelSort && !sorts.contains(unit.sort)) sorts << unit.sort;
+        if (unit.sort != noMeasure && !sorts.contains(unit.sort)) sorts << unit.sort;
     return sorts;
 }
 
@@ -40,13 +43,16 @@ QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, Hea
     return format.co2(figure);
 }
 
-float uncoveredHeat(const Run& run, HeatConsumer consumer) {
+/// The need offered to the first unit: the whole demand of the consumer while that unit is in use.
+float demand(const Run& run, HeatConsumer consumer) {
+    if (!run.supply.units.empty()) return run.supply.units.front().yearly(EnergyStep::Need, consumer);
     const PerConsumer<float>& uncovered = run.supply.uncoveredEnergy;
     return consumer == HeatConsumer::All ? std::reduce(uncovered.begin(), uncovered.end())
                                          : uncovered(consumer);
 }
 
-QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, const SupplyFormat& format) {
+QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, const SupplyFormat& format,
+                const QString& noMeasure) {
     float sum = 0;
     for (std::size_t index = 0; index < unitsOf(run).size(); ++index)
         sum += supplyFigure(run, index, quantity, consumer, format.perArea);
@@ -55,8 +61,8 @@ QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, 
     switch (quantity) {
         case Produced:
             if (run.supply.OkCalc) return format.withUnit(number, "kWh");
-            return format.shortfall(sum, sum + uncoveredHeat(run, consumer) / divisor(run, format.perArea));
-        case Bought: return format.withUnit(number, fuelSorts(run).value(0));
+            return format.shortfall(sum, demand(run, consumer) / divisor(run, format.perArea));
+        case Bought: return format.withUnit(number, fuelSorts(run, noMeasure).value(0));
         case Cost: return format.withUnit(FstrKr(sum), Strings(-5));  // kr
         case CO2: break;
     }
@@ -99,9 +105,11 @@ float supplyFigure(const Run& run, std::size_t index, SupplyQuantity quantity, H
            divisor(run, perArea);
 }
 
-bool hasOneFuelSort(const Run& run) { return !unitsOf(run).empty() && fuelSorts(run).size() <= 1; }
+bool hasOneFuelSort(const Run& run, const QString& noMeasure) {
+    return !unitsOf(run).empty() && fuelSorts(run, noMeasure).size() <= 1;
+}
 
-SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea) {
+SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea, const QString& noMeasure) {
     const SupplyFormat format{perArea};
     SupplyBlock block{Strings(blockTexts(quantity).heading)};
     for (std::size_t index = 0; index < unitsOf(run).size(); ++index) {
@@ -109,8 +117,9 @@ SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea) {
         for (HeatConsumer consumer : supplyColumns) row << unitText(run, index, quantity, consumer, format);
         block.units << row;
     }
-    if (quantity != Produced && quantity != Cost && !hasOneFuelSort(run)) return block;
+    if (quantity != Produced && quantity != Cost && !hasOneFuelSort(run, noMeasure)) return block;
     block.sum << Strings(blockTexts(quantity).sum);
-    for (HeatConsumer consumer : supplyColumns) block.sum << sumText(run, quantity, consumer, format);
+    for (HeatConsumer consumer : supplyColumns)
+        block.sum << sumText(run, quantity, consumer, format, noMeasure);
     return block;
 }

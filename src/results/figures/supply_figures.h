@@ -24,8 +24,9 @@ QString supplyHeading(SupplyQuantity quantity, bool perArea);
 float supplyFigure(const Run& run, std::size_t index, SupplyQuantity quantity, HeatConsumer consumer,
                    bool perArea);
 
-/// Whether there are units, and all that buy fuel measure it alike, so that the amounts can be added.
-bool hasOneFuelSort(const Run& run);
+/// Whether there are units, and all that buy fuel measure it alike, so that the amounts can be added;
+/// `noMeasure` is the name of the catalogue's sort without a measure.
+bool hasOneFuelSort(const Run& run, const QString& noMeasure);
 
 /// A name and then one text for each column, in every row.
 struct SupplyBlock {
@@ -33,4 +34,4 @@ struct SupplyBlock {
     QList<QStringList> units;
     QStringList sum;  ///< empty where the figures cannot be added
 };
-SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea);
+SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea, const QString& noMeasure);

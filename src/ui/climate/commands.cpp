@@ -30,6 +30,7 @@ void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperat
             const QString& action = "Val av ort") {
     Project project = workspace.project();
     project.site.temperatureCorrection = temperatureCorrection;
+    // The rule data follow a site that changes; OK on the same site keeps what was set by hand.
     if (std::exchange(project.site.climate, climate) != climate) SetSiteRuleData(project);
     workspace.commit(project, action);
 }
@@ -60,6 +61,8 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     const ClimateFolders folders = climateFolders(settings.folders);
     // Read once, as the window opens: a row chosen stays when a help box or another window closes.
     const SiteList list = FillSiteList(folders);
+    // The shipped folder is always among them, so this takes an installation without its climate files; a
+    // list with nothing in it to choose is not opened.
     if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
 
     const ProjectSite& site = workspace.project().site;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int noSite = -1;
+
 constexpr double farthestClick = 10;  ///< degrees
 
 QPointF placeOf(const SiteEntry& site) { return {-site.Longitude, site.Latitude}; }
@@ -24,9 +26,10 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
                                        QWidget* parent)
     : DraftDialog(Strings(2927), choice, parent),  // Choice of site
       sites_(list.sites),
+      kept_(choice.climate),
       corrected_(choice.temperatureCorrection != 0) {
     // The built-in sites are numbered 0 to 5: their files are shown for them, whether or not they are found.
-    olderFiles_ = !choice.climate.isSveby() && choice.climate.Kl_SiteNr <= 5;
+    olderFiles_ = choice.climate.Kl_SiteNr <= 5;
     QList<Form> side = form().columns({1, 0});
     side[0].widget()->setMinimumWidth(420);
     addList(side[0]);
@@ -125,7 +128,8 @@ void StandardSiteDialog::addMap(Form form) {
         const SiteEntry* site = chosenSite();
         const bool marked = site && site->isBuiltIn() == olderFiles_;
         map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
-        // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site.
+        // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site. The program
+        // keeps no country apart from its language: its Estonian setting is the Estonian texts.
         const bool estonian = currentLanguage().toUpper() == QString(estonianLanguage).toUpper();
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
     });
@@ -137,12 +141,15 @@ void StandardSiteDialog::chooseNearest(QPointF place) {
     const QList<SiteEntry> listed = listedSites();
     const auto distance = [place](const SiteEntry& site) { return QLineF(place, placeOf(site)).length(); };
     const auto nearest = std::ranges::min_element(listed, {}, distance);
-    if (nearest == listed.end() || distance(*nearest) >= farthestClick)
-        throw Error(Strings(2945));  // No site there
+    if (nearest == listed.end() || distance(*nearest) >= farthestClick) {
+        draft().climate = {.Kl_SiteNr = noSite};  // a click beside the sites leaves none chosen
+        throw Error(Strings(2945));               // No site there
+    }
     choose(*nearest);
 }
 
 bool StandardSiteDialog::confirm() {
+    if (draft().climate.Kl_SiteNr == noSite) draft().climate = kept_;
     if (!corrected_) draft().temperatureCorrection = 0;
     return true;
 }

@@ -28,6 +28,7 @@ private:
     const SiteEntry* chosenSite() const;
 
     QList<SiteEntry> sites_;
+    ClimateIdentity kept_;  ///< the climate that OK leaves while no site is chosen
     bool olderFiles_ = false;
     bool corrected_;
 };

@@ -1,5 +1,7 @@
 #include "ui/climate/sveby_site_dialog.h"
 
+#include <QLabel>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 #include "climate/sites.h"
@@ -45,6 +47,7 @@ SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFo
     // It shows from the first site chosen or pointed at on.
     panel.visibleIf([this] { return panelShown_ = panelShown_ || site_ || hovered_; });
     addGenerations(side[2].group(Strings(18203)), folders);  // Kind of climate file
+    addTestYearInfo(side[2], folders);
     addSpecialSites(side[2], folders);
     side[2].note(Strings(12233));  // The shipped years are not the official files
     addHelp(Strings(2934));
@@ -141,10 +144,11 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
         return form.add(choice);
     };
     addChoice(NormalYear, 18212);  // Standard
-    // Without the files of 2015, first what the user must do to get them.
-    const QString getThem = hasHourlyFiles(folders, TestYear2015) ? QString() : Strings(18228) + "\n\n";
-    addChoice(TestYear2015, 18213).help(getThem + Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015)));
-    addChoice(TestYear2016, 18214).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2016)));
+    // Without the files of 2015, what the user must do to get them.
+    Row testYear2015 = addChoice(TestYear2015, 18213);
+    if (!hasHourlyFiles(folders, TestYear2015)) testYear2015.help(Strings(18228));
+    addChoice(TestYear2016, 18214);
+    form.button("info", [this] { infoShown_ = true; }).named("SVEBY2015_PicturShow");
     // A test year is no normal year: the frame turns orange while one is chosen.
     QWidget* frame = form.widget();
     frame->setObjectName("Klimatfilstyp_frame");
@@ -152,6 +156,28 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
         frame->setStyleSheet(generation_ == NormalYear ? QString()
                                                        : "#Klimatfilstyp_frame { background: #ffa000 }");
     });
+}
+
+/// What the test years are and where their files go, with what to do while those of 2015 are missing.
+void SvebySiteDialog::addTestYearInfo(Form form, const ClimateFolders& folders) {
+    Form info = form.group();
+    info.widget()->setObjectName("SVEBY2015_PictureDoc");
+    QString text;
+    if (!hasHourlyFiles(folders, TestYear2015)) text = Strings(18228) + "\n\n";
+    text += Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015) + ", " +
+                               SVEBY16_GenerationPlace(TestYear2016));
+    QLabel* words = noteLabel(text);
+    words->setWordWrap(true);
+    words->setMargin(6);
+    auto* picture = new QScrollArea;
+    picture->setWidget(words);
+    picture->setWidgetResizable(true);
+    picture->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    picture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    picture->setMinimumHeight(160);
+    info.add(picture, 1);
+    info.button("Dölj", [this] { infoShown_ = false; }).named("SVEBY2015_PictureHide");
+    info.visibleIf([this] { return infoShown_; });
 }
 
 void SvebySiteDialog::addSpecialSites(Form form, const ClimateFolders& folders) {

@@ -18,11 +18,13 @@ private:
     void addSitePanel(Form form);
     void addGenerations(Form form, const ClimateFolders& folders);
     void addSpecialSites(Form form, const ClimateFolders& folders);
+    void addTestYearInfo(Form form, const ClimateFolders& folders);
     QList<int> listedSites() const;
 
     int site_ = 0;             ///< 0 while none is chosen
     int hovered_ = 0;          ///< the site nearest to the pointer; 0 while that is off the map
     bool panelShown_ = false;  ///< the chosen site's panel, once there was a site to show
+    bool infoShown_ = false;   ///< the information on the test years
     SvebyGeneration generation_ = SvebyGeneration::NormalYear;
     Order order_ = Order::Alphabetical;
 };

@@ -24,7 +24,10 @@ const QRectF printedPlace{2, 9, 9600 * cmPerTwip, 7600 * cmPerTwip};
 }  // namespace
 
 CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
-    : Dialog(Strings(17320), parent, Buttons::Close), kind_(kind) {  // Copy bar chart
+    : Dialog({}, parent, Buttons::Close), kind_(kind) {
+    setWindowFlag(Qt::FramelessWindowHint);
+    setObjectName("CopyPanel");
+    setStyleSheet("#CopyPanel { border: 1px solid palette(dark); }");
     // It opens on the chart of the window's figures, drawn: a panel without a chart would copy an empty
     // picture.
     QList<Form> choices = form().columns({1, 1}, 0);
@@ -63,4 +66,10 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
 
 QSize CopyPanel::pictureSize() const {
     return {pictureHeight * (shape_ == Shape::Wide ? 2 : 1), pictureHeight};
+}
+
+void CopyPanel::showEvent(QShowEvent* event) {
+    Dialog::showEvent(event);
+    if (const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr)
+        move(window->geometry().center() - rect().center());
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -404,6 +405,18 @@ void ResultsWindow::printTables() {
         workspace.climate(),    workspace.settings(),
         &workspace.libraries(), {ResultTableChoice{chosen >= 0 && chosen <= shown ? chosen : 0}},
         workspace.previousRun()};
+    // Printing in progress, over the window while the tables go out
+    auto* busy = new QLabel(Strings(2757), this);
+    busy->setObjectName("vsk");
+    busy->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    busy->setAlignment(Qt::AlignCenter);
+    busy->setAutoFillBackground(true);
+    busy->adjustSize();
+    busy->resize(busy->width() + 40, busy->height() + 20);
+    busy->move((width() - busy->width()) / 2, (height() - busy->height()) / 2);
+    busy->show();
+    busy->repaint();
+    const auto hide = qScopeGuard([busy] { delete busy; });
     print(this, workspace,
           selectionPrintout(sources, {SheetChoice{PrintedSheet::ResultTable, DayType::Workday, 0}}));
 }

@@ -1,6 +1,7 @@
 #include "ui/results/supply_panel.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -23,13 +24,23 @@ namespace {
 
 using enum SupplyQuantity;
 
-QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea) {
+QStringList columnHeadings(const QString& first) {
+    QStringList headings{first};
+    for (HeatConsumer consumer : supplyColumns) headings << supplyColumnHeading(consumer);
+    return headings;
+}
+
+/// Each block under its heading and the heads of its columns. In a shortfall each block says so in red above
+/// its sum.
+QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea, const QString& noMeasure) {
     QList<GridRow> rows;
     for (SupplyQuantity quantity : {Produced, co2 ? CO2 : Bought, Cost}) {
-        const SupplyBlock block = supplyBlock(run, quantity, perArea);
+        const SupplyBlock block = supplyBlock(run, quantity, perArea, noMeasure);
         if (!rows.isEmpty()) rows << GridRow{{""}};
-        rows << GridRow{{block.heading}, GridRow::Style::Heading, tintOf(FigureGroup::BoughtHeat)};
+        rows << GridRow{{block.heading}, GridRow::Style::Heading, tintOf(FigureGroup::BoughtHeat)}
+             << GridRow{columnHeadings(""), GridRow::Style::Heading};
         for (const QStringList& unit : block.units) rows << GridRow{unit};
+        if (!run.supply.OkCalc) rows << GridRow{{Strings(4350)}, GridRow::Style::Plain, Qt::white, Qt::red};
         if (!block.sum.isEmpty()) rows << GridRow{block.sum, GridRow::Style::Total};
     }
     return rows;
@@ -47,28 +58,33 @@ public:
         choices->addStretch();
         choices->addWidget(bindings.check("Visa CO2 data", CO2show_));
 
-        // The heat supply falls short: said in dark red on white.
-        QLabel* shortfall = noteLabel(Strings(4350) + ' ' + Strings(4335));
-        shortfall->setStyleSheet("background: white; color: rgb(192, 0, 0); padding: 5px;");
-        shortfall->setObjectName("shortfall");
-        bindings.showIf(shortfall,
-                        [&workspace] { return workspace.run() && !workspace.run()->supply.OkCalc; });
+        // Heat production, or in dark red on white that it falls short
+        QLabel* message = noteLabel(Strings(4331));
+        message->setObjectName("PrimEnergyMessage");
+        bindings.watch(message, [message, &workspace] {
+            const bool short_ = workspace.run() && !workspace.run()->supply.OkCalc;
+            message->setText(Strings(short_ ? 4335 : 4331));
+            message->setStyleSheet(short_ ? "background: white; color: rgb(192, 0, 0); padding: 5px;"
+                                          : "padding: 5px;");
+        });
 
         auto* grid = new FigureGrid(96);
         grid->setObjectName("supply");
         grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        grid->horizontalHeader()->hide();  // each block has the heads of its columns
         bindings.watch(grid, [this, grid, &workspace, &perArea] {
-            QStringList headings{Strings(4331)};  // Heat production
-            for (HeatConsumer consumer : supplyColumns) headings << supplyColumnHeading(consumer);
             const Run* run = workspace.run();
-            grid->setRows(headings, run ? supplyRows(*run, CO2show_, perArea) : QList<GridRow>());
+            grid->setRows(columnHeadings(""),
+                          run ? supplyRows(*run, CO2show_, perArea,
+                                           noMeasureSort(workspace.libraries().EnergyCatalogue))
+                              : QList<GridRow>());
         });
 
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins({});
         layout->addLayout(choices);
-        layout->addWidget(shortfall);
+        layout->addWidget(message);
         layout->addWidget(grid, 1);
         layout->addWidget(netNeedFigures(bindings, workspace));
         layout->addWidget(tariffBox(bindings, workspace));

@@ -125,7 +125,8 @@ TEST(SchoolInLuleå, CountsWhatTheCellsGiveTheBuildingButNotWhatIsSold) {
     }
     const UnitResults& boiler = run.supply.units[1];
     EXPECT_NEAR(boiler.yearly(Bought), boiler.yearly(Produced) / units[1].Efficiency, 0.1);
-    const SupplyBlock block = supplyBlock(run, SupplyQuantity::Bought, false);
+    const SupplyBlock block =
+        supplyBlock(run, SupplyQuantity::Bought, false, catalogue().Sorts.Unit(noFuelSort).Name);
     ASSERT_EQ(block.sum.size(), 5);
     EXPECT_NEAR(block.sum[4].split(' ').first().toDouble(), total, 1);
     ASSERT_TRUE(check.settings.ElUppvärmt);

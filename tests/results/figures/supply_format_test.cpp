@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/number_format.h"
+#include "project/project.h"
+#include "results/figures/supply_figures.h"
+#include "results/run.h"
 #include "support/common/sandbox.h"
 
 TEST(SupplyFormat, WordsFiguresByTheirSize) {
@@ -48,4 +51,54 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {CO2FstrM2(0), "- - -"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(text, expected.replace('.', decimalSign()));
+}
+
+namespace {
+
+/// Two units that fall short of the demand: a pellet boiler offered the whole of it, then a second source.
+Run shortRun(const QString& secondSort, std::int16_t secondSortNr) {
+    auto project = std::make_shared<Project>();
+    project->building.Bv_Totalyta = 100;
+    std::vector<PrimärEnergiUnits>& units = project->HeatingSystem.units;
+    units.resize(2);
+    units[0].Name = "Panna";
+    units[0].sort = "ton";
+    units[0].SortNr = 2;
+    units[1].Name = "Reserv";
+    units[1].sort = secondSort;
+    units[1].SortNr = secondSortNr;
+    Run run;
+    run.inputs = project;
+    run.supply.units.resize(2);
+    const auto set = [&](std::size_t unit, EnergyStep step, float value) {
+        run.supply.units[unit].Energy(DayPart::WholeDay, HeatConsumer::All, step) = value;
+    };
+    set(0, EnergyStep::Need, 1000);
+    set(0, EnergyStep::Produced, 600);
+    set(0, EnergyStep::Bought, 0.2f);
+    set(1, EnergyStep::Need, 400);
+    set(1, EnergyStep::Produced, 300);
+    set(1, EnergyStep::Bought, 0.1f);
+    run.supply.OkCalc = false;
+    run.supply.uncoveredEnergy(HeatConsumer::Radiators) = 150;  // of the classes, not the same as the rest
+    return run;
+}
+
+}  // namespace
+
+TEST(SupplyFigures, TheShortfallSumGivesTheNeedOfferedToTheFirstUnit) {
+    const ::Run run = shortRun("-", noFuelSort);
+    EXPECT_EQ(supplyBlock(run, SupplyQuantity::Produced, false, "-").sum.back(), "900 (-1000) kWh");
+    EXPECT_EQ(supplyBlock(run, SupplyQuantity::Produced, true, "-").sum.back(),
+              QString("9.0 (-10.0) kWh/m²").replace('.', decimalSign()));
+}
+
+TEST(SupplyFigures, AUnitBuysByMeasureWhenItsSortIsNotNamedAsTheSortWithoutOne) {
+    // A second unit whose sort reads as the one without a measure adds nothing to the kinds of fuel.
+    SupplyBlock bought = supplyBlock(shortRun("-", 4), SupplyQuantity::Bought, false, "-");
+    ASSERT_EQ(bought.sum.size(), 5);
+    EXPECT_EQ(bought.sum.back(), QString("0.30 ton").replace('.', decimalSign()));
+    // One without a sort number but with a sort of its own is a second kind: the amounts are not added.
+    bought = supplyBlock(shortRun("m3", noFuelSort), SupplyQuantity::Bought, false, "-");
+    EXPECT_TRUE(bought.sum.isEmpty());
 }

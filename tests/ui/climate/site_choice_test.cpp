@@ -82,7 +82,13 @@ TEST(SiteChoice, ABuiltInSiteShowsTheOlderFilesAlsoWhenItsFileIsMissing) {
     for (const auto& [climate, older] : {std::pair{ClimateIdentity{3}, true},
                                          {ClimateIdentity{5}, true},
                                          {ClimateIdentity{6}, false},
-                                         {svebyIdentity(12), false}}) {
+                                         {svebyIdentity(12), false},
+                                         {[] {
+                                              ClimateIdentity sveby = svebyIdentity(12);
+                                              sveby.Kl_SiteNr = 2;
+                                              return sveby;
+                                          }(),
+                                          true}}) {
         StandardSiteDialog dialog({.climate = climate}, none, nullptr);
         dialog.show();
         EXPECT_EQ(control<QCheckBox>(dialog, "older").isChecked(), older) << climate.Kl_SiteNr;
@@ -133,6 +139,20 @@ TEST(SiteChoice, ABuiltInSiteWhoseFileIsMissingIsNotListed) {
     const SiteList list = FillSiteList({own});
     ASSERT_EQ(list.sites.size(), 1);
     EXPECT_EQ(list.sites[0].SiteNr, 100);
+}
+
+TEST(SiteChoice, TheListNamesTheFilesAsTheFolderSpellsThemAndReadsEveryOneOfThem) {
+    const QString own = freshFolder();
+    QDir(own).mkdir("klm");
+    writeFile(own + "/klm/MALMO.KLM", readFile(shippedClimateFolder() + "/klm/Malmo.klm"));
+    // A file numbered as a built-in site would load the built-in file when chosen.
+    writeFile(own + "/3 Egen.clm", readFile(shippedClimateFolder() + "/37405 Göteborg.clm"));
+    for (int file = 1; file <= 1000; ++file) writeFile(own + QString("/%1 Trasig.clm").arg(100 + file), "x");
+    const SiteList list = FillSiteList({own});
+    ASSERT_EQ(list.sites.size(), 1);
+    EXPECT_EQ(list.sites[0].SiteNr, 0);
+    EXPECT_EQ(list.sites[0].FileId, "MALMO.KLM");
+    EXPECT_EQ(list.problems.size(), 1000) << "the 995th file and those after it are read too";
 }
 
 TEST(SiteChoice, TheMapOfEstoniaIsShownInEstonianWhateverTheSite) {
@@ -194,6 +214,36 @@ TEST(SiteChoice, CancelAndOkWithoutAChoiceChangeNothing) {
         }
 }
 
+TEST(SiteChoice, AClickBesideTheSitesLeavesNoneChosenAndOkTheClimate) {
+    SiteList list = FillSiteList({shippedClimateFolder()});
+    list.sites.removeIf([](const SiteEntry& site) { return site.SiteNr != 37405; });  // Göteborg alone
+    StandardSiteDialog dialog({.climate = {37405}}, list, nullptr);
+    dialog.show();
+    clickMap(dialog, {12, 57.7});
+    ASSERT_EQ(dialog.draft().climate.Kl_SiteNr, 37405);
+    User user;
+    user.acknowledges();
+    clickMap(dialog, {24, 69});  // more than ten degrees from Göteborg
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(shownText(dialog, "name"), "Ingen: projektet behåller sitt klimat");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().climate, ClimateIdentity{37405});
+}
+
+TEST(SiteChoice, TheSvebyWindowsInfoTellsOfTheTestYearsUntilItIsPutAway) {
+    SvebySiteDialog sveby({}, {shippedClimateFolder()}, nullptr);
+    sveby.show();
+    const QWidget& info = control(sveby, "SVEBY2015_PictureDoc");
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_EQ(shownText(sveby, "SVEBY2015_PicturShow"), "info");
+    click(sveby, "SVEBY2015_PicturShow");
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_TRUE(captionsIn(info).join(' ').contains("Ett testår är vädret under ett enskilt år"));
+    EXPECT_EQ(shownText(sveby, "SVEBY2015_PictureHide"), "Dölj");
+    click(sveby, "SVEBY2015_PictureHide");
+    EXPECT_FALSE(info.isVisible());
+}
+
 TEST(SiteChoice, OlderFileWithACorrection) {
     TestWorkspace workspace;
     use(workspace, chooseStandardSite, [](QDialog& dialog) {
@@ -205,6 +255,9 @@ TEST(SiteChoice, OlderFileWithACorrection) {
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.climate().SiteName, "MALMÖ");
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 1.5);
+    // The correction keeps its switch in its figure, apart from the supply air's temperature control.
+    for (DayType dayType : dayTypes)
+        EXPECT_FALSE(workspace.project().control(dayType).supplyAir.temperatureControl);
 
     use(workspace, chooseStandardSite, [](QDialog& dialog) { click(dialog, "corrected"); });
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
@@ -243,6 +296,7 @@ TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {
                                            "Alt 2: Ladda ner klimatfilspaketet 'SVEBY TEST 2015'\\."))
                 .size(),
             1);
+        EXPECT_TRUE(helps.filter("Ett testår").isEmpty()) << "the test years carry no help of their own";
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -616,7 +617,25 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     double charted = 0;
     for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];
     EXPECT_NEAR(charted, bill, 1);
-    EXPECT_FALSE(control(window, "shortfall").isVisible());
+    const auto shortfallRows = [&] {
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, "supply");
+        int rows = 0;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            rows += grid.item(row, 0)->text() == "OBS Underskott i värmeproduktion!";
+        return rows;
+    };
+    EXPECT_EQ(shownText(window, "PrimEnergyMessage"), "Värmeproduktion");
+    EXPECT_EQ(shortfallRows(), 0);
+    // Each block has the heads of its columns under its heading.
+    const auto& grid = control<QTableWidget>(window, "supply");
+    for (const QString& heading : {Strings(4330), Strings(4341), Strings(4342)}) {
+        int row = 0;
+        while (row < grid.rowCount() && grid.item(row, 0)->text() != heading) ++row;
+        ASSERT_LT(row + 1, grid.rowCount()) << heading.toStdString();
+        EXPECT_EQ(grid.item(row + 1, 1)->text(), "Radiatorer");
+        EXPECT_EQ(grid.item(row + 1, 4)->text(), "Totalt");
+    }
 
     workspace.change([](Project& project) {
         project.HeatingSystem.units.pop_back();
@@ -628,9 +647,10 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     EXPECT_EQ(control<QAbstractButton>(window, "Graf2").text(), "Köpt bränsle för värmeproduktion [kWh/m²]");
     EXPECT_EQ(control<QAbstractButton>(window, "Graf3").text(), "Bränslekostnad för värmeproduktion [kr/m²]");
     EXPECT_EQ(control<QAbstractButton>(window, "Graf4").text(), "CO2 [kg/m²]");
-    EXPECT_TRUE(control(window, "shortfall").isVisible());
+    EXPECT_EQ(shownText(window, "PrimEnergyMessage"), "Värmeproduktion ej tillräcklig!");
+    EXPECT_EQ(shortfallRows(), 3) << "one in each block";
     // The notice is dark red on white.
-    const QImage notice = control(window, "shortfall").grab().toImage();
+    const QImage notice = control(window, "PrimEnergyMessage").grab().toImage();
     EXPECT_EQ(notice.pixelColor(1, 1), QColor(Qt::white));
     bool darkRed = false;
     for (int y = 0; y < notice.height() && !darkRed; ++y)
@@ -665,6 +685,7 @@ TEST_F(Results, TheCostSumHoldsTheBillOfATariffUnitThatBoughtNothing) {
     EXPECT_NEAR(money("Baslast", 4), bill, 1);
     // The sum is that of the rows above it: the bill's fixed charges are paid whatever was bought.
     EXPECT_NEAR(money("Summa kostnad", 4), bill + supply.units[0].yearly(EnergyStep::Cost), 1);
+    EXPECT_EQ(supply.units[1].yearly(EnergyStep::Bought), 0) << "the table writes nothing into the run";
 }
 
 TEST_F(Results, TheSupplyViewsChoicesReadTheSameInEveryLanguage) {
@@ -1058,8 +1079,16 @@ TEST_F(Results, PrintTablesPrintsTheFirstResultTableOfThePrintSelectionForTheRun
         settings.bars.StaplesprintX.at(0) = chosen;
         const QString pdf = freshFolder() + "/tables.pdf";
         User user;
-        user.picksFile(pdf);
+        user.inDialog([&](QDialog& file) {
+            // The window says that printing is under way while the tables go out, and not after.
+            const auto* busy = window.findChild<QLabel*>("vsk");
+            ASSERT_TRUE(busy && busy->isVisibleTo(&window));
+            EXPECT_EQ(busy->text(), "Utskrift pågår");
+            control<QLineEdit>(file, "fileNameEdit").setText(pdf);
+            file.accept();
+        });
         window.printTables();
+        EXPECT_EQ(window.findChild<QLabel*>("vsk"), nullptr);
         return textOfPdf(pdf);
     };
     const QString second = printed(2);
@@ -1132,6 +1161,9 @@ TEST(CopyPanel, OpensOnTheChartOfTheWindowsFiguresAndItsShapesStandWithoutAHeadi
          {std::pair{FigureKind::Energy, "Energi"}, {FigureKind::Power, "Effekt"}}) {
         CopyPanel panel(workspace, kind, nullptr);
         panel.show();
+        // A panel: no title, no frame of a window of its own.
+        EXPECT_TRUE(panel.windowTitle().isEmpty());
+        EXPECT_TRUE(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
         QStringList checked;
         for (const auto* option : panel.findChildren<QRadioButton*>())
             if (option->isChecked()) checked << option->text();
