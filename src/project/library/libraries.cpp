@@ -194,6 +194,7 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
                     libraries.EnergyCatalogue = loadEnergyCatalogue(path, {}, &notices);
                     for (const QString& notice : notices) messages.warn(notice);
                 });
+    if (dialogue.beforeClimate) dialogue.beforeClimate();
     loadClimateLibraries(loader, libraries.Climate);
     return libraries;
 }
