@@ -885,6 +885,22 @@ TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
     EXPECT_THAT(workspace().climate().Name.toStdString(), testing::HasSubstr("Lund"));
 }
 
+/// While a missing file is looked for, the main window waits: a command started there would run in the middle
+/// of the search, and a second search over the first.
+TEST_F(RunningProgram, TheMissingFileWindowHoldsTheMainWindowUntilItIsAnswered) {
+    startWith("new1");
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
+    workspace().settings().folders(FileKind::Climate).Dir = freshFolder();
+    user.inDialog([](QDialog& missing) {
+        EXPECT_TRUE(missing.isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), &missing);
+        click(missing, "skip");
+    });
+    user.cancelsTheRest();
+    workspace().commit(moved, "Site");
+}
+
 TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
     startWith("new1");
     const Project before = project();
