@@ -1002,6 +1002,26 @@ TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidI
     }
 }
 
+TEST_F(RunningProgram, TheRegistryGetsTheFoldersOfTheStartBeforeTheClimateLibrariesAreLookedFor) {
+    startWith("new1");
+    const QString ashrae = workspace().settings().folders.DirName(FileKind::Ashrae);
+    const QString empty = workspace().settings().folders(FileKind::Ashrae).Dir = freshFolder();
+    workspace().settings().DontUseReg = false;
+    ASSERT_TRUE(workspace().storeSettings());
+    program.reset();
+    bool asked = false;
+    user.inDialog([&ashrae, &asked](QDialog& missing) {
+        asked = true;
+        type(missing, "folder", ashrae);
+        pressOk(missing);
+    });
+    startWith("new1");
+    EXPECT_EQ(QDir(workspace().settings().folders.DirName(FileKind::Ashrae)), QDir(ashrae));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(RegReadString("Ashrae_Dir"), empty)
+        << "the folder found goes with the settings file at the end";
+}
+
 TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithoutShowingAllMenus) {
     startWith("new1");
     EXPECT_TRUE(entry(82).isVisible());  // Calculation variables
