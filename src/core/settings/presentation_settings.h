@@ -177,14 +177,16 @@ enum class DiagramKind : std::int16_t {
 
 /// The duration diagrams. Not kept between starts.
 struct DurationDiagramSettings {
-    DiagramKind Pl_DiagramKind = DiagramKind::Temperatures;  ///< in the results window
-    DayType Pl_DiagramDayType = DayType::Workday;            ///< in the results window
-    std::int16_t Pl_MarkedArea = -1;                         ///< marked area of the climate diagram, -1 none
-    std::int16_t VarakPropType = 0;                          ///< kind of diagram
-    QString VarakPropFontName = "MS Sans Serif";             ///< its font
-    float VarakPropFontsize = 12;                            ///< points
-    bool VarakPropFontBold = false;                          ///< the font is bold
-    bool VarakPropFontitalic = false;                        ///< the font is italic
+    /// In the results window. Each start begins with the temperatures, so the main window, made once before
+    /// any diagram is chosen, never finds the climate-control diagram to turn back for a system without it.
+    DiagramKind Pl_DiagramKind = DiagramKind::Temperatures;
+    DayType Pl_DiagramDayType = DayType::Workday;  ///< in the results window
+    std::int16_t Pl_MarkedArea = -1;               ///< marked area of the climate diagram, -1 none
+    std::int16_t VarakPropType = 0;                ///< kind of diagram
+    QString VarakPropFontName = "MS Sans Serif";   ///< its font
+    float VarakPropFontsize = 12;                  ///< points
+    bool VarakPropFontBold = false;                ///< the font is bold
+    bool VarakPropFontitalic = false;              ///< the font is italic
     bool operator==(const DurationDiagramSettings&) const = default;
 };
 

@@ -141,6 +141,11 @@ void loadClimateLibraries(Loader& loader, ClimateLibClass& climate) {
 
 }  // namespace
 
+// The kind is one of the program's own, so there is no kind that is not known to be told of, and every
+// library is read as text. A library found in another language is read as it is, and the program's language
+// stays the one the user chose: taking the language from a file in the folder would change the language of
+// the texts at the next start without a word. So there is no second round in that language either, nor a
+// school file to look for among the climate libraries.
 QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& description, Messages& messages,
                        const LibraryDialogue& dialogue) {
     if (const QString path = folders.pathToRead(kind); fileExists(path)) return path;
@@ -194,6 +199,7 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
                     libraries.EnergyCatalogue = loadEnergyCatalogue(path, {}, &notices);
                     for (const QString& notice : notices) messages.warn(notice);
                 });
+    if (dialogue.beforeClimate) dialogue.beforeClimate();
     loadClimateLibraries(loader, libraries.Climate);
     return libraries;
 }

@@ -52,6 +52,8 @@ struct LibraryDialogue {
     std::function<void(const QString& text)> progress;
     /// Gives nothing when the user goes on without the file.
     std::function<std::optional<LocatedFile>(const MissingFile&)> locate;
+    /// Runs once the reference libraries are read, before the climate libraries are.
+    std::function<void()> beforeClimate;
 };
 
 /// Reads all libraries. One that is missing or damaged is reported and stays empty, or keeps its built-in

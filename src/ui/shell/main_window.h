@@ -12,7 +12,9 @@ class ProgramWorkspace;
 class QLabel;
 class ResultsWindow;
 
-/// Making the main window failed at `step` of its making.
+/// Making the main window failed at `step` of its making: 1 its panels, 2 its menus, 3 its ties to the
+/// workspace, 4 its placement. The menus are built, not walked control by control, so the message's count of
+/// controls after the point is always 0.
 struct MainWindowLoadError : std::runtime_error {
     MainWindowLoadError(int step, const std::string& what) : std::runtime_error(what), step(step) {}
     int step;

@@ -97,6 +97,16 @@ TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays)
     EXPECT_EQ(messages.told, QStringList{"No File: " + answer->folder + "/Window [Svenska].QHI"});
 }
 
+TEST_F(LibrariesTest, OneFoundInAnotherLanguageLeavesTheLanguageAsItWas) {
+    const QString language = currentLanguage();
+    const QString people = folders(FileKind::People).Dir = freshFolder();
+    writeLines(people + "/People [Eesti].QHI", {"Kontor\t100"});
+    EXPECT_EQ(load().PeopleList, (QList<PeopleEntry>{{"Kontor", "100"}}));
+    EXPECT_EQ(missing, QStringList());
+    EXPECT_EQ(currentLanguage(), language);
+    EXPECT_EQ(folders.FileName(FileKind::Window), "Window [" + language + "].QHI");
+}
+
 TEST_F(LibrariesTest, AFolderOfLibrariesThatLacksOneSaysSoBeforeTheUserIsAsked) {
     folders(FileKind::People).Dir = freshFolder();
     writeLines(folders(FileKind::People).Dir + "/Authority [Svenska].QHI", {"a"});

@@ -885,6 +885,22 @@ TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
     EXPECT_THAT(workspace().climate().Name.toStdString(), testing::HasSubstr("Lund"));
 }
 
+/// While a missing file is looked for, the main window waits: a command started there would run in the middle
+/// of the search, and a second search over the first.
+TEST_F(RunningProgram, TheMissingFileWindowHoldsTheMainWindowUntilItIsAnswered) {
+    startWith("new1");
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
+    workspace().settings().folders(FileKind::Climate).Dir = freshFolder();
+    user.inDialog([](QDialog& missing) {
+        EXPECT_TRUE(missing.isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), &missing);
+        click(missing, "skip");
+    });
+    user.cancelsTheRest();
+    workspace().commit(moved, "Site");
+}
+
 TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
     startWith("new1");
     const Project before = project();
@@ -997,6 +1013,26 @@ TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidI
         EXPECT_EQ(RegReadString("People_Dir") == "nowhere", forbidden);
         program.reset();
     }
+}
+
+TEST_F(RunningProgram, TheRegistryGetsTheFoldersOfTheStartBeforeTheClimateLibrariesAreLookedFor) {
+    startWith("new1");
+    const QString ashrae = workspace().settings().folders.DirName(FileKind::Ashrae);
+    const QString empty = workspace().settings().folders(FileKind::Ashrae).Dir = freshFolder();
+    workspace().settings().DontUseReg = false;
+    ASSERT_TRUE(workspace().storeSettings());
+    program.reset();
+    bool asked = false;
+    user.inDialog([&ashrae, &asked](QDialog& missing) {
+        asked = true;
+        type(missing, "folder", ashrae);
+        pressOk(missing);
+    });
+    startWith("new1");
+    EXPECT_EQ(QDir(workspace().settings().folders.DirName(FileKind::Ashrae)), QDir(ashrae));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(RegReadString("Ashrae_Dir"), empty)
+        << "the folder found goes with the settings file at the end";
 }
 
 TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithoutShowingAllMenus) {

@@ -195,6 +195,8 @@ std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile&
                                              ProgramSettings& settings) {
     QString& confirmed = settings.carried["AnserLogical"];  // "1" when OK last left the box ticked
     MissingFileDialog dialog(parent, missing, waysOut);
+    // Modal: the search waits for the answer, and nothing else may start a command or a second search
+    // meanwhile.
     const int result = dialog.exec();
     if (result == MissingFileDialog::endProgram) throw StartAbandoned{};
     if (result == MissingFileDialog::skipped) return std::nullopt;

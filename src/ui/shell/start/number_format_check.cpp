@@ -5,10 +5,6 @@
 
 bool checkNumberFormat(const QLocale& system, Messages& messages) {
     const QString oneDotOne = system.toString(1.1);
-    if (oneDotOne.contains(';')) {
-        messages.warn(Strings(2393) + "\n" + Strings(2394));  // The decimal sign is a semicolon …
-        return false;
-    }
     const QString sign = oneDotOne.mid(1, 1);
     bool read = false;
     if (system.toDouble(oneDotOne, &read) != 1.1 || !read) {

@@ -101,6 +101,8 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
 } catch (const StartAbandoned&) {
     return false;
 } catch (const std::exception& error) {
+    // A start that fails while making the program ready ends here, with the step it had reached: going on
+    // without the libraries or the default project would leave a main window whose first command fails.
     // In the same words in every language, as the start's other messages before the texts are read. The step
     // is this start's own stage; a project named at start is told of in messages of its own.
     Prompts().warn("Error in starting the program :" + QString::fromUtf8(error.what()) + ' ' +
@@ -132,17 +134,19 @@ bool Program::setUp(bool reset) {
         status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
         QCoreApplication::processEvents();
     };
+    status.showMessage("QH5\n\n" + Strings(2383), Qt::AlignCenter);  // START AV QH5, until the first step
     status.show();
-    progress(Strings(2384));        // QH5 is starting
-    Prompts aboutNumbers(&status);  // its message stands over the status
+    progress(Strings(2384));                       // QH5 is starting
+    progress(Strings(1415));                       // Checking the number format
+    Prompts aboutNumbers(&status, Strings(1419));  // Number format: its question stands over the status
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
     StartStep = 10;
     status.setPixmap(startStatusFace());
     // Whatever is opened pushes the backups down, so an interrupted project is looked for first.
     StartStep = 30;
     interrupted_ = wasInterrupted(&status);
-    progress(Strings(26901));  // Preparing the calculation
-    progress(Strings(26902));  // Reading the reference data
+    progress(Strings(1422));  // Preparing the calculation
+    progress(Strings(1423));  // Reading the reference data
     const auto locate = [&status, &start](const MissingFile& file) {
         status.hide();  // it would stand over the question
         const auto located = locateMissingFile(nullptr, file, WaysOut::All, start->settings);
@@ -150,11 +154,15 @@ bool Program::setUp(bool reset) {
         return located;
     };
     StartStep = 40;
+    // The settings go to the registry with the folders that the search for the reference libraries settled
+    // on; a folder chosen for a climate library is stored with the settings file at the end.
+    const auto storeInRegistry = [&start] {
+        if (!start->settings.DontUseReg) saveToRegistry(start->settings);
+    };
     Libraries libraries =
-        loadLibraries(start->settings.folders, prompts, {.progress = progress, .locate = locate});
-    // The settings go to the registry with the folders that the search for the libraries settled on.
-    if (!start->settings.DontUseReg) saveToRegistry(start->settings);
-    progress(Strings(26903));  // Making the default project
+        loadLibraries(start->settings.folders, prompts,
+                      {.progress = progress, .locate = locate, .beforeClimate = storeInRegistry});
+    progress(Strings(1440));  // Making the default project
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
     // The status window closes once the program is ready; it has no cover picture to draw back.
     status.close();
