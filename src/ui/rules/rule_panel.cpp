@@ -117,7 +117,8 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
         grid->addWidget(named(label, name), row, column);
         return label;
     };
-    // The version, the building type, the zone and the markers show the check again when clicked.
+    // The version, the building type, the zone and the markers show the check again when clicked. The check
+    // is the latest run's, finished before it is shown, so a click has nothing to wait for.
     const auto clickable = [this](const QString& name) {
         auto* label = new ClickLabel([this] { refresh(); });
         label->setTextFormat(Qt::PlainText);
@@ -195,8 +196,7 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
-    // The row's name keeps the panel's ground of a check that passes; the figure is white on its verdict.
-    setColours(line.name, {}, panelGround(true));
+    // The figure is white on its verdict; the row's name has no colour of its own.
     setColours(line.limit, {}, limitGround(check.passes()));
     setColours(line.actual, Qt::white, signalColour(met));
 }

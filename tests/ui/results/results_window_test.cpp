@@ -201,8 +201,8 @@ TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
     settings.bars.StaplesPropShowInternalElec = false;
     EXPECT_EQ(names(),
               QStringList({Strings(7017), Strings(7016), Strings(7018)}));  // Electricity, heat, cooling
-    // Both axes are titled: the bars stand for the stored runs, in the supply view for the heat sources.
-    EXPECT_EQ(bars().chart().x.title, "Lagrade simuleringar");
+    // The run axis has no title of its own; the supply view's names the heat sources.
+    EXPECT_TRUE(bars().chart().x.title.isEmpty());
     EXPECT_FALSE(bars().chart().y.title.isEmpty());
     window.showView(ResultView::Supply);
     EXPECT_EQ(bars("supplyChart").chart().x.title, "Värmekälla");
@@ -1213,6 +1213,11 @@ TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
     EXPECT_TRUE(control(window, "failure").isVisible());
     EXPECT_TRUE(
         shownText(window, "failure").startsWith("Beräkningen misslyckades, så det finns inga resultat"));
+    // Its figures as text are refused before any file is chosen.
+    User user;
+    user.acknowledges();
+    window.exportText();
+    EXPECT_TRUE(user.messages.value(0).startsWith("Beräkningen misslyckades")) << user.messages.value(0).toStdString();
     workspace.failed = false;
     window.refresh();
     EXPECT_FALSE(control(window, "failure").isVisible());

@@ -143,6 +143,8 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     const QString address = webAddresses().updateServer;
     std::optional<UpdateInformation> information;
     QList<UpdateLogRecord> log;
+    // The server's files are read as they come and kept nowhere, so there is no older copy to judge stale
+    // or to fall back on when a fetch fails.
     // A file that cannot be read is fetched and read once more: it may have been caught while it was written.
     for (int attempt = 1;; ++attempt) try {
             const BusyCursor busy;
