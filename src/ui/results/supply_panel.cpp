@@ -23,12 +23,14 @@ namespace {
 
 using enum SupplyQuantity;
 
-QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea) {
+/// `costs` gets the row of the first unit's cost.
+QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea, int& costs) {
     QList<GridRow> rows;
     for (SupplyQuantity quantity : {Produced, co2 ? CO2 : Bought, Cost}) {
         const SupplyBlock block = supplyBlock(run, quantity, perArea);
         if (!rows.isEmpty()) rows << GridRow{{""}};
         rows << GridRow{{block.heading}, GridRow::Style::Heading, tintOf(FigureGroup::BoughtHeat)};
+        costs = rows.size();
         for (const QStringList& unit : block.units) rows << GridRow{unit};
         if (!block.sum.isEmpty()) rows << GridRow{block.sum, GridRow::Style::Total};
     }
@@ -61,7 +63,17 @@ public:
             QStringList headings{Strings(4331)};  // Heat production
             for (HeatConsumer consumer : supplyColumns) headings << supplyColumnHeading(consumer);
             const Run* run = workspace.run();
-            grid->setRows(headings, run ? supplyRows(*run, CO2show_, perArea) : QList<GridRow>());
+            costs_ = -1;
+            grid->setRows(headings, run ? supplyRows(*run, CO2show_, perArea, costs_) : QList<GridRow>());
+        });
+        // The pointer on a unit's cost pops up its tariff's bill, 1500 twips below the top of that cost.
+        auto* tariff = new TariffPopUp(bindings, workspace, this);
+        grid->setMouseTracking(true);
+        connect(grid, &QTableWidget::cellEntered, tariff, [this, grid, tariff](int row, int column) {
+            if (costs_ < 0 || row < costs_ || column != std::ssize(supplyColumns)) return;  // the unit's total
+            const QRect cost = grid->visualRect(grid->model()->index(row, column));
+            const QRect before = grid->visualRect(grid->model()->index(row, column - 1));
+            tariff->showFor(row - costs_, grid->viewport()->mapTo(this, QPoint(before.left(), cost.top() + 100)));
         });
 
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -71,7 +83,6 @@ public:
         layout->addWidget(shortfall);
         layout->addWidget(grid, 1);
         layout->addWidget(netNeedFigures(bindings, workspace));
-        layout->addWidget(tariffBox(bindings, workspace));
         QPushButton* sheet = bindings.button(Strings(38), [this, &workspace] {  // Print
             const Run* run = workspace.run();
             if (!run) return;
@@ -88,6 +99,7 @@ public:
 
 private:
     bool CO2show_ = false;
+    int costs_ = -1;
 };
 
 /// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is

@@ -59,11 +59,13 @@ QColor panelGround(bool passes) { return passes ? QColor(0x80, 0xFF, 0x80) : QCo
 /// The lighter ground of the requirements, by the same verdict.
 QColor limitGround(bool passes) { return passes ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xC0, 0xC0); }
 
-QString popUp(const QString& text, bool met) {
+/// On the requirements' ground by the verdict on all three, red for a row that is not met.
+QString popUp(const QString& text, bool met, bool passes) {
+    const QColor ground = met ? limitGround(passes) : QColor(0xFF, 0x00, 0x00);
     return QString(
-               "<table cellpadding=6 bgcolor='%1'><tr><td style='color:white; white-space:pre'>"
+               "<table cellpadding=6 bgcolor='%1'><tr><td style='white-space:pre'>"
                "%2<br><b>%3</b></td></tr></table>")
-        .arg(signalColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
+        .arg(ground.name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
 }
 
 /// The climate zone, or under BBR 25 the geographic factor that the check used, in the plain number form.
@@ -193,9 +195,9 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     const bool help = workspace_.settings().results.Pl_TableHelpBox;
     line.name->setText(nameOf(requirement, check.isPrimaryEnergy()));
     line.limit->setText(limitFigure(check, requirement));
-    line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
+    line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met, check.passes()) : QString());
     line.actual->setText(actualText(check, requirement, 1));
-    line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
+    line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met, check.passes()) : QString());
     // The figure is white on its verdict; the row's name has no colour of its own.
     setColours(line.limit, {}, limitGround(check.passes()));
     setColours(line.actual, Qt::white, signalColour(met));

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <ranges>
 
 #include "core/number_format.h"
@@ -589,6 +590,29 @@ TEST_F(Results, BesideTheEnergySupplyNoRunGoesIntoTheBars) {
 TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     withTwoSources(workspace);
     window.showView(ResultView::Supply);
+    // The pointer on a unit's cost pops up its tariff's bill; the unit without a tariff shows nothing.
+    window.refresh();
+    auto& grid = control<QTableWidget>(window, "supply");
+    int baseCost = grid.rowCount() - 1;
+    while (baseCost > 0 && !(grid.item(baseCost, 0) && grid.item(baseCost, 0)->text() == "Baslast")) --baseCost;
+    const auto pointAt = [&](int row, int column) {
+        mouse(*grid.viewport(), QEvent::MouseMove, grid.visualRect(grid.model()->index(row, column)).center());
+    };
+    QWidget& popUp = control(window, "DescribeTaxa");
+    pointAt(baseCost + 1, 4);
+    pointAt(baseCost, 3);
+    EXPECT_FALSE(popUp.isVisible());
+    pointAt(baseCost, 4);
+    ASSERT_TRUE(popUp.isVisible());
+    const TariffCost& bill = *workspace.run()->supply.units[0].tariff;
+    EXPECT_EQ(shownText(window, "DescribeTaxa_Label"),
+              "Installerad effekt = " + formatFixed(bill.MaxEffekt_Resultat, 1) + " kW\n Fast avgift = " +
+                  formatFixed(bill.FastAvgift_Resultat, 0) + " kr \n Effektavgift = " +
+                  formatFixed(bill.Effektavgift_Resultat, 0) + " kr \n Energiavgift = " +
+                  formatFixed(bill.Energiavgift_Resultat, 0) + " kr ");
+    auto* hide = popUp.findChild<QTimer*>("TimerhideTaxa");
+    ASSERT_TRUE(hide && hide->isActive());
+    EXPECT_EQ(hide->interval(), 5000);
     User user;
     user.inDialog([&](QDialog& tariff) {
         EXPECT_FALSE(tariff.isModal());

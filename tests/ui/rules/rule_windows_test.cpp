@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "core/number_format.h"
 #include "printing/rules/rule_report.h"
 #include "results/rules/rule_zones.h"
@@ -275,6 +276,11 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
     }
     EXPECT_EQ(ground("BBR_Simulated0"), QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(ground("BBR_Simulated2"), QColor(0x00, 0x80, 0x00));
+    // The help of a row not met is red; that of a row met has the requirements' ground.
+    workspace.settings().results.Pl_TableHelpBox = true;
+    panel.refresh();
+    EXPECT_TRUE(control(panel, "BBR_Simulated0").toolTip().contains("bgcolor='#ff0000'"));
+    EXPECT_TRUE(control(panel, "BBR_Demand2").toolTip().contains("bgcolor='#ffc0c0'"));
 }
 
 // The actual energy is named the primary-energy number under versions up to 21 and 25, the specific energy

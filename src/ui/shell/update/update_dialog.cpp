@@ -181,6 +181,7 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
         return false;  // not told: the window stays for another try
     }
     if (!workspace.AskSaveChanges()) return false;
+    // The installer fetched is the only updater: no local one is looked for beside it.
     if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
     return true;
 } catch (const Error& error) {
