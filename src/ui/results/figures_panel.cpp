@@ -241,20 +241,13 @@ private:
         QComboBox* runs =
             bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
         runs->setObjectName("SERIE");  // shown in the bar views alone, so a choice always has a table to fill
-        // A right click on the list renames the stored runs, as the button beside it does.
+        // A right click on the list renames the stored runs.
         runs->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(runs, &QWidget::customContextMenuRequested, this,
                 [this] { renameRuns(this, workspace_, chosenSlot_); });
         runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        auto* row = new QWidget;
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins({});
-        layout->addWidget(plainLabel(Strings(17200)));  // Run
-        layout->addWidget(runs, 1);
-        layout->addWidget(bindings.button(Strings(17201),
-                                          [this] { renameRuns(this, workspace_, chosenSlot_); }));  // Rename
-        bindings.showIf(row, [this] { return comparesRuns(); });
-        return row;
+        bindings.showIf(runs, [this] { return comparesRuns(); });
+        return runs;
     }
 
     QWidget* kindChoice(Bindings& bindings) {

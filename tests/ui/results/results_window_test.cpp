@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
@@ -425,7 +426,8 @@ TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
     User user;
     const auto rename = [&](const std::function<void(QDialog&)>& step) {
         user.inDialog(step);
-        click(window, "Byt namn…");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(&control(window, "SERIE"), &rightClick);
     };
     rename([](QDialog& dialog) {
         auto& list = control<QListWidget>(dialog, "EditName_List");
