@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
@@ -146,6 +147,7 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
         lines_(requirement) = {place(plainLabel(), "BBR_Variable" + number, index + 1, 1),
                                place(figureLabel(plainLabel()), "BBR_Demand" + number, index + 1, 2),
                                place(figureLabel(headingLabel()), "BBR_Simulated" + number, index + 1, 3)};
+        lines_(requirement).actual->installEventFilter(this);
     }
 
     auto* bottom = new QHBoxLayout;
@@ -187,6 +189,12 @@ void RulePanel::refresh() {
     site_->setText(siteText(check));
     for (QLabel* marker : {electric_, size_}) setColours(marker, {}, ground);
     for (Requirement requirement : requirements) showLine(requirement, check);
+}
+
+bool RulePanel::eventFilter(QObject* watched, QEvent* event) {
+    const Run* run = workspace_.run();
+    if (event->type() == QEvent::Enter && (!run || !run->ruleCheck)) Prompts(this).inform("BBR version ej satt!");
+    return QFrame::eventFilter(watched, event);
 }
 
 void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {

@@ -16,6 +16,10 @@ public:
     /// the building type, the zone or a marker does the same.
     void refresh();
 
+protected:
+    /// The pointer on a calculated figure without a check says that no rule version is set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Line {
         QLabel* name = nullptr;

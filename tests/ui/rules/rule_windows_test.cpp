@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTreeWidget>
 
@@ -285,6 +286,21 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
 
 // The actual energy is named the primary-energy number under versions up to 21 and 25, the specific energy
 // under 22 to 24.
+TEST(RulePanel, WithoutACheckTheCalculatedFiguresSayThatNoVersionIsSet) {
+    struct Unchecked : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    RulePanel panel(workspace);
+    panel.refresh();
+    User user;
+    user.acknowledges();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&control(panel, "BBR_Demand0"), &enter);
+    EXPECT_TRUE(user.messages.isEmpty()) << "a requirement says nothing";
+    QApplication::sendEvent(&control(panel, "BBR_Simulated0"), &enter);
+    EXPECT_EQ(user.messages.value(0), "BBR version ej satt!");
+}
+
 TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {
     for (std::int16_t version : {19, 24, 25}) {
         TestWorkspace workspace;
