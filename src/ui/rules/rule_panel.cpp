@@ -147,8 +147,13 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
         lines_(requirement) = {place(plainLabel(), "BBR_Variable" + number, index + 1, 1),
                                place(figureLabel(plainLabel()), "BBR_Demand" + number, index + 1, 2),
                                place(figureLabel(headingLabel()), "BBR_Simulated" + number, index + 1, 3)};
+        lines_(requirement).limit->installEventFilter(this);
         lines_(requirement).actual->installEventFilter(this);
     }
+    help_ = new QLabel(this);
+    help_->setObjectName("BBRShowHelp");
+    help_->setTextFormat(Qt::RichText);
+    help_->hide();
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);
@@ -192,8 +197,23 @@ void RulePanel::refresh() {
 }
 
 bool RulePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave) help_->hide();
+    if (event->type() != QEvent::Enter) return QFrame::eventFilter(watched, event);
     const Run* run = workspace_.run();
-    if (event->type() == QEvent::Enter && (!run || !run->ruleCheck)) Prompts(this).inform("BBR version ej satt!");
+    for (Requirement requirement : requirements) {
+        const Line& line = lines_(requirement);
+        const int column = watched == line.limit ? 0 : watched == line.actual ? 1 : -1;
+        if (column < 0) continue;
+        if (!run || !run->ruleCheck) {
+            if (column == 1) Prompts(this).inform("BBR version ej satt!");
+        } else if (const QString& help = helps_(requirement)[column]; !help.isEmpty()) {
+            help_->setText(help);
+            help_->adjustSize();
+            help_->move(0, line.name->y());
+            help_->raise();
+            help_->show();
+        }
+    }
     return QFrame::eventFilter(watched, event);
 }
 
@@ -203,15 +223,17 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     const bool help = workspace_.settings().results.Pl_TableHelpBox;
     line.name->setText(nameOf(requirement, check.isPrimaryEnergy()));
     line.limit->setText(limitFigure(check, requirement));
-    line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met, check.passes()) : QString());
+    helps_(requirement)[0] = help ? popUp(limitHelp(check, requirement), met, check.passes()) : QString();
     line.actual->setText(actualText(check, requirement, 1));
-    line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met, check.passes()) : QString());
+    helps_(requirement)[1] = help ? popUp(actualHelp(check, requirement), met, check.passes()) : QString();
     // The figure is white on its verdict; the row's name has no colour of its own.
     setColours(line.limit, {}, limitGround(check.passes()));
     setColours(line.actual, Qt::white, signalColour(met));
 }
 
 void RulePanel::showNoCheck() {
+    for (Requirement requirement : requirements) helps_(requirement) = {};
+    help_->hide();
     setColours(this, {});
     version_->setText(Strings(19223));   // Not calculated
     siteHead_->setText(Strings(21128));  // Klimatzon:
@@ -223,7 +245,6 @@ void RulePanel::showNoCheck() {
         setColours(line.name, {});
         for (QLabel* label : {line.limit, line.actual}) {
             label->setText("-");
-            label->setToolTip({});
             setColours(label, {});
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <array>
 
 #include "results/rules/rule_check.h"
 
@@ -17,7 +18,8 @@ public:
     void refresh();
 
 protected:
-    /// The pointer on a calculated figure without a check says that no rule version is set.
+    /// The pointer on a figure shows its help in a box at the row's top, while help is asked for; on a
+    /// calculated figure without a check it says that no rule version is set.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -38,4 +40,6 @@ private:
     QLabel* electric_;
     QLabel* size_;
     Array<Line, Requirements> lines_;
+    Array<std::array<QString, 2>, Requirements> helps_;  ///< of the requirement and of the figure
+    QLabel* help_;
 };

@@ -188,6 +188,17 @@ TEST(RuleSettings, AnAutomaticFlagSwitchedOffGoesBackToWhatTheProjectHolds) {
     });
 }
 
+/// The help that the pointer on a figure of the rule panel shows; empty where it shows none.
+QString helpOf(RulePanel& panel, const QString& name) {
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&control(panel, name), &enter);
+    const auto& box = control<QLabel>(panel, "BBRShowHelp");
+    const QString help = box.isHidden() ? QString() : box.text();
+    QApplication::sendEvent(&control(panel, name), &leave);
+    return help;
+}
+
 TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -250,11 +261,11 @@ TEST(RulePanel, CaptionsStaySwedishAndARequirementIsItsNumber) {
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "9999.0");
     EXPECT_EQ(shownText(panel, "BBR_Demand2"), "0.330");
     // The pop-up gives the same number in its own Swedish, and the figure meets it.
-    const QString popUp = control(panel, "BBR_Demand0").toolTip();
+    const QString popUp = helpOf(panel, "BBR_Demand0");
     EXPECT_TRUE(popUp.contains("Max specifik energi\nfår vara 9999.0 kWh / m²")) << popUp.toStdString();
     EXPECT_TRUE(popUp.contains("UPPFYLLER BBR KRAV!"));
     EXPECT_FALSE(popUp.contains("Inget krav"));
-    EXPECT_TRUE(control(panel, "BBR_Simulated2").toolTip().contains("Byggnadens\nmedel uvärde = "));
+    EXPECT_TRUE(helpOf(panel, "BBR_Simulated2").contains("Byggnadens\nmedel uvärde = "));
 }
 
 TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
@@ -280,8 +291,12 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
     // The help of a row not met is red; that of a row met has the requirements' ground.
     workspace.settings().results.Pl_TableHelpBox = true;
     panel.refresh();
-    EXPECT_TRUE(control(panel, "BBR_Simulated0").toolTip().contains("bgcolor='#ff0000'"));
-    EXPECT_TRUE(control(panel, "BBR_Demand2").toolTip().contains("bgcolor='#ffc0c0'"));
+    EXPECT_TRUE(helpOf(panel, "BBR_Simulated0").contains("bgcolor='#ff0000'"));
+    EXPECT_TRUE(helpOf(panel, "BBR_Demand2").contains("bgcolor='#ffc0c0'"));
+    // It stands at the panel's left edge and the top of its row.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&control(panel, "BBR_Simulated2"), &enter);
+    EXPECT_EQ(control(panel, "BBRShowHelp").pos(), QPoint(0, control(panel, "BBR_Variable2").y()));
 }
 
 // The actual energy is named the primary-energy number under versions up to 21 and 25, the specific energy
@@ -307,7 +322,7 @@ TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {
         solarOffice(workspace, version);
         const RuleCheck& check = *workspace.run()->ruleCheck;
         RulePanel panel(workspace);
-        const auto popUp = [&](const QString& name) { return control(panel, name).toolTip(); };
+        const auto popUp = [&](const QString& name) { return helpOf(panel, name); };
         EXPECT_TRUE(popUp("BBR_Demand0")
                         .contains("Max specifik energi\nfår vara " +
                                   formatFixed(check.SpecifikEnergi_Max, 1) + " kWh / m²"));
@@ -386,7 +401,7 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                  {std::pair{"BBR_Simulated", "actual"}, {"BBR_Demand", "limit"}}) {
                 const QString figure = shownText(window, QString(field) + box);
                 const QString shown = shownText(panel, QString(cell) + line);
-                const QString popUp = control(panel, QString(cell) + line).toolTip();
+                const QString popUp = helpOf(panel, QString(cell) + line);
                 EXPECT_NEAR(numberIn(shown), numberIn(figure), 0.056);
                 EXPECT_TRUE(sheet.contains(figure)) << figure.toStdString();
                 // The limit of energy has as few decimals in the pop-up as in the panel; the mean U-value has
