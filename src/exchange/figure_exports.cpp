@@ -140,7 +140,7 @@ QString OUT_Text(const Run& run, const Project& project, const QString& projectP
     text += line(QStringList{""} + figureColumnHeadings());
     const auto addRows = [&](auto quantities) {
         for (StoredQuantity quantity : quantities) {
-            QStringList fields{pastedText(figureRow(quantity).label())};
+            QStringList fields{figureRow(quantity).label()};
             for (DayPart part : figureColumns)
                 fields << figureText(figureOf(figures, quantity, part, scale), settings);
             text += line(fields << scale.unit());

@@ -35,8 +35,7 @@ std::optional<AxisScale> fixedScale(FigureKind kind, const BarChartSettings& bar
 Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSettings& settings) {
     const BarChartSettings& options = settings.bars;
     const FigureScale scale = chartScale(kind, settings);
-    Chart chart{.x = {Strings(17303)},
-                .y = {scale.chartHeading(), fixedScale(kind, options)}};  // Stored runs
+    Chart chart{.y = {scale.chartHeading(), fixedScale(kind, options)}};
     QList<BarFigures> figures;
     for (const StoredRun& run : runs) {
         chart.categories << (runs.size() > 1 ? run.name : QString());
@@ -74,9 +73,9 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
         return barFiguresOf(run, plainScale(kind, settings)).boughtCooling > 0;
     };
     const bool bought = std::ranges::any_of(runs, buysCooling);
-    // District cooling. Where there is none it leaves no gap beside the other bars.
+    // District cooling, a bar of its own beside the heat.
     if (options.StaplesPropCool || (kind == FigureKind::Energy && bought))
-        add(Strings(7018), &BarFigures::boughtCooling, bought ? cooling : heat,
+        add(Strings(7018), &BarFigures::boughtCooling, cooling,
             blackAndWhite ? Fill{Qt::white} : Fill{lightBlue, Hatch::Grid, Qt::blue});
     return chart;
 }

@@ -142,7 +142,10 @@ HotWater_Class hotWaterModel() {
 void setTexts(Project& project) {
     SetDefaultProjectIdTexts(project.identification);
     project.economy.KalkylInst.Comment = project.economy.RefKalkyl.Comment = Strings(723);  // Comment
-    for (int slot : StoredRunSlots{}) project.storedRuns.slot(slot).name = QString("Simulering %1").arg(slot);
+    for (int slot : StoredRunSlots{}) {
+        QString& name = project.storedRuns.slot(slot).name;
+        if (name.isEmpty()) name = QString("Simulering %1").arg(slot);
+    }
 }
 
 }  // namespace

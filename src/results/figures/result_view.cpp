@@ -12,7 +12,7 @@ enum FiguresMode { hidden, energyAtBars, powerAtBars, energyAtDuration, powerAtD
 
 FigureKind chosenKind(const ResultSettings& settings) {
     const int mode = settings.Precentation_Mode_D;
-    return mode == powerAtBars || mode == powerAtDuration ? FigureKind::Power : FigureKind::Energy;
+    return mode == energyAtBars || mode == energyAtDuration ? FigureKind::Energy : FigureKind::Power;
 }
 
 }  // namespace
@@ -20,6 +20,7 @@ FigureKind chosenKind(const ResultSettings& settings) {
 ResultView viewOf(const ResultSettings& settings) {
     using enum ResultView;
     const auto view = static_cast<ResultView>(settings.Precentation_Mode_G);
+    // 0 is the energy chart asked for from outside the window; the window's buttons set no other code.
     return view == PowerBars || view == Duration || view == Supply ? view : EnergyBars;
 }
 

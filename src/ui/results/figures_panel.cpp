@@ -27,7 +27,8 @@
 namespace {
 
 /// The figure with three decimals; when stored runs are compared, under a figure for the whole building the
-/// same per m², a cost as a cost per m². The heat of the solar collectors and district cooling have none.
+/// same per m², a cost as a cost per m². The heat of the solar collectors and district cooling have none:
+/// an empty pop-up shows nothing, whatever its colour.
 QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const FigureScale& scale,
               bool compared) {
     if (row.term == Term::PrimEnergy_SolarCollector || row.term == Term::CoolDistrict) return {};
@@ -95,6 +96,7 @@ QList<FigureRow> inTableOrder(QList<FigureRow> rows) {
 /// Once a run has had solar cells, their row stays in the table for as long as the program runs.
 bool solarCellsFound = false;
 
+/// The building-rule figures have no row here: they stand in the rule panel, below the figures.
 QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings, bool compared,
                         bool netNeedOnly = false) {
     QList<GridRow> rows;
@@ -238,21 +240,14 @@ private:
     QWidget* runChoice(Bindings& bindings) {
         QComboBox* runs =
             bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
-        runs->setObjectName("SERIE");
-        // A right click on the list renames the stored runs, as the button beside it does.
+        runs->setObjectName("SERIE");  // shown in the bar views alone, so a choice always has a table to fill
+        // A right click on the list renames the stored runs.
         runs->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(runs, &QWidget::customContextMenuRequested, this,
                 [this] { renameRuns(this, workspace_, chosenSlot_); });
         runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        auto* row = new QWidget;
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins({});
-        layout->addWidget(plainLabel(Strings(17200)));  // Run
-        layout->addWidget(runs, 1);
-        layout->addWidget(bindings.button(Strings(17201),
-                                          [this] { renameRuns(this, workspace_, chosenSlot_); }));  // Rename
-        bindings.showIf(row, [this] { return comparesRuns(); });
-        return row;
+        bindings.showIf(runs, [this] { return comparesRuns(); });
+        return runs;
     }
 
     QWidget* kindChoice(Bindings& bindings) {
@@ -277,7 +272,6 @@ private:
                                      }};
         QCheckBox* box = bindings.check(Strings(17202), storedHeat);  // Show stored heat
         box->setObjectName("ViewInput");
-        box->setToolTip(popUpText(Strings(17203)));
         return box;
     }
 

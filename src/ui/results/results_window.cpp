@@ -367,7 +367,7 @@ void ResultsWindow::exportText() {
     Prompts prompts(this);
     if (!workspace.run()) return prompts.warn(Strings(17209));  // The calculation failed
     const QString filter = Strings(17235) + " (*.txt)";         // Text files
-    const QString path = prompts.fileToSave(exportProposal(workspace, "txt"), filter, "txt");
+    const QString path = prompts.fileToSave(QString(), filter, "txt");
     if (path.isEmpty()) return;
     workspace.settings().folders.remember(FileKind::Project, path);
     try {

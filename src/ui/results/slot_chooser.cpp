@@ -43,6 +43,8 @@ void SlotChooser::followRun() {
     const StoredRuns& runs = workspace_.project().storedRuns;
     const ProgramSettings& settings = workspace_.settings();
     const std::optional<int> automatic = automaticSlot(runs, settings.bars);
+    // With one bar the run goes to slot 1, the one bar there is; slot 0 is the latest run and is never
+    // stored into. The buttons offer slots 1 to N only, so no other slot can be asked for.
     // A question that a window asked for is put over bars of several runs, even where runs are stored by
     // themselves, and it stands until it is answered.
     const bool several = runs.StaplesPropNrOfCol > 1;

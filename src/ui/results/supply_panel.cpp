@@ -32,13 +32,15 @@ QStringList columnHeadings(const QString& first) {
 
 /// Each block under its heading and the heads of its columns. In a shortfall each block says so in red above
 /// its sum.
-QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea, const QString& noMeasure) {
+/// `costs` gets the row of the first unit's cost.
+QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea, const QString& noMeasure, int& costs) {
     QList<GridRow> rows;
     for (SupplyQuantity quantity : {Produced, co2 ? CO2 : Bought, Cost}) {
         const SupplyBlock block = supplyBlock(run, quantity, perArea, noMeasure);
         if (!rows.isEmpty()) rows << GridRow{{""}};
         rows << GridRow{{block.heading}, GridRow::Style::Heading, tintOf(FigureGroup::BoughtHeat)}
              << GridRow{columnHeadings(""), GridRow::Style::Heading};
+        costs = rows.size();
         for (const QStringList& unit : block.units) rows << GridRow{unit};
         if (!run.supply.OkCalc) rows << GridRow{{Strings(4350)}, GridRow::Style::Plain, Qt::white, Qt::red};
         if (!block.sum.isEmpty()) rows << GridRow{block.sum, GridRow::Style::Total};
@@ -74,10 +76,22 @@ public:
         grid->horizontalHeader()->hide();  // each block has the heads of its columns
         bindings.watch(grid, [this, grid, &workspace, &perArea] {
             const Run* run = workspace.run();
+            costs_ = -1;
             grid->setRows(columnHeadings(""),
                           run ? supplyRows(*run, CO2show_, perArea,
-                                           noMeasureSort(workspace.libraries().EnergyCatalogue))
+                                           noMeasureSort(workspace.libraries().EnergyCatalogue), costs_)
                               : QList<GridRow>());
+        });
+        // The pointer on a unit's cost pops up its tariff's bill, 1500 twips below the top of that cost.
+        auto* tariff = new TariffPopUp(bindings, workspace, this);
+        grid->setMouseTracking(true);
+        connect(grid, &QTableWidget::cellEntered, tariff, [this, grid, tariff](int row, int column) {
+            if (costs_ < 0 || row < costs_ || column != std::ssize(supplyColumns))
+                return;  // the unit's total
+            const QRect cost = grid->visualRect(grid->model()->index(row, column));
+            const QRect before = grid->visualRect(grid->model()->index(row, column - 1));
+            tariff->showFor(row - costs_,
+                            grid->viewport()->mapTo(this, QPoint(before.left(), cost.top() + 100)));
         });
 
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -87,7 +101,6 @@ public:
         layout->addWidget(message);
         layout->addWidget(grid, 1);
         layout->addWidget(netNeedFigures(bindings, workspace));
-        layout->addWidget(tariffBox(bindings, workspace));
         QPushButton* sheet = bindings.button(Strings(38), [this, &workspace] {  // Print
             const Run* run = workspace.run();
             if (!run) return;
@@ -104,6 +117,7 @@ public:
 
 private:
     bool CO2show_ = false;
+    int costs_ = -1;
 };
 
 /// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is

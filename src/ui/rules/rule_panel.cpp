@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
@@ -59,11 +60,13 @@ QColor panelGround(bool passes) { return passes ? QColor(0x80, 0xFF, 0x80) : QCo
 /// The lighter ground of the requirements, by the same verdict.
 QColor limitGround(bool passes) { return passes ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xC0, 0xC0); }
 
-QString popUp(const QString& text, bool met) {
+/// On the requirements' ground by the verdict on all three, red for a row that is not met.
+QString popUp(const QString& text, bool met, bool passes) {
+    const QColor ground = met ? limitGround(passes) : QColor(0xFF, 0x00, 0x00);
     return QString(
-               "<table cellpadding=6 bgcolor='%1'><tr><td style='color:white; white-space:pre'>"
+               "<table cellpadding=6 bgcolor='%1'><tr><td style='white-space:pre'>"
                "%2<br><b>%3</b></td></tr></table>")
-        .arg(signalColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
+        .arg(ground.name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
 }
 
 /// The climate zone, or under BBR 25 the geographic factor that the check used, in the plain number form.
@@ -117,7 +120,8 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
         grid->addWidget(named(label, name), row, column);
         return label;
     };
-    // The version, the building type, the zone and the markers show the check again when clicked.
+    // The version, the building type, the zone and the markers show the check again when clicked. The check
+    // is the latest run's, finished before it is shown, so a click has nothing to wait for.
     const auto clickable = [this](const QString& name) {
         auto* label = new ClickLabel([this] { refresh(); });
         label->setTextFormat(Qt::PlainText);
@@ -143,7 +147,13 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
         lines_(requirement) = {place(plainLabel(), "BBR_Variable" + number, index + 1, 1),
                                place(figureLabel(plainLabel()), "BBR_Demand" + number, index + 1, 2),
                                place(figureLabel(headingLabel()), "BBR_Simulated" + number, index + 1, 3)};
+        lines_(requirement).limit->installEventFilter(this);
+        lines_(requirement).actual->installEventFilter(this);
     }
+    help_ = new QLabel(this);
+    help_->setObjectName("BBRShowHelp");
+    help_->setTextFormat(Qt::RichText);
+    help_->hide();
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);
@@ -186,22 +196,44 @@ void RulePanel::refresh() {
     for (Requirement requirement : requirements) showLine(requirement, check);
 }
 
+bool RulePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave) help_->hide();
+    if (event->type() != QEvent::Enter) return QFrame::eventFilter(watched, event);
+    const Run* run = workspace_.run();
+    for (Requirement requirement : requirements) {
+        const Line& line = lines_(requirement);
+        const int column = watched == line.limit ? 0 : watched == line.actual ? 1 : -1;
+        if (column < 0) continue;
+        if (!run || !run->ruleCheck) {
+            if (column == 1) Prompts(this).inform("BBR version ej satt!");
+        } else if (const QString& help = helps_(requirement)[column]; !help.isEmpty()) {
+            help_->setText(help);
+            help_->adjustSize();
+            help_->move(0, line.name->y());
+            help_->raise();
+            help_->show();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
 void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     const Line& line = lines_(requirement);
     const bool met = verdictOn(check, requirement).met;
     const bool help = workspace_.settings().results.Pl_TableHelpBox;
     line.name->setText(nameOf(requirement, check.isPrimaryEnergy()));
     line.limit->setText(limitFigure(check, requirement));
-    line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
+    helps_(requirement)[0] = help ? popUp(limitHelp(check, requirement), met, check.passes()) : QString();
     line.actual->setText(actualText(check, requirement, 1));
-    line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
-    // The row's name keeps the panel's ground of a check that passes; the figure is white on its verdict.
-    setColours(line.name, {}, panelGround(true));
+    helps_(requirement)[1] = help ? popUp(actualHelp(check, requirement), met, check.passes()) : QString();
+    // The figure is white on its verdict; the row's name has no colour of its own.
     setColours(line.limit, {}, limitGround(check.passes()));
     setColours(line.actual, Qt::white, signalColour(met));
 }
 
 void RulePanel::showNoCheck() {
+    for (Requirement requirement : requirements) helps_(requirement) = {};
+    help_->hide();
     setColours(this, {});
     version_->setText(Strings(19223));   // Not calculated
     siteHead_->setText(Strings(21128));  // Klimatzon:
@@ -213,7 +245,6 @@ void RulePanel::showNoCheck() {
         setColours(line.name, {});
         for (QLabel* label : {line.limit, line.actual}) {
             label->setText("-");
-            label->setToolTip({});
             setColours(label, {});
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <array>
 
 #include "results/rules/rule_check.h"
 
@@ -15,6 +16,11 @@ public:
     /// Shows the check of the workspace's run, and follows the setting for hover help. Clicking the version,
     /// the building type, the zone or a marker does the same.
     void refresh();
+
+protected:
+    /// The pointer on a figure shows its help in a box at the row's top, while help is asked for; on a
+    /// calculated figure without a check it says that no rule version is set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Line {
@@ -34,4 +40,6 @@ private:
     QLabel* electric_;
     QLabel* size_;
     Array<Line, Requirements> lines_;
+    Array<std::array<QString, 2>, Requirements> helps_;  ///< of the requirement and of the figure
+    QLabel* help_;
 };

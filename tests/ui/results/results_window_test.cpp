@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <ranges>
 
 #include "core/number_format.h"
@@ -202,8 +204,8 @@ TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
     settings.bars.StaplesPropShowInternalElec = false;
     EXPECT_EQ(names(),
               QStringList({Strings(7017), Strings(7016), Strings(7018)}));  // Electricity, heat, cooling
-    // Both axes are titled: the bars stand for the stored runs, in the supply view for the heat sources.
-    EXPECT_EQ(bars().chart().x.title, "Lagrade simuleringar");
+    // The run axis has no title of its own; the supply view's names the heat sources.
+    EXPECT_TRUE(bars().chart().x.title.isEmpty());
     EXPECT_FALSE(bars().chart().y.title.isEmpty());
     window.showView(ResultView::Supply);
     EXPECT_EQ(bars("supplyChart").chart().x.title, "Värmekälla");
@@ -425,7 +427,8 @@ TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
     User user;
     const auto rename = [&](const std::function<void(QDialog&)>& step) {
         user.inDialog(step);
-        click(window, "Byt namn…");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(&control(window, "SERIE"), &rightClick);
     };
     rename([](QDialog& dialog) {
         auto& list = control<QListWidget>(dialog, "EditName_List");
@@ -590,6 +593,29 @@ TEST_F(Results, BesideTheEnergySupplyNoRunGoesIntoTheBars) {
 TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     withTwoSources(workspace);
     window.showView(ResultView::Supply);
+    // The pointer on a unit's cost pops up its tariff's bill; the unit without a tariff shows nothing.
+    window.refresh();
+    auto& grid = control<QTableWidget>(window, "supply");
+    int baseCost = grid.rowCount() - 1;
+    while (baseCost > 0 && !(grid.item(baseCost, 0) && grid.item(baseCost, 0)->text() == "Baslast")) --baseCost;
+    const auto pointAt = [&](int row, int column) {
+        mouse(*grid.viewport(), QEvent::MouseMove, grid.visualRect(grid.model()->index(row, column)).center());
+    };
+    QWidget& popUp = control(window, "DescribeTaxa");
+    pointAt(baseCost + 1, 4);
+    pointAt(baseCost, 3);
+    EXPECT_FALSE(popUp.isVisible());
+    pointAt(baseCost, 4);
+    ASSERT_TRUE(popUp.isVisible());
+    const TariffCost& bill = *workspace.run()->supply.units[0].tariff;
+    EXPECT_EQ(shownText(window, "DescribeTaxa_Label"),
+              "Installerad effekt = " + formatFixed(bill.MaxEffekt_Resultat, 1) + " kW\n Fast avgift = " +
+                  formatFixed(bill.FastAvgift_Resultat, 0) + " kr \n Effektavgift = " +
+                  formatFixed(bill.Effektavgift_Resultat, 0) + " kr \n Energiavgift = " +
+                  formatFixed(bill.Energiavgift_Resultat, 0) + " kr ");
+    auto* hide = popUp.findChild<QTimer*>("TimerhideTaxa");
+    ASSERT_TRUE(hide && hide->isActive());
+    EXPECT_EQ(hide->interval(), 5000);
     User user;
     user.inDialog([&](QDialog& tariff) {
         EXPECT_FALSE(tariff.isModal());
@@ -1246,6 +1272,11 @@ TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
     EXPECT_TRUE(control(window, "failure").isVisible());
     EXPECT_TRUE(
         shownText(window, "failure").startsWith("Beräkningen misslyckades, så det finns inga resultat"));
+    // Its figures as text are refused before any file is chosen.
+    User user;
+    user.acknowledges();
+    window.exportText();
+    EXPECT_TRUE(user.messages.value(0).startsWith("Beräkningen misslyckades")) << user.messages.value(0).toStdString();
     workspace.failed = false;
     window.refresh();
     EXPECT_FALSE(control(window, "failure").isVisible());

@@ -1,5 +1,8 @@
 #include "support/gui/gallery.h"
 
+#include <QApplication>
+#include <QLabel>
+
 #include "printing/rules/rule_report.h"
 #include "results/run.h"
 #include "solar_office.h"
@@ -46,7 +49,10 @@ TestWorkspace& flats(TestWorkspace& workspace) {
 }
 
 QWidget* popUpOf(TestWorkspace& workspace) {
-    return new QLabel(RulePanel(workspace).findChild<QWidget*>("BBR_Simulated0")->toolTip());
+    RulePanel panel(workspace);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(panel.findChild<QWidget*>("BBR_Simulated0"), &enter);
+    return new QLabel(panel.findChild<QLabel*>("BBRShowHelp")->text());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "core/number_format.h"
 #include "printing/rules/rule_report.h"
 #include "results/rules/rule_zones.h"
@@ -186,6 +188,17 @@ TEST(RuleSettings, AnAutomaticFlagSwitchedOffGoesBackToWhatTheProjectHolds) {
     });
 }
 
+/// The help that the pointer on a figure of the rule panel shows; empty where it shows none.
+QString helpOf(RulePanel& panel, const QString& name) {
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&control(panel, name), &enter);
+    const auto& box = control<QLabel>(panel, "BBRShowHelp");
+    const QString help = box.isHidden() ? QString() : box.text();
+    QApplication::sendEvent(&control(panel, name), &leave);
+    return help;
+}
+
 TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -248,11 +261,11 @@ TEST(RulePanel, CaptionsStaySwedishAndARequirementIsItsNumber) {
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "9999.0");
     EXPECT_EQ(shownText(panel, "BBR_Demand2"), "0.330");
     // The pop-up gives the same number in its own Swedish, and the figure meets it.
-    const QString popUp = control(panel, "BBR_Demand0").toolTip();
+    const QString popUp = helpOf(panel, "BBR_Demand0");
     EXPECT_TRUE(popUp.contains("Max specifik energi\nfår vara 9999.0 kWh / m²")) << popUp.toStdString();
     EXPECT_TRUE(popUp.contains("UPPFYLLER BBR KRAV!"));
     EXPECT_FALSE(popUp.contains("Inget krav"));
-    EXPECT_TRUE(control(panel, "BBR_Simulated2").toolTip().contains("Byggnadens\nmedel uvärde = "));
+    EXPECT_TRUE(helpOf(panel, "BBR_Simulated2").contains("Byggnadens\nmedel uvärde = "));
 }
 
 TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
@@ -269,23 +282,47 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
     EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0xFF, 0xB0, 0xB0));
     for (const char* row : {"0", "1", "2"}) {
         EXPECT_EQ(ground(QString("BBR_Demand") + row), QColor(0xFF, 0xC0, 0xC0));
-        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0x80, 0xFF, 0x80));
+        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0xFF, 0xB0, 0xB0)) << "the name has no colour of its own";
         EXPECT_EQ(control(panel, QString("BBR_Simulated") + row).palette().color(QPalette::WindowText),
                   QColor(Qt::white));
     }
     EXPECT_EQ(ground("BBR_Simulated0"), QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(ground("BBR_Simulated2"), QColor(0x00, 0x80, 0x00));
+    // The help of a row not met is red; that of a row met has the requirements' ground.
+    workspace.settings().results.Pl_TableHelpBox = true;
+    panel.refresh();
+    EXPECT_TRUE(helpOf(panel, "BBR_Simulated0").contains("bgcolor='#ff0000'"));
+    EXPECT_TRUE(helpOf(panel, "BBR_Demand2").contains("bgcolor='#ffc0c0'"));
+    // It stands at the panel's left edge and the top of its row.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&control(panel, "BBR_Simulated2"), &enter);
+    EXPECT_EQ(control(panel, "BBRShowHelp").pos(), QPoint(0, control(panel, "BBR_Variable2").y()));
 }
 
 // The actual energy is named the primary-energy number under versions up to 21 and 25, the specific energy
 // under 22 to 24.
+TEST(RulePanel, WithoutACheckTheCalculatedFiguresSayThatNoVersionIsSet) {
+    struct Unchecked : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    RulePanel panel(workspace);
+    panel.refresh();
+    User user;
+    user.acknowledges();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&control(panel, "BBR_Demand0"), &enter);
+    EXPECT_TRUE(user.messages.isEmpty()) << "a requirement says nothing";
+    QApplication::sendEvent(&control(panel, "BBR_Simulated0"), &enter);
+    EXPECT_EQ(user.messages.value(0), "BBR version ej satt!");
+}
+
 TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {
     for (std::int16_t version : {19, 24, 25}) {
         TestWorkspace workspace;
         solarOffice(workspace, version);
         const RuleCheck& check = *workspace.run()->ruleCheck;
         RulePanel panel(workspace);
-        const auto popUp = [&](const QString& name) { return control(panel, name).toolTip(); };
+        const auto popUp = [&](const QString& name) { return helpOf(panel, name); };
         EXPECT_TRUE(popUp("BBR_Demand0")
                         .contains("Max specifik energi\nfår vara " +
                                   formatFixed(check.SpecifikEnergi_Max, 1) + " kWh / m²"));
@@ -364,7 +401,7 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                  {std::pair{"BBR_Simulated", "actual"}, {"BBR_Demand", "limit"}}) {
                 const QString figure = shownText(window, QString(field) + box);
                 const QString shown = shownText(panel, QString(cell) + line);
-                const QString popUp = control(panel, QString(cell) + line).toolTip();
+                const QString popUp = helpOf(panel, QString(cell) + line);
                 EXPECT_NEAR(numberIn(shown), numberIn(figure), 0.056);
                 EXPECT_TRUE(sheet.contains(figure)) << figure.toStdString();
                 // The limit of energy has as few decimals in the pop-up as in the panel; the mean U-value has

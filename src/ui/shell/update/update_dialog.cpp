@@ -143,6 +143,8 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     const QString address = webAddresses().updateServer;
     std::optional<UpdateInformation> information;
     QList<UpdateLogRecord> log;
+    // The server's files are read as they come and kept nowhere, so there is no older copy to judge stale
+    // or to fall back on when a fetch fails.
     // A file that cannot be read is fetched and read once more: it may have been caught while it was written.
     for (int attempt = 1;; ++attempt) try {
             const BusyCursor busy;
@@ -179,6 +181,7 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
         return false;  // not told: the window stays for another try
     }
     if (!workspace.AskSaveChanges()) return false;
+    // The installer fetched is the only updater: no local one is looked for beside it.
     // The user asked for the update: an installer that does not start is told, or nothing would seem to
     // happen.
     if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
