@@ -18,6 +18,16 @@ Trace ClassWalk::trace(const Quantity& quantity, const Filter& keep) const {
     return points;
 }
 
+Trace ClassWalk::everyClass(const Quantity& quantity) const {
+    Trace points;
+    for (int c : ClassRange{statistics.Kl_LowClass(part), statistics.Kl_HighClass(part)}) {
+        const double value = at(quantity, c), share = statistics.Kv_FikPartOfYear(part, c) / 100.0;
+        points << (points.isEmpty() ? TracePoint{0, share, value, value}
+                                    : TracePoint{points.last().to, share, points.last().value, value});
+    }
+    return points;
+}
+
 double ClassWalk::at(const Quantity& quantity, int c) const {
     if (part != DayPart::WholeDay) return quantity(part, c);
     const double dayHours = statistics.Kv_ClassHours(DayPart::Day, c);

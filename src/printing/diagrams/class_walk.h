@@ -14,6 +14,9 @@ public:
 
     /// Over the classes that have hours and pass `keep`.
     Trace trace(const Quantity& quantity, const Filter& keep = {}) const;
+    /// Point to point over every class of the day part: one without hours stands where the class before it
+    /// ends, and the shares are taken as they are.
+    Trace everyClass(const Quantity& quantity) const;
     /// For the whole day the mean over the class's day and night hours.
     double at(const Quantity& quantity, int c) const;
 

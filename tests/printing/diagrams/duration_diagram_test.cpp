@@ -426,6 +426,31 @@ TEST_F(Diagrams, WithoutADesignFlowTheFlowLiesFlatJustAboveTheAxisOfTheClassFlow
     for (const TracePoint& point : flat) EXPECT_DOUBLE_EQ(point.value, top / 1000);
 }
 
+TEST_F(Diagrams, TheSupplyFlowRunsStraightThroughEveryClassOfTheDayPart) {
+    ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    ClassStatistics& statistics = run.statistics;
+    const int low = statistics.Kl_LowClass(DayPart::Day), high = statistics.Kl_HighClass(DayPart::Day);
+    ASSERT_GT(high - low, 2);
+    // A class without hours inside the range, and a share past the whole that is taken as it is.
+    const int empty = low + 1;
+    statistics.Kv_ClassHours(DayPart::Day, empty) = 0;
+    statistics.Kv_FikPartOfYear(DayPart::Day, empty) = statistics.Kv_FikPartOfYear(DayPart::Day, low);
+    statistics.Kv_FikPartOfYear(DayPart::Day, high) = 100.5f;
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    const DiagramContent content = airFlowDiagram(walk, run.inputs->control(DayType::Workday));
+    ASSERT_EQ(content.main.curves.size(), 2);
+    for (const Curve& curve : content.main.curves) {
+        EXPECT_EQ(curve.steps, false) << qPrintable(curve.name);
+        EXPECT_TRUE(curve.readOut) << qPrintable(curve.name);
+        ASSERT_EQ(curve.trace.size(), high - low + 1) << qPrintable(curve.name);
+        const TracePoint& rise = curve.trace[empty - low];
+        EXPECT_DOUBLE_EQ(rise.from, rise.to) << "the empty class rises where the class before it ends";
+        EXPECT_DOUBLE_EQ(curve.trace.last().to, 1.005) << qPrintable(curve.name);
+    }
+    EXPECT_EQ(content.main.curves.last().stroke.colour, QColor(0, 0, 255));
+    EXPECT_TRUE(content.main.curves.last().onSecondAxis);
+}
+
 TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
     const float setPoint = run.inputs->control(DayType::Workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);

@@ -67,6 +67,16 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
     EXPECT_EQ(workspace.settings().duration.Pl_DiagramKind, DiagramKind::Temperatures);
 }
 
+TEST_F(CopyGraph, APictureIsAtLeastThreeAndAtMostFiftyCentimetresASide) {
+    CopySizeClass& kept = workspace.settings().bars.StapleSizeData[0];
+    kept.Width = 0;
+    kept.Height = 1e8f;
+    open(ResultView::Duration);
+    const QImage picture = copied();
+    EXPECT_NEAR(picture.width() * 100.0 / picture.dotsPerMeterX(), 3, 0.05);
+    EXPECT_NEAR(picture.height() * 100.0 / picture.dotsPerMeterY(), 50, 0.05);
+}
+
 TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {
     workspace.settings().bars.StapleSizeData[0].BW = true;  // black and white as the dialog last kept it
     open(ResultView::PowerBars);
