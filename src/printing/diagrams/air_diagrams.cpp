@@ -29,9 +29,9 @@ Quantity station(const ClassWalk& walk, float AirPath::*temperature) {
     };
 }
 
-/// The heat recovery's efficiency, %.
-Quantity efficiencyPercent(const ClassWalk& walk) {
-    return [&system = walk.day.system](DayPart part, int c) { return 100 * system.Lv_HXEffective(part, c); };
+Curve efficiencyCurve(const ClassWalk& walk) {
+    const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
+    return {Strings(1236), "%", walk.trace(percent), {cyan, 2}};  // Efficiency of the heat recovery
 }
 
 QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const ClimateControl& control) {
@@ -209,10 +209,11 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
         panel.curves.last().readOut = false;  // the flow is read out whole, as one curve
     }
     if (!hasSupplyAir(control.Bv_Systemval)) return;
+    const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
     const auto level = [&](DayPart part, int c) {
         return stripFoot + (stripTop - stripFoot) * walk.day.system.Lv_HXEffective(part, c);
     };
-    Curve efficiency{Strings(1236), "%", walk.trace(efficiencyPercent(walk)), {cyan, 2}, walk.trace(level)};
+    Curve efficiency{Strings(1236), "%", walk.trace(percent), {cyan, 2}, walk.trace(level)};
     efficiency.steps = true;  // A strip of levels, stepped in either drawing, rising from its foot
     if (!efficiency.drawnAs->isEmpty()) efficiency.drawnAs->first().before = stripFoot;
     panel.curves << efficiency;
@@ -291,9 +292,8 @@ DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& contr
     // Without a design flow the flow lies flat a thousandth of the axis above its foot, in sight of it.
     const Quantity flow =
         control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(flows) : constant(axis.max / 1000);
-    // Straight from class to class, whether the other diagrams are drawn in steps or not.
-    panel.curves << Curve{Strings(1217), "l/s·m²", walk.everyClass(flow), {green, 2.5}, {}, false, false}
-                 << Curve{Strings(1236), "%",  walk.everyClass(efficiencyPercent(walk)), {blue, 2}, {},
-                          true,          false};
+    panel.curves << Curve{Strings(1217), "l/s·m²", walk.trace(flow), {green, 2.5}} << efficiencyCurve(walk);
+    panel.curves.last().stroke.colour = blue;
+    panel.curves.last().onSecondAxis = true;
     return {.main = panel};
 }

@@ -12,11 +12,8 @@ public:
 
     ClassWalk(const Run& run, DayType dayType, DayPart part);
 
-    /// Over the classes that have hours and pass `keep`.
+    /// Over every class of the day part that passes `keep`.
     Trace trace(const Quantity& quantity, const Filter& keep = {}) const;
-    /// Point to point over every class of the day part: one without hours stands where the class before it
-    /// ends, and the shares are taken as they are.
-    Trace everyClass(const Quantity& quantity) const;
     /// For the whole day the mean over the class's day and night hours.
     double at(const Quantity& quantity, int c) const;
 

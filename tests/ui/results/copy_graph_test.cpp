@@ -59,7 +59,9 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
     click(*dialog, "OptionHolderOk");
     User user;
     user.picksFile(folder.filePath("graph.bmp")).acknowledges();
+    EXPECT_TRUE(dialog->findChild<QWidget*>("CopyHolder")->isVisible());
     trigger("MNUSaveAs");
+    EXPECT_FALSE(dialog->findChild<QWidget*>("CopyHolder")->isVisible()) << "not shown again";
     const QImage saved = QImage(folder.filePath("graph.bmp")).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(saved == copied());
     EXPECT_FALSE(saved == bars);
