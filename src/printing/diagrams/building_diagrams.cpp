@@ -209,6 +209,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     if (runs.previous && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above its classes
         Curve outdoor = temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp), previousStroke);
         outdoor.drawnAs = raised(outdoor.trace, 0.1);
+        outdoor.readOutColour = Qt::black;
         panel.curves << outdoor;
     }
     if (settings.Pl_ShowMaxMinIndoorTemp) {
@@ -236,11 +237,15 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     // The room first, the outdoor air and the balances over it.
     Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {grey, 2});
     outdoor.drawnAs = raised(outdoor.trace, 0.1);
+    outdoor.readOutColour = black;
     // The ruling lies over the room and under the outdoor air and the balances.
     for (qsizetype band = 0; band < ruling; ++band)
         panel.bands[band].overCurves = static_cast<int>(panel.curves.size()) + 2;
-    panel.curves << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
-                                     {black, 2})
+    // The room within its limit is read out in blue, the outdoor air in black.
+    Curve within =
+        temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)), {black, 2});
+    within.readOutColour = blue;
+    panel.curves << within
                  << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5})
                  << outdoor << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {red, 1.5})
                  << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {black, 1.5});

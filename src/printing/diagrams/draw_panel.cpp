@@ -127,7 +127,7 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
             const TracePoint& point = curve.drawn()[index];
             readings << CurveReading{curve.name,
                                      curve.unit,
-                                     curve.stroke.colour,
+                                     curve.readOutColour.value_or(curve.stroke.colour),
                                      curve.trace[index].value,
                                      canvas.mapping().toPixels(QPointF(point.to, point.value)),
                                      canvas.mapping().toPixels(QPointF(point.from, 0)).x()};

@@ -272,6 +272,15 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverI
     const auto named = [&](int text) { return std::ranges::find(panel.curves, Strings(text), &Curve::name); };
     ASSERT_NE(named(1268), panel.curves.end());
     EXPECT_EQ(named(1268)->steps, std::nullopt);
+    // Read out in the table's colours: the outdoor air of either run in black, the room within its limit
+    // blue.
+    EXPECT_EQ(named(1268)->readOutColour, QColor(Qt::black));
+    EXPECT_EQ(named(1270)->readOutColour, QColor(Qt::black));
+    const auto within = std::ranges::find_if(panel.curves, [](const Curve& c) {
+        return c.name == Strings(1220) && c.shown && c.stroke.colour == QColor(Qt::black);
+    });
+    ASSERT_NE(within, panel.curves.end());
+    EXPECT_EQ(within->readOutColour, QColor(Qt::blue));
     const auto unnamed = std::ranges::find_if(panel.curves, [](const Curve& c) { return !c.shown; });
     ASSERT_NE(unnamed, panel.curves.end());
     EXPECT_EQ(unnamed->name, Strings(1220)) << "the tops of the span";
