@@ -146,7 +146,8 @@ QStringList chartDefinitionLines(const Graph& graph, const Legends& legends, con
 
 bool loadChartDefinition(const QString& path, FileReader& reader, Graph& graph, Legends& legends,
                          Messages& messages) {
-    // A file that cannot be read would give a description of zeros in place of the one being edited.
+    // A file that is missing or cannot be read leaves the description as it is: read from the lines kept
+    // from before, it would put the chart read last in place of the one being edited.
     if (!reader.load(path, messages)) return false;
     graph.load(chartSplitSign, reader);
     legends.load(chartSplitSign, reader);

@@ -160,6 +160,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
         power.bands[0].colour = QColor(255, 0, 0);
         power.bands[1].colour = QColor(0, 0, 255);
     }
+    // The previous run's curves need a previous run: without one there are no figures to draw.
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
                               previousStroke};
@@ -196,6 +197,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
         panel.bands = needBands(walk, fictiveOutdoorTemp, system.Lv_BalansTemp);
         panel.bands[0].colour = red;
         panel.bands[1].colour = blue;
+        for (Band& ruling : panel.bands) ruling.name.clear();  // the ruling has no line in the legend
         panel.bands << Band{{},
                             walk.trace(system.Lv_BalansTemp),
                             walk.trace(system.Lv_BalansTempRoom),
@@ -204,6 +206,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     }
     const qsizetype ruling = panel.bands.size();
 
+    // The previous run's curves need a previous run: without one there are no figures to draw.
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         panel.curves << temperatureCurve(1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp),
                                          previousStroke);
@@ -211,13 +214,17 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     if (runs.previous && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above its classes
         Curve outdoor = temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp), previousStroke);
         outdoor.drawnAs = raised(outdoor.trace, 0.1);
-        outdoor.steps = false;  // a slope from class to class also where the others are steps
+        outdoor.readOutColour = Qt::black;
         panel.curves << outdoor;
     }
     if (settings.Pl_ShowMaxMinIndoorTemp) {
         const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
-        panel.bands << Band{
-            {}, walk.trace(allDay(system.lowestIndoorTemp)), highest, QColor(224, 224, 224), true};
+        // Over the previous run's curves, under the room's.
+        panel.bands << Band{.first = walk.trace(allDay(system.lowestIndoorTemp)),
+                            .second = highest,
+                            .colour = QColor(224, 224, 224),
+                            .ruled = true,
+                            .overCurves = static_cast<int>(panel.curves.size())};
         // The bars' tops are read out as the room temperature, not drawn.
         panel.curves << temperatureCurve(1220, highest, {QColor(128, 128, 128), 0.7});
         panel.curves.last().shown = false;
@@ -235,11 +242,15 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     // The room first, the outdoor air and the balances over it.
     Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {grey, 2});
     outdoor.drawnAs = raised(outdoor.trace, 0.1);
+    outdoor.readOutColour = black;
     // The ruling lies over the room and under the outdoor air and the balances.
     for (qsizetype band = 0; band < ruling; ++band)
         panel.bands[band].overCurves = static_cast<int>(panel.curves.size()) + 2;
-    panel.curves << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
-                                     {black, 2})
+    // The room within its limit is read out in blue, the outdoor air in black.
+    Curve within =
+        temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)), {black, 2});
+    within.readOutColour = blue;
+    panel.curves << within
                  << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5})
                  << outdoor << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {red, 1.5})
                  << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {black, 1.5});

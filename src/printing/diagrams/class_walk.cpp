@@ -6,12 +6,11 @@ ClassWalk::ClassWalk(const Run& run, DayType dayType, DayPart dayPart)
     : statistics(run.statistics), day(run.day(dayType)), part(dayPart) {}
 
 Trace ClassWalk::trace(const Quantity& quantity, const Filter& keep) const {
+    // A class without hours stands where the class before it ends, and the shares are taken as they are.
     Trace points;
     std::optional<TracePoint> last;
     for (int c : ClassRange{statistics.Kl_LowClass(part), statistics.Kl_HighClass(part)}) {
-        if (statistics.Kv_ClassHours(part, c) <= 0) continue;
-        const double value = at(quantity, c);
-        const double share = std::min(statistics.Kv_FikPartOfYear(part, c) / 100.0, 1.0);
+        const double value = at(quantity, c), share = statistics.Kv_FikPartOfYear(part, c) / 100.0;
         last = TracePoint{last ? last->to : 0, share, last ? last->value : value, value};
         if (!keep || keep(c)) points << *last;
     }

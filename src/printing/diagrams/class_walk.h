@@ -12,7 +12,7 @@ public:
 
     ClassWalk(const Run& run, DayType dayType, DayPart part);
 
-    /// Over the classes that have hours and pass `keep`.
+    /// Over every class of the day part that passes `keep`.
     Trace trace(const Quantity& quantity, const Filter& keep = {}) const;
     /// For the whole day the mean over the class's day and night hours.
     double at(const Quantity& quantity, int c) const;

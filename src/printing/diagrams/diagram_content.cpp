@@ -67,6 +67,14 @@ DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& req
     // is drawn at its mean, and every class read lies in the run's own range. So no diagram has an error
     // message of its own.
     DiagramContent content = curvesOf(run, part, request, settings);
+    if (request.frameAlone)
+        for (Panel* panel : {&content.main, content.strip ? &*content.strip : nullptr})
+            if (panel) {
+                panel->curves.clear();
+                panel->bands.clear();
+                panel->marks.clear();
+                panel->lines.clear();
+            }
     content.steps = settings.Pl_CurvesAsBars && request.kind != DiagramKind::AirFlows;
     if (request.kind == DiagramKind::Power || request.kind == DiagramKind::AirFlows)
         content.start = std::clamp<int>(settings.Pv_Enlarge, 0, 99) / 100.0;

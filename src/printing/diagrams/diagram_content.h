@@ -33,6 +33,7 @@ struct Curve {
     std::optional<Stroke> rise;  ///< in steps, of the rises from one class to the next, where not `stroke`
     bool shown = true;           ///< false: only read out, as the edges of a band
     bool readOut = true;         ///< false: drawn, but not named by the read-out
+    std::optional<QColor> readOutColour;  ///< where the read-out shows it in another colour than it is drawn
     /// Above 0: the curve's place in the legend, which names it also where it has no point; 0: after those,
     /// in the order drawn, and only where it has points.
     int legendPlace = 0;

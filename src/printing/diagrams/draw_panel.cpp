@@ -25,8 +25,7 @@ void drawBand(const Canvas& plot, const Band& band, bool steps) {
     if (band.ruled) {
         for (qsizetype index = 0; index < band.first.size(); ++index) {
             const double x = band.first[index].to;
-            plot.line({x, band.first[index].value}, {x, band.second[index].value},
-                      {faded(band.colour, 170), 0.8});
+            plot.line({x, band.first[index].value}, {x, band.second[index].value}, {band.colour, 0.8});
         }
         return;
     }
@@ -59,11 +58,13 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
         pixels.line({x, y(mark.value - mark.reach)}, {x, y(mark.value + mark.reach)}, {mark.colour, 3});
         return;
     }
-    const QPointF tip(left ? plot.area().left() : plot.area().right(),
-                      plot.mapping().toPixels(QPointF(0, mark.value)).y());
-    if (tip.y() < plot.area().top() - 1 || tip.y() > plot.area().bottom() + 1) return;
-    const double back = left ? -4.5 : 6;
-    pixels.polygon({tip, tip + QPointF(back, -3), tip + QPointF(back, 3)}, {mark.colour});
+    // An open arrowhead pointing into the plot from beyond its edge, three hundredths of the width long and
+    // half a unit of the value axis to either side, wherever its value lies.
+    const double from = plot.mapping().toUser(plot.area().topLeft()).x(),
+                 to = plot.mapping().toUser(plot.area().topRight()).x();
+    const double edge = left ? from : to, back = edge + (left ? -0.03 : 0.03) * (to - from);
+    for (double side : {0.5, -0.5})
+        plot.line({edge, mark.value}, {back, mark.value + side}, {mark.colour, 1});
     if (mark.labelled) {
         const QPointF top(plot.area().left() + 0.95 * plot.area().width(),
                           plot.mapping().toPixels(QPointF(0, mark.value + mark.labelAbove)).y());
@@ -126,7 +127,7 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
             const TracePoint& point = curve.drawn()[index];
             readings << CurveReading{curve.name,
                                      curve.unit,
-                                     curve.stroke.colour,
+                                     curve.readOutColour.value_or(curve.stroke.colour),
                                      curve.trace[index].value,
                                      canvas.mapping().toPixels(QPointF(point.to, point.value)),
                                      canvas.mapping().toPixels(QPointF(point.from, 0)).x()};

@@ -350,6 +350,9 @@ void blackenWhite(DiagramContent& content) {
         }
         for (Band& band : panel->bands) ink(band.colour);
         for (Segment& line : panel->lines) ink(line.stroke.colour);
+        for (EdgeMark& mark : panel->marks) ink(mark.colour);
+        ink(panel->axisBar);
+        ink(panel->secondAxisBar);
     }
 }
 

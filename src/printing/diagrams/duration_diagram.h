@@ -34,6 +34,7 @@ struct DiagramRequest {
     bool legend = true;
     bool airChanges = false;  ///< the natural-draught diagram draws the air changes per hour
     bool onPaper = false;     ///< white lines and boxes are drawn black, to be seen on white paper
+    bool frameAlone = false;  ///< the axes, titles and texts, without curves, bands or marks
     /// Of the room that the day's diagram takes beside or above the night's.
     double dayShare = 0.5;
 };

@@ -188,8 +188,9 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     side->addStretch();
 
     // The start: what was chosen last, shown without drawing until everything is in place.
-    dayPart_->setCurrentIndex(std::clamp(roundToInt(view.DayPart), 0, 2));
-    sort_->setCurrentIndex(std::clamp(roundToInt(view.Sort), 0, 3));
+    // Only these lists' own indices are ever kept in the view.
+    dayPart_->setCurrentIndex(roundToInt(view.DayPart));
+    sort_->setCurrentIndex(roundToInt(view.Sort));
     connect(dayPart_, &QComboBox::activated, this, [this, &view](int index) {
         view.DayPart = static_cast<float>(index);
         if (loaded_) DrawEnergyBalance();

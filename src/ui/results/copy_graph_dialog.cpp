@@ -29,6 +29,11 @@ constexpr double twipsPerPixel = 15;
 constexpr double twipsPerCm = 1440 / 2.54;
 constexpr double shortestSide = 3, longestSide = 50;  // cm
 constexpr double smallestFont = 4, largestFont = 48;  // points
+constexpr std::pair<DiagramKind, const char*> offeredKinds[] = {
+    {DiagramKind::IndoorTemperatures, "Inomhus Temperaturer"},
+    {DiagramKind::Temperatures, "Temperatur byggnad"},
+    {DiagramKind::ClimateControl, "Klimathållningssystem"},
+    {DiagramKind::Power, "Effekt byggnad"}};
 
 /// A chart's values as a table with tabs, a row for each series.
 QString figuresOf(const Chart& chart) {
@@ -73,8 +78,12 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
     sides[1].alignGroups();
     sides[2].widget()->setObjectName("SavePic");
     addSizeSetPanel(sides[2].visibleIf([this] { return setMode_ != SetMode::Closed; }));
-    sides[3].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
-                 1);
+    // Once a picture file is asked for, the picture is no longer shown.
+    sides[3].visibleIf([this] { return !pictureHidden_; });
+    sides[3].add(
+        named("CopyHolder",
+              boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480})),
+        1);
 
     // The picture file and the copies are refused while the properties are open, as a copy as an object is
     // in a duration diagram, which has no figures of its own.
@@ -101,13 +110,8 @@ void CopyGraphForm::done(int result) {
 // white come from the stored sets alone.
 void CopyGraphForm::addContentChoices(Form form) {
     if (showsDuration()) {
-        using enum DiagramKind;
         Options kinds;
-        for (auto [kind, caption] : {std::pair{IndoorTemperatures, "Inomhus Temperaturer"},
-                                     {Temperatures, "Temperatur byggnad"},
-                                     {ClimateControl, "Klimathållningssystem"},
-                                     {Power, "Effekt byggnad"}})
-            kinds << Option(kind, caption);
+        for (auto [kind, caption] : offeredKinds) kinds << Option(kind, caption);
         form.group("Typ av diagram").radios({}, kind_, kinds).named("TypeOfVarak");
     }
     Options layouts;
@@ -274,7 +278,10 @@ void CopyGraphForm::draw(const Canvas& canvas) const {
             DiagramRequest request = chosenDiagram(workspace_);
             request.kind = kind_;
             request.layout = layout_;
-            request.legend = look_.Legend;
+            // A diagram that cannot be chosen here is copied as its frame alone.
+            request.frameAlone =
+                std::ranges::find(offeredKinds, kind_, &std::pair<DiagramKind, const char*>::first) ==
+                std::end(offeredKinds);
             drawDurationDiagram(zoomed, *run, request, workspace_.settings().diagrams);
         }
     });
@@ -311,6 +318,7 @@ void CopyGraphForm::copy(bool withFigures) {
 
 void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
+    pictureHidden_ = true;
     const QString path = prompts().fileToSave({}, Strings(17879) + " (*.bmp)", "bmp");  // Bitmaps
     if (path.isEmpty()) {
         prompts().inform("Åtgärd avbruten!");

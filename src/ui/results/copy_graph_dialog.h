@@ -49,6 +49,7 @@ private:
     DiagramLayout layout_ = DiagramLayout::Day;
     int chosenSet_ = 0;          ///< its slot; 0 for a new one
     bool optionsShown_ = false;  ///< the properties beside the picture
+    bool pictureHidden_ = false;
     SetMode setMode_ = SetMode::Closed;
     int panelOpenings_ = 0;
     QString setName_;

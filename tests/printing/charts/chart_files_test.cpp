@@ -279,6 +279,39 @@ TEST(ChartDefinition, MissingLinesAndDamagedFilesAreReadAsFarAsTheyGo) {
     EXPECT_THAT(none.ListAll(), ElementsAre("Standard"));
 }
 
+TEST(ChartDefinition, ATextOfTwoLinesIsSavedOnItsOwnLineWithABlankForTheBreak) {
+    const QString path = QDir(freshFolder()).filePath("chart.QH5ReportDiagram");
+    Graph graph;
+    graph.LegendName = "Två\nrader";
+    graph.SerieCount = 1;
+    graph.SerieRefText(1) = "Kyla\r\nsommar";
+    saveChartDefinition(path, graph, Legends(), FileReader());
+    FileReader reader;
+    Graph read;
+    Legends legends;
+    RecordedMessages messages;
+    ASSERT_TRUE(loadChartDefinition(path, reader, read, legends, messages));
+    EXPECT_EQ(read.LegendName, "Två rader");
+    EXPECT_EQ(read.SerieRefText(1), "Kyla sommar");
+    EXPECT_EQ(read.SerieCount, 1);
+}
+
+TEST(ChartDefinition, AMissingFileLeavesTheDescriptionBeingEdited) {
+    const QString folder = freshFolder();
+    Graph first;
+    first.LegendName = "Read before";
+    saveChartDefinition(folder + "/a.QH5ReportDiagram", first, Legends(), FileReader());
+    FileReader reader;
+    Graph graph;
+    Legends legends;
+    RecordedMessages messages;
+    ASSERT_TRUE(loadChartDefinition(folder + "/a.QH5ReportDiagram", reader, graph, legends, messages));
+    graph.LegendName = "Edited";
+    EXPECT_FALSE(loadChartDefinition(folder + "/none.QH5ReportDiagram", reader, graph, legends, messages));
+    EXPECT_EQ(messages.told.size(), 1);
+    EXPECT_EQ(graph.LegendName, "Edited");
+}
+
 TEST(ChartDefinition, PassesOverLinesOfOtherKeysAndWritesItsOwnAlone) {
     const QString path = QDir(freshFolder()).filePath("chart.QH5ReportDiagram");
     QStringList lines = chartDefinitionLines(Graph(), Legends(), FileReader());

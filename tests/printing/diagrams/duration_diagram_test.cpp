@@ -340,7 +340,8 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramDrawsTheRoomBlackWithinItsLimit) {
 }
 
 // The span of the room is read out as the room, as is the room above its limit; the previous outdoor air is
-// a slope also among steps, and the ruling lies over the room and under the outdoor air. Under the power
+// drawn as the diagram's other curves are, and the ruling, with no line in the legend, lies over the room
+// and under the outdoor air. Under the power
 // diagram the same option's previous curve is named as the free heat that it draws.
 TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverIt) {
     const ::Run before = runOf(plainBox({.ua = 200})), now = runOf(plainBox({.ua = 100}));
@@ -350,7 +351,16 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverI
         contentOf(now, DayPart::Day, {.kind = DiagramKind::Temperatures, .previous = &before}, settings).main;
     const auto named = [&](int text) { return std::ranges::find(panel.curves, Strings(text), &Curve::name); };
     ASSERT_NE(named(1268), panel.curves.end());
-    EXPECT_EQ(named(1268)->steps, false);
+    EXPECT_EQ(named(1268)->steps, std::nullopt);
+    // Read out in the table's colours: the outdoor air of either run in black, the room within its limit
+    // blue.
+    EXPECT_EQ(named(1268)->readOutColour, QColor(Qt::black));
+    EXPECT_EQ(named(1270)->readOutColour, QColor(Qt::black));
+    const auto within = std::ranges::find_if(panel.curves, [](const Curve& c) {
+        return c.name == Strings(1220) && c.shown && c.stroke.colour == QColor(Qt::black);
+    });
+    ASSERT_NE(within, panel.curves.end());
+    EXPECT_EQ(within->readOutColour, QColor(Qt::blue));
     const auto unnamed = std::ranges::find_if(panel.curves, [](const Curve& c) { return !c.shown; });
     ASSERT_NE(unnamed, panel.curves.end());
     EXPECT_EQ(unnamed->name, Strings(1220)) << "the tops of the span";
@@ -358,11 +368,12 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverI
     ASSERT_EQ(panel.bands.size(), 4);
     EXPECT_TRUE(panel.bands[3].name.isEmpty()) << "the span has no line in the legend";
     for (const Band& ruling : panel.bands.first(3)) {
+        EXPECT_TRUE(ruling.name.isEmpty());
         ASSERT_GT(ruling.overCurves, 0);
         EXPECT_EQ(panel.curves[ruling.overCurves - 1].name, Strings(1220));
         EXPECT_EQ(panel.curves[ruling.overCurves].name, Strings(1270));
     }
-    EXPECT_EQ(panel.bands[3].overCurves, 0);
+    EXPECT_EQ(panel.bands[3].overCurves, 1) << "the span over the previous outdoor air";
 
     const QList<Curve> power =
         contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_OutMem = true}).main.curves;
@@ -396,7 +407,7 @@ TEST_F(Diagrams, TheClassesBelowTheAxissStartStandAtItsStart) {
     for (const TracePoint& point : balance) EXPECT_GE(point.from, 0.5);
     qsizetype below = 0;
     for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
-        below += classes.Kv_ClassHours(DayPart::Day, c) > 0 && classes.Kv_FikPartOfYear(DayPart::Day, c) < 50;
+        below += classes.Kv_FikPartOfYear(DayPart::Day, c) < 50;
     EXPECT_GT(below, 1);
     EXPECT_EQ(std::ranges::count(balance, 0.5, &TracePoint::to), below);
 }
@@ -413,10 +424,8 @@ TEST_F(Diagrams, TheNaturalDraughtsOutdoorAirBeginsAtTheSecondClass) {
         points += curve.trace.size();
     }
     const ClassStatistics& classes = run.statistics;
-    qsizetype withHours = 0;
-    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
-        withHours += classes.Kv_ClassHours(DayPart::Day, c) > 0;
-    EXPECT_EQ(points, withHours - 1);
+    const qsizetype classCount = classes.Kl_HighClass(DayPart::Day) - classes.Kl_LowClass(DayPart::Day) + 1;
+    EXPECT_EQ(points, classCount - 1);
     EXPECT_EQ(content.main.scale(15, 40).labelledEvery, 10);
 }
 
@@ -506,6 +515,44 @@ TEST_F(Diagrams, WithoutADesignFlowTheFlowLiesFlatJustAboveTheAxisOfTheClassFlow
     for (const TracePoint& point : flat) EXPECT_DOUBLE_EQ(point.value, top / 1000);
 }
 
+TEST_F(Diagrams, TheSupplyFlowRunsStraightThroughEveryClassOfTheDayPart) {
+    ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    ClassStatistics& statistics = run.statistics;
+    const int low = statistics.Kl_LowClass(DayPart::Day), high = statistics.Kl_HighClass(DayPart::Day);
+    ASSERT_GT(high - low, 2);
+    // A class without hours inside the range, and a share past the whole that is taken as it is.
+    const int empty = low + 1;
+    statistics.Kv_ClassHours(DayPart::Day, empty) = 0;
+    statistics.Kv_FikPartOfYear(DayPart::Day, empty) = statistics.Kv_FikPartOfYear(DayPart::Day, low);
+    statistics.Kv_FikPartOfYear(DayPart::Day, high) = 100.5f;
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    const DiagramContent content = airFlowDiagram(walk, run.inputs->control(DayType::Workday));
+    ASSERT_EQ(content.main.curves.size(), 2);
+    for (const Curve& curve : content.main.curves) {
+        EXPECT_TRUE(curve.readOut) << qPrintable(curve.name);
+        ASSERT_EQ(curve.trace.size(), high - low + 1) << qPrintable(curve.name);
+        const TracePoint& rise = curve.trace[empty - low];
+        EXPECT_DOUBLE_EQ(rise.from, rise.to) << "the empty class rises where the class before it ends";
+        EXPECT_DOUBLE_EQ(curve.trace.last().to, 1.005) << qPrintable(curve.name);
+    }
+    EXPECT_EQ(content.main.curves.last().stroke.colour, QColor(0, 0, 255));
+    EXPECT_TRUE(content.main.curves.last().onSecondAxis);
+}
+
+TEST_F(Diagrams, AFrameAloneKeepsItsAxesAndDrawsNothingInThem) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const DiagramSettings settings;
+    const DiagramContent whole = contentOf(run, DayPart::Day, {.kind = DiagramKind::AirFlows}, settings);
+    const DiagramContent frame =
+        contentOf(run, DayPart::Day, {.kind = DiagramKind::AirFlows, .frameAlone = true}, settings);
+    ASSERT_FALSE(whole.main.curves.isEmpty());
+    EXPECT_TRUE(frame.main.curves.isEmpty() && frame.main.bands.isEmpty() && frame.main.marks.isEmpty() &&
+                frame.main.lines.isEmpty());
+    EXPECT_EQ(frame.main.title, whole.main.title);
+    EXPECT_EQ(frame.main.secondTitle, whole.main.secondTitle);
+    EXPECT_EQ(frame.main.scale(0, 0).max, whole.main.scale(0, 0).max);
+}
+
 TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
     const float setPoint = run.inputs->control(DayType::Workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);
@@ -585,10 +632,8 @@ TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
     EXPECT_TRUE(std::ranges::any_of(noSystem.main.marks,
                                     [](const EdgeMark& mark) { return mark.colour == QColor(192, 64, 0); }));
     const ClassStatistics& classes = plain.statistics;
-    qsizetype withHours = 0;
-    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
-        withHours += classes.Kv_ClassHours(DayPart::Day, c) > 0;
-    EXPECT_EQ(find(none, 17807)->trace.size(), withHours);
+    const qsizetype classCount = classes.Kl_HighClass(DayPart::Day) - classes.Kl_LowClass(DayPart::Day) + 1;
+    EXPECT_EQ(find(none, 17807)->trace.size(), classCount);
 }
 
 TEST_F(Diagrams, TheClimateControlDiagramIsExplainedInItsPlotAsFarAsTheSystemTreatsAir) {
@@ -650,10 +695,15 @@ TEST_F(Diagrams, TheUnseenRiseOfTheFlowIsDrawnBlackOnPaper) {
     };
     ASSERT_TRUE(rises().contains(QColor(Qt::white)));  // on the screen's white ground
     const QColor cooling = content.main.curves.value(1).stroke.colour;
+    // Whatever else is white goes black with them: a mark on an edge and an axis's bar.
+    content.main.marks << EdgeMark{Qt::RightEdge, 20, Qt::white};
+    content.main.secondAxisBar = Qt::white;
     blackenWhite(content);
     EXPECT_FALSE(rises().contains(QColor(Qt::white)));
     EXPECT_TRUE(rises().contains(QColor(Qt::black)));
     EXPECT_EQ(content.main.curves.value(1).stroke.colour, cooling);  // other colours stay
+    EXPECT_EQ(content.main.marks.last().colour, QColor(Qt::black));
+    EXPECT_EQ(content.main.secondAxisBar, QColor(Qt::black));
 }
 
 TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {

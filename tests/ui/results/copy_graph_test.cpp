@@ -59,12 +59,24 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
     click(*dialog, "OptionHolderOk");
     User user;
     user.picksFile(folder.filePath("graph.bmp")).acknowledges();
+    EXPECT_TRUE(dialog->findChild<QWidget*>("CopyHolder")->isVisible());
     trigger("MNUSaveAs");
+    EXPECT_FALSE(dialog->findChild<QWidget*>("CopyHolder")->isVisible()) << "not shown again";
     const QImage saved = QImage(folder.filePath("graph.bmp")).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(saved == copied());
     EXPECT_FALSE(saved == bars);
     EXPECT_NEAR(saved.width() * 100.0 / saved.dotsPerMeterX(), 17.64, 0.05);  // 10 000 twips
     EXPECT_EQ(workspace.settings().duration.Pl_DiagramKind, DiagramKind::Temperatures);
+}
+
+TEST_F(CopyGraph, APictureIsAtLeastThreeAndAtMostFiftyCentimetresASide) {
+    CopySizeClass& kept = workspace.settings().bars.StapleSizeData[0];
+    kept.Width = 0;
+    kept.Height = 1e8f;
+    open(ResultView::Duration);
+    const QImage picture = copied();
+    EXPECT_NEAR(picture.width() * 100.0 / picture.dotsPerMeterX(), 3, 0.05);
+    EXPECT_NEAR(picture.height() * 100.0 / picture.dotsPerMeterY(), 50, 0.05);
 }
 
 TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {

@@ -633,7 +633,8 @@ TEST_F(RunningProgram, TheSummaryOfTheResultsWaitsForACalculatedYear) {
 TEST_F(RunningProgram, WhatShowsTheResultsWaitsForACalculatedYear) {
     startWith("new1");
     // Energy distribution, yearly balance, solar gain, highest heating powers, duration of power, curves
-    const int showing[] = {3544, 18062, 1014, 18066, 18073, 42};
+    // and copying a diagram.
+    const int showing[] = {3544, 18062, 1014, 18066, 18073, 42, 3543};
     for (const int number : showing) EXPECT_TRUE(entry(number).isEnabled()) << number;
     user.acknowledges();
     setFloorArea(0);

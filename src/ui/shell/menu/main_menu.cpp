@@ -226,6 +226,7 @@ void MainMenu::addExportMenu(Menu exports) {
     // The import's caption says that it is still being made, in the same words in every language.
     exports.add(fixedCaption("Excelimport under utveckling"), "importExcel",
                 [session] { session().openImport(); });
+    // Beside the energy supply the results window shows a chart of its own, which the copy cannot draw.
     exports.add(3543, copyGraph).enabledIf([this] {
         return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply;
     });                                                               // Copy a diagram
