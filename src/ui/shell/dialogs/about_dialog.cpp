@@ -56,8 +56,10 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
     if (kind == AboutWindow::Later) text.heading("2017").named("Label4");
     text.heading(Strings(18002).arg(versionLine(runningVersion)));  // Version %1
     text.note(dateLine(runningVersion, releaseDate));
-    text.check(Strings(18320), startMenuShown(settings));     // Choose a project at the start
-    text.check(Strings(18374), settings.CheckVersionStatus);  // Check for new versions at the start
+    text.check(Strings(18320), startMenuShown(settings));  // Choose a project at the start
+    text.check(Strings(18374),                             // Check for new versions at the start
+               {[&settings] { return settings.CheckVersionStatus > 0; },
+                [&settings](bool checked) { settings.CheckVersionStatus = checked ? 1 : 0; }});
     if (addresses.homePage.isEmpty()) return;
     // The home page as a link: its name and its address in capitals.
     const QString shown = Strings(18375) + ' ' + addresses.homePage.toUpper();  // QH5's home page
