@@ -1284,10 +1284,3 @@ TEST(StartStatus, ItsLampIsLitGreenOnAWhiteFace) {
     EXPECT_EQ(face.pixelColor(startLampCentre), QColor(0, 255, 0));
     EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(Qt::white));
 }
-
-TEST_F(RunningProgram, TheCalculatorIsOfferedWhetherOrNotTheDesktopHasOne) {
-    startWith("new1");
-    program->window().refresh();
-    EXPECT_TRUE(entry(7599).isEnabled());  // Calculator
-    EXPECT_TRUE(entry(7599).isVisible());
-}

@@ -504,7 +504,10 @@ void MainMenu::addEconomyMenu(Menu economy) {
 }
 
 void MainMenu::addToolsMenu(Menu tools) {
-    tools.add(7599, Action(startCalculator));  // Calculator
+    // Grey where the desktop has no calculator program: a click would start nothing and say nothing.
+    tools.add(7599, Action(startCalculator)).enabledIf([found = hasCalculator()] {
+        return found;
+    });  // Calculator
     tools.separator();
     tools.add(62, calculateLayeredUValue);                    // U-value calculator
     tools.add(63, calculateSlabUValue);                       // U-value of a slab on ground
