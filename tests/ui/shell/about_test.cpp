@@ -5,6 +5,7 @@
 #include "core/settings/program_settings.h"
 
 #include "support/common/scoped_language.h"
+#include "support/gui/user.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/update/version.h"
 
@@ -38,4 +39,12 @@ TEST(About, TheVersionCheckIsTickedForAStoredValueAboveNoughtAndStoresOneOrNough
         box->click();
         EXPECT_EQ(settings.CheckVersionStatus, ticked ? 1 : 0) << stored;
     }
+}
+
+TEST(About, ItsHeadingStandsAboveTheVersionAndTheDateLines) {
+    ProgramSettings settings;
+    AboutDialog about(settings, nullptr, AboutWindow::Usual);
+    EXPECT_EQ(shownText(about, "Label1"), "Version ");
+    EXPECT_EQ(shownText(about, "Versionstext0"), versionLine(runningVersion));
+    EXPECT_EQ(shownText(about, "Versionstext1"), dateLine(runningVersion, releaseDate));
 }

@@ -54,8 +54,9 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
         return;
     }
     if (kind == AboutWindow::Later) text.heading("2017").named("Label4");
-    text.heading(Strings(18002).arg(versionLine(runningVersion)));  // Version %1
-    text.note(dateLine(runningVersion, releaseDate));
+    text.heading("Version ").named("Label1");
+    text.note(versionLine(runningVersion)).named("Versionstext0");
+    text.note(dateLine(runningVersion, releaseDate)).named("Versionstext1");
     text.check(Strings(18320), startMenuShown(settings));  // Choose a project at the start
     text.check(Strings(18374),                             // Check for new versions at the start
                {[&settings] { return settings.CheckVersionStatus > 0; },
