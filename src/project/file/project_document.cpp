@@ -112,6 +112,8 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         Project project = ReadProjectFile(path, catalogue_, reading);
         const int version = project.Pl_FileVersion;
         tellNotices(version < secondLayoutVersion);
+        // A file of a later layout shows no window of its version and date: such a window would close at the
+        // end of this very read, before anyone could read it.
         if (tellsOldFile && version < firstModernVersion)
             messages_.informAndGoOn(oldFileNotice(path, version));
         if (version >= firstFutureVersion) {  // Written by a newer program: told with a sound too

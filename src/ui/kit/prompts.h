@@ -39,6 +39,7 @@ public:
     /// Asks on a red-framed box whether to go on: "&JA ", "&NEJ (Återgå)" and, where the caller offers it,
     /// "&Ingen mer kontroll !". Escape answers No, as a box closed without its buttons does.
     Check askToGoOn(const QString& question, bool offerNoMoreChecks = false);
+    // A notice on a light-yellow panel with only "&Avbryt" is not offered: nothing in the program shows one.
     /// A notice that its caller waits for until "&Ok" is pressed, or `goOnAfter` milliseconds have passed.
     void informAndGoOn(const QString& text, int goOnAfter = 20000) override;
 

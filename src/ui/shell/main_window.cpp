@@ -179,7 +179,7 @@ void MainWindow::saveProject() {
 void MainWindow::saveProjectAs() {
     // Windows %1 may fail to save onto mapped network drives. Save locally and move the file yourself!
     if (const int generation = windowsGeneration(); generation > 7)
-        Prompts(this, Strings(32591)).warn(Strings(18093).arg(generation));  // Note
+        Prompts(this, Strings(32591)).stop(Strings(18093).arg(generation));  // Note
     workspace_.saveAs();
 }
 

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include "core/settings/presentation_settings.h"
+#include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/recorded_messages.h"
@@ -122,6 +125,24 @@ TEST(NewProject, TakesGöteborgsNormalYearOrInEstonianTallinn) {
     EXPECT_FALSE(project.site.climate.isSveby());
     EXPECT_EQ(project.site.climate.Kl_SiteNr, 337418);
     EXPECT_EQ(project.rules.Version, 25);  // the rules in force, as in Swedish
+}
+
+TEST(NewProject, ATypicalBuildingsFileThatCannotBeReadGivesTheBuiltInOneAndSaysSo) {
+    Adress folders;
+    RecordedMessages messages;
+    const PrimEnergyData catalogue = loadLibraries(folders, messages).EnergyCatalogue;
+    const QString path = freshFolder() + "/Kontor.qh5";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a project\n");
+    file.close();
+    messages.told.clear();
+    const Project project = typicalProject(Office, path, catalogue, messages);
+    ASSERT_FALSE(messages.told.isEmpty());
+    EXPECT_TRUE(messages.told.last().endsWith(Strings(18106)));  // The built-in building is used
+    EXPECT_EQ(project.building.Bv_Totalyta,
+              typicalProject(Office, "", catalogue, messages).building.Bv_Totalyta);
+    EXPECT_TRUE(project.site.climate.isSveby());
 }
 
 TEST(NewProject, CommentsOnTheEconomyAndNamesItsStoredRuns) {

@@ -50,4 +50,15 @@ TEST(Prompts, ANoticeGoesOnByItselfWhenTheUserDoesNot) {
     EXPECT_TRUE(captions.contains("&Ok"));
 }
 
+TEST(Prompts, TheNoticeThatAReadWaitsForHoldsTheOtherWindowsUntilItGoesOn) {
+    User user;
+    bool modal = false;
+    user.inDialog([&modal](QDialog& box) {
+        modal = box.isModal();
+        box.accept();
+    });
+    Prompts().informAndGoOn("Gammal fil");
+    EXPECT_TRUE(modal);
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
+#include "core/settings/program_settings.h"
+
 #include "support/common/scoped_language.h"
+#include "support/gui/user.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/update/version.h"
 
@@ -19,4 +24,27 @@ TEST(About, NamesTrialEditionsForTheirRevision) {
     }
     const InEnglish english;  // the date's word is the window's own
     EXPECT_EQ(dateLine({2016, 5, 3}, "2026-12-26"), "Datum: 2026-12-26");
+}
+
+TEST(About, TheVersionCheckIsTickedForAStoredValueAboveNoughtAndStoresOneOrNought) {
+    for (const auto& [stored, ticked] : {std::pair{-1, false}, {0, false}, {1, true}, {2, true}}) {
+        ProgramSettings settings;
+        settings.CheckVersionStatus = static_cast<std::int16_t>(stored);
+        AboutDialog about(settings, nullptr, AboutWindow::Usual);
+        about.refresh();
+        QCheckBox* box = about.findChildren<QCheckBox*>().value(1);  // Check for new versions at the start
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), ticked) << stored;
+        box->click();
+        box->click();
+        EXPECT_EQ(settings.CheckVersionStatus, ticked ? 1 : 0) << stored;
+    }
+}
+
+TEST(About, ItsHeadingStandsAboveTheVersionAndTheDateLines) {
+    ProgramSettings settings;
+    AboutDialog about(settings, nullptr, AboutWindow::Usual);
+    EXPECT_EQ(shownText(about, "Label1"), "Version ");
+    EXPECT_EQ(shownText(about, "Versionstext0"), versionLine(runningVersion));
+    EXPECT_EQ(shownText(about, "Versionstext1"), dateLine(runningVersion, releaseDate));
 }

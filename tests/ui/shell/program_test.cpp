@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include "project/envelope/horizon_input.h"
 
 #include "climate/climate_folders.h"
@@ -557,6 +560,30 @@ TEST_F(RunningProgram, TheAboutWindowLinksTheHomePageByItsAddressInCapitals) {
     EXPECT_EQ(link.text(),
               R"(<a href="https://qh5.example/start">qh5's hemsida HTTPS://QH5.EXAMPLE/START</a>)");
     EXPECT_EQ(about.findChildren<QPushButton*>().size(), 1) << "Avbryt alone";
+}
+
+TEST_F(RunningProgram, TheAboutWindowsLinkPointerStaysUntilItsTimerRunsOutOrThePointerCrossesTheEmblem) {
+    storeWebAddresses({{}, "https://qh5.example/start"});
+    ProgramSettings settings;
+    AboutDialog about(settings, nullptr, AboutWindow::Usual);
+    auto* link = &control<QLabel>(about, "Label2");
+    auto* Iconx = about.findChild<QTimer*>("Iconx");
+    ASSERT_NE(Iconx, nullptr);
+    EXPECT_EQ(Iconx->interval(), 5000);
+    emit link->linkHovered("https://qh5.example/start");
+    emit link->linkHovered({});  // the pointer leaves the link
+    EXPECT_EQ(about.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(Iconx->isActive());
+    Iconx->start(1);  // its time runs out
+    QElapsedTimer waited;
+    waited.start();
+    while (Iconx->isActive() && waited.elapsed() < 2000) QCoreApplication::processEvents();
+    EXPECT_EQ(about.cursor().shape(), Qt::ArrowCursor);
+    emit link->linkHovered("https://qh5.example/start");
+    auto* emblem = &control<QWidget>(about, "Image2");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(emblem, &enter);
+    EXPECT_EQ(about.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(About, TheOldWindowNamesOnlyItsVersionAndItsNews) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "core/settings/program_settings.h"
 #include "ui/shell/emblem.h"
@@ -34,7 +35,9 @@ Bound<bool> startMenuShown(ProgramSettings& settings) {
 AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow kind)
     : Dialog(Strings(18370), parent, Buttons::Cancel) {  // About QH5
     QList<Form> side = form().columns({0, 1});
-    side[0].add(emblemPanel(), 1);
+    QWidget* emblem = emblemPanel();
+    emblem->setObjectName("Image2");
+    side[0].add(emblem, 1);
     Form text = side[1];
     const WebAddresses addresses = webAddresses();
     if (kind == AboutWindow::Old) {
@@ -54,10 +57,13 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
         return;
     }
     if (kind == AboutWindow::Later) text.heading("2017").named("Label4");
-    text.heading(Strings(18002).arg(versionLine(runningVersion)));  // Version %1
-    text.note(dateLine(runningVersion, releaseDate));
-    text.check(Strings(18320), startMenuShown(settings));     // Choose a project at the start
-    text.check(Strings(18374), settings.CheckVersionStatus);  // Check for new versions at the start
+    text.heading("Version ").named("Label1");
+    text.note(versionLine(runningVersion)).named("Versionstext0");
+    text.note(dateLine(runningVersion, releaseDate)).named("Versionstext1");
+    text.check(Strings(18320), startMenuShown(settings));  // Choose a project at the start
+    text.check(Strings(18374),                             // Check for new versions at the start
+               {[&settings] { return settings.CheckVersionStatus > 0; },
+                [&settings](bool checked) { settings.CheckVersionStatus = checked ? 1 : 0; }});
     if (addresses.homePage.isEmpty()) return;
     // The home page as a link: its name and its address in capitals.
     const QString shown = Strings(18375) + ' ' + addresses.homePage.toUpper();  // QH5's home page
@@ -70,9 +76,30 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
         QApplication::beep();
         openWithDesktop(this, page);
     });
+    // Over the link the window takes the link's pointer, and keeps it for 5 s or until the pointer crosses
+    // the emblem.
+    auto* Iconx = new QTimer(this);
+    Iconx->setObjectName("Iconx");
+    Iconx->setSingleShot(true);
+    Iconx->setInterval(5000);
+    connect(Iconx, &QTimer::timeout, this, [this] { unsetCursor(); });
+    connect(Label2, &QLabel::linkHovered, this, [this, Iconx](const QString& link) {
+        if (link.isEmpty()) return;
+        setCursor(Qt::PointingHandCursor);
+        Iconx->start();
+    });
+    emblem->setMouseTracking(true);
+    emblem->installEventFilter(this);
+    emblem_ = emblem;
     text.add(Label2);
 }
 
 // A key or a mouse button on the window itself, not on one of its controls, closes it.
 void AboutDialog::keyPressEvent(QKeyEvent*) { reject(); }
 void AboutDialog::mousePressEvent(QMouseEvent*) { reject(); }
+
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == emblem_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+        unsetCursor();
+    return Dialog::eventFilter(watched, event);
+}

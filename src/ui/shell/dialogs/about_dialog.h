@@ -17,6 +17,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QObject* emblem_ = nullptr;
 };
 
 Bound<bool> startMenuShown(ProgramSettings& settings);

@@ -364,6 +364,9 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(78, editClimateControl);                             // Climate-control system
     building.add(18057, editExtraLosses);                             // Energy losses
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
+    // The search of the indoor temperature at a given cooling power, the day course at an outdoor
+    // temperature, the hour frequency and the debug flags have no other way in than their entries, so these
+    // stand where they can be reached rather than in a menu that is never shown.
     building.add(61, findHighestIndoorTemperature);  // Indoor temperature at a given cooling power
     building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
     building.add(79, editHotWater);                                 // Domestic hot water
@@ -387,6 +390,8 @@ void MainMenu::addBuildingMenu(Menu building) {
 }
 
 void MainMenu::addResultsMenu(Menu results) {
+    // The welcome panel has no entry of its own here: one that is never shown would add nothing, and the
+    // developer panel opens it.
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
     // The sun data and the sensitivity are for the program's makers, and named so in every language.
     results.add(fixedCaption("Solinstrålning (INTERN)"), "sunData",
@@ -474,6 +479,8 @@ void MainMenu::addPresentationMenu(Menu presentation) {
         return hasSupplyAir(workspace_.project().control(DayType::Workday).Bv_Systemval);
     });
     addDiagram(325, DiagramKind::IndoorTemperatures);
+    // No entries for the climate-control power or the sensitivity as duration curves: neither has a drawing,
+    // so each would leave both diagrams empty, and no menu ever shows them.
     duration.add(18089, [this] { window_.results().chooseDuration(DiagramKind::AirFlows, DayType::Weekend); })
         .checkedIf(
             [&settings] { return settings.duration.Pl_DiagramKind == DiagramKind::AirFlows; });  // Flow
@@ -500,6 +507,7 @@ void MainMenu::addEconomyMenu(Menu economy) {
 }
 
 void MainMenu::addToolsMenu(Menu tools) {
+    // Grey where the desktop has no calculator program: a click would start nothing and say nothing.
     tools.add(7599, Action(startCalculator)).enabledIf([found = hasCalculator()] {
         return found;
     });  // Calculator

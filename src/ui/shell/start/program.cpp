@@ -115,6 +115,8 @@ bool Program::setUp(bool reset) {
     const std::optional<ProgramLocation> location = locateProgram(askProgramLocation);
     if (!location) return false;
     StartStep = 1;
+    // No limits of the storage value are set up here: no run reads any, the heaviness follows the building's
+    // own storage value alone, so a second start in the same process counts as the first.
     std::optional<StartUp> start =
         Initialize({}, prompts, GetSystemValues(), location->SROOTDIR, startWindows());
     // Without its settings and texts the program has nothing to run on, so a start that cannot make them
