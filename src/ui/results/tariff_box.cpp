@@ -49,7 +49,8 @@ TariffPopUp::TariffPopUp(Bindings& bindings, Workspace& workspace, QWidget* pare
     QPushButton* copy = bindings.button(Strings(17226), [this] {  // Copy data
         const TariffCost* bill = billOf(workspace_.run(), unit_);
         if (bill && unit_ < std::ssize(workspace_.project().HeatingSystem.units))
-            QApplication::clipboard()->setText(CopyData(workspace_.project().HeatingSystem.units[unit_].Price.Taxa, *bill));
+            QApplication::clipboard()->setText(
+                CopyData(workspace_.project().HeatingSystem.units[unit_].Price.Taxa, *bill));
     });
     copy->setObjectName("COPY");
     auto* buttons = new QHBoxLayout;
@@ -78,7 +79,8 @@ void TariffPopUp::showFor(int unit, QPoint place) {
     hide_->start();
 }
 
-/// The tariff of the unit in its dialog beside the results, which stay in use; OK puts it back into that unit.
+/// The tariff of the unit in its dialog beside the results, which stay in use; OK puts it back into that
+/// unit.
 void TariffPopUp::editTariffOfUnit() {
     Workspace& workspace = workspace_;
     const int unit = unit_;
@@ -91,7 +93,8 @@ void TariffPopUp::editTariffOfUnit() {
                                     workspace.settings().folders, main);
         },
         [unit](Project& project, const Taxesystem_Class& tariff) {
-            if (unit < std::ssize(project.HeatingSystem.units)) project.HeatingSystem.units[unit].Price.Taxa = tariff;
+            if (unit < std::ssize(project.HeatingSystem.units))
+                project.HeatingSystem.units[unit].Price.Taxa = tariff;
         },
         Strings(22603));  // Tariff change
 }

@@ -93,8 +93,7 @@ GALLERY_WINDOW(OptionResWithCosts, [&] {
 }())
 GALLERY_WINDOW(CopyPanel, new CopyPanel(withThreeRuns(workspace), FigureKind::Power, nullptr))
 
-GALLERY_PRINTOUT(RunsChartSheet,
-                 (Strings(7083), Strings(879), workspace.project().storedRuns.slot(2).name),
+GALLERY_PRINTOUT(RunsChartSheet, (Strings(7083), Strings(879), workspace.project().storedRuns.slot(2).name),
                  [&runs = withThreeRuns(workspace)](PrintJob& job) {
                      printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings(), Strings(7083));
                  })

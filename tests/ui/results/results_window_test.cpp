@@ -597,9 +597,11 @@ TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     window.refresh();
     auto& grid = control<QTableWidget>(window, "supply");
     int baseCost = grid.rowCount() - 1;
-    while (baseCost > 0 && !(grid.item(baseCost, 0) && grid.item(baseCost, 0)->text() == "Baslast")) --baseCost;
+    while (baseCost > 0 && !(grid.item(baseCost, 0) && grid.item(baseCost, 0)->text() == "Baslast"))
+        --baseCost;
     const auto pointAt = [&](int row, int column) {
-        mouse(*grid.viewport(), QEvent::MouseMove, grid.visualRect(grid.model()->index(row, column)).center());
+        mouse(*grid.viewport(), QEvent::MouseMove,
+              grid.visualRect(grid.model()->index(row, column)).center());
     };
     QWidget& popUp = control(window, "DescribeTaxa");
     pointAt(baseCost + 1, 4);
@@ -609,10 +611,10 @@ TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     ASSERT_TRUE(popUp.isVisible());
     const TariffCost& bill = *workspace.run()->supply.units[0].tariff;
     EXPECT_EQ(shownText(window, "DescribeTaxa_Label"),
-              "Installerad effekt = " + formatFixed(bill.MaxEffekt_Resultat, 1) + " kW\n Fast avgift = " +
-                  formatFixed(bill.FastAvgift_Resultat, 0) + " kr \n Effektavgift = " +
-                  formatFixed(bill.Effektavgift_Resultat, 0) + " kr \n Energiavgift = " +
-                  formatFixed(bill.Energiavgift_Resultat, 0) + " kr ");
+              "Installerad effekt = " + formatFixed(bill.MaxEffekt_Resultat, 1) +
+                  " kW\n Fast avgift = " + formatFixed(bill.FastAvgift_Resultat, 0) +
+                  " kr \n Effektavgift = " + formatFixed(bill.Effektavgift_Resultat, 0) +
+                  " kr \n Energiavgift = " + formatFixed(bill.Energiavgift_Resultat, 0) + " kr ");
     auto* hide = popUp.findChild<QTimer*>("TimerhideTaxa");
     ASSERT_TRUE(hide && hide->isActive());
     EXPECT_EQ(hide->interval(), 5000);
@@ -1276,7 +1278,8 @@ TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
     User user;
     user.acknowledges();
     window.exportText();
-    EXPECT_TRUE(user.messages.value(0).startsWith("Beräkningen misslyckades")) << user.messages.value(0).toStdString();
+    EXPECT_TRUE(user.messages.value(0).startsWith("Beräkningen misslyckades"))
+        << user.messages.value(0).toStdString();
     workspace.failed = false;
     window.refresh();
     EXPECT_FALSE(control(window, "failure").isVisible());

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 
-#include "core/settings/program_settings.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "printing/rules/rule_report.h"
 #include "results/rules/rule_zones.h"
 #include "results/run.h"
@@ -282,7 +282,8 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
     EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0xFF, 0xB0, 0xB0));
     for (const char* row : {"0", "1", "2"}) {
         EXPECT_EQ(ground(QString("BBR_Demand") + row), QColor(0xFF, 0xC0, 0xC0));
-        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0xFF, 0xB0, 0xB0)) << "the name has no colour of its own";
+        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0xFF, 0xB0, 0xB0))
+            << "the name has no colour of its own";
         EXPECT_EQ(control(panel, QString("BBR_Simulated") + row).palette().color(QPalette::WindowText),
                   QColor(Qt::white));
     }
@@ -314,6 +315,22 @@ TEST(RulePanel, WithoutACheckTheCalculatedFiguresSayThatNoVersionIsSet) {
     EXPECT_TRUE(user.messages.isEmpty()) << "a requirement says nothing";
     QApplication::sendEvent(&control(panel, "BBR_Simulated0"), &enter);
     EXPECT_EQ(user.messages.value(0), "BBR version ej satt!");
+}
+
+// A panel that showed a check and then has none says so, and keeps none of the check's figures.
+TEST(RulePanel, WithoutACheckItSaysNotCalculatedAndKeepsNoFigures) {
+    struct Toggled : TestWorkspace {
+        bool checked = true;
+        const ::Run* run() const override { return checked ? TestWorkspace::run() : nullptr; }
+    } workspace;
+    RulePanel panel(workspace);
+    panel.refresh();
+    ASSERT_NE(shownText(panel, "BBR_Simulated0"), "-");
+    workspace.checked = false;
+    panel.refresh();
+    EXPECT_EQ(shownText(panel, "BBR_Version"), "Inte beräknad");
+    for (const QString name : {"BBR_Demand0", "BBR_Simulated0", "BBR_Simulated2"})
+        EXPECT_EQ(shownText(panel, name), "-") << name.toStdString();
 }
 
 TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {

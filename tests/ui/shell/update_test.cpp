@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include "running_program.h"
 #include "support/common/scoped_language.h"
 #include "ui/shell/update/update_dialog.h"
+#include "ui/shell/update/update_server.h"
 
 namespace {
 
@@ -190,4 +192,20 @@ TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
         EXPECT_EQ(releaseCaption(version, "2027-01-10", "Kan inte få kontakt med internet!"),
                   version.edition == 21 ? "Kan inte få kontakt med internet!" : made);
     }
+}
+
+// An installer's name from the server is a file name alone: one that holds a folder or ".." fetches the file
+// of that name in the version's own folder, never one elsewhere.
+TEST(Updates, AnInstallersNameIsAFileNameInTheVersionsFolder) {
+    const QString root = freshFolder();
+    const QString folder = root + "/Program/2016";
+    makeFolder(folder);
+    for (const auto& [place, contents] : {std::pair{folder, QByteArray("abc")}, {root, QByteArray("abd")}}) {
+        writeFile(place + "/ny.exe", contents);
+        writeFile(place + "/ny.exe.sha256",
+                  QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex() + "  ny.exe");
+    }
+    const UpdateServer server(QUrl::fromLocalFile(root).toString(), 2016);
+    for (const QString name : {"ny.exe", "../../ny.exe", "sub/ny.exe"})
+        EXPECT_EQ(readFile(server.fetchInstaller(name)), "abc") << name.toStdString();
 }
