@@ -205,6 +205,10 @@ TEST(Updates, AnInstallersNameIsAFileNameInTheVersionsFolder) {
         writeFile(place + "/ny.exe.sha256",
                   QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex() + "  ny.exe");
     }
+    // No installer of an earlier test stands in the way.
+    const QString local = resolvePath(ProgramTempFolder(), UpdateServer::newestInstaller(2016));
+    QDir(local).removeRecursively();
+    QFile::remove(local);
     const UpdateServer server(QUrl::fromLocalFile(root).toString(), 2016);
     for (const QString name : {"ny.exe", "../../ny.exe", "sub/ny.exe"})
         EXPECT_EQ(readFile(server.fetchInstaller(name)), "abc") << name.toStdString();
