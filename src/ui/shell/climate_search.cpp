@@ -103,8 +103,11 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
             if (!identity.isSveby()) keepFolders = false;
             folders(FileKind::Climate).Dir = folder;
         } catch (const Error& error) {
-            // The error says what failed and in which file; the program goes on with the climate it had.
-            prompts.warn(error.message());
+            // The error says what failed and in which file; the program goes on with the climate it had. A
+            // load counts no steps through the file, and its errors do not tell whether the file was open, so
+            // the message is the same either way.
+            prompts.setTitle(Strings(1254));  // The climate could not be read
+            prompts.warn(Strings(1255) + '\n' + error.message());
             return std::nullopt;
         }
     }

@@ -875,6 +875,29 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
                                            "/Sveby15/Lund*.csv"));
 }
 
+TEST_F(RunningProgram, AClimateThatCannotBeReadIsToldUnderItsOwnTitle) {
+    startWith("new1");
+    const QString damaged = userFolder() + "/Climate/Sveby16/Kiruna.csv";
+    makeFolder(folderPart(damaged));
+    writeFile(damaged, readFile(shippedClimateFolder() + "/Sveby16/Kiruna.csv").left(90'000));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    user.inDialog([&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        box.accept();
+    });
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+    workspace().commit(moved, "Site");
+    EXPECT_EQ(title, "Klimatet kunde inte läsas");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_THAT(text.toStdString(), testing::StartsWith("Klimatfilen kunde inte läsas in.\n"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Kiruna.csv"));
+}
+
 TEST_F(RunningProgram, AProjectOfTheSiteInUseIsOpenedWithTheClimateAsItIsLoaded) {
     startWith("new1");
     const QString copy = userFolder() + "/Climate/Sveby16/Kiruna.csv";
