@@ -137,6 +137,7 @@ QWidget* MonthlyWindow::makeOptions() {
     productionFrame_ = radios("Typ av värmeproduktion", productionKindNames(), "Heat_type", 0,
                               [this](int i) { choice_.production = static_cast<ProductionKind>(i); });
     line->addWidget(productionFrame_);
+    productionFrame_->hide();  // the window opens without it, and nothing shows it again
 
     unitsFrame_ = new QGroupBox("Visad värmeenhet");
     auto* units = new QGridLayout(unitsFrame_);

@@ -507,3 +507,16 @@ TEST(MonthlySheet, StandsItsChoicesAndTableWhereTheWindowDrawsThem) {
     EXPECT_LT(letter->left, radiator->left - 0.2);
     EXPECT_NEAR(letter->top - down, 8 + 375 / 567.0, 0.1);
 }
+
+TEST(MonthlyWindow, OpensWithoutTheKindOfHeatProduction) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    window.show();
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        if (frame->title() == "Tabell typ") {
+            EXPECT_TRUE(frame->isVisible());
+        } else if (frame->title() == "Typ av värmeproduktion") {
+            EXPECT_FALSE(frame->isVisible());
+        }
+    }
+}
