@@ -520,3 +520,11 @@ TEST(MonthlyWindow, OpensWithoutTheKindOfHeatProduction) {
         }
     }
 }
+
+TEST(MonthlyWindow, WithoutARunEveryCellReadsZero) {
+    struct Uncalculated : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    MonthlyWindow window(workspace, nullptr);
+    for (const int column : {0, 1, 12}) EXPECT_EQ(cellText(window, 0, column), "0") << column;
+}
