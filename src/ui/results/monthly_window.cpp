@@ -137,6 +137,7 @@ QWidget* MonthlyWindow::makeOptions() {
     productionFrame_ = radios("Typ av värmeproduktion", productionKindNames(), "Heat_type", 0,
                               [this](int i) { choice_.production = static_cast<ProductionKind>(i); });
     line->addWidget(productionFrame_);
+    productionFrame_->hide();  // the window opens without it, and nothing shows it again
 
     unitsFrame_ = new QGroupBox("Visad värmeenhet");
     auto* units = new QGridLayout(unitsFrame_);
@@ -328,14 +329,12 @@ void MonthlyWindow::refresh() {
     daysPanel_->setVisible(daysOpen_);
     electricity_[4]->setVisible(units > 1);  // the heat of the units after the first
 
+    // Without a run the month sets are empty and every cell reads 0.
+    Run empty;
     const Run* run = workspace_.run();
     if (!run) {
-        table_.reset();
-        for (RowWidgets& row : rows_) {
-            for (QLabel* cell : row.cells) cell->clear();
-            if (row.unit) row.unit->clear();
-        }
-        return;
+        empty.inputs = std::make_shared<const Project>(project);
+        run = &empty;
     }
     try {
         table_ = monthTable(*run, choice_, workspace_.settings());

@@ -507,3 +507,24 @@ TEST(MonthlySheet, StandsItsChoicesAndTableWhereTheWindowDrawsThem) {
     EXPECT_LT(letter->left, radiator->left - 0.2);
     EXPECT_NEAR(letter->top - down, 8 + 375 / 567.0, 0.1);
 }
+
+TEST(MonthlyWindow, OpensWithoutTheKindOfHeatProduction) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    window.show();
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        if (frame->title() == "Tabell typ") {
+            EXPECT_TRUE(frame->isVisible());
+        } else if (frame->title() == "Typ av värmeproduktion") {
+            EXPECT_FALSE(frame->isVisible());
+        }
+    }
+}
+
+TEST(MonthlyWindow, WithoutARunEveryCellReadsZero) {
+    struct Uncalculated : TestWorkspace {
+        const ::Run* run() const override { return nullptr; }
+    } workspace;
+    MonthlyWindow window(workspace, nullptr);
+    for (const int column : {0, 1, 12}) EXPECT_EQ(cellText(window, 0, column), "0") << column;
+}

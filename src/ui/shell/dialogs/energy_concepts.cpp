@@ -192,12 +192,13 @@ void drawBuilding(const Canvas& picture) {
     };
     const QList<Chain> chains{{18400, 5291, Strings(18397), "49 kWh"},  // Electricity, heat pump
                               {18400, 5292, "7 kWh", "7 kWh"},          // Electricity, electric boiler
-                              {18401, 18402, "23 kWh", "19 kWh"},       // Firewood, wood boiler
-                              {18403, 18404, {}, "12 kWh"}};            // Sun, solar collector
+                              {0, 18402, "23 kWh", "19 kWh"},           // wood boiler
+                              {0, 18404, {}, "12 kWh"}};                // solar collector
     picture.text({sourceLeft, 15}, Strings(5287), small);               // Bought energy for heat
     for (double y = 20; const Chain& chain : chains) {
         const bool free = chain.bought.isEmpty();
-        drawBox(picture, sourceLeft, y, Strings(chain.source), free ? colours::sun : colours::axis);
+        // Only electricity has a box of its own; firewood and sun flow in unlabelled.
+        if (chain.source != 0) drawBox(picture, sourceLeft, y, Strings(chain.source), colours::axis);
         drawFlow(picture, sourceLeft, unitColumn, y, free ? colours::sun : colours::axis, chain.bought);
         drawBox(picture, unitColumn, y, Strings(chain.unit), colours::heat);
         drawFlow(picture, unitColumn, needColumn, y, colours::heat, chain.produced);
