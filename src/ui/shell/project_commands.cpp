@@ -34,7 +34,7 @@ bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const Q
     if (!construction.OpenProject(file)) return false;
     Project project = construction.project();
     ClimateIdentity& climate = project.site.climate;
-    if (siteNr && (climate.isSveby() || climate.Kl_SiteNr != *siteNr)) climate = {.Kl_SiteNr = *siteNr};
+    if (siteNr && climate.Kl_SiteNr != *siteNr) climate = {.Kl_SiteNr = *siteNr};
     RescaleEnvelope(project, size);
     workspace.startNew(std::move(project), title, {}, "Laddning av fil");  // its backup's note
     workspace.markUnsaved();

@@ -17,6 +17,14 @@ namespace {
 
 constexpr int quickStart = 125;
 
+/// A library whose one type "Kontor" holds `construction` as "Kontor A".
+QString libraryOf(const Project& construction) {
+    const QString library = freshFolder();
+    makeFolder(library + "/Kontor");
+    WriteProjectFile(construction, library + "/Kontor/Kontor A.qh5");
+    return library;
+}
+
 }  // namespace
 
 TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAndLeavesTheLibraryAlone) {
@@ -62,11 +70,8 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
 
 TEST_F(RunningProgram, AQuickStartTakesTheDimensionsAsTyped) {
     startWith("new1");
-    const QString library = freshFolder();
-    makeFolder(library + "/Kontor");
-    WriteProjectFile(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue),
-                     library + "/Kontor/Kontor A.qh5");
-    workspace().settings().folders(FileKind::TypeBuild).Dir = library;
+    workspace().settings().folders(FileKind::TypeBuild).Dir =
+        libraryOf(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue));
     user.inDialog([](QDialog& dialog) {
         type(dialog, "I_BuildingLength", "33,33");
         type(dialog, "I_BuildingWidth", "20");
@@ -78,6 +83,53 @@ TEST_F(RunningProgram, AQuickStartTakesTheDimensionsAsTyped) {
 
     // 2.7 m × 2.5 storeys × 33.33 m = 224.98 m², to four digits; 33.3 m would give 224.8 m².
     EXPECT_FLOAT_EQ(project().building.walls.Bv_Wall(Facade::South).area, 225.0F);
+}
+
+TEST_F(RunningProgram, AQuickStartOffersTheClimateFolderAndThenTheBuiltInFilesAndSaysWhenThereAreNone) {
+    startWith("new1");
+    Adress& folders = workspace().settings().folders;
+    folders(FileKind::TypeBuild).Dir =
+        libraryOf(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue));
+    const QString climate = freshFolder();
+    const QString builtIn = freshFolder();
+    for (const QString& name : {climate + "/37416 Stockholm.clm", climate + "/600 Visby.clm",
+                                climate + "/37416 Stockholm.csv", builtIn + "/Malmo.klm"})
+        writeLines(name, {""});
+    const auto listed = [](QDialog& dialog) {
+        QStringList rows;
+        const auto& sites = control<QTreeWidget>(dialog, "I_Site");
+        for (int row = 0; row < sites.topLevelItemCount(); ++row) rows << sites.topLevelItem(row)->text(0);
+        return rows;
+    };
+    for (const bool empty : {false, true}) {
+        folders(FileKind::Climate).Dir = empty ? freshFolder() : climate;
+        folders(FileKind::ClimateKLM).Dir = empty ? freshFolder() : builtIn;
+        user.inDialog([&](QDialog& dialog) {
+            const QStringList sites{"Stockholm", "Visby", "(version 2000) Malmö"};
+            EXPECT_EQ(listed(dialog), empty ? QStringList{"Inget hittades"} : sites);
+            pressCancel(dialog);
+        });
+        entry(quickStart).trigger();
+        user.handleShownBeside();
+    }
+}
+
+TEST_F(RunningProgram, AQuickStartAtTheSiteNumberTheConstructionHasKeepsItsClimate) {
+    startWith("new1");
+    const Project office = project();  // at the Sveby site Göteborg
+    ASSERT_TRUE(office.site.climate.isSveby());
+    workspace().settings().folders(FileKind::TypeBuild).Dir = libraryOf(office);
+    ASSERT_EQ(office.site.climate.Kl_SiteNr, 37405);  // the shipped "37405 Göteborg.clm"
+    user.inDialog([](QDialog& dialog) {
+        const auto& sites = control<QTreeWidget>(dialog, "I_Site");
+        for (int row = 0; row < sites.topLevelItemCount(); ++row)
+            if (sites.topLevelItem(row)->text(0) == "Göteborg") chooseRow(dialog, "I_Site", row);
+        ASSERT_EQ(sites.currentItem()->text(0), "Göteborg");
+        pressOk(dialog);
+    });
+    entry(quickStart).trigger();
+    user.handleShownBeside();
+    EXPECT_EQ(project().site.climate, office.site.climate);
 }
 
 TEST_F(RunningProgram, AQuickStartNamesTheChosenConstructionOverItsDescriptionEvenWithoutOne) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "climate/built_in_sites.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -18,6 +19,20 @@
 #include "ui/shell/project_commands.h"
 
 namespace {
+
+/// The climate folder's numbered files, then the built-in sites' files, each as its folder lists it. Every
+/// file is listed: a bound on the list would leave the later sites out and choose none.
+QList<SiteEntry> climateFilesToChooseFrom(const Adress& folders) {
+    QList<SiteEntry> sites;
+    const std::pair<FileKind, const char*> kinds[] = {{FileKind::Climate, "*.clm"},
+                                                      {FileKind::ClimateKLM, "*.klm"}};
+    for (const auto& [kind, pattern] : kinds)
+        for (const QString& name : listFiles(folders.DirName(kind), pattern)) {
+            const int siteNr = CheckSiteNr(name);
+            sites << SiteEntry{.SiteNr = siteNr, .FileId = name, .ListName = CheckFilenameId(siteNr, name)};
+        }
+    return sites;
+}
 
 QList<QStringList> rowsOf(const QStringList& names) {
     QList<QStringList> rows;
@@ -40,10 +55,10 @@ QuickStartDialog::QuickStartDialog(ProgramWorkspace& workspace, QWidget* parent)
     : Dialog(Strings(31400), parent),  // Start a project from a standard building
       workspace_(workspace),
       library_(workspace.settings().folders.DirName(FileKind::TypeBuild)),
-      sites_(FillSiteList(climateFolders(workspace.settings().folders))) {
+      sites_(climateFilesToChooseFrom(workspace.settings().folders)) {
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     listTypes(0);
-    if (!sites_.sites.isEmpty()) site_ = 0;
+    if (!sites_.isEmpty()) site_ = 0;
     QList<Form> side = form().columns({1, 1});
     addLibrary(side[0]);
     addSiteAndSize(side[1]);
@@ -201,7 +216,7 @@ void QuickStartDialog::addEditing(Form types, Form constructions, Form descripti
 void QuickStartDialog::addSiteAndSize(Form form) {
     Form site = form.group(Strings(31404), 1);  // Site
     QList<QStringList> rows;
-    for (const SiteEntry& entry : sites_.sites) rows << QStringList{entry.ListName};
+    for (const SiteEntry& entry : sites_) rows << QStringList{entry.ListName};
     if (rows.isEmpty()) rows << QStringList{Strings(5058)};  // Nothing found
     QTreeWidget* siteList = boundList(bindings(), {{Strings(31404)}}, rows, site_);
     siteList->setHeaderHidden(true);
@@ -261,7 +276,7 @@ void QuickStartDialog::renameChosenType() {
                    // The window starts again, as when it opens.
                    listTypes(0);
                    size_ = {};
-                   site_ = sites_.sites.isEmpty() ? -1 : 0;
+                   site_ = sites_.isEmpty() ? -1 : 0;
                    return true;
                });
 }
@@ -387,7 +402,7 @@ bool QuickStartDialog::confirm() {
         return false;
     }
     std::optional<int> siteNr;
-    if (site_ >= 0 && site_ < sites_.sites.size()) siteNr = sites_.sites[site_].SiteNr;
+    if (site_ >= 0 && site_ < sites_.size()) siteNr = sites_[site_].SiteNr;
     return startFromConstruction(this, workspace_, constructionFile(constructionBase()), siteNr, size_,
                                  constructions_.value(construction_));
 }

@@ -59,8 +59,8 @@ private:
     QStringList constructions_;  ///< of the chosen type
     int construction_ = -1;      ///< the chosen construction, or -1
     QString description_;        ///< of the chosen construction
-    SiteList sites_;
-    int site_ = -1;  ///< the chosen site, or -1 to keep the construction's climate
+    QList<SiteEntry> sites_;     ///< the climate files to choose among
+    int site_ = -1;              ///< the chosen site, or -1 to keep the construction's climate
     MainDimensions size_;
     bool editing_ = false;  ///< the library's own buttons are shown
 
