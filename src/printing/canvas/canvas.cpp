@@ -21,8 +21,8 @@ QPen penOf(const Stroke& stroke) {
 
 /// Fonts come in whole pixels only; `zoom` makes up the difference.
 struct SizedFont {
-    SizedFont(QFont base, const TextStyle& style) : font(std::move(base)) {
-        const double pixels = std::max(style.size, 0.5) * pixelsPerPoint;
+    SizedFont(QFont base, const TextStyle& style, double scale) : font(std::move(base)) {
+        const double pixels = std::max(style.size * scale, 0.5) * pixelsPerPoint;
         if (!style.family.isEmpty()) font.setFamilies({style.family});
         font.setPixelSize(std::max(1, qRound(pixels)));
         font.setBold(style.bold || font.bold());
@@ -133,6 +133,13 @@ Canvas Canvas::withArea(const QRectF& area) const {
     Canvas canvas(*painter_, area);
     canvas.paper_ = paper_;
     canvas.paperMargin_ = paperMargin_;
+    canvas.textScale_ = textScale_;
+    return canvas;
+}
+
+Canvas Canvas::withTextsScaled(double factor) const {
+    Canvas canvas = *this;
+    canvas.textScale_ *= factor;
     return canvas;
 }
 
@@ -234,7 +241,7 @@ void Canvas::arrow(QPointF from, QPointF to, const Stroke& stroke) const {
 
 void Canvas::text(QPointF anchor, const QString& text, const TextStyle& style, QPointF offset) const {
     const State state(*this);
-    const SizedFont sized(painter_->font(), style);
+    const SizedFont sized(painter_->font(), style, textScale_);
     painter_->translate(onPaper(mapping_.toPixels(anchor) + offset, text, sized.font, sized.zoom, style));
     painter_->rotate(-style.angle);
     painter_->scale(sized.zoom, sized.zoom);
@@ -245,7 +252,7 @@ void Canvas::text(QPointF anchor, const QString& text, const TextStyle& style, Q
 
 void Canvas::paragraph(const QRectF& rect, const QString& text, const TextStyle& style) const {
     const State state(*this);
-    const SizedFont sized(painter_->font(), style);
+    const SizedFont sized(painter_->font(), style, textScale_);
     const QRectF pixels = mapping_.toPixels(rect);
     painter_->translate(pixels.topLeft());
     painter_->scale(sized.zoom, sized.zoom);
@@ -256,7 +263,7 @@ void Canvas::paragraph(const QRectF& rect, const QString& text, const TextStyle&
 }
 
 QSizeF Canvas::textSize(const QString& text, const TextStyle& style, double width) const {
-    const SizedFont sized(painter_->font(), style);
+    const SizedFont sized(painter_->font(), style, textScale_);
     const QSizeF unit = mapping_.unit() / sized.zoom;
     const QRectF room(0, 0, width > 0 ? width * unit.width() : unlimited, unlimited);
     const QSizeF size = QFontMetricsF(sized.font).boundingRect(room, Qt::TextWordWrap, text).size();
@@ -268,7 +275,8 @@ void drawZoomed(const Canvas& canvas, double zoom, const Drawing& drawing) {
     painter.save();
     painter.translate(canvas.area().topLeft());
     painter.scale(zoom, zoom);
-    drawing(Canvas(painter, QRectF(QPointF(), canvas.area().size() / zoom)));
+    drawing(
+        Canvas(painter, QRectF(QPointF(), canvas.area().size() / zoom)).withTextsScaled(canvas.textScale()));
     painter.restore();
 }
 

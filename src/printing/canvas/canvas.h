@@ -58,6 +58,9 @@ public:
     /// is moved back in, and then stands `margin` pixels from the top or bottom edge. A text larger than the
     /// paper stays where it is.
     Canvas keepingTextsWithin(const QRectF& paper, double margin) const;
+    /// The same canvas, writing its texts `factor` times their size, while lines and areas stay as they are.
+    Canvas withTextsScaled(double factor) const;
+    double textScale() const { return textScale_; }
 
     void line(QPointF from, QPointF to, const Stroke& stroke = {}) const;
     void polyline(const QPolygonF& points, const Stroke& stroke = {}) const;
@@ -93,6 +96,7 @@ private:
     bool clipped_ = false;
     std::optional<QRectF> paper_;
     double paperMargin_ = 0;
+    double textScale_ = 1;
 };
 
 /// Anything that can be drawn at any size: on screen, on paper or for the clipboard.

@@ -128,6 +128,8 @@ struct Chart {
     /// Of the legend's names, the category axis' title and, where `labelFont` is not given, every axis
     /// label, pt; 0 for the usual.
     double textSize = 0;
+    /// Of the value axes' titles and units, pt; 0 for the usual.
+    double valueTitleSize = 0;
     LabelOrientation categoryLabels = LabelOrientation::Horizontal;
     /// Where the plot with its axis texts stands, as fractions of the chart from its top left; nothing: the
     /// room that title and legend leave.

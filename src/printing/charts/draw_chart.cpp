@@ -44,6 +44,13 @@ TextStyle sized(const Chart& chart, TextStyle style) {
     return style;
 }
 
+/// The style of a value axis' title and unit.
+TextStyle valueTitleStyle(const Chart& chart, Qt::Alignment align) {
+    TextStyle style = textStyle(align);
+    if (chart.valueTitleSize > 0) style.size = chart.valueTitleSize;
+    return style;
+}
+
 /// The style of the value and category labels.
 TextStyle labelStyle(const Chart& chart, Qt::Alignment align) {
     return chart.labelFont ? styleOf(*chart.labelFont, align) : sized(chart, textStyle(align));
@@ -211,7 +218,8 @@ double categoryWidth(const Chart& chart, const QRectF& plot) {
 QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, QRectF room) {
     const TextStyle label = labelStyle(chart, Qt::AlignRight);
     const auto side = [&](const Axis& axis, const AxisScale& scale) {
-        return titleRoom(pixels, axis, room.height()) + widestLabel(pixels, scale, label) + labelGap;
+        return titleRoom(pixels, axis, room.height(), valueTitleStyle(chart, Qt::AlignCenter)) +
+               widestLabel(pixels, scale, label) + labelGap;
     };
     const double right = usesSecondAxis(chart) ? side(chart.secondY, scales.secondY)
                                                : widestLabel(pixels, scales.x, sized(chart, {})) / 2;
@@ -248,16 +256,17 @@ void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, 
                         style);
 
     QPainter& painter = pixels.painter();
-    const double thickness = titleRoom(pixels, axis, room.height()) - labelGap;
+    const TextStyle titleStyle = valueTitleStyle(chart, Qt::AlignCenter);
+    const double thickness = titleRoom(pixels, axis, room.height(), titleStyle) - labelGap;
     painter.save();
     painter.translate(atRight ? room.right() - thickness : room.left(),
                       plot.center().y() + room.height() / 2);
     painter.rotate(-90);
-    pixels.paragraph({0, 0, room.height(), thickness}, axis.title, textStyle(Qt::AlignCenter));
+    pixels.paragraph({0, 0, room.height(), thickness}, axis.title, titleStyle);
     painter.restore();
     if (!axis.unit.isEmpty()) {
         const double y = plot.bottom() - plot.height() * (axis.unitAt - scale.min) / (scale.max - scale.min);
-        pixels.text({room.left(), y}, axis.unit, textStyle(Qt::AlignLeft | Qt::AlignVCenter));
+        pixels.text({room.left(), y}, axis.unit, valueTitleStyle(chart, Qt::AlignLeft | Qt::AlignVCenter));
     }
 }
 

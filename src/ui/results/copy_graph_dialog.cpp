@@ -262,29 +262,34 @@ Chart CopyGraphForm::barChart() const {
 }
 
 void CopyGraphForm::draw(const Canvas& canvas) const {
-    const double zoom = std::clamp<double>(look_.Fontsize, smallestFont, largestFont) / TextStyle().size;
-    drawZoomed(canvas, zoom, [this](const Canvas& zoomed) {
-        QFont font(look_.FontName);
-        font.setBold(look_.FontBold);
-        font.setItalic(look_.FontItalic);
-        zoomed.painter().setFont(font);
-        zoomed.painter().setClipRect(zoomed.area(), Qt::IntersectClip);
-        if (!showsDuration()) {
-            const Chart chart = barChart();
-            const ProgramSettings& settings = workspace_.settings();
-            drawBarSums(drawChart(zoomed, chart), chart,
-                        [&settings](double sum) { return figureText(static_cast<float>(sum), settings); });
-        } else if (const Run* run = workspace_.run()) {
-            DiagramRequest request = chosenDiagram(workspace_);
-            request.kind = kind_;
-            request.layout = layout_;
-            // A diagram that cannot be chosen here is copied as its frame alone.
-            request.frameAlone =
-                std::ranges::find(offeredKinds, kind_, &std::pair<DiagramKind, const char*>::first) ==
-                std::end(offeredKinds);
-            drawDurationDiagram(zoomed, *run, request, workspace_.settings().diagrams);
-        }
-    });
+    // The font is the texts' own: the drawing keeps its lines and its proportions at any size of font.
+    const double size = std::clamp<double>(look_.Fontsize, smallestFont, largestFont);
+    QFont font(look_.FontName);
+    font.setBold(look_.FontBold);
+    font.setItalic(look_.FontItalic);
+    canvas.painter().save();
+    canvas.painter().setFont(font);
+    canvas.painter().setClipRect(canvas.area(), Qt::IntersectClip);
+    if (!showsDuration()) {
+        // The legend and the axes' titles and labels.
+        Chart chart = barChart();
+        chart.textSize = chart.valueTitleSize = size;
+        const ProgramSettings& settings = workspace_.settings();
+        drawBarSums(drawChart(canvas, chart), chart,
+                    [&settings](double sum) { return figureText(static_cast<float>(sum), settings); });
+    } else if (const Run* run = workspace_.run()) {
+        DiagramRequest request = chosenDiagram(workspace_);
+        request.kind = kind_;
+        request.layout = layout_;
+        // A diagram that cannot be chosen here is copied as its frame alone.
+        request.frameAlone =
+            std::ranges::find(offeredKinds, kind_, &std::pair<DiagramKind, const char*>::first) ==
+            std::end(offeredKinds);
+        // Each text of the diagram, its usual size taken as the chosen one.
+        drawDurationDiagram(canvas.withTextsScaled(size / TextStyle().size), *run, request,
+                            workspace_.settings().diagrams);
+    }
+    canvas.painter().restore();
 }
 
 void CopyGraphForm::drawPreview(const Canvas& canvas) const {

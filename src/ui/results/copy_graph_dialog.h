@@ -13,6 +13,8 @@ class CopyGraphForm : public Dialog {
 public:
     CopyGraphForm(Workspace& workspace, QWidget* parent);
     void done(int result) override;
+    /// The picture that a copy takes, on a canvas of its size.
+    void draw(const Canvas& canvas) const;
 
 private:
     void addContentChoices(Form form);
@@ -24,7 +26,6 @@ private:
     bool showsDuration() const;
     QSize pictureSize() const;
     Chart barChart() const;
-    void draw(const Canvas& canvas) const;
     void drawPreview(const Canvas& canvas) const;
     QImage picture() const;
 

@@ -16,6 +16,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/results/copy_graph_dialog.h"
+#include "ui/supply/line_recorder.h"
 
 namespace {
 
@@ -193,6 +194,20 @@ TEST_F(CopyGraph, TheFontIsTypedOrTakenFromTheFontDialog) {
     EXPECT_EQ(kept.FontName, "Courier");
     EXPECT_EQ(kept.Fontsize, 20);
     EXPECT_EQ(kept.FontItalic, chosen.italic());
+}
+
+TEST_F(CopyGraph, TheFontSizesTheTextsAndLeavesTheDrawingAsItIs) {
+    workspace.settings().bars.StapleSizeData[0].Fontsize = 27;
+    for (const ResultView view : {ResultView::EnergyBars, ResultView::Duration}) {
+        const auto& form = static_cast<const CopyGraphForm&>(open(view));
+        const Drawn drawn = recorded([&form](const Canvas& canvas) {
+            // The texts of the usual 9 pt come out three times as large.
+            EXPECT_EQ(canvas.textSize("Åg").height() * 3, canvas.withTextsScaled(3).textSize("Åg").height());
+            form.draw(canvas);
+        });
+        ASSERT_FALSE(drawn.lines.empty());
+        for (const LineRecorder::Line& line : drawn.lines) EXPECT_EQ(line.scale, 1) << static_cast<int>(view);
+    }
 }
 
 TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {

@@ -15,6 +15,7 @@ public:
         QLineF line;
         QColor colour;
         double width;
+        double scale = 1;  ///< of the painter when the line was drawn
     };
     std::vector<Line> lines;
     int shapes = 0;
@@ -51,8 +52,8 @@ private:
                 ++owner_.shapes;
                 return;
             }
-            owner_.lines.push_back(
-                {transform_.map(QLineF(points[0], points[1])), pen_.color(), pen_.widthF()});
+            owner_.lines.push_back({transform_.map(QLineF(points[0], points[1])), pen_.color(), pen_.widthF(),
+                                    transform_.m11()});
         }
         void drawPath(const QPainterPath&) override { ++owner_.shapes; }
         void drawTextItem(const QPointF&, const QTextItem&) override {}
