@@ -161,6 +161,9 @@ QWidget* MonthlyWindow::makeOptions() {
         unitBoxes_ << check;
     }
     line->addWidget(unitsFrame_);
+    // Hidden as the heat-production frame is, whatever the number of units: the boxes keep their values
+    // inside it, and the table reads them.
+    unitsFrame_->hide();
 
     auto* period = radios("Period", {"Hela året", "Del av året"}, "Periody", 0,
                           [this](int i) { choice_.partOfYear = i == 1; });
@@ -320,7 +323,6 @@ void MonthlyWindow::refresh() {
     presetFromProject();
     const Project& project = workspace_.project();
     const int units = static_cast<int>(project.HeatingSystem.units.size());
-    unitsFrame_->setVisible(units != 1);
     for (int box = 1; box <= unitBoxes; ++box) {
         unitBoxes_[box]->setVisible(box <= units);
         if (box <= units) unitBoxes_[box]->setText(project.HeatingSystem.units[box - 1].Name);

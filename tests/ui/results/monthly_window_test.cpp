@@ -347,6 +347,8 @@ TEST(MonthlyWindow, HeatUnitBoxesBearTheUnitsNames) {
     EXPECT_EQ(box(3)->text(), "Spets");
     EXPECT_FALSE(box(3)->isHidden());
     EXPECT_TRUE(box(4)->isHidden());
+    window.show();
+    EXPECT_FALSE(box(1)->isVisible()) << "the frame of the units stays hidden with them";
 }
 
 // Each of the 29 rows has a "?", which does nothing, shown and hidden with its row: with one heating unit the
