@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 
@@ -63,6 +64,8 @@ public:
             if (index >= 0) bindings().edit(names, [this, index] { draft().variable = index + 1; });
         });
         form().add(names, 1);
+        // The number and the list are one choice, so the number is that of an entry of the list: all that OK
+        // can take.
         form()
             .number(Strings(23131), draft().variable, {.decimals = 0, .min = 0, .max = lastHeaderVariable})
             .named("SelecedIndataIndex");                                           // Number
@@ -111,11 +114,12 @@ HeaderLayoutDialog::HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Work
         for (int column = 0; column < 3; ++column)
             layout->addWidget(fieldCell(column * FormHeader::rowsPerColumn + line), line, column);
     form().add(grid, 1);
+    // No help button: each heading is typed where it stands, and a help that tells of pressing the right
+    // button on a field would tell of nothing this window does.
     // Preview: of the window as it stands, or with the right button of the stored layout
     QPushButton* preview = addButton(Strings(28079), [this] { showPreview(draft()); });
     preview->setObjectName("PrewievL");
-    preview->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(preview, &QWidget::customContextMenuRequested, this, [this] { showPreview(stored_); });
+    preview->installEventFilter(this);
     // Set visibility, and OK to go back to the fields
     addButton([this] { return Strings(settingVisibility_ ? 286 : 27020); },
               [this] { settingVisibility_ = !settingVisibility_; })
@@ -126,10 +130,21 @@ HeaderLayoutDialog::HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Work
                   // The reset is stored at once, and the window starts again from it.
                   stored_ = ResetBlanket(stored_);
                   draft() = stored_;
+                  settingVisibility_ = false;  // the fields as the window opens with them
                   for (int row : FormHeader::Rows{})
                       multiline_.at(static_cast<std::size_t>(row)) = stored_.rows(row).BlanketHeaderMLine;
               })
         ->setObjectName("Reset");
+}
+
+bool HeaderLayoutDialog::eventFilter(QObject* watched, QEvent* event) {
+    const auto* press =
+        event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event) : nullptr;
+    if (press && press->button() != Qt::LeftButton && watched->objectName() == "PrewievL") {
+        showPreview(stored_);
+        return true;
+    }
+    return DraftDialog::eventFilter(watched, event);
 }
 
 QWidget* HeaderLayoutDialog::fieldCell(int row) {
@@ -161,6 +176,10 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
         heading->setText(typed);
     });
     connect(headingBox, &QComboBox::activated, this, [this, row, headingBox](int index) {
+        if (settingVisibility_) {
+            bindings().refresh();
+            return;
+        }
         bindings().edit(headingBox, [&] { draft().rows(row).BlanketHeader = headingBox->itemText(index); });
     });
     QComboBox* shows = bindings().choice(
@@ -190,7 +209,8 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
         keepPlace(widget);
     bindings().showIf(visible, [this] { return settingVisibility_; });
     bindings().showIf(headingBox, printed);
-    bindings().enableIf(headingBox, [this] { return !settingVisibility_; });
+    // While the visibility is set a heading stands as it is, not greyed, and takes no edit.
+    bindings().watch(heading, [this, heading] { heading->setReadOnly(settingVisibility_); });
     bindings().showIf(shows, editing);
     // The last line's boxes never show.
     const bool lastLine = row % FormHeader::rowsPerColumn == FormHeader::rowsPerColumn - 1;

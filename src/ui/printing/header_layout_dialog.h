@@ -15,6 +15,10 @@ public:
     /// at once, whatever becomes of the window's other edits.
     HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Workspace* workspace = nullptr);
 
+protected:
+    /// A press of any other button than the left on the preview button shows the stored layout.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* fieldCell(int row);
     void chooseInputValue(int row);

@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/settings/program_settings.h"
@@ -231,6 +233,33 @@ TEST(HeaderLayout, AConfirmedResetIsStoredAtOnceAndTheWindowStartsAgainFromIt) {
     EXPECT_EQ(dialog.draft(), reset);
     pressCancel(dialog);
     EXPECT_EQ(stored, reset);
+}
+
+TEST(HeaderLayout, WhileTheVisibilityIsSetHeadingsStandUngreyedAndAResetEndsIt) {
+    TestWorkspace workspace;
+    workspace.settings().header.rows(3).BlanketHeaderVisible = true;
+    HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
+    dialog.show();
+    click(dialog, "SetVisiblity");
+    EXPECT_TRUE(control(dialog, "InsetStadard3").isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(dialog, "IndataText3").isReadOnly()) << "no heading is edited meanwhile";
+    User user;
+    user.answers("Ja");
+    click(dialog, "Reset");
+    EXPECT_FALSE(control(dialog, "FrameBoxVisible3").isVisible());
+    EXPECT_TRUE(control(dialog, "FrameIndata3").isVisible());
+    EXPECT_FALSE(control<QLineEdit>(dialog, "IndataText3").isReadOnly());
+
+    // The stored layout is previewed with any other button than the left.
+    QWidget& preview = control(dialog, "PrewievL");
+    const QPointF inside(preview.rect().center());
+    QMouseEvent middle(QEvent::MouseButtonPress, inside, preview.mapToGlobal(inside), Qt::MiddleButton,
+                       Qt::MiddleButton, Qt::NoModifier);
+    user.inDialog([](QDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Förhandsgranska");
+        shown.reject();
+    });
+    QApplication::sendEvent(&preview, &middle);
 }
 
 TEST(HeaderLayout, ItsButtonsReadInEnglishAsTheyAreWritten) {
