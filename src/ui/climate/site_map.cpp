@@ -168,6 +168,9 @@ void SiteMap::draw(const Canvas& canvas) const {
                     {.align = Qt::AlignRight | Qt::AlignBottom}, {-6, -4});
 }
 
+// The land, its climate zones and their borders. No county borders: the program holds no border lines of
+// its own, only the coast, and the post-code table gives places as points, which would put a border
+// wherever two places of different counties happen to lie nearest each other.
 void SiteMap::drawLand(const Canvas& map) const {
     QPainterPath coast;
     for (const QPolygonF& ring : outline_) {
