@@ -114,6 +114,24 @@ TEST_F(RunningProgram, AQuickStartOffersTheClimateFolderAndThenTheBuiltInFilesAn
     }
 }
 
+TEST_F(RunningProgram, AQuickStartOffersEveryClimateFileAndChoosesTheFirst) {
+    startWith("new1");
+    Adress& folders = workspace().settings().folders;
+    folders(FileKind::TypeBuild).Dir =
+        libraryOf(NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue));
+    folders(FileKind::Climate).Dir = freshFolder();
+    for (int site = 600; site < 720; ++site)
+        writeLines(folders(FileKind::Climate).Dir + '/' + QString::number(site) + " Ort.clm", {""});
+    user.inDialog([](QDialog& dialog) {
+        const auto& sites = control<QTreeWidget>(dialog, "I_Site");
+        EXPECT_EQ(sites.topLevelItemCount(), 120 + 6);  // and the six built-in files
+        EXPECT_EQ(sites.indexOfTopLevelItem(sites.currentItem()), 0);
+        pressCancel(dialog);
+    });
+    entry(quickStart).trigger();
+    user.handleShownBeside();
+}
+
 TEST_F(RunningProgram, AQuickStartAtTheSiteNumberTheConstructionHasKeepsItsClimate) {
     startWith("new1");
     const Project office = project();  // at the Sveby site Göteborg
