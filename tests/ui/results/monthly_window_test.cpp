@@ -508,6 +508,38 @@ TEST(MonthlySheet, StandsItsChoicesAndTableWhereTheWindowDrawsThem) {
     EXPECT_NEAR(letter->top - down, 8 + 375 / 567.0, 0.1);
 }
 
+// On paper a row's label is 225 twips high, its figures' cells 240, the first row's label 240 too.
+TEST(MonthlySheet, ItsFiguresStandInCellsTallerThanTheirLabels) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    const Printout sheet = sheetOf(workspace, window);
+    constexpr int dotsPerInch = 400;
+    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
+    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const auto radiator =
+        std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == "Radiator"; });
+    ASSERT_NE(radiator, words.end());
+    const auto dots = [](double twips) { return twips / 1440 * dotsPerInch; };
+    const double cm = dotsPerInch / 2.54;
+    // How high the box of the heat rows' shade is that holds the point, twips.
+    const auto height = [&](double x, double y) {
+        const QColor cell(255, 192, 192);
+        const int column = static_cast<int>(x);
+        int top = static_cast<int>(y), bottom = top;
+        if (page.pixelColor(column, top) != cell) return 0.0;
+        while (page.pixelColor(column, top - 1) == cell) --top;
+        while (page.pixelColor(column, bottom + 1) == cell) ++bottom;
+        return (bottom - top + 1) / dots(1);
+    };
+    // The label's left is about where its word begins; the month cells begin 1800 twips further on.
+    const double left = radiator->left * cm, labelX = left + dots(1500), cellX = left + dots(1800 + 608 + 60);
+    for (const auto& [row, label] : {std::pair(0, 240), std::pair(1, 225)}) {
+        const double y = radiator->top * cm + dots(300 * row + 60);
+        EXPECT_NEAR(height(labelX, y), label, 8) << row;
+        EXPECT_NEAR(height(cellX, y), 240, 8) << row;
+    }
+}
+
 TEST(MonthlyWindow, OpensWithoutTheKindOfHeatProduction) {
     TestWorkspace workspace;
     MonthlyWindow window(workspace, nullptr);
