@@ -44,6 +44,19 @@ Printout sheetOf(TestWorkspace& workspace, const MonthlyWindow& window) {
     };
 }
 
+/// The office's monthly table on paper: its first page as a picture, and its words.
+struct PrintedSheet {
+    QImage page;
+    QList<PrintedWord> words;
+};
+PrintedSheet printedOfficeSheet(int dotsPerInch) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    const Printout sheet = sheetOf(workspace, window);
+    return {printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0),
+            printedWords(workspace, sheet)};
+}
+
 }  // namespace
 
 TEST(MonthlyWindow, TheMonthsOfEveryRowAddUpToItsYear) {
@@ -398,12 +411,8 @@ GALLERY_WINDOW(MonthlyWindowEastWindowsOnly, [&] {
 
 // Over each group's first row on paper its band shows in its deeper shade.
 TEST(MonthlySheet, CaptionsEachGroupInTheShadeOfItsBand) {
-    TestWorkspace workspace(DefaultBuilding::Office);
-    MonthlyWindow window(workspace, nullptr);
-    const Printout sheet = sheetOf(workspace, window);
     constexpr int dotsPerInch = 110;
-    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
-    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const auto [page, words] = printedOfficeSheet(dotsPerInch);
     const auto dots = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
     const std::pair<const char*, QColor> groups[]{{"Radiator", {255, 176, 176}},
                                                   {"Kylmaskiner", {128, 255, 128}},
@@ -510,12 +519,8 @@ TEST(MonthlySheet, StandsItsChoicesAndTableWhereTheWindowDrawsThem) {
 
 // On paper a row's label is 225 twips high, its figures' cells 240, the first row's label 240 too.
 TEST(MonthlySheet, ItsFiguresStandInCellsTallerThanTheirLabels) {
-    TestWorkspace workspace(DefaultBuilding::Office);
-    MonthlyWindow window(workspace, nullptr);
-    const Printout sheet = sheetOf(workspace, window);
     constexpr int dotsPerInch = 400;
-    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
-    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const auto [page, words] = printedOfficeSheet(dotsPerInch);
     const auto radiator =
         std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == "Radiator"; });
     ASSERT_NE(radiator, words.end());
