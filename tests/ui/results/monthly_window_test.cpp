@@ -21,6 +21,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 #include "ui/kit/print_command.h"
 
 namespace {
@@ -543,6 +544,25 @@ TEST(MonthlySheet, ItsFiguresStandInCellsTallerThanTheirLabels) {
         EXPECT_NEAR(height(labelX, y), label, 8) << row;
         EXPECT_NEAR(height(cellX, y), 240, 8) << row;
     }
+}
+
+TEST(MonthlyWindow, GivesARowsFiguresWithThePeriodAndOperatingDaysChosen) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    const ::Run& run = *workspace.run();
+    constexpr DayPart whole = DayPart::WholeDay;
+    const MonthTermValues opened = window.termValues(run);
+    // January out of operation leaves the other months of the year.
+    float rest = 0;
+    for (int month = 2; month <= 12; ++month) rest += opened.EVal1(MonthRow::HeatRad, month, whole);
+    const float year = opened.EValTotal_VV(MonthRow::HeatRad, whole);
+    ASSERT_LT(rest, 0.9f * year);
+    choose(window, "Periody1");
+    click(window, "PartSet");
+    type(window, "TPart1", "0");
+    const MonthTermValues chosen = window.termValues(run);
+    EXPECT_EQ(chosen.EVal1(MonthRow::HeatRad, 1, whole), 0);
+    EXPECT_NEAR(chosen.EValTotal_VV(MonthRow::HeatRad, whole), rest, 1e-4 * year);
 }
 
 TEST(MonthlyWindow, OpensWithoutTheKindOfHeatProduction) {
