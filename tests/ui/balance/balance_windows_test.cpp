@@ -127,6 +127,21 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
         << "the same title in every language";
 }
 
+// Left open, the window shows each new run, as a window opened after it does.
+TEST(BalanceWindows, TheYearWindowLeftOpenShowsTheLatestRun) {
+    TestWorkspace workspace;
+    EnergyBalance window(workspace, nullptr);
+    const QString before = window.legend().text(14, 3);  // the walls over the whole day
+    workspace.change([](Project& project) {
+        for (Facade facade : facades) project.building.walls.Bv_Wall(facade).area *= 2;
+    });
+    window.showRun(ProjectChange::Edited);  // as the workspace tells each view of a new run
+    const EnergyBalance fresh(workspace, nullptr);
+    ASSERT_NE(fresh.legend().text(14, 3), before);
+    for (int row = 1; row <= 23; ++row)
+        EXPECT_EQ(window.legend().text(row, 3), fresh.legend().text(row, 3)) << row;
+}
+
 TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
     const InEnglish english;
     TestWorkspace workspace;
