@@ -139,9 +139,10 @@ void printTable(const Page& page, QPointF corner, const MonthTable& table) {
         page.PrintTextBox(table.heads[c], at(first + c * column, 0, column, 270), figures);
     for (const MonthTableRow& row : table.rows) {
         if (!row.shown) continue;
-        const double top = rowTop(row.number), height = row.number == 0 ? 240 : 225;
+        // The label is a little lower than the figures' cells, but for the first row's.
+        const double top = rowTop(row.number), height = 240;
         const QColor ground = monthRowColour(row);
-        const QRectF label = at(rowLeft(row.number), top, 1800, height);
+        const QRectF label = at(rowLeft(row.number), top, 1800, row.number == 0 ? 240 : 225);
         paper.box(label, {.colour = ground});
         page.PrintTextBox(row.caption, label, words);
         for (int c = 0; c < table.columns; ++c) {

@@ -395,7 +395,9 @@ void Builder::addProductionRows(MonthTable& table) const {
 
 // "Storhet" always holds one of its two options, so the heading always names energy or power. The table is
 // built whole by each call: nothing here gathers its rows into tables for other uses, nor reads the hours per
-// class and month from a text file, as no part of the program would ask for them.
+// class and month from a text file, as no part of the program would ask for them. Nor has the window writers
+// of single rows for others to call: the results window's table has its own, and here they would write no
+// cell and only look at the settings.
 QString Builder::heading() const {
     const CostSettings& costs = settings_.costs;
     const bool energy = choice_.quantity == MonthQuantity::Energy;

@@ -41,7 +41,9 @@ struct MonthTableChoice {
         return all;
     }()};
     /// What counts as electricity in the totals: total heat, the electricity total, the chillers'
-    /// electricity, the heat of the first unit and that of the other units.
+    /// electricity, the heat of the first unit and that of the other units. A box is ticked or cleared, never
+    /// in a third state (the chillers' box may be out of use, but keeps its tick or none), so each counts on
+    /// one side.
     std::array<bool, 5> electricity{false, true, false, false, false};
 };
 

@@ -6,18 +6,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "climate/sites.h"
 #include "core/texts.h"
 #include "ui/kit/list_view.h"
-
-QString AddedClimateSource::startFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
 
 QStringList AddedClimateFiles::filesIn(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};

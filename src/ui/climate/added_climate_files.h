@@ -2,15 +2,12 @@
 
 #include "ui/kit/dialog.h"
 
-/// Where the user's own climate data come from. It is kept for as long as the program runs.
+/// Where the user's own climate data come from, as the program settings hold it.
 struct AddedClimateSource {
     int CustomCimate_Source = 0;    ///< 0 files in a folder, 1 open workbooks
     QString CustomCimate_Dir;       ///< the folder
     QString CustomCimate_fileName;  ///< the chosen file, of those in the folder
     bool operator==(const AddedClimateSource&) const = default;
-
-    /// The documents folder of the user, or the home folder.
-    static QString startFolder();
 };
 
 /// Chooses the source and the folder of added climate data, with a reference site's position.

@@ -125,19 +125,20 @@ void showSolarGraphs(QWidget* parent, Workspace& workspace) {
     showBeside<SolarGraphWindow>(parent, [&] { return new SolarGraphWindow(workspace, parent); });
 }
 
-void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
-    // Kept for as long as the program runs; nothing else reads it yet.
-    static AddedClimateSource source{.CustomCimate_Dir = AddedClimateSource::startFolder()};
-    // It stays open beside the other windows; each opening starts from what the last OK stored.
-    showBeside<AddedClimateFiles>(parent, [parent] {
-        auto* dialog = new AddedClimateFiles(source, parent);
-        dialog->setModal(false);
-        QObject::connect(dialog, &QDialog::accepted, dialog, [dialog] {
-            source.CustomCimate_Source = dialog->draft().CustomCimate_Source;
-            source.CustomCimate_Dir = dialog->draft().CustomCimate_Dir;
+void chooseAddedClimateFiles(QWidget* parent, Workspace& workspace) {
+    // It stays open beside the other windows. Each opening starts from the program settings, and OK stores
+    // the source and the folder there; the chosen file only selects its row.
+    const ProgramSettings& settings = workspace.settings();
+    const AddedClimateSource source{.CustomCimate_Source = settings.CustomCimate_Source,
+                                    .CustomCimate_Dir = settings.CustomCimate_Dir,
+                                    .CustomCimate_fileName = settings.CustomCimate_fileName};
+    openBeside<AddedClimateFiles>(
+        parent, [&] { return new AddedClimateFiles(source, parent); },
+        [&workspace](AddedClimateFiles& dialog) {
+            workspace.settings().CustomCimate_Source =
+                static_cast<std::int16_t>(dialog.draft().CustomCimate_Source);
+            workspace.settings().CustomCimate_Dir = dialog.draft().CustomCimate_Dir;
         });
-        return dialog;
-    });
 }
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {

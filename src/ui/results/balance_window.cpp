@@ -191,6 +191,14 @@ void BalanceLegend::setText(int row, int column, const QString& text) {
     cells_.at(row).at(column)->setText(text);
 }
 
+void BalanceLegend::takeGroundOf(int row, int model) {
+    for (std::size_t column = 0; column < cells_.at(row).size(); ++column) {
+        const QLabel* from = cells_.at(model).at(column);
+        setColours(cells_[row][column], from->palette().color(QPalette::WindowText),
+                   from->autoFillBackground() ? from->palette().color(QPalette::Window) : QColor());
+    }
+}
+
 QString BalanceLegend::text(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(cells_.size())) row = 1;
     const auto& cells = cells_[row];

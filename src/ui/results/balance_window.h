@@ -59,6 +59,8 @@ public:
     /// The text of a cell: row 0 the heads, rows 1..23 as the legend counts them; column 0 the names.
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
+    /// Gives each cell of `row` the back colour of the cell of `model` in its column.
+    void takeGroundOf(int row, int model);
 
 private:
     QGridLayout* grid_;

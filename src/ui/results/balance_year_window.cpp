@@ -50,9 +50,6 @@ void EnergyBalance::DrawEnergyBalanceM() {
             for (std::size_t term = 0; term < std::size(order); ++term)
                 bars[m][order[term]] = terms.values[term][m];
             bars[m].toBuilding = terms.gains[m];
-            // What leaves, with the storage that closes the month.
-            for (BalanceSeries series : legendOrder())
-                if (series >= CoolingBattery) bars[m].fromBuilding += bars[m][series];
         }
         legend_->show(bars);
         // The months take the columns where the year's figures and unit stood; the rows of the tap water, the
@@ -70,6 +67,17 @@ void EnergyBalance::DrawEnergyBalanceM() {
                                  : column == 4 ? QString("kWh/m²")
                                                : QString());
         }
+        // The rows of the leakage, the storage and what leaves the building show instead the heat that the
+        // leaking air brings in (Wh/m²), the mean temperature of the air taken in and that of the rooms (°C);
+        // the storage row goes under the name and on the ground of the last.
+        constexpr int leakageRow = 20, storageRow = 22, fromBuildingRow = 23;
+        for (int m = 0; m < 12; ++m) {
+            legend_->setText(fromBuildingRow, m + 1, formatNumber(terms.roomTemp[m], u"0.00"));
+            legend_->setText(storageRow, m + 1, formatNumber(terms.intakeTemp[m], u"0.00"));
+            legend_->setText(leakageRow, m + 1, formatNumber(terms.leakageIn[m], u"0.00"));
+        }
+        legend_->setText(storageRow, 0, legend_->text(fromBuildingRow, 0));
+        legend_->takeGroundOf(storageRow, fromBuildingRow);
     }
 }
 

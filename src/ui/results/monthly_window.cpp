@@ -387,6 +387,13 @@ void MonthlyWindow::exportTable() {
     if (table_) exportWorkbook(this, workspace_, {monthTableSheet(*table_)});
 }
 
+MonthTermValues MonthlyWindow::termValues(const Run& run) const {
+    MonthTermValues values(run, MonthSetsStyle::Screen, DayType::Workday);
+    values.DayFactor = dayFactors_;
+    values.wholeYear = !choice_.partOfYear;
+    return values;
+}
+
 MonthlyWindow* openMonthlyWindow(const QWidget* parent) {
     // The window has no meta-object of its own, so it is told from other dialogs by its type.
     if (parent)

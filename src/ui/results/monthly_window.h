@@ -4,6 +4,7 @@
 #include <array>
 
 #include "results/monthly/month_table.h"
+#include "results/monthly/term_values.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/run_view.h"
 
@@ -33,6 +34,9 @@ public:
     const std::optional<MonthTable>& table() const { return table_; }
     /// The operating days of the months, and what they make of each: days in operation / days.
     const std::array<float, 13>& dayFactors() const { return dayFactors_; }
+    /// The single figures of the table's rows for a caller, with the period and the operating days chosen
+    /// now, from the working day's sets, the day type that a run leaves shown.
+    MonthTermValues termValues(const Run& run) const;
 
 private:
     QGroupBox* radios(const QString& title, const QStringList& captions, const QString& name, int checked,

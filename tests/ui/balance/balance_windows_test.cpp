@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -124,6 +125,21 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
             .toStdString(),
         testing::HasSubstr("Värmebalans"))
         << "the same title in every language";
+}
+
+// Left open, the window shows each new run, as a window opened after it does.
+TEST(BalanceWindows, TheYearWindowLeftOpenShowsTheLatestRun) {
+    TestWorkspace workspace;
+    EnergyBalance window(workspace, nullptr);
+    const QString before = window.legend().text(14, 3);  // the walls over the whole day
+    workspace.change([](Project& project) {
+        for (Facade facade : facades) project.building.walls.Bv_Wall(facade).area *= 2;
+    });
+    window.showRun(ProjectChange::Edited);  // as the workspace tells each view of a new run
+    const EnergyBalance fresh(workspace, nullptr);
+    ASSERT_NE(fresh.legend().text(14, 3), before);
+    for (int row = 1; row <= 23; ++row)
+        EXPECT_EQ(window.legend().text(row, 3), fresh.legend().text(row, 3)) << row;
 }
 
 TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
@@ -417,6 +433,27 @@ TEST(BalanceWindows, YearWindowsMonthDrawingKeepsTheYearsWaterRowsAndHasNoUnitCo
         (window.*draw)();
         EXPECT_TRUE(window.chart().y.title.isEmpty());
         for (const BarSeries& series : window.chart().bars) EXPECT_EQ(series.edge.colour, QColor(Qt::black));
+    }
+}
+
+TEST(BalanceWindows, YearWindowsMonthDrawingShowsTheMonthsTemperaturesAndTheHeatTheLeakageBringsIn) {
+    TestWorkspace workspace;
+    EnergyBalance window(workspace, nullptr);
+    window.DrawEnergyBalanceM();
+    const MonthBalanceTerms terms = monthBalanceTerms(*workspace.run());
+    // Legend row 20 is the leakage, 22 the storage and 23 what leaves the building.
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(window.legend().text(23, m + 1), formatNumber(terms.roomTemp[m], u"0.00")) << m;
+        EXPECT_EQ(window.legend().text(22, m + 1), formatNumber(terms.intakeTemp[m], u"0.00")) << m;
+        EXPECT_EQ(window.legend().text(20, m + 1), formatNumber(terms.leakageIn[m], u"0.00")) << m;
+    }
+    EXPECT_GT(terms.roomTemp[0], 15) << "the run has its month means";
+    EXPECT_GT(*std::max_element(terms.leakageIn.begin(), terms.leakageIn.end()), 0);
+    EXPECT_EQ(window.legend().text(22, 0), "Värme från byggnaden");
+    for (const char* cell : {"Rad22_0", "Rad22_5", "Rad22_13"}) {
+        const QLabel& label = control<QLabel>(window, cell);
+        EXPECT_TRUE(label.autoFillBackground()) << cell;
+        EXPECT_EQ(label.palette().color(QPalette::Window), QColor(192, 192, 192)) << cell;
     }
 }
 

@@ -10,12 +10,14 @@
 #include <QTreeWidget>
 
 #include "climate/municipality_table.h"
+#include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "support/climates/post_code_file.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_editor.h"
+#include "ui/climate/commands.h"
 #include "ui/climate/map_shapes.h"
 #include "ui/climate/post_code_viewer.h"
 #include "ui/climate/site_map.h"
@@ -123,6 +125,27 @@ TEST(AddedClimateFiles, ListsTheFolderAndKeepsTheChosenFile) {
     click(dialog, "source1");
     EXPECT_EQ(dialog.draft().CustomCimate_Source, 0);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST(AddedClimateFiles, OpensOnTheProgramSettingsAndItsOkStoresTheSourceAndFolderThere) {
+    QTemporaryDir folder, other;
+    for (const char* name : {"a.txt", "b.csv"}) writeFile(folder.filePath(name), "x");
+    TestWorkspace workspace;
+    ProgramSettings& settings = workspace.settings();
+    settings.CustomCimate_Dir = folder.path();
+    settings.CustomCimate_fileName = "b.csv";
+    QWidget opener;
+    chooseAddedClimateFiles(&opener, workspace);
+    AddedClimateFiles* dialog = opener.findChild<AddedClimateFiles*>();
+    ASSERT_TRUE(dialog);
+    const QTreeWidgetItem* chosen = control<QTreeWidget>(*dialog, "files").currentItem();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->text(0), "b.csv");
+    type(*dialog, "folder", other.path());
+    EXPECT_TRUE(pressOk(*dialog));
+    EXPECT_EQ(settings.CustomCimate_Dir, other.path());
+    EXPECT_EQ(settings.CustomCimate_Source, 0);
+    EXPECT_EQ(settings.CustomCimate_fileName, "b.csv");
 }
 
 TEST(AddedClimateFiles, ThePointerOnARowShowsItsWholeNameForASecond) {

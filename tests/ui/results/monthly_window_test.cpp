@@ -21,6 +21,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 #include "ui/kit/print_command.h"
 
 namespace {
@@ -42,6 +43,19 @@ Printout sheetOf(TestWorkspace& workspace, const MonthlyWindow& window) {
     return [&workspace, choice = window.choice()](PrintJob& job) {
         printMonthTable(job, *workspace.run(), choice, workspace.settings());
     };
+}
+
+/// The office's monthly table on paper: its first page as a picture, and its words.
+struct PrintedSheet {
+    QImage page;
+    QList<PrintedWord> words;
+};
+PrintedSheet printedOfficeSheet(int dotsPerInch) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    const Printout sheet = sheetOf(workspace, window);
+    return {printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0),
+            printedWords(workspace, sheet)};
 }
 
 }  // namespace
@@ -400,12 +414,8 @@ GALLERY_WINDOW(MonthlyWindowEastWindowsOnly, [&] {
 
 // Over each group's first row on paper its band shows in its deeper shade.
 TEST(MonthlySheet, CaptionsEachGroupInTheShadeOfItsBand) {
-    TestWorkspace workspace(DefaultBuilding::Office);
-    MonthlyWindow window(workspace, nullptr);
-    const Printout sheet = sheetOf(workspace, window);
     constexpr int dotsPerInch = 110;
-    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
-    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const auto [page, words] = printedOfficeSheet(dotsPerInch);
     const auto dots = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
     const std::pair<const char*, QColor> groups[]{{"Radiator", {255, 176, 176}},
                                                   {"Kylmaskiner", {128, 255, 128}},
@@ -508,6 +518,53 @@ TEST(MonthlySheet, StandsItsChoicesAndTableWhereTheWindowDrawsThem) {
     ASSERT_TRUE(letter);
     EXPECT_LT(letter->left, radiator->left - 0.2);
     EXPECT_NEAR(letter->top - down, 8 + 375 / 567.0, 0.1);
+}
+
+// On paper a row's label is 225 twips high, its figures' cells 240, the first row's label 240 too.
+TEST(MonthlySheet, ItsFiguresStandInCellsTallerThanTheirLabels) {
+    constexpr int dotsPerInch = 400;
+    const auto [page, words] = printedOfficeSheet(dotsPerInch);
+    const auto radiator =
+        std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == "Radiator"; });
+    ASSERT_NE(radiator, words.end());
+    const auto dots = [](double twips) { return twips / 1440 * dotsPerInch; };
+    const double cm = dotsPerInch / 2.54;
+    // How high the box of the heat rows' shade is that holds the point, twips.
+    const auto height = [&](double x, double y) {
+        const QColor cell(255, 192, 192);
+        const int column = static_cast<int>(x);
+        int top = static_cast<int>(y), bottom = top;
+        if (page.pixelColor(column, top) != cell) return 0.0;
+        while (page.pixelColor(column, top - 1) == cell) --top;
+        while (page.pixelColor(column, bottom + 1) == cell) ++bottom;
+        return (bottom - top + 1) / dots(1);
+    };
+    // The label's left is about where its word begins; the month cells begin 1800 twips further on.
+    const double left = radiator->left * cm, labelX = left + dots(1500), cellX = left + dots(1800 + 608 + 60);
+    for (const auto& [row, label] : {std::pair(0, 240), std::pair(1, 225)}) {
+        const double y = radiator->top * cm + dots(300 * row + 60);
+        EXPECT_NEAR(height(labelX, y), label, 8) << row;
+        EXPECT_NEAR(height(cellX, y), 240, 8) << row;
+    }
+}
+
+TEST(MonthlyWindow, GivesARowsFiguresWithThePeriodAndOperatingDaysChosen) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    const ::Run& run = *workspace.run();
+    constexpr DayPart whole = DayPart::WholeDay;
+    const MonthTermValues opened = window.termValues(run);
+    // January out of operation leaves the other months of the year.
+    float rest = 0;
+    for (int month = 2; month <= 12; ++month) rest += opened.EVal1(MonthRow::HeatRad, month, whole);
+    const float year = opened.EValTotal_VV(MonthRow::HeatRad, whole);
+    ASSERT_LT(rest, 0.9f * year);
+    choose(window, "Periody1");
+    click(window, "PartSet");
+    type(window, "TPart1", "0");
+    const MonthTermValues chosen = window.termValues(run);
+    EXPECT_EQ(chosen.EVal1(MonthRow::HeatRad, 1, whole), 0);
+    EXPECT_NEAR(chosen.EValTotal_VV(MonthRow::HeatRad, whole), rest, 1e-4 * year);
 }
 
 TEST(MonthlyWindow, OpensWithoutTheKindOfHeatProduction) {

@@ -66,6 +66,7 @@
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
 #include "ui/results/indoor_commands.h"
+#include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/runs/co_run_editor.h"
@@ -326,11 +327,14 @@ void showWorkbookTemperatures(Panel& panel) {
 
 /// The monthly table's single figures of the latest run, as its window gives them to a caller: each row's
 /// year, its year or months in operation, the value set's year and January, the working day's sets over the
-/// whole day.
+/// whole day. An open monthly window gives them with its period and operating days, a closed one as it
+/// opens.
 void showMonthTermValues(Panel& panel) {
     const Run* run = panel.workspace.run();
     if (!run) return;
-    const MonthTermValues values(*run, MonthSetsStyle::Screen, DayType::Workday);
+    const MonthlyWindow* window = openMonthlyWindow(&panel.window);
+    const MonthTermValues values =
+        window ? window->termValues(*run) : MonthTermValues(*run, MonthSetsStyle::Screen, DayType::Workday);
     QList<int> codes;
     for (int code = MonthRow::HeatRad; code <= MonthRow::LastProduction; ++code) codes << code;
     codes << MonthRow::PersonPart << MonthRow::SolarPart << 2000;  // 2000: the fifth supply unit
