@@ -102,9 +102,12 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings, solarCellsFound)) {
         if (netNeedOnly && section.group != FigureGroup::NetNeed) continue;
+        const FigureScale scale = section.group == FigureGroup::NetNeed
+                                      ? plainScale(netNeedKindOf(settings.results), settings)
+                                      : section.scale;
         QString heading = captionOf(section.group);
-        if (section.scale.unit() != tableScale(kind, settings).unit())
-            heading = (heading + " [" + section.scale.unit() + ']').trimmed();
+        if (scale.unit() != tableScale(kind, settings).unit())
+            heading = (heading + " [" + scale.unit() + ']').trimmed();
         rows << GridRow{{heading}, GridRow::Style::Heading, frameOf(section.group)};
         for (const FigureRow& row : inTableOrder(section.rows)) {
             GridRow line{.cells = {row.label()},
@@ -116,13 +119,12 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
                          // The net needs' help shows where the last row's help was put.
                          .helpStaysPut = row.group == FigureGroup::NetNeed};
             for (DayPart part : figureColumns) {
-                const std::optional<float> figure = figureOf(run, row.quantity, part, section.scale);
+                const std::optional<float> figure = figureOf(run, row.quantity, part, scale);
                 // The building's net needs are whole numbers, whatever the decimals of the other figures.
                 line.cells << (row.group == FigureGroup::NetNeed
                                    ? (figure ? FormatWithPrecision(0, *figure, 0, byDecimalsMode) : QString())
                                    : figureText(figure, settings));
-                if (settings.results.Pl_TableHelpBox)
-                    line.tips << tipOf(run, row, part, section.scale, compared);
+                if (settings.results.Pl_TableHelpBox) line.tips << tipOf(run, row, part, scale, compared);
             }
             rows << line;
         }

@@ -250,6 +250,24 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
 
+TEST_F(Results, TheNetNeedsAreEnergiesBesideTheDurationsWhateverTheFigures) {
+    settings.results.ShowBuildingNetNeed = true;
+    settings.results.ResDecimals = 2;
+    const FysikalClass& need = workspace.run()->RunResult[Term::BuildingHeat];
+    const double energy = need.Ene(DayPart::WholeDay) / 1000;
+    const double power = need.MaxEff(DayPart::WholeDay);
+    ASSERT_GT(std::abs(energy - power), 2) << "the two kinds must read apart";
+    window.showView(ResultView::Duration);
+    setFigureKind(settings.results, FigureKind::Power);
+    window.refresh();
+    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)), energy, 0.5);
+    EXPECT_TRUE(
+        control<QTableWidget>(window, "figures").horizontalHeaderItem(0)->text().startsWith(Strings(2875)))
+        << "the other figures are powers";  // Peak power
+    window.showView(ResultView::PowerBars);
+    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)), power, 0.5);
+}
+
 TEST_F(Results, EachGroupOfFiguresHasItsFrameColourAndItsRowsTheirGround) {
     window.refresh();
     const auto& grid = control<QTableWidget>(window, "figures");
