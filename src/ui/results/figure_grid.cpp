@@ -142,7 +142,7 @@ QSize FigureGrid::sizeHint() const {
 }
 
 void FigureGrid::showHelp(int row) {
-    if (rows_[row].help.isEmpty()) return;
+    if (!helpOffered || rows_[row].help.isEmpty()) return;
     if (onHelp) return onHelp(rows_[row]);
     const QRect cell = visualItemRect(item(row, columnCount() - 1));
     QWhatsThis::showText(viewport()->mapToGlobal(cell.bottomLeft()), popUpText(rows_[row].help));

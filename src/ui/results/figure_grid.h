@@ -27,6 +27,8 @@ public:
 
     /// Shows the help of a row when its "?" is pressed; without it, the help pops up beside the row.
     std::function<void(const GridRow&)> onHelp;
+    /// While false, a "?" pressed shows nothing.
+    bool helpOffered = true;
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

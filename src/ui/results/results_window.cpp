@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -36,6 +37,7 @@
 #include "ui/results/bar_view.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
+#include "ui/results/figure_grid.h"
 #include "ui/results/figures_panel.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/results/run_names.h"
@@ -116,9 +118,20 @@ public:
             choices_->setVisible(durationChoicesShown);
             placeChoices();
         });
+        bindings_.watch(chooser, [this] { waitForTheBar(chooser->waiting()); });
         bindings_.watch(this, [this] {
             if (window_.onRefreshed) window_.onRefreshed();
         });
+    }
+
+    /// While the question of the bar stands, it alone can be answered: the program's menus, the views, the
+    /// list of runs and the rows' help wait for it.
+    void waitForTheBar(bool waiting) {
+        if (auto* main = qobject_cast<QMainWindow*>(window()); main && main->menuWidget())
+            main->menuWidget()->setEnabled(!waiting);
+        tabs_->setEnabled(!waiting);
+        if (auto* runs = findChild<QWidget*>("SERIE")) runs->setEnabled(!waiting);
+        for (FigureGrid* grid : findChildren<FigureGrid*>()) grid->helpOffered = !waiting;
     }
 
     void refresh() {
