@@ -396,6 +396,8 @@ TEST_F(Results, ABarChosenBeyondAShorterListIsItsLastOne) {
         return shown;
     };
     window.refresh();
+    // The list waits while the question of the latest run's bar stands.
+    click(window, "StapleName1");
     choose(window, "SERIE", 2);
     const QStringList second = figures();
     choose(window, "SERIE", 3);

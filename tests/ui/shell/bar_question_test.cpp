@@ -52,12 +52,8 @@ TEST_F(RunningProgram, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun)
 // wait for it.
 TEST_F(RunningProgram, TheMenusAndViewsWaitForTheBarOfTheRun) {
     startWith("new1");
-    Project three = project();
-    three.storedRuns.StaplesPropNrOfCol = 3;
-    workspace().amend(three);
-    ProgramSettings& settings = workspace().settings();
-    setView(settings.results, ResultView::EnergyBars);
-    settings.bars.StaplesPropAutoStore = false;
+    setView(workspace().settings().results, ResultView::EnergyBars);
+    workspace().settings().bars.StaplesPropAutoStore = false;
     QWidget& window = program->window();
     const auto waiting = [&] {
         return QStringList{control(window, "witchsaple").isVisible() ? "asks" : "",
@@ -68,6 +64,7 @@ TEST_F(RunningProgram, TheMenusAndViewsWaitForTheBarOfTheRun) {
             .simplified();
     };
     Project changed = project();
+    changed.storedRuns.StaplesPropNrOfCol = 3;
     changed.building.Bv_Totalyta += 10;
     workspace().commit(changed, "Yta");
     EXPECT_EQ(waiting(), "asks menus views runs");
