@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1242,26 +1243,53 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
 }
 
 TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompared) {
-    const auto tip = [&] {
+    const auto& grid = control<QTableWidget>(window, "figures");
+    const auto& box = control<QLabel>(grid, "Full_text_box");
+    // The pointer over the total heat's cell in a column: 1 day, 2 night, 3 the whole day.
+    const auto pointAt = [&](int column) {
         window.refresh();
-        const auto& grid = control<QTableWidget>(window, "figures");
         for (int row = grid.rowCount() - 1; row >= 0; --row)
-            if (grid.item(row, 0)->text() == figureRow(TotalHeat).label())
-                return grid.item(row, 3)->toolTip();
-        return QString("no such row");
+            if (grid.item(row, 0)->text() == figureRow(TotalHeat).label()) {
+                const QRect cell = grid.visualItemRect(grid.item(row, column));
+                QMouseEvent move(QEvent::MouseMove, cell.center(),
+                                 grid.viewport()->mapToGlobal(cell.center()), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(grid.viewport(), &move);
+                return cell;
+            }
+        return QRect();
+    };
+    const auto tip = [&] {
+        pointAt(3);
+        return box.isVisible() ? box.text() : QString("no box");
     };
     settings.bars.StaplesPropESort = EnergyUnit::kWh;
     window.showView(ResultView::EnergyBars);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/år"));
     EXPECT_FALSE(tip().contains("kWh/m²")) << "one run: the figure alone";
-    // The box stands on the ground of its cell.
-    const auto& grid = control<QTableWidget>(window, "figures");
-    for (int row = 0; row < grid.rowCount(); ++row)
-        if (grid.item(row, 0)->text() == figureRow(TotalHeat).label()) {
-            EXPECT_THAT(
-                grid.item(row, 3)->toolTip().toStdString(),
-                HasSubstr("bgcolor='" + grid.item(row, 3)->background().color().name().toStdString()));
+    // The box stands on the ground of its cell: the whole day's and the night's to the left of their cells
+    // with their lines to the right, the day's to the right of its cell with its lines to the left.
+    for (const int column : {1, 2, 3}) {
+        const QRect cell = pointAt(column);
+        EXPECT_EQ(box.y(), cell.top()) << column;
+        if (column == 1) {
+            EXPECT_EQ(box.x(), cell.right() + 1);
+            EXPECT_TRUE(box.alignment() & Qt::AlignLeft);
+        } else {
+            EXPECT_EQ(box.geometry().right(), cell.left() - 1) << column;
+            EXPECT_TRUE(box.alignment() & Qt::AlignRight) << column;
         }
+    }
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (grid.item(row, 0)->text() != figureRow(TotalHeat).label()) continue;
+        const std::string ground = grid.item(row, 3)->background().color().name().toStdString();
+        EXPECT_THAT(box.styleSheet().toStdString(), HasSubstr("background: " + ground));
+    }
+    // On a caption the box goes.
+    QMouseEvent onCaption(QEvent::MouseMove, QPoint(5, 5), grid.viewport()->mapToGlobal(QPoint(5, 5)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &onCaption);
+    EXPECT_FALSE(box.isVisible());
     withThreeRuns(workspace);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/m²,år")) << "compared runs: also per m²";
     // A cost is per m² a cost too.
