@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -240,14 +241,35 @@ private:
     }
 
     QWidget* runChoice(Bindings& bindings) {
-        QComboBox* runs =
-            bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
+        auto* runs = new QListWidget;
         runs->setObjectName("SERIE");  // shown in the bar views alone, so a choice always has a table to fill
+        runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        bindings.watch(runs, [this, runs] {
+            const Options options = runOptions(workspace_.project().storedRuns);
+            const QSignalBlocker quiet(runs);
+            QStringList captions;
+            for (const Option& option : options) captions << option.caption;
+            QStringList listed;
+            for (int row = 0; row < runs->count(); ++row) listed << runs->item(row)->text();
+            if (listed != captions) {
+                runs->clear();
+                runs->addItems(captions);
+            }
+            const auto chosen = std::ranges::find(options, chosenSlot_, &Option::code);
+            runs->setCurrentRow(chosen == options.end() ? -1 : static_cast<int>(chosen - options.begin()));
+            // Up to six names at a time; more scroll.
+            const int shown = std::clamp(static_cast<int>(options.size()), 1, 6);
+            runs->setFixedHeight(shown * runs->sizeHintForRow(0) + 2 * runs->frameWidth());
+        });
+        connect(runs, &QListWidget::currentRowChanged, this, [this, &bindings, runs](int row) {
+            const Options options = runOptions(workspace_.project().storedRuns);
+            if (row < 0 || row >= options.size()) return;
+            bindings.edit(runs, [this, code = options[row].code] { chosenSlot_ = code; });
+        });
         // A right click on the list renames the stored runs.
         runs->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(runs, &QWidget::customContextMenuRequested, this,
                 [this] { renameRuns(this, workspace_, chosenSlot_); });
-        runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         bindings.showIf(runs, [this] { return comparesRuns(); });
         return runs;
     }

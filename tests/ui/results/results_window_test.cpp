@@ -55,6 +55,14 @@ namespace {
 using enum StoredQuantity;
 using testing::HasSubstr;
 
+/// Chooses a stored run in the list beside the figures, as a click on its name does.
+void chooseRun(QWidget& window, int slot) {
+    auto& runs = control<QListWidget>(window, "SERIE");
+    ASSERT_TRUE(runs.isVisible() && runs.isEnabled()) << "the list is not offered";
+    ASSERT_LT(slot - 1, runs.count());
+    runs.setCurrentRow(slot - 1);
+}
+
 class Results : public testing::Test {
 protected:
     void SetUp() override {
@@ -365,12 +373,12 @@ TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     EXPECT_EQ(series(Strings(7016)), heat);
     EXPECT_EQ(series(Strings(7019)), chillers);
 
-    choose(window, "SERIE", 2);
+    chooseRun(window, 2);
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat[1], 0.5);
     EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
     EXPECT_EQ(total(ExtraEl), "");
     EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
-    choose(window, "SERIE", 3);
+    chooseRun(window, 3);
     EXPECT_NE(total(ExtraEl), "");
 }
 
@@ -399,9 +407,9 @@ TEST_F(Results, ABarChosenBeyondAShorterListIsItsLastOne) {
     window.refresh();
     // The list waits while the question of the latest run's bar stands.
     click(window, "StapleName1");
-    choose(window, "SERIE", 2);
+    chooseRun(window, 2);
     const QStringList second = figures();
-    choose(window, "SERIE", 3);
+    chooseRun(window, 3);
     ASSERT_NE(figures(), second) << "the two bars must differ";
     User user;
     workspace.change([](Project& project) { project.storedRuns.StaplesPropNrOfCol = 2; });
@@ -422,7 +430,7 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     EXPECT_EQ(stored(), before);
     // The buttons and the list of runs name each run by its own name.
     EXPECT_EQ(control<QAbstractButton>(window, "StapleName2").text(), "Simulering 2");
-    EXPECT_EQ(control<QComboBox>(window, "SERIE").itemText(1), "Simulering 2");
+    EXPECT_EQ(control<QListWidget>(window, "SERIE").item(1)->text(), "Simulering 2");
     click(window, "StapleName2");
     EXPECT_EQ(stored().slot(2).StoredDataMem, snapshotOf(*workspace.run()).StoredDataMem);
     EXPECT_FALSE(control(window, "witchsaple").isVisible());
@@ -444,12 +452,12 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
 TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
     withThreeRuns(workspace);
     window.refresh();
-    choose(window, "SERIE", 2);
+    chooseRun(window, 2);
     User user;
     const auto rename = [&](const std::function<void(QDialog&)>& step) {
         user.inDialog(step);
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-        QApplication::sendEvent(&control(window, "SERIE"), &rightClick);
+        QApplication::sendEvent(control<QListWidget>(window, "SERIE").viewport(), &rightClick);
     };
     rename([](QDialog& dialog) {
         auto& list = control<QListWidget>(dialog, "EditName_List");
@@ -1304,7 +1312,7 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     QStringList captions;
     User user;
     user.looksAt(opened, captions);
-    auto& runs = control<QComboBox>(window, "SERIE");
+    auto& runs = control<QListWidget>(window, "SERIE");
     emit runs.customContextMenuRequested({2, 2});
     EXPECT_EQ(opened, Strings(4368));  // Bar names
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
