@@ -509,12 +509,18 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
         << "the series, not the run";
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
-    QMenu* menu = window.findChild<QMenu*>();
-    ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 3) << "the runs alone, with no title above them";
-    menu->actions()[0]->trigger();
+    auto* box = window.findChild<QFrame*>("Flyttaruta");
+    ASSERT_TRUE(box);
+    QStringList buttons;
+    for (const QPushButton* button : box->findChildren<QPushButton*>())
+        buttons << button->text() + (button->isEnabled() ? "" : " (grey)");
+    EXPECT_EQ(buttons, QStringList({"Simulering 1", "Simulering 2", "Simulering 3 (grey)"}))
+        << "the runs alone, with no title above them";
+    click(*box, "Flytta0");
     EXPECT_EQ(stored().slot(1).StoredData, stored().slot(3).StoredData);
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.findChild<QFrame*>("Flyttaruta")) << "a move puts the box away";
 }
 
 // The box tells a bar's figure as single precision holds it, not with the digits that widening it adds.
