@@ -268,8 +268,13 @@ private:
         });
         // A right click on the list renames the stored runs.
         runs->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(runs, &QWidget::customContextMenuRequested, this,
-                [this] { renameRuns(this, workspace_, chosenSlot_); });
+        connect(runs, &QWidget::customContextMenuRequested, this, [this] {
+            // The names cover the results window below its views.
+            QWidget* window = this;
+            while (window->parentWidget() && !dynamic_cast<ResultsWindow*>(window))
+                window = window->parentWidget();
+            renameRuns(window, workspace_, chosenSlot_);
+        });
         bindings.showIf(runs, [this] { return comparesRuns(); });
         return runs;
     }

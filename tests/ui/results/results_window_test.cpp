@@ -453,30 +453,40 @@ TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
     withThreeRuns(workspace);
     window.refresh();
     chooseRun(window, 2);
-    User user;
-    const auto rename = [&](const std::function<void(QDialog&)>& step) {
-        user.inDialog(step);
+    // A right click on the list opens the names over the window, below its views.
+    const auto rename = [&](const std::function<void(QWidget&)>& step) {
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QApplication::sendEvent(control<QListWidget>(window, "SERIE").viewport(), &rightClick);
+        auto* panel = window.findChild<QWidget*>("EditNameBase");
+        ASSERT_TRUE(panel && panel->isVisible());
+        EXPECT_EQ(panel->parentWidget(), &window);
+        EXPECT_EQ(panel->width(), window.width());
+        EXPECT_GT(panel->y(), 0);
+        step(*panel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window.findChild<QWidget*>("EditNameBase")) << "Ok and Cancel put the names away";
     };
-    rename([](QDialog& dialog) {
-        auto& list = control<QListWidget>(dialog, "EditName_List");
+    rename([](QWidget& panel) {
+        auto& list = control<QListWidget>(panel, "EditName_List");
         EXPECT_EQ(list.count(), 3);
         EXPECT_EQ(list.currentRow(), 1) << "the run chosen beside the figures";
-        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 2");
-        EXPECT_EQ(shownText(dialog, "EditName_Text"), "Simulering 2");
+        EXPECT_EQ(shownText(panel, "EditName_Desc"), "Ändra namn på stapel nr 2");
+        EXPECT_EQ(shownText(panel, "EditName_Text"), "Simulering 2");
+        // The caption and the box stand above the list.
+        EXPECT_LT(control(panel, "EditName_Desc").y(), control(panel, "EditName_Text").y());
+        EXPECT_LT(control(panel, "EditName_Text").y(), list.y());
         list.setCurrentRow(2);
-        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 3");
-        type(dialog, "EditName_Text", "Tak");
+        EXPECT_EQ(shownText(panel, "EditName_Desc"), "Ändra namn på stapel nr 3");
+        type(panel, "EditName_Text", "Tak");
         EXPECT_EQ(list.item(2)->text(), "Tak");
         EXPECT_EQ(list.item(1)->text(), "Simulering 2");
-        pressOk(dialog);
+        click(panel, "EditName_Ok");
     });
     EXPECT_EQ(stored().slot(3).name, "Tak");
     EXPECT_EQ(stored().slot(2).name, "Simulering 2");
-    rename([](QDialog& dialog) {
-        type(dialog, "EditName_Text", "Vägg");
-        pressCancel(dialog);
+    rename([](QWidget& panel) {
+        type(panel, "EditName_Text", "Vägg");
+        click(panel, "EditName_Cancel");
     });
     EXPECT_EQ(stored().slot(2).name, "Simulering 2") << "Cancel keeps every name";
 }
@@ -1314,14 +1324,12 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     settings.costs.UseEnergyCost = false;
 
     // A right click on the list of runs renames them.
-    QString opened;
-    QStringList captions;
-    User user;
-    user.looksAt(opened, captions);
     auto& runs = control<QListWidget>(window, "SERIE");
     emit runs.customContextMenuRequested({2, 2});
-    EXPECT_EQ(opened, Strings(4368));  // Bar names
-    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
+    auto& panel = control(window, "EditNameBase");
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(shownText(panel, "EditName_Ok"), "Ok");
+    EXPECT_EQ(shownText(panel, "EditName_Cancel"), "Cancel");
 }
 
 TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
