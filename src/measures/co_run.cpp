@@ -140,7 +140,11 @@ std::vector<ZoneBackup> zoneBackups(const CoRunLayout& layout, const CoRunResult
     for (int t = 1; t <= layout.timeZones(); ++t) {
         if (layout.areaZones() > 1)
             for (int a = 1; a <= layout.areaZones(); ++a) add(t, a, "Res 2");
-        for (int a = 1; a <= layout.areaZones(); ++a) add(t, a, "Res 3");
+        for (int a = 1; a <= layout.areaZones(); ++a) {
+            add(t, a, "Res 3");
+            // The last zone's third run is that of its opening, which makes its own backup.
+            if (t < layout.timeZones() || a < layout.areaZones()) add(t, a, "Res 4");
+        }
     }
     return backups;
 }

@@ -65,7 +65,8 @@ struct ZoneBackup {
 };
 
 /// The zones' backups in the order the results window's run makes them, time zone by time zone: with several
-/// area zones each zone as its area is summed ("Res 2"), then each zone as it is combined ("Res 3").
+/// area zones each zone as its area is summed ("Res 2"), then each zone as it is combined ("Res 3") and as it
+/// is run once more ("Res 4"), all but the last zone, whose opening makes that one.
 std::vector<ZoneBackup> zoneBackups(const CoRunLayout& layout, const CoRunResult& result);
 
 /// Factor that turns an area zone's results per m² of its file into results per m² of the total area.

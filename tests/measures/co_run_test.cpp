@@ -130,13 +130,15 @@ TEST(CoRun, TheRunIntoTheResultsBacksUpEachZoneAsItsAreaIsSummedAndAsItIsCombine
     twoAreas.Bv_ZonAntalTime = 1;
     twoAreas.entry(1, 1).Filname = "a.qh5";
     twoAreas.entry(1, 2).Filname = "b.qh5";
-    EXPECT_EQ(notesOf(twoAreas), QStringList({"Res 2 a.qh5", "Res 2 b.qh5", "Res 3 a.qh5", "Res 3 b.qh5"}));
+    EXPECT_EQ(notesOf(twoAreas),
+              QStringList({"Res 2 a.qh5", "Res 2 b.qh5", "Res 3 a.qh5", "Res 4 a.qh5", "Res 3 b.qh5"}))
+        << "the last zone's third run is its opening";
     // With one area zone no area is summed.
     CoRunLayout twoTimes = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
     twoTimes.Bv_ZonAntalArea = 1;
     twoTimes.entry(1, 1).Filname = "work.qh5";
     twoTimes.entry(2, 1).Filname = "weekend.qh5";
-    EXPECT_EQ(notesOf(twoTimes), QStringList({"Res 3 work.qh5", "Res 3 weekend.qh5"}));
+    EXPECT_EQ(notesOf(twoTimes), QStringList({"Res 3 work.qh5", "Res 4 work.qh5", "Res 3 weekend.qh5"}));
 }
 
 TEST(CoRun, OneZoneIsItsFile) {
