@@ -131,6 +131,24 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
     return result;
 }
 
+std::vector<ZoneBackup> zoneBackups(const CoRunLayout& layout, const CoRunResult& result) {
+    std::vector<ZoneBackup> backups;
+    const auto add = [&](int t, int a, const QString& note) {
+        if (const std::optional<ZoneResult>& zone = result.zones(t, a); zone && zone->project)
+            backups.push_back({zone->project, layout.entry(t, a).Filname, note});
+    };
+    for (int t = 1; t <= layout.timeZones(); ++t) {
+        if (layout.areaZones() > 1)
+            for (int a = 1; a <= layout.areaZones(); ++a) add(t, a, "Res 2");
+        for (int a = 1; a <= layout.areaZones(); ++a) {
+            add(t, a, "Res 3");
+            // The last zone's third run is that of its opening, which makes its own backup.
+            if (t < layout.timeZones() || a < layout.areaZones()) add(t, a, "Res 4");
+        }
+    }
+    return backups;
+}
+
 Run coRunAsRun(const CoRunResult& result) {
     Run run;
     Project building;

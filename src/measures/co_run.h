@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "climate/climate_folders.h"
 #include "engine/run_options.h"
@@ -55,6 +56,18 @@ struct CoRunResult {
 /// The co-run's building as a run, for the windows and sheets of a run: the project of the zone cell
 /// calculated last with the combined floor area, and the combined results.
 Run coRunAsRun(const CoRunResult& result);
+
+/// A backup that the run into the results window makes of a zone as it was calculated.
+struct ZoneBackup {
+    std::shared_ptr<const Project> project;
+    QString path;  ///< the zone file
+    QString note;  ///< names the pass among the backups
+};
+
+/// The zones' backups in the order the results window's run makes them, time zone by time zone: with several
+/// area zones each zone as its area is summed ("Res 2"), then each zone as it is combined ("Res 3") and as it
+/// is run once more ("Res 4"), all but the last zone, whose opening makes that one.
+std::vector<ZoneBackup> zoneBackups(const CoRunLayout& layout, const CoRunResult& result);
 
 /// Factor that turns an area zone's results per m² of its file into results per m² of the total area.
 /// `fileArea` is the floor area of the zone's file.

@@ -116,6 +116,31 @@ TEST(CoRun, ATimeZoneWithoutShareAddsNothing) {
     EXPECT_FLOAT_EQ(result.RunResult[Term::TotalHeat].Eff(year), 12.5);  // not the 45 of the other zone
 }
 
+TEST(CoRun, TheRunIntoTheResultsBacksUpEachZoneAsItsAreaIsSummedAndAsItIsCombined) {
+    const auto project = std::make_shared<const Project>();
+    const auto notesOf = [&](const CoRunLayout& layout) {
+        CoRunResult result;
+        QStringList notes;
+        for (int t = 1; t <= layout.timeZones(); ++t)
+            for (int a = 1; a <= layout.areaZones(); ++a) result.zones(t, a) = ZoneResult{.project = project};
+        for (const ZoneBackup& backup : zoneBackups(layout, result)) notes << backup.note + " " + backup.path;
+        return notes;
+    };
+    CoRunLayout twoAreas = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
+    twoAreas.Bv_ZonAntalTime = 1;
+    twoAreas.entry(1, 1).Filname = "a.qh5";
+    twoAreas.entry(1, 2).Filname = "b.qh5";
+    EXPECT_EQ(notesOf(twoAreas),
+              QStringList({"Res 2 a.qh5", "Res 2 b.qh5", "Res 3 a.qh5", "Res 4 a.qh5", "Res 3 b.qh5"}))
+        << "the last zone's third run is its opening";
+    // With one area zone no area is summed.
+    CoRunLayout twoTimes = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
+    twoTimes.Bv_ZonAntalArea = 1;
+    twoTimes.entry(1, 1).Filname = "work.qh5";
+    twoTimes.entry(2, 1).Filname = "weekend.qh5";
+    EXPECT_EQ(notesOf(twoTimes), QStringList({"Res 3 work.qh5", "Res 4 work.qh5", "Res 3 weekend.qh5"}));
+}
+
 TEST(CoRun, OneZoneIsItsFile) {
     CoRunLayout layout = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
     layout.Bv_ZonAntalArea = 1;

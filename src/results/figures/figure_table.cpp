@@ -71,6 +71,8 @@ FigureScale chartScale(FigureKind kind, const ProgramSettings& settings) {
 
 FigureScale tableScale(FigureKind kind, const ProgramSettings& settings) {
     const CostSettings& costs = settings.costs;
+    // Priced only when the options ask for costs in the tables too, which is when the heading names them: a
+    // cost under the heading of an energy would read as one.
     const bool asCharts = kind == FigureKind::Energy ? costs.UseEnergyCostTable : costs.UsePowerCostTable;
     return asCharts ? chartScale(kind, settings) : plainScale(kind, settings);
 }

@@ -68,3 +68,10 @@ void setFigureKind(ResultSettings& settings, FigureKind kind) {
     else
         settings.Precentation_Mode_D = energy ? energyAtBars : powerAtBars;
 }
+
+FigureKind netNeedKindOf(const ResultSettings& settings) {
+    const int view = settings.Precentation_Mode_G;
+    const bool energy =
+        view == static_cast<int>(ResultView::EnergyBars) || view == static_cast<int>(ResultView::Duration);
+    return energy ? FigureKind::Energy : FigureKind::Power;
+}

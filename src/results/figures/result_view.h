@@ -23,3 +23,6 @@ void setFiguresShown(ResultSettings& settings, bool shown);
 /// The table follows a bar chart. Beside the duration diagrams the user chooses.
 FigureKind figureKindOf(const ResultSettings& settings);
 void setFigureKind(ResultSettings& settings, FigureKind kind);
+/// The building's net needs follow the view, not the table: energies beside the energy bars and the duration
+/// diagrams, powers beside the others.
+FigureKind netNeedKindOf(const ResultSettings& settings);

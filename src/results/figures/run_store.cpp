@@ -88,9 +88,16 @@ void StoreData(StoredRuns& runs, int slot, const Run& run) {
 
 void copyStoredRun(StoredRuns& runs, int from, int to) { replaceFigures(runs.slot(to), runs.slot(from)); }
 
-bool isEmpty(const StoredRun& run) {
-    return !run.complete && std::ranges::all_of(run.StoredData, [](float figure) { return figure == 0; });
+float StapelValue(const StoredRun& run) {
+    using enum StoredFigure;
+    float sum = 0;
+    for (StoredFigure row : {CoolFactor, HeatEnergy, CoolingEnergy, ElectricEnergy, MachineEnergy,
+                             LightingEnergy, ExtraElectricEnergy})
+        sum += run.StoredData(row);
+    return sum;
 }
+
+bool isEmpty(const StoredRun& run) { return StapelValue(run) == 0; }
 
 std::optional<int> automaticSlot(const StoredRuns& runs, const BarChartSettings& bars) {
     if (runs.StaplesPropNrOfCol > 1 && !bars.StaplesPropAutoStore) return std::nullopt;

@@ -27,7 +27,9 @@ StoredRun snapshotOf(const Run& run);
 void StoreData(StoredRuns& runs, int slot, const Run& run);
 void copyStoredRun(StoredRuns& runs, int from, int to);
 
-/// No run has been stored in it.
+/// The run's cooling factor and its yearly energies, added up: 0 for a slot that no run was stored in.
+float StapelValue(const StoredRun& run);
+/// No run has been stored in it: its powers alone, or the cooling factor of the run before, make no run.
 bool isEmpty(const StoredRun& run);
 
 /// The runs that the charts show. One whose floor area is not known gets the project's.

@@ -1,6 +1,8 @@
 #include "ui/results/figure_grid.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWhatsThis>
@@ -24,14 +26,8 @@ QFont fontOf(Style style, QFont font) {
     return font;
 }
 
-/// A figure's pop-up on the ground of its cell, in the cell's colour of text.
-QString tipOn(const QString& text, const QColor& ground, const QColor& ink) {
-    if (text.isEmpty() || !ground.isValid() || ground.alpha() == 0) return popUpText(text);
-    return QString(
-               "<table cellpadding=4 bgcolor='%1'><tr><td style='color:%2; "
-               "white-space:pre'>%3</td></tr></table>")
-        .arg(ground.name(), ink.name(), text.toHtmlEscaped().replace('\n', "<br>"));
-}
+/// Where a cell keeps the text of its box.
+constexpr int tipRole = Qt::UserRole;
 
 }  // namespace
 
@@ -48,6 +44,13 @@ FigureGrid::FigureGrid(int leastWidth) : leastWidth_(leastWidth) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionsClickable(false);
+    // The box of a figure stands on the ground of its cell, in the cell's colour of text.
+    tip_ = new QLabel(viewport());
+    tip_->setObjectName("Full_text_box");
+    tip_->setTextFormat(Qt::PlainText);
+    tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip_->hide();
+    viewport()->setMouseTracking(true);
     connect(this, &QTableWidget::cellActivated, this, [this](int row) { showHelp(row); });
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == headings_.size()) showHelp(row);
@@ -101,9 +104,8 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
                                               : Qt::AlignLeft) |
                                     Qt::AlignVCenter;
     if (cell->textAlignment() != static_cast<int>(alignment.toInt())) cell->setTextAlignment(alignment);
-    if (const QString tip = tipOn(contents.tips.value(column), contents.ground, textColour);
-        cell->toolTip() != tip)
-        cell->setToolTip(tip);
+    if (const QString tip = contents.tips.value(column); cell->data(tipRole).toString() != tip)
+        cell->setData(tipRole, tip);
 }
 
 void FigureGrid::fitColumns() {
@@ -133,7 +135,7 @@ void FigureGrid::fitColumns() {
 void FigureGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                              const QList<int>& roles) {
     // A new tip changes nothing that is drawn, and the figures' tips change with every calculation.
-    if (roles == QList<int>{Qt::ToolTipRole}) return;
+    if (roles == QList<int>{tipRole}) return;
     QTableWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
@@ -141,8 +143,37 @@ QSize FigureGrid::sizeHint() const {
     return {neededWidth_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 300};
 }
 
+bool FigureGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove) showTip(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::Leave) tip_->hide();
+    return QTableWidget::viewportEvent(event);
+}
+
+void FigureGrid::showTip(QPoint position) {
+    // Captions, headings, the help and the ground between the cells have no box.
+    const QTableWidgetItem* cell = itemAt(position);
+    const int column = cell ? cell->column() : 0;
+    const QString text = cell && column > 0 ? cell->data(tipRole).toString() : QString();
+    if (text.isEmpty()) return tip_->hide();
+    const GridRow& row = rows_[cell->row()];
+    const QColor ink = row.ink.isValid() ? row.ink : colours::text;
+    tip_->setStyleSheet(
+        QString("#Full_text_box { background: %1; color: %2; border: 1px solid %2; padding: 2px 4px; }")
+            .arg(row.ground.name(), ink.name()));
+    // The day's box stands to the right of its cell, its lines to the left; the night's and the whole day's
+    // to the left of theirs, their lines to the right.
+    const bool day = column == 1;
+    tip_->setAlignment((day ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    tip_->setText(text);
+    tip_->adjustSize();
+    const QRect place = visualItemRect(cell);
+    tip_->move(day ? place.right() + 1 : place.left() - tip_->width(), place.top());
+    tip_->raise();
+    tip_->show();
+}
+
 void FigureGrid::showHelp(int row) {
-    if (rows_[row].help.isEmpty()) return;
+    if (!helpOffered || rows_[row].help.isEmpty()) return;
     if (onHelp) return onHelp(rows_[row]);
     const QRect cell = visualItemRect(item(row, columnCount() - 1));
     QWhatsThis::showText(viewport()->mapToGlobal(cell.bottomLeft()), popUpText(rows_[row].help));

@@ -3,6 +3,8 @@
 #include <QTableWidget>
 #include <functional>
 
+class QLabel;
+
 struct GridRow {
     enum class Style { Plain, Heading, Total, Aside };
 
@@ -10,7 +12,7 @@ struct GridRow {
     Style style = Style::Plain;
     QColor ground = Qt::white;
     QColor ink;                 ///< of the text; the usual text colour when not given
-    QStringList tips;           ///< for the pointer, cell by cell
+    QStringList tips;           ///< in a box beside the cell under the pointer, cell by cell
     QString help;               ///< gives the row a "?"
     bool helpStaysPut = false;  ///< its help shows where the last one stood
 };
@@ -27,8 +29,11 @@ public:
 
     /// Shows the help of a row when its "?" is pressed; without it, the help pops up beside the row.
     std::function<void(const GridRow&)> onHelp;
+    /// While false, a "?" pressed shows nothing.
+    bool helpOffered = true;
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
 
@@ -36,9 +41,11 @@ private:
     void setCell(int row, int column, const GridRow& contents, const QString& text);
     void fitColumns();
     void showHelp(int row);
+    void showTip(QPoint position);
 
     int leastWidth_;
     int neededWidth_ = 0;
     QStringList headings_;
     QList<GridRow> rows_;
+    QLabel* tip_;  ///< the figure under the pointer, beside its cell
 };

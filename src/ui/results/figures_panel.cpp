@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -102,9 +103,12 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings, solarCellsFound)) {
         if (netNeedOnly && section.group != FigureGroup::NetNeed) continue;
+        const FigureScale scale = section.group == FigureGroup::NetNeed
+                                      ? plainScale(netNeedKindOf(settings.results), settings)
+                                      : section.scale;
         QString heading = captionOf(section.group);
-        if (section.scale.unit() != tableScale(kind, settings).unit())
-            heading = (heading + " [" + section.scale.unit() + ']').trimmed();
+        if (scale.unit() != tableScale(kind, settings).unit())
+            heading = (heading + " [" + scale.unit() + ']').trimmed();
         rows << GridRow{{heading}, GridRow::Style::Heading, frameOf(section.group)};
         for (const FigureRow& row : inTableOrder(section.rows)) {
             GridRow line{.cells = {row.label()},
@@ -116,13 +120,12 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
                          // The net needs' help shows where the last row's help was put.
                          .helpStaysPut = row.group == FigureGroup::NetNeed};
             for (DayPart part : figureColumns) {
-                const std::optional<float> figure = figureOf(run, row.quantity, part, section.scale);
+                const std::optional<float> figure = figureOf(run, row.quantity, part, scale);
                 // The building's net needs are whole numbers, whatever the decimals of the other figures.
                 line.cells << (row.group == FigureGroup::NetNeed
                                    ? (figure ? FormatWithPrecision(0, *figure, 0, byDecimalsMode) : QString())
                                    : figureText(figure, settings));
-                if (settings.results.Pl_TableHelpBox)
-                    line.tips << tipOf(run, row, part, section.scale, compared);
+                if (settings.results.Pl_TableHelpBox) line.tips << tipOf(run, row, part, scale, compared);
             }
             rows << line;
         }
@@ -238,14 +241,40 @@ private:
     }
 
     QWidget* runChoice(Bindings& bindings) {
-        QComboBox* runs =
-            bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
+        auto* runs = new QListWidget;
         runs->setObjectName("SERIE");  // shown in the bar views alone, so a choice always has a table to fill
+        runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        bindings.watch(runs, [this, runs] {
+            const Options options = runOptions(workspace_.project().storedRuns);
+            const QSignalBlocker quiet(runs);
+            QStringList captions;
+            for (const Option& option : options) captions << option.caption;
+            QStringList listed;
+            for (int row = 0; row < runs->count(); ++row) listed << runs->item(row)->text();
+            if (listed != captions) {
+                runs->clear();
+                runs->addItems(captions);
+            }
+            const auto chosen = std::ranges::find(options, chosenSlot_, &Option::code);
+            runs->setCurrentRow(chosen == options.end() ? -1 : static_cast<int>(chosen - options.begin()));
+            // Up to six names at a time; more scroll.
+            const int shown = std::clamp(static_cast<int>(options.size()), 1, 6);
+            runs->setFixedHeight(shown * runs->sizeHintForRow(0) + 2 * runs->frameWidth());
+        });
+        connect(runs, &QListWidget::currentRowChanged, this, [this, &bindings, runs](int row) {
+            const Options options = runOptions(workspace_.project().storedRuns);
+            if (row < 0 || row >= options.size()) return;
+            bindings.edit(runs, [this, code = options[row].code] { chosenSlot_ = code; });
+        });
         // A right click on the list renames the stored runs.
         runs->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(runs, &QWidget::customContextMenuRequested, this,
-                [this] { renameRuns(this, workspace_, chosenSlot_); });
-        runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        connect(runs, &QWidget::customContextMenuRequested, this, [this] {
+            // The names cover the results window below its views.
+            QWidget* window = this;
+            while (window->parentWidget() && !dynamic_cast<ResultsWindow*>(window))
+                window = window->parentWidget();
+            renameRuns(window, workspace_, chosenSlot_);
+        });
         bindings.showIf(runs, [this] { return comparesRuns(); });
         return runs;
     }

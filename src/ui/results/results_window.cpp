@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
@@ -36,6 +36,7 @@
 #include "ui/results/bar_view.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
+#include "ui/results/figure_grid.h"
 #include "ui/results/figures_panel.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/results/run_names.h"
@@ -116,9 +117,20 @@ public:
             choices_->setVisible(durationChoicesShown);
             placeChoices();
         });
+        bindings_.watch(chooser, [this] { waitForTheBar(chooser->waiting()); });
         bindings_.watch(this, [this] {
             if (window_.onRefreshed) window_.onRefreshed();
         });
+    }
+
+    /// While the question of the bar stands, it alone can be answered: the program's menus, the views, the
+    /// list of runs and the rows' help wait for it.
+    void waitForTheBar(bool waiting) {
+        if (auto* main = qobject_cast<QMainWindow*>(window()); main && main->menuWidget())
+            main->menuWidget()->setEnabled(!waiting);
+        tabs_->setEnabled(!waiting);
+        if (auto* runs = findChild<QWidget*>("SERIE")) runs->setEnabled(!waiting);
+        for (FigureGrid* grid : findChildren<FigureGrid*>()) grid->helpOffered = !waiting;
     }
 
     void refresh() {
@@ -155,6 +167,7 @@ protected:
 
 private:
     QTabBar* tabs_ = nullptr;
+    QPointer<QFrame> moveBox_;  ///< the bars to copy a run into, while offered
     QWidget* choices_ = nullptr;
 
     /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or the
@@ -252,7 +265,7 @@ private:
         view->setObjectName("ChartEP");
         // Beside the energy supply this chart is hidden, and the supply's own opens no options.
         view->onRightClick = [this] { window_.editOptions(); };
-        view->onBarClicked = [this](int category, QPoint position) { offerCopies(category + 1, position); };
+        view->onBarClicked = [this](int category, QPoint) { offerCopies(category + 1); };
         bindings_.watch(view, [this, view] {
             const ProgramSettings& all = workspace.settings();
             const FigureKind kind = figureKindOf(all.results);
@@ -264,24 +277,37 @@ private:
         return view;
     }
 
-    /// A menu of the other bars, for copying a run into one of them.
-    void offerCopies(int from, QPoint position) {
+    /// A box with a button for each bar, the clicked one's grey, for copying its run into another. Unused,
+    /// the box goes by itself after five seconds.
+    void offerCopies(int from) {
         const Options runs = runOptions(workspace.project().storedRuns);
         if (runs.size() < 2) return;
-        auto* menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (const Option& target : runs)
-            menu->addAction(literalCaption(target.caption), this,
-                            [this, from, to = target.code] {
-                                Project project = workspace.project();
-                                copyStoredRun(project.storedRuns, from, to);
-                                workspace.amend(project);
-                                refresh();
-                            })
-                ->setEnabled(target.code != from);
-        menu->popup(position);
-        // Unused, the offer goes away by itself.
-        QTimer::singleShot(5000, menu, &QMenu::close);
+        delete moveBox_;
+        auto* box = new QFrame(this);
+        box->setObjectName("Flyttaruta");
+        box->setFrameShape(QFrame::Box);
+        box->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(box);
+        for (const Option& target : runs) {
+            auto* button = new QPushButton(literalCaption(target.caption));
+            button->setObjectName("Flytta" + QString::number(target.code - 1));
+            button->setEnabled(target.code != from);
+            connect(button, &QPushButton::clicked, this, [this, box, from, to = target.code] {
+                box->deleteLater();
+                Project project = workspace.project();
+                copyStoredRun(project.storedRuns, from, to);
+                workspace.amend(project);
+                refresh();
+            });
+            layout->addWidget(button);
+        }
+        box->adjustSize();
+        // Over the right of the chart, below the views.
+        box->move(std::max(0, std::min(672, width() - box->width())), 128);
+        box->show();
+        box->raise();
+        QTimer::singleShot(5000, box, &QObject::deleteLater);
+        moveBox_ = box;
     }
 
     /// The figures with the building-rule panel under them, at their left edge.

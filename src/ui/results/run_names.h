@@ -13,5 +13,6 @@ Options runOptions(const StoredRuns& runs);
 /// A name field for each shown slot. That of a slot which the program names is disabled.
 void addNameFields(Form form, StoredRuns& runs, const std::function<bool(int slot)>& isNamedByProgram = {});
 
-/// The names of the shown slots in a list, with one box for the name of the entry chosen, at first `chosen`.
-void renameRuns(QWidget* parent, Workspace& workspace, int chosen);
+/// The names of the shown slots in a list, with one box for the name of the entry chosen, at first `chosen`,
+/// in a panel over `within` below its views.
+void renameRuns(QWidget* within, Workspace& workspace, int chosen);

@@ -8,8 +8,8 @@ class Bindings;
 class Workspace;
 struct Project;
 
-/// A strip that asks which bar a new run shall go into, when runs are not stored automatically. The user may
-/// leave the question unanswered and work on.
+/// A strip that asks which bar a new run shall go into, when runs are not stored automatically. While it
+/// waits, the program's menus and the results window's views, list of runs and rows' help wait with it.
 class SlotChooser : public QFrame {
 public:
     /// `chosenSlot` is set to the slot that a new run goes into.
@@ -19,6 +19,8 @@ public:
     void followRun();
     /// The next run is not put where the last one went without asking.
     void forgetChoice() { Pl_LastStapleNr_.reset(); }
+    /// The question stands and waits for a bar.
+    bool waiting() const { return waiting_; }
 
 private:
     void choose(int slot);

@@ -350,6 +350,14 @@ bool ProgramWorkspace::showCombination(const QString& lastZoneFile, Run combined
     return true;
 }
 
+void ProgramWorkspace::backUpZone(const Project& zone, const QString& path, const QString& note) {
+    // A failed backup must not disturb the run; the zone is no project of the user's to undo to.
+    try {
+        MakeAutoBackup(zone, userFolder(), {path, note});
+    } catch (const FileError&) {
+    }
+}
+
 bool ProgramWorkspace::restoreLatestBackup() {
     const QStringList backups = backupsNewestFirst(userFolder());
     for (const QString& path : backups) {

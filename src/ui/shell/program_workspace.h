@@ -94,6 +94,8 @@ public:
     /// Opens the last zone file of a co-run, as the co-run leaves it, and shows `combined`, the co-run's
     /// building, as its results until the next calculation.
     bool showCombination(const QString& lastZoneFile, Run combined, const QString& heading);
+    /// Makes a backup of a co-run's zone, `zone` as read from `path`, among the open project's.
+    void backUpZone(const Project& zone, const QString& path, const QString& note);
     QString runHeading() const override { return runHeading_; }
     /// Makes the open project count as changed until it is saved, keeping its stamp of a project that was
     /// never changed.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -53,6 +54,14 @@ namespace {
 
 using enum StoredQuantity;
 using testing::HasSubstr;
+
+/// Chooses a stored run in the list beside the figures, as a click on its name does.
+void chooseRun(QWidget& window, int slot) {
+    auto& runs = control<QListWidget>(window, "SERIE");
+    ASSERT_TRUE(runs.isVisible() && runs.isEnabled()) << "the list is not offered";
+    ASSERT_LT(slot - 1, runs.count());
+    runs.setCurrentRow(slot - 1);
+}
 
 class Results : public testing::Test {
 protected:
@@ -250,6 +259,24 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
 
+TEST_F(Results, TheNetNeedsAreEnergiesBesideTheDurationsWhateverTheFigures) {
+    settings.results.ShowBuildingNetNeed = true;
+    settings.results.ResDecimals = 2;
+    const FysikalClass& need = workspace.run()->RunResult[Term::BuildingHeat];
+    const double energy = need.Ene(DayPart::WholeDay) / 1000;
+    const double power = need.MaxEff(DayPart::WholeDay);
+    ASSERT_GT(std::abs(energy - power), 2) << "the two kinds must read apart";
+    window.showView(ResultView::Duration);
+    setFigureKind(settings.results, FigureKind::Power);
+    window.refresh();
+    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)), energy, 0.5);
+    EXPECT_TRUE(
+        control<QTableWidget>(window, "figures").horizontalHeaderItem(0)->text().startsWith(Strings(2875)))
+        << "the other figures are powers";  // Peak power
+    window.showView(ResultView::PowerBars);
+    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)), power, 0.5);
+}
+
 TEST_F(Results, EachGroupOfFiguresHasItsFrameColourAndItsRowsTheirGround) {
     window.refresh();
     const auto& grid = control<QTableWidget>(window, "figures");
@@ -346,12 +373,12 @@ TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     EXPECT_EQ(series(Strings(7016)), heat);
     EXPECT_EQ(series(Strings(7019)), chillers);
 
-    choose(window, "SERIE", 2);
+    chooseRun(window, 2);
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat[1], 0.5);
     EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
     EXPECT_EQ(total(ExtraEl), "");
     EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
-    choose(window, "SERIE", 3);
+    chooseRun(window, 3);
     EXPECT_NE(total(ExtraEl), "");
 }
 
@@ -378,9 +405,11 @@ TEST_F(Results, ABarChosenBeyondAShorterListIsItsLastOne) {
         return shown;
     };
     window.refresh();
-    choose(window, "SERIE", 2);
+    // The list waits while the question of the latest run's bar stands.
+    click(window, "StapleName1");
+    chooseRun(window, 2);
     const QStringList second = figures();
-    choose(window, "SERIE", 3);
+    chooseRun(window, 3);
     ASSERT_NE(figures(), second) << "the two bars must differ";
     User user;
     workspace.change([](Project& project) { project.storedRuns.StaplesPropNrOfCol = 2; });
@@ -401,7 +430,7 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     EXPECT_EQ(stored(), before);
     // The buttons and the list of runs name each run by its own name.
     EXPECT_EQ(control<QAbstractButton>(window, "StapleName2").text(), "Simulering 2");
-    EXPECT_EQ(control<QComboBox>(window, "SERIE").itemText(1), "Simulering 2");
+    EXPECT_EQ(control<QListWidget>(window, "SERIE").item(1)->text(), "Simulering 2");
     click(window, "StapleName2");
     EXPECT_EQ(stored().slot(2).StoredDataMem, snapshotOf(*workspace.run()).StoredDataMem);
     EXPECT_FALSE(control(window, "witchsaple").isVisible());
@@ -423,31 +452,41 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
 TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
     withThreeRuns(workspace);
     window.refresh();
-    choose(window, "SERIE", 2);
-    User user;
-    const auto rename = [&](const std::function<void(QDialog&)>& step) {
-        user.inDialog(step);
+    chooseRun(window, 2);
+    // A right click on the list opens the names over the window, below its views.
+    const auto rename = [&](const std::function<void(QWidget&)>& step) {
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-        QApplication::sendEvent(&control(window, "SERIE"), &rightClick);
+        QApplication::sendEvent(control<QListWidget>(window, "SERIE").viewport(), &rightClick);
+        auto* panel = window.findChild<QWidget*>("EditNameBase");
+        ASSERT_TRUE(panel && panel->isVisible());
+        EXPECT_EQ(panel->parentWidget(), &window);
+        EXPECT_EQ(panel->width(), window.width());
+        EXPECT_GT(panel->y(), 0);
+        step(*panel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window.findChild<QWidget*>("EditNameBase")) << "Ok and Cancel put the names away";
     };
-    rename([](QDialog& dialog) {
-        auto& list = control<QListWidget>(dialog, "EditName_List");
+    rename([](QWidget& panel) {
+        auto& list = control<QListWidget>(panel, "EditName_List");
         EXPECT_EQ(list.count(), 3);
         EXPECT_EQ(list.currentRow(), 1) << "the run chosen beside the figures";
-        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 2");
-        EXPECT_EQ(shownText(dialog, "EditName_Text"), "Simulering 2");
+        EXPECT_EQ(shownText(panel, "EditName_Desc"), "Ändra namn på stapel nr 2");
+        EXPECT_EQ(shownText(panel, "EditName_Text"), "Simulering 2");
+        // The caption and the box stand above the list.
+        EXPECT_LT(control(panel, "EditName_Desc").y(), control(panel, "EditName_Text").y());
+        EXPECT_LT(control(panel, "EditName_Text").y(), list.y());
         list.setCurrentRow(2);
-        EXPECT_EQ(shownText(dialog, "EditName_Desc"), "Ändra namn på stapel nr 3");
-        type(dialog, "EditName_Text", "Tak");
+        EXPECT_EQ(shownText(panel, "EditName_Desc"), "Ändra namn på stapel nr 3");
+        type(panel, "EditName_Text", "Tak");
         EXPECT_EQ(list.item(2)->text(), "Tak");
         EXPECT_EQ(list.item(1)->text(), "Simulering 2");
-        pressOk(dialog);
+        click(panel, "EditName_Ok");
     });
     EXPECT_EQ(stored().slot(3).name, "Tak");
     EXPECT_EQ(stored().slot(2).name, "Simulering 2");
-    rename([](QDialog& dialog) {
-        type(dialog, "EditName_Text", "Vägg");
-        pressCancel(dialog);
+    rename([](QWidget& panel) {
+        type(panel, "EditName_Text", "Vägg");
+        click(panel, "EditName_Cancel");
     });
     EXPECT_EQ(stored().slot(2).name, "Simulering 2") << "Cancel keeps every name";
 }
@@ -480,12 +519,18 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
         << "the series, not the run";
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
-    QMenu* menu = window.findChild<QMenu*>();
-    ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 3) << "the runs alone, with no title above them";
-    menu->actions()[0]->trigger();
+    auto* box = window.findChild<QFrame*>("Flyttaruta");
+    ASSERT_TRUE(box);
+    QStringList buttons;
+    for (const QPushButton* button : box->findChildren<QPushButton*>())
+        buttons << button->text() + (button->isEnabled() ? "" : " (grey)");
+    EXPECT_EQ(buttons, QStringList({"Simulering 1", "Simulering 2", "Simulering 3 (grey)"}))
+        << "the runs alone, with no title above them";
+    click(*box, "Flytta0");
     EXPECT_EQ(stored().slot(1).StoredData, stored().slot(3).StoredData);
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.findChild<QFrame*>("Flyttaruta")) << "a move puts the box away";
 }
 
 // The box tells a bar's figure as single precision holds it, not with the digits that widening it adds.
@@ -1222,26 +1267,53 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
 }
 
 TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompared) {
-    const auto tip = [&] {
+    const auto& grid = control<QTableWidget>(window, "figures");
+    const auto& box = control<QLabel>(grid, "Full_text_box");
+    // The pointer over the total heat's cell in a column: 1 day, 2 night, 3 the whole day.
+    const auto pointAt = [&](int column) {
         window.refresh();
-        const auto& grid = control<QTableWidget>(window, "figures");
         for (int row = grid.rowCount() - 1; row >= 0; --row)
-            if (grid.item(row, 0)->text() == figureRow(TotalHeat).label())
-                return grid.item(row, 3)->toolTip();
-        return QString("no such row");
+            if (grid.item(row, 0)->text() == figureRow(TotalHeat).label()) {
+                const QRect cell = grid.visualItemRect(grid.item(row, column));
+                QMouseEvent move(QEvent::MouseMove, cell.center(),
+                                 grid.viewport()->mapToGlobal(cell.center()), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(grid.viewport(), &move);
+                return cell;
+            }
+        return QRect();
+    };
+    const auto tip = [&] {
+        pointAt(3);
+        return box.isVisible() ? box.text() : QString("no box");
     };
     settings.bars.StaplesPropESort = EnergyUnit::kWh;
     window.showView(ResultView::EnergyBars);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/år"));
     EXPECT_FALSE(tip().contains("kWh/m²")) << "one run: the figure alone";
-    // The box stands on the ground of its cell.
-    const auto& grid = control<QTableWidget>(window, "figures");
-    for (int row = 0; row < grid.rowCount(); ++row)
-        if (grid.item(row, 0)->text() == figureRow(TotalHeat).label()) {
-            EXPECT_THAT(
-                grid.item(row, 3)->toolTip().toStdString(),
-                HasSubstr("bgcolor='" + grid.item(row, 3)->background().color().name().toStdString()));
+    // The box stands on the ground of its cell: the whole day's and the night's to the left of their cells
+    // with their lines to the right, the day's to the right of its cell with its lines to the left.
+    for (const int column : {1, 2, 3}) {
+        const QRect cell = pointAt(column);
+        EXPECT_EQ(box.y(), cell.top()) << column;
+        if (column == 1) {
+            EXPECT_EQ(box.x(), cell.right() + 1);
+            EXPECT_TRUE(box.alignment() & Qt::AlignLeft);
+        } else {
+            EXPECT_EQ(box.geometry().right(), cell.left() - 1) << column;
+            EXPECT_TRUE(box.alignment() & Qt::AlignRight) << column;
         }
+    }
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (grid.item(row, 0)->text() != figureRow(TotalHeat).label()) continue;
+        const std::string ground = grid.item(row, 3)->background().color().name().toStdString();
+        EXPECT_THAT(box.styleSheet().toStdString(), HasSubstr("background: " + ground));
+    }
+    // On a caption the box goes.
+    QMouseEvent onCaption(QEvent::MouseMove, QPoint(5, 5), grid.viewport()->mapToGlobal(QPoint(5, 5)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &onCaption);
+    EXPECT_FALSE(box.isVisible());
     withThreeRuns(workspace);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/m²,år")) << "compared runs: also per m²";
     // A cost is per m² a cost too.
@@ -1252,14 +1324,12 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     settings.costs.UseEnergyCost = false;
 
     // A right click on the list of runs renames them.
-    QString opened;
-    QStringList captions;
-    User user;
-    user.looksAt(opened, captions);
-    auto& runs = control<QComboBox>(window, "SERIE");
+    auto& runs = control<QListWidget>(window, "SERIE");
     emit runs.customContextMenuRequested({2, 2});
-    EXPECT_EQ(opened, Strings(4368));  // Bar names
-    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
+    auto& panel = control(window, "EditNameBase");
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(shownText(panel, "EditName_Ok"), "Ok");
+    EXPECT_EQ(shownText(panel, "EditName_Cancel"), "Cancel");
 }
 
 TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QMenuBar>
 
 #include "results/figures/result_view.h"
 #include "results/figures/run_store.h"
@@ -45,4 +46,28 @@ TEST_F(RunningProgram, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun)
     EXPECT_EQ(project().storedRuns.slot(3).StoredDataMem, snapshotOf(*workspace().run()).StoredDataMem);
     EXPECT_FALSE(settings.bars.StaplesPropAutoStore) << "the choice takes the place of storing by itself";
     EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 3);
+}
+
+// While the question of the bar stands, it alone can be answered: the menus, the views and the list of runs
+// wait for it.
+TEST_F(RunningProgram, TheMenusAndViewsWaitForTheBarOfTheRun) {
+    startWith("new1");
+    setView(workspace().settings().results, ResultView::EnergyBars);
+    workspace().settings().bars.StaplesPropAutoStore = false;
+    QWidget& window = program->window();
+    const auto waiting = [&] {
+        return QStringList{control(window, "witchsaple").isVisible() ? "asks" : "",
+                           window.findChild<QMenuBar*>()->isEnabled() ? "" : "menus",
+                           control(window, "views").isEnabled() ? "" : "views",
+                           control(window, "SERIE").isEnabled() ? "" : "runs"}
+            .join(' ')
+            .simplified();
+    };
+    Project changed = project();
+    changed.storedRuns.StaplesPropNrOfCol = 3;
+    changed.building.Bv_Totalyta += 10;
+    workspace().commit(changed, "Yta");
+    EXPECT_EQ(waiting(), "asks menus views runs");
+    click(window, "StapleName2");
+    EXPECT_EQ(waiting(), "");
 }

@@ -750,6 +750,11 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
     EXPECT_EQ(layout.entry(1, 1).FileId, Strings(2470));  // Never changed
     EXPECT_EQ(layout.entry(2, 1).FileId, " 261230001500") << "a stamp as a number's text";
     EXPECT_FALSE(QDir(userFolder()).entryList({"*&Res 4.qhb"}).isEmpty()) << "the opening is backed up";
+    // Each zone as it was combined and run again; with one area zone no zone is run for its area.
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*&Helg&Res 3.qhb"}).isEmpty());
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*&Helg&Res 4.qhb"}).isEmpty());
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*&Vardag&Res 3.qhb"}).isEmpty());
+    EXPECT_TRUE(QDir(userFolder()).entryList({"*&Res 2.qhb"}).isEmpty());
 
     // The next change calculates the open zone file alone.
     Project edited = project();

@@ -114,3 +114,21 @@ TEST(RunFiling, WithoutKeepingThePreviousRunTheFirstRunStaysTheOneBefore) {
                   keep ? second : first);
     }
 }
+
+// A bar holds a run while its cooling factor or one of its yearly energies is there; its powers alone, or the
+// cooling factor of the run before it, are no run.
+TEST(RunFiling, ABarIsEmptyWhileItsCoolingFactorAndEnergiesAddUpToNothing) {
+    const std::vector<std::pair<StoredFigure, bool>> cases{
+        {StoredFigure::HeatPower, true},           {StoredFigure::PreviousCoolFactor, true},
+        {StoredFigure::ExtraElectricPower, true},  {StoredFigure::SolarCellEnergy, true},
+        {StoredFigure::CoolFactor, false},         {StoredFigure::LightingEnergy, false},
+        {StoredFigure::ExtraElectricEnergy, false}};
+    for (const auto& [figure, empty] : cases) {
+        StoredRun run;
+        run.StoredData(figure) = 30;
+        EXPECT_EQ(isEmpty(run), empty) << static_cast<int>(figure);
+    }
+    StoredRun calculated;
+    calculated.complete = true;
+    EXPECT_TRUE(isEmpty(calculated)) << "a run of no energy at all counts as none";
+}

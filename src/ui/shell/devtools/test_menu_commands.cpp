@@ -617,6 +617,8 @@ const std::vector<Key>& testMenuCommands() {
              ProgramWorkspace& workspace = panel.workspace;
              session.askSaveChanges = [&workspace] { return workspace.AskSaveChanges(); };
              session.showInResults = [&workspace](const CoRunLayout& ran, const CoRunResult& combined) {
+                 for (const ZoneBackup& zone : zoneBackups(ran, combined))
+                     workspace.backUpZone(*zone.project, zone.path, zone.note);
                  workspace.showCombination(ran.entry(ran.timeZones(), ran.areaZones()).Filname,
                                            coRunAsRun(combined), coRunHeading(ran));
              };
