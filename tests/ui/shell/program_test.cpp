@@ -1090,6 +1090,15 @@ TEST_F(RunningProgram, TheTerminologyAndTheRegistrySettingsOpenBesideTheMainWind
     }
 }
 
+TEST_F(RunningProgram, EveryStartBeginsAsANewOne) {
+    RecordedMessages messages;
+    std::optional<StartUp> before = Initialize({}, messages, {.SLANGUAGE = "Svenska"});
+    before->settings.NewStart = false;
+    SaveIniFile(before->settings);
+    startWith("new1");
+    EXPECT_TRUE(workspace().settings().NewStart);
+}
+
 TEST(MainMenu, ItsWordsAreSpeltRight) {
     const std::pair<int, const char*> spelt[] = {
         {5232, "Scenario mode"},
