@@ -117,10 +117,9 @@ bool Program::setUp(bool reset) {
     StartStep = 1;
     // No limits of the storage value are set up here: no run reads any, the heaviness follows the building's
     // own storage value alone, so a second start in the same process counts as the first. Nor are there a
-    // generation of the climate-control views, an input view of the results, factors of the parameter
-    // studies, a tag line, a mode for the room types' block of the project file or captions of a
-    // special-values button: no window shows them and nothing else reads them (the facade, roof and window
-    // dialogs carry their special values unseen).
+    // generation of the climate-control views, a tag line, a mode for the room types' block of the project
+    // file or captions of a special-values button: no window shows them and nothing else reads them (the
+    // facade, roof and window dialogs carry their special values unseen).
     std::optional<StartUp> start =
         Initialize({}, prompts, GetSystemValues(), location->SROOTDIR, startWindows());
     // Without its settings and texts the program has nothing to run on, so a start that cannot make them
