@@ -120,7 +120,8 @@ QVV_Class hotWaterRecord(const DefaultHotWater& values) {
     return record;
 }
 
-/// The detailed model is not in use (`Menu` 0), but has values to start from.
+/// The detailed model is not in use (`Menu` 0), but has values to start from. A run takes its hot water from
+/// the record, so the hot-water entry opens the window of the record until the user switches to the model.
 HotWater_Class hotWaterModel() {
     HotWater_Class model;
     model.Consume = 100;

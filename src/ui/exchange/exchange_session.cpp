@@ -64,19 +64,22 @@ void ExchangeSession::exportResults() {
         showOnce<ConfirmExportDialog>();
 }
 
+// The entry does what its caption says: the results' spreadsheet under "Exportera indata" would hand over
+// the results where the input was asked for.
 void ExchangeSession::runSingleExport() {
     if (ExportSettings[0] == 1) return openInputExport();
     if (ExportSettings[0] == 2) return openCurveExport();
     if (copyResultsTable) copyResultsTable();
 }
 
-QString ExchangeSession::singleExportCaption() const {
+QString ExchangeSession::singleExportCaption() {
     switch (ExportSettings[0]) {
-        case 1: return Strings(30276);  // Export input data
-        case 2: return Strings(30277);  // Export curves
-        case 3: return Strings(30278);  // Export results
-        default: return Strings(30279);
+        case 1: singleCaption_ = Strings(30276); break;  // Export input data
+        case 2: singleCaption_ = Strings(30277); break;  // Export curves
+        case 3: singleCaption_ = Strings(30278); break;  // Export results
+        default: break;
     }
+    return singleCaption_;
 }
 
 void ExchangeSession::exportSummary() {

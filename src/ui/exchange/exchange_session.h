@@ -46,14 +46,16 @@ public:
     void openImport();
     void openVariableTable();
 
-    /// The caption of the single export entry.
-    QString singleExportCaption() const;
+    /// The caption of the single export entry: that of the export chosen, or the one it had before while the
+    /// settings name no export of its own.
+    QString singleExportCaption();
 
     QWidget& mainWindow() const { return mainWindow_; }
     Workspace& workspace() const { return workspace_; }
 
 private:
     ExchangeSession(QWidget& mainWindow, Workspace& workspace);
+    QString singleCaption_ = "Export";
     template <class Window>
     void showOnce();
     /// The same for a window over which the main window waits until it closes.

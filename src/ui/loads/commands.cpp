@@ -168,6 +168,8 @@ void editHotWaterBen(QWidget* parent, Workspace& workspace) {
 }
 
 void showStandardInput(QWidget* parent, Workspace& workspace) {
+    // Modal: as it closes it commits the project it opened on, so edits made beside it meanwhile would be
+    // lost.
     StandardInputWindow(workspace, parent).exec();
 }
 

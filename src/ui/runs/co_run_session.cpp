@@ -67,6 +67,7 @@ void CoRunSession::loadLayout() {
         .load([this](const QString& path) {
             if (editor_) return editor_->loadFrom(path);
             layout = ReadCoRunLayout(path, layout);
+            edit();  // after the save question, the editor shows what was read
         });
 }
 

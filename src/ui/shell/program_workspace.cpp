@@ -268,7 +268,8 @@ SaveQuestion SaveQuestion::beforeExit() {
     return {.text = QStringList{Strings(211), Strings(212), Strings(213)}.join("\n\n"),
             .title = questionTitle,
             .preselected = Answer::No,
-            .askAgainWithoutName = true};
+            .askAgainWithoutName = true,
+            .filter = 214};  // QH5 projects
 }
 
 bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
@@ -280,7 +281,8 @@ bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
         if (answer != Answer::Yes) return answer == Answer::No;
         // A save that fails keeps the project open, as the user meant to keep it.
         if (!projectPath().isEmpty()) return save() && !isChanged();
-        if (const QString path = chooseProjectPath(); !path.isEmpty()) return saveTo(path) && !isChanged();
+        if (const QString path = chooseProjectPath(question.filter); !path.isEmpty())
+            return saveTo(path) && !isChanged();
         if (!question.askAgainWithoutName) return false;
     }
     return true;
@@ -408,8 +410,8 @@ bool ProgramWorkspace::saveAs() {
     return !path.isEmpty() && saveTo(path);
 }
 
-QString ProgramWorkspace::chooseProjectPath() {
-    return pathChooser(215, "qh5")(Strings(216), projectPath());  // QH5 projects, Save project
+QString ProgramWorkspace::chooseProjectPath(int filter) {
+    return pathChooser(filter, "qh5")(Strings(216), projectPath());  // QH5 projects, Save project
 }
 
 bool ProgramWorkspace::saveTo(const QString& path) {
@@ -456,7 +458,8 @@ void ProgramWorkspace::reloadLibraries() {
                                }});
 }
 
-bool ProgramWorkspace::storeSettings() {
-    const bool materials = attempt(prompts_, [this] { storeMaterials(libraries_, settings_.folders); });
+bool ProgramWorkspace::storeSettings(bool withMaterials) {
+    const bool materials =
+        !withMaterials || attempt(prompts_, [this] { storeMaterials(libraries_, settings_.folders); });
     return attempt(prompts_, [this] { SaveIniFile(settings_); }) && materials;
 }

@@ -30,6 +30,7 @@ struct SaveQuestion {
     QString title;  ///< empty for the program's name
     Answer preselected = Answer::Yes;
     bool askAgainWithoutName = false;  ///< a save dialog left without a name brings the question back
+    int filter = 215;                  ///< text of the save dialog's filter
 
     /// Before another project is opened, and before the co-run.
     static SaveQuestion beforeOpening();
@@ -138,7 +139,8 @@ public:
     bool changeLanguage(const QString& name);
     void reloadLibraries();
     /// Writes the settings file and the edited materials.
-    bool storeSettings();
+    /// The material library is stored too unless `withMaterials` is false.
+    bool storeSettings(bool withMaterials = true);
 
 private:
     /// A change as the user made it, before any calculation derived anything from it.
@@ -166,7 +168,7 @@ private:
     void finishSaving();
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);
-    QString chooseProjectPath();
+    QString chooseProjectPath(int filter = 215);
 
     QWidget* window_ = nullptr;
     Prompts prompts_;

@@ -18,7 +18,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
         DiagramSettings& diagrams = workspace.settings().diagrams;
         diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = false;
     }
-    // A building of the list is named as new. The built-in one starts untitled, unless the start made it.
+    // A building of the list is named as new. The built-in one starts untitled, unless the start made it. It
+    // keeps no placeholder for a path to save to: the one reader of such a path is the results' second run
+    // just after the main window is made, long past when this command can run.
     const QString title = type.file.isEmpty() && action.isEmpty() ? Strings(222) : newProjectTitle(building);
     workspace.startNew(std::move(project), title, typicalStartText(building, type.file), action);
     // One read from the list of typical buildings is not saved under its own name until the user saves it.

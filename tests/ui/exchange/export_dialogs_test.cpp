@@ -364,6 +364,29 @@ TEST(ExchangeSession, TheSingleExportEntryIsCaptionedInSwedish) {
         exchange.session.ExportSettings[0] = static_cast<std::int16_t>(single);
         EXPECT_EQ(exchange.session.singleExportCaption(), captions[single]) << single;
     }
+    exchange.session.ExportSettings[0] = 5;  // no export of its own: the caption stays as it was
+    EXPECT_EQ(exchange.session.singleExportCaption(), "Exportera resultat");
+}
+
+TEST(ExchangeSession, TheSingleExportEntryDoesWhatItsCaptionSays) {
+    Exchange exchange;
+    int copies = 0;
+    exchange.session.copyResultsTable = [&copies] { ++copies; };
+    const auto shown = [&]<class Window>() {
+        for (auto* window : exchange.mainWindow.findChildren<Window*>())
+            if (window->isVisible()) return true;
+        return false;
+    };
+    exchange.session.ExportSettings[0] = 1;
+    exchange.session.runSingleExport();
+    EXPECT_TRUE(shown.operator()<InputExportDialog>());
+    exchange.session.ExportSettings[0] = 2;
+    exchange.session.runSingleExport();
+    EXPECT_TRUE(shown.operator()<CurveExportDialog>());
+    EXPECT_EQ(copies, 0) << "neither hands over the results";
+    exchange.session.ExportSettings[0] = 3;
+    exchange.session.runSingleExport();
+    EXPECT_EQ(copies, 1);
 }
 
 // The results window shows red while the full results sheet is written, and its own colour afterwards.

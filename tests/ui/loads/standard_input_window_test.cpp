@@ -9,6 +9,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/loads/commands.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ TEST_F(StandardInputWindowTest, PutsThePersonsOfTheFlatsIntoTheBuildingWhenClose
                     .load(DayType::Workday, LoadKind::Persons)
                     .Lv_Load(DayPart::Day, Season::Summer),
                 expected, 1e-5);
+}
+
+// It holds the main window while it is open: what it commits as it closes is the project it opened on.
+TEST_F(StandardInputWindowTest, HoldsTheOtherWindowsUntilItCloses) {
+    bool modal = false;
+    user.inDialog([&modal](QDialog& window) {
+        modal = dynamic_cast<StandardInputWindow*>(&window) && window.isModal();
+        window.close();
+    });
+    QWidget main;
+    showStandardInput(&main, workspace);
+    EXPECT_TRUE(modal);
 }
 
 // A source that the tables do not have, as a file may hold, is named in every row, and counts no persons.

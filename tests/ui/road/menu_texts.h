@@ -16,7 +16,7 @@ enum class MenuText {
     LifeCycleCost = 7100,  ///< the comparison of alternatives
     InputMode = 7330,
     CoRun = 10045,
-    Print = 18020,
+    Print = 38,
     Undo = 18041,
     Site = 18046,
     ShowAllMenus = 18085,

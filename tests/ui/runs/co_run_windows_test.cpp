@@ -269,8 +269,15 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     user.picksFile(path);
     session.loadLayout();
     EXPECT_EQ(session.layout, saved);
-    for (QDialog* window : school.host.findChildren<QDialog*>())  // the layout is read, and nothing opens
-        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    // The layout is read, and the editor opens on it.
+    CoRunEditor* editor = nullptr;
+    for (QDialog* window : school.host.findChildren<QDialog*>())
+        if (auto* shown = dynamic_cast<CoRunEditor*>(window); shown && shown->isVisible()) editor = shown;
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->draft().areaZones(), saved.areaZones());
+    EXPECT_EQ(editor->draft().entry(1, 1).Filname, saved.entry(1, 1).Filname);
+    editor->reject();
+    EXPECT_EQ(session.layout, saved);
 }
 
 TEST(CoRunSession, TheLayoutsFilterNamesItsEndingOnce) {

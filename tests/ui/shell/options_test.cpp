@@ -300,13 +300,16 @@ TEST_F(RunningProgram, TheClimateControlDiagramNeedsSupplyAir) {
 
 TEST_F(RunningProgram, TerminologyTravelsWithTheProject) {
     startWith("new1");
+    // The editor stands beside the main window.
     user.inDialog([](QDialog& dialog) { type(dialog, "name0", "ytterväggar"), pressOk(dialog); });
     entry(terminology).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(Strings(440), "Ytterväggar");
     const QString path = saveAs("Hus.qh5");
 
     user.inDialog([](QDialog& dialog) { click(dialog, "Använd standard-text"); });
     entry(terminology).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(Strings(440), "Fasader");
     ASSERT_TRUE(start(path));
     EXPECT_EQ(Strings(440), "Ytterväggar");

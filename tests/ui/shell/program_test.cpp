@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,8 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/shell/dialogs/about_dialog.h"
+#include "ui/shell/dialogs/registry_cleanup_dialog.h"
+#include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
@@ -737,13 +741,6 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     EXPECT_TRUE(workspace().run());
 }
 
-TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {
-    startWith("new1");
-    workspace().libraries().MaterialListChanged = true;
-    EXPECT_TRUE(program->window().close());
-    EXPECT_EQ(listFiles(userFolder() + "/Material_Descript").size(), 1);
-}
-
 TEST_F(RunningProgram, ResetAsksFirst) {
     const QString settings = resolvePath(userFolder(), settingsFileName);
     QString asked;
@@ -1010,7 +1007,7 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 2};  // Göteborg's older file, which has no statistics beside it
     workspace().commit(moved, "Site");
-    // The line above an entry of the site's statistics, shown with the entries it sets apart.
+    // The line above an entry of the site's statistics.
     const auto lineAbove = [&](int text) {
         const auto* menu = qobject_cast<const QMenu*>(entry(text).associatedObjects().value(0));
         const QList<QAction*> entries = menu->actions();
@@ -1020,7 +1017,7 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     ASSERT_FALSE(workspace().climate().Kl_HumFileRead);
     EXPECT_FALSE(entry(18052).isVisible());
     EXPECT_FALSE(entry(18049).isVisible());
-    EXPECT_FALSE(lineAbove(18049));
+    EXPECT_TRUE(lineAbove(18049)) << "the line above the humidity stands whether it does or not";
     EXPECT_FALSE(lineAbove(18050));
     moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
     workspace().commit(moved, "Site");
@@ -1028,7 +1025,78 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18052).isVisible());  // About humidity
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
     EXPECT_TRUE(lineAbove(18049));
-    EXPECT_TRUE(lineAbove(18050));
+    EXPECT_FALSE(lineAbove(18050)) << "the line above the site's information is never shown";
+}
+
+TEST_F(RunningProgram, TheMenusCarryTheirOwnKeysAndLinesOnly) {
+    startWith("new1");
+    // Open, save, save as, exit, the manual and the recalculation have no keys of their own.
+    for (const int text : {32, 36, 37, 44, 123, 56}) EXPECT_TRUE(entry(text).shortcut().isEmpty()) << text;
+    EXPECT_EQ(entry(38).shortcut(), QKeySequence(QKeySequence::Print));  // Print
+    EXPECT_EQ(entry(38).text(), Strings(38));
+    const auto line = [&](int text, int step) {
+        const auto* menu = qobject_cast<const QMenu*>(entry(text).associatedObjects().value(0));
+        const QList<QAction*> entries = menu->actions();
+        const QAction* beside = entries.value(entries.indexOf(&entry(text)) + step);
+        return beside && beside->isSeparator() && beside->isVisible();
+    };
+    // The building type stands between two lines of its own, all three with the full menus.
+    EXPECT_FALSE(line(18054, -1) || line(18054, +1));
+    EXPECT_FALSE(line(18043, -1)) << "the special characters have no line above them";
+    entry(18085).trigger();  // Show all menus
+    EXPECT_TRUE(line(18054, -1) && line(18054, +1));
+    entry(18085).trigger();
+    EXPECT_TRUE(line(5237, +1)) << "a line closes the building menu";
+}
+
+TEST_F(RunningProgram, AnExitThatAsksNothingLeavesTheMaterialLibraryAsItIs) {
+    for (const bool changed : {false, true}) {
+        startWith("new1");
+        const QString folder =
+            QFileInfo(workspace().settings().folders.pathToWrite(FileKind::Material)).absolutePath();
+        for (const QString& stored : listFiles(folder, "Material II*")) QFile::remove(folder + "/" + stored);
+        workspace().libraries().MaterialListChanged = true;
+        if (changed) {
+            workspace().markUnsaved();
+            user.answers("Nej");  // Save before exiting?
+        }
+        ASSERT_TRUE(program->window().close());
+        EXPECT_EQ(listFiles(folder, "Material II*").size(), changed ? 1 : 0) << changed;
+        program.reset();
+    }
+}
+
+TEST_F(RunningProgram, ARecentFileIsNamedALoadedFileAmongTheBackups) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    ASSERT_EQ(workspace().settings().recent.files().value(0), path);
+    control<QAction>(program->window(), "recent0").trigger();
+    EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
+                testing::HasSubstr("&Hus&Load file.qhb"));
+}
+
+TEST_F(RunningProgram, TheTerminologyAndTheRegistrySettingsOpenBesideTheMainWindow) {
+    startWith("new1");
+    for (const int text : {18040, 18083}) {
+        entry(text).trigger();
+        QDialog* shown = nullptr;
+        for (QDialog* window : program->window().findChildren<QDialog*>())
+            if (window->isVisible() &&
+                (dynamic_cast<TerminologyDialog*>(window) || dynamic_cast<RegistryCleanupDialog*>(window)))
+                shown = window;
+        ASSERT_TRUE(shown) << text;
+        EXPECT_FALSE(shown->isModal()) << text;
+        shown->close();
+    }
+}
+
+TEST_F(RunningProgram, EveryStartBeginsAsANewOne) {
+    RecordedMessages messages;
+    std::optional<StartUp> before = Initialize({}, messages, {.SLANGUAGE = "Svenska"});
+    before->settings.NewStart = false;
+    SaveIniFile(before->settings);
+    startWith("new1");
+    EXPECT_TRUE(workspace().settings().NewStart);
 }
 
 TEST(MainMenu, ItsWordsAreSpeltRight) {
@@ -1038,6 +1106,8 @@ TEST(MainMenu, ItsWordsAreSpeltRight) {
         {5238, "Varaktighetskurvor"},
         {18051, "Det finns för denna ort detaljerad information om fördelningen över året"},
         {18092, "Not implemented yet"},
+        {18043, "Specialtecken"},
+        {18071, "Medelvärden"},
     };
     for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
@@ -1086,9 +1156,12 @@ TEST_F(RunningProgram, TheRegistryGetsTheFoldersOfTheStartBeforeTheClimateLibrar
         << "the folder found goes with the settings file at the end";
 }
 
-TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithoutShowingAllMenus) {
+TEST_F(RunningProgram, TheSensitivityIsOfferedAndTheCalculationVariablesComeWithTheFullMenus) {
     startWith("new1");
-    EXPECT_TRUE(entry(82).isVisible());  // Calculation variables
+    EXPECT_FALSE(entry(82).isVisible());  // Calculation variables
+    entry(18085).trigger();               // Show all menus
+    EXPECT_TRUE(entry(82).isVisible());
+    entry(18085).trigger();
     auto& sensitivity = control<QAction>(program->window(), "sensitivity");
     EXPECT_TRUE(sensitivity.isVisible() && sensitivity.isEnabled());
     EXPECT_EQ(sensitivity.text(), "Känslighet (INTERN)");

@@ -100,6 +100,13 @@ void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {
         workspace.setTerminology(*names);
 }
 
+void showTerminologyBeside(QWidget* parent, ProgramWorkspace& workspace) {
+    // Its OK gives the names to the program and to the project that is open then.
+    openBeside<TerminologyDialog>(
+        parent, [parent, &workspace] { return new TerminologyDialog(workspace.terminology(), parent); },
+        [&workspace](TerminologyDialog& dialog) { workspace.setTerminology(dialog.draft()); });
+}
+
 void editRecentFiles(QWidget* parent, Workspace& workspace) {
     RecentFiles& recent = workspace.settings().recent;
     RecentFilesDialog(recent, parent).editInto(recent);
@@ -128,7 +135,10 @@ void showAboutWindow(QWidget* parent, ProgramSettings& settings, AboutWindow kin
     });
 }
 
-void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
+void cleanRegistry(QWidget* parent, Workspace&) {
+    // Beside the main window: each removal takes effect as it is made.
+    showBeside<RegistryCleanupDialog>(parent, [parent] { return new RegistryCleanupDialog(parent); });
+}
 
 void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
     // Beside the main window.

@@ -11,6 +11,8 @@ class Workspace;
 /// The program's options, beside the other windows.
 void editOptions(QWidget* parent, ProgramWorkspace& workspace);
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
+/// The same beside the main window.
+void showTerminologyBeside(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);
 void showEnergyConcept(QWidget* parent, Workspace& workspace);
 void showHeatConcept(QWidget* parent, Workspace& workspace);

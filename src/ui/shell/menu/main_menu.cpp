@@ -125,11 +125,12 @@ void MainMenu::addFileMenu(Menu file) {
             }
         };
     };
+    file.separator();
     Menu fresh = file.submenu(31);                           // New project
     fresh.add(5222, startNew(DefaultBuilding::Office));      // Office
     fresh.add(5223, startNew(DefaultBuilding::Apartments));  // Dwelling
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
-    file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
+    file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); });
     file.add(125, [this] {  // Quick input, beside the main window
         showBeside<QuickStartDialog>(&window_, [this] {
             auto* dialog = new QuickStartDialog(workspace_, &window_);
@@ -154,25 +155,24 @@ void MainMenu::addFileMenu(Menu file) {
     coRun.add(5226, [=] { coRuns()->saveLayout(); });                  // Save layout
     file.separator();
 
-    file.add(36, [this] { window_.saveProject(); }).shortcut(QKeySequence::Save);
-    file.add(37, [this] { window_.saveProjectAs(); }).shortcut(QKeySequence::SaveAs);
+    file.add(36, [this] { window_.saveProject(); });
+    file.add(37, [this] { window_.saveProjectAs(); });
     file.separator();
     addPartMenus(file);
     file.separator();
 
-    file.add(18020, choosePrintout).shortcut(QKeySequence::Print);  // Print
-    file.add(18021, printStandardSet).visibleIf(showAll_);          // Standard printout
+    file.add(38, choosePrintout).shortcut(QKeySequence::Print);  // Print
+    file.add(18021, printStandardSet).visibleIf(showAll_);       // Standard printout
     file.separator();
     addExportMenu(file.submenu(39));  // Export
     addSingleExport(file);
     file.separator();
     addSettingsMenu(file.submenu(314));  // Settings
-    file.separator();
     addRecentFiles(file);
     file.separator();
     file.add(18022, [this] { showEarlierRuns(&window_, workspace_); });  // Restore an earlier run
     file.separator();
-    file.add(44, [this] { window_.close(); }).shortcut(QKeySequence::Quit);  // Exit
+    file.add(44, [this] { window_.close(); });  // Exit
 }
 
 void MainMenu::addPartMenus(Menu file) {
@@ -258,12 +258,14 @@ void MainMenu::addSettingsMenu(Menu settings) {
         100,  // Results in figures
         {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
         redraw_);
-    settings.add(18040, [this] { editTerminology(&window_, workspace_); });  // Terminology
+    settings.add(18040, [this] { showTerminologyBeside(&window_, workspace_); });  // Terminology
 }
 
 void MainMenu::addRecentFiles(Menu file) {
-    // The list's editor stands with its entries, and goes with them when the list is empty.
+    // The line above the list and the list's editor stand with its entries, and go with them when the list
+    // is empty.
     const auto listed = [this] { return !workspace_.settings().recent.files().isEmpty(); };
+    file.separator().visibleIf(listed);
     file.add(3511, editRecentFiles).visibleIf(listed);  // Edit the list of recent files
     for (int place = 0; place < RecentFiles::longestList; ++place) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
@@ -272,7 +274,7 @@ void MainMenu::addRecentFiles(Menu file) {
                    literalCaption(recentFileCaption(path()));
         };
         file.add(caption, "recent" + QString::number(place),
-                 [this, path] { openProject(&window_, workspace_, path()); })
+                 [this, path] { openProject(&window_, workspace_, path(), {}, "Load file"); })
             .visibleIf([path] { return !path().isEmpty(); });
     }
 }
@@ -288,7 +290,7 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.add(49, onFocus(EditAction::Paste)).shortcut(key(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut);
     edit.add(50).shortcut(key(Qt::CTRL | Qt::Key_N), Qt::WidgetShortcut).visibleIf(never);  // Insert
     edit.add(51).shortcut(key(Qt::CTRL | Qt::Key_Y), Qt::WidgetShortcut).visibleIf(never);  // Remove
-    edit.separator();
+    edit.separator().visibleIf(never);
     edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
     // Change results: the latest run's main terms, per m² or for the whole house, beside the main window. It
     // has no OK: what is typed there goes nowhere, and the run keeps the figures it calculated. "Save as"
@@ -314,6 +316,7 @@ void MainMenu::addProjectMenu(Menu project) {
 }
 
 void MainMenu::addSiteMenu(Menu site) {
+    site.separator();
     Menu choice = site.submenu(71);         // Choose a site
     choice.add(18046, chooseSvebySite);     // Sveby 2016
     choice.add(18047, chooseStandardSite);  // Older climate files
@@ -321,20 +324,19 @@ void MainMenu::addSiteMenu(Menu site) {
     site.add(67, editHorizon);              // Horizon
     site.add(7600, removeHorizon)           // Remove the horizon, offered once one has been entered
         .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
-    site.separator();
+    site.separator().visibleIf(never);
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234, editClimate);                          // Create or change a climate
     details.add(5235, editSolarLoad);                        // Storage of solar gain
     details.add(73, showUserClimate);                        // Own climate
     details.add(18048, editLatentCooling);                   // Latent cooling
-    // The lines around the humidity stand only with the entries below them. The entry on the temperature
-    // distribution belongs to the full menus, and tells of statistics that the climate in use has, of
-    // whatever kind it is: a Sveby site's are those beside its own year.
+    // The entry on the temperature distribution belongs to the full menus, and tells of statistics that the
+    // climate in use has, of whatever kind it is: a Sveby site's are those beside its own year.
     const Condition aboutMonths = [this] { return showAll_() && monthly_(); };
-    site.separator().visibleIf(humid_);
+    site.separator();
     site.add(18049, showHumidityStudy)
         .visibleIf(humid_);  // Humidity, offered where the site has its statistics
-    site.separator().visibleIf([this, aboutMonths] { return aboutMonths() || humid_(); });
+    site.separator().visibleIf(never);
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf(aboutMonths);
@@ -343,8 +345,9 @@ void MainMenu::addSiteMenu(Menu site) {
 }
 
 void MainMenu::addBuildingMenu(Menu building) {
+    building.separator().visibleIf(showAll_);
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
-    building.separator();
+    building.separator().visibleIf(showAll_);
     Menu parts = building.submenu(18055);  // Construction parts
     parts.add(440, editFacades);           // Facades
     parts.add(18056, editFacadeParts);     // Facade parts
@@ -382,16 +385,22 @@ void MainMenu::addBuildingMenu(Menu building) {
         .enabledIf(calculated_);  // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
+    // The table of calculation variables and the mean U-value have no other entry, so they come with the
+    // full menus rather than stay hidden for good.
     building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })
+        .visibleIf(showAll_)
         .enabledIf(calculated_);  // Calculation variables
     building.add(5236, [this] { tryMeanUValue(&window_, workspace_); }).visibleIf(showAll_);  // Mean U-value
     building.separator();
     building.add(5237, editHeatSupply);  // Heat production
+    building.separator();
 }
 
 void MainMenu::addResultsMenu(Menu results) {
     // The welcome panel has no entry of its own here: one that is never shown would add nothing, and the
-    // developer panel opens it.
+    // developer panel opens it. The presentation comes with the full menus: the duration curves of a house
+    // with natural draught and the switch of the quick buttons have no other way in.
+    results.separator();
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
     // The sun data and the sensitivity are for the program's makers, and named so in every language.
     results.add(fixedCaption("Solinstrålning (INTERN)"), "sunData",
@@ -512,16 +521,20 @@ void MainMenu::addToolsMenu(Menu tools) {
         return found;
     });  // Calculator
     tools.separator();
-    tools.add(62, calculateLayeredUValue);                    // U-value calculator
-    tools.add(63, calculateSlabUValue);                       // U-value of a slab on ground
+    tools.add(62, calculateLayeredUValue);  // U-value calculator
+    tools.add(63, calculateSlabUValue);     // U-value of a slab on ground
+    // The tables of window types and of the heat from persons and the curve of the inner heaviness have no
+    // other entry, so they come with the full menus rather than stay in a menu that is never shown. The
+    // window list of the open windows is left out: it is never shown nor enabled, and nothing calls it.
     tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
     tools.add(66, choosePersonHeat).visibleIf(showAll_);      // Heat from persons
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
     tools.add(18075, [this, unit = std::make_shared<ReturnAirUnit>()] {
         calculateReturnAir(&window_, workspace_, *unit);
-    });                                       // Return air
-    tools.add(18076, showStandardInput);      // Standard values
+    });                                   // Return air
+    tools.add(18076, showStandardInput);  // Standard values
+    tools.separator();
     Menu leakage = tools.submenu(18077);      // Air leakage
     leakage.add(18078, showPressureTest);     // Pressure test
     leakage.add(18079, fitLeakageVariation);  // Variation
@@ -529,15 +542,15 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    help.add(122, [this] { showAbout(&window_, workspace_); });      // About QH5
-    help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
-    help.add(18086, [this] {                                         // Program updates
+    help.separator();
+    help.add(122, [this] { showAbout(&window_, workspace_); });  // About QH5
+    help.add(123, openManual);                                   // Manual
+    help.add(18086, [this] {                                     // Program updates
         checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); });
     });
     help.separator();
-    Menu administration = help.submenu(18081);  // Program management
-    administration.add(56, [this] { workspace_.recalculate(); })
-        .shortcut(QKeySequence::Refresh);  // Recalculate
+    Menu administration = help.submenu(18081);                     // Program management
+    administration.add(56, [this] { workspace_.recalculate(); });  // Recalculate
     administration.add(18082, [this] { showLegacyRuleReport(&window_, workspace_); })
         .enabledIf(calculated_);                        // Older report of specific energy use
     administration.add(18083, cleanRegistry);           // Registry settings
@@ -547,12 +560,14 @@ void MainMenu::addHelpMenu(Menu help) {
         .enabledIf(calculated_);                                       // Show the state
     administration.add(58, showClassPatterns).enabledIf(calculated_);  // Day course at an outdoor temperature
     administration.add(120, showHourFrequency);                        // Show frequency
-    // Named for what it does: a "print" entry that only writes a file would promise a printout.
+    // Named for what it does: a "print" entry that only writes a file would promise a printout. It has no
+    // other way in, so it stands with the other tools for the program's makers, with the full menus.
     administration.add(24464, dumpProjectVariablesToFile).visibleIf(showAll_);  // Project variables to a file
     administration.add(121, editDebugFlags).visibleIf(showAll_);                // Debug flags
     help.separator();
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
-        .visibleIf(viewTextCodes);                              // Show texts
+        .visibleIf(viewTextCodes);  // Show texts
+    // The energy and the heat concepts have no other entry, so they come with the full menus.
     Menu concepts = help.submenu(5248);                         // Concepts
     concepts.add(5249, showEnergyConcept).visibleIf(showAll_);  // Energy
     concepts.add(5250, showHeatConcept).visibleIf(showAll_);    // Heat

@@ -116,7 +116,10 @@ bool Program::setUp(bool reset) {
     if (!location) return false;
     StartStep = 1;
     // No limits of the storage value are set up here: no run reads any, the heaviness follows the building's
-    // own storage value alone, so a second start in the same process counts as the first.
+    // own storage value alone, so a second start in the same process counts as the first. Nor are there a
+    // generation of the climate-control views, a tag line, a mode for the room types' block of the project
+    // file or captions of a special-values button: no window shows them and nothing else reads them (the
+    // facade, roof and window dialogs carry their special values unseen).
     std::optional<StartUp> start =
         Initialize({}, prompts, GetSystemValues(), location->SROOTDIR, startWindows());
     // Without its settings and texts the program has nothing to run on, so a start that cannot make them
@@ -164,7 +167,8 @@ bool Program::setUp(bool reset) {
     Libraries libraries =
         loadLibraries(start->settings.folders, prompts,
                       {.progress = progress, .locate = locate, .beforeClimate = storeInRegistry});
-    progress(Strings(1440));  // Making the default project
+    progress(Strings(1440));          // Making the default project
+    start->settings.NewStart = true;  // every start begins as a new one, whatever the settings file held
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
     // The status window closes once the program is ready; it has no cover picture to draw back.
     status.close();
