@@ -59,6 +59,7 @@ struct EdgeMark {
     QColor colour;
     bool labelled = false;
     double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
+    double spread = 0.5;  ///< how far the arrowhead's strokes reach to either side, in the plot's values
     /// The label lies beyond a point this far above the mark, in the plot's values, centred at 95 % of its
     /// width: above it when the point is above the mark, below it when below.
     double labelAbove = 2;
@@ -105,6 +106,9 @@ struct DiagramContent {
     double start = 0;            ///< the share of the hours at which the duration axis begins
     bool steps = false;          ///< a class is a level step, not a slope
     QString note;                ///< a line below the legend
+    /// Where set, the curves are named in the main plot instead of the head: centred, in their colours, the
+    /// first with its top at this value and each next a degree lower, or a line lower where a degree is less.
+    std::optional<double> legendFrom;
     QList<PlotText> texts;
 };
 
