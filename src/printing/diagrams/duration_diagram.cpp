@@ -268,7 +268,8 @@ private:
                             : percentTicks(content.start * end, marks),
             .xMarks = hours ? hourMarks(content.start * end, end) : percentMarks(content.start * end, marks),
             .leftRoom = 46,
-            .rightRoom = 26};
+            // The indoor temperatures tick their curves' ends a twentieth of the plot beyond its warm edge.
+            .rightRoom = 26 + (request_.kind == DiagramKind::IndoorTemperatures ? 0.05 * size.width() : 0)};
         if (panel.grid) chart.yGrid = gridLines(*panel.grid, *chart.y.scale);
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
