@@ -26,6 +26,8 @@ struct Curve {
     QString name;
     QString unit;
     Trace trace;
+    /// Widths are the canvas's own, the same on every surface: the balance and the room 2, the loads 1.2,
+    /// the ruling 0.8, where the pen conversion of each surface would give 1 pixel on screen for any of them.
     Stroke stroke{.width = 2};
     std::optional<Trace> drawnAs;  ///< the same classes, where the curve is not drawn at its own values
     bool onSecondAxis = false;
