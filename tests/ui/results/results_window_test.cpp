@@ -773,7 +773,7 @@ TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+ kWh/m²"));
 }
 
-TEST_F(Results, OptionsChangeNothingUntilOk) {
+TEST_F(Results, OptionsChangeNothingButThePrecisionUntilOk) {
     withThreeRuns(workspace);
     const auto edit = [](QDialog& dialog) {
         choose(dialog, "energyUnit0", static_cast<int>(EnergyUnit::MWh));
