@@ -1,6 +1,8 @@
 #include "printing/diagrams/building_diagrams.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/texts.h"
 #include "printing/diagrams/diagram_colours.h"
@@ -98,12 +100,11 @@ double largestNetPower(const ClassWalk& walk) {
 
 /// The automatic top follows the building's own balance alone, not the other curves drawn over it (the
 /// previous run's, the loads'), so that the axis of one building stays the same whatever is shown with it.
-ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
-    if (!settings.ManuelScale)
-        return [top = automaticPowerTop(largestNetPower(walk))](double, double) { return powerAxis(top); };
+double powerTop(const ClassWalk& walk, const DiagramSettings& settings) {
+    if (!settings.ManuelScale) return automaticPowerTop(largestNetPower(walk));
     // A manual top of 0 or less would give an axis of no height: the 40 W/m² that the options show for it
     // stands in.
-    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return powerAxis(top); };
+    return settings.SKALA > 0 ? settings.SKALA : 40;
 }
 
 /// The system's operating mode of each class as a line of colours along 46 °C, above the temperatures: a
@@ -150,8 +151,9 @@ Trace sortedRoomTemps(const ClassWalk& walk) {
 DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const Quantity need = powerNeed(walk);
-    Panel power{Strings(989) + " [W/m²]", powerScale(walk, settings)};  // Power
-    power.grid = DottedGrid{};                                          // every twentieth
+    const double top = powerTop(walk, settings);
+    Panel power{Strings(989) + " [W/m²]", [top](double, double) { return powerAxis(top); }};  // Power
+    power.grid = DottedGrid{};  // every twentieth
     // The building's own lines are black, its need ruled in pure red and its surplus in pure blue, the room's
     // edge mark silver.
     const QColor black(0, 0, 0), silver(192, 192, 192);
@@ -159,6 +161,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
         power.bands = needBands(walk, constant(0), need);
         power.bands[0].colour = QColor(255, 0, 0);
         power.bands[1].colour = QColor(0, 0, 255);
+        for (Band& ruling : power.bands) ruling.name.clear();  // the ruling has no line in the legend
     }
     // The previous run's curves need a previous run: without one there are no figures to draw.
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
@@ -172,6 +175,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     if (guideLines) power.curves << loadCurves(walk, settings);
     power.curves << Curve{Strings(989), "W/m²", walk.trace(need), {black, 2}};  // Power, the balance curve
     power.marks = {walk.mark(Qt::LeftEdge, need, black), walk.mark(Qt::RightEdge, need, black)};
+    for (EdgeMark& mark : power.marks) mark.spread = top / 200;
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
     Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
@@ -181,6 +185,8 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
     room.marks.last().labelAbove = -1;  // below the mark, further from the power's zero
+    // As wide as the power's marks on the room's scale, where a tenth of the power's top is 7.5 K.
+    room.marks.last().spread = 75.0 / 200;
     return {.main = power, .strip = room};
 }
 
@@ -273,15 +279,14 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
 
     // The options and the colours both come in this order.
     enum Line { mean, lowest, highest, sorted, outdoor };
+    const double start = settings.DiagOption_m2(0) ? 0.5 : 0;
+    const double tickFrom = 1 + 0.05 * (1 - start);  // five hundredths of the plot's width beyond its edge
     const auto colourOf = [&](Line line) {
         return curveColour(settings, DiagramSettings::temperatureCurves, line);
     };
     const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
     const auto add = [&](Line line, int name, const Trace& trace) {
         if (!settings.DiagOption_m2(2 * line + 1)) return;
-        // The outdoor air's mark stands at the warmest class's temperature, also where the curve, drawn above
-        // 10 °C only, does not reach it.
-        if (line == outdoor) panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colourOf(line));
         Curve curve = temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
         // The legend names the sorted hours first, then the mean, the lowest, the highest and the outdoor
         // air, each whose option is on, also the outdoor air where no class is warm enough to draw it.
@@ -289,10 +294,13 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
         curve.legendPlace = legendPlaces[line];
         // The sorted hours often run along the mean: they are drawn a tenth of a degree below it.
         if (line == sorted) curve.drawnAs = raised(trace, -0.1);
-        // The highest temperature's mark stands a tenth below its end, clear of the mean's.
-        if (line != outdoor && !trace.isEmpty())
-            panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value - (line == highest ? 0.1 : 0),
-                                    colourOf(line)};
+        // A short tick beyond the warm edge where the curve ends, the highest temperature's a tenth below its
+        // end, clear of the mean's. The outdoor air's stands at the warmest class's temperature, also where
+        // the curve, drawn above 10 °C only, does not reach it.
+        const double end = line == outdoor   ? walk.mark(Qt::RightEdge, outdoorTemp, {}).value
+                           : trace.isEmpty() ? std::numeric_limits<double>::quiet_NaN()
+                                             : curve.drawn().last().value - (line == highest ? 0.1 : 0);
+        if (!std::isnan(end)) panel.lines << Segment{{tickFrom, end}, {1, end}, {colourOf(line), 1}};
         panel.curves << curve;
     };
     add(outdoor, 2714, walk.trace(outdoorTemp, [&](int c) { return walk.at(outdoorTemp, c) > 10; }));
@@ -303,5 +311,5 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     // The warmest outdoor class's mark in the axis grey: white would not be seen on the white ground.
     panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
-    return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
+    return {.main = panel, .start = start, .legendFrom = 43};
 }

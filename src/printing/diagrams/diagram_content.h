@@ -26,6 +26,8 @@ struct Curve {
     QString name;
     QString unit;
     Trace trace;
+    /// Widths are the canvas's own, the same on every surface: the balance and the room 2, the loads 1.2,
+    /// the ruling 0.8, where the pen conversion of each surface would give 1 pixel on screen for any of them.
     Stroke stroke{.width = 2};
     std::optional<Trace> drawnAs;  ///< the same classes, where the curve is not drawn at its own values
     bool onSecondAxis = false;
@@ -59,6 +61,7 @@ struct EdgeMark {
     QColor colour;
     bool labelled = false;
     double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
+    double spread = 0.5;  ///< how far the arrowhead's strokes reach to either side, in the plot's values
     /// The label lies beyond a point this far above the mark, in the plot's values, centred at 95 % of its
     /// width: above it when the point is above the mark, below it when below.
     double labelAbove = 2;
@@ -105,6 +108,9 @@ struct DiagramContent {
     double start = 0;            ///< the share of the hours at which the duration axis begins
     bool steps = false;          ///< a class is a level step, not a slope
     QString note;                ///< a line below the legend
+    /// Where set, the curves are named in the main plot instead of the head: centred, in their colours, the
+    /// first with its top at this value and each next a degree lower, or a line lower where a degree is less.
+    std::optional<double> legendFrom;
     QList<PlotText> texts;
 };
 

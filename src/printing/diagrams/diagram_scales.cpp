@@ -59,6 +59,18 @@ bool warmerHalf(double first, PercentMarks marks) { return marks == PercentMarks
 
 }  // namespace
 
+PercentMarks percentMarksOf(DiagramKind kind) {
+    switch (kind) {
+        case DiagramKind::IndoorTemperatures:
+        case DiagramKind::NaturalDraught: return PercentMarks::Indoor;
+        case DiagramKind::Temperatures:
+        case DiagramKind::ClimateControl: return PercentMarks::Temperatures;
+        case DiagramKind::Power:
+        case DiagramKind::AirFlows: break;
+    }
+    return PercentMarks::Others;
+}
+
 QList<double> percentTicks(double first, PercentMarks marks) {
     QList<double> ticks;
     if (warmerHalf(first, marks)) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 
+#include "core/settings/presentation_settings.h"
 #include "printing/charts/axis_scale.h"
 
 /// The top of an automatic power axis: the first of a fixed series that exceeds `largest`, so that the axis
@@ -50,6 +51,10 @@ QList<double> gridLines(const DottedGrid& grid, const AxisScale& scale);
 /// temperatures' every 1 % over their warmer half); the others' every 5 %, or every 1 % from a later start,
 /// longer at every 10 % and 20 %.
 enum class PercentMarks { Indoor, Temperatures, Others };
+
+/// The indoor temperatures and the natural draught, which shows them too, mark every 5 % alike, or every 1 %
+/// over their warmer half; the building's and the system's temperatures mark theirs as temperatures.
+PercentMarks percentMarksOf(DiagramKind kind);
 
 /// The labelled percentages from `first` to 100 %: every 20 % after the start and before the end, or for
 /// the indoor temperatures' warmer half every 10 % from 50 to 100 %.

@@ -59,11 +59,11 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
         return;
     }
     // An open arrowhead pointing into the plot from beyond its edge, three hundredths of the width long and
-    // half a unit of the value axis to either side, wherever its value lies.
+    // its spread to either side, wherever its value lies.
     const double from = plot.mapping().toUser(plot.area().topLeft()).x(),
                  to = plot.mapping().toUser(plot.area().topRight()).x();
     const double edge = left ? from : to, back = edge + (left ? -0.03 : 0.03) * (to - from);
-    for (double side : {0.5, -0.5})
+    for (double side : {mark.spread, -mark.spread})
         plot.line({edge, mark.value}, {back, mark.value + side}, {mark.colour, 1});
     if (mark.labelled) {
         const QPointF top(plot.area().left() + 0.95 * plot.area().width(),

@@ -43,10 +43,11 @@ AxisScale commonScale(const Parts& parts, PanelOf panelOf) {
     return panelOf(parts.first().content).scale(low, high);
 }
 
-QList<LegendEntry> legendOf(const Parts& parts) {
+/// With `placedOnly`, only the curves that have a place in the legend.
+QList<LegendEntry> legendOf(const Parts& parts, bool placedOnly = false) {
     QList<std::pair<int, LegendEntry>> entries;  // by place
     const auto add = [&](const LegendEntry& entry, bool drawn, int place = 0) {
-        if (!entry.name.isEmpty() && (drawn || place > 0) &&
+        if (!entry.name.isEmpty() && (drawn || place > 0) && (place > 0 || !placedOnly) &&
             std::ranges::count(entries, entry.name, [](const auto& e) { return e.second.name; }) == 0)
             entries.append({place > 0 ? place : std::numeric_limits<int>::max(), entry});
     };
@@ -199,7 +200,8 @@ private:
               {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
         // The natural draught explains its curves by their axes alone.
         if (request_.legend && request_.kind != DiagramKind::NaturalDraught) {
-            QList<LegendEntry> entries = legendOf(shown);
+            QList<LegendEntry> entries =
+                shown.first().content.legendFrom ? QList<LegendEntry>{} : legendOf(shown);
             if (request_.layout == DiagramLayout::Together)
                 entries << LegendEntry{
                     Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
@@ -257,9 +259,7 @@ private:
         const bool hours = inHours_ && hoursOf(part) >= 1;
         const double end = hours ? hoursOf(part) : 100;
         const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, 11);
-        const PercentMarks marks = request_.kind == DiagramKind::IndoorTemperatures ? PercentMarks::Indoor
-                                   : ofTheBuilding() ? PercentMarks::Temperatures
-                                                     : PercentMarks::Others;
+        const PercentMarks marks = percentMarksOf(request_.kind);
         Chart chart{
             .x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
             .y = {panel.title, commonScale(all_, panelOf)},
@@ -268,7 +268,8 @@ private:
                             : percentTicks(content.start * end, marks),
             .xMarks = hours ? hourMarks(content.start * end, end) : percentMarks(content.start * end, marks),
             .leftRoom = 46,
-            .rightRoom = 26};
+            // The indoor temperatures tick their curves' ends a twentieth of the plot beyond its warm edge.
+            .rightRoom = 26 + (request_.kind == DiagramKind::IndoorTemperatures ? 0.05 * size.width() : 0)};
         if (panel.grid) chart.yGrid = gridLines(*panel.grid, *chart.y.scale);
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
@@ -292,6 +293,24 @@ private:
         return chart;
     }
 
+    /// Names the curves in the plot, one under the other, each in its colour. Lines that a degree would set
+    /// closer than their height stand a line apart, so that a low picture does not write them over each
+    /// other.
+    void writeLegendIn(const Canvas& plot, const Parts& parts) const {
+        const DiagramContent& first = parts.first().content;
+        const double perDegree =
+            std::abs(plot.mapping().toPixels(QPointF(0, 1)).y() - plot.mapping().toPixels(QPointF(0, 0)).y());
+        const double line = pixels_.textSize("Åg", plotTextStyle).height();
+        const double step = perDegree > 0 ? std::max(1.0, line / perDegree) : 1;
+        double value = *first.legendFrom;
+        for (const LegendEntry& entry : legendOf(parts, true)) {
+            TextStyle style = plotTextStyle;
+            style.colour = entry.stroke.colour;
+            plot.text({(first.start + 1) / 2, value}, entry.name, style);
+            value -= step;
+        }
+    }
+
     /// One set of axes, with the curves of one day part or of both.
     QList<DrawnDiagram> drawFrame(const QRectF& room, const Parts& parts, bool withTexts) const {
         const DiagramContent& first = parts.first().content;
@@ -308,6 +327,7 @@ private:
             if (panelOf == mainOf && withTexts)
                 for (const PlotText& text : first.texts)
                     plot.text({(first.start + 1) / 2, text.value}, text.text, plotTextStyle);
+            if (panelOf == mainOf && first.legendFrom) writeLegendIn(plot, parts);
         };
 
         constexpr double axisTexts = 62;  // and the margins around the strip, pixels

@@ -42,6 +42,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
                     scale.labelledEvery = 10;  // marked every 5 °C, labelled at 20, 30 and 40
                     return scale;
                 }};
+    panel.grid = DottedGrid{.step = 1, .from = 15, .to = 40};
     if (runs.previous && settings.Pl_RetMem)  // Previous room temperature
         panel.curves << Curve{Strings(1267),
                               "°C",
@@ -92,6 +93,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     Panel strip{QStringLiteral("Självdrag [oms/\u2060timma]"), [top](double, double) {
                     return AxisScale{0, top, 3, 10, 1};
                 }};
+    strip.grid = DottedGrid{.step = top / 30};  // thirty to the zone, as the temperatures have one a degree
     if (airChanges && !steps)
         strip.curves << Curve{Strings(3990), Strings(31776), walk.trace(changes), {QColor(0, 255, 0), 2}};
     return {.main = panel, .strip = strip, .start = settings.DiagOption_m2(0) ? 0.5 : 0};

@@ -69,14 +69,20 @@ QString precisionHelp(Precision precision, int decimals, int digits) {
 OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(7280), {workspace.settings(), workspace.project().storedRuns},
                   parent),  // Result options
-      workspace_(workspace) {
+      workspace_(workspace),
+      costsTaken_(workspace.settings().costs) {
     setCaptions(Strings(596));  // &Ok
     const int stored = draft().settings.results.ResDecimals;
     precision_ = stored == 0 ? Precision::NoDecimals : stored > 0 ? Precision::Decimals : Precision::Digits;
     decimals_ = stored > 0 ? stored : 1;
     digits_ = stored < 0 ? -stored : 1;
     keepInRange();
-    bindings().afterEdit([this] { keepInRange(); });
+    shownPrecision_ = precision_;
+    shownDecimals_ = decimals_;
+    bindings().afterEdit([this] {
+        keepInRange();
+        storePrecisionAtOnce();
+    });
 
     QList<Form> sides = form().columns({1, 1, 1});
     addUnits(sides[0]);
@@ -165,7 +171,14 @@ void OptionRes::addCosts(Form form) {
     prices.button("Ändra", [this] { editPrices(); }).named("ChangeCosts");  // Edit the prices
 }
 
-void OptionRes::editPrices() { PriceDialog(costs(), this).editInto(costs()); }
+void OptionRes::editPrices() {
+    const CostSettings before = costs();
+    if (!PriceDialog(costs(), this).editInto(costs())) return;
+    // Prices confirmed in their own dialog are the program's at once, and stay when these options are
+    // cancelled; the options' OK then takes only what was changed here besides.
+    mergeChanges(workspace_.settings().costs, before, costs(), true);
+    mergeChanges(costsTaken_, before, costs(), true);
+}
 
 bool& OptionRes::automaticAxis(FigureKind kind) {
     return kind == FigureKind::Energy ? bars().StaplesPropEAuto : bars().StaplesPropPAuto;
@@ -294,6 +307,17 @@ void OptionRes::keepInRange() {
     namedSlot_ = std::clamp(namedSlot_, 1, static_cast<int>(count));
 }
 
+void OptionRes::storePrecisionAtOnce() {
+    // A mode, or a count of decimals, is the figures' at once and stays when the options are cancelled; a
+    // count of digits waits for OK.
+    if (precision_ == shownPrecision_ && (precision_ != Precision::Decimals || decimals_ == shownDecimals_))
+        return;
+    shownPrecision_ = precision_;
+    shownDecimals_ = decimals_;
+    workspace_.settings().results.ResDecimals = static_cast<std::int16_t>(resDecimals());
+    if (precisionStored_) precisionStored_();
+}
+
 int OptionRes::resDecimals() const {
     return precision_ == Precision::Decimals ? decimals_ : precision_ == Precision::Digits ? -digits_ : 0;
 }
@@ -320,7 +344,6 @@ namespace {
 struct ShownSettings {
     ResultSettings results;
     BarChartSettings bars;
-    CostSettings costs;
 };
 
 /// The bars' names and figures go into the stored runs as they are now, with only what the window changed;
@@ -331,12 +354,16 @@ bool applyResultOptions(Workspace& workspace, const Opening& opening, const Show
     ProgramSettings& settings = workspace.settings();
     mergeChanges(settings.results, shown.results, options.settings.results, true);
     mergeChanges(settings.bars, shown.bars, options.settings.bars, true);
-    mergeChanges(settings.costs, shown.costs, options.settings.costs, true);
+    mergeChanges(settings.costs, dialog.costsTaken(), options.settings.costs, true);
 
     // No run is filed here: the latest went into its bar when it was calculated, and the next goes into the
     // bar chosen now.
     Project edited = opening.project;
     edited.storedRuns = options.runs;
+    // Only the bars shown are named: a name typed for a bar that the count then left out is not kept.
+    for (int slot : StoredRunSlots{})
+        if (slot > options.runs.StaplesPropNrOfCol)
+            edited.storedRuns.slot(slot).name = opening.project.storedRuns.slot(slot).name;
     return takeEdits(workspace, opening, edited, {}, &dialog, Taking::Amend);
 }
 
@@ -345,9 +372,15 @@ bool applyResultOptions(Workspace& workspace, const Opening& opening, const Show
 OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied) {
     auto opening = std::make_shared<Opening>(openingOf(workspace));
     const ProgramSettings& settings = workspace.settings();
-    auto shown = std::make_shared<ShownSettings>(settings.results, settings.bars, settings.costs);
+    auto shown = std::make_shared<ShownSettings>(settings.results, settings.bars);
+    const std::function<void()> refresh = applied;  // before the OK's own takes it
     OptionRes* window = openBeside<OptionRes>(
-        parent, [&] { return new OptionRes(workspace, parent); },
+        parent,
+        [&workspace, parent, &refresh] {
+            auto* options = new OptionRes(workspace, parent);
+            options->whenPrecisionStored(refresh);
+            return options;
+        },
         [&workspace, opening, shown, applied = std::move(applied)](OptionRes& dialog) {
             if (!applyResultOptions(workspace, *opening, *shown, dialog)) return false;
             if (applied) applied();

@@ -26,6 +26,12 @@ class OptionRes : public DraftDialog<ResultOptions> {
 public:
     OptionRes(Workspace& workspace, QWidget* parent);
 
+    /// The prices as the program held them when the window opened, with those stored through their own
+    /// dialog since.
+    const CostSettings& costsTaken() const { return costsTaken_; }
+    /// Runs when the precision of the figures was stored, before OK.
+    void whenPrecisionStored(std::function<void()> stored) { precisionStored_ = std::move(stored); }
+
 private:
     void addUnits(Form form);
     void addPrecision(Form form);
@@ -39,6 +45,7 @@ private:
     void setAxis(FigureKind kind, const AxisScale& scale);
     bool& automaticAxis(FigureKind kind);
     int resDecimals() const;
+    void storePrecisionAtOnce();
     void keepInRange();
     bool confirm() override;
 
@@ -51,6 +58,10 @@ private:
     int digits_;
     int namedSlot_ = 1;         ///< the bar whose name the name box edits
     bool serieChosen_ = false;  ///< a bar was chosen in the list
+    CostSettings costsTaken_;
+    Precision shownPrecision_;  ///< as the figures have it now
+    int shownDecimals_;
+    std::function<void()> precisionStored_;
 };
 
 /// Opens the options beside the other windows, or brings forward those that are open. Their OK stores them,

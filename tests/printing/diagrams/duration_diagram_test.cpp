@@ -276,6 +276,87 @@ TEST_F(Diagrams, ThePowerDiagramDrawsTheBuildingInBlackAndItsNeedAndSurplusInRed
     EXPECT_EQ(content.strip->marks[0].colour, silver);
 }
 
+// The ruling of the power diagram has no line in its legend. Its arrowheads spread a two-hundredth of the
+// power's top to either side, the room's as much on the room's scale, where a tenth of that top is 7.5 K.
+TEST_F(Diagrams, ThePowerDiagramsRulingIsNotInTheLegendAndItsMarksSpreadWithTheTop) {
+    for (const std::int16_t top : {std::int16_t{40}, std::int16_t{400}}) {
+        const DiagramContent content = contentOf(runOf(plainBox({.ua = 100})), DayPart::Day, {},
+                                                 {.Raster = true, .ManuelScale = true, .SKALA = top});
+        for (const Band& ruling : content.main.bands) EXPECT_TRUE(ruling.name.isEmpty());
+        ASSERT_EQ(content.main.marks.size(), 2);
+        for (const EdgeMark& mark : content.main.marks) EXPECT_DOUBLE_EQ(mark.spread, top / 200.0);
+        ASSERT_TRUE(content.strip);
+        EXPECT_DOUBLE_EQ(content.strip->marks[0].spread, 0.375);
+    }
+}
+
+// Each curve of the indoor temperatures ends in a short tick beyond the warm edge, a twentieth of the plot
+// wide: the highest a tenth below its end, the outdoor air at the warmest class also where it has no point.
+TEST_F(Diagrams, TheIndoorTemperaturesTickTheEndOfEachCurveBeyondTheWarmEdge) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    for (const bool warmerHalf : {false, true}) {
+        DiagramSettings settings;
+        for (int option : {1, 3, 5, 7, 9}) settings.DiagOption_m2(option) = true;
+        settings.DiagOption_m2(0) = warmerHalf;
+        const DiagramContent content =
+            contentOf(run, DayPart::Night, {.kind = DiagramKind::IndoorTemperatures}, settings);
+        const double from = warmerHalf ? 1.025 : 1.05;
+        std::map<QString, double> ends;
+        for (const Curve& curve : content.main.curves)
+            if (!curve.trace.isEmpty()) ends[curve.name] = curve.drawn().last().value;
+        ends[Strings(2713)] -= 0.1;
+        const int warmest = run.statistics.Kl_HighClass(DayPart::Night);
+        ends[Strings(2714)] = run.statistics.Kv_ClassTemp(DayPart::Night, warmest);
+        QList<double> ticks;
+        for (const Segment& tick : content.main.lines) {
+            EXPECT_DOUBLE_EQ(tick.from.x(), from);
+            EXPECT_DOUBLE_EQ(tick.to.x(), 1);
+            EXPECT_EQ(tick.from.y(), tick.to.y());
+            ticks << tick.from.y();
+        }
+        QList<double> expected;
+        for (const auto& [name, end] : ends) expected << end;
+        std::ranges::sort(ticks);
+        std::ranges::sort(expected);
+        EXPECT_EQ(ticks, expected);
+        EXPECT_EQ(content.main.marks.size(), 2) << "the warmest outdoor class and the mean room alone";
+    }
+}
+
+// The indoor temperatures name their curves in the plot, centred, each in its colour: the first with its top
+// at 43 °C, the next under it, also in a picture so low that a degree is less than a line.
+TEST_F(Diagrams, TheIndoorTemperaturesNameTheirCurvesInThePlotOneUnderTheOther) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    DiagramSettings settings{.HourScale = false};
+    std::ranges::fill(settings.DiagOption_m2, false);
+    settings.DiagOption_m2(3) = settings.DiagOption_m2(5) = true;  // the lowest in blue, the highest in red
+    for (const QSize size : {QSize(900, 500), QSize(450, 240)}) {
+        SCOPED_TRACE(size.height());
+        QList<DrawnDiagram> diagrams;
+        const QImage image = renderImage(
+            [&](const Canvas& canvas) {
+                diagrams =
+                    drawDurationDiagram(canvas, run, {.kind = DiagramKind::IndoorTemperatures}, settings);
+            },
+            size, 1);
+        ASSERT_FALSE(diagrams.isEmpty());
+        const Mapping& plot = diagrams.first().plot;
+        const QPointF top = plot.toPixels(QPointF(0.5, 43));
+        QList<int> blue, red;
+        for (int y = static_cast<int>(plot.toPixels(QPointF(0, 45)).y());
+             y < static_cast<int>(plot.toPixels(QPointF(0, 32)).y()); ++y)
+            for (int x = static_cast<int>(top.x()) - 60; x < static_cast<int>(top.x()) + 60; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.blue() > 150 && pixel.red() < 110 && pixel.green() < 110) blue << y;
+                if (pixel.red() > 150 && pixel.blue() < 110 && pixel.green() < 110) red << y;
+            }
+        ASSERT_FALSE(blue.isEmpty() || red.isEmpty());
+        EXPECT_GE(std::ranges::min(blue), top.y() - 1);
+        EXPECT_LE(std::ranges::min(blue), top.y() + 5);
+        EXPECT_LT(std::ranges::max(blue), std::ranges::min(red)) << "the names stand one under the other";
+    }
+}
+
 // On the drawn indoor temperatures the grid is dotted at every degree, the labelled ones too, and the
 // percentages of their warmer half have a mark each on the foot of the plot.
 TEST_F(Diagrams, TheIndoorTemperaturesGridIsDottedAndItsPercentagesMarked) {
@@ -427,6 +508,16 @@ TEST_F(Diagrams, TheNaturalDraughtsOutdoorAirBeginsAtTheSecondClass) {
     const qsizetype classCount = classes.Kl_HighClass(DayPart::Day) - classes.Kl_LowClass(DayPart::Day) + 1;
     EXPECT_EQ(points, classCount - 1);
     EXPECT_EQ(content.main.scale(15, 40).labelledEvery, 10);
+    // Dotted every degree from 15 to 40 °C, and as densely over the air changes, thirty to their zone.
+    ASSERT_TRUE(content.main.grid && content.strip && content.strip->grid);
+    const QList<double> grid = gridLines(*content.main.grid, content.main.scale(15, 40));
+    ASSERT_EQ(grid.size(), 26);
+    EXPECT_EQ(grid.first(), 15);
+    EXPECT_EQ(grid.last(), 40);
+    const AxisScale changes = content.strip->scale(0, 0);
+    EXPECT_EQ(gridLines(*content.strip->grid, changes).size(), 31);
+    // Its duration axis is marked as the indoor temperatures': every 5 %, or every 1 % over the warmer half.
+    EXPECT_EQ(percentMarksOf(DiagramKind::NaturalDraught), PercentMarks::Indoor);
 }
 
 TEST_F(Diagrams, TheAxisCountsTheHoursOfItsDayTypeFromItsStart) {

@@ -66,8 +66,26 @@ QWidget* everyOption(TestWorkspace& workspace) {
                    with(ClimateControl, Day), with(AirFlows, Stacked), with(Power, Together)});
 }
 
+/// The natural draught's own diagram, in lines with its air changes and in steps, and over the warmer half.
+QWidget* naturalDraught(TestWorkspace& workspace) {
+    workspace.change([&](Project& project) {
+        for (DayType dayType : dayTypes) project.control(dayType).Bv_Systemval = SystemType::NaturalDraught;
+    });
+    DiagramSettings steps{.HourScale = false, .Pl_CurvesAsBars = true};
+    std::ranges::fill(steps.DiagOption_m2, true);
+    DiagramSettings half = steps;
+    half.Pl_CurvesAsBars = false;
+    const auto with = [&](DiagramLayout layout, const DiagramSettings& settings) {
+        return diagram(*workspace.run(), {.kind = NaturalDraught, .layout = layout, .airChanges = true},
+                       settings);
+    };
+    using enum DiagramLayout;
+    return mosaic({with(Day, {.HourScale = false}), with(Night, steps), with(Day, half)});
+}
+
 }  // namespace
 
+GALLERY_WINDOW(DiagramsOfNaturalDraught, naturalDraught(workspace))
 GALLERY_WINDOW(DiagramsOffice, everyKind(workspace))
 GALLERY_WINDOW(DiagramsApartments, everyKind(TestWorkspace(DefaultBuilding::Apartments)))
 GALLERY_WINDOW(DiagramsSchool, everyKind(TestWorkspace(DefaultBuilding::School)))

@@ -818,7 +818,7 @@ TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+ kWh/m²"));
 }
 
-TEST_F(Results, OptionsChangeNothingUntilOk) {
+TEST_F(Results, OptionsChangeNothingButThePrecisionUntilOk) {
     withThreeRuns(workspace);
     const auto edit = [](QDialog& dialog) {
         choose(dialog, "energyUnit0", static_cast<int>(EnergyUnit::MWh));
@@ -832,7 +832,12 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     const ProgramSettings settingsBefore = settings;
     const Project projectBefore = workspace.project();
     withOptions([&](QDialog& dialog) { edit(dialog), pressCancel(dialog); });
-    EXPECT_TRUE(settings == settingsBefore && workspace.project() == projectBefore);
+    // The precision's mode is the figures' at once and stays, with the count of digits shown when it was
+    // chosen; the count typed after it waits for OK.
+    ProgramSettings cancelled = settingsBefore;
+    cancelled.results.ResDecimals =
+        settingsBefore.results.ResDecimals < 0 ? settingsBefore.results.ResDecimals : -1;
+    EXPECT_TRUE(settings == cancelled && workspace.project() == projectBefore);
 
     withOptions([&](QDialog& dialog) { edit(dialog), pressOk(dialog); });
     EXPECT_EQ(settings.results.ResDecimals, -3);
@@ -877,6 +882,63 @@ TEST_F(Results, OptionsRefuseAnAxisThatDoesNotRiseAndFileNoRun) {
     EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
     EXPECT_TRUE(stored().slot(2).StoredData == second.StoredData)
         << "the second bar keeps its run until the next";
+}
+
+// A precision mode, and a count of decimals as it is typed, are the figures' at once, which are drawn again,
+// and stay when the options are cancelled; a count of digits waits for OK.
+TEST_F(Results, ThePrecisionTakesEffectAtOnceAndStaysWhenTheOptionsAreCancelled) {
+    settings.results.ResDecimals = 0;
+    int redrawn = 0;
+    QDialog& options = *showResultOptions(&window, workspace, [&] { ++redrawn; });
+    click(options, Strings(7039));  // Fixed number of decimals
+    EXPECT_EQ(settings.results.ResDecimals, 1);
+    type(options, "NrOfDecimal", "2");
+    EXPECT_EQ(settings.results.ResDecimals, 2);
+    EXPECT_EQ(redrawn, 2);
+    click(options, Strings(7040));  // Fixed number of digits
+    EXPECT_EQ(settings.results.ResDecimals, -1);
+    type(options, "NrOfDigit", "4");
+    EXPECT_EQ(settings.results.ResDecimals, -1);
+    pressCancel(options);
+    EXPECT_EQ(settings.results.ResDecimals, -1);
+    EXPECT_EQ(redrawn, 3);
+}
+
+// Prices confirmed in their own dialog are stored at once and stay when the options are cancelled; what was
+// changed in the options themselves goes with the Cancel.
+TEST_F(Results, PricesConfirmedFromTheOptionsStayWhenTheOptionsAreCancelled) {
+    settings.costs.UseEnergyCost = false;
+    const float heat = settings.costs.EnergyCostHeat + 1;
+    withOptions([&](QDialog& dialog) {
+        click(dialog, "UseEnergyCost");
+        User user;
+        user.inDialog([&](QDialog& prices) {
+            type(prices, "heatEnergy", numberText(heat));
+            EXPECT_TRUE(pressOk(prices));
+        });
+        click(dialog, "ChangeCosts");
+        EXPECT_EQ(settings.costs.EnergyCostHeat, heat) << "at once";
+        EXPECT_EQ(shownText(dialog, "heatPrice0"), numberText(heat));
+        pressCancel(dialog);
+    });
+    EXPECT_EQ(settings.costs.EnergyCostHeat, heat);
+    EXPECT_FALSE(settings.costs.UseEnergyCost);
+}
+
+// Only the bars shown are named: a name typed for a bar that the count then leaves out is not stored.
+TEST_F(Results, OptionsNameOnlyTheBarsThatTheyShow) {
+    withThreeRuns(workspace);
+    const QString third = stored().slot(3).name;
+    withOptions([&](QDialog& dialog) {
+        choose(dialog, "Selectserie0", 1);
+        type(dialog, "Nameto0", "Före");
+        choose(dialog, "Selectserie0", 3);
+        type(dialog, "Nameto0", "Efter");
+        choose(dialog, "count0", 2);
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_EQ(stored().slot(1).name, "Före");
+    EXPECT_EQ(stored().slot(3).name, third);
 }
 
 TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
