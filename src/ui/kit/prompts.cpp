@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -118,12 +119,17 @@ void Prompts::notice(const QString& text, const QString& info) {
     box.setObjectName("Mes_form");
     box.setWindowFlag(Qt::FramelessWindowHint);
     box.setStyleSheet(
-        "QDialog#Mes_form { background: rgb(255, 255, 192); border: 8px solid rgb(255, 255, 255); }"
+        "QDialog#Mes_form { background: rgb(255, 255, 255); }"
+        "QFrame#panel { background: rgb(255, 255, 192); }"
         "QLabel#Info { color: rgb(255, 0, 0); }");
     constexpr int twipsPerPixel = 15;
     box.setMinimumSize(5340 / twipsPerPixel, 3045 / twipsPerPixel);
-    auto* layout = new QVBoxLayout(&box);
-    layout->setContentsMargins(16, 16, 16, 16);
+    auto* frame = new QVBoxLayout(&box);
+    frame->setContentsMargins(8, 8, 8, 8);  // the white frame, 120 twips
+    auto* panel = new QFrame;
+    panel->setObjectName("panel");
+    frame->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
     for (const auto& [name, words] : {std::pair{"Rtext", text}, {"Info", info}}) {
         auto* label = new QLabel(words);
         label->setObjectName(name);

@@ -69,8 +69,8 @@ TEST(Prompts, TheNoticeIsALightYellowPanelInAWhiteFrameThatAvbrytCloses) {
         seen = true;
         EXPECT_TRUE(box.isModal());
         EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
-        EXPECT_TRUE(box.styleSheet().contains(
-            "background: rgb(255, 255, 192); border: 8px solid rgb(255, 255, 255)"));
+        EXPECT_TRUE(box.styleSheet().contains("QDialog#Mes_form { background: rgb(255, 255, 255); }"));
+        EXPECT_TRUE(box.styleSheet().contains("QFrame#panel { background: rgb(255, 255, 192); }"));
         EXPECT_EQ(shownText(box, "Rtext"), "Filen är läst");
         EXPECT_EQ(shownText(box, "Info"), "Tre fel");
         EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
