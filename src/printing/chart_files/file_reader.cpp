@@ -38,7 +38,8 @@ bool FileReader::load(const QString& FileName, Messages& messages) {
         messages.warn(Strings(30130) + FileName);  // Cant find the file:
         return false;
     }
-    // A file that is there but cannot be read is told as such, and the lines read before stay.
+    // A file that is there but cannot be read is told as such, and the lines read before stay: read as no
+    // lines, it would pass for an empty file and leave a description of nothing but defaults.
     QStringList read;
     try {
         read = readLines(FileName);

@@ -116,7 +116,8 @@ QString Graph::GetVariableValue(int i, int j) const {
 }
 
 void Graph::SetData() {
-    // Counts beyond what a description holds are brought within it.
+    // Counts beyond what a description holds are brought within it. The editor's boxes and the file's
+    // reading already keep them there; a larger count would reach past the slots.
     SerieCount = std::clamp<std::int16_t>(SerieCount, 0, mostSeries);
     FileCount = std::clamp<std::int16_t>(FileCount, 0, mostFiles);
     std::array<QString, 100> labels;

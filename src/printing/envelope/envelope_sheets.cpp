@@ -28,11 +28,10 @@ SheetCaptions sheetCaptions(BridgeKind kind) {
     return {Strings(4168) + " [W/°C,m²]", Strings(4169) + " [m²]"};  // … per m² of bridge; Area per bridge
 }
 
-/// The share of each column: the names, the value, the size (not for point bridges), the six surfaces and the
-/// unit of their numbers.
-QList<double> listShares(bool sized) {
-    QList<double> shares{sized ? 3.4 : 5, 1.5};
-    if (sized) shares << 1.6;
+/// The share of each column: the names, the value, the size (empty for point bridges), the six surfaces and
+/// the unit of their numbers. Every list has them all, so that its columns stand under the others'.
+QList<double> listShares() {
+    QList<double> shares{3.4, 1.5, 1.6};
     for (EnvelopeSurface surface : envelopeSurfaces) shares << (surface == EnvelopeSurface::Base ? 1.7 : 1);
     return shares << 1.1;
 }
@@ -56,17 +55,18 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
     const BridgeTexts texts = textsOf(kind);
     const SheetCaptions captions = sheetCaptions(kind);
     const bool sized = kind != BridgeKind::Point;
-    const QList<double> shares = listShares(sized);
-    QList<TableColumn> columns{{{}, shares[0], Qt::AlignLeft}, {{}, shares[1]}};
-    if (sized) columns << TableColumn{{}, shares[2]};
+    const QList<double> shares = listShares();
+    // Names to the right, against the figures; the value, the size and the numbers centred.
+    QList<TableColumn> columns{{{}, shares[0], Qt::AlignRight},
+                               {{}, shares[1], Qt::AlignHCenter},
+                               {{}, shares[2], Qt::AlignHCenter}};
     for (EnvelopeSurface surface : envelopeSurfaces)
-        columns << TableColumn{nameOf(surface), shares[columns.size()]};
+        columns << TableColumn{nameOf(surface), shares[columns.size()], Qt::AlignHCenter};
     columns << TableColumn{Strings(10052), shares.last()};  // Unit
 
     QList<TableRow> rows;
     for (const BridgeGroup& group : groups) {
-        QStringList cells{group.Name, numberText(group.Uvalue)};
-        if (sized) cells << numberText(group.size);
+        QStringList cells{group.Name, numberText(group.Uvalue), sized ? numberText(group.size) : QString()};
         for (float number : group.NumberPerDirection) cells << numberText(number);
         rows << TableRow{cells << unitOf(group.Meas)};
     }
@@ -85,7 +85,7 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
     };
     caption(0, 1, captions.value);
     if (sized) caption(1, 2, captions.size);
-    const int first = sized ? 3 : 2;
+    constexpr int first = 3;
     const double left = columnPlace(shares, first - 1, block.width()).end;
     const double right = columnPlace(shares, first + 5, block.width()).end;
     // The point bridges' caption has no wording of its own; theirs is a number on each surface too.
@@ -104,10 +104,11 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
     // Roof, the walls, base slab and sum: the walls' and the slab's headings are the longest words, the sum
     // holds the Um in larger type.
     static const QList<double> shares{1, 1.15, 1.15, 1.15, 1.15, 1.3, 1.15};
-    QList<TableColumn> columns{{{}, 4, Qt::AlignLeft}};
+    // The row texts to the right, against the columns; the values centred.
+    QList<TableColumn> columns{{{}, 4, Qt::AlignRight}};
     const QStringList headings = summaryHeadings();
     for (int column = 0; column < headings.size(); ++column)
-        columns << TableColumn{headings[column], shares.value(column, 1)};
+        columns << TableColumn{headings[column], shares.value(column, 1), Qt::AlignHCenter};
     QList<TableRow> rows;
     for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea)) {
         // Areas in grey under dark grey captions, UA values in dark red, U-values in black.

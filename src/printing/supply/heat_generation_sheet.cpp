@@ -69,6 +69,8 @@ float unitSum(const Run& run, std::size_t index, int block, HeatConsumer consume
 /// its bars' energy unit is, on their energy axis when that does not scale itself.
 void drawSupplyChart(const Canvas& canvas, const Run& run, const ProgramSettings& settings) {
     const int kind = settings.results.Precentation_Mode_PE;
+    // With no kind chosen the place stays empty. Each sheet draws its chart afresh, so there is no chart of
+    // an earlier printout to show again, which would be another run's figures under this one's tables.
     if (kind < 1 || kind > 4) return;
     const BarChartSettings& bars = settings.bars;
     const bool perArea = static_cast<int>(bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);

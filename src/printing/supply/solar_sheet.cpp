@@ -14,7 +14,7 @@ constexpr int collectorSet = 5;
 
 QList<TableColumn> valueColumns() { return {{{}, 6, Qt::AlignLeft}, {{}, 1.5}, {{}, 1.5, Qt::AlignLeft}}; }
 
-/// Units stand in brackets on the sheet.
+/// Units stand in brackets on the sheet; the collector's parameters take theirs as the catalogue words them.
 QString bracketed(const QString& unit) { return unit.isEmpty() ? unit : "[" + unit + "]"; }
 
 QList<TableRow> inputRows(PrimärEnergiUnits& unit, int place, const PrimEnergyData& catalogue) {
@@ -29,8 +29,7 @@ QList<TableRow> inputRows(PrimärEnergiUnits& unit, int place, const PrimEnergyD
     for (int number = 1; number <= solarParameterCount; ++number) {
         if (!hasSolarParameter(unit, number)) continue;
         const SolarParameter parameter = solarParameter(catalogue, number);
-        rows << TableRow{
-            {parameter.label, numberText(solarParameterValue(unit, number)), bracketed(parameter.unit)}};
+        rows << TableRow{{parameter.label, numberText(solarParameterValue(unit, number)), parameter.field}};
     }
     return rows;
 }
@@ -81,7 +80,8 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
         {Strings(5423), perArea(yield.incident.energy / 1000), "kWh/m²"},   // The year's radiation
         {Strings(5421), perArea(yield.collected.energy / 1000), "kWh/m²"},  // collected
         {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
-        {Strings(heat ? 2999 : 24090), netInAll, "MWh"},                    // for the whole area
+        // For the whole collector: its words have a number of their own, 5440 being the collector's name.
+        {Strings(heat ? 2999 : 24090), netInAll, "MWh"},
         // Net energy collected for this building
         {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
         // Net energy for this building
@@ -94,7 +94,8 @@ SolarParameter solarParameter(const PrimEnergyData& catalogue, int number) {
     const auto& parameters = catalogue.COPs.Unit(collectorSet).parameters;
     if (!parameters.contains(number)) return {};
     const CatalogueParameter& parameter = parameters.at(number);
-    return {parameter.PreText, QString(parameter.sort).remove('[').remove(']'), parameter.Disabled};
+    return {parameter.PreText, QString(parameter.sort).remove('[').remove(']'), parameter.sort,
+            parameter.Disabled};
 }
 
 float& solarParameterValue(PrimärEnergiUnits& unit, int number) {

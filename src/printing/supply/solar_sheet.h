@@ -23,6 +23,7 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
 struct SolarParameter {
     QString label;
     QString unit;
+    QString field;        ///< the unit as the catalogue words it, brackets or none
     bool locked = false;  ///< the user may not change it
 };
 inline constexpr int solarParameterCount = 6;

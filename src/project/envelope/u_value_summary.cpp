@@ -34,7 +34,8 @@ SummaryColumn columnOf(const SurfaceParts& parts, const IntegratedUValues& integ
             .linearUA = integrated.Length_Bridge_Direction_UA(d),
             .bridgeArea = integrated.Area_Bridge_Direction_Area(d),
             .areaUA = integrated.Area_Bridge_Direction_UA(d),
-            .countsPlainUA = counted};
+            .countsPlainUA = counted,
+            .hasArea = isArea(parts.area)};
 }
 
 SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
@@ -53,13 +54,11 @@ SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
     sum.uValueByNetArea = mean(&C::uValue, &C::netArea);
     sum.windowU = mean(&C::windowU, &C::windowArea);
     sum.doorU = mean(&C::doorU, &C::doorArea);
-    sum.countsPlainUA = sum.grossArea != 0;
+    sum.countsPlainUA = sum.hasArea = sum.grossArea != 0;
     return sum;
 }
 
 }  // namespace
-
-double SummaryColumn::perArea(double ua) const { return isArea(grossArea) ? ua / grossArea : 0; }
 
 UValueSummary SummariseUValues(const UmClass& bridges, const PerSurface<SurfaceParts>& surfaces) {
     const IntegratedUValues integrated = IntegratedCalc(bridges, surfaces);

@@ -20,14 +20,13 @@ struct SummaryColumn {
     double areaUA = 0;      ///< those bridges
     bool countsPlainUA =
         false;  ///< the gross area is more than practically nothing for the UA without bridges
+    bool hasArea =
+        false;  ///< the gross area is more than practically nothing for Um; the envelope's, more than 0
 
     double totalUA() const { return plainUA + pointUA + linearUA + areaUA; }
     /// The mean U-value without thermal bridges.
     double plainU() const { return countsPlainUA ? plainUA / grossArea : 0; }
-    double Um() const { return perArea(totalUA()); }
-
-private:
-    double perArea(double ua) const;
+    double Um() const { return hasArea ? totalUA() / grossArea : 0; }
 };
 
 struct UValueSummary {

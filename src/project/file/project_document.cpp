@@ -60,8 +60,9 @@ double changeStamp() { return QDateTime::currentDateTime().toString("yyMMddHHmms
 
 QString describeProjectFile(const QString& path, int version) {
     // An older file has told its version and date in its notice already: the window names its generation.
-    if (version < firstModernVersion) return "Visa information\n" + Strings(5105) + generationLabel(version);
-    const QString text = Strings(1448) + '\n' + versionAndDate(path, version);  // Project file read
+    if (version < firstModernVersion)
+        return Strings(2052) + '\n' + Strings(5105) + generationLabel(version);  // Show information
+    const QString text = Strings(1448) + '\n' + versionAndDate(path, version);   // Project file read
     if (version >= firstFutureVersion) return text;
     return text + '\n' + Strings(5105) + generationLabel(version);  // Program version:
 }

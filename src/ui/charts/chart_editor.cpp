@@ -218,8 +218,9 @@ void GraphOption::SetSelectebly() {
 }
 
 void GraphOption::SetDataToForm() {
-    if (GraphType->count() > Graph_.GraphType && Graph_.GraphType >= 0)
-        GraphType->setCurrentIndex(Graph_.GraphType);
+    // A negative type or orientation, from a file, selects no entry.
+    if (GraphType->count() > Graph_.GraphType)
+        GraphType->setCurrentIndex(std::max<int>(Graph_.GraphType, -1));
     else
         Prompts(this).inform(Strings(30132));  // No list of graphs
     SerieCount->setText(QString::number(Graph_.SerieCount));
@@ -250,8 +251,8 @@ void GraphOption::SetDataToForm() {
     SetXaxis(1);
     sec_.use->setChecked(Graph_.UseSecAxis != 0);
     AutoCatLabel->setChecked(Graph_.CatAxLabAuto != 0);
-    if (TextOrientCatLabel->count() > Graph_.CatAxLabOrient && Graph_.CatAxLabOrient >= 0)
-        TextOrientCatLabel->setCurrentIndex(Graph_.CatAxLabOrient);
+    if (TextOrientCatLabel->count() > Graph_.CatAxLabOrient)
+        TextOrientCatLabel->setCurrentIndex(std::max<int>(Graph_.CatAxLabOrient, -1));
     sec_.hide->setVisible(Graph_.UseSecAxis != 0);
     SetXaxis(2);
     UseCatAxis->setChecked(Graph_.UseCatAxis != 0);

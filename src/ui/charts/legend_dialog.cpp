@@ -61,7 +61,7 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
     BackgroundColor = colourSwatch("BackgroundColor");
     auto* ColorB = namedTool("ColorB", "...");
     FontColour = colourSwatch("FontColor");
-    auto* ColorF = namedButton("ColorF", Strings(30145));          // Text colour …
+    auto* ColorF = namedTool("ColorF", "...");
     auto* fontButton = namedButton("LegendFont", Strings(30144));  // Legend font …
     LegendFontName = namedEdit("LegendFontName", {}, 120);
     LegendFontsize = namedNumber("LegendFontsize");
@@ -168,7 +168,7 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
         redraw_();
         preview_->setChart(chart_.chart);
     });
-    connect(ColorF, &QPushButton::clicked, this, [this] {
+    connect(ColorF, &QToolButton::clicked, this, [this] {
         FontColour->setColour(chosenColour(this, FontColour->colour()));
         legends_.FontColor() = rgbOfColour(FontColour->colour());
         applyToChart();

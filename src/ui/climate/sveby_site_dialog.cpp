@@ -50,7 +50,7 @@ SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFo
     addTestYearInfo(side[2], folders);
     addSpecialSites(side[2], folders);
     side[2].note(Strings(12233));  // The shipped years are not the official files
-    addHelp(Strings(2934));
+    addHelp(Strings(2934), HelpPanel::Modal);
 }
 
 void SvebySiteDialog::addMap(Form form) {

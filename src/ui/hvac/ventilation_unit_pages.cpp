@@ -192,8 +192,8 @@ void VentilationDialog::addRecovery(Form form) {
                                [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
         .named("AdvancedVVX")
         .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced))
-        // Efficiency of the heat exchanger: Advanced data can be set for the heat recovery.
-        .help(Strings(14295) + "\n" + Strings(14199));
+        // Advanced data can be set for the heat recovery; under the heading Efficiency of the heat exchanger.
+        .help(Strings(14199), Strings(14295));
     form.check(Strings(3487), recovery.Bv_CoolRegen)  // Cooling recovery
         .named("CoolReGen")
         .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …

@@ -126,7 +126,9 @@ QPushButton* Dialog::addButton(LiveText caption, Action action) {
     return button;
 }
 
-void Dialog::addHelp(LiveText text) { footer_->insertWidget(0, helpButton(std::move(text))); }
+void Dialog::addHelp(LiveText text, HelpPanel panel) {
+    footer_->insertWidget(0, helpButton(std::move(text), {}, panel));
+}
 
 void Dialog::addCalculator() {
     if (hasCalculator()) addButton(Strings(13007), startCalculator);  // Calculator

@@ -6,6 +6,7 @@
 
 #include "ui/kit/form.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 
 class QMenu;
 
@@ -32,7 +33,7 @@ public:
 
     /// A button at the left of the button box, such as Print.
     QPushButton* addButton(LiveText caption, Action action);
-    void addHelp(LiveText text);
+    void addHelp(LiveText text, HelpPanel panel = HelpPanel::Beside);
     /// A button that starts the desktop's calculator, where one is installed.
     void addCalculator();
     /// A menu in the dialog's menu bar, which is made with the first.

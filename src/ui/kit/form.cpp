@@ -45,7 +45,9 @@ QList<QWidget*> widgetsOfRow(const QGridLayout* grid, int row) {
 
 }  // namespace
 
-Row& Row::help(LiveText text) { return append(helpButton(std::move(text))); }
+Row& Row::help(LiveText text, QString heading) {
+    return append(helpButton(std::move(text), std::move(heading)));
+}
 
 Row& Row::append(QWidget* widget) {
     QLayoutItem* occupant = grid_->itemAtPosition(row_, extrasColumn);

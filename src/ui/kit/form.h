@@ -19,7 +19,7 @@ public:
         : bindings_(&bindings), grid_(grid), row_(row), control_(control) {}
 
     /// Puts a help button at the end of the row.
-    Row& help(LiveText text);
+    Row& help(LiveText text, QString heading = {});
     /// Puts a further control, such as a unit choice or a button, at the end of the row.
     Row& append(QWidget* widget);
     Row& visibleIf(Condition condition);

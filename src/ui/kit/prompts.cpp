@@ -2,18 +2,24 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/start_up_texts.h"
 #include "core/texts.h"
 
 namespace {
 
-/// A question is no time for a busy cursor.
+/// A question is no time for a busy cursor. The one that stood before comes back after it: no question is
+/// asked while the program works, so that is the arrow, and work that asked one goes on under its own.
 struct ArrowCursor {
     ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
     ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
@@ -105,6 +111,42 @@ Prompts::Check Prompts::askToGoOn(const QString& question, bool offerNoMoreCheck
            : clicked == yes          ? Check::Yes
            : clicked == noMoreChecks ? Check::NoMoreChecks
                                      : Check::No;
+}
+
+void Prompts::notice(const QString& text, const QString& info) {
+    const ArrowCursor cursor;
+    QDialog box(parent_);
+    box.setObjectName("Mes_form");
+    box.setWindowFlag(Qt::FramelessWindowHint);
+    box.setStyleSheet(
+        "QDialog#Mes_form { background: rgb(255, 255, 255); }"
+        "QFrame#panel { background: rgb(255, 255, 192); }"
+        "QLabel#Info { color: rgb(255, 0, 0); }");
+    constexpr int twipsPerPixel = 15;
+    box.setMinimumSize(5340 / twipsPerPixel, 3045 / twipsPerPixel);
+    auto* frame = new QVBoxLayout(&box);
+    frame->setContentsMargins(8, 8, 8, 8);  // the white frame, 120 twips
+    auto* panel = new QFrame;
+    panel->setObjectName("panel");
+    frame->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
+    for (const auto& [name, words] : {std::pair{"Rtext", text}, {"Info", info}}) {
+        auto* label = new QLabel(words);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    auto* cancel = new QPushButton(Strings(287));  // Cancel
+    cancel->setObjectName("Command3D2");
+    QObject::connect(cancel, &QPushButton::clicked, &box, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cancel);
+    row->addStretch();
+    layout->addLayout(row);
+    box.exec();
 }
 
 void Prompts::beep() { QApplication::beep(); }

@@ -37,9 +37,12 @@ public:
     /// The answers of the question box that guards a doubtful input.
     enum class Check { Yes = -1, No = 0, NoMoreChecks = 12 };
     /// Asks on a red-framed box whether to go on: "&JA ", "&NEJ (Återgå)" and, where the caller offers it,
-    /// "&Ingen mer kontroll !". Escape answers No, as a box closed without its buttons does.
+    /// "&Ingen mer kontroll !". Escape answers No, as a box closed without its buttons does. No caller words
+    /// the third button otherwise or offers it greyed, so it takes neither.
     Check askToGoOn(const QString& question, bool offerNoMoreChecks = false);
-    // A notice on a light-yellow panel with only "&Avbryt" is not offered: nothing in the program shows one.
+    /// A notice on a light-yellow panel in a white frame, without a title bar: `text`, then `info` in red,
+    /// until "&Avbryt". Its only answer is No, so it gives none.
+    void notice(const QString& text, const QString& info);
     /// A notice that its caller waits for until "&Ok" is pressed, or `goOnAfter` milliseconds have passed.
     void informAndGoOn(const QString& text, int goOnAfter = 20000) override;
 

@@ -1,12 +1,14 @@
 #include "ui/kit/widgets.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -20,15 +22,24 @@ QTabWidget* tabsOf(const QWidget* widget) {
     return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
 }
 
-QToolButton* helpButton(LiveText text) {
+QToolButton* helpButton(LiveText text, QString heading, HelpPanel panel) {
     auto* button = new QToolButton;
     button->setText("?");
     button->setAccessibleName(Strings(10041));  // Help
     button->setProperty("helpButton", true);
-    QObject::connect(button, &QToolButton::clicked, button, [button, text = std::move(text)] {
+    // The modal box holds everything until it is closed: what it will say can be read beforehand.
+    if (panel == HelpPanel::Modal) {
+        button->setProperty("modalHelp", true);
         button->setWhatsThis(popUpText(text()));
-        showInformationPanel(button, text());
-    });
+    }
+    QObject::connect(button, &QToolButton::clicked, button,
+                     [button, text = std::move(text), heading = std::move(heading), panel] {
+                         button->setWhatsThis(popUpText(text()));
+                         if (panel == HelpPanel::Modal)
+                             showInformationBox(button, text());
+                         else
+                             showInformationPanel(button, text(), heading);
+                     });
     return button;
 }
 
@@ -40,10 +51,8 @@ QWidget* mainWindowOf(QWidget* widget) {
     return nullptr;
 }
 
-QWidget* newInformationPanel(QWidget* owner) {
-    auto* panel = new QWidget(owner, Qt::Window);
-    panel->setObjectName("Infobox");
-    panel->setAttribute(Qt::WA_DeleteOnClose);
+/// The information panel's heading, frame, text and "Avbryt", laid out in `panel`.
+void fillInformationPanel(QWidget* panel) {
     panel->setWindowTitle(Strings(1816));  // Information
     constexpr int twipsPerPixel = 15;
     panel->resize(8190 / twipsPerPixel, 5085 / twipsPerPixel);
@@ -66,12 +75,30 @@ QWidget* newInformationPanel(QWidget* owner) {
     row->addStretch();
     row->addWidget(cancel);
     layout->addLayout(row);
+}
+
+QWidget* newInformationPanel(QWidget* owner) {
+    auto* panel = new QWidget(owner, Qt::Window);
+    panel->setObjectName("Infobox");
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    fillInformationPanel(panel);
     return panel;
+}
+
+/// The name of the main window's child window, the one that shows the results; empty without one.
+QString childWindowName(QWidget* asking) {
+    QWidget* main = mainWindowOf(asking->window());
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (!main && qobject_cast<QMainWindow*>(each)) main = each;
+    if (!main) return {};
+    for (QWidget* child : main->findChildren<QWidget*>())
+        if (child->property("childWindow").toBool()) return child->objectName();
+    return {};
 }
 
 }  // namespace
 
-QWidget* showInformationPanel(QWidget* asking, const QString& text) {
+QWidget* showInformationPanel(QWidget* asking, const QString& text, const QString& heading) {
     QWidget* window = asking->window();
     QWidget* panel = nullptr;
     for (QWidget* each : QApplication::topLevelWidgets())
@@ -82,12 +109,26 @@ QWidget* showInformationPanel(QWidget* asking, const QString& text) {
     else if (panel->parentWidget() != window)
         panel->setParent(window, Qt::Window);
     panel->findChild<QLabel*>("Ifotxt")->setText(text);
+    panel->findChild<QLabel*>("Label1")->setText(heading.isEmpty() ? Strings(1816) : heading);  // Information
     QWidget* main = mainWindowOf(window);
     QWidget* corner = main ? main : window;
     panel->move(corner->mapToGlobal(QPoint(0, 0)));
     panel->show();
     panel->raise();
     return panel;
+}
+
+void showInformationBox(QWidget* asking, const QString& text) {
+    QDialog box(asking->window());
+    box.setObjectName("nci_box");
+    fillInformationPanel(&box);
+    box.findChild<QLabel*>("Ifotxt")->setText(text);
+    // With no child window to name, the heading keeps its own word.
+    if (const QString name = childWindowName(asking); !name.isEmpty())
+        box.findChild<QLabel*>("Label1")->setText(name);
+    const QScreen* screen = asking->screen();
+    box.move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
+    box.exec();
 }
 
 QHBoxLayout* footer(const QList<QWidget*>& extras, QDialogButtonBox* buttons) {

@@ -15,11 +15,17 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-/// A "?" button that shows `text` on the information panel.
-QToolButton* helpButton(LiveText text);
+/// How a "?" button shows its text: on the panel beside the window, or on the modal box.
+enum class HelpPanel { Beside, Modal };
+/// A "?" button that shows `text` on the information panel, under `heading` where one is given.
+QToolButton* helpButton(LiveText text, QString heading = {}, HelpPanel panel = HelpPanel::Beside);
 /// The information panel: it shows `text` at the main window's top left corner and stays open beside the
-/// window that asked until "Avbryt". There is one panel: a second text replaces the first.
-QWidget* showInformationPanel(QWidget* asking, const QString& text);
+/// window that asked until "Avbryt". There is one panel: a second text replaces the first. Its heading reads
+/// "Information" unless `heading` is given.
+QWidget* showInformationPanel(QWidget* asking, const QString& text, const QString& heading = {});
+/// The modal information box: the panel's controls at the screen's top left corner, headed by the name of the
+/// main window's child window, until "Avbryt".
+void showInformationBox(QWidget* asking, const QString& text);
 
 /// A label that never takes its text for markup, so it is safe for texts that users have written.
 QLabel* plainLabel(const QString& text = {});

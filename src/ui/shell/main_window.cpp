@@ -90,6 +90,9 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         notice_->setObjectName("notice");
         site_ = plainLabel();
         results_ = new ResultsWindow(workspace);
+        // The main window's one child window, which the modal information box names in its heading.
+        results_->setObjectName("res");
+        results_->setProperty("childWindow", true);
         setCentralWidget(new QWidget);
         auto* layout = new QVBoxLayout(centralWidget());
         layout->setContentsMargins({});

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/files.h"
 #include "platform/text_files.h"
 #include "printing/chart_files/chart_definition.h"
 #include "printing/chart_files/file_reader.h"
@@ -75,6 +76,19 @@ TEST(FileReader, AMissingFileIsToldAndLeavesTheLinesReadBefore) {
     EXPECT_FALSE(reader.load(QDir(freshFolder()).filePath("none.QH5ReportDiagram"), messages));
     ASSERT_EQ(messages.told.size(), 1);
     EXPECT_THAT(messages.told[0].toStdString(), testing::EndsWith("none.QH5ReportDiagram"));
+    EXPECT_EQ(reader.ReadStr("Kept", chartSplitSign), "yes");
+}
+
+TEST(FileReader, AFileThatCannotBeReadIsToldAndLeavesTheLinesReadBefore) {
+    FileReader reader = readerOf({"Kept" + S + "yes"});
+    const QString path = QDir(freshFolder()).filePath("large.QH5ReportDiagram");
+    QFile large(path);
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(mostTextFileBytes + 1));
+    large.close();
+    RecordedMessages messages;
+    EXPECT_FALSE(reader.load(path, messages));
+    ASSERT_EQ(messages.told.size(), 1);
+    EXPECT_THAT(messages.told[0].toStdString(), testing::HasSubstr("large.QH5ReportDiagram"));
     EXPECT_EQ(reader.ReadStr("Kept", chartSplitSign), "yes");
 }
 

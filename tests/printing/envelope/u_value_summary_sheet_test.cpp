@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
@@ -20,7 +22,8 @@ TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
     EXPECT_TRUE(text.contains("Areafel!")) << text.toStdString();
     EXPECT_FALSE(showsText(text, Strings(4192))) << "the label stands alone";
     EXPECT_FALSE(text.contains("Um =")) << "the Um stands in its row";
-    EXPECT_TRUE(text.contains("\nU-värde")) << text.toStdString();
+    // The row text stands alone, at the right of its cell.
+    EXPECT_TRUE(text.contains(QRegularExpression("\\sU-värde\\s"))) << text.toStdString();
     // The other row captions and the heads are the reader's language.
     EXPECT_TRUE(text.contains(Strings(4391))) << "Area excl. those below";
     EXPECT_TRUE(text.contains("South wall"));

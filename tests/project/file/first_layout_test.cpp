@@ -15,6 +15,7 @@
 #include "support/common/old_project_file.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -169,6 +170,10 @@ TEST(FirstLayout, OpeningTellsWhatWasMendedAndWhichProgramWroteIt) {
     EXPECT_TRUE(messages.told.value(1).startsWith(Strings(1452) + "1996)"));
     EXPECT_EQ(messages.titles.value(1), "");
     EXPECT_EQ(describeProjectFile(path, 199602), "Visa information\n" + Strings(5105) + " QH5-1996");
+    {
+        const InEnglish english;  // its words are numbered, and so in the chosen language
+        EXPECT_EQ(describeProjectFile(path, 199602), "Show information\n" + Strings(5105) + " QH5-1996");
+    }
 
     // A closing code out of step is told in its own box before the failure.
     QByteArray relabelled = oldFile({.version = 199703});

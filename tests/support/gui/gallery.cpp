@@ -177,7 +177,7 @@ QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printo
     EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << path.toStdString();
     const QString xml = QString::fromUtf8(reader.readAllStandardOutput());
     static const QRegularExpression tag(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     constexpr double cmPerPoint = 2.54 / 72;
     QList<PrintedWord> words;
     int page = 0;
@@ -186,10 +186,11 @@ QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printo
             ++page;
             continue;
         }
-        QString text = match.captured(3);
+        QString text = match.captured(4);
         text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
         words << PrintedWord{text, match.captured(1).toDouble() * cmPerPoint,
-                             match.captured(2).toDouble() * cmPerPoint, page};
+                             match.captured(2).toDouble() * cmPerPoint, page,
+                             match.captured(3).toDouble() * cmPerPoint};
     }
     return words;
 }

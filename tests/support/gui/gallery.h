@@ -34,7 +34,8 @@ QString printedText(TestWorkspace& workspace, const Printout& printout);
 struct PrintedWord {
     QString text;
     double left, top;
-    int page;  ///< from 1
+    int page;          ///< from 1
+    double right = 0;  ///< cm
 };
 /// The words of a printout, page by page, by way of a PDF file.
 QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printout);

@@ -84,7 +84,7 @@ QStringList helpsIn(const QWidget& window) {
     QStringList helps;
     for (auto* button : window.findChildren<QToolButton*>())
         if (button->property("helpButton").toBool()) {
-            button->click();
+            if (!button->property("modalHelp").toBool()) button->click();
             helps << button->whatsThis();
         }
     QWhatsThis::hideText();

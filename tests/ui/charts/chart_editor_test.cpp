@@ -104,6 +104,18 @@ TEST(ChartEditor, ANewDescriptionOpens) {
     EXPECT_EQ(editor.mschart().chart.lines[0].stroke.colour, Qt::blue);  // series 3 and 4 are lines
 }
 
+TEST(ChartEditor, ANegativeTypeOrOrientationSelectsNoEntryAndSaysNothing) {
+    User user;
+    user.cancelsTheRest();  // the chart's own word on a type it cannot draw
+    GraphOption editor(freshFolder());
+    editor.graph().GraphType = -1;
+    editor.graph().CatAxLabOrient = -1;
+    editor.InitMe();
+    EXPECT_EQ(control<QComboBox>(editor, "GraphType").currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(editor, "TextOrientCatLabel").currentIndex(), -1);
+    EXPECT_FALSE(user.messages.contains(Strings(30132))) << "No list of graphs";
+}
+
 TEST(ChartEditor, NewIsOfferedAndLeavesTheDescriptionAsItIs) {
     std::unique_ptr<GraphOption> editor(sampleEditor());
     editor->show();
@@ -287,6 +299,8 @@ TEST(LegendTemplateDialog, EditsGoIntoThePresentTemplateAndCancelBringsItBack) {
     type(dialog, "LegendStyleName", "Egen");
     EXPECT_EQ(legends.Change, 1);
     EXPECT_EQ(shownText(dialog, "LegentList"), "Egen");
+    // The text's colour is chosen as the ground's is, by "..." beside its swatch.
+    EXPECT_EQ(control<QToolButton>(dialog, "ColorF").text(), "...");
     click(dialog, "LegendCancel");
     EXPECT_TRUE(redrawn);
     EXPECT_EQ(legends.Name(2), "Legend nr 2");

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <ranges>
@@ -441,6 +442,13 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     const QString um =
         roof.mid(roof.indexOf(Strings(4378)) + Strings(4378).size()).section(Strings(4379), 0, 0);
     EXPECT_EQ(QString(um).remove(' ').remove('\n'), quarter + "00000" + quarter);
+
+    // An envelope of a few square millimetres has its Um: only one of no area at all reads -1.
+    Building tiny = none;
+    tiny.walls.Bv_Wall(Facade::South).area = 4e-6F;
+    const SummaryColumn sum = SummariseUValues({}, surfacePartsOf(tiny)).sum;
+    EXPECT_GT(sum.Um(), 0);
+    EXPECT_NEAR(sum.Um(), sum.plainU(), 1e-9) << "without bridges";
 }
 
 TEST(ThermalBridgeSheet, ListsEveryBridgeAndTheSummaryOverAsManyPagesAsTheyNeed) {
@@ -558,6 +566,82 @@ TEST(ThermalBridgeSheet, PlacesItsListsAndTheirCaptionsAndTheSummaryUnderThem) {
     const PrintedWord* lastRoof = &*std::ranges::find(three | std::views::reverse, roof, &PrintedWord::text);
     EXPECT_NEAR(downThePage(three, lastRoof), 18, 0.3);
     EXPECT_EQ(lastRoof->page, 1);
+}
+
+namespace {
+
+/// The printed words of `text` in a row, where they first stand so; null when they do not.
+const PrintedWord* lastWordOf(const QList<PrintedWord>& words, const QString& text) {
+    const QStringList wanted = text.split(' ', Qt::SkipEmptyParts);
+    for (qsizetype first = 0; first + wanted.size() <= words.size(); ++first) {
+        qsizetype matched = 0;
+        while (matched < wanted.size() && words[first + matched].text == wanted[matched]) ++matched;
+        if (matched == wanted.size()) return &words[first + matched - 1];
+    }
+    return nullptr;
+}
+
+double middleOf(const PrintedWord& word) { return (word.left + word.right) / 2; }
+
+}  // namespace
+
+TEST(UValueSummarySheet, ItsRowTextsStandRightOfTheirCellAndItsValuesCentred) {
+    TestWorkspace workspace;
+    Building building;
+    building.Bv_Roof.area = 125.5F;
+    building.Bv_Roof.uValue = 0.13F;
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printUValueSummary(job, building, UmClass{}); });
+    QList<double> ends;
+    for (const SummaryRow& row :
+         summaryRows(SummariseUValues({}, surfacePartsOf(building)), SummaryWeight::NetArea))
+        if (const PrintedWord* last = lastWordOf(words, row.caption)) ends << last->right;
+    ASSERT_GE(ends.size(), 10);
+    EXPECT_LT(std::ranges::max(ends) - std::ranges::min(ends), 0.05) << "every row text ends at the columns";
+    // The roof's column: its figures of every width stand on the middle of its head.
+    const PrintedWord* roof = wordOf(words, Strings(4180));
+    ASSERT_TRUE(roof);
+    QSet<qsizetype> widths;
+    for (const PrintedWord& word : words)
+        if (word.top > roof->top + 0.2 && word.left > roof->left - 0.5 && word.right < roof->right + 0.5 &&
+            word.text.front().isDigit()) {
+            EXPECT_NEAR(middleOf(word), middleOf(*roof), 0.03) << word.text.toStdString();
+            widths << word.text.size();
+        }
+    EXPECT_GE(widths.size(), 2);
+}
+
+TEST(ThermalBridgeSheet, NamesStandRightAndFiguresCentredInColumnsThatEveryListShares) {
+    TestWorkspace workspace;
+    UmClass bridges;
+    bridges.groups(BridgeKind::Point).push_back({.Name = "Fäste", .Uvalue = 0.5F});
+    bridges.groups(BridgeKind::Linear).push_back({.Name = "Kant", .Uvalue = 1.5F, .size = 12});
+    bridges.groups(BridgeKind::Linear).push_back({.Name = "Bjälklagskant", .Uvalue = 0.125F, .size = 3});
+    bridges.groups(BridgeKind::Area).push_back({.Name = "Regel", .size = 3});
+    const QList<PrintedWord> printed = printedWords(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, Building{}, bridges, WithoutBridges::FrameOnly);
+    });
+    const PrintedWord* summary = wordOf(printed, Strings(4377).split(' ').first());  // Total UA
+    ASSERT_TRUE(summary);
+    QList<PrintedWord> words;  // the lists'
+    for (const PrintedWord& word : printed)
+        if (word.page == 1 && word.top < summary->top) words << word;
+    const PrintedWord *shortName = wordOf(words, "Kant"), *longName = wordOf(words, "Bjälklagskant");
+    ASSERT_TRUE(shortName && longName && wordOf(words, "Fäste"));
+    EXPECT_NEAR(shortName->right, longName->right, 0.05) << "names against the figures";
+    // Every list's value caption starts from the middle of its value column, which stands where the others'
+    // do, the point bridges' with its empty size column too; the values stand on that middle.
+    const QString caption = Strings(4144).split(' ').first();
+    QList<const PrintedWord*> captions;
+    for (const PrintedWord& word : words)
+        if (word.text == caption) captions << &word;
+    ASSERT_EQ(captions.size(), 3);
+    for (const PrintedWord* each : captions) EXPECT_NEAR(each->left, captions[0]->left, 0.05);
+    for (const QString& value : {numberText(1.5F), numberText(0.125F), numberText(0.5F)}) {
+        const PrintedWord* figure = wordOf(words, value);
+        ASSERT_TRUE(figure) << value.toStdString();
+        EXPECT_NEAR(middleOf(*figure), captions[0]->left, 0.05) << value.toStdString();
+    }
 }
 
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -313,6 +314,44 @@ TEST(InformationPanel, IsOnePanelInTheMainWindowsCornerThatGoesWithTheWindowThat
     ASSERT_TRUE(shown);
     delete asking;
     EXPECT_TRUE(!shown);
+}
+
+TEST(InformationPanel, TakesTheHeadingItsCallerGivesForThatUseAlone) {
+    QMainWindow main;
+    main.show();
+    QWidget* panel = showInformationPanel(&main, "Avancerat.", "Verkningsgrad");
+    EXPECT_EQ(shownText(*panel, "Label1"), "Verkningsgrad");
+    EXPECT_EQ(shownText(*panel, "Ifotxt"), "Avancerat.");
+    EXPECT_EQ(showInformationPanel(&main, "Tak."), panel);
+    EXPECT_EQ(shownText(*panel, "Label1"), Strings(1816));  // Information
+    panel->close();
+}
+
+TEST(InformationPanel, TheModalBoxStandsAtTheScreensCornerUnderTheNameOfTheMainWindowsChildWindow) {
+    QMainWindow main;
+    main.setGeometry(200, 150, 900, 600);
+    auto* results = new QWidget;
+    results->setObjectName("res");
+    results->setProperty("childWindow", true);
+    main.setCentralWidget(results);
+    main.show();
+    QDialog asking(&main);
+    asking.setWindowTitle("Klimatort");
+    asking.show();
+    User user;
+    bool seen = false;
+    user.inDialog([&](QDialog& box) {
+        seen = true;
+        EXPECT_TRUE(box.isModal());
+        EXPECT_EQ(box.objectName(), "nci_box");
+        EXPECT_EQ(shownText(box, "Ifotxt"), "Välj en ort.");
+        EXPECT_EQ(shownText(box, "Label1"), "res") << "not the asking window's caption";
+        EXPECT_EQ(box.pos(), asking.screen()->availableGeometry().topLeft());
+        click(box, "cancel");
+    });
+    showInformationBox(&asking, "Välj en ort.");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(asking.findChildren<QWidget*>("Infobox").isEmpty()) << "not the panel beside";
 }
 
 // The panel belongs to the window that asked for it, which outlives the picture and goes with the test.

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/texts.h"
 #include "support/gui/user.h"
@@ -59,6 +60,25 @@ TEST(Prompts, TheNoticeThatAReadWaitsForHoldsTheOtherWindowsUntilItGoesOn) {
     });
     Prompts().informAndGoOn("Gammal fil");
     EXPECT_TRUE(modal);
+}
+
+TEST(Prompts, TheNoticeIsALightYellowPanelInAWhiteFrameThatAvbrytCloses) {
+    User user;
+    bool seen = false;
+    user.inDialog([&seen](QDialog& box) {
+        seen = true;
+        EXPECT_TRUE(box.isModal());
+        EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(box.styleSheet().contains("QDialog#Mes_form { background: rgb(255, 255, 255); }"));
+        EXPECT_TRUE(box.styleSheet().contains("QFrame#panel { background: rgb(255, 255, 192); }"));
+        EXPECT_EQ(shownText(box, "Rtext"), "Filen är läst");
+        EXPECT_EQ(shownText(box, "Info"), "Tre fel");
+        EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+        EXPECT_EQ(control<QPushButton>(box, "Command3D2").text(), "&Avbryt");
+        click(box, "Command3D2");
+    });
+    Prompts().notice("Filen är läst", "Tre fel");
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
                      "[m²]", "[W/m²]", "[kWh/m²]", "Solfångare", "Samma horisontavskärmning som för byggnad",
                      "Horisontal avskärmning är 12 grader"})
         EXPECT_TRUE(building.contains(expected)) << expected.toStdString() << "\n" << building.toStdString();
+    // The collector's parameters take their units as the catalogue words them: the efficiencies "0–1".
+    EXPECT_TRUE(building.contains("[W/m²·°C]") && building.contains("0–1")) << building.toStdString();
+    EXPECT_FALSE(building.contains("[0–1]"));
     // The sheet's own names of the last two rows: the share per m², then that of the whole collector.
     const qsizetype perArea = building.indexOf(Strings(5426)), whole = building.indexOf(Strings(5394));
     EXPECT_TRUE(perArea >= 0 && whole > perArea) << building.toStdString();

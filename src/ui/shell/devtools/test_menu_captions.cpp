@@ -112,6 +112,7 @@ const QStringList& extraTestKeys() {
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
         "Materiallista",                  // the material library on one page, as stored
         "Värmeproduktionsdiagram",        // the heat supply's chart of the latest run on a page
+        "Meddelanderuta",                 // the light-yellow notice with only "Avbryt", which no window shows
         "calculator",                     // the pocket calculator with its tape and its expression's groups
         "Uppdateringslogg",               // the update server's log by itself
         "Ekonomi",                        // the building's life-cycle cost, as the economy menu hides it

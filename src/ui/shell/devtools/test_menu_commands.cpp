@@ -611,6 +611,8 @@ const std::vector<Key>& testMenuCommands() {
                                           workspace.settings());  // Produced heat
              });
          }},
+        {"Meddelanderuta",
+         [](Panel& panel) { Prompts(&panel.window).notice("Meddelanderuta", Strings(1816)); }},
         {"Samkörning i resultatfönstret",
          [](Panel& panel) {
              CoRunSession& session = CoRunSession::of(panel.window, panel.workspace);
