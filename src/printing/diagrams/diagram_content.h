@@ -34,6 +34,7 @@ struct Curve {
     bool shown = true;           ///< false: only read out, as the edges of a band
     bool readOut = true;         ///< false: drawn, but not named by the read-out
     std::optional<QColor> readOutColour;  ///< where the read-out shows it in another colour than it is drawn
+    QColor readOutText = Qt::white;       ///< the read-out's words on that colour
     /// Above 0: the curve's place in the legend, which names it also where it has no point; 0: after those,
     /// in the order drawn, and only where it has points.
     int legendPlace = 0;
