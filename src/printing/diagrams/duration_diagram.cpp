@@ -195,8 +195,10 @@ private:
             head.paragraph(room, text, style);
             room.setTop(room.top() + head.textSize(text, style, room.width()).height() + 2);
         };
-        write(nameOf(request_.kind),
-              {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
+        // The air flows' diagram names its two quantities over their axes, and has no heading.
+        if (request_.kind != DiagramKind::AirFlows)
+            write(nameOf(request_.kind),
+                  {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
         // The natural draught explains its curves by their axes alone.
         if (request_.legend && request_.kind != DiagramKind::NaturalDraught) {
             QList<LegendEntry> entries = legendOf(shown);

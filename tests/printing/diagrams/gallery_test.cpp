@@ -80,6 +80,16 @@ GALLERY_PRINTOUT(DiagramsOnPaper, (nameOf(Power)), [&](PrintJob& job) {
     for (DiagramKind kind : kinds) flow.drawing(diagram(*workspace.run(), {.kind = kind}), 10.5);
 })
 
+// The air flows' diagram has no heading over its two axes' names.
+TEST(DurationDiagrams, TheAirFlowsHaveNoHeading) {
+    TestWorkspace workspace;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PageFlow(job, {"Diagram"}).drawing(diagram(*workspace.run(), {.kind = AirFlows}), 12);
+    });
+    EXPECT_TRUE(text.contains("Luftflöde [l/s.m²]")) << text.toStdString();
+    EXPECT_FALSE(text.contains(Strings(17832)));
+}
+
 // Each frame is titled by its day part and the site, after the day type where the week is split; a diagram of
 // both day parts or of the whole day by the site alone.
 TEST(DurationDiagrams, TitleEachFrameByItsDayPartAndTheSite) {
