@@ -285,6 +285,8 @@ private:
             chart.y.unitAt = request_.kind == DiagramKind::Power ? scale.max - scale.step() / 2
                                                                  : std::clamp(35.0, scale.min, scale.max);
         }
+        // The temperatures and the power are labelled at both sides, the same.
+        chart.showSecondAxis = unitApart();
         if (!panel.secondTitle.isEmpty()) {
             // The efficiency's labels carry their unit: 0%, 10%, …, 100%.
             chart.secondY = {panel.secondTitle,
