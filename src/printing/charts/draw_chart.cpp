@@ -656,6 +656,13 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});
     drawLines(painter, chart, scales, area);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});
+    const bool mirrored = usesSecondAxis(chart) && !chart.secondY.scale;
+    for (const QPointF& mark : chart.yMarks) {
+        const double y =
+            area.bottom() - area.height() * (mark.x() - scales.y.min) / (scales.y.max - scales.y.min);
+        pixels.line({area.left(), y}, {area.left() + mark.y(), y}, {chart.xMarkColour});
+        if (mirrored) pixels.line({area.right(), y}, {area.right() - mark.y(), y}, {chart.xMarkColour});
+    }
 
     drawValueTexts(pixels, chart, chart.y, scales.y, area, room, false);
     if (usesSecondAxis(chart)) {

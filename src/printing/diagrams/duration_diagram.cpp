@@ -272,6 +272,12 @@ private:
             .leftRoom = 46,
             .rightRoom = 26};
         if (panel.grid) chart.yGrid = gridLines(*panel.grid, *chart.y.scale);
+        // The power's axes and its room are marked at their labels; the temperatures at every degree, longer
+        // at every fifth and longest at every tenth.
+        if (request_.kind == DiagramKind::Power)
+            chart.yMarks = valueMarks(*chart.y.scale, {{chart.y.scale->step(), 4}});
+        else if (unitApart() && panelOf == mainOf)
+            chart.yMarks = valueMarks(*chart.y.scale, {{1, 2}, {5, 3}, {10, 4}});
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
