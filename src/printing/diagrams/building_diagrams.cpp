@@ -180,7 +180,10 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     power.marks = {walk.mark(Qt::LeftEdge, need, black), walk.mark(Qt::RightEdge, need, black)};
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
-    Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
+    // The room's band is headed by its name; its labels tell the degrees.
+    Panel room = temperaturePanel(20, 30, 5, 5);
+    room.title.clear();
+    room.heading = Strings(2681);  // Room
     room.grid = DottedGrid{};
     addPreviousRoomTemp(room, runs, settings);
     if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out

@@ -89,6 +89,7 @@ struct Panel {
     QColor axisBar, secondAxisBar;
     /// Drawn dotted throughout; none: solid at the scale's labelled steps and dotted between them.
     std::optional<DottedGrid> grid;
+    QString heading;  ///< centred over the plot
 };
 
 /// A line that explains the diagram, centred in its plot with its top at `value` where the plot is tall

@@ -263,6 +263,7 @@ private:
                                    : ofTheBuilding() ? PercentMarks::Temperatures
                                                      : PercentMarks::Others;
         Chart chart{
+            .title = panel.heading,
             .x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
             .y = {panel.title, commonScale(all_, panelOf)},
             .legend = false,
@@ -302,6 +303,12 @@ private:
         return chart;
     }
 
+    /// The room that a panel's heading takes over its plot, pixels.
+    double headHeight(const Panel& panel) const {
+        if (panel.heading.isEmpty()) return 0;
+        return pixels_.textSize(panel.heading, {.size = 10, .bold = true}).height() + 2;
+    }
+
     /// One set of axes, with the curves of one day part or of both.
     QList<DrawnDiagram> drawFrame(const QRectF& room, const Parts& parts, bool withTexts) const {
         const DiagramContent& first = parts.first().content;
@@ -322,7 +329,9 @@ private:
 
         constexpr double axisTexts = 62;  // and the margins around the strip, pixels
         constexpr double overlap = 8;     // of the two charts' margins
-        const double stripHeight = first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) : 0;
+        const double stripHeight =
+            first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) + headHeight(*first.strip)
+                        : 0;
         Chart main = axesOf(parts, mainOf, room.size());
         main.title = titleOf(parts);
         // The lowest of the diagram's own lines reaches down to the foot of the plot, where the marks between

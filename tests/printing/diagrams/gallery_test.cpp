@@ -90,6 +90,17 @@ TEST(DurationDiagrams, TheAirFlowsHaveNoHeading) {
     EXPECT_FALSE(text.contains(Strings(17832)));
 }
 
+// The power's room band is headed by the word alone, not titled along its axis with a unit.
+TEST(DurationDiagrams, ThePowersRoomBandIsHeadedByItsName) {
+    TestWorkspace workspace;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PageFlow(job, {"Diagram"})
+            .drawing(diagram(*workspace.run(), {.kind = Power, .layout = DiagramLayout::Day}), 12);
+    });
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(\bRum\b)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains("Rum [°C]"));
+}
+
 // The temperatures and the power carry their labels at both sides of the plot, level with each other.
 TEST(DurationDiagrams, TheTemperaturesAndThePowerAreLabelledAtBothSides) {
     TestWorkspace workspace;
