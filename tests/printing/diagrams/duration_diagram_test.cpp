@@ -291,7 +291,7 @@ TEST(DiagramScales, ValueMarksStandAtEveryStepWithTheLongestWhereStepsMeet) {
                             QPointF(40, 4)));
 }
 
-// The building's temperatures are marked in from both axes at every degree.
+// The building's temperatures are marked out from both axes at every degree.
 TEST_F(Diagrams, TheTemperatureAxesAreMarkedAtEveryDegree) {
     const ::Run run = runOf(plainBox({.ua = 100}));
     QList<DrawnDiagram> diagrams;
@@ -308,11 +308,11 @@ TEST_F(Diagrams, TheTemperatureAxesAreMarkedAtEveryDegree) {
         int darkest = 255;
         for (int near = row - 1; near <= row + 1; ++near)
             darkest = std::min(darkest, image.pixelColor(static_cast<int>(std::round(x)), near).lightness());
-        return darkest < 160;
+        return darkest < 220;
     };
-    for (const double x : {area.left() + 1, area.right() - 1}) {
-        EXPECT_TRUE(dark(x, -27)) << x;
-        EXPECT_FALSE(dark(x, -27.5)) << x;
+    for (const double x : {area.left() - 2, area.right() + 2}) {
+        EXPECT_TRUE(dark(x, -25)) << x;
+        EXPECT_FALSE(dark(x, -25.5)) << x;
     }
 }
 
