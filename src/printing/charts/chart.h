@@ -110,6 +110,9 @@ struct Chart {
     /// Short marks up from the foot of the plot between those ticks: x and length in pixels.
     QList<QPointF> xMarks;
     QColor xMarkColour = colours::axis;
+    /// Short marks out from the value axis, towards its labels, and from the right-hand one where that has
+    /// the same scale: value and length in pixels. The labels stand that much further out.
+    QList<QPointF> yMarks;
     /// For charts that stand above each other and share their x axis: only the lowest has its labels, and all
     /// keep at least this many pixels free to the left and right of the plot.
     bool xLabels = true;

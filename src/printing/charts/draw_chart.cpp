@@ -215,11 +215,18 @@ double categoryWidth(const Chart& chart, const QRectF& plot) {
                     plot.width() / static_cast<double>(std::max<qsizetype>(1, chart.categories.size())) - 2);
 }
 
+/// The room between a value axis and its labels: the gap, and the longest of its marks.
+double valueLabelGap(const Chart& chart) {
+    double longest = 0;
+    for (const QPointF& mark : chart.yMarks) longest = std::max(longest, mark.y());
+    return labelGap + longest;
+}
+
 QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, QRectF room) {
     const TextStyle label = labelStyle(chart, Qt::AlignRight);
     const auto side = [&](const Axis& axis, const AxisScale& scale) {
         return titleRoom(pixels, axis, room.height(), valueTitleStyle(chart, Qt::AlignCenter)) +
-               widestLabel(pixels, scale, label) + labelGap;
+               widestLabel(pixels, scale, label) + valueLabelGap(chart);
     };
     const double right = usesSecondAxis(chart) ? side(chart.secondY, scales.secondY)
                                                : widestLabel(pixels, scales.x, sized(chart, {})) / 2;
@@ -243,7 +250,7 @@ int labelStride(const AxisScale& scale, double length, double need) {
 void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, const AxisScale& scale,
                     const QRectF& plot, const QRectF& room, bool atRight) {
     const TextStyle style = labelStyle(chart, (atRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    const double x = atRight ? plot.right() + labelGap : plot.left() - labelGap;
+    const double x = atRight ? plot.right() + valueLabelGap(chart) : plot.left() - valueLabelGap(chart);
     const int stride = labelStride(scale, plot.height(), 13);
     const auto labelled = [&](int step) {
         if (!(scale.labelledEvery > 0)) return step % stride == 0;
@@ -665,6 +672,13 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});
     drawLines(painter, chart, scales, area);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});
+    const bool mirrored = usesSecondAxis(chart) && !chart.secondY.scale;
+    for (const QPointF& mark : chart.yMarks) {
+        const double y =
+            area.bottom() - area.height() * (mark.x() - scales.y.min) / (scales.y.max - scales.y.min);
+        pixels.line({area.left(), y}, {area.left() - mark.y(), y}, {chart.xMarkColour});
+        if (mirrored) pixels.line({area.right(), y}, {area.right() + mark.y(), y}, {chart.xMarkColour});
+    }
 
     drawValueTexts(pixels, chart, chart.y, scales.y, area, room, false);
     if (usesSecondAxis(chart)) {

@@ -19,6 +19,12 @@ Curve temperatureCurve(int name, const Trace& trace, const Stroke& stroke) {
     return {Strings(name), "°C", trace, stroke};
 }
 
+/// The previous run's balance and room are read out in black on their light grey.
+Curve previousReadInBlack(Curve curve) {
+    curve.readOutText = Qt::black;
+    return curve;
+}
+
 /// An axis of at least `least` to `most` °C, marked every `step` degrees and labelled at the multiples of
 /// `labelled` (0: at every mark), with a grid line every `grid`.
 Panel temperaturePanel(double least, double most, double step, double grid, int title = 544,
@@ -34,7 +40,7 @@ Panel temperaturePanel(double least, double most, double step, double grid, int 
 void addPreviousRoomTemp(Panel& panel, const ComparedRuns& runs, const DiagramSettings& settings) {
     if (!runs.previous || !settings.Pl_RetMem) return;
     const Trace room = runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp);
-    panel.curves << temperatureCurve(1267, room, previousStroke);
+    panel.curves << previousReadInBlack(temperatureCurve(1267, room, previousStroke));
 }
 
 double fictiveOutdoorTemp(DayPart, int c) { return classTemperature(c); }
@@ -165,8 +171,8 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     }
     // The previous run's curves need a previous run: without one there are no figures to draw.
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
-        power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
-                              previousStroke};
+        power.curves << previousReadInBlack(
+            {Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)), previousStroke});
     // The option of the previous outdoor air draws the previous free heat here, and names it so: under the
     // outdoor air's name the read-out would call a power a temperature.
     if (runs.previous && settings.Pl_OutMem)  // Previous free heat
@@ -178,7 +184,10 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     for (EdgeMark& mark : power.marks) mark.spread = top / 200;
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
-    Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
+    // The room's band is headed by its name; its labels tell the degrees.
+    Panel room = temperaturePanel(20, 30, 5, 5);
+    room.title.clear();
+    room.heading = Strings(2681);  // Room
     room.grid = DottedGrid{};
     addPreviousRoomTemp(room, runs, settings);
     if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
@@ -214,8 +223,8 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
 
     // The previous run's curves need a previous run: without one there are no figures to draw.
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
-        panel.curves << temperatureCurve(1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp),
-                                         previousStroke);
+        panel.curves << previousReadInBlack(temperatureCurve(
+            1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp), previousStroke));
     addPreviousRoomTemp(panel, runs, settings);
     if (runs.previous && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above its classes
         Curve outdoor = temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp), previousStroke);

@@ -36,6 +36,7 @@ struct Curve {
     bool shown = true;           ///< false: only read out, as the edges of a band
     bool readOut = true;         ///< false: drawn, but not named by the read-out
     std::optional<QColor> readOutColour;  ///< where the read-out shows it in another colour than it is drawn
+    QColor readOutText = Qt::white;       ///< the read-out's words on that colour
     /// Above 0: the curve's place in the legend, which names it also where it has no point; 0: after those,
     /// in the order drawn, and only where it has points.
     int legendPlace = 0;
@@ -91,6 +92,7 @@ struct Panel {
     QColor axisBar, secondAxisBar;
     /// Drawn dotted throughout; none: solid at the scale's labelled steps and dotted between them.
     std::optional<DottedGrid> grid;
+    QString heading;  ///< centred over the plot
 };
 
 /// A line that explains the diagram, centred in its plot with its top at `value` where the plot is tall

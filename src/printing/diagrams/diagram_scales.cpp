@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 int automaticPowerTop(double largest) {
@@ -119,6 +120,20 @@ std::pair<double, double> multiplesWithin(double first, double last, double step
 }
 
 }  // namespace
+
+QList<QPointF> valueMarks(const AxisScale& scale, const QList<QPointF>& steps) {
+    std::map<long long, QPointF> marks;  // by thousandths of the value
+    for (const QPointF& each : steps) {
+        const double step = each.x(), length = each.y();
+        if (!(step > 0)) continue;
+        const auto [first, last] = multiplesWithin(scale.min, scale.max, step);
+        for (double index = first; index <= last; ++index)
+            marks[std::llround(index * step * 1000)] = {index * step, length};
+    }
+    QList<QPointF> shown;
+    for (const auto& [key, mark] : marks) shown << mark;
+    return shown;
+}
 
 QList<double> hourTicks(double first, double last, int most) {
     constexpr double labelled = 1000;  // hours

@@ -63,5 +63,9 @@ QList<double> percentTicks(double first, PercentMarks marks);
 /// The marks of a duration axis in percent from `first`, as x in percent and length in pixels.
 QList<QPointF> percentMarks(double first, PercentMarks marks);
 
+/// The marks of a value axis, as value and length in pixels: for each `step` and `length`, at every multiple
+/// of the step within the scale; where two steps share a value, the later one's length.
+QList<QPointF> valueMarks(const AxisScale& scale, const QList<QPointF>& steps);
+
 /// Round values from `first` to `last`, for an axis with room for `most` labels.
 QList<double> ticksWithin(double first, double last, int most);

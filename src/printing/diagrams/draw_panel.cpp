@@ -128,6 +128,7 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
             readings << CurveReading{curve.name,
                                      curve.unit,
                                      curve.readOutColour.value_or(curve.stroke.colour),
+                                     curve.readOutText,
                                      curve.trace[index].value,
                                      canvas.mapping().toPixels(QPointF(point.to, point.value)),
                                      canvas.mapping().toPixels(QPointF(point.from, 0)).x()};

@@ -196,8 +196,10 @@ private:
             head.paragraph(room, text, style);
             room.setTop(room.top() + head.textSize(text, style, room.width()).height() + 2);
         };
-        write(nameOf(request_.kind),
-              {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
+        // The air flows' diagram names its two quantities over their axes, and has no heading.
+        if (request_.kind != DiagramKind::AirFlows)
+            write(nameOf(request_.kind),
+                  {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
         // The natural draught explains its curves by their axes alone.
         if (request_.legend && request_.kind != DiagramKind::NaturalDraught) {
             QList<LegendEntry> entries =
@@ -261,6 +263,7 @@ private:
         const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, 11);
         const PercentMarks marks = percentMarksOf(request_.kind);
         Chart chart{
+            .title = panel.heading,
             .x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
             .y = {panel.title, commonScale(all_, panelOf)},
             .legend = false,
@@ -271,6 +274,12 @@ private:
             // The indoor temperatures tick their curves' ends a twentieth of the plot beyond its warm edge.
             .rightRoom = 26 + (request_.kind == DiagramKind::IndoorTemperatures ? 0.05 * size.width() : 0)};
         if (panel.grid) chart.yGrid = gridLines(*panel.grid, *chart.y.scale);
+        // The power's axes and its room are marked at their labels; the temperatures at every degree, longer
+        // at every fifth and longest at every tenth.
+        if (request_.kind == DiagramKind::Power)
+            chart.yMarks = valueMarks(*chart.y.scale, {{chart.y.scale->step(), 4}});
+        else if (unitApart() && panelOf == mainOf)
+            chart.yMarks = valueMarks(*chart.y.scale, {{1, 2}, {5, 3}, {10, 4}});
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
         if (content.strip && size.height() < 240)
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
@@ -284,6 +293,8 @@ private:
             chart.y.unitAt = request_.kind == DiagramKind::Power ? scale.max - scale.step() / 2
                                                                  : std::clamp(35.0, scale.min, scale.max);
         }
+        // The temperatures and the power are labelled at both sides, the same.
+        chart.showSecondAxis = unitApart();
         if (!panel.secondTitle.isEmpty()) {
             // The efficiency's labels carry their unit: 0%, 10%, …, 100%.
             chart.secondY = {panel.secondTitle,
@@ -311,6 +322,12 @@ private:
         }
     }
 
+    /// The room that a panel's heading takes over its plot, pixels.
+    double headHeight(const Panel& panel) const {
+        if (panel.heading.isEmpty()) return 0;
+        return pixels_.textSize(panel.heading, {.size = 10, .bold = true}).height() + 2;
+    }
+
     /// One set of axes, with the curves of one day part or of both.
     QList<DrawnDiagram> drawFrame(const QRectF& room, const Parts& parts, bool withTexts) const {
         const DiagramContent& first = parts.first().content;
@@ -332,7 +349,9 @@ private:
 
         constexpr double axisTexts = 62;  // and the margins around the strip, pixels
         constexpr double overlap = 8;     // of the two charts' margins
-        const double stripHeight = first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) : 0;
+        const double stripHeight =
+            first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) + headHeight(*first.strip)
+                        : 0;
         Chart main = axesOf(parts, mainOf, room.size());
         main.title = titleOf(parts);
         // The lowest of the diagram's own lines reaches down to the foot of the plot, where the marks between

@@ -43,7 +43,8 @@ struct DiagramRequest {
 struct CurveReading {
     QString name;
     QString unit;
-    QColor colour;
+    QColor colour;      ///< the read-out's ground
+    QColor textColour;  ///< its words
     double value = 0;
     QPointF position;  ///< where the class ends, in pixels
     double from = 0;   ///< where it begins, in pixels from the left

@@ -88,7 +88,8 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
 
 }  // namespace
 
-// The table raises nothing of its own: it reads the room types up to their checked count.
+// The table raises nothing of its own: it reads the room types up to their checked count. It has its page,
+// not the job: its callers let the windows' waiting events be handled just before it.
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
                              int last) {
     KindTotals totals;
@@ -105,8 +106,10 @@ void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayTy
 
 void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType) {
     const int roomTypes = loads.Ll_Max_rumstyper();
-    for (int first = 1; first <= std::max(roomTypes, 1); first += 2)  // two room types a page
-        PrintInternalLoadsTable(job.newPage({Strings(2561)}), loads, dayType,
-                                first,  // Internal heat generation
-                                std::min(first + 1, roomTypes));
+    for (int first = 1; first <= std::max(roomTypes, 1); first += 2) {  // two room types a page
+        const Page page = job.newPage({Strings(2561)});                 // Internal heat generation
+        PrintDoEvents(job);
+        PrintInternalLoadsTable(page, loads, dayType, first, std::min(first + 1, roomTypes));
+        PrintDoEvents(job);
+    }
 }

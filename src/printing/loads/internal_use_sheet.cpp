@@ -11,6 +11,15 @@ namespace {
 
 constexpr int roomTypesPerPage = 4;
 
+/// A page's table, with the windows' waiting events handled before and after it.
+void printTable(PrintJob& job, const QString& title, const InternalLoads& loads, DayType dayType, int first,
+                int last) {
+    const Page page = job.newPage({title});
+    PrintDoEvents(job);
+    PrintInternalLoadsTable(page, loads, dayType, first, last);
+    PrintDoEvents(job);
+}
+
 }  // namespace
 
 // The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
@@ -21,7 +30,7 @@ void PrintInternalUseSheet(PrintJob& job, const InternalLoads& loads, DayType da
         QString title = Strings(2561);  // Internal heat generation
         if (loads.USERDAY)              // weekday, holiday
             title += ' ' + withinSentence(Strings(dayType == DayType::Workday ? 7563 : 7564));
-        PrintInternalLoadsTable(job.newPage({title}), loads, dayType, 1, count);
+        printTable(job, title, loads, dayType, 1, count);
         return;
     }
     const int pages = (count + roomTypesPerPage - 1) / roomTypesPerPage;
@@ -29,7 +38,6 @@ void PrintInternalUseSheet(PrintJob& job, const InternalLoads& loads, DayType da
         const int first = roomTypesPerPage * (page - 1) + 1;
         // Internal heat generation, page 2(3)
         const QString title = Strings(2562) + QString("%1(%2)").arg(page).arg(pages);
-        PrintInternalLoadsTable(job.newPage({title}), loads, dayType, first,
-                                std::min(first + roomTypesPerPage - 1, count));
+        printTable(job, title, loads, dayType, first, std::min(first + roomTypesPerPage - 1, count));
     }
 }

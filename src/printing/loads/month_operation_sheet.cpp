@@ -38,8 +38,11 @@ QString boxText(float value) {
     return text == "-0" ? "0" : text.replace('.', decimalSign());
 }
 
-// Printed from the monthly operating-times dialog, of its entries: it raises nothing of its own, and no
-// other window prints the times.
+// Printed from the monthly operating-times dialog, of its entries: it raises nothing of its own. No other
+// window prints the times: the summer-season window has only OK, Cancel, its "Hela året" buttons and its
+// graph choice, and it divides the year between seasons, not the loads' months, so there are no stored times
+// to print as plain numbers. It counts no printed items either: the print panel moves by pages, counted by
+// running the printout once before it prints.
 void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
     const Page page = job.newPage({"Månadsdrifttider"});
     const bool percent = times.input != OperatingInput::Days;
@@ -83,4 +86,5 @@ void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
             page.PrintTextBox(value, {columnLeft(month), y + 1, 1, 0.5}, text);
         }
     }
+    PrintDoEvents(job);
 }

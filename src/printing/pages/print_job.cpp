@@ -1,6 +1,7 @@
 #include "printing/pages/print_job.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <deque>
@@ -83,9 +84,15 @@ Page PrintJob::newPage(const PageHead& head) {
     return page;
 }
 
+void PrintDoEvents(const PrintJob& job) {
+    if (job.target() == PrintTarget::Paper && !job.counting() && QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
 void useStandardPaper(QPagedPaintDevice& device) { device.setPageLayout(standardPaper()); }
 
-void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout) {
+void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout,
+             PrintTarget target) {
     const auto check = [](bool succeeded) {
         if (!succeeded) throw PrinterFailure(Strings(13020));  // The printer does not answer.
     };
@@ -111,7 +118,7 @@ void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Prin
         painter.setTransform(transform);
         return Canvas(painter, {QPointF(), area});
     };
-    PrintJob job(letterhead, feed, pageTotal);
+    PrintJob job(letterhead, feed, pageTotal, target);
     printout(job);
     check(painter.end());
     device.setPageOrientation(usual);  // the next job starts from the user's paper again

@@ -28,6 +28,9 @@ struct PageHead {
     PageOrientation orientation = PageOrientation::Portrait;
 };
 
+/// Where a printout's pages go: paper (a printer or a PDF file), or a preview or count on the screen.
+enum class PrintTarget { Paper, Screen };
+
 /// Hands out framed and numbered pages as a printout asks for them, so there are never blank ones.
 class PrintJob {
 public:
@@ -35,8 +38,13 @@ public:
     using Feed = std::function<Canvas(PageOrientation)>;
 
     /// `pageTotal` is 0 while it is not known.
-    PrintJob(const Letterhead& letterhead, Feed feed, int pageTotal = 0)
-        : own_(letterhead), letterhead_(&letterhead), feed_(std::move(feed)), pageTotal_(pageTotal) {}
+    PrintJob(const Letterhead& letterhead, Feed feed, int pageTotal = 0,
+             PrintTarget target = PrintTarget::Screen)
+        : own_(letterhead),
+          letterhead_(&letterhead),
+          feed_(std::move(feed)),
+          pageTotal_(pageTotal),
+          target_(target) {}
 
     /// The page serves until the next one is begun.
     Page newPage(const PageHead& head);
@@ -45,6 +53,7 @@ public:
     int pageTotal() const { return pageTotal_; }
     /// Whether this is the first run of a printout, which only counts its pages.
     bool counting() const { return pageTotal_ == 0; }
+    PrintTarget target() const { return target_; }
     const Letterhead& letterhead() const { return *letterhead_; }
     /// Pages begun from now on carry `letterhead`, which must outlive them; nullptr gives back the job's own.
     void setLetterhead(const Letterhead* letterhead) { letterhead_ = letterhead ? letterhead : &own_; }
@@ -54,8 +63,13 @@ private:
     const Letterhead* letterhead_;
     Feed feed_;
     int pageTotal_;
+    PrintTarget target_;
     int pageCount_ = 0;
 };
+
+/// Lets the windows handle what is waiting, between the parts of a long sheet that goes to paper. A preview
+/// is drawn while its window lays out its pages, and a count asks nothing: there, nothing is handled.
+void PrintDoEvents(const PrintJob& job);
 
 /// A sheet or a report. It is run twice, first to count its pages, so it must change nothing.
 using Printout = std::function<void(PrintJob&)>;
@@ -75,8 +89,10 @@ public:
 /// The number of pages that a printout takes on the standard paper.
 int pageCountOf(const Letterhead& letterhead, const Printout& printout);
 
-/// Prints on a printer or PDF writer. Stops with a PrinterFailure as soon as the device fails.
-void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout);
+/// Prints on a printer or PDF writer, or on the preview's printer. Stops with a PrinterFailure as soon as the
+/// device fails.
+void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout,
+             PrintTarget target = PrintTarget::Paper);
 void printToPdf(const QString& path, const Letterhead& letterhead, const Printout& printout);
 /// The pages as A4 pictures, for previews.
 QList<QImage> printToImages(const Letterhead& letterhead, const Printout& printout, int dotsPerInch = 110);

@@ -22,7 +22,7 @@ void previewPrintout(QWidget* parent, Workspace& workspace, const Printout& prin
     preview.resize(900, 740);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
         try {
-            printOn(*device, letterhead, printout);
+            printOn(*device, letterhead, printout, PrintTarget::Screen);
         } catch (const Error& error) {
             // Printing failed: why. The program goes on, so there is nothing to abort, and the preview's own
             // buttons print again.

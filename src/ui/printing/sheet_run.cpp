@@ -75,7 +75,9 @@ AfterFailure SheetRun::askAfterFailure(const QString& sheet, const QString& mess
 
 bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, bool together) {
     stopped_ = false;
-    // Printing in progress: page n of all of them, after each sheet
+    // Printing in progress: page n of all of them, after each sheet. The pages are counted by running the
+    // chosen sheets once before they print, so the panel needs no count of items kept from the last print of
+    // a sheet (the settings file keeps those counts as it read them).
     const int total = this->total(chosen, tables);
     QProgressDialog panel(dialog_);
     panel.setObjectName("gholder");

@@ -99,9 +99,9 @@ std::optional<CurveDescription> DurationView::descriptionAt(QPointF position) co
                   formatFixed(reading->value, 2) + "  " + reading->unit,
                   "X=" + formatFixed(hours, 2) +
                       " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)},
-        .colour = reading->colour,
-        // The last line in the curve's colour, on a ground that it stands out from.
-        .ground = reading->colour.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white),
+        // The last line on the curve's colour, in the curve's text colour.
+        .colour = reading->textColour,
+        .ground = reading->colour,
         .bottom = diagram->area.bottom()};
 }
 

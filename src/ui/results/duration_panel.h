@@ -12,8 +12,8 @@ class Workspace;
 /// the curve's colour on a ground that it stands out from.
 struct CurveDescription {
     QStringList lines;
-    QColor colour, ground;
-    double bottom = 0;  ///< the bottom of the diagram under the pointer, in pixels
+    QColor colour, ground;  ///< of the last line's words and of the ground under them
+    double bottom = 0;      ///< the bottom of the diagram under the pointer, in pixels
 };
 
 /// The diagram that the results window is set to show.

@@ -359,6 +359,44 @@ TEST_F(Diagrams, TheIndoorTemperaturesNameTheirCurvesInThePlotOneUnderTheOther) 
 
 // On the drawn indoor temperatures the grid is dotted at every degree, the labelled ones too, and the
 // percentages of their warmer half have a mark each on the foot of the plot.
+TEST(DiagramScales, ValueMarksStandAtEveryStepWithTheLongestWhereStepsMeet) {
+    const QList<QPointF> building =
+        valueMarks(fixedTemperatureScale(-5, 20, -30, 30, 10, 5), {{1, 2}, {5, 3}, {10, 4}});
+    ASSERT_EQ(building.size(), 61);
+    EXPECT_EQ(building[0], QPointF(-30, 4));
+    EXPECT_EQ(building[1], QPointF(-29, 2));
+    EXPECT_EQ(building[5], QPointF(-25, 3));
+    EXPECT_EQ(building.last(), QPointF(30, 4));
+    EXPECT_THAT(valueMarks(powerAxis(40), {{10, 4}}),
+                ElementsAre(QPointF(-10, 4), QPointF(0, 4), QPointF(10, 4), QPointF(20, 4), QPointF(30, 4),
+                            QPointF(40, 4)));
+}
+
+// The building's temperatures are marked out from both axes at every degree.
+TEST_F(Diagrams, TheTemperatureAxesAreMarkedAtEveryDegree) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    QList<DrawnDiagram> diagrams;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            diagrams = drawDurationDiagram(canvas, run, {.kind = DiagramKind::Temperatures}, {});
+        },
+        {900, 500}, 1);
+    ASSERT_FALSE(diagrams.isEmpty());
+    const Mapping& plot = diagrams.first().plot;
+    const QRectF area = plot.toPixels(QRectF(QPointF(0, -30), QPointF(1, 30))).normalized();
+    const auto dark = [&](double x, double value) {
+        const int row = static_cast<int>(std::round(plot.toPixels(QPointF(0, value)).y()));
+        int darkest = 255;
+        for (int near = row - 1; near <= row + 1; ++near)
+            darkest = std::min(darkest, image.pixelColor(static_cast<int>(std::round(x)), near).lightness());
+        return darkest < 220;
+    };
+    for (const double x : {area.left() - 2, area.right() + 2}) {
+        EXPECT_TRUE(dark(x, -25)) << x;
+        EXPECT_FALSE(dark(x, -25.5)) << x;
+    }
+}
+
 TEST_F(Diagrams, TheIndoorTemperaturesGridIsDottedAndItsPercentagesMarked) {
     const ::Run run = runOf(plainBox({.ua = 100}));
     const DiagramRequest request{.kind = DiagramKind::IndoorTemperatures};

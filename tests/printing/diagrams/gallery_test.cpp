@@ -98,6 +98,52 @@ GALLERY_PRINTOUT(DiagramsOnPaper, (nameOf(Power)), [&](PrintJob& job) {
     for (DiagramKind kind : kinds) flow.drawing(diagram(*workspace.run(), {.kind = kind}), 10.5);
 })
 
+// The air flows' diagram has no heading over its two axes' names.
+TEST(DurationDiagrams, TheAirFlowsHaveNoHeading) {
+    TestWorkspace workspace;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PageFlow(job, {"Diagram"}).drawing(diagram(*workspace.run(), {.kind = AirFlows}), 12);
+    });
+    EXPECT_TRUE(text.contains("Luftflöde [l/s.m²]")) << text.toStdString();
+    EXPECT_FALSE(text.contains(Strings(17832)));
+}
+
+// The power's room band is headed by the word alone, not titled along its axis with a unit.
+TEST(DurationDiagrams, ThePowersRoomBandIsHeadedByItsName) {
+    TestWorkspace workspace;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PageFlow(job, {"Diagram"})
+            .drawing(diagram(*workspace.run(), {.kind = Power, .layout = DiagramLayout::Day}), 12);
+    });
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(\bRum\b)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains("Rum [°C]"));
+}
+
+// The temperatures and the power carry their labels at both sides of the plot, level with each other.
+TEST(DurationDiagrams, TheTemperaturesAndThePowerAreLabelledAtBothSides) {
+    TestWorkspace workspace;
+    for (const auto& [kind, label] : {std::pair{Power, "0"},
+                                      {Power, "25"},
+                                      {Temperatures, "20"},
+                                      {IndoorTemperatures, "40"},
+                                      {DiagramKind::ClimateControl, "30"}}) {
+        SCOPED_TRACE(label);
+        const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+            PageFlow(job, {"Diagram"})
+                .drawing(diagram(*workspace.run(), {.kind = kind, .layout = DiagramLayout::Day}), 12);
+        });
+        QList<PrintedWord> labels;
+        std::ranges::copy_if(words, std::back_inserter(labels),
+                             [&](const PrintedWord& word) { return word.text == label; });
+        const bool bothSides = std::ranges::any_of(labels, [&](const PrintedWord& left) {
+            return std::ranges::any_of(labels, [&](const PrintedWord& right) {
+                return std::abs(right.top - left.top) < 0.1 && right.left - left.left > 8;
+            });
+        });
+        EXPECT_TRUE(bothSides) << static_cast<int>(kind);
+    }
+}
+
 // Each frame is titled by its day part and the site, after the day type where the week is split; a diagram of
 // both day parts or of the whole day by the site alone.
 TEST(DurationDiagrams, TitleEachFrameByItsDayPartAndTheSite) {

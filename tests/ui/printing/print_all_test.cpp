@@ -174,6 +174,22 @@ TEST(PrintAll, TheBuildingsDiagramsOnPaperCompareWithTheRunBefore) {
     EXPECT_FALSE(printed(6).contains(Strings(1266)));  // the indoor temperatures have none on paper
 }
 
+// The print run's progress counts the pages of the printout it prints, laid out before it prints, after
+// each sheet: not the items the sheets printed the time before.
+TEST(PrintAll, TheProgressCountsThePagesOfThePrintoutAfterEachSheet) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.loads.roomTypes.resize(5); });  // two pages
+    const SheetSources sources = sourcesOf(workspace);
+    const QList<SheetChoice> chosen{{PrintedSheet::InternalUse}, {PrintedSheet::Construction}};
+    QList<QPoint> shown;
+    printedText(workspace, selectionPrintout(sources, chosen, {}, [&](int printed, int total) {
+                    shown << QPoint(printed, total);
+                }));
+    const int pages = pageCountOf(letterheadOf(workspace), selectionPrintout(sources, chosen));
+    ASSERT_GT(pages, 2);
+    EXPECT_EQ(shown, QList({QPoint(2, pages), QPoint(pages, pages)}));
+}
+
 // The indoor temperatures' percent axis is captioned by day and by night, but not for the whole day.
 TEST(PrintAll, TheIndoorTemperaturesOfTheWholeDayHaveNoDurationCaption) {
     TestWorkspace workspace;

@@ -1,9 +1,14 @@
 #include "printing/selection/sheets.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
+#include "printing/loads/internal_loads_table.h"
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/month_operation_sheet.h"
 #include "printing/loads/schedule_sheet.h"
@@ -20,6 +25,18 @@
 namespace {
 
 int pagesOf(const QString& text) { return text.count('\f'); }
+
+/// Counts the rounds of the windows' events: each round handles its one event, which posts the next.
+struct EventRounds : QObject {
+    int handled = 0;
+    EventRounds() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        ++handled;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+};
 
 QString constructionOf(TestWorkspace& workspace, const std::function<void(Building&)>& edit) {
     Building building = workspace.project().building;
@@ -336,6 +353,38 @@ TEST(ResultSheets, TheSummaryPrintsPerSquareMetreOrForTheWholeBuilding) {
 }
 
 // The sheet prints each month as its box in the dialog shows it and the year as the dialog's whole number.
+TEST(LoadSheets, LetTheWindowsHandleTheirEventsBetweenTablesOnPaperOnly) {
+    TestWorkspace workspace;
+    InternalLoads loads = workspace.project().loads;
+    const OperatingPeriodsDraft times = draftOf(workspace.project().operatingPeriods);
+    const auto useSheet = [&](int roomTypes) {
+        loads.roomTypes.resize(roomTypes);
+        return [loads](PrintJob& job) { PrintInternalUseSheet(job, loads, DayType::Workday); };
+    };
+    const struct {
+        const char* sheet;
+        Printout printout;
+        int rounds;  // before and after each table, or once at the end
+    } cases[] = {
+        {"one page of room types", useSheet(3), 2},
+        {"two pages of room types", useSheet(5), 4},
+        {"two room types a page",
+         [loads](PrintJob& job) { PrintInternalLoads(job, loads, DayType::Workday); }, 6},
+        {"monthly times", [&](PrintJob& job) { PrintMonthCutOffsSheet(job, times); }, 1},
+    };
+    for (const auto& [sheet, printout, rounds] : cases) {
+        SCOPED_TRACE(sheet);
+        {
+            EventRounds paper;
+            printedText(workspace, printout);
+            EXPECT_EQ(paper.handled, rounds);
+        }
+        EventRounds screen;
+        printToImages(letterheadOf(workspace), printout);
+        EXPECT_EQ(screen.handled, 0);
+    }
+}
+
 TEST(MonthlyOperatingTimesSheet, PrintsTheValuesAsTheDialogShowsThem) {
     TestWorkspace workspace;
     OperatingPeriodsDraft times = draftOf(workspace.project().operatingPeriods);

@@ -602,6 +602,10 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_THAT(line(2).toStdString(), testing::MatchesRegex("Vid [0-9]+ timmar"));
     EXPECT_THAT(line(3).toStdString(), HasSubstr("W/m²"));
     EXPECT_THAT(line(4).toStdString(), testing::MatchesRegex("X=[0-9]+,[0-9]{2} - Y=.*"));
+    // The last line stands on the curve's colour, in white: the power's own curves are read out so.
+    const QPalette last = view.findChild<QLabel*>("DescriptionBox_text4")->palette();
+    EXPECT_EQ(last.color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_NE(last.color(QPalette::Window), QColor(Qt::white));
     // At the day diagram's bottom, against the view's right edge.
     EXPECT_EQ(box()->geometry().right(), view.rect().right());
     EXPECT_LT(box()->geometry().bottom(), view.height() / 2);
