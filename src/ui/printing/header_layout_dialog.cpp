@@ -1,14 +1,18 @@
 #include "ui/printing/header_layout_dialog.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "climate/climate.h"
 #include "core/settings/program_settings.h"
@@ -114,15 +118,21 @@ HeaderLayoutDialog::HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Work
         for (int column = 0; column < 3; ++column)
             layout->addWidget(fieldCell(column * FormHeader::rowsPerColumn + line), line, column);
     form().add(grid, 1);
-    // No help button: each heading is typed where it stands, and a help that tells of pressing the right
-    // button on a field would tell of nothing this window does.
-    // Preview: of the window as it stands, or with the right button of the stored layout
+    headingEditor_ = headingEditor();
+    // No help button: the help it would fill is never shown, and its panel's OK does nothing, so the button
+    // would do nothing either.
+    // Preview: of the window as it stands, or with any other button than the left of the stored layout
     QPushButton* preview = addButton(Strings(28079), [this] { showPreview(draft()); });
     preview->setObjectName("PrewievL");
     preview->installEventFilter(this);
     // Set visibility, and OK to go back to the fields
     addButton([this] { return Strings(settingVisibility_ ? 286 : 27020); },
-              [this] { settingVisibility_ = !settingVisibility_; })
+              [this] {
+                  settingVisibility_ = !settingVisibility_;
+                  // The heading editor goes while the visibility is set and comes back after, for the
+                  // field it was opened for; before it was opened it names no field, so it stays away.
+                  editingHeading_ = !settingVisibility_ && headingRow_.has_value();
+              })
         ->setObjectName("SetVisiblity");
     addButton(Strings(28080),
               [this] {  // Restore original; All header will be reset, is this right?
@@ -131,6 +141,7 @@ HeaderLayoutDialog::HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Work
                   stored_ = ResetBlanket(stored_);
                   draft() = stored_;
                   settingVisibility_ = false;  // the fields as the window opens with them
+                  editingHeading_ = false;
                   for (int row : FormHeader::Rows{})
                       multiline_.at(static_cast<std::size_t>(row)) = stored_.rows(row).BlanketHeaderMLine;
               })
@@ -144,43 +155,51 @@ bool HeaderLayoutDialog::eventFilter(QObject* watched, QEvent* event) {
         showPreview(stored_);
         return true;
     }
+    // A heading is edited only while the visibility is not being set. The menu key does what the right
+    // button does, for the keyboard.
+    const auto* frame = std::find(frames_.begin(), frames_.end(), watched);
+    const auto* menuKey =
+        event->type() == QEvent::ContextMenu ? static_cast<QContextMenuEvent*>(event) : nullptr;
+    if (frame != frames_.end() && !settingVisibility_ &&
+        ((press && press->button() == Qt::RightButton) ||
+         (menuKey && menuKey->reason() == QContextMenuEvent::Keyboard))) {
+        editHeading(static_cast<int>(frame - frames_.begin()));
+        return true;
+    }
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool enter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    // Enter in the box makes its text the heading of the field that the editor names, whichever field's
+    // contents were chosen meanwhile; Enter elsewhere on the editor, or a click on its words, puts it away
+    // and leaves the heading as it was.
+    if (enter && watched == typed_ && headingRow_) {
+        bindings().edit(typed_, [this] {
+            draft().rows(*headingRow_).BlanketHeader = typedHeading_;
+            editingHeading_ = false;
+        });
+        return true;
+    }
+    if ((enter && watched == headingEditor_) ||
+        (press && (watched->objectName() == "IndataLabel" || watched->objectName() == "writel"))) {
+        bindings().edit(headingEditor_, [this] { editingHeading_ = false; });
+        return true;
+    }
     return DraftDialog::eventFilter(watched, event);
 }
 
 QWidget* HeaderLayoutDialog::fieldCell(int row) {
     auto* cell = new QWidget;
-    auto* layout = new QGridLayout(cell);
+    auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     QCheckBox* visible = bindings().check(Strings(28078), draft().rows(row).BlanketHeaderVisible);  // Visible
     visible->setObjectName(QString("FrameBoxVisible%1").arg(row));
-    QLineEdit* heading = bindings().text(draft().rows(row).BlanketHeader);
-    heading->setObjectName(QString("IndataText%1").arg(row));
-    heading->setAccessibleName(Strings(28084));  // Heading
-    // The heading is typed, or picked among the standard ones.
-    auto* headingBox = new QComboBox;
-    headingBox->setEditable(true);
-    headingBox->setInsertPolicy(QComboBox::NoInsert);
-    headingBox->setLineEdit(heading);
-    headingBox->setObjectName(QString("InsetStadard%1").arg(row));
-    bindings().watch(headingBox, [this, headingBox, heading] {
-        const QStringList offered = standardHeadings(draft());
-        QStringList listed;
-        for (int item = 0; item < headingBox->count(); ++item) listed << headingBox->itemText(item);
-        if (listed == offered) return;
-        const QSignalBlocker quiet(headingBox);
-        const QString typed = heading->text();
-        headingBox->clear();
-        headingBox->addItems(offered);
-        headingBox->setCurrentIndex(-1);
-        heading->setText(typed);
-    });
-    connect(headingBox, &QComboBox::activated, this, [this, row, headingBox](int index) {
-        if (settingVisibility_) {
-            bindings().refresh();
-            return;
-        }
-        bindings().edit(headingBox, [&] { draft().rows(row).BlanketHeader = headingBox->itemText(index); });
+    // A field is a frame titled by its heading; a right press on it opens the heading editor.
+    auto* frame = new QGroupBox;
+    frame->setObjectName(QString("FrameBox%1").arg(row));
+    frame->installEventFilter(this);
+    frames_.at(static_cast<std::size_t>(row)) = frame;
+    bindings().watch(frame, [this, frame, row] {
+        frame->setTitle(QString(draft().rows(row).BlanketHeader).replace('&', "&&"));
     });
     QComboBox* shows = bindings().choice(
         Bound<int>([this, row] { return static_cast<int>(draft().rows(row).item); },
@@ -192,35 +211,107 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
         if (shows->itemData(index).toInt() == static_cast<int>(HeaderItem::InputValue)) chooseInputValue(row);
     });
     shows->setAccessibleName(Strings(28085));  // Shows
+    shows->setMinimumWidth(150);
     QCheckBox* multiline = bindings().check(Strings(27021), multiline_.at(static_cast<std::size_t>(row)));
     multiline->setObjectName(QString("Multiline%1").arg(row));
     // Only the fields that are printed show. The "Visible" boxes are out while the visibility is set, and
-    // then the fields' contents and headings are put away. A field hidden keeps its place in the grid, so
-    // that the lines stay in step.
-    const auto printed = [this, row] { return draft().rows(row).BlanketHeaderVisible; };
-    const auto editing = [this, printed] { return !settingVisibility_ && printed(); };
+    // then the fields' contents are put away while their headings stand. A field hidden keeps its place in
+    // the grid, so that the lines stay in step.
     const auto keepPlace = [](QWidget* widget) {
         QSizePolicy keepsItsPlace = widget->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(keepsItsPlace);
     };
-    for (QWidget* widget : {static_cast<QWidget*>(visible), static_cast<QWidget*>(headingBox),
+    for (QWidget* widget : {static_cast<QWidget*>(visible), static_cast<QWidget*>(frame),
                             static_cast<QWidget*>(shows), static_cast<QWidget*>(multiline)})
         keepPlace(widget);
     bindings().showIf(visible, [this] { return settingVisibility_; });
-    bindings().showIf(headingBox, printed);
-    // While the visibility is set a heading stands as it is, not greyed, and takes no edit.
-    bindings().watch(heading, [this, heading] { heading->setReadOnly(settingVisibility_); });
-    bindings().showIf(shows, editing);
+    bindings().showIf(frame, [this, row] { return draft().rows(row).BlanketHeaderVisible; });
+    bindings().showIf(shows, [this] { return !settingVisibility_; });
     // The last line's boxes never show.
     const bool lastLine = row % FormHeader::rowsPerColumn == FormHeader::rowsPerColumn - 1;
-    bindings().showIf(multiline, [editing, lastLine] { return editing() && !lastLine; });
-    headingBox->setMinimumWidth(150);
-    layout->addWidget(visible, 0, 0);
-    layout->addWidget(headingBox, 0, 1);
-    layout->addWidget(shows, 1, 1);
-    layout->addWidget(multiline, 1, 0);
+    bindings().showIf(multiline, [this, lastLine] { return !settingVisibility_ && !lastLine; });
+    auto* inside = new QHBoxLayout(frame);
+    inside->setContentsMargins(4, 2, 4, 4);
+    inside->addWidget(multiline);
+    inside->addWidget(shows, 1);
+    layout->addWidget(visible);
+    layout->addWidget(frame, 1);
     return cell;
+}
+
+QFrame* HeaderLayoutDialog::headingEditor() {
+    auto* editor = new QFrame(this);
+    editor->setObjectName("IndataFrame");
+    editor->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    editor->setAutoFillBackground(true);
+    editor->installEventFilter(this);
+    // Header text for frame n
+    QLabel* title =
+        bindings().label([this] { return headingRow_ ? Strings(28088).arg(*headingRow_) : QString(); });
+    title->setObjectName("IndataLabel");
+    title->installEventFilter(this);
+    typed_ = bindings().text(typedHeading_);
+    typed_->setObjectName("IndataText");
+    typed_->installEventFilter(this);
+    title->setBuddy(typed_);
+    QLabel* hint = plainLabel(Strings(28089));  // Write your own header above or select a standard
+    hint->setObjectName("writel");
+    hint->installEventFilter(this);
+    auto* standard = new QListWidget;
+    standard->setObjectName("InsetStadard");
+    bindings().watch(standard, [this, standard] {
+        const QStringList offered = standardHeadings(draft());
+        QStringList listed;
+        for (int item = 0; item < standard->count(); ++item) listed << standard->item(item)->text();
+        if (listed == offered) return;
+        const QSignalBlocker quiet(standard);
+        standard->clear();
+        standard->addItems(offered);
+        standard->setFixedHeight(8 * standard->sizeHintForRow(0) + 2 * standard->frameWidth());
+    });
+    // A standard heading goes into the box and becomes the field's heading at once.
+    const auto pick = [this, standard](int index) {
+        if (index < 0 || !headingRow_) return;
+        bindings().edit(standard, [&] {
+            typedHeading_ = standard->item(index)->text();
+            draft().rows(*headingRow_).BlanketHeader = typedHeading_;
+        });
+    };
+    connect(standard, &QListWidget::currentRowChanged, this, pick);
+    connect(standard, &QListWidget::itemClicked, this,
+            [standard, pick](QListWidgetItem* item) { pick(standard->row(item)); });
+    bindings().showIf(editor, [this] { return editingHeading_; });
+    auto* layout = new QVBoxLayout(editor);
+    layout->addWidget(title);
+    layout->addWidget(typed_);
+    layout->addWidget(hint);
+    layout->addWidget(standard);
+    return editor;
+}
+
+void HeaderLayoutDialog::editHeading(int row) {
+    headingRow_ = row;
+    typedHeading_ = draft().rows(row).BlanketHeader;
+    editingHeading_ = true;
+    auto* standard = headingEditor_->findChild<QListWidget*>("InsetStadard");
+    {
+        const QSignalBlocker quiet(standard);
+        standard->setCurrentRow(-1);
+    }
+    bindings().refresh();
+    // At 1680 twips from the left, and below the field's list. A field low in the window has the editor
+    // raised so far that all of it stays inside.
+    constexpr int left = 1680 / WindowPlacement::twipsPerPixel;
+    QGroupBox* frame = frames_.at(static_cast<std::size_t>(row));
+    const int listHeight = frame->findChild<QComboBox*>()->sizeHint().height();
+    headingEditor_->adjustSize();
+    const int top =
+        std::min(frame->mapTo(this, QPoint()).y() + listHeight, height() - headingEditor_->height());
+    headingEditor_->move(left, std::max(0, top));
+    headingEditor_->raise();
+    typed_->setFocus();
+    typed_->selectAll();
 }
 
 void HeaderLayoutDialog::chooseInputValue(int row) {

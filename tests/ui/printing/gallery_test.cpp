@@ -1,5 +1,8 @@
 #include "support/gui/gallery.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/envelope/construction_sheet.h"
@@ -125,6 +128,16 @@ GALLERY_WINDOW(ProjectIdentityEditMode, [&] {
     return dialog;
 }())
 GALLERY_WINDOW(HeaderLayout, new HeaderLayoutDialog(workspace.settings().header, nullptr, &workspace))
+GALLERY_WINDOW(HeaderLayoutHeadingEditor, [&] {
+    auto* dialog = new HeaderLayoutDialog(workspace.settings().header, nullptr, &workspace);
+    dialog->show();
+    QWidget* frame = dialog->findChild<QWidget*>("FrameBox5");
+    const QPointF inside(frame->rect().center());
+    QMouseEvent right(QEvent::MouseButtonPress, inside, frame->mapToGlobal(inside), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &right);
+    return dialog;
+}())
 GALLERY_WINDOW(NumberedSheets, new NumberedSheetsDialog(workspace, nullptr))
 GALLERY_PRINTOUT(ClimateSystemSheetWithDetails, (Strings(3336), Strings(2588)), [&] {
     static Project project;

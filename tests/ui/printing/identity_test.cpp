@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,6 +105,22 @@ TEST(ProjectIdentity, ARightPressOnAFieldsNameRenamesThatField) {
     EXPECT_EQ(dialog.draft().names(4), workspace.settings().header.BlanketOriginal(4));
 }
 
+namespace {
+
+void press(QWidget& widget, Qt::MouseButton button) {
+    const QPointF inside(widget.rect().center());
+    QMouseEvent event(QEvent::MouseButtonPress, inside, widget.mapToGlobal(inside), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void press(QWidget& widget, Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+}  // namespace
+
 TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
     TestWorkspace workspace;
     workspace.change(
@@ -138,19 +157,79 @@ TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
     EXPECT_EQ(dialog.draft().rows(3).variable, 2);
 }
 
-TEST(HeaderLayout, AHeadingIsTypedOrPickedAmongTheStandardOnes) {
+TEST(HeaderLayout, ARightPressOnAFieldOpensItsHeadingEditorAndEnterMakesTheTextItsHeading) {
+    const InEnglish english;
     TestWorkspace workspace;
     HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
-    shownText(dialog, "IndataText3");  // shown, and so filled
-    auto& headings = control<QComboBox>(dialog, "InsetStadard3");
-    ASSERT_EQ(headings.count(), 15);  // codes 0..10 and the four free fields
-    EXPECT_EQ(headings.itemText(11), "ID1");
-    headings.setCurrentIndex(0);
-    emit headings.activated(0);
-    EXPECT_EQ(dialog.draft().rows(3).BlanketHeader,
-              workspace.settings().header.Standard_Header(HeaderItem::ProjectFile));
-    type(dialog, "IndataText3", "Fastighet");
+    dialog.show();
+    QWidget& editor = control(dialog, "IndataFrame");
+    EXPECT_FALSE(editor.isVisible());
+    QWidget& frame = control(dialog, "FrameBox13");
+    press(frame, Qt::RightButton);
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(shownText(dialog, "IndataLabel"), "Header text for frame 13");
+    EXPECT_EQ(shownText(dialog, "writel"), "Write your own header above or select a standard");
+    EXPECT_EQ(shownText(dialog, "IndataText"), dialog.draft().rows(13).BlanketHeader);
+    // At 1680 twips from the left, below the field's list.
+    EXPECT_EQ(editor.pos(), QPoint(112, frame.mapTo(&dialog, QPoint()).y() +
+                                            control(dialog, "FrameIndata13").sizeHint().height()));
+
+    // A standard heading goes in at once; a typed one when Enter is pressed in the box.
+    auto& standard = control<QListWidget>(dialog, "InsetStadard");
+    ASSERT_EQ(standard.count(), 15);  // codes 0..10 and the four free fields
+    EXPECT_EQ(standard.item(11)->text(), "ID1");
+    const QString projectFile = dialog.draft().Standard_Header(HeaderItem::ProjectFile);
+    standard.setCurrentRow(0);
+    EXPECT_EQ(shownText(dialog, "IndataText"), projectFile);
+    EXPECT_EQ(dialog.draft().rows(13).BlanketHeader, projectFile);
+    EXPECT_TRUE(editor.isVisible());
+    type(dialog, "IndataText", "Fastighet & tomt");
+    EXPECT_EQ(dialog.draft().rows(13).BlanketHeader, projectFile);
+    press(control(dialog, "IndataText"), Qt::Key_Return);
+    EXPECT_EQ(dialog.draft().rows(13).BlanketHeader, "Fastighet & tomt");
+    EXPECT_EQ(control<QGroupBox>(dialog, "FrameBox13").title(), "Fastighet && tomt");  // no underlined letter
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(dialog.isVisible()) << "Enter is the editor's, not OK's";
+
+    // Enter elsewhere on the editor, or a click on its words, closes it and leaves the heading.
+    for (const char* closer : {"IndataLabel", "writel", "InsetStadard"}) {
+        press(frame, Qt::RightButton);
+        type(dialog, "IndataText", "Annan");
+        QWidget& at = control(dialog, closer);
+        if (QString(closer) == "InsetStadard")
+            press(at, Qt::Key_Return);
+        else
+            press(at, Qt::LeftButton);
+        EXPECT_FALSE(editor.isVisible()) << closer;
+        EXPECT_EQ(dialog.draft().rows(13).BlanketHeader, "Fastighet & tomt") << closer;
+        EXPECT_TRUE(dialog.isVisible()) << closer;
+    }
+}
+
+TEST(HeaderLayout, TheHeadingEditorWritesOnlyTheFieldItNamesAndComesBackOnlyOnceOpened) {
+    TestWorkspace workspace;
+    HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
+    dialog.show();
+    QWidget& editor = control(dialog, "IndataFrame");
+    click(dialog, "SetVisiblity");
+    click(dialog, "SetVisiblity");
+    EXPECT_FALSE(editor.isVisible()) << "it names no field yet";
+
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {},
+                              Qt::NoModifier);  // as the right button does
+    QApplication::sendEvent(&control(dialog, "FrameBox3"), &menuKey);
+    EXPECT_TRUE(editor.isVisible());
+    click(dialog, "SetVisiblity");
+    EXPECT_FALSE(editor.isVisible());
+    click(dialog, "SetVisiblity");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(shownText(dialog, "IndataLabel"), "Rubriktext för fält 3");
+    const QString other = dialog.draft().rows(13).BlanketHeader;
+    choose(dialog, "FrameIndata13", static_cast<int>(identificationItem(1)));  // another field's contents
+    type(dialog, "IndataText", "Fastighet");
+    press(control(dialog, "IndataText"), Qt::Key_Return);
     EXPECT_EQ(dialog.draft().rows(3).BlanketHeader, "Fastighet");
+    EXPECT_EQ(dialog.draft().rows(13).BlanketHeader, other);
 }
 
 TEST(HeaderLayout, OnlyPrintedFieldsShowAndTheirVisibilityIsSetApart) {
@@ -161,20 +240,20 @@ TEST(HeaderLayout, OnlyPrintedFieldsShowAndTheirVisibilityIsSetApart) {
     dialog.draft().rows(9).BlanketHeaderVisible = true;
     dialog.draft().rows(4).BlanketHeaderVisible = false;
     dialog.bindings().refresh();
-    for (const char* name : {"InsetStadard3", "FrameIndata3", "Multiline3", "InsetStadard9"})
+    for (const char* name : {"FrameBox3", "FrameIndata3", "Multiline3", "FrameBox9"})
         EXPECT_TRUE(control(dialog, name).isVisible()) << name;
     for (const char* name : {"FrameBoxVisible3", "Multiline9"})
         EXPECT_FALSE(control(dialog, name).isVisible()) << name;
-    EXPECT_FALSE(control(dialog, "InsetStadard4").isVisible());  // not printed
+    EXPECT_FALSE(control(dialog, "FrameBox4").isVisible());  // not printed
 
     click(dialog, "SetVisiblity");
     EXPECT_TRUE(control(dialog, "FrameBoxVisible4").isVisible());
     EXPECT_FALSE(control(dialog, "FrameIndata3").isVisible());
     EXPECT_FALSE(control(dialog, "Multiline3").isVisible());
     click(dialog, "FrameBoxVisible3");  // its field goes at once, and keeps its heading and contents
-    EXPECT_FALSE(control(dialog, "InsetStadard3").isVisible());
+    EXPECT_FALSE(control(dialog, "FrameBox3").isVisible());
     click(dialog, "FrameBoxVisible4");
-    EXPECT_TRUE(control(dialog, "InsetStadard4").isVisible());
+    EXPECT_TRUE(control(dialog, "FrameBox4").isVisible());
     click(dialog, "SetVisiblity");
     EXPECT_FALSE(control(dialog, "FrameBoxVisible4").isVisible());
     EXPECT_TRUE(control(dialog, "FrameIndata4").isVisible());
@@ -220,7 +299,9 @@ TEST(HeaderLayout, AConfirmedResetIsStoredAtOnceAndTheWindowStartsAgainFromIt) {
     const FormHeader reset = ResetBlanket(stored);
     ASSERT_NE(reset.rows(3).BlanketHeader, "Fastighet");
     HeaderLayoutDialog dialog(stored, nullptr, &workspace);
-    type(dialog, "IndataText4", "Egen rubrik");
+    press(control(dialog, "FrameBox4"), Qt::RightButton);
+    type(dialog, "IndataText", "Egen rubrik");
+    press(control(dialog, "IndataText"), Qt::Key_Return);
     User user;
     user.answers("Nej");
     click(dialog, "Reset");
@@ -241,14 +322,17 @@ TEST(HeaderLayout, WhileTheVisibilityIsSetHeadingsStandUngreyedAndAResetEndsIt) 
     HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
     dialog.show();
     click(dialog, "SetVisiblity");
-    EXPECT_TRUE(control(dialog, "InsetStadard3").isEnabled());
-    EXPECT_TRUE(control<QLineEdit>(dialog, "IndataText3").isReadOnly()) << "no heading is edited meanwhile";
+    QWidget& frame = control(dialog, "FrameBox3");
+    EXPECT_TRUE(frame.isVisible() && frame.isEnabled());
+    press(frame, Qt::RightButton);
+    EXPECT_FALSE(control(dialog, "IndataFrame").isVisible()) << "no heading is edited meanwhile";
     User user;
     user.answers("Ja");
     click(dialog, "Reset");
     EXPECT_FALSE(control(dialog, "FrameBoxVisible3").isVisible());
     EXPECT_TRUE(control(dialog, "FrameIndata3").isVisible());
-    EXPECT_FALSE(control<QLineEdit>(dialog, "IndataText3").isReadOnly());
+    press(frame, Qt::RightButton);
+    EXPECT_TRUE(control(dialog, "IndataFrame").isVisible());
 
     // The stored layout is previewed with any other button than the left.
     QWidget& preview = control(dialog, "PrewievL");
