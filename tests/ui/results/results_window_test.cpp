@@ -988,6 +988,16 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     EXPECT_TRUE(choices.isVisible());
 }
 
+TEST_F(Results, TheBarsTakeBackTheKindOfTheDurationFiguresAndTheSupplyLeavesIt) {
+    for (const auto& [kind, bars] : {std::pair{3, 1}, {4, 2}}) {
+        settings.results.Precentation_Mode_D = kind;
+        window.showView(ResultView::Supply);
+        EXPECT_EQ(settings.results.Precentation_Mode_D, kind) << "the supply keeps the kind as it is";
+        window.showView(ResultView::PowerBars);
+        EXPECT_EQ(settings.results.Precentation_Mode_D, bars);
+    }
+}
+
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     withThreeRuns(workspace);
     const QString path = freshFolder() + "/effekt.txt";
