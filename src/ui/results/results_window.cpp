@@ -15,6 +15,7 @@
 
 #include "climate/climate.h"
 #include "core/language.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "exchange/figure_exports.h"
 #include "platform/code_page.h"
@@ -311,12 +312,36 @@ private:
     int chosenSlot_ = 1;                                ///< the stored run that the table shows
 };
 
+namespace {
+
+constexpr int twipsPerPixel = 15;
+/// The progress frame on the cover, 480 twips from its left and 360 from its top.
+constexpr QRect progressFrame{480 / twipsPerPixel, 360 / twipsPerPixel, 3495 / twipsPerPixel,
+                              495 / twipsPerPixel};
+
+}  // namespace
+
 ResultsWindow::ResultsWindow(Workspace& workspace, QWidget* parent)
-    : QWidget(parent), content_(std::make_unique<Content>(*this, workspace)) {
+    : QWidget(parent), content_(std::make_unique<Content>(*this, workspace)), cover_(new QWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(content_.get());
+
+    cover_->setObjectName("HIDECALC");
+    cover_->setAutoFillBackground(true);
+    auto* frame = new QFrame(cover_);
+    frame->setObjectName("CAVW");
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setGeometry(progressFrame);
+    progress_ = progressBar("CAVWP", frame);
+    // Once the first run is shown the cover is hidden, and later runs leave it so: where it would lie over
+    // the head of the figures no one sees it.
+    cover_->setGeometry(rect());
+    cover_->raise();
+    showProgress();
+
     refresh();
+    QTimer::singleShot(refreshDelay, this, [this] { showCalculated(); });
     QTimer::singleShot(rulesDelay, this, [this] {
         rulesReady_ = true;
         refresh();
@@ -329,8 +354,32 @@ void ResultsWindow::refresh() {
     if (content_->language != currentLanguage()) {
         content_ = std::make_unique<Content>(*this, content_->workspace);
         layout()->addWidget(content_.get());
+        cover_->raise();
     }
     content_->refresh();
+    if (firstRunPending_)
+        showProgress();
+    else
+        content_->workspace.clearRunCount();
+}
+
+void ResultsWindow::showCalculated() {
+    firstRunPending_ = false;
+    refresh();
+    cover_->hide();
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (firstRunPending_) cover_->setGeometry(rect());
+}
+
+/// Half the frame for each run, less four twips: the two runs of a project's opening fill it.
+void ResultsWindow::showProgress() {
+    const int inside = 2 / twipsPerPixel;
+    const double width = content_->workspace.runCount() / 2.0 * (progressFrame.width() * twipsPerPixel) - 4;
+    progress_->setGeometry(inside, inside, std::max(0, roundToInt(width / twipsPerPixel)),
+                           progressFrame.height() - 2 * inside);
 }
 
 void ResultsWindow::projectReplaced() { content_->chooser->forgetChoice(); }

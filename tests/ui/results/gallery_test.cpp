@@ -21,6 +21,16 @@ QWidget* window(TestWorkspace& workspace, ResultView view) {
     auto* results = new ResultsWindow(workspace);
     results->resize(1366, 690);
     results->showView(view);
+    results->showCalculated();
+    return results;
+}
+
+/// The window as the start leaves it, covered, with the one run of the start as half the bar.
+QWidget* startingUp(TestWorkspace& workspace) {
+    workspace.clearRunCount();
+    workspace.countRun();
+    auto* results = new ResultsWindow(workspace);
+    results->resize(1366, 690);
     return results;
 }
 
@@ -72,6 +82,7 @@ GALLERY_WINDOW(Inoomdiagram, [&] {
     panel->fill(workspace.run()->statistics, 0.25);
     return panel;
 }())
+GALLERY_WINDOW(ResultsStartingUp, startingUp(workspace))
 GALLERY_WINDOW(ResultsChoosingDuration, choosingDuration(workspace))
 GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))
 GALLERY_WINDOW(ResultsWithTheRulePanel, [&] {

@@ -120,6 +120,36 @@ protected:
     ResultsWindow window{filed(workspace)};
 };
 
+TEST_F(Results, TheStartIsCoveredWithItsRunsAsABarUntilTheRefreshAfterThem) {
+    workspace.clearRunCount();
+    workspace.countRun();
+    ResultsWindow starting(workspace);
+    starting.resize(800, 600);
+    starting.show();
+    const auto& cover = control<QWidget>(starting, "HIDECALC");
+    EXPECT_TRUE(cover.isVisible());
+    EXPECT_EQ(cover.geometry(), starting.rect()) << "over the whole window";
+    EXPECT_EQ(control<QWidget>(starting, "CAVW").geometry(), QRect(32, 24, 233, 33));
+    const auto& bar = control<QWidget>(starting, "CAVWP");
+    EXPECT_EQ(bar.width(), 116) << "half the frame less four twips after one run";
+    workspace.countRun();
+    starting.refresh();
+    EXPECT_EQ(bar.width(), 233) << "the whole frame less four twips after two";
+    EXPECT_TRUE(cover.isVisible()) << "until the refresh after the runs";
+
+    QElapsedTimer waited;
+    waited.start();
+    while (cover.isVisible() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(cover.isVisible());
+    EXPECT_GE(waited.elapsed(), ResultsWindow::refreshDelay - 100);
+    EXPECT_EQ(workspace.runCount(), 0);
+    workspace.countRun();
+    starting.refresh();
+    EXPECT_FALSE(cover.isVisible()) << "later runs leave it hidden";
+    EXPECT_EQ(workspace.runCount(), 0);
+}
+
 TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
     const RulePanel* rules = nullptr;
     for (const QFrame* frame : window.findChildren<QFrame*>())
