@@ -52,7 +52,7 @@ constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, Result
 /// The button of the duration diagrams.
 int durationTab() { return static_cast<int>(std::ranges::find(views, ResultView::Duration) - views.begin()); }
 
-/// Which project and climate the results are of.
+/// Which project the results are of.
 QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
     auto* box = new QGroupBox(Strings(833));  // Project
     Form form(bindings, box);
@@ -67,7 +67,6 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
     add(17207, "changed", [&workspace] {  // Last changed
         return changeLine(workspace.project(), workspace.start());
     });
-    add(17208, "climate", [&workspace] { return workspace.climate().Name; });  // Climate file
     return box;
 }
 
@@ -93,10 +92,16 @@ public:
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
         charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
 
+        // The figures, and under them the climate that they are of.
+        auto* figures = new QVBoxLayout;
+        figures->addWidget(shownIn(figuresColumn(), withFigures()), 1);
+        figures->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)), 1);
+        figures->addWidget(shownIn(siteLine(), [this](ResultView view) {
+            return view == ResultView::Supply || withFigures()(view);
+        }));
         auto* body = new QHBoxLayout;
         body->setSpacing(10);
-        body->addWidget(shownIn(figuresColumn(), withFigures()));
-        body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
+        body->addLayout(figures);
         body->addLayout(charts, 1);
         layout->addLayout(body, 1);
 
@@ -296,6 +301,14 @@ private:
         bindings_.showIf(rules, [this] { return window_.rulesReady(); });
         layout->addWidget(rules, 0, Qt::AlignLeft);
         return column;
+    }
+
+    QWidget* siteLine() {
+        QLabel* line =
+            bindings_.label([this] { return "Klimatfil" + QString('\n') + workspace.climate().Name; });
+        line->setObjectName("SiteShowLabel");
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        return line;
     }
 
     QWidget* bottomStrip() {

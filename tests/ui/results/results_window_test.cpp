@@ -150,6 +150,24 @@ TEST_F(Results, TheStartIsCoveredWithItsRunsAsABarUntilTheRefreshAfterThem) {
     EXPECT_EQ(workspace.runCount(), 0);
 }
 
+TEST_F(Results, TheClimateStandsUnderTheFiguresWhileTheyAreShown) {
+    const auto& line = control<QLabel>(window, "SiteShowLabel");
+    const auto& figures = control<QWidget>(window, "figures");
+    for (const ResultView view : {ResultView::EnergyBars, ResultView::Duration, ResultView::Supply}) {
+        window.showView(view);
+        QApplication::processEvents();
+        EXPECT_TRUE(line.isVisible());
+        EXPECT_EQ(line.text(), "Klimatfil\n" + workspace.climate().Name);
+    }
+    window.showView(ResultView::EnergyBars);
+    QApplication::processEvents();
+    EXPECT_GT(line.mapTo(&window, QPoint()).y(), figures.mapTo(&window, QPoint(0, figures.height())).y());
+    EXPECT_EQ(line.mapTo(&window, QPoint()).x(), figures.mapTo(&window, QPoint()).x());
+    setFiguresShown(settings.results, false);
+    window.refresh();
+    EXPECT_FALSE(line.isVisible()) << "no figures, no line";
+}
+
 TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
     const RulePanel* rules = nullptr;
     for (const QFrame* frame : window.findChildren<QFrame*>())
