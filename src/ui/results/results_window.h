@@ -24,6 +24,8 @@ public:
     void projectReplaced();
 
     void showView(ResultView view);
+    /// The window taken up again: it shows the energy bar chart, whatever it showed before.
+    void activate() { showView(ResultView::EnergyBars); }
     /// The duration diagrams of this kind, with the choice of kind and day type open.
     void showDiagram(DiagramKind kind);
     /// The duration diagrams of this kind and day type, with the choice of them put away.

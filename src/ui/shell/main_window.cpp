@@ -195,3 +195,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The settings could not be stored. Exit all the same?
     if (workspace_.storeSettings() || Prompts(this).askYesNo(Strings(18014))) event->accept();
 }
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Taken up again after another window, the results begin again at the energy bars. The first time the
+    // window comes up they show what the start chose.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        std::exchange(activatedBefore_, true))
+        results_->activate();
+}

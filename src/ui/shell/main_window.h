@@ -42,6 +42,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showNotice();
@@ -53,4 +54,5 @@ private:
     ResultsWindow* results_;
     std::unique_ptr<MainMenu> menu_;
     bool asked_ = false;
+    bool activatedBefore_ = false;
 };
