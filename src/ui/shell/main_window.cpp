@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/language.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         step = 3;
         workspace.setWindow(this);
         workspace.onChange = [this](ProgramWorkspace::Change change) {
+            shownSinceLoad_ = true;
             if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
             // What is being edited beside belongs to the project as it was: it goes with it, and the windows
             // that show its figures draw the new ones, told what kind of change it was.
@@ -122,6 +124,11 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         step = 4;
         applyPlacement(*this, workspace.settings().window);
         refresh();
+        // Once the window has settled, the project that the start opened is calculated once more, unless
+        // something has been calculated or shown since; the year is the same, so once is enough.
+        QTimer::singleShot(rerunDelay, this, [this] {
+            if (!shownSinceLoad_) workspace_.recalculate();
+        });
     } catch (const std::exception& error) {
         workspace.onChange = nullptr;
         workspace.onLeaving = nullptr;
