@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTimer>
 
 #include "climate/climate.h"
@@ -103,6 +102,13 @@ public:
         body->setSpacing(10);
         body->addLayout(figures);
         body->addLayout(charts, 1);
+        // Beside the energy supply with no quantity charted, the figures take the width of the chart.
+        bindings_.watch(this, [this, body, figures, charts] {
+            const bool wide = viewOf(settings()) == ResultView::Supply &&
+                              (settings().Precentation_Mode_PE < 1 || settings().Precentation_Mode_PE > 4);
+            body->setStretchFactor(figures, wide ? 1 : 0);
+            body->setStretchFactor(charts, wide ? 0 : 1);
+        });
         layout->addLayout(body, 1);
 
         // The choice of duration diagrams drops down over the view's button, above whatever is shown.
@@ -111,9 +117,12 @@ public:
         });
         choices->setParent(this);
         choices_ = choices;
-        tabs_->installEventFilter(this);
-        tabs_->setMouseTracking(true);
-        tabs_->parentWidget()->installEventFilter(this);
+        for (QPushButton* button : viewButtons_) {
+            button->installEventFilter(this);
+            button->setMouseTracking(true);
+        }
+        viewRow_->installEventFilter(this);
+        viewRow_->setMouseTracking(true);
         if (auto* figures = findChild<QAbstractScrollArea*>("figures")) {
             figures->viewport()->setMouseTracking(true);
             figures->viewport()->installEventFilter(this);
@@ -154,37 +163,40 @@ protected:
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             QMetaObject::invokeMethod(
                 this, [this] { placeChoices(); }, Qt::QueuedConnection);
-        if (event->type() == QEvent::MouseMove)
-            pointerOver(watched, static_cast<QMouseEvent*>(event)->position());
+        if (event->type() == QEvent::MouseMove) pointerOver(watched);
         return QWidget::eventFilter(watched, event);
     }
 
 private:
-    QTabBar* tabs_ = nullptr;
+    std::array<QPushButton*, views.size()> viewButtons_{};
+    QWidget* viewRow_ = nullptr;
     QWidget* choices_ = nullptr;
 
     /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or the
-    /// figures it puts them away. Over a chart or the bar beside the tabs they stay, until a choice is made.
-    void pointerOver(QObject* watched, QPointF position) {
+    /// figures it puts them away. Over a chart, another button or the row they stay, until a choice is made.
+    void pointerOver(QObject* watched) {
         bool shown = durationChoicesShown;
-        if (watched == tabs_) {
-            const int tab = tabs_->tabAt(position.toPoint());
-            if (tab == durationTab()) shown = true;
-            if (tab >= 0 && views.at(tab) == ResultView::PowerBars) shown = false;
-        } else if (watched != tabs_->parentWidget()) {
+        if (watched == viewButtons_.at(durationTab()))
+            shown = true;
+        else if (watched == viewButtons_.at(1))  // the power bars
+            shown = false;
+        else if (std::ranges::find(viewButtons_, watched) == viewButtons_.end() && watched != viewRow_)
             shown = false;  // the figures
-        }
         if (shown == durationChoicesShown) return;
         durationChoicesShown = shown;
         window_.refresh();
     }
 
+    /// Over the duration button, from its top left corner: as wide as the button, or as the captions need
+    /// where they are wider, and as tall as the five choices stand.
     void placeChoices() {
         if (!choices_ || !durationChoicesShown) return;
-        const QRect button = tabs_->tabRect(durationTab());
+        const QPushButton* button = viewButtons_.at(durationTab());
+        constexpr int height = 2700 / 15;  // twips
         const QSize size = choices_->sizeHint();
-        choices_->setGeometry(QRect(tabs_->mapTo(this, button.bottomLeft()),
-                                    QSize(std::max(button.width(), size.width()), size.height())));
+        choices_->setGeometry(
+            QRect(button->mapTo(this, QPoint()),
+                  QSize(std::max(button->width(), size.width()), std::max(height, size.height()))));
         choices_->raise();
     }
 
@@ -211,44 +223,34 @@ private:
                 if (test(viewOf(settings())) == shown) widget->setVisible(shown);
     }
 
+    /// The four views' buttons along the top, as wide as each other, the current view's in bold.
     QWidget* topBar() {
-        auto* tabs = new QTabBar;
-        tabs->setObjectName("views");
-        tabs->setDrawBase(false);
-        for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
-        tabs_ = tabs;
-        // The duration diagrams' button offers their kinds and leaves the view as it is; a kind chosen shows
-        // them.
-        connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
-            if (views.at(index) != ResultView::Duration) return window_.showView(views.at(index));
-            durationChoicesShown = true;
-            window_.refresh();
-        });
-        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-            if (index != durationTab()) return;
-            durationChoicesShown = true;
-            window_.refresh();
-        });
-        bindings_.watch(tabs, [this, tabs] {
-            const QSignalBlocker quiet(tabs);
-            tabs->setCurrentIndex(
-                static_cast<int>(std::ranges::find(views, viewOf(settings())) - views.begin()));
-        });
-
         auto* bar = new QWidget;
+        viewRow_ = bar;
         auto* layout = new QHBoxLayout(bar);
-        layout->setContentsMargins({});
-        layout->addWidget(tabs);
-        layout->addStretch();
-        const auto add = [&](int caption, const Action& action) {
-            QPushButton* button = bindings_.button(Strings(caption), action);
-            layout->addWidget(button);
-            return button;
-        };
-        shownIn(add(17230, [this] { CopyPanel(workspace, figureKindOf(settings()), this).exec(); }),
-                showsBars);                                // Copy
-        add(17231, [this] { window_.exportWorkbook(); });  // To spreadsheet
-        add(17232, [this] { window_.printTables(); });     // Print tables
+        constexpr int gap = 45 / 15;  // twips
+        layout->setContentsMargins(gap, gap, gap, gap);
+        layout->setSpacing(gap);
+        constexpr std::array names{"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
+                                   "ViewSystemSelect"};
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            const ResultView view = views.at(index);
+            // The four views. The duration diagrams' button offers their kinds and leaves the view as it is;
+            // a kind chosen shows them.
+            QPushButton* button = bindings_.button(Strings(7326 + static_cast<int>(index)), [this, view] {
+                if (view != ResultView::Duration) return window_.showView(view);
+                durationChoicesShown = true;
+                window_.refresh();
+            });
+            button->setObjectName(names.at(index));
+            bindings_.watch(button, [this, button, view] {
+                QFont face = button->font();
+                face.setBold(view == viewOf(settings()));
+                button->setFont(face);
+            });
+            layout->addWidget(button, 1);
+            viewButtons_.at(index) = button;
+        }
         bindings_.showIf(bar, [this] { return settings().ShowButton; });
         return bar;
     }

@@ -1,7 +1,7 @@
 #include "support/gui/gallery.h"
 
 #include <QElapsedTimer>
-#include <QTabBar>
+#include <QPushButton>
 #include <optional>
 
 #include "filing_workspace.h"
@@ -47,9 +47,7 @@ QWidget* askingForSlot(TestWorkspace& workspace) {
 QWidget* choosingDuration(TestWorkspace& workspace) {
     workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
     QWidget* results = window(workspace, ResultView::Duration);
-    auto& tabs = *results->findChild<QTabBar*>("views");
-    for (QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        mouse(tabs, press, tabs.tabRect(2).center());
+    results->findChild<QPushButton*>("ViewDurationSelect")->click();
     return results;
 }
 
