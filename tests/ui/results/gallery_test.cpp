@@ -9,6 +9,7 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/gui/steps.h"
+#include "ui/results/calculation_notice.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/information_panel.h"
 #include "ui/results/result_options_dialog.h"
@@ -81,6 +82,11 @@ GALLERY_WINDOW(Inoomdiagram, [&] {
     return panel;
 }())
 GALLERY_WINDOW(ResultsStartingUp, startingUp(workspace))
+GALLERY_WINDOW(CalculationNotice, [] {
+    auto* notice = new CalculationNotice;
+    notice->showClass(0, -20, 30);
+    return notice;
+}())
 GALLERY_WINDOW(ResultsChoosingDuration, choosingDuration(workspace))
 GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))
 GALLERY_WINDOW(ResultsWithTheRulePanel, [&] {
