@@ -223,6 +223,7 @@ public:
         grid->setObjectName("figures");
         helpInPanel(*grid);
         grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        grid->showWhole();  // the figures scroll with the panel
         layout->addWidget(grid, 1);
         QLabel* remark = noteLabel();
         remark->setObjectName("remark");

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -91,22 +93,36 @@ public:
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
         charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
 
-        // The figures, and under them the climate that they are of.
-        auto* figures = new QVBoxLayout;
+        // The figures, and under them the climate that they are of, scrolling as one where the window is too
+        // short for them.
+        const ViewTest anyFigures = [this](ResultView view) {
+            return view == ResultView::Supply || withFigures()(view);
+        };
+        auto* column = new QWidget;
+        auto* figures = new QVBoxLayout(column);
+        figures->setContentsMargins({});
         figures->addWidget(shownIn(figuresColumn(), withFigures()), 1);
         figures->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)), 1);
-        figures->addWidget(shownIn(siteLine(), [this](ResultView view) {
-            return view == ResultView::Supply || withFigures()(view);
-        }));
+        figures->addWidget(shownIn(siteLine(), anyFigures));
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName("VScroll");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(column);
+        bindings_.watch(scroll, [scroll, column] {
+            scroll->setMinimumWidth(column->sizeHint().width() +
+                                    scroll->verticalScrollBar()->sizeHint().width());
+        });
         auto* body = new QHBoxLayout;
         body->setSpacing(10);
-        body->addLayout(figures);
+        body->addWidget(shownIn(scroll, anyFigures));
         body->addLayout(charts, 1);
         // Beside the energy supply with no quantity charted, the figures take the width of the chart.
-        bindings_.watch(this, [this, body, figures, charts] {
+        bindings_.watch(this, [this, body, scroll, charts] {
             const bool wide = viewOf(settings()) == ResultView::Supply &&
                               (settings().Precentation_Mode_PE < 1 || settings().Precentation_Mode_PE > 4);
-            body->setStretchFactor(figures, wide ? 1 : 0);
+            body->setStretchFactor(scroll, wide ? 1 : 0);
             body->setStretchFactor(charts, wide ? 0 : 1);
         });
         layout->addLayout(body, 1);

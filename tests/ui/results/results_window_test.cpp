@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
@@ -166,6 +168,25 @@ TEST_F(Results, TheClimateStandsUnderTheFiguresWhileTheyAreShown) {
     setFiguresShown(settings.results, false);
     window.refresh();
     EXPECT_FALSE(line.isVisible()) << "no figures, no line";
+}
+
+TEST_F(Results, AWindowTooShortForTheFiguresScrollsThemWithWhatStandsUnderThem) {
+    window.resize(1300, 400);
+    window.showView(ResultView::EnergyBars);
+    QApplication::processEvents();
+    auto& scroll = control<QScrollArea>(window, "VScroll");
+    const auto& figures = control<QTableWidget>(window, "figures");
+    EXPECT_FALSE(figures.verticalScrollBar()->isVisible()) << "no bar of the table's own";
+    EXPECT_EQ(figures.height(), figures.sizeHint().height()) << "every row";
+    ASSERT_TRUE(scroll.verticalScrollBar()->isVisible());
+    const auto& line = control<QWidget>(window, "SiteShowLabel");
+    const int lineTop = line.mapTo(&window, QPoint()).y(), tableTop = figures.mapTo(&window, QPoint()).y();
+    scroll.verticalScrollBar()->setValue(100);
+    EXPECT_EQ(line.mapTo(&window, QPoint()).y(), lineTop - 100);
+    EXPECT_EQ(figures.mapTo(&window, QPoint()).y(), tableTop - 100);
+    window.resize(1300, 1500);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll.verticalScrollBar()->isVisible()) << "where they fit";
 }
 
 TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
