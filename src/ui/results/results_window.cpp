@@ -71,6 +71,33 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
     return box;
 }
 
+/// A column that scrolls up and down, as wide as what it holds is at any time.
+class FiguresScroll : public QScrollArea {
+public:
+    explicit FiguresScroll(QWidget* column) {
+        setObjectName("VScroll");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(column);
+    }
+    QSize sizeHint() const override { return {neededWidth(), QScrollArea::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {neededWidth(), QScrollArea::minimumSizeHint().height()};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int neededWidth() const {
+        return widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
+
 }  // namespace
 
 /// All the controls, in one language.
@@ -104,16 +131,7 @@ public:
         figures->addWidget(shownIn(figuresColumn(), withFigures()), 1);
         figures->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)), 1);
         figures->addWidget(shownIn(siteLine(), anyFigures));
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName("VScroll");
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(column);
-        bindings_.watch(scroll, [scroll, column] {
-            scroll->setMinimumWidth(column->sizeHint().width() +
-                                    scroll->verticalScrollBar()->sizeHint().width());
-        });
+        auto* scroll = new FiguresScroll(column);
         auto* body = new QHBoxLayout;
         body->setSpacing(10);
         body->addWidget(shownIn(scroll, anyFigures));
