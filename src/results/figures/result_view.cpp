@@ -26,7 +26,8 @@ ResultView viewOf(const ResultSettings& settings) {
 
 void setView(ResultSettings& settings, ResultView view) {
     settings.Precentation_Mode_G = static_cast<int>(view);
-    if (figuresShown(settings)) setFigureKind(settings, chosenKind(settings));
+    // The supply's figures are of their own: the kind chosen for the other views waits for them.
+    if (view != ResultView::Supply && figuresShown(settings)) setFigureKind(settings, chosenKind(settings));
 }
 
 bool figuresShown(const ResultSettings& settings) {

@@ -159,6 +159,16 @@ QLabel* noteLabel(const QString& text) {
     return label;
 }
 
+QWidget* progressBar(const QString& name, QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(name);
+    bar->setAutoFillBackground(true);
+    QPalette colour = bar->palette();
+    colour.setColor(QPalette::Window, colour.color(QPalette::Highlight));
+    bar->setPalette(colour);
+    return bar;
+}
+
 QLabel* warningNotice(const QString& text) {
     QLabel* label = noteLabel(text);
     label->setStyleSheet("background: #fdecea; color: #a01c10; border: 1px solid #e3a59e; padding: 5px;");

@@ -34,6 +34,8 @@ QLabel* headingLabel(const QString& text = {});
 QLabel* noteLabel(const QString& text = {});
 /// A red strip with a text that must not be overlooked.
 QLabel* warningNotice(const QString& text);
+/// A bar in the highlight colour, for progress shown by its width; named `name`.
+QWidget* progressBar(const QString& name, QWidget* parent);
 
 /// The foot of a window that is not a kit dialog, laid out as a kit dialog's: `extras`, such as Print, at the
 /// left and the standard buttons at the right.

@@ -82,7 +82,14 @@ public:
     bool stapleChoicePending() const { return StapleChoicePending; }
     bool takeStapleChoice() { return std::exchange(StapleChoicePending, false); }
 
+    /// The calculations since the results last showed one: each run counts itself as it starts, and the
+    /// results take the count when they show it.
+    int runCount() const { return Pl_RunCount; }
+    void countRun() { ++Pl_RunCount; }
+    void clearRunCount() { Pl_RunCount = 0; }
+
 private:
     int Pl_InternalLoadsEdition = 0;
+    int Pl_RunCount = 0;
     bool StapleChoicePending = false;
 };

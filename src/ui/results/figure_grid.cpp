@@ -140,7 +140,18 @@ void FigureGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
 }
 
 QSize FigureGrid::sizeHint() const {
-    return {neededWidth_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 300};
+    const int whole = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    return {neededWidth_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            whole_ ? whole + verticalHeader()->length() + 2 * frameWidth() : 300};
+}
+
+QSize FigureGrid::minimumSizeHint() const { return {sizeHint().width(), whole_ ? sizeHint().height() : 120}; }
+
+void FigureGrid::showWhole() {
+    whole_ = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    updateGeometry();
 }
 
 bool FigureGrid::viewportEvent(QEvent* event) {

@@ -25,7 +25,9 @@ public:
 
     void setRows(const QStringList& headings, const QList<GridRow>& rows);
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {sizeHint().width(), 120}; }
+    QSize minimumSizeHint() const override;
+    /// Every row, without a scroll bar of its own: for a table that scrolls with what stands around it.
+    void showWhole();
 
     /// Shows the help of a row when its "?" is pressed; without it, the help pops up beside the row.
     std::function<void(const GridRow&)> onHelp;
@@ -45,6 +47,7 @@ private:
 
     int leastWidth_;
     int neededWidth_ = 0;
+    bool whole_ = false;
     QStringList headings_;
     QList<GridRow> rows_;
     QLabel* tip_;  ///< the figure under the pointer, beside its cell

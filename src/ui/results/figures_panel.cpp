@@ -226,6 +226,7 @@ public:
         grid->setObjectName("figures");
         helpInPanel(*grid);
         grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        grid->showWhole();  // the figures scroll with the panel
         layout->addWidget(grid, 1);
         QLabel* remark = noteLabel();
         remark->setObjectName("remark");
@@ -279,15 +280,18 @@ private:
         return runs;
     }
 
+    /// Two buttons: each shows its kind of figures and leaves the view as it is.
     QWidget* kindChoice(Bindings& bindings) {
-        const Bound<int> kind{
-            [this] { return figureKindOf(settings_.results); },
-            [this](int code) { setFigureKind(settings_.results, static_cast<FigureKind>(code)); }};
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 2, 0, 2);
-        layout->addWidget(bindings.radio({FigureKind::Energy, Strings(7024)}, kind));  // Energy
-        layout->addWidget(bindings.radio({FigureKind::Power, Strings(7023)}, kind));   // Power
+        for (const auto& [kind, caption, name] :
+             {std::tuple{FigureKind::Energy, 7024, "ViewEnergy"}, {FigureKind::Power, 7023, "ViewPower"}}) {
+            QPushButton* button =  // Energy, Power
+                bindings.button(Strings(caption), [this, kind] { setFigureKind(settings_.results, kind); });
+            button->setObjectName(name);
+            layout->addWidget(button);
+        }
         layout->addStretch();
         bindings.showIf(row, [this] { return viewOf(settings_.results) == ResultView::Duration; });
         return row;

@@ -1,5 +1,7 @@
 #include "ui/results/result_options_dialog.h"
 
+#include "ui/results/copy_panel.h"
+
 #include "core/number_format.h"
 #include "printing/results/result_charts.h"
 #include "project/project.h"
@@ -91,6 +93,13 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     addLooks(sides[2]);
     addSeries(sides[2]);
     addAxes(form().group(Strings(7000)));  // Value axes
+    // The bar chart as a picture, or its figures, over the results
+    form()
+        .button(Strings(17230),
+                [this] {
+                    CopyPanel(workspace_, figureKindOf(workspace_.settings().results), parentWidget()).exec();
+                })
+        .named("CopyP");
     addHelp(numberedHelp(6, 7103));
 }
 

@@ -9,12 +9,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTimer>
 
 #include "climate/climate.h"
 #include "core/language.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "exchange/figure_exports.h"
 #include "platform/code_page.h"
@@ -52,7 +54,7 @@ constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, Result
 /// The button of the duration diagrams.
 int durationTab() { return static_cast<int>(std::ranges::find(views, ResultView::Duration) - views.begin()); }
 
-/// Which project and climate the results are of.
+/// Which project the results are of.
 QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
     auto* box = new QGroupBox(Strings(833));  // Project
     Form form(bindings, box);
@@ -67,9 +69,35 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
     add(17207, "changed", [&workspace] {  // Last changed
         return changeLine(workspace.project(), workspace.start());
     });
-    add(17208, "climate", [&workspace] { return workspace.climate().Name; });  // Climate file
     return box;
 }
+
+/// A column that scrolls up and down, as wide as what it holds is at any time.
+class FiguresScroll : public QScrollArea {
+public:
+    explicit FiguresScroll(QWidget* column) {
+        setObjectName("VScroll");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(column);
+    }
+    QSize sizeHint() const override { return {neededWidth(), QScrollArea::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {neededWidth(), QScrollArea::minimumSizeHint().height()};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int neededWidth() const {
+        return widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
 
 }  // namespace
 
@@ -93,11 +121,29 @@ public:
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
         charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
 
+        // The figures, and under them the climate that they are of, scrolling as one where the window is too
+        // short for them.
+        const ViewTest anyFigures = [this](ResultView view) {
+            return view == ResultView::Supply || withFigures()(view);
+        };
+        auto* column = new QWidget;
+        auto* figures = new QVBoxLayout(column);
+        figures->setContentsMargins({});
+        figures->addWidget(shownIn(figuresColumn(), withFigures()), 1);
+        figures->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)), 1);
+        figures->addWidget(shownIn(siteLine(), anyFigures));
+        auto* scroll = new FiguresScroll(column);
         auto* body = new QHBoxLayout;
         body->setSpacing(10);
-        body->addWidget(shownIn(figuresColumn(), withFigures()));
-        body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
+        body->addWidget(shownIn(scroll, anyFigures));
         body->addLayout(charts, 1);
+        // Beside the energy supply with no quantity charted, the figures take the width of the chart.
+        bindings_.watch(this, [this, body, scroll, charts] {
+            const bool wide = viewOf(settings()) == ResultView::Supply &&
+                              (settings().Precentation_Mode_PE < 1 || settings().Precentation_Mode_PE > 4);
+            body->setStretchFactor(scroll, wide ? 1 : 0);
+            body->setStretchFactor(charts, wide ? 0 : 1);
+        });
         layout->addLayout(body, 1);
 
         // The choice of duration diagrams drops down over the view's button, above whatever is shown.
@@ -106,9 +152,12 @@ public:
         });
         choices->setParent(this);
         choices_ = choices;
-        tabs_->installEventFilter(this);
-        tabs_->setMouseTracking(true);
-        tabs_->parentWidget()->installEventFilter(this);
+        for (QPushButton* button : viewButtons_) {
+            button->installEventFilter(this);
+            button->setMouseTracking(true);
+        }
+        viewRow_->installEventFilter(this);
+        viewRow_->setMouseTracking(true);
         if (auto* figures = findChild<QAbstractScrollArea*>("figures")) {
             figures->viewport()->setMouseTracking(true);
             figures->viewport()->installEventFilter(this);
@@ -128,7 +177,7 @@ public:
     void waitForTheBar(bool waiting) {
         if (auto* main = qobject_cast<QMainWindow*>(window()); main && main->menuWidget())
             main->menuWidget()->setEnabled(!waiting);
-        tabs_->setEnabled(!waiting);
+        viewRow_->setEnabled(!waiting);
         if (auto* runs = findChild<QWidget*>("SERIE")) runs->setEnabled(!waiting);
         for (FigureGrid* grid : findChildren<FigureGrid*>()) grid->helpOffered = !waiting;
     }
@@ -160,38 +209,41 @@ protected:
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             QMetaObject::invokeMethod(
                 this, [this] { placeChoices(); }, Qt::QueuedConnection);
-        if (event->type() == QEvent::MouseMove)
-            pointerOver(watched, static_cast<QMouseEvent*>(event)->position());
+        if (event->type() == QEvent::MouseMove) pointerOver(watched);
         return QWidget::eventFilter(watched, event);
     }
 
 private:
-    QTabBar* tabs_ = nullptr;
+    std::array<QPushButton*, views.size()> viewButtons_{};
+    QWidget* viewRow_ = nullptr;
     QPointer<QFrame> moveBox_;  ///< the bars to copy a run into, while offered
     QWidget* choices_ = nullptr;
 
     /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or the
-    /// figures it puts them away. Over a chart or the bar beside the tabs they stay, until a choice is made.
-    void pointerOver(QObject* watched, QPointF position) {
+    /// figures it puts them away. Over a chart, another button or the row they stay, until a choice is made.
+    void pointerOver(QObject* watched) {
         bool shown = durationChoicesShown;
-        if (watched == tabs_) {
-            const int tab = tabs_->tabAt(position.toPoint());
-            if (tab == durationTab()) shown = true;
-            if (tab >= 0 && views.at(tab) == ResultView::PowerBars) shown = false;
-        } else if (watched != tabs_->parentWidget()) {
+        if (watched == viewButtons_.at(durationTab()))
+            shown = true;
+        else if (watched == viewButtons_.at(1))  // the power bars
+            shown = false;
+        else if (std::ranges::find(viewButtons_, watched) == viewButtons_.end() && watched != viewRow_)
             shown = false;  // the figures
-        }
         if (shown == durationChoicesShown) return;
         durationChoicesShown = shown;
         window_.refresh();
     }
 
+    /// Over the duration button, from its top left corner: as wide as the button, or as the captions need
+    /// where they are wider, and as tall as the five choices stand.
     void placeChoices() {
         if (!choices_ || !durationChoicesShown) return;
-        const QRect button = tabs_->tabRect(durationTab());
+        const QPushButton* button = viewButtons_.at(durationTab());
+        constexpr int height = 2700 / 15;  // twips
         const QSize size = choices_->sizeHint();
-        choices_->setGeometry(QRect(tabs_->mapTo(this, button.bottomLeft()),
-                                    QSize(std::max(button.width(), size.width()), size.height())));
+        choices_->setGeometry(
+            QRect(button->mapTo(this, QPoint()),
+                  QSize(std::max(button->width(), size.width()), std::max(height, size.height()))));
         choices_->raise();
     }
 
@@ -218,44 +270,34 @@ private:
                 if (test(viewOf(settings())) == shown) widget->setVisible(shown);
     }
 
+    /// The four views' buttons along the top, as wide as each other, the current view's in bold.
     QWidget* topBar() {
-        auto* tabs = new QTabBar;
-        tabs->setObjectName("views");
-        tabs->setDrawBase(false);
-        for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
-        tabs_ = tabs;
-        // The duration diagrams' button offers their kinds and leaves the view as it is; a kind chosen shows
-        // them.
-        connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
-            if (views.at(index) != ResultView::Duration) return window_.showView(views.at(index));
-            durationChoicesShown = true;
-            window_.refresh();
-        });
-        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-            if (index != durationTab()) return;
-            durationChoicesShown = true;
-            window_.refresh();
-        });
-        bindings_.watch(tabs, [this, tabs] {
-            const QSignalBlocker quiet(tabs);
-            tabs->setCurrentIndex(
-                static_cast<int>(std::ranges::find(views, viewOf(settings())) - views.begin()));
-        });
-
         auto* bar = new QWidget;
+        viewRow_ = bar;
         auto* layout = new QHBoxLayout(bar);
-        layout->setContentsMargins({});
-        layout->addWidget(tabs);
-        layout->addStretch();
-        const auto add = [&](int caption, const Action& action) {
-            QPushButton* button = bindings_.button(Strings(caption), action);
-            layout->addWidget(button);
-            return button;
-        };
-        shownIn(add(17230, [this] { CopyPanel(workspace, figureKindOf(settings()), this).exec(); }),
-                showsBars);                                // Copy
-        add(17231, [this] { window_.exportWorkbook(); });  // To spreadsheet
-        add(17232, [this] { window_.printTables(); });     // Print tables
+        constexpr int gap = 45 / 15;  // twips
+        layout->setContentsMargins(gap, gap, gap, gap);
+        layout->setSpacing(gap);
+        constexpr std::array names{"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
+                                   "ViewSystemSelect"};
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            const ResultView view = views.at(index);
+            // The four views. The duration diagrams' button offers their kinds and leaves the view as it is;
+            // a kind chosen shows them.
+            QPushButton* button = bindings_.button(Strings(7326 + static_cast<int>(index)), [this, view] {
+                if (view != ResultView::Duration) return window_.showView(view);
+                durationChoicesShown = true;
+                window_.refresh();
+            });
+            button->setObjectName(names.at(index));
+            bindings_.watch(button, [this, button, view] {
+                QFont face = button->font();
+                face.setBold(view == viewOf(settings()));
+                button->setFont(face);
+            });
+            layout->addWidget(button, 1);
+            viewButtons_.at(index) = button;
+        }
         bindings_.showIf(bar, [this] { return settings().ShowButton; });
         return bar;
     }
@@ -323,6 +365,14 @@ private:
         return column;
     }
 
+    QWidget* siteLine() {
+        QLabel* line =
+            bindings_.label([this] { return "Klimatfil" + QString('\n') + workspace.climate().Name; });
+        line->setObjectName("SiteShowLabel");
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        return line;
+    }
+
     QWidget* bottomStrip() {
         auto* strip = new QWidget;
         auto* layout = new QHBoxLayout(strip);
@@ -337,12 +387,36 @@ private:
     int chosenSlot_ = 1;                                ///< the stored run that the table shows
 };
 
+namespace {
+
+constexpr int twipsPerPixel = 15;
+/// The progress frame on the cover, 480 twips from its left and 360 from its top.
+constexpr QRect progressFrame{480 / twipsPerPixel, 360 / twipsPerPixel, 3495 / twipsPerPixel,
+                              495 / twipsPerPixel};
+
+}  // namespace
+
 ResultsWindow::ResultsWindow(Workspace& workspace, QWidget* parent)
-    : QWidget(parent), content_(std::make_unique<Content>(*this, workspace)) {
+    : QWidget(parent), content_(std::make_unique<Content>(*this, workspace)), cover_(new QWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(content_.get());
+
+    cover_->setObjectName("HIDECALC");
+    cover_->setAutoFillBackground(true);
+    auto* frame = new QFrame(cover_);
+    frame->setObjectName("CAVW");
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setGeometry(progressFrame);
+    progress_ = progressBar("CAVWP", frame);
+    // Once the first run is shown the cover is hidden, and later runs leave it so: where it would lie over
+    // the head of the figures no one sees it.
+    cover_->setGeometry(rect());
+    cover_->raise();
+    showProgress();
+
     refresh();
+    QTimer::singleShot(refreshDelay, this, [this] { showCalculated(); });
     QTimer::singleShot(rulesDelay, this, [this] {
         rulesReady_ = true;
         refresh();
@@ -355,8 +429,32 @@ void ResultsWindow::refresh() {
     if (content_->language != currentLanguage()) {
         content_ = std::make_unique<Content>(*this, content_->workspace);
         layout()->addWidget(content_.get());
+        cover_->raise();
     }
     content_->refresh();
+    if (firstRunPending_)
+        showProgress();
+    else
+        content_->workspace.clearRunCount();
+}
+
+void ResultsWindow::showCalculated() {
+    firstRunPending_ = false;
+    refresh();
+    cover_->hide();
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (firstRunPending_) cover_->setGeometry(rect());
+}
+
+/// Half the frame for each run, less four twips: the two runs of a project's opening fill it.
+void ResultsWindow::showProgress() {
+    const int inside = 2 / twipsPerPixel;
+    const double width = content_->workspace.runCount() / 2.0 * (progressFrame.width() * twipsPerPixel) - 4;
+    progress_->setGeometry(inside, inside, std::max(0, roundToInt(width / twipsPerPixel)),
+                           progressFrame.height() - 2 * inside);
 }
 
 void ResultsWindow::projectReplaced() { content_->chooser->forgetChoice(); }

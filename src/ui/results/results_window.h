@@ -24,6 +24,8 @@ public:
     void projectReplaced();
 
     void showView(ResultView view);
+    /// The window taken up again: it shows the energy bar chart, whatever it showed before.
+    void activate() { showView(ResultView::EnergyBars); }
     /// The duration diagrams of this kind, with the choice of kind and day type open.
     void showDiagram(DiagramKind kind);
     /// The duration diagrams of this kind and day type, with the choice of them put away.
@@ -43,8 +45,21 @@ public:
     static constexpr int rulesDelay = 2000;  // ms
     bool rulesReady() const { return rulesReady_; }
 
+    /// From its making the window is covered, with the start's calculations as a bar on the cover, until the
+    /// first refresh after a run: half a second after it is made, the time a series of runs is given to end.
+    static constexpr int refreshDelay = 500;  // ms
+    /// That refresh: the results of the runs counted so far stand, and the cover goes for good.
+    void showCalculated();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Content;
     std::unique_ptr<Content> content_;
     bool rulesReady_ = false;
+    bool firstRunPending_ = true;
+    QWidget* cover_;
+    QWidget* progress_;
+    void showProgress();
 };

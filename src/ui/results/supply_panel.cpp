@@ -48,6 +48,14 @@ QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea, const QString&
     return rows;
 }
 
+/// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is
+/// chosen (a stored 0): then nothing is charted.
+std::optional<SupplyQuantity> chartedQuantity(Workspace& workspace) {
+    const int code = workspace.settings().results.Precentation_Mode_PE;
+    if (code < 1 || code > 4) return std::nullopt;
+    return static_cast<SupplyQuantity>(code);
+}
+
 class SupplyFigures : public QWidget {
 public:
     SupplyFigures(Bindings& bindings, Workspace& workspace) {
@@ -94,7 +102,11 @@ public:
                             grid->viewport()->mapTo(this, QPoint(before.left(), cost.top() + 100)));
         });
 
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        // With no quantity charted the figures take the width of the chart.
+        bindings.watch(this, [this, &workspace] {
+            setSizePolicy(chartedQuantity(workspace) ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                          QSizePolicy::Preferred);
+        });
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins({});
         layout->addLayout(choices);
@@ -119,14 +131,6 @@ private:
     bool CO2show_ = false;
     int costs_ = -1;
 };
-
-/// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is
-/// chosen (a stored 0): then nothing is charted.
-std::optional<SupplyQuantity> chartedQuantity(Workspace& workspace) {
-    const int code = workspace.settings().results.Precentation_Mode_PE;
-    if (code < 1 || code > 4) return std::nullopt;
-    return static_cast<SupplyQuantity>(code);
-}
 
 }  // namespace
 
@@ -166,10 +170,11 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
 
     auto* view = new BarView;
     view->setObjectName("supplyChart");
+    bindings.showIf(view, [&workspace] { return chartedQuantity(workspace).has_value(); });
     bindings.watch(view, [view, &workspace, &settings] {
         const bool perArea = settings.results.Pl_ShowPerM2;
         const std::optional<SupplyQuantity> charted = chartedQuantity(workspace);
-        if (!charted) return;  // the chart stays as it was
+        if (!charted) return;  // hidden
         const Run* run = workspace.run();
         view->showBars(
             run ? supplyChart(*run, *charted, perArea, settings.bars.StaplesPropBW) : Chart(),
@@ -185,5 +190,9 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     layout->setContentsMargins({});
     layout->addLayout(choice);
     layout->addWidget(view, 1);
+    // Without a chart only the choice of one stands here, and the figures take the rest.
+    bindings.watch(panel, [panel, choice, &workspace] {
+        panel->setMaximumWidth(chartedQuantity(workspace) ? QWIDGETSIZE_MAX : choice->sizeHint().width());
+    });
     return panel;
 }

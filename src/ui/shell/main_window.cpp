@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/language.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         step = 3;
         workspace.setWindow(this);
         workspace.onChange = [this](ProgramWorkspace::Change change) {
+            shownSinceLoad_ = true;
             if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
             // What is being edited beside belongs to the project as it was: it goes with it, and the windows
             // that show its figures draw the new ones, told what kind of change it was.
@@ -125,6 +127,11 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         step = 4;
         applyPlacement(*this, workspace.settings().window);
         refresh();
+        // Once the window has settled, the project that the start opened is calculated once more, unless
+        // something has been calculated or shown since; the year is the same, so once is enough.
+        QTimer::singleShot(rerunDelay, this, [this] {
+            if (!shownSinceLoad_) workspace_.recalculate();
+        });
     } catch (const std::exception& error) {
         workspace.onChange = nullptr;
         workspace.onLeaving = nullptr;
@@ -199,4 +206,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     workspace_.settings().window = placementOf(*this);
     // The settings could not be stored. Exit all the same?
     if (workspace_.storeSettings(changed) || Prompts(this).askYesNo(Strings(18014))) event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Taken up again after another window, the results begin again at the energy bars. The first time the
+    // window comes up they show what the start chose.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        std::exchange(activatedBefore_, true))
+        results_->activate();
 }

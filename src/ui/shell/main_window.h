@@ -27,6 +27,8 @@ void fillMissingMenuTexts();
 class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(ProgramWorkspace& workspace);
+    /// How long after its making the window calculates the start's project again.
+    static constexpr int rerunDelay = 2000;  // ms
     ~MainWindow() override;
 
     /// Shows the workspace as it stands, in the chosen language.
@@ -42,6 +44,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showNotice();
@@ -53,4 +56,6 @@ private:
     ResultsWindow* results_;
     std::unique_ptr<MainMenu> menu_;
     bool asked_ = false;
+    bool activatedBefore_ = false;
+    bool shownSinceLoad_ = false;
 };

@@ -200,6 +200,7 @@ float ProgramWorkspace::keptKeyFigure(const Run& former) const {
 }
 
 void ProgramWorkspace::calculateYear(bool newProject) {
+    countRun();
     std::optional<Run> former = std::exchange(run_, std::nullopt);
     runHeading_.clear();
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing

@@ -1,7 +1,7 @@
 #include "support/gui/gallery.h"
 
 #include <QElapsedTimer>
-#include <QTabBar>
+#include <QPushButton>
 #include <optional>
 
 #include "filing_workspace.h"
@@ -9,6 +9,7 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/gui/steps.h"
+#include "ui/results/calculation_notice.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/information_panel.h"
 #include "ui/results/result_options_dialog.h"
@@ -21,6 +22,16 @@ QWidget* window(TestWorkspace& workspace, ResultView view) {
     auto* results = new ResultsWindow(workspace);
     results->resize(1366, 690);
     results->showView(view);
+    results->showCalculated();
+    return results;
+}
+
+/// The window as the start leaves it, covered, with the one run of the start as half the bar.
+QWidget* startingUp(TestWorkspace& workspace) {
+    workspace.clearRunCount();
+    workspace.countRun();
+    auto* results = new ResultsWindow(workspace);
+    results->resize(1366, 690);
     return results;
 }
 
@@ -37,9 +48,7 @@ QWidget* askingForSlot(TestWorkspace& workspace) {
 QWidget* choosingDuration(TestWorkspace& workspace) {
     workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
     QWidget* results = window(workspace, ResultView::Duration);
-    auto& tabs = *results->findChild<QTabBar*>("views");
-    for (QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        mouse(tabs, press, tabs.tabRect(2).center());
+    results->findChild<QPushButton*>("ViewDurationSelect")->click();
     return results;
 }
 
@@ -71,6 +80,12 @@ GALLERY_WINDOW(Inoomdiagram, [&] {
     auto* panel = new Inoomdiagram(nullptr);
     panel->fill(workspace.run()->statistics, 0.25);
     return panel;
+}())
+GALLERY_WINDOW(ResultsStartingUp, startingUp(workspace))
+GALLERY_WINDOW(CalculationNotice, [] {
+    auto* notice = new CalculationNotice;
+    notice->showClass(0, -20, 30);
+    return notice;
 }())
 GALLERY_WINDOW(ResultsChoosingDuration, choosingDuration(workspace))
 GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))

@@ -65,6 +65,7 @@ TEST(Gallery, IndoorViewsOfTheDefaultBuildings) {
         auto* results = new ResultsWindow(workspace);
         results->resize(1366, 690);
         results->showView(ResultView::Duration);
+        results->showCalculated();
         return results;
     });
 }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
@@ -128,6 +130,73 @@ protected:
     ProgramSettings& settings = workspace.settings();
     ResultsWindow window{filed(workspace)};
 };
+
+TEST_F(Results, TheStartIsCoveredWithItsRunsAsABarUntilTheRefreshAfterThem) {
+    workspace.clearRunCount();
+    workspace.countRun();
+    ResultsWindow starting(workspace);
+    starting.resize(800, 600);
+    starting.show();
+    const auto& cover = control<QWidget>(starting, "HIDECALC");
+    EXPECT_TRUE(cover.isVisible());
+    EXPECT_EQ(cover.geometry(), starting.rect()) << "over the whole window";
+    EXPECT_EQ(control<QWidget>(starting, "CAVW").geometry(), QRect(32, 24, 233, 33));
+    const auto& bar = control<QWidget>(starting, "CAVWP");
+    EXPECT_EQ(bar.width(), 116) << "half the frame less four twips after one run";
+    workspace.countRun();
+    starting.refresh();
+    EXPECT_EQ(bar.width(), 233) << "the whole frame less four twips after two";
+    EXPECT_TRUE(cover.isVisible()) << "until the refresh after the runs";
+
+    QElapsedTimer waited;
+    waited.start();
+    while (cover.isVisible() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(cover.isVisible());
+    EXPECT_GE(waited.elapsed(), ResultsWindow::refreshDelay - 100);
+    EXPECT_EQ(workspace.runCount(), 0);
+    workspace.countRun();
+    starting.refresh();
+    EXPECT_FALSE(cover.isVisible()) << "later runs leave it hidden";
+    EXPECT_EQ(workspace.runCount(), 0);
+}
+
+TEST_F(Results, TheClimateStandsUnderTheFiguresWhileTheyAreShown) {
+    const auto& line = control<QLabel>(window, "SiteShowLabel");
+    const auto& figures = control<QWidget>(window, "figures");
+    for (const ResultView view : {ResultView::EnergyBars, ResultView::Duration, ResultView::Supply}) {
+        window.showView(view);
+        QApplication::processEvents();
+        EXPECT_TRUE(line.isVisible());
+        EXPECT_EQ(line.text(), "Klimatfil\n" + workspace.climate().Name);
+    }
+    window.showView(ResultView::EnergyBars);
+    QApplication::processEvents();
+    EXPECT_GT(line.mapTo(&window, QPoint()).y(), figures.mapTo(&window, QPoint(0, figures.height())).y());
+    EXPECT_EQ(line.mapTo(&window, QPoint()).x(), figures.mapTo(&window, QPoint()).x());
+    setFiguresShown(settings.results, false);
+    window.refresh();
+    EXPECT_FALSE(line.isVisible()) << "no figures, no line";
+}
+
+TEST_F(Results, AWindowTooShortForTheFiguresScrollsThemWithWhatStandsUnderThem) {
+    window.resize(1300, 400);
+    window.showView(ResultView::EnergyBars);
+    QApplication::processEvents();
+    auto& scroll = control<QScrollArea>(window, "VScroll");
+    const auto& figures = control<QTableWidget>(window, "figures");
+    EXPECT_FALSE(figures.verticalScrollBar()->isVisible()) << "no bar of the table's own";
+    EXPECT_EQ(figures.height(), figures.sizeHint().height()) << "every row";
+    ASSERT_TRUE(scroll.verticalScrollBar()->isVisible());
+    const auto& line = control<QWidget>(window, "SiteShowLabel");
+    const int lineTop = line.mapTo(&window, QPoint()).y(), tableTop = figures.mapTo(&window, QPoint()).y();
+    scroll.verticalScrollBar()->setValue(100);
+    EXPECT_EQ(line.mapTo(&window, QPoint()).y(), lineTop - 100);
+    EXPECT_EQ(figures.mapTo(&window, QPoint()).y(), tableTop - 100);
+    window.resize(1300, 1500);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll.verticalScrollBar()->isVisible()) << "where they fit";
+}
 
 TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
     const RulePanel* rules = nullptr;
@@ -677,6 +746,14 @@ TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     click(window, "Taxeegenskaper");
     user.handleShownBeside();
     EXPECT_EQ(workspace.project().HeatingSystem.units.front().Price.Taxa.Namn, "Stadsnät");
+
+    // Out of use, the unit has no bill of this run to show.
+    workspace.change([](Project& project) { project.HeatingSystem.units.front().Use = false; });
+    window.refresh();
+    popUp.hide();
+    ASSERT_EQ(grid.item(baseCost, 0)->text(), "Baslast");
+    pointAt(baseCost, 4);
+    EXPECT_FALSE(popUp.isVisible());
 }
 
 TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
@@ -1037,11 +1114,7 @@ TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {
 }
 
 TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) {
-    const auto pressDurationButton = [this] {
-        auto& tabs = control<QTabBar>(window, "views");
-        mouse(tabs, QEvent::MouseButtonPress, tabs.tabRect(2).center());
-        mouse(tabs, QEvent::MouseButtonRelease, tabs.tabRect(2).center());
-    };
+    const auto pressDurationButton = [this] { control<QPushButton>(window, "ViewDurationSelect").click(); };
     const auto captions = [this](const QString& row) {
         QStringList shown;
         for (int index = 0; index < 5; ++index) {
@@ -1057,6 +1130,10 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
 
     pressDurationButton();
     ASSERT_TRUE(choices.isVisible());
+    const auto& button = control<QPushButton>(window, "ViewDurationSelect");
+    EXPECT_EQ(choices.mapTo(&window, QPoint()), button.mapTo(&window, QPoint())) << "over the button";
+    EXPECT_GE(choices.width(), button.width());
+    EXPECT_GE(choices.height(), 2700 / 15);
     EXPECT_EQ(viewOf(settings.results), ResultView::PowerBars) << "the button leaves the view as it is";
     EXPECT_EQ(captions("TypeOfDurSelV"),
               (QStringList{"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
@@ -1081,22 +1158,81 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
 
     // The pointer on the button does what a press does; on the power bars' button or the figures it puts
     // the choices away.
-    auto& tabs = control<QTabBar>(window, "views");
-    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    auto& duration = control<QPushButton>(window, "ViewDurationSelect");
+    mouse(duration, QEvent::MouseMove, QPointF(5, 5));
     EXPECT_TRUE(choices.isVisible());
-    mouse(tabs, QEvent::MouseMove, tabs.tabRect(1).center());
+    mouse(control(window, "ViewPowerStapleSelect"), QEvent::MouseMove, QPointF(5, 5));
     EXPECT_FALSE(choices.isVisible());
-    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    mouse(duration, QEvent::MouseMove, QPointF(5, 5));
     auto& figures = control<QTableWidget>(window, "figures");
     mouse(*figures.viewport(), QEvent::MouseMove, QPointF(5, 5));
     EXPECT_FALSE(choices.isVisible());
     window.showView(ResultView::EnergyBars);
-    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    mouse(duration, QEvent::MouseMove, QPointF(5, 5));
     ASSERT_TRUE(choices.isVisible());
     mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
-    EXPECT_TRUE(choices.isVisible()) << "the chart leaves them, as the bar beside the tabs does";
-    mouse(*tabs.parentWidget(), QEvent::MouseMove, QPointF(tabs.parentWidget()->width() - 2, 2));
+    EXPECT_TRUE(choices.isVisible()) << "the chart leaves them, as the row of buttons does";
+    mouse(*duration.parentWidget(), QEvent::MouseMove, QPointF(duration.parentWidget()->width() - 1, 1));
     EXPECT_TRUE(choices.isVisible());
+}
+
+TEST_F(Results, TheViewsAreFourButtonsAlikeWithTheCurrentOneInBold) {
+    const std::pair<const char*, ResultView> buttons[]{{"ViewEnergyStapleSelect", ResultView::EnergyBars},
+                                                       {"ViewPowerStapleSelect", ResultView::PowerBars},
+                                                       {"ViewDurationSelect", ResultView::Duration},
+                                                       {"ViewSystemSelect", ResultView::Supply}};
+    for (const auto& [name, view] : buttons) {
+        window.showView(view);
+        QApplication::processEvents();
+        const auto& first = control<QPushButton>(window, buttons[0].first);
+        for (int index = 0; const auto& [other, itsView] : buttons) {
+            const auto& button = control<QPushButton>(window, other);
+            EXPECT_EQ(button.font().bold(), itsView == view) << name << ' ' << other;
+            EXPECT_NEAR(button.width(), first.width(), 1) << other;
+            EXPECT_NEAR(button.x(), 3 + index++ * (first.width() + 3), 2) << "45 twips apart";
+        }
+    }
+    EXPECT_TRUE(window.findChildren<QTabBar*>().isEmpty());
+    EXPECT_EQ(
+        control<QPushButton>(window, "ViewSystemSelect").parentWidget()->findChildren<QPushButton*>().size(),
+        4)
+        << "the row holds the views' buttons alone";
+}
+
+TEST_F(Results, EnergyAndPowerBesideTheDurationDiagramsChangeTheFiguresAlone) {
+    settings.results.Precentation_Mode_D = 1;
+    window.showView(ResultView::Duration);
+    for (const auto& [button, kind] : {std::pair{"ViewPower", 4}, {"ViewEnergy", 3}}) {
+        control<QPushButton>(window, button).click();
+        EXPECT_EQ(settings.results.Precentation_Mode_D, kind) << button;
+        EXPECT_EQ(viewOf(settings.results), ResultView::Duration) << button;
+    }
+}
+
+TEST_F(Results, TheSupplyWithNoQuantityChartedGivesItsFiguresTheWidthOfTheChart) {
+    withTwoSources(workspace);
+    window.showView(ResultView::Supply);
+    const auto& figures = control<QWidget>(window, "supply");
+    const auto& chart = control<QWidget>(window, "supplyChart");
+    QApplication::processEvents();
+    const int narrow = figures.width();
+    EXPECT_TRUE(chart.isVisible());
+    settings.results.Precentation_Mode_PE = 0;
+    window.refresh();
+    QApplication::processEvents();
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_GT(figures.width(), narrow + 250);
+    EXPECT_TRUE(control<QWidget>(window, "Graf1").isVisible()) << "a quantity can be chosen again";
+}
+
+TEST_F(Results, TheBarsTakeBackTheKindOfTheDurationFiguresAndTheSupplyLeavesIt) {
+    for (const auto& [kind, bars] : {std::pair{3, 1}, {4, 2}}) {
+        settings.results.Precentation_Mode_D = kind;
+        window.showView(ResultView::Supply);
+        EXPECT_EQ(settings.results.Precentation_Mode_D, kind) << "the supply keeps the kind as it is";
+        window.showView(ResultView::PowerBars);
+        EXPECT_EQ(settings.results.Precentation_Mode_D, bars);
+    }
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
@@ -1123,7 +1259,10 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(readFile(path).toStdString(), "kept");
 
     user.inDialog([](QDialog& dialog) { click(dialog, "Copy figures"), dialog.reject(); }).acknowledges();
-    click(window, "Kopiera…");
+    withOptions([](QDialog& options) {  // the copy panel comes from the result options
+        click(options, "Kopiera…");
+        options.reject();
+    });
     EXPECT_EQ(user.messages.value(user.messages.size() - 1),
               "Not correct !  ");  // its note comes first, every time
     const QStringList copied = QApplication::clipboard()->text().split('\r');

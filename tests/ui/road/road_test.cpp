@@ -1,7 +1,7 @@
 // A new user's whole road through the real main window: 24 flats in Umeå, from the start menu to the reopened
 // file. docs/method.md works the same building out by hand.
 
-#include <QTabBar>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "climate/sites.h"
@@ -183,7 +183,9 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
         << "the same year again is no previous run";
 
     const QSize size = program->window().size();
-    for (const int view : {3, 2, 1, 0}) control<QTabBar>(program->window(), "views").setCurrentIndex(view);
+    for (const char* view :
+         {"ViewSystemSelect", "ViewDurationSelect", "ViewPowerStapleSelect", "ViewEnergyStapleSelect"})
+        control<QPushButton>(program->window(), view).click();
     EXPECT_EQ(program->window().size(), size) << "a change of view leaves the window's size alone";
 
     const QString pdf = freshFolder() + "/report.pdf";

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QMenuBar>
 
 #include <QElapsedTimer>
@@ -30,6 +31,27 @@ TEST_F(RunningProgram, TheStateOfTheClimateControlOpensBesideAnotherWindowOfItsO
     ASSERT_EQ(shown.size(), 1) << "and not the comparison of alternatives brought forward in its place";
     EXPECT_TRUE(shown[0]->isVisible());
     for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+}
+
+TEST_F(RunningProgram, TakenUpAgainAfterAWindowBesideTheResultsShowTheEnergyBars) {
+    startWith("new1");
+    QMainWindow& main = program->window();
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    };
+    activate(main);
+    ResultSettings& results = workspace().settings().results;
+    results.Precentation_Mode_D = 4;  // power figures beside the duration diagrams
+    program->window().results().showView(ResultView::Duration);
+    QWidget beside(&main, Qt::Window);
+    beside.show();
+    activate(beside);
+    EXPECT_EQ(viewOf(results), ResultView::Duration) << "while the other window is in use";
+    activate(main);
+    EXPECT_EQ(viewOf(results), ResultView::EnergyBars);
+    EXPECT_EQ(results.Precentation_Mode_D, 2) << "with the power figures of the bars";
 }
 
 TEST_F(RunningProgram, TheHumidityStudyLeftOpenFollowsTheClimateLoadedMeanwhile) {

@@ -30,6 +30,7 @@
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
 #include "ui/reports/report_window.h"
+#include "ui/results/calculation_notice.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/command_window.h"
@@ -636,6 +637,16 @@ TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
     EXPECT_FALSE(kept && kept->isVisible());
     EXPECT_TRUE(program->window().menuBar()->isEnabled());
     EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
+
+    // The calculation notice goes through the climate's classes and goes away at the last.
+    click(openPanel(), "Beräkning pågår");
+    const QPointer<CalculationNotice> notice = shownWindow<CalculationNotice>();
+    ASSERT_TRUE(notice);
+    QElapsedTimer waited;
+    waited.start();
+    while (notice && notice->isVisible() && waited.elapsed() < 20'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(notice && notice->isVisible());
 }
 
 TEST_F(TestPanel, TheOlderCurveExportKeepsTheMainWindowWaitingWhileItIsOpen) {

@@ -9,6 +9,7 @@
 #include "project/file/project_file.h"
 #include "support/common/sandbox.h"
 #include "support/gui/user.h"
+#include "ui/results/results_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/test_menu.h"
@@ -74,7 +75,9 @@ QWidget* onCatalogueRow(QWidget* options) {
 MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
     constexpr int twips = WindowPlacement::twipsPerPixel;
     workspace.settings().window = {.Grunden_Height = 730 * twips, .Grunden_Width = 1340 * twips};
-    return new MainWindow(workspace);
+    auto* window = new MainWindow(workspace);
+    window->results().showCalculated();
+    return window;
 }
 
 MainWindow* welcomed(ProgramWorkspace& office) {

@@ -85,6 +85,30 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
 }
 
 /// Where a run began and where it failed are told in the same words in every language.
+TEST_F(RunningProgram, TheStartsProjectIsCalculatedOnceMoreTwoSecondsAfterTheWindowComesUp) {
+    const auto waitUntil = [](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    for (const bool meanwhile : {false, true}) {
+        startWith("new1");
+        int shown = 0;
+        workspace().onChange = [&shown, own = workspace().onChange](ProgramWorkspace::Change change) {
+            ++shown;
+            own(change);
+        };
+        if (meanwhile) workspace().recalculate();
+        waitUntil(MainWindow::rerunDelay - 500);
+        EXPECT_EQ(shown, meanwhile ? 1 : 0);
+        waitUntil(1000);
+        EXPECT_EQ(shown, 1) << (meanwhile ? "none after a run meanwhile" : "once");
+        waitUntil(MainWindow::rerunDelay);
+        EXPECT_EQ(shown, 1);
+        program.reset();
+    }
+}
+
 TEST_F(RunningProgram, AnOpeningAndAFailedRunAreToldInTheRunsOwnWords) {
     startWith("new1");
     const QString path = saveAs("Hus.qh5");

@@ -16,12 +16,14 @@ const QStringList mayDoNothing{
     "Internvärme: WorkingDay_Weekend3",       // Copies to the day type that is out of view.
     "Internvärme: WorkingDay_Weekend0",       // Shows again the day type that is shown.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
-    "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
-    "Variables: Print all",                   // Writes its text file and shows nothing.
-    "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
-    "Byt namn: Restore original",             // The names are the original ones.
-    "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.
-    "Arkiv > Standardutskrift",               // Prints the standard set, which no one has stored: nothing.
+    // The button of the view on show, or of the kind of figures on show, shows it again.
+    "ViewEnergyStapleSelect", "ViewEnergy", "ViewPower",
+    "Fjärrvärmetaxa: Arkiv > Spara taxa",  // Writes the file that was chosen before.
+    "Variables: Print all",                // Writes its text file and shows nothing.
+    "Anteckningar: Arkiv > Avbryt",        // An entry of the menu without a command of its own.
+    "Byt namn: Restore original",          // The names are the original ones.
+    "Utskrift på PDF: Standardutskrift",   // Loads the standard set, which no one has stored.
+    "Arkiv > Standardutskrift",            // Prints the standard set, which no one has stored: nothing.
     // The Sveby list's order while it stands in it, and the co-run's check of a week split into 5 and 2 days.
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.

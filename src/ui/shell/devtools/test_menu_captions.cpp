@@ -116,6 +116,7 @@ const QStringList& extraTestKeys() {
         "calculator",                     // the pocket calculator with its tape and its expression's groups
         "Uppdateringslogg",               // the update server's log by itself
         "Ekonomi",                        // the building's life-cycle cost, as the economy menu hides it
+        "Beräkning pågår",                // the calculation notice, stepped over the loaded climate's classes
         "StartQH5"};                      // six folders of a first start, which no start asks for
     return keys;
 }

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <cmath>
 #include <functional>
 
+#include "climate/climate.h"
 #include "engine/balance/combined_heat.h"
 #include "measures/measures_analysis.h"
 
@@ -65,6 +68,7 @@
 #include "ui/reports/report_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
+#include "ui/results/calculation_notice.h"
 #include "ui/results/indoor_commands.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
@@ -583,6 +587,25 @@ const std::vector<Key>& testMenuCommands() {
              window->show();
          }},
         {"Ekonomi", [](Panel& panel) { editEconomy(panel.workspace, &panel.window); }},
+        {"Beräkning pågår",
+         [](Panel& panel) {
+             // As a calculation's loop over the classes of its climate would give it, a class at a time.
+             const TempLimits limits =
+                 partLimits(panel.workspace.climate().Kv_HeavyTempLimits, DayPart::WholeDay);
+             const int lowest = static_cast<int>(std::floor(limits.lowest));
+             const int highest = std::max(lowest, static_cast<int>(std::ceil(limits.highest)));
+             auto* notice = new CalculationNotice(&panel.window);
+             notice->setAttribute(Qt::WA_DeleteOnClose);
+             notice->showClass(lowest, lowest, highest);
+             notice->show();
+             auto* step = new QTimer(notice);
+             QObject::connect(step, &QTimer::timeout, notice,
+                              [notice, lowest, highest, done = lowest]() mutable {
+                                  notice->showClass(++done, lowest, highest);
+                                  if (done >= highest) notice->close();
+                              });
+             step->start(20);
+         }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
         {"StartQH5", showWindow<StartQH5>()},
         {"DirSelect",
