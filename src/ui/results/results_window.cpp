@@ -274,6 +274,7 @@ private:
     QWidget* topBar() {
         auto* bar = new QWidget;
         viewRow_ = bar;
+        bar->setObjectName("views");
         auto* layout = new QHBoxLayout(bar);
         constexpr int gap = 45 / 15;  // twips
         layout->setContentsMargins(gap, gap, gap, gap);
