@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,6 +79,24 @@ void fillMissingMenuTexts() {
     for (const auto& [number, text] : builtIn) fillMissingText(number, QString::fromUtf8(text));
 }
 
+namespace {
+
+/// The main window is a multiple-document window whose one child, the results window, stays maximized in
+/// its client area for the life of the program: no frame, nothing to close, move or shrink it by.
+QMdiArea* resultsArea(QWidget* results) {
+    auto* area = new QMdiArea;
+    area->setObjectName("clientArea");
+    area->setFrameShape(QFrame::NoFrame);
+    QMdiSubWindow* child = area->addSubWindow(results, Qt::SubWindow | Qt::FramelessWindowHint);
+    child->setObjectName("resultsChild");
+    // Its design caption gives way to the translated one as it loads.
+    child->setWindowTitle(Strings(31));
+    child->showMaximized();
+    return area;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(ProgramWorkspace& workspace)
     : workspace_(workspace), toolPanel_(nullptr), notice_(nullptr), site_(nullptr), results_(nullptr) {
     fillMissingMenuTexts();
@@ -100,7 +120,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         layout->setSpacing(0);
         layout->addWidget(toolPanel_);
         layout->addWidget(notice_);
-        layout->addWidget(results_, 1);
+        layout->addWidget(resultsArea(results_), 1);
         statusBar()->addPermanentWidget(site_);
         step = 2;
         menu_ = std::make_unique<MainMenu>(*this, workspace);

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -82,6 +84,20 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
         EXPECT_TRUE(program->window().close());
     }
     EXPECT_EQ(user.messages, QStringList());
+}
+
+// The results are the main window's one child window, maximized in its client area and without a frame
+// by which it could be closed, moved or made smaller.
+TEST_F(RunningProgram, TheResultsAreTheMainWindowsOneChildMaximizedInItsClientArea) {
+    startWith("new1");
+    const auto* area = program->window().findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    const QList<QMdiSubWindow*> children = area->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children.first()->widget()->objectName(), "res");
+    EXPECT_TRUE(children.first()->isMaximized());
+    EXPECT_TRUE(children.first()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(children.first()->windowTitle(), Strings(31));
 }
 
 /// Where a run began and where it failed are told in the same words in every language.
