@@ -33,11 +33,13 @@
 
 namespace {
 
-/// The developer's panel hangs on a main window, which outlives it.
+/// The developer's panel hangs on a main window, which outlives it. The last one is left to the end of the
+/// test program: a window destroyed after the application object would take its child windows with it then.
 TestMenu* testMenu(TestWorkspace& source) {
     ProgramWorkspace& workspace = newOffice(source);
-    static std::optional<MainWindow> window;
-    window.emplace(workspace);
+    static MainWindow* window = nullptr;
+    delete window;
+    window = new MainWindow(workspace);
     return new TestMenu(*window, workspace);
 }
 
