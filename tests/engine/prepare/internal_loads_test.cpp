@@ -78,4 +78,50 @@ TEST(DayTypeCopy, AWeekendWithoutAClimateControlOfItsOwnTakesTheWorkingDays) {
     EXPECT_EQ(weekend.flows.Bv_SupplyAirFlow_Max, 1);
 }
 
+TEST(DayTypeCopy, AWeekendFanScheduleIsReplacedOnlyByOneOfTheWorkingDay) {
+    const ScheduleKey workday{DayType::Workday, ScheduleKind::Fan},
+        weekend{DayType::Weekend, ScheduleKind::Fan};
+    const Shema own{.Namn = "helg"}, shared{.Namn = "vardag"};
+    Project project;
+    project.schedules.Tilldela_PShema(weekend, own);
+    project.hotWaterOptions.Pl_HotWaterDaySplit = true;  // the loads are not split: the fans are left alone
+    project.schedules.Tilldela_PShema(workday, shared);
+    copyUnsplitInputs(project);
+    EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "helg");
+
+    project.loads.USERDAY = true;
+    copyUnsplitInputs(project);
+    EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "vardag");
+
+    project.schedules.Tilldela_PShema(weekend, own);
+    project.schedules.RemoveShema(workday);
+    copyUnsplitInputs(project);
+    ASSERT_NE(project.schedules.LShema(weekend), nullptr);
+    EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "helg");
+}
+
+// Only a climate control of the weekend's own calls for the working day's loads; a load that the working day
+// takes from a schedule keeps the weekend's value.
+TEST(DayTypeCopy, TheWeekendTakesTheWorkingDaysLoadsWhereNoScheduleCarriesThem) {
+    Project project;
+    RoomType& room = project.loads.roomType(1);
+    room.load(DayType::Workday, Lighting).Lv_Load(Day, Season::Summer) = 10;
+    room.load(DayType::Workday, Lighting).Lv_Load(Day, Season::Winter) = 12;
+    room.load(DayType::Workday, Machines).Lv_Load(Day, Season::Summer) = 5;
+    const auto weekend = [&](LoadKind kind, Season season) {
+        return room.load(DayType::Weekend, kind).Lv_Load(Day, season);
+    };
+
+    project.hotWaterOptions.Pl_HotWaterDaySplit = true;
+    copyUnsplitInputs(project);
+    EXPECT_EQ(weekend(Lighting, Season::Summer), 0);
+
+    project.HVACDAY = true;
+    project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1}, {});
+    copyUnsplitInputs(project);
+    EXPECT_EQ(weekend(Lighting, Season::Summer), 0);
+    EXPECT_EQ(weekend(Lighting, Season::Winter), 12);
+    EXPECT_EQ(weekend(Machines, Season::Summer), 5);
+}
+
 }  // namespace
