@@ -23,13 +23,13 @@ void CopyClimateDayTypeInputs(Project& project) {
     weekend = project.control(Workday);
     weekend.cooling.Bv_CoolingDimTemp = ownDesignTemp;
     weekend.airVolumeValues = ownAirVolumeValues;
-}
 
-/// Loads of their own per day type run the weekend with the working day's fans. A weekend fan schedule stays
-/// where the working day has none.
-void copyFanScheduleToHoliday(ShemaGrupp& schedules) {
-    if (const Shema* fan = schedules.LShema({Workday, ScheduleKind::Fan}))
-        schedules.Tilldela_PShema({Weekend, ScheduleKind::Fan}, *fan);
+    // The fans are the climate control's: a weekend schedule left from when the weekend had a climate control
+    // of its own would otherwise go on running its fans, whatever the working day's do.
+    if (const Shema* fan = project.schedules.LShema({Workday, ScheduleKind::Fan}))
+        project.schedules.Tilldela_PShema({Weekend, ScheduleKind::Fan}, *fan);
+    else
+        project.schedules.RemoveShema({Weekend, ScheduleKind::Fan});
 }
 
 /// A load that the working day takes from a schedule keeps the holiday's own value.
@@ -73,7 +73,6 @@ void adoptFlows(AirFlowSettings& flows, const AirFlowSettings& derived) {
 
 void copyUnsplitInputs(Project& project) {
     if (!project.Pl_DayTypeSplit()) return;
-    if (project.loads.USERDAY && !project.HVACDAY) copyFanScheduleToHoliday(project.schedules);
     if (!project.HVACDAY) CopyClimateDayTypeInputs(project);
     if (project.HVACDAY && !project.loads.USERDAY) CopyLoadsToHoliday(project.loads, project.schedules);
 }

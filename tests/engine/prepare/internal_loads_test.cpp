@@ -78,26 +78,24 @@ TEST(DayTypeCopy, AWeekendWithoutAClimateControlOfItsOwnTakesTheWorkingDays) {
     EXPECT_EQ(weekend.flows.Bv_SupplyAirFlow_Max, 1);
 }
 
-TEST(DayTypeCopy, AWeekendFanScheduleIsReplacedOnlyByOneOfTheWorkingDay) {
+// The fans belong to the climate control: a weekend that shares it runs the working day's fans, also when
+// only the hot water is split, and none where the working day has none.
+TEST(DayTypeCopy, AWeekendSharingTheClimateControlRunsTheWorkingDaysFans) {
     const ScheduleKey workday{DayType::Workday, ScheduleKind::Fan},
         weekend{DayType::Weekend, ScheduleKind::Fan};
     const Shema own{.Namn = "helg"}, shared{.Namn = "vardag"};
     Project project;
+    project.hotWaterOptions.Pl_HotWaterDaySplit = true;
     project.schedules.Tilldela_PShema(weekend, own);
-    project.hotWaterOptions.Pl_HotWaterDaySplit = true;  // the loads are not split: the fans are left alone
     project.schedules.Tilldela_PShema(workday, shared);
-    copyUnsplitInputs(project);
-    EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "helg");
-
-    project.loads.USERDAY = true;
     copyUnsplitInputs(project);
     EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "vardag");
 
     project.schedules.Tilldela_PShema(weekend, own);
     project.schedules.RemoveShema(workday);
+    project.loads.USERDAY = true;
     copyUnsplitInputs(project);
-    ASSERT_NE(project.schedules.LShema(weekend), nullptr);
-    EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "helg");
+    EXPECT_EQ(project.schedules.LShema(weekend), nullptr);
 }
 
 // Only a climate control of the weekend's own calls for the working day's loads; a load that the working day
