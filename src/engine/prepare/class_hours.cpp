@@ -70,8 +70,7 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
     if (from.highest == 0) run.warn(Strings(1348) + partNumber);  // No highest temperature for day part
     if (from.lowest == 0) run.warn(Strings(1350) + partNumber);   // No lowest temperature for day part
 
-    // Without an extreme to stretch from, that half keeps its own temperatures; a ratio of 0 would put all
-    // its hours at 0 °C.
+    // A half whose extreme is 0 °C holds no class but 0 °C, which no ratio moves.
     Hours hours;
     const double warmRatio = divideOr(double{to.highest}, from.highest, 1);
     const double coldRatio = divideOr(double{to.lowest}, from.lowest, 1);
