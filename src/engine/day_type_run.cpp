@@ -35,17 +35,17 @@ void prepareCycle(DayTypePass& pass, RunStep& step) {
                      SetClassRecoveryEfficiency(control.recovery)};
 
     step = RunStep::InternalLoads;
-    tables.RunResult = {};
+    tables.RunResult = {};  // every pass books its terms afresh, the whole day's as well as the day parts
     CalcInternalLoads(pass.project, pass.dayType, tables.RunResult);
     step = RunStep::DayNightLoads;
     ExchangeDayNightLoads(tables.RunResult, pass.run.Lv_ShiftShare);
+    step = RunStep::ClassBalance;
+    ResetClassBalance(pass);
     step = RunStep::PowerSet;
     Dd_PowerSet(pass);
     step = RunStep::ClassGains;
     CalcClassGains(pass);
     startDesignFlow(pass);
-    step = RunStep::ClassBalance;
-    ResetClassBalance(pass);
 }
 
 void runPass(DayTypePass& pass, RunStep& step) {

@@ -8,8 +8,7 @@
 
 QString envelopeProblem(const Project& project) {
     if (const float area = roofAndFacadeArea(project.building); area < 0.1f)
-        return Strings(408) + numberText(area) + " m²\n" +
-               Strings(409);  // The area is only … Check the input
+        return Strings(408) + numberText(area) + "m²\n" + Strings(409);  // The area is only … Check the input
 
     // The heat must be able to leave through walls, roof, windows or doors: the ground alone does not make a
     // building whose year can be told.

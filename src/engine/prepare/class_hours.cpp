@@ -34,6 +34,8 @@ SeriesChoice chooseSeries(float massFactor) {
             return {series, roundToInt(fineSeriesOf(series) +
                                        9 * (1 - (massFactor - heavier) / (lighter - heavier)))};
     }
+    // Heavier than all five: the heaviest series as it is, and its daily temperatures with it (not those of
+    // whatever building was calculated before).
     return {5, fineSeriesOf(5)};
 }
 
@@ -54,6 +56,7 @@ Hours seriesHours(const ClimateClass& climate, DayPart part, int series) {
 
 double sumOf(const Hours& hours) { return std::accumulate(hours.begin(), hours.end(), 0.0); }
 
+/// The fine series' extremes lie inside the table, so a stretched class does too; the end classes only guard.
 int nearestClass(double c) { return static_cast<int>(std::clamp(std::round(c), -100.0, 100.0)); }
 
 /// Draws the series together about 0 °C until it has the extremes of the fine series. Where two classes meet,
@@ -67,6 +70,7 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
     if (from.highest == 0) run.warn(Strings(1348) + partNumber);  // No highest temperature for day part
     if (from.lowest == 0) run.warn(Strings(1350) + partNumber);   // No lowest temperature for day part
 
+    // A half whose extreme is 0 °C holds no class but 0 °C, which no ratio moves.
     Hours hours;
     const double warmRatio = divideOr(double{to.highest}, from.highest, 1);
     const double coldRatio = divideOr(double{to.lowest}, from.lowest, 1);

@@ -109,7 +109,8 @@ void findClassTemperatures(ClassStatistics& s, DayPart part) {
 }
 
 /// Each class is spread over the months as the real hours of its temperature are, scaled so that every month
-/// gets its calendar length.
+/// gets its calendar length. Only the months are kept: the year's hours of a class are its class hours, and
+/// the sums over the classes are formed where they are needed.
 void findMonthShares(ClassStatistics& s, const MonthClassHours& counts) {
     const ClassRange wide = s.wideClasses();
     std::vector<PerMonth<double>> byClass(static_cast<std::size_t>(std::max(wide.high - wide.low + 1, 0)));

@@ -24,14 +24,32 @@ void CopyClimateDayTypeInputs(Project& project) {
     weekend.cooling.Bv_CoolingDimTemp = ownDesignTemp;
     weekend.airVolumeValues = ownAirVolumeValues;
 
+    // The fans are the climate control's: a weekend schedule left from when the weekend had a climate control
+    // of its own would otherwise go on running its fans, whatever the working day's do.
     if (const Shema* fan = project.schedules.LShema({Workday, ScheduleKind::Fan}))
         project.schedules.Tilldela_PShema({Weekend, ScheduleKind::Fan}, *fan);
     else
         project.schedules.RemoveShema({Weekend, ScheduleKind::Fan});
 }
 
-void CopyLoadsToHoliday(InternalLoads& loads) {
-    for (RoomType& room : loads.roomTypes) room.day(Weekend) = room.day(Workday);
+/// A load that the working day takes from a schedule keeps the holiday's own value.
+void CopyLoadsToHoliday(InternalLoads& loads, const ShemaGrupp& schedules) {
+    for (int number = 1; number <= loads.Ll_Max_rumstyper(); ++number) {
+        RoomType& room = loads.roomType(number);
+        for (LoadKind kind : loadKinds) {
+            const RoomLoad& workday = room.load(Workday, kind);
+            RoomLoad& holiday = room.load(Weekend, kind);
+            for (Season season : seasons) {
+                if (schedules.LShema({Workday, scheduleKindOf(kind), season, number})) continue;
+                for (DayPart part : dayParts) {
+                    holiday.Lv_Load(part, season) = workday.Lv_Load(part, season);
+                    holiday.Lv_SamEne(part, season) = workday.Lv_SamEne(part, season);
+                    holiday.Lv_SamEff(part, season) = workday.Lv_SamEff(part, season);
+                }
+                holiday.LI_Different_in_Year = workday.LI_Different_in_Year;
+            }
+        }
+    }
 }
 
 void updateHorizons(Project& project, float latitude) {
@@ -56,7 +74,7 @@ void adoptFlows(AirFlowSettings& flows, const AirFlowSettings& derived) {
 void copyUnsplitInputs(Project& project) {
     if (!project.Pl_DayTypeSplit()) return;
     if (!project.HVACDAY) CopyClimateDayTypeInputs(project);
-    if (!project.loads.USERDAY) CopyLoadsToHoliday(project.loads);
+    if (project.HVACDAY && !project.loads.USERDAY) CopyLoadsToHoliday(project.loads, project.schedules);
 }
 
 void deriveInputs(Project& project, const ClimateClass& climate) {

@@ -33,6 +33,8 @@ PerMonth<float> MonthlyMeanOutdoorTemps(const ClimateClass& climate, const Class
             sum += weight * classTemperature(c);
             weights += weight;
         }
+        // A climate without monthly statistics leaves every month without weight; the year's mean stands in,
+        // so that the run goes on and a cold-water line is still drawn.
         means(month) = static_cast<float>(divideOr(sum, weights, climate.AverageTemperature));
     }
     return means;
@@ -90,10 +92,13 @@ void PrepareHotWaterPerClass(Project& project, const ClimateClass& climate, Run&
         for ([[maybe_unused]] DayType dayType : run.calculatedDayTypes())
             PreSet(project.hotWaterModel, presetTables(project, run), project.building.Bv_Totalyta);
     tables.Kv_MonthMeanTemp = MonthlyMeanOutdoorTemps(climate, statistics);
+    // Fitted at every run, so that the balance never reads a line left by another project or climate.
     tables.Kv_ColdWaterFit = FitColdWaterLine(tables.Kv_MonthMeanTemp, project.hotWaterRecord.Profile_Temp);
 
     constexpr DayPartValues thousandsOfHours{8.765f, 3.65f, 5.115f};
     const bool followsYear = project.hotWaterOptions.DedoVEVU_Aktiv && climate.Kl_StaFileRead;
+    // The record gives one whole-day figure (nothing splits it over the day parts), so a year that follows
+    // the climate's months spreads the whole day's energy evenly over all hours of a class.
     const auto powerOf = [&](DayPart part, int c) {
         const auto& energy = project.hotWaterRecord.Ene;
         if (followsYear)

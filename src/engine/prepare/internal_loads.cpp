@@ -19,6 +19,8 @@ LoadValues settleRoomLoad(Project& project, DayType dayType, LoadKind kind, int 
 
     LoadValues peaks;
     for (Season season : seasons) {
+        // A slot of the schedule set is assigned by holding its schedule, so none can be assigned and
+        // missing.
         const Shema* schedule = project.schedules.LShema(
             {dayType, scheduleKindOf(kind), load.LI_Different_in_Year ? season : Season::Summer, roomNumber});
         for (DayPart part : dayParts) {

@@ -28,7 +28,8 @@ float ValueByHeaviness(const Building& building, float light, float medium, floa
                : storageClass == StorageClass::Normal ? medium
                                                       : heavy;
     }
-    // Each value is met inside its storage class. The heaviest buildings spread their gains evenly.
+    // Each value is met inside its storage class, and the heaviest buildings spread their gains evenly. The
+    // line goes on past the heavy value to the even half, so that a little more storage never takes a step.
     constexpr float atLight = 150'000, atMedium = 775'000, atHeavy = 2'000'000, atEven = 4'000'000;
     if (storage <= atLight) return InterpolClamped(storage, 0, atLight, 1, light);
     if (storage <= atMedium) return InterpolClamped(storage, atLight, atMedium, light, medium);

@@ -382,6 +382,8 @@ bool ProgramWorkspace::restoreLatestBackup() {
 
 void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept,
                                           bool climateStays) {
+    // Nothing here fails of its own: a backup, a climate and a run that fail each tell the user where they
+    // do.
     const BusyCursor busy;
     Project opened = project();
     // What is no part of a project's file stays as it was through the change.

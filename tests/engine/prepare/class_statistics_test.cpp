@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "engine/prepare/class_hours.h"
+#include "engine/prepare/hot_water.h"
 #include "engine/prepare/operating_times.h"
 #include "engine/prepare/surroundings.h"
 #include "support/buildings/buildings.h"
@@ -119,6 +120,20 @@ TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {
     advanced.Bv_VerkningsgradVariabel = {-10, 10, 75, 75};
     EXPECT_EQ(SetClassRecoveryEfficiency(advanced)(-40), 75);
     EXPECT_EQ(advanced.Bv_Verkningsgrad, 75);
+}
+
+// Without the climate's months every month has the year's mean, and the line is level at the cold water's
+// mean.
+TEST(HotWaterPerClass, AClimateWithoutMonthsGivesALevelColdWaterLineOfItsOwn) {
+    Project project = plainBox();
+    project.hotWaterRecord.Profile_Temp = Calc_TempProfile(16, 4);
+    ClimateClass climate = climateAt({-10, 10});
+    climate.Kl_StaFileRead = false;
+    climate.Kl_MonthClassHours = {};
+    ::Run run = statisticsRun(project, climate);
+    PrepareHotWaterPerClass(project, climate, run);
+    EXPECT_EQ(run.hotWater.Kv_ColdWaterFit.slope, 0);
+    for (int c : {-40, 0, 40}) EXPECT_NEAR(LinearOfClampedTemp(run.hotWater, c), 10, 1e-4);
 }
 
 }  // namespace

@@ -78,4 +78,48 @@ TEST(DayTypeCopy, AWeekendWithoutAClimateControlOfItsOwnTakesTheWorkingDays) {
     EXPECT_EQ(weekend.flows.Bv_SupplyAirFlow_Max, 1);
 }
 
+// The fans belong to the climate control: a weekend that shares it runs the working day's fans, also when
+// only the hot water is split, and none where the working day has none.
+TEST(DayTypeCopy, AWeekendSharingTheClimateControlRunsTheWorkingDaysFans) {
+    const ScheduleKey workday{DayType::Workday, ScheduleKind::Fan},
+        weekend{DayType::Weekend, ScheduleKind::Fan};
+    const Shema own{.Namn = "helg"}, shared{.Namn = "vardag"};
+    Project project;
+    project.hotWaterOptions.Pl_HotWaterDaySplit = true;
+    project.schedules.Tilldela_PShema(weekend, own);
+    project.schedules.Tilldela_PShema(workday, shared);
+    copyUnsplitInputs(project);
+    EXPECT_EQ(project.schedules.LShema(weekend)->Namn, "vardag");
+
+    project.schedules.Tilldela_PShema(weekend, own);
+    project.schedules.RemoveShema(workday);
+    project.loads.USERDAY = true;
+    copyUnsplitInputs(project);
+    EXPECT_EQ(project.schedules.LShema(weekend), nullptr);
+}
+
+// Only a climate control of the weekend's own calls for the working day's loads; a load that the working day
+// takes from a schedule keeps the weekend's value.
+TEST(DayTypeCopy, TheWeekendTakesTheWorkingDaysLoadsWhereNoScheduleCarriesThem) {
+    Project project;
+    RoomType& room = project.loads.roomType(1);
+    room.load(DayType::Workday, Lighting).Lv_Load(Day, Season::Summer) = 10;
+    room.load(DayType::Workday, Lighting).Lv_Load(Day, Season::Winter) = 12;
+    room.load(DayType::Workday, Machines).Lv_Load(Day, Season::Summer) = 5;
+    const auto weekend = [&](LoadKind kind, Season season) {
+        return room.load(DayType::Weekend, kind).Lv_Load(Day, season);
+    };
+
+    project.hotWaterOptions.Pl_HotWaterDaySplit = true;
+    copyUnsplitInputs(project);
+    EXPECT_EQ(weekend(Lighting, Season::Summer), 0);
+
+    project.HVACDAY = true;
+    project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1}, {});
+    copyUnsplitInputs(project);
+    EXPECT_EQ(weekend(Lighting, Season::Summer), 0);
+    EXPECT_EQ(weekend(Lighting, Season::Winter), 12);
+    EXPECT_EQ(weekend(Machines, Season::Summer), 5);
+}
+
 }  // namespace

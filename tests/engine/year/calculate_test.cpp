@@ -254,7 +254,7 @@ TEST(Calculate, ABuildingWithoutEnvelopeIsRefusedOnOpening) {
     Project bare = plainBox();
     bare.building.walls.Bv_Wall = {};
     bare.building.Bv_Roof.area = 0;
-    EXPECT_TRUE(envelopeProblem(bare).startsWith(Strings(408)));
+    EXPECT_EQ(envelopeProblem(bare), Strings(408) + numberText(0) + "m²\n" + Strings(409));
 }
 
 }  // namespace

@@ -769,6 +769,7 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     user.acknowledges();
     ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
     EXPECT_FALSE(workspace().run());
+    EXPECT_EQ(workspace().failure(), Strings(18005));  // The climate is missing
 
     QFile::copy(programFolder() + "/Climate/37416 Stockholm.clm", folder + "/555 Egen.clm");
     user.acknowledges();
