@@ -67,6 +67,7 @@ Canvas drawFrame(const Canvas& whole, const Frame& frame, const HotWater_Class& 
     canvas.text({-45, H + 0.4 * h}, frame.yTitle, topLeft);
     const QString xTitle = Strings(31184);  // Outdoor temperature [°C]
     const double xw = canvas.textSize(xTitle, topLeft).width();
+    // The title ends at the right edge, so that a longer title in another language is not cut off there.
     whiteBox(canvas, 45 - xw, frame.xTitleLow, 47, frame.xTitleHigh);
     canvas.text({46 - xw, frame.xTitleTop}, xTitle, topLeft);
     return canvas;
