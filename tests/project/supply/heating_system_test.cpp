@@ -58,6 +58,25 @@ TEST(HeatingSystemFile, EveryHeaterComesBackWhole) {
     EXPECT_TRUE(reopened(bytesOf(system), 201621) == system);
 }
 
+// A collector's circulation pump is the catalogue's, before saving and after opening alike.
+TEST(HeatingSystemFile, ACollectorKeepsItsCataloguesPumpWhenReopened) {
+    PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const int set = catalogue.Heaters.Unit(solarCollectorHeater).HeatersCOP;
+    for (auto& [slot, parameter] : catalogue.COPs.entries.at(set).parameters) {
+        if (parameter.ShortPreText == "SolarCirkPumpCap") parameter.Data = 0.05f;
+        if (parameter.ShortPreText == "SolarCirkPumpEff") parameter.Data = 0.5f;
+    }
+    Primärenergi system;
+    system.units.push_back(standardUnit(catalogue, solarCollectorHeater));
+    ASSERT_FLOAT_EQ(system.units[0].solar.SolarCirkPumpCap, 0.05f);
+    BinaryReader file(bytesOf(system), 201621);
+    Primärenergi opened;
+    read(file, opened);
+    restoreFromCatalogue(opened, catalogue);
+    EXPECT_FLOAT_EQ(opened.units[0].solar.SolarCirkPumpCap, 0.05f);
+    EXPECT_FLOAT_EQ(opened.units[0].solar.SolarCirkPumpEff, 0.5f);
+}
+
 // The price table keeps every cell that it was read with, and its size; only the first is the price.
 TEST(HeatingSystemFile, APriceComesBackWithEveryCellOfItsTable) {
     for (const auto& [rows, columns] : {std::pair{1, 1}, {2, 0}}) {
