@@ -45,7 +45,7 @@ void write(BinaryWriter& file, const PrimärEnergiUnits& unit);
 void read(BinaryReader& file, PrimärEnergiUnits& unit);
 
 /// The same blocks in a file of their own. Such a file holds tariffs and the use of solar cells also where it
-/// gives its version as 201602.
+/// gives its version as 201602; an older one is read as of its own version, since it holds neither.
 Primärenergi readSeparateHeatingSystem(BinaryReader& file);
 PrimärEnergiUnits readSeparateUnit(BinaryReader& file);
 

@@ -139,6 +139,13 @@ TEST(HeatingSystemFile, SeparateFileOf201602HoldsTariffAndSolarCellUse) {
     EXPECT_TRUE(file.atEnd());
     EXPECT_TRUE(unit.Price.TaxeSystem);
     EXPECT_EQ(unit.solarCellUse.Solceller_UseForVent(25), 7);
+
+    // An older one holds no solar-cell use, and is read as it was written.
+    BinaryReader older(bytesOf(everyHeater(), 201500), 201500);
+    const Primärenergi system = readSeparateHeatingSystem(older);
+    EXPECT_TRUE(older.atEnd());
+    EXPECT_EQ(system.UnitNr(), 16);
+    EXPECT_EQ(system.units.at(2).solarCellUse.Solceller_UseForVent(25), 2);
 }
 
 TEST(HeatingSystemFile, DamageGivesASystemOrAFileError) {
