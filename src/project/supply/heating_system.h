@@ -49,6 +49,8 @@ void read(BinaryReader& file, PrimärEnergiUnits& unit);
 Primärenergi readSeparateHeatingSystem(BinaryReader& file);
 PrimärEnergiUnits readSeparateUnit(BinaryReader& file);
 
-/// The older heat-plant editor's record of one unit, in the file's current layout from its first byte.
+/// The older heat-plant editor's record of one unit, in the file's current layout from its first byte. The
+/// still older layouts of a whole heating system, with its curve section, are neither written nor offered for
+/// reading: no file that the program opens holds one.
 void writeHeatPlantRecord(BinaryWriter& file, const PrimärEnergiUnits& unit);
 PrimärEnergiUnits readHeatPlantRecord(BinaryReader& file);

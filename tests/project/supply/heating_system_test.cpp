@@ -183,6 +183,18 @@ TEST(HeatingSystem, ListOperationsKeepWithinTheList) {
     EXPECT_FALSE(system.Add_SpecItem({}, 1));
 }
 
+// A new unit's fuel carries the price, sort and energy content that the unit is given, as its sheet prints
+// them.
+TEST(SupplyUnit, ANewUnitsFuelHasThePriceAndEnergyOfTheUnit) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    for (const auto& entry : catalogue.Heaters.entries) {
+        const PrimärEnergiUnits unit = standardUnit(catalogue, entry.first);
+        EXPECT_EQ(unit.Fuel.PriceA.Value, unit.Price.Value) << entry.first;
+        EXPECT_EQ(unit.Fuel.Energi, unit.Energy) << entry.first;
+        EXPECT_EQ(unit.Fuel.SortNr, unit.SortNr) << entry.first;
+    }
+}
+
 TEST(SupplyUnit, SolarUnitsHaveNoKeyValues) {
     PrimärEnergiUnits unit;
     setValueOf(unit, KeyValue::Price, 2);
