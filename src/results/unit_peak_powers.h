@@ -10,6 +10,8 @@
 enum class PeakDayType { Both = 0, Workdays = 1, Weekends = 2 };
 using PeakDayTypes = Range<PeakDayType::Both, PeakDayType::Weekends>;
 
+/// Only the bought power is kept: no window, sheet or export shows a unit's peak need or production, nor its
+/// operating time per day part.
 /// `peaks(dayType, part, consumer)`, in the fuel's own unit per hour. All holds the highest sum of the three
 /// consumers within one class; a whole day the larger of its day and night.
 using UnitPeakTable = Array<float, PeakDayTypes, DayPartsAndWhole, HeatConsumersAndAll>;

@@ -87,6 +87,8 @@ float MyEnergyPart(const PrimärEnergiUnits& unit) {
 
 }  // namespace
 
+// Electricity that a unit buys is never taken from stored solar-cell power here, as no run asks for that, and
+// the system temperatures stay those of the unit's own settings.
 UnitClassResult CalcForTemp(const PrimärEnergiUnits& unit, const SupplySite& site, int c,
                             const ConsumerPowers& need) {
     UnitClassResult result;

@@ -94,7 +94,7 @@ Primärenergi standardHeatingSystem(const PrimEnergyData& catalogue) {
 void SetStandardValues(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int heaterNr) {
     const CatalogueHeater& heater = catalogue.Heaters.Unit(heaterNr);
     unit.Name = heater.Name;
-    unit.Heater_Nr = roundToInt16(heaterNr);
+    unit.Heater_Nr = roundToInt16(heaterNr);  // the same as every caller has set
     unit.Heater_TypeNr = heater.HeatersChoise;
     // A boiler starts out unlimited and a heat pump limited, so the two codes coincide.
     unit.TypeNr = static_cast<ProductionType>(heater.HeatersChoise);

@@ -18,5 +18,6 @@ std::optional<HeatPlantEntry> LoadName(const QString& path);
 /// and left); nothing when it is no such file or cannot be read.
 std::optional<int> LoadLong(const QString& path);
 
-/// Starts a heat-plant file, with its header alone. Throws a FileError.
+/// Starts a heat-plant file, with its header alone. Throws a FileError, so that a file not written is never
+/// taken for one that was.
 void SaveLong(const QString& path);

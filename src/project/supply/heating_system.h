@@ -45,10 +45,12 @@ void write(BinaryWriter& file, const PrimärEnergiUnits& unit);
 void read(BinaryReader& file, PrimärEnergiUnits& unit);
 
 /// The same blocks in a file of their own. Such a file holds tariffs and the use of solar cells also where it
-/// gives its version as 201602.
+/// gives its version as 201602; an older one is read as of its own version, since it holds neither.
 Primärenergi readSeparateHeatingSystem(BinaryReader& file);
 PrimärEnergiUnits readSeparateUnit(BinaryReader& file);
 
-/// The older heat-plant editor's record of one unit, in the file's current layout from its first byte.
+/// The older heat-plant editor's record of one unit, in the file's current layout from its first byte. The
+/// still older layouts of a whole heating system, with its curve section, are neither written nor offered for
+/// reading: no file that the program opens holds one.
 void writeHeatPlantRecord(BinaryWriter& file, const PrimärEnergiUnits& unit);
 PrimärEnergiUnits readHeatPlantRecord(BinaryReader& file);

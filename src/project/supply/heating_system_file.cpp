@@ -62,6 +62,7 @@ void temperatureFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit) {
 template <class Filer>
 void selectionFields(Filer& file, Filed<Filer, RetainedUnitFields::Selection> selection) {
     file(selection.first, selection.last);
+    // Here and below, a count under its lowest is found only in a damaged file, and is refused as one.
     file.bounded(selection.count, -4, 50, "catalogue values");
     slice(file, selection.data, -3, selection.count);
     file(selection.chosen);
@@ -130,7 +131,9 @@ void curveFields(Filer& file, Filed<Filer, UnitCurves> curves) {
 }
 
 /// Places for the lines of a text file and for the labels of the key values. The labels follow the language
-/// and the fuel, so they are made afresh and never taken from a file.
+/// and the fuel, so they are made afresh and never taken from a file; their currency is written as "kr", the
+/// price currency while no other is set. A heat-plant text file gives its unit the values that it names and
+/// nothing reads its lines or decimal signs again, so none are kept and the places are written empty.
 template <class Filer>
 void textFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit) {
     std::int16_t ReadMax = 0;
@@ -208,7 +211,7 @@ void unitFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout layou
         std::int16_t one = 1, two = 2, three = 3;
         file(one, two, three);
     }
-    file.template spare<bool>(3);
+    file.template spare<bool>(3);  // day-part flags: no calculation or window has ever used them
     file(pump.UMinDt, pump.NoLoEff);
     priced(file, unit.Fuel, layout);
     file(pump.StorageTankVolume, pump.DtSet, pump.MaxTempHP, pump.DeadTime, unit.Connect);
@@ -216,6 +219,8 @@ void unitFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout layou
     laterAdditions(file, unit, layout);
 }
 
+// Every block is written in the current layout; the gates for older versions are those of reading, so that a
+// block written for an older version reads back as that version's files did.
 bool hasLeadingVersion(const BinaryWriter& file) { return file.version() >= 201010; }
 
 bool hasLeadingVersion(BinaryReader& file) {

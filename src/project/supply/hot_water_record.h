@@ -15,6 +15,8 @@ using WrappedMonthProfile = Array<float, Range<0, 13>>;
 WrappedMonthProfile Calc_TempProfile(float MaxTemp, float MinTemp);
 
 /// The simple description of domestic hot water, which the calculation uses while HotWater_Class::Menu is 0.
+/// The year spreads it by its profiles alone, as no input ever asks for a distribution over the seasons; and
+/// no file or window holds the older form of the record, so only this one exists.
 struct QVV_Class {
     /// Typical relative hot-water flow, mean 1.
     static const WrappedMonthProfile Profile_Flow;

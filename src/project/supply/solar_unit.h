@@ -27,6 +27,7 @@ struct SolarPanelData {
 };
 
 /// Where the electricity of solar cells goes. The numbers are priorities: 1 is served first, 0 not at all.
+/// Each is reached by its name; nothing asks for them by a running number.
 /// "_B" is the building's (property) electricity and "_U" the users'.
 struct SolarCellUse {
     /// By the position of a heater in the heating system, counted from 1.

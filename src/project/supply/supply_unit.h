@@ -76,7 +76,8 @@ struct PrimärEnergiUnits {
     std::int16_t ID = 0;       ///< identifies it in a unit file
     bool Use = true;           ///< false: passed over by the calculation
 
-    std::int16_t Heater_Nr = 0;                         ///< heater type, by its number in the catalogue
+    std::int16_t Heater_Nr = 0;  ///< heater type, by its number in the catalogue
+    // The rated circuit temperatures of a COP table and a run's COPs are the run's, never the unit's.
     UnitKind Heater_TypeNr = UnitKind::Boiler;          ///< how it is calculated
     ProductionType TypeNr = ProductionType::Unlimited;  ///< how its power is described
     std::int16_t COPMenyNr = 0;                         ///< COP set, by its number in the catalogue

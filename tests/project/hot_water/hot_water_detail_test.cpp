@@ -8,6 +8,7 @@
 #include "project/supply/hot_water_losses.h"
 #include "project/supply/hot_water_numbers.h"
 #include "project/supply/hot_water_preset.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -145,6 +146,43 @@ TEST(HotWaterModel, TheStandingLossCountsOverTheYear) {
     const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
     EXPECT_FLOAT_EQ(detail.StandingLoss, 5 * 40);
     EXPECT_NEAR(detail.HotWaterEnergy, detail.YearHeat + 200 * 8.76, 0.5);
+}
+
+TEST(HotWaterModel, ItsSwedishWordsStandAsWrittenAndAreSpeltRight) {
+    const InLanguage shown(swedishLanguage, ',');
+    const std::pair<int, QString> texts[] = {
+        {31160, "Varmvattnet ger inget tillskott till värme i byggnadszonen_"},
+        {31161, "Varmvattnet ger %1 värme till byggnaden_"},
+        {31162, "(%1m³/år) medelflödet över året är %2l/h eller %3"},
+        {31167, "Dimensionerande effekt för ackumulatorvärme är %1"},
+        {31169, " och %1 timmar vid minflöde_ (%2)"},
+        {31180, "Vattentemp[°C]"},
+        {31181, "Förluster[W/m²]"},
+        {31183, "Förbrukningen [kWh/m2]"},
+        {31184, "Utetemp[°C]"},
+        {31258, "Extra förluster från ackumulatorn på %1 W/°C"},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+
+    // Figures are told with one decimal, not with a literal "_" in place of digits.
+    HotWater_Class model = defaultModel();
+    const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
+    EXPECT_THAT(detail.ShowAverageFlow.toStdString(),
+                testing::HasSubstr(formatNumber(detail.YearWater / 8.76f, u"0.0").toStdString() + "l/h"));
+    EXPECT_FALSE(detail.ShowAverageFlow.contains(u"_"));
+}
+
+TEST(HotWaterModel, AMaximumFlowOfTenHoursSizesTheTank) {
+    HotWater_Class model = defaultModel();
+    model.DetaledInputs = true;
+    model.MaxFlow = 6;
+    model.Ackumlatorberäkning = 4;
+    model.DurationOfMaxflow = 300;
+    const float fiveHours = Calc(model, evenSite(), 1200, flats).DimPowerCalc;
+    model.DurationOfMaxflow = 600;  // 36 000 s, more than a 16-bit count of seconds holds
+    const float tenHours = Calc(model, evenSite(), 1200, flats).DimPowerCalc;
+    EXPECT_TRUE(std::isfinite(tenHours));
+    EXPECT_GT(tenHours, fiveHours);
 }
 
 TEST(HotWaterModel, AFlowGivesOffWhatItLosesThroughItsCoefficients) {

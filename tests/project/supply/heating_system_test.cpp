@@ -58,6 +58,25 @@ TEST(HeatingSystemFile, EveryHeaterComesBackWhole) {
     EXPECT_TRUE(reopened(bytesOf(system), 201621) == system);
 }
 
+// A collector's circulation pump is the catalogue's, before saving and after opening alike.
+TEST(HeatingSystemFile, ACollectorKeepsItsCataloguesPumpWhenReopened) {
+    PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const int set = catalogue.Heaters.Unit(solarCollectorHeater).HeatersCOP;
+    for (auto& [slot, parameter] : catalogue.COPs.entries.at(set).parameters) {
+        if (parameter.ShortPreText == "SolarCirkPumpCap") parameter.Data = 0.05f;
+        if (parameter.ShortPreText == "SolarCirkPumpEff") parameter.Data = 0.5f;
+    }
+    Primärenergi system;
+    system.units.push_back(standardUnit(catalogue, solarCollectorHeater));
+    ASSERT_FLOAT_EQ(system.units[0].solar.SolarCirkPumpCap, 0.05f);
+    BinaryReader file(bytesOf(system), 201621);
+    Primärenergi opened;
+    read(file, opened);
+    restoreFromCatalogue(opened, catalogue);
+    EXPECT_FLOAT_EQ(opened.units[0].solar.SolarCirkPumpCap, 0.05f);
+    EXPECT_FLOAT_EQ(opened.units[0].solar.SolarCirkPumpEff, 0.5f);
+}
+
 // The price table keeps every cell that it was read with, and its size; only the first is the price.
 TEST(HeatingSystemFile, APriceComesBackWithEveryCellOfItsTable) {
     for (const auto& [rows, columns] : {std::pair{1, 1}, {2, 0}}) {
@@ -120,6 +139,13 @@ TEST(HeatingSystemFile, SeparateFileOf201602HoldsTariffAndSolarCellUse) {
     EXPECT_TRUE(file.atEnd());
     EXPECT_TRUE(unit.Price.TaxeSystem);
     EXPECT_EQ(unit.solarCellUse.Solceller_UseForVent(25), 7);
+
+    // An older one holds no solar-cell use, and is read as it was written.
+    BinaryReader older(bytesOf(everyHeater(), 201500), 201500);
+    const Primärenergi system = readSeparateHeatingSystem(older);
+    EXPECT_TRUE(older.atEnd());
+    EXPECT_EQ(system.UnitNr(), 16);
+    EXPECT_EQ(system.units.at(2).solarCellUse.Solceller_UseForVent(25), 2);
 }
 
 TEST(HeatingSystemFile, DamageGivesASystemOrAFileError) {
@@ -155,6 +181,18 @@ TEST(HeatingSystem, ListOperationsKeepWithinTheList) {
     EXPECT_EQ(system.units.at(0).Name + system.units.at(1).Name, "bd");
     system.units.resize(Primärenergi::maxUnits);
     EXPECT_FALSE(system.Add_SpecItem({}, 1));
+}
+
+// A new unit's fuel carries the price, sort and energy content that the unit is given, as its sheet prints
+// them.
+TEST(SupplyUnit, ANewUnitsFuelHasThePriceAndEnergyOfTheUnit) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    for (const auto& entry : catalogue.Heaters.entries) {
+        const PrimärEnergiUnits unit = standardUnit(catalogue, entry.first);
+        EXPECT_EQ(unit.Fuel.PriceA.Value, unit.Price.Value) << entry.first;
+        EXPECT_EQ(unit.Fuel.Energi, unit.Energy) << entry.first;
+        EXPECT_EQ(unit.Fuel.SortNr, unit.SortNr) << entry.first;
+    }
 }
 
 TEST(SupplyUnit, SolarUnitsHaveNoKeyValues) {

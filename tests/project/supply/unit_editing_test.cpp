@@ -217,6 +217,18 @@ TEST_F(UnitEditing, FilesAreReadInTheirOwnVersionAndRefusedWhenDamaged) {
     writeFile(path, readFile(path).chopped(1));
     EXPECT_THROW(loadSystemFile(path, SystemFile::Combination, catalogue), FileError);
 
+    // A heating-system file keeps the extended COP figures, being written in the current layout.
+    Primärenergi extended = system;
+    extended.units[0].heatPump.AdvancedCOP(6) = 3.3f;
+    saveSystemFile(path, SystemFile::HeatingSystem, extended);
+    EXPECT_EQ(loadSystemFile(path, SystemFile::HeatingSystem, catalogue), extended);
+    // A trailing version other than the leading one shows a reading out of step.
+    saveSystemFile(path, SystemFile::Combination, system);
+    QByteArray outOfStep = readFile(path);
+    outOfStep[outOfStep.size() - 2] = 0x7f;
+    writeFile(path, outOfStep);
+    EXPECT_THROW(loadSystemFile(path, SystemFile::Combination, catalogue), FileError);
+
     for (int older : {200700, 200800, 201206, 201621}) {
         BinaryWriter file(older);
         write(file, system);

@@ -536,21 +536,49 @@ TEST(HotWaterModel, LossesAboveTheUseThatIncludesThemAreToldAtEachChange) {
     EXPECT_EQ(user.messages.size(), 2 * once);
 }
 
-// The loss diagram stands exactly while the detailed inputs are ticked, losses or none; the note that there
-// are none only while they are not.
+// The loss diagram stands while the detailed inputs are ticked and there are losses to draw; the note that
+// there are none only while they are not ticked.
 TEST(HotWaterModel, TheLossDiagramFollowsTheDetailedInputsAlone) {
     TestWorkspace workspace;
     HotWater_Class model = workspace.project().hotWaterModel;
     model.DetaledInputs = true;
     // Without a floor area there is nothing to spread losses over.
-    HotWaterModelDialog detailed(model, hotWaterSiteOf(workspace.run()), 0,
-                                 workspace.project().Bv_Byggnad_Typ, nullptr);
+    HotWaterModelDialog bare(model, hotWaterSiteOf(workspace.run()), 0, workspace.project().Bv_Byggnad_Typ,
+                             nullptr);
+    std::unique_ptr<HotWaterModelDialog> detailed(modelDialog(workspace, true));
     std::unique_ptr<HotWaterModelDialog> simple(modelDialog(workspace, false));
-    for (auto [dialog, shown] : {std::pair<QDialog*, bool>{&detailed, true}, {simple.get(), false}}) {
+    for (auto [dialog, shown, note] : {std::tuple<QDialog*, bool, bool>{&bare, false, false},
+                                       {detailed.get(), true, false},
+                                       {simple.get(), false, true}}) {
         dialog->show();
         EXPECT_EQ(!control(*dialog, "Lossisgraph").isHidden(), shown);
-        EXPECT_EQ(!control(*dialog, "NoLossis").isHidden(), !shown);
+        EXPECT_EQ(!control(*dialog, "NoLossis").isHidden(), note);
     }
+}
+
+// What the building's taps give as the maximum flow stays told after the switch to the detailed inputs, where
+// the flow's duration can be typed with the flow still worked out.
+TEST(HotWaterModel, TheTapsFlowStaysToldAndItsDurationCanBeTyped) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, false));
+    dialog->show();
+    const QString staged = control(*dialog, "MaxFlowConsequence").property("text").toString();
+    EXPECT_FALSE(staged.isEmpty());
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->text() == Strings(31259)) box->click();  // Detailed inputs
+    ASSERT_TRUE(dialog->draft().DetaledInputs);
+    EXPECT_TRUE(dialog->draft().MaxFlowAuto);
+    EXPECT_EQ(control(*dialog, "MaxFlowConsequence").property("text").toString(), staged);
+
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.DetaledInputs = model.MaxFlowAuto = true;
+    model.Ackumlatorberäkning = 4;
+    model.Volume = 500;
+    HotWaterModelDialog tank(model, hotWaterSiteOf(workspace.run()), 1000, workspace.project().Bv_Byggnad_Typ,
+                             nullptr);
+    tank.show();
+    ASSERT_TRUE(tank.detail().durationGroup);
+    EXPECT_FALSE(control(tank, "DurationOfMaxflow").isHidden());
 }
 
 // A circulation loop that the project holds outlives opening and OK, in either mode; its loss stands in the

@@ -118,7 +118,12 @@ void HotWaterModelDialog::redWhileAsking(QWidget* control, std::function<bool()>
     });
 }
 
-void HotWaterModelDialog::recalculate() { detail_ = CalcAndUpdate(draft(), site_, floorArea_, use_); }
+void HotWaterModelDialog::recalculate() {
+    detail_ = CalcAndUpdate(draft(), site_, floorArea_, use_);
+    // The flow that the building's taps give stays told once the input is detailed or the flow typed.
+    if (!detailed() && draft().MaxFlowAuto) stagedFlowText_ = detail_.MaxFlowConsequence;
+    detail_.MaxFlowConsequence = stagedFlowText_;
+}
 
 HotWater_Class HotWaterModelDialog::finished(HotWater_Class model) const {
     if (model.PartWeekendTimeAuto ||
@@ -272,7 +277,7 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     const Row duration =
         form.number(Strings(31242), m.DurationOfMaxflow,
                     {.unit = "min", .decimals = 0, .min = -32768, .max = 32767})  // whole minutes, as stored
-            .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
+            .visibleIf([this] { return detailed() && detail_.durationGroup; })
             .named("DurationOfMaxflow");
     redWhileAsking(duration.control());
     form.note([this] { return detail_.LowestPowerCaption; }).named("LowestPowerCaption");
@@ -314,9 +319,7 @@ void HotWaterModelDialog::addAccumulator(Form form) {
         .visibleIf([this] { return detail_.ackGroup; })
         .named("ShowDimPw");
     form.note([this] { return detail_.ShowAverageFlow; }).named("ShowAverageFlow");
-    form.note([this] { return detail_.MaxFlowConsequence; })
-        .visibleIf([this] { return detail_.showDurationConsequence; })
-        .named("MaxFlowConsequence");
+    form.note([this] { return detail_.MaxFlowConsequence; }).named("MaxFlowConsequence");
     form.add(new QWidget, 1);
 }
 
@@ -352,7 +355,7 @@ void HotWaterModelDialog::addLosses(Form form) {
                           [this](const Canvas& canvas) { Draw_Lossis(canvas, draft(), site_, floorArea_); },
                           {560, 280}),
              1)
-        .visibleIf([this] { return detailed(); })
+        .visibleIf([this] { return detailed() && hasLosses(draft(), site_, floorArea_); })
         .named("Lossisgraph");
 }
 

@@ -55,6 +55,7 @@ private:
     float floorArea_;
     BuildingUse use_;
     HotWaterDetail detail_;
+    QString stagedFlowText_;  ///< of the last calculation by the simple input with the flow worked out
     HotWater_Class opened_;
     QTabWidget* tabs_ = nullptr;
     bool asking_ = false;  ///< the values that standard ones would replace show in red

@@ -42,6 +42,8 @@ Canvas drawFrame(const Canvas& whole, const Frame& frame, const HotWater_Class& 
     canvas.line({model.SommerTemp, 0}, {model.SommerTemp, H}, {lightRed, 4});
     canvas.line({model.WinterTemp, 0}, {model.WinterTemp, H}, {cyan, 4});
     for (int x = -50; x <= 50; x += 5) canvas.line({double(x), 0}, {double(x), H}, {lightGrey});
+    // Steps summed in single precision overshoot the top by a few units in the last place (ten steps of 0.1
+    // make 1.0000001); the top line and its label belong to the diagram all the same.
     for (float y = 0; y <= H * 1.0001; y += static_cast<float>(frame.fineStep))
         canvas.line({-50, y}, {50, y}, {lightGrey});
     for (int x = -50; x <= 50; x += 10) {
@@ -67,6 +69,7 @@ Canvas drawFrame(const Canvas& whole, const Frame& frame, const HotWater_Class& 
     canvas.text({-45, H + 0.4 * h}, frame.yTitle, topLeft);
     const QString xTitle = Strings(31184);  // Outdoor temperature [°C]
     const double xw = canvas.textSize(xTitle, topLeft).width();
+    // The title ends at the right edge, so that a longer title in another language is not cut off there.
     whiteBox(canvas, 45 - xw, frame.xTitleLow, 47, frame.xTitleHigh);
     canvas.text({46 - xw, frame.xTitleTop}, xTitle, topLeft);
     return canvas;
@@ -254,7 +257,7 @@ void Draw_Distrub(const Canvas& whole, const HotWater_Class& model, const HotWat
                       step / 2,
                       step,
                       M,
-                      [](double y) { return formatNumber(y, u"0.##"); },
+                      [](double y) { return numberText(static_cast<float>(y)); },
                       Strings(inPercent ? 31182 : 31183),  // Share of the year's use [%], Use [kWh/m²]
                       0.94 * M,
                       1.05 * M,
