@@ -24,6 +24,8 @@ constexpr DayPart whole = DayPart::WholeDay;
 
 // Flow 1 takes the item's own day part. Person heat, solar heat and cooling in the ventilation have no term
 // of their own in the result set and take the extra electricity's, as the energies beside them do.
+// Storage and the last flow have no row in the class balance, which keeps no storage of its own (the
+// balance window works it out from the other rows); no diagram reads a selection's values yet.
 const std::array<Flow, 32> flows{{
     {"Värme", red, HeatRad, whole, std::nullopt},
     {"Radiatorvärme", red, HeatRad, whole, Radiators},
@@ -71,6 +73,8 @@ DayPart dayPartOf(const SelectedEnergy_Class& item) {
     return static_cast<DayPart>(item.DayP);
 }
 
+// The class balance holds the classes only, not the year's sum after the warmest, so a class beyond +100
+// is refused for every value.
 int classOf(const SelectedEnergy_Class& item) {
     if (item.FTempI < -100 || item.FTempI > 100) throw Error(Strings(29452).arg(item.FTempI));  // No class %1
     return item.FTempI;

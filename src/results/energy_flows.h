@@ -39,6 +39,8 @@ struct SelectedEnergy_Class {
 
     /// The user's name, or the flow's own.
     QString Name() const;
+    // A copy is a plain copy and keeps "UnSet" for the flow's own name, which Name() gives alike. No
+    // diagram asks an item for sorting, a corrected value or its place in the list, so it has none of them.
     bool operator==(const SelectedEnergy_Class&) const = default;
 };
 
@@ -60,6 +62,7 @@ float Item_Value(const SelectedEnergy_Class& item, const Run& run, float area, i
 struct SankeyClass {
     static constexpr int maxItems = 100;
 
+    // Nothing hands a selection the class balance of a temperature, so it has no place for one.
     bool Position_Relativ = false;  ///< not stored
     std::int16_t PrimEnergyKorr = 0;
     std::vector<SelectedEnergy_Class> items = std::vector<SelectedEnergy_Class>(1);
@@ -67,7 +70,8 @@ struct SankeyClass {
     int Item_NrOf() const { return static_cast<int>(items.size()) - 1; }
     /// More than 100 are refused with a message, and 100 are kept. Below 0 leaves place 0 alone.
     void setItemCount(int count, Messages& messages);
-    /// The item at a place, which is made with those before it where the count does not reach it.
+    /// The item at a place, which is made with those before it where the count does not reach it. The count
+    /// then reaches the place, so that the item is filed with the others.
     SelectedEnergy_Class& Item_Selected(int place, Messages& messages);
 
     bool operator==(const SankeyClass&) const = default;

@@ -89,6 +89,8 @@ struct ResultatClass {
     ResultatClass() {}
 
     Array<FysikalClass, Terms> terms;
+    // The loads are kept for the three kinds and two seasons that the load input has. Nothing asks for a
+    // further kind, nor for both seasons at once, so there is no place for them.
     /// The internal loads as entered. Here Ene is a power too: the mean with the energy coincidence, W/m².
     Array<FysikalClass, LoadKinds, Seasons> user;
     /// The same after the building's mass has moved heat between day and night.
@@ -103,7 +105,8 @@ struct ResultatClass {
     [[gnu::always_inline]] FysikalClass& operator[](Term term) { return terms(term); }
     [[gnu::always_inline]] const FysikalClass& operator[](Term term) const { return terms(term); }
 
-    /// Clears what a heat balance adds into. Loads, peaks and composite terms stay.
+    /// Clears what a heat balance adds into. Loads, peaks and composite terms stay. A set is cleared only so,
+    /// or whole as a fresh value.
     void SetNew();
     /// Clears all powers and energies.
     void Zero();
@@ -118,7 +121,10 @@ struct ResultatClass {
     void MultiplyEnergy(float factor);
     void AddOne(const ResultatClass& other);
 
-    // These leave the breakdown as it is, and clear the powers of the supply terms.
+    // These leave the breakdown as it is, and clear the powers of the supply terms. Every caller adds into
+    // the set itself, so there is no form with a separate base, and periods of their own time are added with
+    // addPeriods. The run forms its year's set from the day types' own in its totals. No caller clears only
+    // the powers of a whole set.
     void SetResultat(const ResultatClass& other);
     void AddTime(const ResultatClass& other, float share);
     void AddArea(const ResultatClass& other, float share);

@@ -15,6 +15,7 @@ float HeatSupply::AddEnergy(int c, const ConsumerPowers& need) {
     ConsumerPowers left = need;
     for (std::size_t index = 0; index < system_.units.size(); ++index) {
         const PrimärEnergiUnits& unit = system_.units[index];
+        // Solar cells take no heat. Their electricity is booked by the balance, and no unit here draws on it.
         if (!unit.Use || unit.isSolarCells()) continue;
         left = (unitResult(index, c) = CalcForTemp(unit, site_, c, left)).left;
         if (totalOf(left) <= 0) break;

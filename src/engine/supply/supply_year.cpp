@@ -97,7 +97,8 @@ void spendSurplus(std::vector<UnitYear>& units, std::size_t collector) {
     }
 }
 
-/// The year in the proportions of the months; evenly where the climate has no months.
+/// The year in the proportions of the months; evenly where the climate has no months. Every step is one of
+/// the five kinds, so no month is asked for by any other.
 PerMonth<Booked> calendarMonths(const UnitYear& unit) {
     Booked total;
     for (const Booked& weights : unit.monthWeights) addScaled(total, weights, 1);
@@ -185,7 +186,8 @@ void closeUnit(UnitResults& results, const PrimärEnergiUnits& unit, const UnitY
     if (unit.isSolarCells()) sumSolarCells(results, year);
 }
 
-/// A unit's year with its bought energy in kWh, so that fuels can be added up.
+/// A unit's year with its bought energy in kWh, so that fuels can be added up. A unit that buys no fuel
+/// keeps its need and production, so that the solar collectors' heat is counted.
 EnergyTable inKilowattHours(EnergyTable table, const PrimärEnergiUnits& unit) {
     for (DayPart part : dayPartsAndWhole) {
         for (HeatConsumer consumer : heatConsumersAndAll) {

@@ -26,6 +26,8 @@ struct CatalogueFuel {
     bool operator==(const CatalogueFuel&) const = default;
 };
 
+// An entry holds its fields as the file gave them, already read as numbers. Identity numbers, a fuel's
+// logarithm flag and a second name for the heater's kind are never read, so they are not kept.
 struct CatalogueHeater {
     QString Name;                              ///< as shown in lists
     int HeatersFuelNr = 0;                     ///< its usual fuel, in Fuels
@@ -67,7 +69,9 @@ struct ParameterSet {
 
 [[noreturn]] void throwNoCatalogueEntry(int number);
 
-/// Entries of one kind, numbered without gaps.
+/// Entries of one kind, numbered without gaps. The numbers come with the entries, so a block keeps no range,
+/// count or name of its own. A block that no header names keeps what it held before, and one never read
+/// holds no entries: a placeholder would be offered in the lists as if it were a fuel or a heater.
 template <class Entry>
 struct CatalogueBlock {
     std::map<int, Entry> entries;  ///< by number
@@ -85,7 +89,8 @@ struct CatalogueBlock {
     bool operator==(const CatalogueBlock&) const = default;
 };
 
-/// The catalogue. See energy_catalogue_file.h for loading it and standard_units.h for using it.
+/// The catalogue. See energy_catalogue_file.h for loading it and standard_units.h for using it. It holds no
+/// supply unit of its own: a new heating system starts from the standard heater (standardHeatingSystem).
 struct PrimEnergyData {
     CatalogueBlock<CatalogueName> Types;      ///< kinds of unit
     CatalogueBlock<CatalogueName> Sorts;      ///< units of quantity

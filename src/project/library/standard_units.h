@@ -1,7 +1,8 @@
 #pragma once
 
 // Supply units from the energy catalogue. A number that the catalogue lacks throws an Error, unless otherwise
-// stated.
+// stated. Every unit and list comes from the catalogue file that ships with the program; the program keeps no
+// built-in heaters, fuels or units of quantity of its own beside it.
 
 #include "project/library/energy_catalogue.h"
 #include "project/supply/heating_system.h"
@@ -9,7 +10,8 @@
 /// A new unit of a heater type.
 PrimärEnergiUnits standardUnit(const PrimEnergyData& catalogue, int heaterNr);
 
-/// The heating system of a new project: one unit of the catalogue's standard heater.
+/// The heating system of a new project: one unit of the catalogue's standard heater. A new project is made
+/// whole, so its first unit is a heater that the user can pick again, never a unit of bare defaults.
 Primärenergi standardHeatingSystem(const PrimEnergyData& catalogue);
 
 /// Turns a unit into the standard one of a heater type. Its priorities, work mode, investment and tariff

@@ -94,11 +94,12 @@ UnitCurvePoint FindTemp(const UnitCurves& curves, float temperature) {
     return {temperature, knot.first, knot.second};
 }
 
-UnitCurvePoint FindTempP(const UnitCurves& curves, const CircuitTemperatures& circuits, HeatConsumer consumer,
-                         float outdoor) {
+std::optional<UnitCurvePoint> FindTempP(const UnitCurves& curves, const CircuitTemperatures& circuits,
+                                        HeatConsumer consumer, float outdoor) {
     constexpr int againstFlowTemperature = 2;
     constexpr float hotWaterTemperature = 60;
-    if (curves.PowerType != againstFlowTemperature) return FindTemp(curves, outdoor);
+    if (curves.PowerType == 0 || curves.PowerType == 1) return FindTemp(curves, outdoor);
+    if (curves.PowerType != againstFlowTemperature || consumer == HeatConsumer::All) return std::nullopt;
     return FindTemp(curves, consumer == HeatConsumer::HotWater ? hotWaterTemperature
                                                                : circuits.at(consumer, outdoor).Fram);
 }

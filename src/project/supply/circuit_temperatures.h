@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "project/supply/heat_consumer.h"
@@ -52,6 +53,9 @@ struct UnitCurvePoint {
 /// The table at a temperature.
 UnitCurvePoint FindTemp(const UnitCurves& curves, float temperature);
 
-/// The table at an outdoor temperature, or at the consumer's flow temperature there where the unit says so.
-UnitCurvePoint FindTempP(const UnitCurves& curves, const CircuitTemperatures& circuits, HeatConsumer consumer,
-                         float outdoor);
+// The heating system delivers no powers of its own at given day and night temperatures: the units do.
+
+/// The table at an outdoor temperature, or at the consumer's flow temperature there where the unit says so;
+/// nothing for a unit read against anything else.
+std::optional<UnitCurvePoint> FindTempP(const UnitCurves& curves, const CircuitTemperatures& circuits,
+                                        HeatConsumer consumer, float outdoor);

@@ -17,10 +17,10 @@ struct PE_Faktorer_Class {
     bool UseStandard = true;  ///< the rules' factors apply, not TAL
     /// Primary energy per bought energy, by carrier: 1 electricity, 2 district heating, 3 district cooling,
     /// 4 biofuel, 5 oil, 6 gas, 7 to 22 single fuels. The rest are only stored.
+    /// A project's own factors start at 1 for every carrier but electricity, district cooling too.
     Factors TAL = [] {
         Factors factors = Factors::filledWith(1);
         factors(1) = standardElectricityFactor;
-        factors(3) = standardDistrictCoolingFactor;
         return factors;
     }();
     bool operator==(const PE_Faktorer_Class&) const = default;

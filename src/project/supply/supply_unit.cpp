@@ -19,7 +19,7 @@ float PrimärEnergiUnits::compressorPower() const {
         case PowerRating::HeatAtCop:
             // A heat factor of 0 leaves the compressor free; a negative one would make the pump cool.
             if (LimitedPowerTypeData < 0) return 0;
-            return std::min(LimitedPower / (LimitedPowerTypeData + 1e-20f), unlimitedPower);
+            return std::min(LimitedPower / (LimitedPowerTypeData + 1e-12f), unlimitedPower);
     }
     return 0;
 }

@@ -82,7 +82,7 @@ QString CopyData(const Taxesystem_Class& tariff, const TariffCost& cost) {
     add({"Max effekt", power, "kW"});
     add({"Effektklass", numberText(tariff.EffektNivå(k)), "till", numberText(tariff.EffektNivå(k + 1)),
          "kW"});
-    add({"Fast avgift", numberText(cost.FastAvgift_Resultat), "kr"});
+    add({"FastAvgift", numberText(cost.FastAvgift_Resultat), "kr"});
     add({"Effektavgift", numberText(tariff.EffektAvgift(k)), "kr/kW *", power,
          "kW =", numberText(cost.Effektavgift_Resultat), "kr"});
     add({"Energiavgift", numberText(cost.Energiavgift_Resultat), "kr"});

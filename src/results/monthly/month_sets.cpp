@@ -28,6 +28,7 @@ MonthWindowSets monthWindowSets(const Run& run, MonthSetsStyle style) {
         year.Zero();
         for (int month : months) {
             const ResultatClass set = weightedMonthSet(run, dayType, month);
+            // The month's drain loss comes along; no row of the monthly tables shows it.
             sets(dayType, month) = set;
             if (style == MonthSetsStyle::Screen) sets(dayType, month).SumDay();
             year.AddOne(set);

@@ -121,6 +121,15 @@ TEST_F(HandMadeYear, DistrictCoolingWeighsFourTenthsInBbr25) {
     EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 70);
 }
 
+// A project that leaves the rules' factors without typing its own weighs district cooling in full.
+TEST_F(HandMadeYear, OwnFactorsStartAtOneForDistrictCooling) {
+    buy(boiler(districtHeat), 60);
+    use(Term::CoolDistrict, 20);
+    project->primaryEnergyFactors.UseStandard = false;
+    // 60 / 1.2 + 1.0 × 20 = 70 kWh/m².
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 70);
+}
+
 TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
     use(Term::LightPart, 20);
     use(Term::AuxPart, 30);

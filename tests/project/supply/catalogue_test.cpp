@@ -80,6 +80,8 @@ TEST(EnergyCatalogue, ReadsLooseSpellingAndKeepsBlocksThatAreNotNamed) {
         EXPECT_TRUE(error.message().endsWith("\nk1, k2, k3, k3, k5, \nk6, k7, "))
             << error.message().toStdString();
         EXPECT_TRUE(error.message().contains("k8")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(":Sju\nYou can select by following words.\nk1, "))
+            << error.message().toStdString();
     }
 }
 

@@ -229,7 +229,7 @@ TEST(SupplyUnit, CompressorPowerFollowsHowTheLimitIsGiven) {
     } cases[]{
         {true, PowerRating::Compressor, 3, 12},
         {true, PowerRating::HeatAtCop, 3, 4},
-        {true, PowerRating::HeatAtCop, 0, unlimitedPower},
+        {true, PowerRating::HeatAtCop, 0, 12e12f},
         {true, PowerRating::HeatAtCop, -2, 0},
         {false, PowerRating::HeatAtCop, 3, unlimitedPower},
     };
@@ -308,6 +308,12 @@ TEST(UnitCurves, GiveNoPowerBeyondTheirEnds) {
     curves.MaxTempE = UnitCurves::notSet;
     EXPECT_EQ(FindTemp(curves, 41).Effekt, 10);
     curves.NrOfSetPointE = 1, curves.TempE(1) = 50, curves.POwer(1) = 20, curves.PowerType = 2;
-    EXPECT_FLOAT_EQ(FindTempP(curves, {}, HeatConsumer::Radiators, 1).Effekt, 19)
+    EXPECT_FLOAT_EQ(FindTempP(curves, {}, HeatConsumer::Radiators, 1)->Effekt, 19)
         << "read at a flow of 45 °C";
+    EXPECT_FALSE(FindTempP(curves, {}, HeatConsumer::All, 1)) << "no circuit for all consumers";
+    curves.PowerType = 1;
+    EXPECT_FLOAT_EQ(FindTempP(curves, {}, HeatConsumer::Radiators, 1)->Effekt, 10.2f)
+        << "read at the outdoor 1 °C";
+    curves.PowerType = 3;
+    EXPECT_FALSE(FindTempP(curves, {}, HeatConsumer::Radiators, 1)) << "a unit read against nothing known";
 }

@@ -42,11 +42,12 @@ TEST(Tariff, BillCopiesAsATable) {
         CopyData(tariff, tariffCost(tariff, 35, PerMonth<float>::filledWith(1000))).split('\r');
     ASSERT_EQ(lines.size(), 18);
     EXPECT_EQ(lines[1], "Effektklass\t31\ttill\t111\tkW");
+    EXPECT_TRUE(lines[2].startsWith("FastAvgift\t"));
     EXPECT_EQ(lines[3], "Effektavgift\t960\tkr/kW *\t35\tkW =\t33600\tkr");
     EXPECT_TRUE(lines[12].startsWith("Energiavgift för Juli\t1000\t") && lines[12].endsWith("\t141\tkr"));
     const InEnglish english;
     EXPECT_TRUE(
-        CopyData(tariff, {}).startsWith("Max effekt\t0\tkW\rEffektklass\t0\ttill\t31\tkW\rFast avgift\t"))
+        CopyData(tariff, {}).startsWith("Max effekt\t0\tkW\rEffektklass\t0\ttill\t31\tkW\rFastAvgift\t"))
         << "the bill keeps its Swedish words in every language";
     EXPECT_TRUE(CopyData(tariff, {}).contains("\rEnergiavgift för Juli\t")) << "and its Swedish month names";
 }

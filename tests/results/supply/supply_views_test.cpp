@@ -116,4 +116,22 @@ TEST(EnergyFlows, ASelectionHoldsAtMostAHundredAndFilesItsItemsInOrder) {
     EXPECT_EQ(again, selection);
 }
 
+// An item given at a place beyond the count is counted, so that the file holds it too.
+TEST(EnergyFlows, AnItemPlacedBeyondTheCountIsCountedAndFiled) {
+    Told told;
+    SankeyClass selection;
+    selection.Item_Selected(3, told).storedName = "Tak";
+    EXPECT_EQ(selection.Item_NrOf(), 3);
+    BinaryWriter file(201900);
+    write(file, selection);
+    BinaryReader back(file.bytes());
+    SankeyClass again;
+    read(back, again);
+    EXPECT_EQ(again.items.at(3).Name(), "Tak");
+
+    selection.Item_Selected(101, told);
+    EXPECT_EQ(selection.Item_NrOf(), 100);
+    EXPECT_EQ(told.said, QStringList{"Too many items (max 100)"});
+}
+
 }  // namespace

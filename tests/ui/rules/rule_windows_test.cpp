@@ -396,6 +396,11 @@ TEST(PrimaryEnergyFactors, RowsKeepTheirCapitalSwedishNamesInEnglish) {
         EXPECT_TRUE(captions.contains(name)) << name;
 }
 
+TEST(PrimaryEnergyFactors, ItsCaptionIsTheRulesShortName) {
+    const PE_Faktor_Form dialog({}, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "PE faktorer");
+}
+
 TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
     for (std::int16_t version : {19, 24, 25}) {
         TestWorkspace workspace;

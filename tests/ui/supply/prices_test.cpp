@@ -73,7 +73,7 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
     entry("saveAs").trigger();
     for (const char* name : {"A", "B", "C"}) {
         type(dialog, "Namn", name);
-        type(dialog, "to0", QString::number(name[0]));
+        type(dialog, "level1", QString::number(name[0]));
         entry("addFavourite").trigger();
     }
     entry("save").trigger();
@@ -94,7 +94,7 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
     entry("removeFavourite").trigger();
     entry("favourite0").trigger();
     EXPECT_EQ(shownText(dialog, "Namn"), "B");
-    EXPECT_EQ(shownText(dialog, "from1"), "66");
+    EXPECT_EQ(shownText(dialog, "level1"), "66");
     EXPECT_TRUE(fileExists(userFolder() + "/Taxa_Fav_02.ftx"));
     EXPECT_FALSE(fileExists(userFolder() + "/Taxa_Fav_03.ftx"));
 
@@ -102,6 +102,32 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
     EXPECT_FALSE(entry("addFavourite").isEnabled());
     entry("standard").trigger();
     EXPECT_EQ(dialog.draft(), Taxesystem_Class{});
+}
+
+// The six power levels stand in one row of their own; the file dialogs bear their commands' names.
+TEST(Tariff, ShowsItsSixLevelsInOneRowAndTitlesItsFileDialogs) {
+    Adress folders;
+    TariffDialog dialog({}, folders, nullptr);
+    dialog.show();
+    for (int level : Range<0, 5>{})
+        EXPECT_EQ(shownText(dialog, "level" + QString::number(level)),
+                  QString::number(Taxesystem_Class{}.EffektNivå(level)));
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_EQ(captions.count("Maxeffekt"), 1) << captions.join(", ").toStdString();
+    EXPECT_TRUE(captions.contains("Energiavgift höst och vår (mars-maj,sep-nov)"));
+    for (const char* added : {"Från effekt", "Klass 1", "Avgifter per effektklass", "Debiterad effekt"})
+        EXPECT_FALSE(captions.contains(added)) << added;
+
+    QStringList titles;
+    User user;
+    for (int times = 0; times < 2; ++times)
+        user.inDialog([&titles](QDialog& files) {
+            titles << files.windowTitle();
+            files.reject();
+        });
+    control<QAction>(dialog, "load").trigger();
+    control<QAction>(dialog, "saveAs").trigger();
+    EXPECT_EQ(titles, (QStringList{"Hämta taxa", "Spara taxa"}));
 }
 
 TEST(Tariff, KeepsTheFileItWasLoadedFromForTheNextOpening) {

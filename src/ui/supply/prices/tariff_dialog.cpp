@@ -11,8 +11,8 @@
 
 namespace {
 
-FileChoice tariffFile(QWidget* parent, Adress& folders) {
-    return {parent, folders, fileType(Strings(20012), "xml")};  // Tariff file
+FileChoice tariffFile(QWidget* parent, Adress& folders, const QString& title) {
+    return {parent, folders, fileType(Strings(20012), "xml"), title};  // Tariff file
 }
 
 }  // namespace
@@ -27,7 +27,6 @@ TariffDialog::TariffDialog(Taxesystem_Class tariff, Adress& folders, QWidget* pa
     form().text(Strings(10051), draft().Namn).named("Namn");  // Name
     addCharges();
     form()
-        .group(Strings(20020))  // Charged power
         .radios({}, draft().EffektberäkningsTyp,
                 {{ChargedPower::HighestDailyMean, Strings(20021)},  // The highest daily mean
                  {ChargedPower::HighestDayPart, Strings(20022)}})   // The highest hourly power
@@ -35,12 +34,12 @@ TariffDialog::TariffDialog(Taxesystem_Class tariff, Adress& folders, QWidget* pa
 }
 
 void TariffDialog::addCharges() {
-    Form table = form().group(Strings(20013));  // Charges by power class
-    QList<LiveText> classes;
-    for (int k : PowerClasses{}) classes << Strings(20014).arg(k + 1);  // Class %1
-    table.headings(classes);
-
     Taxesystem_Class& tariff = draft();
+    QList<Bound<double>> levels;
+    for (int level : Range<0, 5>{}) levels << tariff.EffektNivå(level);
+    form().group().numbers(Strings(20016), levels, {.unit = "kW"}).named("level");  // Max power
+
+    Form table = form().group();
     const auto addRow = [&](int caption, const QString& unit, const std::function<float&(int)>& cell) {
         QList<Bound<double>> cells;
         for (int k : PowerClasses{}) cells << cell(k);
@@ -49,10 +48,6 @@ void TariffDialog::addCharges() {
     const auto addEnergyCharge = [&](int caption, TariffSeason season) {
         return addRow(caption, Strings(-6), [&](int k) -> float& { return tariff.EnergiAvgift(season, k); });
     };
-    addRow(20015, "kW", [&](int k) -> float& { return tariff.EffektNivå(k); })  // From power
-        .named("from")
-        .help(Strings(20023));
-    addRow(20016, "kW", [&](int k) -> float& { return tariff.EffektNivå(k + 1); }).named("to");  // To power
     addRow(11815, Strings(-7) + yearWord(), [&](int k) -> float& {
         return tariff.FastAvgift(k);
     }).named("fixed");  // Fixed charge
@@ -105,7 +100,7 @@ void TariffDialog::take(Taxesystem_Class tariff) {
 }
 
 void TariffDialog::load() {
-    tariffFile(this, folders_).load([this](const QString& path) {
+    tariffFile(this, folders_, Strings(20003)).load([this](const QString& path) {  // Load tariff
         Taxesystem_Class loaded = LoadTextFile(path, draft());
         loaded.FileName = path;
         take(std::move(loaded));
@@ -119,7 +114,7 @@ void TariffDialog::save(bool askForName) {
     };
     if (!bindings().confirmFields()) return;
     if (askForName)
-        tariffFile(this, folders_).save(saveTo);
+        tariffFile(this, folders_, Strings(20004)).save(saveTo);  // Save tariff
     else
         saveTo(fileName_);
 }
