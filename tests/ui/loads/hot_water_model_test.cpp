@@ -576,6 +576,30 @@ TEST(HotWaterModel, ALoopThatTheProjectHoldsOutlivesOpeningAndOk) {
     }
 }
 
+// The loop is put on and taken off by its own box; taking it off clears its power and share. The share of the
+// water's heat that returns to the heated zone has a box of its own.
+TEST(HotWaterModel, TheLoopHasItsBoxAndTheReturnedShareIsTyped) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> shown(modelDialog(workspace, true));
+    HotWaterModelDialog& dialog = *shown;
+    dialog.show();
+    type(dialog, "HeatBalance2", "40");
+    EXPECT_EQ(dialog.draft().HeatBalance_re, 40);
+    EXPECT_TRUE(control(dialog, "HeatBalance3").isHidden());
+    click(dialog, "VVC");
+    EXPECT_TRUE(dialog.draft().VVC_Exist);
+    EXPECT_FALSE(control(dialog, "HeatBalance3").isHidden());
+    type(dialog, "HeatBalance3", "500");
+    type(dialog, "HeatBalance4", "20");
+    click(dialog, "VVC");
+    EXPECT_FALSE(dialog.draft().VVC_Exist);
+    EXPECT_EQ(dialog.draft().VVC_Power, 0);
+    EXPECT_EQ(dialog.draft().VVC_PowerToWater, 0);
+    EXPECT_TRUE(control(dialog, "HeatBalance4").isHidden());
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.confirmed().HeatBalance_re, 40);
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;

@@ -332,8 +332,18 @@ void HotWaterModelDialog::addLosses(Form form) {
     inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance1");
-    // The circulation loop's box is not offered. A loop that the project holds keeps its figures: opening the
-    // window and pressing OK must not drop it.
+    inRed(form.number(Strings(31249), m.HeatBalance_re, {.unit = "%"}))  // Share returned to the heated zone
+        .visibleIf([this] { return detailed(); })
+        .named("HeatBalance2");
+    // Taking the loop off clears its power and share; only the user's click does, so a loop that the project
+    // holds outlives opening the window and OK.
+    form.check("VVC", {[this] { return draft().VVC_Exist; },
+                       [this](bool on) {
+                           HotWater_Class& model = draft();
+                           model.VVC_Exist = on;
+                           if (!on) model.VVC_Power = model.VVC_PowerToWater = 0;
+                       }})
+        .named("VVC");
     form.number(Strings(31251), m.VVC_Power, {.unit = "W"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance3");
