@@ -912,13 +912,22 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
     EXPECT_EQ(workspace.project().hotWaterModel.Menu, 1);
 }
 
+namespace {
+
+/// The hot-water entry opens the model from now on.
+void openTheModelFromTheMenu(TestWorkspace& workspace) {
+    Project project = workspace.project();
+    project.hotWaterModel.Menu = 1;
+    workspace.amend(project);
+}
+
+}  // namespace
+
 // Its own switch leaves the menu to the older dialog whether or not the changes are kept.
 TEST(HotWaterModel, ItsSwitchLeavesTheMenuToTheOlderDialog) {
     for (const QString answer : {"Nej", "Ja"}) {
         TestWorkspace workspace(DefaultBuilding::Apartments);
-        Project project = workspace.project();
-        project.hotWaterModel.Menu = 1;
-        workspace.amend(project);
+        openTheModelFromTheMenu(workspace);
         User user;
         bool older = false;
         user.inDialog([](QDialog& model) { click(model, "InputMenu2"); })
@@ -939,10 +948,8 @@ TEST(HotWaterModel, ItsSwitchLeavesTheMenuToTheOlderDialog) {
 TEST(HotWaterModel, WhatItsSwitchStoresIsMarkedAsAChangeAndCalculated) {
     for (const QString answer : {"Nej", "Ja"}) {
         TestWorkspace workspace(DefaultBuilding::Apartments);
-        Project project = workspace.project();
-        project.hotWaterModel.Menu = 1;
-        workspace.amend(project);
-        const float consume = project.hotWaterModel.Consume + 10;
+        openTheModelFromTheMenu(workspace);
+        const float consume = workspace.project().hotWaterModel.Consume + 10;
         User user;
         user.inDialog([consume](QDialog& model) {
                 type(model, "Consume", QString::number(consume));
