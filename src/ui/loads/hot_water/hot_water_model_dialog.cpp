@@ -502,6 +502,8 @@ QString gridNumber(double value) {
     return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E-00");
 }
 
+// The grid is filled by its own loops over three season groups and ten rows; no group or row is asked for
+// from outside, so there is no index to refuse.
 HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
                                        float floorArea, QWidget* parent)
     : Dialog(Strings(16200), parent, Buttons::None) {  // Hot water; closed by its close box
