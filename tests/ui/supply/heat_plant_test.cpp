@@ -676,6 +676,19 @@ TEST(HeatPumpCurves, TheRatingNotesStaySwedish) {
     EXPECT_TRUE(captionsIn(dialog).contains("COP (B0/35) Enligt EN 255 inkl. cirkulationspumpar."));
 }
 
+// The editor's boxes and lists carry no captions of their own, nor does the curves' table.
+TEST(HeatPumpCurves, TheEditorAddsNoCaptions) {
+    HeatPump dialog(nullptr);
+    CopTableDialog table({}, nullptr);
+    RatingListDialog lists(nullptr);
+    dialog.show(), table.show(), lists.show();
+    const QStringList captions = captionsIn(dialog) + captionsIn(table);
+    for (int text : {29583, 29587, 29595, 29597, 29573})
+        EXPECT_FALSE(captions.contains(Strings(text))) << text;
+    EXPECT_TRUE(control<QTreeWidget>(dialog, "IndataPoints_List").isHeaderHidden());
+    EXPECT_TRUE(control<QTreeWidget>(lists, "SelectFromList_L").isHeaderHidden());
+}
+
 TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {
     const std::pair<int, const char*> texts[]{
         {29586, "Driftpunkt"},
