@@ -203,6 +203,8 @@ double loadInWarmestClassAtLimits(const Project& draft, const ClimateClass& clim
 
 }  // namespace
 
+// The design search sizes the air for cooling only: no calculation asks for a flow that carries a heating
+// power, so none is solved for here.
 float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
     SystemModel model{pass};
     SetClassLossCoeffs(model, c);
