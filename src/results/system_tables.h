@@ -77,7 +77,7 @@ struct SystemTables {
 
     /// Outdoor temperature at which the building needs neither heat nor cooling to stay at the temperature
     /// that the system aims for, °C.
-    ClassTable Lv_BalansTemp;
+    ClassTable Lv_BalansTemp;      // each reader takes it from here: no copy of it is kept per day part
     ClassTable Lv_BalansTempRoom;  ///< the same for the room temperature that storage leads to, °C
     ClassTable Lv_BalansPower;     ///< the building's loss at the system's temperature, W/m²
 

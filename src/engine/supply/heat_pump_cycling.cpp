@@ -50,7 +50,8 @@ public:
         };
         const auto warmUp = [&] {
             const double surplus = copAt(temp) * conditions_.POwer - emission(temp);
-            if (surplus < 0) throw Error("too small pump");  // the cycle never reaches its stop temperature
+            // The cycle never reaches its stop temperature; the message is spelt "too", not "to".
+            if (surplus < 0) throw Error("too small pump");
             cycle.IntegradPower += surplus;
             temp += surplus / heatPerKelvin_;
         };

@@ -167,6 +167,8 @@ void applyFanSchedule(SystemModel& model, float designFlow) {
             noLevels ? PerDayPart<float>{designFlow, designFlow} : design.scheduledFlow;
         return;
     }
+    // A schedule without points has the full level for its means, so the means need no scaling to the new
+    // full level first.
     const PerDayPart<float> mean = scheduleAtDesignFlow(schedule, flows, designFlow);
     for (DayPart part : dayParts) design.FanShare(part) = mean(part) / (designFlow + 0.0001);
     design.Lv_HygienFlowCopy = flows.Bv_HygienFlow;
@@ -201,6 +203,8 @@ double loadInWarmestClassAtLimits(const Project& draft, const ClimateClass& clim
 
 }  // namespace
 
+// The design search sizes the air for cooling only: no calculation asks for a flow that carries a heating
+// power, so none is solved for here.
 float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
     SystemModel model{pass};
     SetClassLossCoeffs(model, c);
@@ -244,6 +248,8 @@ void DesignBuildingFlows(DayTypePass& pass, float computedFlow) {
         flows.Bv_SupplyAirFlow_Dim = chosenDesignFlow(model.control, computedFlow);
         model.design.Bv_MinFlowRun = variable ? flows.olderMinFlow : flows.Bv_MinFlow;
     }
+    // The computed flow is kept as the full flow only: nothing reads an automatic flow beside it. The minimum
+    // flow of a variable system is always taken in its older form, so no other unit reaches here.
     if (variable && flows.Bl_UserFlowSel == DesignFlowChoice::Computed)
         flows.Bv_SupplyAirFlow_Max = flows.Bv_SupplyAirFlow_Dim;
     if (model.type > SystemType::NaturalDraught) return;  // a type the run cannot calculate
@@ -258,6 +264,9 @@ float designAirFlow(const Project& draft, const ClimateClass& climate, const Run
                                 control.supplyAir.Bv_SupplyAirTemp_low);
 }
 
+/// Asking changes nothing: the fan shares, the hygiene flows and the supply air are the run's, set from the
+/// design flow it chooses. Writing the fan schedule's means of the flow asked for over a constant-flow
+/// system's hygiene flows would replace flows the user typed.
 float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, const Run& last, DayType dayType,
                          float highestIndoorTemp) {
     const ClimateControl& control = draft.control(dayType);

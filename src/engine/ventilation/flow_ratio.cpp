@@ -113,6 +113,9 @@ float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowS
     return std::clamp(flow / (std::abs(design) < 1e-12 ? 1e-12 : design), 0.0, 1.0);
 }
 
+// The night-fan setting is a truth value, so no project holds a code that would keep the night out of this.
+// A run never starts without a floor area, so no ratio is sought for one. The flow that a ratio is made of is
+// not kept beside it: every reader takes the ratio.
 float coolingFlowRatio(SystemModel& model, DayPart part, int c, float leakTemp) {
     if (model.system.uncappedSupplyTemp(part, c) >= model.system.Lv_ClassIndoorTemp(part, c)) return 0;
     if (part == DayPart::Night) {

@@ -13,6 +13,8 @@ namespace {
 /// The room temperature that the trend of the three classes below leads to.
 float ExtrapolatedRoomTemp(const SystemModel& model, DayPart part, int c) {
     const auto below = [&](int steps) -> double {
+        // Callers pass classes from -97 up; below that the lowest class stands for the missing ones rather
+        // than an index outside the table ending the run.
         return model.system.Lv_ClassIndoorTemp(part, std::max(c - steps, TempClasses::first));
     };
     return std::max<float>(below(1) + (below(1) - below(3)) / 2, model.setPoints.Lv_InDoorTemp_Min(part, c));

@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
+// The eighth curve is grey rather than white, which would not show on the chart's white ground.
 QColor copCurveColour(int row) {
     static const std::array<QColor, 8> colours{QColor(255, 0, 0),   QColor(0, 255, 0),    QColor(0, 0, 255),
                                                QColor(0, 255, 255), QColor(255, 0, 255),  QColor(255, 255, 0),

@@ -96,6 +96,25 @@ TEST(HotWaterModel, AccumulatorLowersTheDirectPower) {
     EXPECT_EQ(AccumulatorPower(700, 1, 2), 700);
 }
 
+TEST(HotWaterModel, TheTapBasisNamesItsCountBeforeItsKind) {
+    EXPECT_EQ(SelTappStällen(1200, flats).TappingText, "20st lägenheter");
+    EXPECT_EQ(SelTappStällen(1200, {BuildingKind::Office, 0}).TappingText, "12st tappställen");
+}
+
+// Sizing a tank from a typed design power leaves the power as typed, whatever the tank's type.
+TEST(HotWaterModel, ATypedDesignPowerOutlivesTheSizingOfTheTank) {
+    for (int type : {1, 2, 3}) {
+        HotWater_Class model = defaultModel();
+        model.DetaledInputs = true;
+        model.DimEffektAuto = false;
+        model.DimEffekt = 100;
+        model.Ackumlatorberäkning = type;
+        const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
+        EXPECT_EQ(model.DimEffekt, 100) << type;
+        EXPECT_EQ(detail.DimPowerCalc, 100) << type;
+    }
+}
+
 TEST(HotWaterModel, SeasonsComeFromTheSiteHours) {
     HotWater_Class model = defaultModel();
     GetSommerPart(model, evenSite());

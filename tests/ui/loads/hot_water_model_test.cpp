@@ -486,10 +486,12 @@ TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
     for (const auto& [tick, field] :
          {std::pair{"MaxFlowAuto", "MaxFlow"}, {"VolumeOfAcumulatorAuto", "VolumeOfAcumulator"}}) {
         if (!control<QCheckBox>(*dialog, tick).isChecked()) click(*dialog, tick);
-        EXPECT_FALSE(control<QWidget>(*dialog, field).isEnabled()) << field;
+        EXPECT_TRUE(control<QWidget>(*dialog, field).isHidden()) << field;
+        EXPECT_FALSE(control<QWidget>(*dialog, QString(field) + "Caption").isHidden()) << field;
         ASSERT_TRUE(control<QCheckBox>(*dialog, tick).isEnabled()) << tick;
         click(*dialog, tick);
-        EXPECT_TRUE(control<QWidget>(*dialog, field).isEnabled()) << field;
+        EXPECT_FALSE(control<QWidget>(*dialog, field).isHidden()) << field;
+        EXPECT_TRUE(control<QWidget>(*dialog, QString(field) + "Caption").isHidden()) << field;
     }
     // A tank sized from the power shows its volume worked out; the volume's tick stays open.
     choose(*dialog, "Dimensioneringstyp", 5);  // the tank size from the power and the draw-off
@@ -604,6 +606,82 @@ TEST(HotWaterModel, ALoopThatTheProjectHoldsOutlivesOpeningAndOk) {
     }
 }
 
+// The loop is put on and taken off by its own box; taking it off clears its power and share. The share of the
+// water's heat that returns to the heated zone has a box of its own.
+TEST(HotWaterModel, TheLoopHasItsBoxAndTheReturnedShareIsTyped) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> shown(modelDialog(workspace, true));
+    HotWaterModelDialog& dialog = *shown;
+    dialog.show();
+    type(dialog, "HeatBalance2", "40");
+    EXPECT_EQ(dialog.draft().HeatBalance_re, 40);
+    EXPECT_TRUE(control(dialog, "HeatBalance3").isHidden());
+    click(dialog, "VVC");
+    EXPECT_TRUE(dialog.draft().VVC_Exist);
+    EXPECT_FALSE(control(dialog, "HeatBalance3").isHidden());
+    type(dialog, "HeatBalance3", "500");
+    type(dialog, "HeatBalance4", "20");
+    click(dialog, "VVC");
+    EXPECT_FALSE(dialog.draft().VVC_Exist);
+    EXPECT_EQ(dialog.draft().VVC_Power, 0);
+    EXPECT_EQ(dialog.draft().VVC_PowerToWater, 0);
+    EXPECT_TRUE(control(dialog, "HeatBalance4").isHidden());
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.confirmed().HeatBalance_re, 40);
+}
+
+// An even share hides its box; in the simple mode its whole frame goes with it, the Equal tick staying in
+// view.
+TEST(HotWaterModel, AnEvenShareHidesItsBoxAndInTheSimpleModeItsFrame) {
+    TestWorkspace workspace;
+    for (bool detailed : {true, false}) {
+        std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, detailed));
+        dialog->show();
+        for (int frame = 0; frame < 3; ++frame) {
+            const QString tick = QString("DistributionOverTimeAuto%1").arg(frame);
+            const QString box = QString("DistributionOverTime%1").arg(frame);
+            const QString group = QString("TypeDay_Frame%1").arg(frame);
+            if (!control<QCheckBox>(*dialog, tick).isChecked()) click(*dialog, tick);
+            EXPECT_TRUE(control(*dialog, box).isHidden()) << frame;
+            EXPECT_EQ(control(*dialog, group).isHidden(), !detailed) << frame;
+            click(*dialog, tick);
+            EXPECT_FALSE(control(*dialog, box).isHidden()) << frame;
+            EXPECT_FALSE(control(*dialog, group).isHidden()) << frame;
+        }
+    }
+}
+
+// The type list opens with none picked, whatever type is in force, and shows the one the user picks.
+TEST(HotWaterModel, TheTypeListOpensWithNonePicked) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    dialog->show();
+    EXPECT_EQ(control<QComboBox>(*dialog, "Dimensioneringstyp").currentIndex(), -1);
+    EXPECT_EQ(dialog->draft().Ackumlatorberäkning, 4);
+    choose(*dialog, "Dimensioneringstyp", 5);
+    EXPECT_EQ(control<QComboBox>(*dialog, "Dimensioneringstyp").currentData().toInt(), 5);
+    EXPECT_EQ(dialog->draft().Ackumlatorberäkning, 5);
+}
+
+TEST(HotWaterModel, ItsWordsAreSpeltRight) {
+    const std::pair<int, const char*> texts[]{
+        {23010, "Fördelning i procent"},
+        {23011, "Fördelning i procent*"},
+        {31207, "Visa detaljerat resultat"},
+        {31236, "24 timmars ackumulator för typisk brukare"},
+        {31237, "Bestäm effekt efter ackumulatorstorlek och vattenuttag"},
+        {31241, "Dimensionerande maxflöde"},
+        {31245, "Ackumulatorns UA-värde"},
+        {31251, "Effekt på VVC-utrustning med kontinuerlig drift"},
+        {31254, "Kallvattentemperatur"},
+        {31257, "Varmvattentemperatur"}};
+    for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    dialog->show();
+    EXPECT_TRUE(captionsIn(*dialog).contains("Distribution between workday and weekend"));
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;
@@ -710,6 +788,8 @@ TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
 
 TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
     SizingTipsDialog tips(20, nullptr);
+    tips.show();
+    EXPECT_FALSE(captionsIn(tips).contains(Strings(966)));  // the box stands under the text that names it
     EXPECT_THAT(shownText(tips, "Help1_Tips").toStdString(), testing::HasSubstr(" 24 "));  // 0.4 l/s
     type(tips, "Help1_AntLag", "0");
     EXPECT_EQ(shownText(tips, "Help1_Tips"), Strings(31267));
@@ -860,13 +940,22 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
     EXPECT_EQ(workspace.project().hotWaterModel.Menu, 1);
 }
 
+namespace {
+
+/// The hot-water entry opens the model from now on.
+void openTheModelFromTheMenu(TestWorkspace& workspace) {
+    Project project = workspace.project();
+    project.hotWaterModel.Menu = 1;
+    workspace.amend(project);
+}
+
+}  // namespace
+
 // Its own switch leaves the menu to the older dialog whether or not the changes are kept.
 TEST(HotWaterModel, ItsSwitchLeavesTheMenuToTheOlderDialog) {
     for (const QString answer : {"Nej", "Ja"}) {
         TestWorkspace workspace(DefaultBuilding::Apartments);
-        Project project = workspace.project();
-        project.hotWaterModel.Menu = 1;
-        workspace.amend(project);
+        openTheModelFromTheMenu(workspace);
         User user;
         bool older = false;
         user.inDialog([](QDialog& model) { click(model, "InputMenu2"); })
@@ -879,6 +968,27 @@ TEST(HotWaterModel, ItsSwitchLeavesTheMenuToTheOlderDialog) {
         EXPECT_EQ(user.messages, QStringList{"Vill du spara eventuella ändringar?"}) << answer.toStdString();
         EXPECT_TRUE(older) << answer.toStdString();
         EXPECT_EQ(workspace.project().hotWaterModel.Menu, 0) << answer.toStdString();
+    }
+}
+
+// What the switch stores, the kept model or only the menu, is a change of the project: marked so and
+// calculated.
+TEST(HotWaterModel, WhatItsSwitchStoresIsMarkedAsAChangeAndCalculated) {
+    for (const QString answer : {"Nej", "Ja"}) {
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        openTheModelFromTheMenu(workspace);
+        const float consume = workspace.project().hotWaterModel.Consume + 10;
+        User user;
+        user.inDialog([consume](QDialog& model) {
+                type(model, "Consume", QString::number(consume));
+                click(model, "InputMenu2");
+            })
+            .answers(answer)
+            .inDialog([](QDialog& dialog) { pressCancel(dialog); });
+        editHotWater(nullptr, workspace);
+        EXPECT_EQ(workspace.actions, QStringList{Strings(31299)}) << answer.toStdString();
+        EXPECT_EQ(workspace.project().hotWaterModel.Consume == consume, answer == "Ja")
+            << answer.toStdString();
     }
 }
 

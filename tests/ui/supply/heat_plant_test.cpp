@@ -676,6 +676,31 @@ TEST(HeatPumpCurves, TheRatingNotesStaySwedish) {
     EXPECT_TRUE(captionsIn(dialog).contains("COP (B0/35) Enligt EN 255 inkl. cirkulationspumpar."));
 }
 
+// The editor's boxes and lists carry no captions of their own, nor does the curves' table.
+TEST(HeatPumpCurves, TheEditorAddsNoCaptions) {
+    HeatPump dialog(nullptr);
+    CopTableDialog table({}, nullptr);
+    RatingListDialog lists(nullptr);
+    dialog.show(), table.show(), lists.show();
+    const QStringList captions = captionsIn(dialog) + captionsIn(table);
+    for (int text : {29583, 29587, 29595, 29597, 29573})
+        EXPECT_FALSE(captions.contains(Strings(text))) << text;
+    EXPECT_TRUE(control<QTreeWidget>(dialog, "IndataPoints_List").isHeaderHidden());
+    EXPECT_TRUE(control<QTreeWidget>(lists, "SelectFromList_L").isHeaderHidden());
+}
+
+TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {
+    const std::pair<int, const char*> texts[]{
+        {29586, "Driftpunkt"},
+        {29593, "Data enligt standard"},
+        {29550, "Brinetemp [C]"},
+        {23012, "Total effekt är ca 15 kW"},
+        {23013, "Nominell Avgiven värmeeffekt (B0/35) Enligt EN 14511."},
+        {23014, "Avgiven värmeeffekt (B0/W35) Enligt EN 255 inkl. cirkulationspumpar."},
+        {23015, "COP (B0/35) Enligt EN 14511."}};
+    for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
+}
+
 /// The pump's own command row, and the built-in lists' "ok", shown once a list is chosen, beside "Avbryt".
 TEST(HeatPumpCurves, TheirCommandRowsReadAsTheDialogNamesThem) {
     HeatPump dialog(nullptr);

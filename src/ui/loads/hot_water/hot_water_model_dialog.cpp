@@ -21,6 +21,18 @@ QString percentText(double share) { return formatNumber(share, u"0%"); }  // 0.2
 
 const QString red = "color: rgb(255, 0, 0)";
 
+/// A figure worked out stands in the place of its box while the box is not `typed`.
+void showInPlace(Bindings& bindings, const Row& row, Condition typed, LiveText value) {
+    bindings.showIf(row.control(), typed);
+    QLabel* shown = bindings.figure(std::move(value));
+    shown->setObjectName(row.control()->objectName() + "Caption");
+    bindings.showIf(shown, [typed] { return !typed(); });
+    auto* grid = qobject_cast<QGridLayout*>(row.control()->parentWidget()->layout());
+    int line = 0, column = 0, lines = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(row.control()), &line, &column, &lines, &columns);
+    grid->addWidget(shown, line, column, lines, columns);
+}
+
 }  // namespace
 
 HotWaterSite hotWaterSiteOf(const Run* run) {
@@ -217,8 +229,11 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
     const std::array<std::pair<double, double>, 3> even{
         {{0.5, 0.5}, {5.0 / 7, 2.0 / 7}, {10.0 / 24, 14.0 / 24}}};
     form.heading(titles[frame]);
+    // The Equal tick stands outside its frame, so that an even share hidden in the simple mode can be opened.
+    form.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
     Form group = form.group(Strings(31331));  // Distribution over the year, as all three frames are titled
-    group.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
+    group.widget()->setObjectName(QString("TypeDay_Frame%1").arg(frame));
+    bindings().showIf(group.widget(), [this, &automatic] { return detailed() || !automatic; });
     const auto caption = [this, frame, lower, upper](bool second) -> LiveText {
         return [=, this] {
             const HotWater_Class& m = draft();
@@ -231,8 +246,8 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
         };
     };
     const Row field = group.number(caption(true), share, {.unit = "%", .decimals = 2})
-                          .enabledIf([&automatic] { return !automatic; })
                           .named(QString("DistributionOverTime%1").arg(frame));
+    bindings().showIf(field.control(), [&automatic] { return !automatic; });
     // The standard values make the day and the year even, not the week.
     if (frame != 1) redWhileAsking(field.control(), [&automatic] { return !automatic; });
     group.figure(
@@ -246,8 +261,9 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     Options types;
     for (int type = 0; type <= 6; ++type) types << Option(type, Strings(31233 + type));
     const Row type = form.choice(Strings(31232),  // Type of dimensioning
-                                 {[this] { return draft().Ackumlatorberäkning; },
+                                 {[this] { return typeChosen_ ? draft().Ackumlatorberäkning : -1; },
                                   [this](int type) {
+                                      typeChosen_ = true;
                                       if (type == handOverType) return handOver();
                                       draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
                                   }},
@@ -266,14 +282,17 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     const Row power = form.number("Dim power", m.DimEffekt, {.unit = "kW", .decimals = 2})
                           .append(powerAuto)
                           .named("DimPower");
-    bindings().enableIf(power.control(),
-                        [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; });
+    showInPlace(
+        bindings(), power, [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; },
+        [this] { return formatNumber(draft().DimEffekt, u"0.00"); });
     const Row flow =
         form.number(Strings(31241), m.MaxFlow, {.unit = "l/min", .decimals = 3})  // Design maximum flow
             .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
             .named("MaxFlow");
     redWhileAsking(flow.control());
-    bindings().enableIf(flow.control(), [this] { return !draft().MaxFlowAuto; });
+    showInPlace(
+        bindings(), flow, [this] { return !draft().MaxFlowAuto; },
+        [this] { return formatNumber(draft().MaxFlow, u"0.000"); });
     const Row duration =
         form.number(Strings(31242), m.DurationOfMaxflow,
                     {.unit = "min", .decimals = 0, .min = -32768, .max = 32767})  // whole minutes, as stored
@@ -304,7 +323,10 @@ void HotWaterModelDialog::addAccumulator(Form form) {
             .append(volumeAuto)
             .named("VolumeOfAcumulator");
     // A volume worked out from the power is shown, not typed; its Auto tick stays open all the same.
-    bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
+    bindings().enableIf(volume.control(), [this] { return detail_.showVolume; });
+    showInPlace(
+        bindings(), volume, [this] { return !draft().VolumeAuto; },
+        [this] { return formatNumber(draft().Volume, u"0"); });
     redWhileAsking(volume.control());
     redWhileAsking(volumeAuto);
     const Row ua = form.number(Strings(31245), m.UA, {.unit = "W/°C"})  // UA value of the accumulator
@@ -335,8 +357,18 @@ void HotWaterModelDialog::addLosses(Form form) {
     inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance1");
-    // The circulation loop's box is not offered. A loop that the project holds keeps its figures: opening the
-    // window and pressing OK must not drop it.
+    inRed(form.number(Strings(31249), m.HeatBalance_re, {.unit = "%"}))  // Share returned to the heated zone
+        .visibleIf([this] { return detailed(); })
+        .named("HeatBalance2");
+    // Taking the loop off clears its power and share; only the user's click does, so a loop that the project
+    // holds outlives opening the window and OK.
+    form.check("VVC", {[this] { return draft().VVC_Exist; },
+                       [this](bool on) {
+                           HotWater_Class& model = draft();
+                           model.VVC_Exist = on;
+                           if (!on) model.VVC_Power = model.VVC_PowerToWater = 0;
+                       }})
+        .named("VVC");
     form.number(Strings(31251), m.VVC_Power, {.unit = "W"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance3");
@@ -422,9 +454,7 @@ SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
     buttonBox()->setStandardButtons(QDialogButtonBox::Cancel);
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(plainText(Strings(287)));  // Cancel
     form().note(Strings(31265));  // Design hot-water flow for a number of flats
-    form()
-        .number(Strings(966), draft(), {.unit = Strings(3640), .decimals = 0})
-        .named("Help1_AntLag");  // Number of flats
+    form().number({}, draft(), {.unit = {}, .decimals = 0}).named("Help1_AntLag");  // the number of flats
     form()
         .note([this] {
             const float n = draft();
@@ -475,6 +505,8 @@ QString gridNumber(double value) {
     return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E-00");
 }
 
+// The grid is filled by its own loops over three season groups and ten rows; no group or row is asked for
+// from outside, so there is no index to refuse.
 HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
                                        float floorArea, QWidget* parent)
     : Dialog(Strings(16200), parent, Buttons::None) {  // Hot water; closed by its close box

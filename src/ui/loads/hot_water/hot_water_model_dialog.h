@@ -61,7 +61,8 @@ private:
     bool asking_ = false;  ///< the values that standard ones would replace show in red
     bool handOver_ = false;
     bool keepOnHandOver_ = false;
-    bool limitsShown_ = false;                         ///< the season limits lie over the page of the use
+    bool typeChosen_ = false;   ///< the type list shows a type only once the user has picked one
+    bool limitsShown_ = false;  ///< the season limits lie over the page of the use
     float savedSommerTemp_ = 0, savedWinterTemp_ = 0;  ///< the limits as the panel found them, °C
 };
 

@@ -13,14 +13,15 @@ RatingListDialog::RatingListDialog(QWidget* parent)
     for (const QString& name : ratingListNames()) rows << QStringList{name};
     QTreeWidget* list =
         boundList(bindings(), {{Strings(29571)}}, rows, draft(), [this] { accept(); });  // Heat pump
+    list->setHeaderHidden(true);
     form().add(named("SelectFromList_L", list), 1);
     bindings().showIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
 }
 
 CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
     : DraftDialog(Strings(29572), table, parent, Buttons::Ok) {  // Data for the curves
-    Form grid = form().group(Strings(29573));                    // Factors on the COP
-    grid.note(Strings(29575));                                   // Heat-carrier temperatures
+    Form grid = form().group({});
+    grid.note(Strings(29575));  // Heat-carrier temperatures
     QList<QWidget*> heads{nullptr, nullptr};
     for (int c = 0; c < CopFactorTable::columns; ++c) {
         auto* brine =
@@ -73,7 +74,6 @@ CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
         for (QWidget* shown : {static_cast<QWidget*>(swatch), static_cast<QWidget*>(carrier), row.unit()})
             bindings().showIf(shown, [this, r] { return draft().usesRow(r); });
     }
-    form().add(boundChart(bindings(), [this] { return copCurveChart(draft()); }, {420, 240}), 1);
 }
 
 HeatPump::HeatPump(QWidget* parent) : Dialog(Strings(29580), parent, Buttons::None) {  // Heat pump
@@ -122,9 +122,9 @@ void HeatPump::addPoints(Form side) {
                   },
                   {[this] { return state_.selected; }, [this](int index) { select(index); }});
     points->setMinimumSize(260, 150);
+    points->setHeaderHidden(true);
     list.add(named("IndataPoints_List", points), 1);
-    list.figure(Strings(29583),
-                [this] { return QString::number(state_.points.PointsNr()); })  // Number of points
+    list.figure({}, [this] { return QString::number(state_.points.PointsNr()); })  // the number of points
         .named("IndataPoints_Nr_TB");
     list.button(Strings(29584),
                 [this] {  // Choose from a list
@@ -147,11 +147,11 @@ void HeatPump::addPoints(Form side) {
         };
     };
     fields
-        .text(Strings(29587), Bound<QString>{[this] { return point() ? point()->Name : QString(); },
-                                             [this](const QString& name) {
-                                                 if (point()) point()->Name = name;
-                                             }})
-        .named("Name_TB");  // Name
+        .text({}, Bound<QString>{[this] { return point() ? point()->Name : QString(); },
+                                 [this](const QString& name) {
+                                     if (point()) point()->Name = name;
+                                 }})
+        .named("Name_TB");
     fields.number(Strings(29588), field(&HEATPUMP_EN_Class::PowerControlLevel), {.unit = "Hz"})
         .named("Control");  // Power level
     fields.number(Strings(29589), field(&HEATPUMP_EN_Class::ElectricalPower), {.unit = "kW"})
@@ -188,16 +188,14 @@ void HeatPump::addPoints(Form side) {
 }
 
 void HeatPump::addCurves(Form side) {
-    Form curves = side.group(Strings(29595), 1);  // COP curves
-    Options presets{{0, Strings(29596)}};         // Data by the table
+    Form curves = side.group({}, 1);
+    Options presets{{0, Strings(29596)}};  // Data by the table
     // The list names the preset twice over, and either entry applies it.
     for (int twice = 0; twice < 2; ++twice)
         for (const QString& name : copPresetNames()) presets << Option{presets.size(), name};
     curves
-        .choice(Strings(29597),
-                {[this] { return state_.preset; }, [this](int preset) { choosePreset(preset); }},
-                presets)
-        .named("SelectPump");  // Curves of
+        .choice({}, {[this] { return state_.preset; }, [this](int preset) { choosePreset(preset); }}, presets)
+        .named("SelectPump");
     curves.add(boundChart(bindings(), [this] { return copCurveChart(state_.table); }, {420, 300}), 1)
         .named("mychart");
     curves.button(Strings(29598), [this] { editTable(); })
