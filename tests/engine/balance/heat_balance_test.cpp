@@ -668,3 +668,14 @@ TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
     EXPECT_POWER(run.RunResult.Vent(HeatFlow::In).Ene(WholeDay) / 8760, air * (28 - roomTemp() + 0.3 * 10));
     EXPECT_NEAR(run.closingCorrection, 0, 100);
 }
+
+/// A negative hygiene flow in a file moves no air, where it would carry heat in from the cold.
+TEST_F(VentilatedBox, ANegativeHygieneFlowMovesNoAir) {
+    for (SystemType type : {SystemType::ExhaustAir, SystemType::NaturalDraught}) {
+        control.Bv_Systemval = type;
+        control.flows.Bv_HygienFlow = {-0.5f, -0.5f};
+        runAt(-10);
+        for (DayPart part : dayParts) EXPECT_EQ(flow(part), 0);
+        EXPECT_POWER(power(HeatRad), 30);
+    }
+}
