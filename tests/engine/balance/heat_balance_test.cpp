@@ -679,3 +679,13 @@ TEST_F(VentilatedBox, ANegativeHygieneFlowMovesNoAir) {
         EXPECT_POWER(power(HeatRad), 30);
     }
 }
+
+/// An extra user's yearly electricity is spread once over the hours of the whole day, day and night together.
+TEST_F(VentilatedBox, AnExtraUsersElectricityCountsOnceOverDayAndNight) {
+    box.Bv_ExtraEl.push_back({.Drifttid = 8760, .Effekt = 1});
+    runAt(5);
+    const ClassTable& load = tables().balance.Lv_ClassElLoad;
+    // 1 kW all year on 100 m²: 87.6 kWh/m², of which 10 of the 24 hours fall by day.
+    EXPECT_NEAR(load(Day, c) + load(Night, c), 87'600, 1);
+    EXPECT_NEAR(load(Day, c), 87'600 * 10 / 24.0, 1);
+}
