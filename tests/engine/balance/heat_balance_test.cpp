@@ -689,3 +689,20 @@ TEST_F(VentilatedBox, AnExtraUsersElectricityCountsOnceOverDayAndNight) {
     EXPECT_NEAR(load(Day, c) + load(Night, c), 87'600, 1);
     EXPECT_NEAR(load(Day, c), 87'600 * 10 / 24.0, 1);
 }
+
+/// The whole day's hot-water rows of a class's balance are the hour-weighted mean of its day's and night's,
+/// as its other rows are.
+TEST_F(VentilatedBox, TheWholeDaysHotWaterRowsAreTheMeanOfTheDayParts) {
+    box.hotWaterRecord.Ene = {30, 18, 12};  // kWh/m²: 4.93 W/m² by day, 2.35 W/m² at night
+    box.hotWaterModel.HeatBalance = 20;
+    runAt(-10);
+    const ClassBalanceTable& rows = tables().balance.Lv_ClassBalanceTerms;
+    for (BalanceRow row :
+         {BalanceRow::HotWaterUsed, BalanceRow::HotWaterToBuilding, BalanceRow::HotWaterDrained}) {
+        const float mean = (rows(Day, row, c) * 10 + rows(Night, row, c) * 14) / 24;
+        EXPECT_NE(rows(Night, row, c), 0);
+        EXPECT_FLOAT_EQ(rows(DayPart::WholeDay, row, c), mean);
+    }
+    EXPECT_NEAR(rows(DayPart::WholeDay, BalanceRow::HotWaterToBuilding, c),
+                0.2 * (18'000 / 3.65 * 10 + 12'000 / 5.115 * 14) / 24 / 1000, 1e-4);
+}
