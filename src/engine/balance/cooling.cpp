@@ -3,6 +3,7 @@
 #include "climate/climate.h"
 #include "core/rounding.h"
 #include "engine/balance/air_handling.h"
+#include "engine/ventilation/night_cooling.h"
 #include "engine/ventilation/supply_air_rules.h"
 
 namespace {
@@ -85,6 +86,8 @@ void noteAirCoolingPeaks(PartBalance& balance) {
     const HeatRecoverySettings& recovery = day.control.recovery;
     double drop = balance.air.Lv_SupplyRefTemp - balance.InAirTemp_Room;
     if (drop <= 0) return;
+    // Where the supply air is cooled, the class takes its part in when the run's night cooling starts.
+    IsForcedNightCoolOn(day, balance.c);
 
     const double aboveRoom = balance.intakeTemp - balance.roomTemp;
     if (aboveRoom > 0 && recovery.Bv_CoolRegen) {
