@@ -157,6 +157,7 @@ void passSupplyAirUncooled(PartBalance& balance) {
     const float unrecovered = air.InAirTemp_1 + rise.inExchanger;
     const float drive = air.ReturnTemp_1 - (unrecovered + balance.exhaustRise.inExchanger);
 
+    // Cooling recovered here is filed as no term, so its power as machine power saved is not kept either.
     if (drive <= 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
         air.Lv_HXCool = balance.exchangerEfficiency / 100.0 * -drive;
         balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
