@@ -94,10 +94,18 @@ void variableVolume(DayTypeBalance& day, const ClassAir& air) {
     }
 }
 
+/// Night fans run at full flow while the intake air is no warmer than the stop value and the outdoor air no
+/// colder than the start value.
+bool inNightCoolWindow(const DayTypeBalance& day, int c, float intake) {
+    const CoolingSettings& cooling = day.control.cooling;
+    return !(cooling.Bv_ForcedNightCool_OFF < intake || cooling.Bv_ForcedNightCool_ON > classTemperature(c));
+}
+
 /// The reheating is found as if air did the cooling; the air that really moves is the hygiene air.
 void waterBorneCooling(DayTypeBalance& day, ClassAir& air) {
     const int c = air.c;
     RoomInletTemp(day, air);
+    // Where the intake air is the control's reference, the hygiene flow follows it rather than outdoors.
     const bool followsIntake = day.control.supplyAir.intake.Bl_InAirTempRef;
     const float controlTemp = followsIntake ? day.intakeTemp(Day, c) : day.outdoorTemp(Day, c);
     for (DayPart part : dayParts) {
@@ -105,8 +113,11 @@ void waterBorneCooling(DayTypeBalance& day, ClassAir& air) {
             std::max(day.control.recovery.Bv_InAirProtected, day.intakeTemp(part, c));
         const float hygiene = day.design.Lv_HygienFlowCopy(part);
         const bool cools = part == Day || day.control.fans.Bv_NightFan;
-        float ratio =
-            std::max(cools ? coolingFlowRatio(day, part, c, intake) : 0, hygiene / day.PartDesignFlow(part));
+        const float cooling = !cools ? 0
+                              : part == Night && inNightCoolWindow(day, c, intake)
+                                  ? 1
+                                  : coolingFlowRatio(day, part, c, intake);
+        float ratio = std::max(cooling, hygiene / day.PartDesignFlow(part));
         if (part == Day && tooWarmByDay(day, c)) ratio = 1;
         setFlow(day, part, c, ratio * day.PartDesignFlow(part), ratio);
         ClassHeatLossTerms(day, part, c, intake);
@@ -136,6 +147,8 @@ void exportFlows(DayTypeBalance& day, int c) {
 
 }  // namespace
 
+// The flows stand in Lv_ClassAirFlow alone, and the room-inlet temperature by day part alone: nothing in the
+// program reads a second copy of either.
 ClassAir setClassAirFlows(DayTypeBalance& day, int c) {
     ClassAir air{c, {day.outdoorTemp(Day, c), day.outdoorTemp(Night, c)}};
     switch (day.type) {

@@ -25,14 +25,15 @@ public:
     }
     /// The same for the months alone.
     void AddClassResult(Term term, float power) {
-        if (power == 0) return;
         if (!ownShares_) {  // every load runs in the months' operated hours
             for (const Month& month : *this) (*month.set)[term].AddSimpX(power, month.hours, part_);
             return;
         }
         addWithOwnShares(term, power);
     }
-    /// Raises the peak of the year and of the months in which the class occurs.
+    /// Raises the peak of the year and of the months in which the class occurs. A class that the year never
+    /// meets has a share in no month. The months hold no cost while the classes are booked, so there is
+    /// nothing of theirs to price here; the run's costs are priced once its sums stand.
     void notePeak(Term term, float power) {
         if (power <= 0 || !books_) return;
         year_[term].SetMax(power, part_);

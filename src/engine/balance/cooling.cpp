@@ -3,6 +3,7 @@
 #include "climate/climate.h"
 #include "core/rounding.h"
 #include "engine/balance/air_handling.h"
+#include "engine/ventilation/night_cooling.h"
 #include "engine/ventilation/supply_air_rules.h"
 
 namespace {
@@ -85,6 +86,8 @@ void noteAirCoolingPeaks(PartBalance& balance) {
     const HeatRecoverySettings& recovery = day.control.recovery;
     double drop = balance.air.Lv_SupplyRefTemp - balance.InAirTemp_Room;
     if (drop <= 0) return;
+    // Where the supply air is cooled, the class takes its part in when the run's night cooling starts.
+    IsForcedNightCoolOn(day, balance.c);
 
     const double aboveRoom = balance.intakeTemp - balance.roomTemp;
     if (aboveRoom > 0 && recovery.Bv_CoolRegen) {
@@ -154,6 +157,7 @@ void passSupplyAirUncooled(PartBalance& balance) {
     const float unrecovered = air.InAirTemp_1 + rise.inExchanger;
     const float drive = air.ReturnTemp_1 - (unrecovered + balance.exhaustRise.inExchanger);
 
+    // Cooling recovered here is filed as no term, so its power as machine power saved is not kept either.
     if (drive <= 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
         air.Lv_HXCool = balance.exchangerEfficiency / 100.0 * -drive;
         balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;

@@ -62,6 +62,7 @@ void noteHeatingPeaks(PartBalance& balance) {
     balance.day.tables.Lv_ClassHXHeatPower(balance.part, balance.c) = recovered;
     balance.ledger.notePeak(Term::HeatHX, recovered);
     balance.ledger.notePeak(Term::HeatBatt, balance.heating.battery);
+    // The reheating's power counts only towards the peaks; no view reads it class by class.
     balance.ledger.notePeak(Term::SecHeat, balance.airPowerFor(reheatingRise(balance)));
     balance.ledger.notePeak(Term::BuildingHeat, balance.buildingNeed());
 }

@@ -34,6 +34,7 @@ void completeDayType(const Project& project, DayType dayType, DayTypeTables& tab
     }
     tables.RunResult.SumEne();
     for (int month : months) FillMonthResult(project, dayType, tables, month);
+    // Nothing reads a day type's year slot as its own: the monthly table and the diagrams add up its months.
     sumMonths(tables.MonthResults);
 }
 

@@ -668,3 +668,41 @@ TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
     EXPECT_POWER(run.RunResult.Vent(HeatFlow::In).Ene(WholeDay) / 8760, air * (28 - roomTemp() + 0.3 * 10));
     EXPECT_NEAR(run.closingCorrection, 0, 100);
 }
+
+/// A negative hygiene flow in a file moves no air, where it would carry heat in from the cold.
+TEST_F(VentilatedBox, ANegativeHygieneFlowMovesNoAir) {
+    for (SystemType type : {SystemType::ExhaustAir, SystemType::NaturalDraught}) {
+        control.Bv_Systemval = type;
+        control.flows.Bv_HygienFlow = {-0.5f, -0.5f};
+        runAt(-10);
+        for (DayPart part : dayParts) EXPECT_EQ(flow(part), 0);
+        EXPECT_POWER(power(HeatRad), 30);
+    }
+}
+
+/// An extra user's yearly electricity is spread once over the hours of the whole day, day and night together.
+TEST_F(VentilatedBox, AnExtraUsersElectricityCountsOnceOverDayAndNight) {
+    box.Bv_ExtraEl.push_back({.Drifttid = 8760, .Effekt = 1});
+    runAt(5);
+    const ClassTable& load = tables().balance.Lv_ClassElLoad;
+    // 1 kW all year on 100 m²: 87.6 kWh/m², of which 10 of the 24 hours fall by day.
+    EXPECT_NEAR(load(Day, c) + load(Night, c), 87'600, 1);
+    EXPECT_NEAR(load(Day, c), 87'600 * 10 / 24.0, 1);
+}
+
+/// The whole day's hot-water rows of a class's balance are the hour-weighted mean of its day's and night's,
+/// as its other rows are.
+TEST_F(VentilatedBox, TheWholeDaysHotWaterRowsAreTheMeanOfTheDayParts) {
+    box.hotWaterRecord.Ene = {30, 18, 12};  // kWh/m²: 4.93 W/m² by day, 2.35 W/m² at night
+    box.hotWaterModel.HeatBalance = 20;
+    runAt(-10);
+    const ClassBalanceTable& rows = tables().balance.Lv_ClassBalanceTerms;
+    for (BalanceRow row :
+         {BalanceRow::HotWaterUsed, BalanceRow::HotWaterToBuilding, BalanceRow::HotWaterDrained}) {
+        const float mean = (rows(Day, row, c) * 10 + rows(Night, row, c) * 14) / 24;
+        EXPECT_NE(rows(Night, row, c), 0);
+        EXPECT_FLOAT_EQ(rows(DayPart::WholeDay, row, c), mean);
+    }
+    EXPECT_NEAR(rows(DayPart::WholeDay, BalanceRow::HotWaterToBuilding, c),
+                0.2 * (18'000 / 3.65 * 10 + 12'000 / 5.115 * 14) / 24 / 1000, 1e-4);
+}
