@@ -46,6 +46,19 @@ TEST(MeasureTypes, HaveTheirSubtypes) {
     EXPECT_EQ(GetÅtgärdsTypNamn(18, 0), "");
 }
 
+// The catalogue's names are spelt right, and the types that share a subtype share its name.
+TEST(MeasureTypes, TheirNamesAreSpeltRight) {
+    EXPECT_EQ(GetÅtgärdsTypNamn(1, 2), "Manuell indata (specificerat för olika delar)");
+    for (int typ : {2, 4, 5}) {
+        EXPECT_EQ(GetÅtgärdsTypNamn(typ, 2), "Tillägg av skikt med uvärde") << typ;
+        EXPECT_EQ(GetÅtgärdsTypNamn(typ, 4), "Ange förbättrad isolering i procent av tidigare u-värde")
+            << typ;
+    }
+    EXPECT_EQ(GetÅtgärdsTypNamn(10, 1), "Ändring av innetemperatur");
+    EXPECT_EQ(GetÅtgärdsTypNamn(10, 2), "Ange ny innetemperatur");
+    EXPECT_EQ(TotalAnalysClass().groups(MeasureGroupKind::Must, 2).Gruppnamn, "Skallgrupp nr 2");
+}
+
 TEST(MeasureBlock, ComesBackUnchanged) {
     for (const TotalAnalysClass& package : {TotalAnalysClass{}, variedMeasurePackage()})
         EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package);
