@@ -25,6 +25,17 @@ TEST(MeasurePackage, StartsWithFiveMeasures) {
     EXPECT_THROW(package.Åtgärd(6), RangeError);
 }
 
+TEST(MeasurePackage, TakingAnEmptyPlaceMakesItAMeasureOfThePackage) {
+    TotalAnalysClass package;
+    EXPECT_EQ(package.Åtgärd(12).Namn, "Ny åtgärd");
+    EXPECT_EQ(package.AntalÅtgärder(), 12);
+    EXPECT_EQ(package.Åtgärd(2).Namn, "Byte av fönster") << "the measures before it stay";
+    package.Åtgärd(3).Namn = "Tak";
+    EXPECT_EQ(package.AntalÅtgärder(), 12);
+    EXPECT_THROW(package.Åtgärd(0), RangeError);
+    EXPECT_THROW(package.Åtgärd(TotalAnalysClass::maxMeasures + 1), RangeError);
+}
+
 TEST(Measure, DataValuesThatWereNeverSetAreZero) {
     TotalAnalysÅtgärdClass measure;
     measure.setData(3, "12,5");
