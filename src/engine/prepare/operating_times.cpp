@@ -59,12 +59,16 @@ float Lv_MonthCutOffFactor(const OperatingPeriods& periods, OperatingRow row) {
 
 OperatingTimes operatedClassHours(OperatingPeriods& periods, const ClassStatistics& statistics) {
     const PerMonth<float> hours = monthHours(statistics);
+    // The whole operation's row is settled here too: the set-up keeps the year's sum of the monthly shares
+    // (12 for a building in use all year) in its month 0, and a class without hours takes that as its share.
     for (OperatingRow row : Range<Total, ExtraElectricity>{}) {
         periods.MonthDistrub_Factors(row, 0) = yearlyShare(periods, row);
         storeOperatedHours(periods, hours, row);
     }
     OperatingTimes times;
     for (int c : tempClasses) {
+        // Without monthly operating times the building runs all year, as the gains count it, whatever
+        // shares a file left behind.
         times.OpClassShare(c) = periods.MonthDistrub_Control.inUse ? classShare(periods, statistics, c) : 1;
         for (DayPart part : dayPartsAndWhole)
             times.Kv_ClassRunHours(part, c) = statistics.Kv_ClassHours(part, c) * times.OpClassShare(c);

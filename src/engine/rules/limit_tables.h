@@ -22,4 +22,7 @@ struct LimitRates {
     double Luftläckage = 0;                   ///< at 50 Pa, l/s·m²
 };
 
+/// The check settles the building type and zone within the edition's before it looks, so no class lies
+/// outside the tables and none needs a negative number to mark it. Nothing asks for a limit by the digits of
+/// a code or for a class described in words, so there are no such lookups.
 LimitRates limitRates(RuleEdition edition, const BuildingClass& building);

@@ -108,6 +108,8 @@ private:
 };
 
 /// Each field of cells serves what those before it have left.
+/// Only the year's sums per use are kept: no report or view shows what one field, day part or class gave, and
+/// nothing shares the cells' electricity one use at a time.
 PerSolarUse deliveredOverTheYear(const RuleCheck& check, const Run& run) {
     const ClassDemands demands(check, run);
     const auto& units = run.inputs->HeatingSystem.units;

@@ -48,6 +48,8 @@ TotalAnalysClass::TotalAnalysClass() {
 }
 
 TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int place) {
+    // Taking an empty place makes it the package's: the measures up to it are new ones.
+    if (place > AntalÅtgärder() && place <= maxMeasures) measures.resize(place);
     return measures[offsetOf(place, AntalÅtgärder())];
 }
 

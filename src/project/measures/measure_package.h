@@ -76,6 +76,9 @@ struct AnalysisTrace {
 };
 
 /// A package of energy-saving measures, and how they are to be analysed.
+/// The result charts keep their display options with them, and the analysis holds the buildings of its steps
+/// as values rather than in temporary project files, so the package names no such file and has no options of
+/// the charts. Nothing announces an uncombined step with a message of its own.
 struct TotalAnalysClass {
     static constexpr int maxMeasures = 254;
 
@@ -125,7 +128,8 @@ struct TotalAnalysClass {
 
     int AntalÅtgärder() const { return static_cast<int>(measures.size()); }
 
-    /// The measure at `place`, counted from 1. Throws a RangeError where there is none.
+    /// The measure at `place`, counted from 1. An empty place up to the last one is filled with new measures,
+    /// and the count raised to it; a place outside throws a RangeError, as does reading an empty place.
     TotalAnalysÅtgärdClass& Åtgärd(int place);
     const TotalAnalysÅtgärdClass& Åtgärd(int place) const;
 

@@ -38,6 +38,8 @@ struct CarriedRuleValues {
 
 /// How the building is to be checked against the Swedish building rules. Where a value has an `_Auto` flag
 /// that is set, the check derives the value and the one here does not count.
+/// The normal-use values of a building type are laid on the loads by the normal-use settings alone, so the
+/// record has no way of its own to do it.
 struct BBR_Class {
     std::int16_t Version = 24;       ///< rule version: 16, 19, 20, 21, 22, 24 or 25
     std::int16_t Version_Index = 0;  ///< its position in the dialog's list

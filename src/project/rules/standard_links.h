@@ -10,6 +10,8 @@ class Messages;
 inline constexpr char standardLinkFile[] = "Standard_Link.prn";
 
 /// The links from climate files to their passive-house stations and building-rule zones.
+/// The passive-house checks only look up a site's links; they take their limits and energy sums from their
+/// own criteria, so the links carry nothing else and are never written back.
 struct Swedish_Roules_Class {
     static constexpr int maxLinks = 255;
 

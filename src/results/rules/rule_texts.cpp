@@ -47,6 +47,7 @@ QString TilläggsText_Flöde(const RuleCheck& check, float addition, const QStri
     return Strings(19107).arg(Siff_3(flow), Siff_3(addition), unit);
 }
 
+// The energy limits have no addition for a large area, so only the power limit has a sentence for one.
 QString TilläggsText_Effekt_Area(const RuleCheck& check) {
     const QString area = Siff_3(check.TotalArea);
     if (check.TillLägg_Area_Effekt > 0)  // An addition has been made for a large area (%1 m²) => %2 kW

@@ -95,6 +95,12 @@ TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {
     EXPECT_NEAR(SetBaseTemperatures(building, s).Lv_BaseTemp(Day, -20), 3.5, 1e-3);
     building.Bv_Base.area = 0;
     EXPECT_EQ(SetBaseTemperatures(building, s).Lv_BaseTemp(Day, -20), 8);
+    // With basement walls: 10 of 24 W/°C lead to the outdoor air.
+    building.Bv_Base = {.area = 100, .uValue = 0.2f};
+    building.Bv_BaseFloor_AirInfluence = 0.3f;
+    building.Bv_BasementWall = {
+        .areaAboveGround = 20, .areaBelowGround = 30, .uValueAboveGround = 0.5f, .uValueBelowGround = 0.3f};
+    EXPECT_NEAR(SetBaseTemperatures(building, s).Lv_BaseTemp(Day, -20), 0.5, 1e-3);
 
     const ClassTable intake = intakeTemperatures({true, 0, 15, 5, 15}, s);
     EXPECT_NEAR(intake(Day, -20), 5, 1e-3);

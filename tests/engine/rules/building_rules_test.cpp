@@ -329,6 +329,27 @@ TEST(BuildingRules, ZonesAreWeightedByAreaAndPeriodsByTime) {
     EXPECT_THROW(Distrubute({{1, {}}}), Error);
 }
 
+// The combined report adds up cooling and solar electricity like the other sums, and gives the building's
+// collected solar electricity over its own area.
+TEST(BuildingRules, TheCombinationKeepsTheSumsItsReportShows) {
+    const auto zone = [](float area, float cooling, float solar) {
+        RuleCheck check;
+        check.TotalArea = area;
+        check.Kylenergi_ÄrVärde = check.Kylenergi_ÄrVärde_Komp = check.Kyla_Solceller_ÄrVärde_Komp = cooling;
+        check.Solceller_ÄrVärde = check.Värme_FrånSolceller_Varmvatten = solar;
+        check.Värme_ÄrVärde = check.Värme_ÄrVärde_PE = 10;
+        return check;
+    };
+    const RuleCheck total = Distrubute({{1, {zone(100, 8, 4), zone(300, 4, 0)}}});
+    EXPECT_FLOAT_EQ(total.TotalArea, 400);
+    EXPECT_FLOAT_EQ(total.Kylenergi_ÄrVärde, 5);  // (100 × 8 + 300 × 4) / 400
+    EXPECT_FLOAT_EQ(total.Kylenergi_ÄrVärde_Komp, 5);
+    EXPECT_FLOAT_EQ(total.Kyla_Solceller_ÄrVärde_Komp, 5);
+    EXPECT_FLOAT_EQ(total.Solceller_ÄrVärde, 1);
+    EXPECT_FLOAT_EQ(total.Värme_FrånSolceller_Varmvatten, 1);
+    EXPECT_FLOAT_EQ(total.Värme_ÄrVärde_PE, 10);
+}
+
 // The combination is electrically heated only where every zone is, takes the settings of the zone checked
 // last with a whole normal-use version, names no climate, and has one factor of heat for every use.
 TEST(BuildingRules, ZonesCombineIntoOneBuildingOfTheirOwn) {

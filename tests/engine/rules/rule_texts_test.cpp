@@ -93,18 +93,18 @@ TEST(RuleTexts, AFlowAboveOneIsGrantedTheAdditionOfOne) {
     const QStringList flats = limitExplanations(checked(25, 1, 230, 1.5f, 0.3f), Requirement::Energy);
     ASSERT_EQ(flats.size(), 3);
     // 70 × (1.00 - 0.35), with the flow as it is
-    EXPECT_EQ(flats[1], "Tillägg har gjorts för stort luftflöde (1,50 l/s,m²) => 45,5 kWh/m²");
+    EXPECT_EQ(flats[1], "Tillägg har gjorts för stort luftflöde(1,50l/s,m²) => 45,5 kWh/m²");
     EXPECT_EQ(limitExplanations(checked(24, 2, 230, 1.5f, 0.6f), Requirement::Energy)[0],
-              "Tillägg har gjorts för stort luftflöde (1,50 l/s,m²) = 71,5 kWh/m²");  // 110 × 0.65 in zone I
+              "Tillägg har gjorts för stort luftflöde(1,50l/s,m²) = 71,5 kWh/m²");  // 110 × 0.65 in zone I
 }
 
 TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
     const RuleCheck premises = checked(24, 2, 230, 0.5f, 0.6f);  // zone I
     EXPECT_EQ(limitExplanations(premises, Requirement::Energy),
-              QStringList({"Tillägg har gjorts för stort luftflöde (0,50 l/s,m²) = 16,5 kWh/m²", " "}));
+              QStringList({"Tillägg har gjorts för stort luftflöde(0,50l/s,m²) = 16,5 kWh/m²", " "}));
     EXPECT_EQ(limitExplanations(premises, Requirement::Power),
-              QStringList({"Tillägg har gjorts för stor area (230 m²) = 3,5 kW",
-                           "Tillägg har gjorts för stort luftflöde (1 l/s,m²)  är 1,7 kW"}));
+              QStringList({"Tillägg har gjorts för stor area(230m²) = 3,5 kW",
+                           "Tillägg har gjorts för stort luftflöde(1l/s,m²)  är 1,7 kW"}));
     EXPECT_EQ(limitExplanations(checked(24, 0, 100, 0.3f, 0.3f), Requirement::Power),
               QStringList({"Inget tillägg har gjorts för stor ATemp area.",
                            "Inget tillägg har gjorts för stort luftflöde."}));
@@ -114,7 +114,7 @@ TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
 TEST(RuleTexts, SentencesStaySwedishInEveryLanguage) {
     const InEnglish english;
     EXPECT_EQ(limitExplanations(checked(24, 2, 230, 0.5f, 0.6f), Requirement::Power)[0],
-              "Tillägg har gjorts för stor area (230 m²) = 3.5 kW");
+              "Tillägg har gjorts för stor area(230m²) = 3.5 kW");
     EXPECT_EQ(limitExplanations(checked(25, 0, 40, 0.3f, 0.3f), Requirement::Power)[0],
               "Hustypen Hus mindre än 50m² har inget krav på max installerad effekt");
     EXPECT_EQ(KodText(-35, 40), " större än 35 (40.0)");

@@ -25,6 +25,17 @@ TEST(MeasurePackage, StartsWithFiveMeasures) {
     EXPECT_THROW(package.Åtgärd(6), RangeError);
 }
 
+TEST(MeasurePackage, TakingAnEmptyPlaceMakesItAMeasureOfThePackage) {
+    TotalAnalysClass package;
+    EXPECT_EQ(package.Åtgärd(12).Namn, "Ny åtgärd");
+    EXPECT_EQ(package.AntalÅtgärder(), 12);
+    EXPECT_EQ(package.Åtgärd(2).Namn, "Byte av fönster") << "the measures before it stay";
+    package.Åtgärd(3).Namn = "Tak";
+    EXPECT_EQ(package.AntalÅtgärder(), 12);
+    EXPECT_THROW(package.Åtgärd(0), RangeError);
+    EXPECT_THROW(package.Åtgärd(TotalAnalysClass::maxMeasures + 1), RangeError);
+}
+
 TEST(Measure, DataValuesThatWereNeverSetAreZero) {
     TotalAnalysÅtgärdClass measure;
     measure.setData(3, "12,5");
@@ -44,6 +55,19 @@ TEST(MeasureTypes, HaveTheirSubtypes) {
     EXPECT_EQ(GetÅtgärdsTypNamn(13, 1), "-") << "named, though not offered";
     EXPECT_EQ(GetÅtgärdsTypNamn(13, 2), "");
     EXPECT_EQ(GetÅtgärdsTypNamn(18, 0), "");
+}
+
+// The catalogue's names are spelt right, and the types that share a subtype share its name.
+TEST(MeasureTypes, TheirNamesAreSpeltRight) {
+    EXPECT_EQ(GetÅtgärdsTypNamn(1, 2), "Manuell indata (specificerat för olika delar)");
+    for (int typ : {2, 4, 5}) {
+        EXPECT_EQ(GetÅtgärdsTypNamn(typ, 2), "Tillägg av skikt med uvärde") << typ;
+        EXPECT_EQ(GetÅtgärdsTypNamn(typ, 4), "Ange förbättrad isolering i procent av tidigare u-värde")
+            << typ;
+    }
+    EXPECT_EQ(GetÅtgärdsTypNamn(10, 1), "Ändring av innetemperatur");
+    EXPECT_EQ(GetÅtgärdsTypNamn(10, 2), "Ange ny innetemperatur");
+    EXPECT_EQ(TotalAnalysClass().groups(MeasureGroupKind::Must, 2).Gruppnamn, "Skallgrupp nr 2");
 }
 
 TEST(MeasureBlock, ComesBackUnchanged) {

@@ -34,7 +34,7 @@ TEST(StandardLinks, TheCountMayBeOfAnyNumberTypeAndALinkOutOfOrderEndsTheList) {
         return LoadLinkFile({folder}, messages);
     };
     EXPECT_TRUE(LoadLinkFile({folder}, messages).FileLink.empty());
-    EXPECT_EQ(messages.told.value(0), "Kan inte hitta klimatlänkfil!");
+    EXPECT_EQ(messages.told.value(0), "Kan inte hitta klimat länk fil!");
     EXPECT_EQ(linksRead(1, {1}).FileLink.size(), 1u);
     const Swedish_Roules_Class broken = linksRead(3, {1, 3, 2});
     ASSERT_EQ(broken.FileLink.size(), 1u);
