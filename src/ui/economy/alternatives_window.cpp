@@ -224,11 +224,17 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {
 }
 
 void AlternativesWindow::confirm(int i, float Alternative::*member, QLineEdit& box) {
-    const std::optional<double> typed = typedNumber(box);
-    if (!typed) return;  // the box tells why, and the value stays
+    using A = Alternative;
+    // Energies, prices and the heat's price change take the number that the text begins with, 0 where there
+    // is none, once the box has told what it could not read; the other boxes keep their value.
+    const bool leadingNumber = member == &A::energivh || member == &A::energivE || member == &A::energivC ||
+                               member == &A::EnergyCostH || member == &A::EnergyCostE ||
+                               member == &A::EnergyCostC || member == &A::EnergiprisökningH;
+    std::optional<double> typed = typedNumber(box);
+    if (!typed && leadingNumber) typed = TextToValue(box.text());
+    if (!typed) return;
     const auto value = static_cast<float>(*typed);
     Alternative& a = Calk_.alternatives(i);
-    using A = Alternative;
     if (member == &A::kostnadh)
         typeCost(i, &A::energivh, member, value);
     else if (member == &A::kostnadE)

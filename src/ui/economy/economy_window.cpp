@@ -77,6 +77,8 @@ private:
 
 const QColor carrierBands[]{{255, 192, 128}, {128, 255, 128}, {128, 255, 255}};  // heat, electricity, cooling
 
+// The working day's cooling decides: the program keeps no day type that was last shown, and every window that
+// shows the two opens on the working day.
 bool cooledByDistrictCooling(const Project& project) {
     return project.control(DayType::Workday).cooling.Bv_CoolFactor == 1;
 }
