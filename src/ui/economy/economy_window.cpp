@@ -159,7 +159,7 @@ void EconomyWindow::addBuilding(Form form) {
     form.figure(
             Strings(707), [this] { return shown(figures_.total); }, Strings(-5))
         .named("NuvärdeTotalt");
-    form.text(Strings(723), in.Comment).named("Komentarstext0");
+    form.text(QString(), in.Comment).named("Komentarstext0");         // the box speaks for itself
     form.line({bindings().button(Strings(704), [this] { adopt(); }),  // Use as reference object
                bindings().button(Strings(703), [this] { draft().showReference = true; })})
         .visibleIf([this] { return draft().ShowAll; });
@@ -220,7 +220,7 @@ void EconomyWindow::addReference(Form form) {
                bindings().check(Strings(3411), ref.locks.rentfix),
                bindings().check(Strings(3410), ref.locks.periodfix)})
         .help(helpText(12));
-    form.text(Strings(723), ref.Comment).named("Komentarstext1");
+    form.text(QString(), ref.Comment).named("Komentarstext1");
     form.line(
         {bindings().button(Strings(727), [this] { draft().showReference = false; })});  // Show current object
 }

@@ -267,6 +267,7 @@ TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     EXPECT_EQ(SubString("1" + sign + "5", "1", -2), "0" + sign + "50");
     EXPECT_EQ(SubString(12.0f, "10", 2), "2" + sign + "00") << "a stored number carries its decimals";
     EXPECT_EQ(SubString(12.5f, "10", 7), "");
+    EXPECT_EQ(SubString(std::int16_t{5}, "3", 2), "2") << "whole numbers have no decimals";
 }
 
 /// Types into a box of the alternatives window and confirms it with Enter.

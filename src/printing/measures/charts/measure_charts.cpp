@@ -360,7 +360,7 @@ Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& st
 }
 
 Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state) {
-    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505));  // Running cost [kkr/year]
+    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505));  // Running cost [Kkr/year]
 }
 
 AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state) {

@@ -161,7 +161,7 @@ TEST(StepCaptions, KeepTheirSwedishInEveryLanguageAsTheAxesDo) {
     EXPECT_EQ(total.x.title, "Investering [kr]");
     EXPECT_EQ(total.y.title, "Besparing [kr/år]");
     EXPECT_EQ(boughtEnergyChart(package, state).y.title, "Energiförbrukning [MWh/år]");
-    EXPECT_EQ(runningCostChart(package, state).y.title, "Driftkostnad [kkr/år]");
+    EXPECT_EQ(runningCostChart(package, state).y.title, "Driftkostnad [Kkr/år]");
 }
 
 TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {
@@ -280,7 +280,7 @@ TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
     EXPECT_THAT(energy.bars[2].values, ElementsAre(0, 5));
     EXPECT_THAT(energy.bars[3].values, ElementsAre(10, 5));
     const Chart cost = runningCostChart(package, state);
-    EXPECT_EQ(cost.y.title, "Driftkostnad [kkr/år]");
+    EXPECT_EQ(cost.y.title, "Driftkostnad [Kkr/år]");
     EXPECT_DOUBLE_EQ(cost.y.scale->max, 100);  // 90 000 kr: top 100 000, in kkr
 }
 

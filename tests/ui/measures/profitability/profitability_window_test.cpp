@@ -159,6 +159,21 @@ TEST(ProfitabilityDiagrams, WriteTheirRateAndYearsLabelsInSwedishAndEnglishOnly)
     EXPECT_THAT(written("English", annuity).toStdString(), ::testing::HasSubstr("Rent r [%]"));
     for (const QString language : {"Deutsch", "Eesti"})
         EXPECT_FALSE(written(language, annuity).contains(" r [%]")) << language.toStdString();
+    // The annuity factors write their years in Swedish and English alone, and so does the investment and
+    // saving diagram its axes.
+    const auto factors = [](auto& c, auto& f, const Canvas& canvas) { DrawAnnuityFactorChart(c, f, canvas); };
+    const auto investSaving = [](auto& c, auto& f, const Canvas& canvas) {
+        DrawInvestSavingDiagram(c, f, canvas);
+    };
+    EXPECT_THAT(written("English", factors).toStdString(), ::testing::HasSubstr("Antal år [år]"));
+    EXPECT_THAT(written("English", factors).toStdString(), ::testing::HasSubstr("Annuetetsfaktor"));
+    for (const QString language : {"Deutsch", "Eesti"}) {
+        EXPECT_FALSE(written(language, factors).contains(QRegularExpression("år|Jahre|Aastate")))
+            << language.toStdString();
+        EXPECT_FALSE(written(language, investSaving)
+                         .contains(QRegularExpression("Investition|Einsparung|Investeering|Sääst")))
+            << language.toStdString();
+    }
 }
 
 }  // namespace
