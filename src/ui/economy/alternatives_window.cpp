@@ -189,6 +189,7 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     form().add(Minihelp_);
     addHelp(Strings(7115));
 
+    // A description counts as it is typed, so that an OK straight after keeps it; the timer only shows it.
     Descripttimer_.setSingleShot(true);
     Descripttimer_.setInterval(1000);
     connect(&Descripttimer_, &QTimer::timeout, this, [this] { SetForm(); });
@@ -526,6 +527,8 @@ void AlternativesWindow::calculate() {
 }
 
 void AlternativesWindow::SetForm() {
+    // The window has no boxes to load or save a comparison and no export of its own: the model keeps the
+    // export's folder and name.
     const CostSettings& central = workspace_.settings().costs;
     if (central.CostSame) {
         const auto before = Calk_.alternatives;
@@ -550,6 +553,7 @@ void AlternativesWindow::showEvent(QShowEvent* event) {
 
 void AlternativesWindow::SetData(int i) {
     const Run* run = workspace_.run();
+    // Without a run there is nothing to take: zeros would replace what was typed.
     if (!run) return;
     const Project& project = *run->inputs;
     const double area = project.building.Bv_Totalyta;

@@ -351,6 +351,15 @@ TEST_F(AlternativesWindows, AnEnergyOrPriceTakesTheNumberItsTextBeginsWith) {
     EXPECT_EQ(window.Calk().alternatives(1).kostnadt, 5000);
 }
 
+// A description typed counts at once: an OK straight after keeps it.
+TEST_F(AlternativesWindows, ADescriptionTypedJustBeforeOkIsKept) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    type(window, "Descript1", "Bergvärme");
+    window.accept();
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).Descript, "Bergvärme");
+}
+
 // Fewer alternatives that leave the reference out take A as the reference: the differences shown are against
 // one that is shown.
 TEST_F(AlternativesWindows, FewerAlternativesThatLeaveTheReferenceOutCompareWithA) {

@@ -160,6 +160,7 @@ QString percentText(float rate, int decimals) { return formatFixed(rate, decimal
 TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState& state) {
     TotalDiagram diagram;
     const int N = stepsOf(state);
+    // Each step chooses one measure, so the steps drawn are never more than the measures chosen.
     const int M = std::clamp<int>(state.AntalÅtgärderValda, N, 255);
     float maxC = 1, minC = 0, maxS = 1, minS = 0;
     for (int n = 0; n <= M; ++n) {
@@ -324,7 +325,7 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
 namespace {
 
 Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
-               CarrierValues SlotResults::*values, const QString& title) {
+               CarrierValues SlotResults::*values, const QString& title, bool withTexts) {
     const int K = std::clamp<int>(state.AntalImplementeringar, 0, lastSlot);
     const BarAxis steps = AxisTopAndSteps((state.slot(0).*values)(0));
     Chart chart;
@@ -334,7 +335,7 @@ Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
                                   .max = steps.top / 1000,
                                   .divisions = static_cast<int>(std::lround(steps.top / steps.major)),
                                   .subdivisions = static_cast<int>(std::lround(steps.major / steps.minor)),
-                                  .places = steps.top >= 2000 ? 0 : -1}};
+                                  .places = 0}};
     BarSeries electricity{.name = Strings(25510), .fill = {QColor(0, 255, 0)}};
     BarSeries heat{.name = Strings(25511), .fill = {QColor(255, 0, 0)}};
     BarSeries cooling{.name = Strings(25512), .fill = {QColor(0, 0, 255)}};
@@ -350,17 +351,23 @@ Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
         rest.values << std::max(0.0, E(0) - E(1) - E(2) - cooled) / 1000.0;
     }
     chart.bars = {electricity, heat, cooling, rest};
+    if (!withTexts) {
+        chart.y.title.clear();
+        chart.xLabels = chart.valueLabels = false;
+    }
     return chart;
 }
 
 }  // namespace
 
-Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state) {
-    return stepBars(package, state, &SlotResults::EnergiResult, Strings(25504));  // Bought energy [MWh/year]
+Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
+    return stepBars(package, state, &SlotResults::EnergiResult, Strings(25504),
+                    withTexts);  // Bought energy [MWh/year]
 }
 
-Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state) {
-    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505));  // Running cost [Kkr/year]
+Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
+    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505),
+                    withTexts);  // Running cost [Kkr/year]
 }
 
 AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state) {

@@ -82,8 +82,9 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
 
 /// Bars of what the building buys after each step, step 0 being the building before any measure: electricity,
 /// heat and cooling stacked, with the rest of the total above them.
-Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state);
-Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state);
+/// `withTexts` false: axes, grid and bars alone.
+Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts = true);
+Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts = true);
 
 /// The three charts of an analysed package, as the result window, its page and the report draw them.
 AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state);

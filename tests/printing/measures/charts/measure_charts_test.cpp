@@ -282,6 +282,11 @@ TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
     const Chart cost = runningCostChart(package, state);
     EXPECT_EQ(cost.y.title, "Driftkostnad [Kkr/år]");
     EXPECT_DOUBLE_EQ(cost.y.scale->max, 100);  // 90 000 kr: top 100 000, in kkr
+    state.slot(0).EnergiResult(0) = 900;       // kWh: a top of 1 MWh, each line labelled in whole MWh
+    EXPECT_EQ(boughtEnergyChart(package, state).y.scale->label(1), "0");
+    const Chart bare = runningCostChart(package, state, false);
+    EXPECT_TRUE(bare.y.title.isEmpty() && !bare.xLabels && !bare.valueLabels) << "no text at all";
+    EXPECT_EQ(bare.bars.size(), 4);
 }
 
 }  // namespace
