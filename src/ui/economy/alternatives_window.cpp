@@ -527,8 +527,8 @@ void AlternativesWindow::calculate() {
 }
 
 void AlternativesWindow::SetForm() {
-    // The window has no boxes to load or save a comparison and no export of its own: the model keeps the
-    // export's folder and name.
+    // The window has no boxes to load or save a comparison, no switch of its inputs and no export of its
+    // own: the model keeps whether inputs are open and the export's folder and name.
     const CostSettings& central = workspace_.settings().costs;
     if (central.CostSame) {
         const auto before = Calk_.alternatives;

@@ -26,11 +26,12 @@ QString shownMWh(float value) {
     return shown(static_cast<float>(std::floor(double(value) * 100 * (1 + 1e-7)) / 100));
 }
 
-/// The help of a "?" of the window, by its place in the window's order.
+/// The help of a "?" of the window, by its place in the window's order. The program keeps no choice of menu
+/// language, so the help is always that of the numbered texts.
 QString helpText(int index) {
     if (index <= 12) return Strings(745 + index);
     if (index == 20) return Strings(758);
-    return Strings(7126);  // No help text for the field
+    return Strings(302);  // There is no help text for this
 }
 
 EconomyDraft draftOf(Workspace& workspace) {
