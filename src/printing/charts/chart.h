@@ -116,6 +116,7 @@ struct Chart {
     /// For charts that stand above each other and share their x axis: only the lowest has its labels, and all
     /// keep at least this many pixels free to the left and right of the plot.
     bool xLabels = true;
+    bool valueLabels = true;  ///< the value axes' numbers
     double leftRoom = 0;
     double rightRoom = 0;
 

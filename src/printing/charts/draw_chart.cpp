@@ -258,7 +258,7 @@ void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, 
         return std::abs(std::remainder(value, scale.labelledEvery)) < 1e-6 * scale.labelledEvery;
     };
     for (int step = 0; step <= scale.divisions; ++step)
-        if (labelled(step))
+        if (chart.valueLabels && labelled(step))
             pixels.text({x, plot.bottom() - plot.height() * step / scale.divisions}, scale.label(step),
                         style);
 

@@ -37,10 +37,6 @@ Chart alternativesChart(const MultiCalkyl& model, const AlternativeResults& resu
     const auto kind = static_cast<AlternativesChart>(model.ShowGraph);
     const bool totals = kind == AlternativesChart::TotalPresentValues;
     Chart chart;
-    chart.y.title =
-        (kind == AlternativesChart::YearlyRunningCosts ? Strings(-7) + Strings(711) : Strings(-5));
-    chart.x.title = Strings(3663);                              // Alternative
-    chart.y.title = Strings(716) + " [" + chart.y.title + "]";  // Cost
     using Value = float (*)(const Alternative&, const AlternativeResult&);
     struct Piece {
         QString name;
@@ -80,6 +76,7 @@ Chart alternativesChart(const MultiCalkyl& model, const AlternativeResults& resu
     for (const Piece& piece : pieces) {
         BarSeries series{
             .name = piece.name, .fill = {.colour = Colorit(piece.colour)}, .edge = {Qt::black, 0.7}};
+        // With no chart chosen, the window and the page show none, so its zeros are never seen.
         for (int i = 0; i < count; ++i)
             series.values << (kind == AlternativesChart::None
                                   ? 0

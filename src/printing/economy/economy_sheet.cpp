@@ -84,6 +84,7 @@ void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool coolin
     b.label(0, 3360, Strings(719)), b.value(2100, 3360, v.period), b.label(2100, 3360, Strings(-4));
     b.line(3480, 6720, 3300);
     b.label(2700, 3360, Strings(707)), b.value(5640, 3360, v.total), b.label(5640, 3360, Strings(-5));
+    // Neither the preset of a new project nor that of a template or an older file is a comment of its own.
     if (!v.comment.isEmpty() && v.comment != Strings(1275) && v.comment != Strings(723)) {
         b.canvas.box({b.at(7320, 360), b.at(7320 + 2535, 360 + 3375)}, {.colour = Qt::white}, {.width = 0.7});
         b.label(7560, 240 - 120, Strings(787));  // Comments
@@ -148,7 +149,7 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
     b.line(3600, 6720, 2280);
     const EconomyComparison& f = page.figures;
     b.label(0, 2400, Strings(784)), b.value(5640, 2400, SubString(ref.opCost, own.opCost, 2));
-    b.label(5640, 2400, Strings(-7) + Strings(711));
+    b.label(5640, 2400, Strings(-5));
     b.label(0, 2760, Strings(783)), b.value(5640, 2760, SubString(ref.opNuValue, own.opNuValue, 2));
     b.label(5640, 2760, Strings(-5));
     b.label(2400, 3120, Strings(781)), b.value(5640, 3120, money(f.diffInvestment)),
@@ -172,6 +173,12 @@ QString typedText(float value) { return numberText(value); }
 
 QString SubString(float value1, const QString& string2, int decimals) {
     const int count = std::abs(decimals);
+    if (count > 6) return {};
+    return formatFixed(double(value1) - TextToValue(string2), count);
+}
+
+QString SubString(std::int32_t value1, const QString& string2, int decimals) {
+    const int count = string2.contains(decimalSign()) ? std::abs(decimals) : 0;
     if (count > 6) return {};
     return formatFixed(double(value1) - TextToValue(string2), count);
 }

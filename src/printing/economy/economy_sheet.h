@@ -23,3 +23,5 @@ QString typedText(float value);
 QString SubString(const QString& string1, const QString& string2, int decimals);
 /// The same where the first is a stored number, which always carries decimals.
 QString SubString(float value1, const QString& string2, int decimals);
+/// The same for a whole number, which has no decimals of its own.
+QString SubString(std::int32_t value1, const QString& string2, int decimals);

@@ -110,15 +110,6 @@ bool swedish(const TotalAnalysCalcylClass& c) { return c.Language == "Svenska"; 
 bool english(const TotalAnalysCalcylClass& c) { return c.Language == "English"; }
 bool estonian(const TotalAnalysCalcylClass& c) { return c.Language == "Eesti"; }
 bool german(const TotalAnalysCalcylClass& c) { return c.Language == "Deutsch"; }
-/// A caption that the chart writes in Swedish for Swedish and English alike; Estonian and German have their
-/// own.
-QString swedishCaption(const TotalAnalysCalcylClass& c, const QString& swedish, int text) {
-    return estonian(c) || german(c) ? Strings(text) : swedish;
-}
-/// A language whose captions the diagrams write: the others leave most of them out.
-bool captioned(const TotalAnalysCalcylClass& c) {
-    return swedish(c) || english(c) || estonian(c) || german(c);
-}
 
 /// Whole numbers in groups of three separated by blanks.
 QString grouped(double value) {
@@ -217,11 +208,11 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                   ? QString("New value of investment and calculation time [%1]").arg(euro[uC])
               : kind == Kind::Quoted ? QString("Investment [%1]").arg(euro[uC])
                                      : QString("Investering [%1]").arg(euro[uC]));
-    } else if (estonian(c)) {
+    } else if (estonian(c) && kind != Kind::InvestSaving) {
         title(kind == Kind::PresentValue
                   ? QString("Investeeringu nüüdisväärtus arvestusperioodil [%1]").arg(estonianEuro[uC])
                   : QString("Investeering [%1]").arg(estonianEuro[uC]));
-    } else if (german(c)) {
+    } else if (german(c) && kind != Kind::InvestSaving) {
         title(kind == Kind::PresentValue
                   ? QString("Barwert der Investition im Betrachtungszeitraum [%1]").arg(germanEuro[uC])
                   : QString("Investition [%1]").arg(germanEuro[uC]));
@@ -248,10 +239,10 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     } else if (english(c)) {
         print(kind == Kind::Quoted ? QString("Quoted saving after lifetime [%1]").arg(savingEuro[uB])
                                    : QString("Savings [%1]").arg(savingEuro[uB]));
-    } else if (estonian(c)) {
+    } else if (estonian(c) && kind != Kind::InvestSaving) {
         print(kind == Kind::Quoted ? QString("Kasutuseaga jagatud sääst [%1]").arg(estonianSavingEuro[uB])
                                    : QString("Sääst [%1]").arg(estonianSavingEuro[uB]));
-    } else if (german(c)) {
+    } else if (german(c) && kind != Kind::InvestSaving) {
         print(kind == Kind::Quoted
                   ? QString("Auf die Nutzungsdauer bezogene Einsparung [%1]").arg(germanSavingEuro[uB])
                   : QString("Einsparung [%1]").arg(germanSavingEuro[uB]));
@@ -536,7 +527,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     // The years caption goes under the axis's end, where it stays inside the chart.
     s.moveTo({44, -2.8});
-    if (texts && captioned(c)) s.print(swedishCaption(c, "Antal år [år]", 30637));  // Number of years [years]
+    if (texts && (swedish(c) || english(c))) s.print("Antal år [år]");
     s.line({0, 0}, {0, 35}, black);
     s.line({50, 0}, {50, 35}, black);
     s.line({0, 0}, {50, 0}, black);
@@ -570,7 +561,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     s.moveTo({45, last + 3.0});
     // The family's caption and the chart's rate are written in Swedish, for Swedish and English only.
-    if (texts && (swedish(c) || english(c))) s.print("Annuitetsfaktor");
+    if (texts && (swedish(c) || english(c))) s.print("Annuetetsfaktor");
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));

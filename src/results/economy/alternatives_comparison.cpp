@@ -3,10 +3,10 @@
 #include "results/economy/life_cycle_cost.h"
 
 AlternativeResults Calc(MultiCalkyl& model) {
-    if (model.EqualRänta == 1) model.SetSameEqualRänta(0);
-    if (model.EqualPeriod == 1) model.SetSameEqualPeriod(0);
-    if (model.EqualEnergyprice == 1) model.SetSameEnergyCost(0);
-    if (model.EqualRealPriceAlternation == 1) model.SetSameEqualRealPriceAlternation(0);
+    if (model.EqualRänta != 0) model.SetSameEqualRänta(0);
+    if (model.EqualPeriod != 0) model.SetSameEqualPeriod(0);
+    if (model.EqualEnergyprice != 0) model.SetSameEnergyCost(0);
+    if (model.EqualRealPriceAlternation != 0) model.SetSameEqualRealPriceAlternation(0);
 
     AlternativeResults results;
     for (int i = 0; i < alternativeCount; ++i) {

@@ -189,6 +189,7 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     form().add(Minihelp_);
     addHelp(Strings(7115));
 
+    // A description counts as it is typed, so that an OK straight after keeps it; the timer only shows it.
     Descripttimer_.setSingleShot(true);
     Descripttimer_.setInterval(1000);
     connect(&Descripttimer_, &QTimer::timeout, this, [this] { SetForm(); });
@@ -224,11 +225,17 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {
 }
 
 void AlternativesWindow::confirm(int i, float Alternative::*member, QLineEdit& box) {
-    const std::optional<double> typed = typedNumber(box);
-    if (!typed) return;  // the box tells why, and the value stays
+    using A = Alternative;
+    // Energies, prices and the heat's price change take the number that the text begins with, 0 where there
+    // is none, once the box has told what it could not read; the other boxes keep their value.
+    const bool leadingNumber = member == &A::energivh || member == &A::energivE || member == &A::energivC ||
+                               member == &A::EnergyCostH || member == &A::EnergyCostE ||
+                               member == &A::EnergyCostC || member == &A::EnergiprisökningH;
+    std::optional<double> typed = typedNumber(box);
+    if (!typed && leadingNumber) typed = TextToValue(box.text());
+    if (!typed) return;
     const auto value = static_cast<float>(*typed);
     Alternative& a = Calk_.alternatives(i);
-    using A = Alternative;
     if (member == &A::kostnadh)
         typeCost(i, &A::energivh, member, value);
     else if (member == &A::kostnadE)
@@ -520,6 +527,8 @@ void AlternativesWindow::calculate() {
 }
 
 void AlternativesWindow::SetForm() {
+    // The window has no boxes to load or save a comparison, no switch of its inputs and no export of its
+    // own: the model keeps whether inputs are open and the export's folder and name.
     const CostSettings& central = workspace_.settings().costs;
     if (central.CostSame) {
         const auto before = Calk_.alternatives;
@@ -544,6 +553,7 @@ void AlternativesWindow::showEvent(QShowEvent* event) {
 
 void AlternativesWindow::SetData(int i) {
     const Run* run = workspace_.run();
+    // Without a run there is nothing to take: zeros would replace what was typed.
     if (!run) return;
     const Project& project = *run->inputs;
     const double area = project.building.Bv_Totalyta;

@@ -26,11 +26,12 @@ QString shownMWh(float value) {
     return shown(static_cast<float>(std::floor(double(value) * 100 * (1 + 1e-7)) / 100));
 }
 
-/// The help of a "?" of the window, by its place in the window's order.
+/// The help of a "?" of the window, by its place in the window's order. The program keeps no choice of menu
+/// language, so the help is always that of the numbered texts.
 QString helpText(int index) {
     if (index <= 12) return Strings(745 + index);
     if (index == 20) return Strings(758);
-    return Strings(7126);  // No help text for the field
+    return Strings(302);  // There is no help text for this
 }
 
 EconomyDraft draftOf(Workspace& workspace) {
@@ -77,6 +78,8 @@ private:
 
 const QColor carrierBands[]{{255, 192, 128}, {128, 255, 128}, {128, 255, 255}};  // heat, electricity, cooling
 
+// The working day's cooling decides: the program keeps no day type that was last shown, and every window that
+// shows the two opens on the working day.
 bool cooledByDistrictCooling(const Project& project) {
     return project.control(DayType::Workday).cooling.Bv_CoolFactor == 1;
 }
@@ -157,7 +160,7 @@ void EconomyWindow::addBuilding(Form form) {
     form.figure(
             Strings(707), [this] { return shown(figures_.total); }, Strings(-5))
         .named("NuvärdeTotalt");
-    form.text(Strings(723), in.Comment).named("Komentarstext0");
+    form.text(QString(), in.Comment).named("Komentarstext0");         // the box speaks for itself
     form.line({bindings().button(Strings(704), [this] { adopt(); }),  // Use as reference object
                bindings().button(Strings(703), [this] { draft().showReference = true; })})
         .visibleIf([this] { return draft().ShowAll; });
@@ -218,7 +221,7 @@ void EconomyWindow::addReference(Form form) {
                bindings().check(Strings(3411), ref.locks.rentfix),
                bindings().check(Strings(3410), ref.locks.periodfix)})
         .help(helpText(12));
-    form.text(Strings(723), ref.Comment).named("Komentarstext1");
+    form.text(QString(), ref.Comment).named("Komentarstext1");
     form.line(
         {bindings().button(Strings(727), [this] { draft().showReference = false; })});  // Show current object
 }

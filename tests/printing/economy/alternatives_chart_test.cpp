@@ -30,6 +30,7 @@ TEST(AlternativesChart, StacksTheChosenCostsWithTheInvestmentOnTop) {
         EXPECT_EQ(chart.bars.last().name, "Investering");
         EXPECT_EQ(chart.bars.last().values, c.investments);
         EXPECT_EQ(chart.categories.size(), 2);
+        EXPECT_TRUE(chart.x.title.isEmpty() && chart.y.title.isEmpty()) << "the grid names no axis";
     }
     model.ShowGraph = 1;
     // 1 MWh of heat at 1 kr/kWh over five years at 5 %: 4329, and 1 invested

@@ -17,6 +17,7 @@
 #include "results/run.h"
 #include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
@@ -220,6 +221,22 @@ TEST_F(EconomyWindows, ThePrintedResultTakesTheReferenceAsAdopted) {
     EXPECT_TRUE(printed.contains("-0" + sign + "20")) << "the price: 0.80 adopted less 1 shown";
 }
 
+// A reference adopted with cooling when the window was open before prints its cooling row, as the window
+// shows it: the cooling's cost is in the reference's sums.
+TEST_F(EconomyWindows, ThePrintedReferenceShowsTheCoolingThatItsSumsHold) {
+    const auto coolingRows = [this](bool cooled) {
+        workspace.settings().EkonomiMode = 1;
+        workspace.change([cooled](Project& p) {
+            p.economy.RefKalkyl = {.värmemängd = 150, .kylmängd = 20, .Cool = cooled};
+        });
+        const EconomyWindow window(workspace, nullptr);
+        return printedText(workspace, economySheet(window.page())).count(Strings(713));  // Cooling
+    };
+    EXPECT_EQ(coolingRows(true), 2)
+        << "the reference's and the result's; the building has no district cooling";
+    EXPECT_EQ(coolingRows(false), 0);
+}
+
 TEST_F(EconomyWindows, TheReferenceShowsItsAdoptedEnergyAsTheBuildingDid) {
     workspace.settings().EkonomiMode = 1;
     workspace.change([](Project& p) { p.economy.RefKalkyl.värmemängd = 123.456789f; });
@@ -250,6 +267,7 @@ TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     EXPECT_EQ(SubString("1" + sign + "5", "1", -2), "0" + sign + "50");
     EXPECT_EQ(SubString(12.0f, "10", 2), "2" + sign + "00") << "a stored number carries its decimals";
     EXPECT_EQ(SubString(12.5f, "10", 7), "");
+    EXPECT_EQ(SubString(std::int16_t{5}, "3", 2), "2") << "whole numbers have no decimals";
 }
 
 /// Types into a box of the alternatives window and confirms it with Enter.
@@ -318,6 +336,42 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     window.accept();
     EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).energivE, 40);
     EXPECT_EQ(workspace.project().economy.MultiCalc.Reference, 1);
+}
+
+// An energy or a price takes the number its text begins with, and 0 where there is none, once the box has
+// told what it could not read; a cost keeps its value.
+TEST_F(AlternativesWindows, AnEnergyOrPriceTakesTheNumberItsTextBeginsWith) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    enter(window, "energy715_1", "45 MWh");
+    EXPECT_EQ(window.Calk().alternatives(1).energivE, 45);
+    enter(window, "energy722_2", "mycket");
+    EXPECT_EQ(window.Calk().alternatives(2).energivh, 0);
+    enter(window, "kostnadt1", "mycket");
+    EXPECT_EQ(window.Calk().alternatives(1).kostnadt, 5000);
+}
+
+// A description typed counts at once: an OK straight after keeps it.
+TEST_F(AlternativesWindows, ADescriptionTypedJustBeforeOkIsKept) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    type(window, "Descript1", "Bergvärme");
+    window.accept();
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).Descript, "Bergvärme");
+}
+
+// Fewer alternatives that leave the reference out take A as the reference: the differences shown are against
+// one that is shown.
+TEST_F(AlternativesWindows, FewerAlternativesThatLeaveTheReferenceOutCompareWithA) {
+    workspace.change([](Project& p) { p.economy.MultiCalc.Reference = 2; });
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    User user;
+    user.inDialog(confirmed([](QDialog& options) { choose(options, "NrOfSim", 2); }));
+    window.findChild<QAction*>("MnuEgenskaper")->trigger();
+    EXPECT_EQ(window.Calk().NrCol, 2);
+    EXPECT_EQ(window.Calk().Reference, 0);
+    EXPECT_EQ(shownText(window, "Destcsk1"), "B - A");
 }
 
 // What is typed counts once the box is left, by Tab or a click elsewhere, and at OK, as it would on Enter.

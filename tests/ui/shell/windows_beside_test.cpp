@@ -15,6 +15,7 @@
 #include "ui/climate/commands.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/economy/alternatives_window.h"
+#include "ui/economy/economy_window.h"
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
@@ -384,6 +385,21 @@ TEST_F(RunningProgram, TheNightsLowFlowAloneMarksTheProjectInTheFirstLayout) {
     }));
     editClimateControl(&program->window(), workspace());
     EXPECT_NE(project().control(workday).flows.Bv_NightOnlyLowFlow, before);
+    EXPECT_TRUE(workspace().isChanged());
+    program.reset();
+}
+
+// The life-cycle cost's inputs are in the project file: an OK that changes them asks to save, as any input
+// does.
+TEST_F(RunningProgram, AnEconomyOkThatChangesItsInputsMarksTheProject) {
+    startWith("new1");
+    const QString path = freshFolder() + "/Economy.qh5";
+    WriteProjectFile(project(), path);
+    ASSERT_TRUE(workspace().open(path));
+    User user;
+    user.inDialog(confirmed([](QDialog& window) { type(window, "Kalkylperiod", "25"); }));
+    editEconomy(workspace(), &program->window(), nullptr);
+    EXPECT_EQ(project().economy.KalkylInst.Kalkylperiod, 25);
     EXPECT_TRUE(workspace().isChanged());
     program.reset();
 }

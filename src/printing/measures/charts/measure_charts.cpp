@@ -87,6 +87,7 @@ BarAxis AxisTopAndSteps(float v) {
     return steps;
 }
 
+// Only the values are kept: nothing looks a value's place up in the table.
 std::vector<float> BuildNiceScaleTable(float scale) {
     std::vector<float> table(101);
     int v = 0;
@@ -159,6 +160,7 @@ QString percentText(float rate, int decimals) { return formatFixed(rate, decimal
 TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState& state) {
     TotalDiagram diagram;
     const int N = stepsOf(state);
+    // Each step chooses one measure, so the steps drawn are never more than the measures chosen.
     const int M = std::clamp<int>(state.AntalÅtgärderValda, N, 255);
     float maxC = 1, minC = 0, maxS = 1, minS = 0;
     for (int n = 0; n <= M; ++n) {
@@ -179,8 +181,10 @@ TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState
     diagram.path = {{0, 0}};
     if (N == 0) return diagram;
 
-    // The rates 1, 2, 5, 10, 15, 20, 30, 50, 70 and 90 %, and the package's required rate.
+    diagram.stepMarkers = state.slot(N).BesparingTot(0) > 0 && state.slot(N).KostnadTot > 0;
+    // 1.0 %, then the rates 1, 2, 5, 10, 15, 20, 30, 50, 70 and 90 %, and the package's required rate.
     const std::vector<float> nice = BuildNiceScaleTable(9);
+    diagram.rates.push_back({.rate = 1, .decimals = 1});
     for (int j = 1; j <= 10; ++j) diagram.rates.push_back({.rate = nice[static_cast<std::size_t>(j)]});
     if (package.LägstaLönsamhetInd > 0)
         diagram.rates.push_back({.rate = package.LägstaLönsamhetInd, .required = true});
@@ -257,6 +261,7 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
         if (!withTexts) {
             chart.x.title.clear();
             chart.y.title.clear();
+            chart.xLabels = chart.valueLabels = false;
         }
         const Canvas clipped = drawChart(canvas, chart);
         // Labels at the frame's top and right side stand inside it, beside where their lines end.
@@ -266,12 +271,16 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
         const double topC = diagram.investment.top;
         if (withTexts) {
             // Steep curves end close together at the top; a label there that would touch one already
-            // written is left out, but the required rate's.
+            // written is left out, but the required rate's. So is the second label of a line drawn twice,
+            // the 1 % line's, which would stand on the first.
+            QList<QPointF> labelledEnds;
             QList<std::pair<double, double>> topSpans;  // pixels from the left
             for (const RateLine& line : diagram.rates) {
                 const QString label = line.required ? Strings(25503).arg(formatFixed(line.rate, 1) + "%")
-                                                    : percentText(line.rate, 0);
+                                                    : percentText(line.rate, line.decimals);
                 const QPointF end = line.points.last();
+                if (!line.required && labelledEnds.contains(end)) continue;
+                labelledEnds << end;
                 const bool atTop = end.y() >= diagram.saving.top * 0.999;
                 const TextStyle style{.size = 8,
                                       .align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)};
@@ -287,26 +296,27 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
                 }
                 plot.text(end, label, style, {-3, atTop ? 2.0 : -2.0});
             }
-            const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignVCenter};
+            const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignTop};
             for (qsizetype i = 1; i < diagram.path.size(); ++i) {
+                // Half a step beyond the step's end.
                 const QPointF step = diagram.path[i] - diagram.path[i - 1];
-                QPointF at = diagram.path[i - 1] + step / 2 + QPointF(topC / 100, 0);
+                QPointF at = diagram.path[i] + step / 2 + QPointF(topC / 100, 0);
                 const QSizeF size = plot.textSize(diagram.stepLabels[i - 1], labelStyle);
-                // A label that would run out of the chart stands to the left of its segment instead.
-                if (plot.mapping().toPixels(at + QPointF(size.width(), 0)).x() > canvas.area().right())
-                    at -= QPointF(size.width() + topC / 50, 0);
-                plot.box({at - QPointF(0, size.height() / 2), size}, Fill{Qt::white});
+                // A label that would run out of the chart is moved back inside it.
+                const double over =
+                    plot.mapping().toPixels(at + QPointF(size.width(), 0)).x() - canvas.area().right() + 4;
+                if (over > 0) at -= QPointF(over / plot.mapping().unit().width(), 0);
+                plot.box({at - QPointF(0, size.height()), size}, Fill{Qt::white});
                 plot.text(at, diagram.stepLabels[i - 1], labelStyle);
                 plot.polyline(QPolygonF({diagram.path[i - 1], diagram.path[i]}), {darkRed, 2});
             }
         } else {
             plot.polyline(QPolygonF(diagram.path), {darkRed, 2});
         }
+        if (diagram.path.size() < 2) return;  // no steps: nothing beyond the frame
         const double radius = topC / 200 * plot.mapping().unit().width();
-        const bool markers =
-            diagram.path.size() > 1 && diagram.path.last().x() > 0 && diagram.path.last().y() > 0;
-        for (qsizetype i = 0; i < (markers ? diagram.path.size() : 1); ++i)
-            plot.dot(diagram.path[i], std::max(radius, 2.5), Fill{Qt::white}, Stroke{darkRed, 1.5});
+        for (qsizetype i = 0; i < (diagram.stepMarkers ? diagram.path.size() : 1); ++i)
+            plot.dot(diagram.path[i], radius, Fill{Qt::white}, Stroke{darkRed, 2});
     };
 }
 
@@ -315,7 +325,7 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
 namespace {
 
 Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
-               CarrierValues SlotResults::*values, const QString& title) {
+               CarrierValues SlotResults::*values, const QString& title, bool withTexts) {
     const int K = std::clamp<int>(state.AntalImplementeringar, 0, lastSlot);
     const BarAxis steps = AxisTopAndSteps((state.slot(0).*values)(0));
     Chart chart;
@@ -325,7 +335,7 @@ Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
                                   .max = steps.top / 1000,
                                   .divisions = static_cast<int>(std::lround(steps.top / steps.major)),
                                   .subdivisions = static_cast<int>(std::lround(steps.major / steps.minor)),
-                                  .places = steps.top >= 2000 ? 0 : -1}};
+                                  .places = 0}};
     BarSeries electricity{.name = Strings(25510), .fill = {QColor(0, 255, 0)}};
     BarSeries heat{.name = Strings(25511), .fill = {QColor(255, 0, 0)}};
     BarSeries cooling{.name = Strings(25512), .fill = {QColor(0, 0, 255)}};
@@ -341,17 +351,23 @@ Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
         rest.values << std::max(0.0, E(0) - E(1) - E(2) - cooled) / 1000.0;
     }
     chart.bars = {electricity, heat, cooling, rest};
+    if (!withTexts) {
+        chart.y.title.clear();
+        chart.xLabels = chart.valueLabels = false;
+    }
     return chart;
 }
 
 }  // namespace
 
-Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state) {
-    return stepBars(package, state, &SlotResults::EnergiResult, Strings(25504));  // Bought energy [MWh/year]
+Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
+    return stepBars(package, state, &SlotResults::EnergiResult, Strings(25504),
+                    withTexts);  // Bought energy [MWh/year]
 }
 
-Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state) {
-    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505));  // Running cost [kkr/year]
+Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
+    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505),
+                    withTexts);  // Running cost [Kkr/year]
 }
 
 AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state) {

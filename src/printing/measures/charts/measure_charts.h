@@ -59,7 +59,8 @@ NiceAxis NiceAxisSteps(float maximum, float minimum);
 
 /// One line of constant internal rate in the total diagram.
 struct RateLine {
-    float rate = 0;  ///< %
+    float rate = 0;    ///< %
+    int decimals = 0;  ///< of its label
     bool required = false;
     QList<QPointF> points;  ///< from the origin, one point after each step
 };
@@ -71,7 +72,8 @@ struct TotalDiagram {
     std::vector<RateLine> rates;
     QList<QPointF> path;  ///< the package's accumulated investment and saving, from the origin
     QStringList stepLabels;
-    QPointF guide;  ///< investment and saving of the steps with a rate not below 0
+    QPointF guide;             ///< investment and saving of the steps with a rate not below 0
+    bool stepMarkers = false;  ///< the package as a whole costs and saves something
 };
 TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState& state);
 Chart totalDiagramChart(const TotalDiagram& diagram);
@@ -80,8 +82,9 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
 
 /// Bars of what the building buys after each step, step 0 being the building before any measure: electricity,
 /// heat and cooling stacked, with the rest of the total above them.
-Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state);
-Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state);
+/// `withTexts` false: axes, grid and bars alone.
+Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts = true);
+Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts = true);
 
 /// The three charts of an analysed package, as the result window, its page and the report draw them.
 AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QPainter>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -7,6 +8,7 @@
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/measure_package.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/text_paper.h"
 
 namespace {
 
@@ -159,7 +161,7 @@ TEST(StepCaptions, KeepTheirSwedishInEveryLanguageAsTheAxesDo) {
     EXPECT_EQ(total.x.title, "Investering [kr]");
     EXPECT_EQ(total.y.title, "Besparing [kr/år]");
     EXPECT_EQ(boughtEnergyChart(package, state).y.title, "Energiförbrukning [MWh/år]");
-    EXPECT_EQ(runningCostChart(package, state).y.title, "Driftkostnad [kkr/år]");
+    EXPECT_EQ(runningCostChart(package, state).y.title, "Driftkostnad [Kkr/år]");
 }
 
 TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {
@@ -172,8 +174,10 @@ TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {
     EXPECT_THAT(diagram.path, ElementsAre(QPointF(0, 0), QPointF(10000, 1000), QPointF(30000, 2500)));
     EXPECT_EQ(diagram.stepLabels[0], QString("2 Åtgärd 2  (7") + decimalSign() + "8%)");
 
-    ASSERT_EQ(diagram.rates.size(), 11u);  // 1 … 90 % and the required 8 %
-    const RateLine& ten = diagram.rates[3];
+    ASSERT_EQ(diagram.rates.size(), 12u);  // 1.0 %, 1 … 90 % and the required 8 %
+    EXPECT_EQ(diagram.rates[0].decimals, 1);
+    EXPECT_EQ(diagram.rates[1].points, diagram.rates[0].points) << "the 1 % line twice";
+    const RateLine& ten = diagram.rates[4];
     EXPECT_FLOAT_EQ(ten.rate, 10);
     // (1 - 1.1^-20) / 0.1 = 8.513564: the first step ends at 8 513.56 kr.
     EXPECT_NEAR(ten.points[1].x(), 8513.56, 0.05);
@@ -219,6 +223,39 @@ TEST(TotalDiagram, WithoutStepsOnlyTheFrame) {
     EXPECT_EQ(chart.y.title, "Besparing [kr/år]");
 }
 
+// Two round shapes make a marker, its white disc and its dark-red circle: one at the origin, one after each
+// step where the package as a whole costs and saves something. Without texts the lines stay and no text is
+// written, the axes' numbers neither.
+TEST(TotalDiagram, WritesItsTextsAndMarksItsStepsAsAsked) {
+    const TotalAnalysClass package = packageOf(2, 8);
+    const AnalysisState twoSteps = analysed({{2, 10000, 1000, 20, 7.75f}, {1, 20000, 1500, 30, 4.3f}});
+    AnalysisState savingNothing = twoSteps;
+    savingNothing.slot(2).BesparingTot(0) = 0;
+    struct Case {
+        const char* what;
+        AnalysisState state;
+        bool texts;
+        int roundShapes;
+    };
+    for (const Case& c : {Case{"two steps", twoSteps, true, 6}, Case{"without texts", twoSteps, false, 6},
+                          Case{"no saving in all", savingNothing, true, 2}, Case{"no steps", {}, true, 0}}) {
+        TextPaper paper;
+        {
+            QPainter painter(&paper);
+            totalDiagram(package, c.state, c.texts)(Canvas(painter, QRect(0, 0, 600, 400)));
+        }
+        EXPECT_EQ(paper.roundShapes, c.roundShapes) << c.what;
+        EXPECT_EQ(paper.texts.isEmpty(), !c.texts) << c.what;
+    }
+    TextPaper paper;
+    {
+        QPainter painter(&paper);
+        totalDiagram(package, twoSteps)(Canvas(painter, QRect(0, 0, 600, 400)));
+    }
+    EXPECT_THAT(paper.texts, testing::Contains(QString("1") + decimalSign() + "0%"));
+    EXPECT_THAT(paper.texts, testing::Not(testing::Contains(QString("1%")))) << "it would stand on 1.0 %";
+}
+
 TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
     const TotalAnalysClass package = packageOf(2);
     AnalysisState state = analysed({{2, 1, 1, 1, 0}});
@@ -243,8 +280,13 @@ TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
     EXPECT_THAT(energy.bars[2].values, ElementsAre(0, 5));
     EXPECT_THAT(energy.bars[3].values, ElementsAre(10, 5));
     const Chart cost = runningCostChart(package, state);
-    EXPECT_EQ(cost.y.title, "Driftkostnad [kkr/år]");
+    EXPECT_EQ(cost.y.title, "Driftkostnad [Kkr/år]");
     EXPECT_DOUBLE_EQ(cost.y.scale->max, 100);  // 90 000 kr: top 100 000, in kkr
+    state.slot(0).EnergiResult(0) = 900;       // kWh: a top of 1 MWh, each line labelled in whole MWh
+    EXPECT_EQ(boughtEnergyChart(package, state).y.scale->label(1), "0");
+    const Chart bare = runningCostChart(package, state, false);
+    EXPECT_TRUE(bare.y.title.isEmpty() && !bare.xLabels && !bare.valueLabels) << "no text at all";
+    EXPECT_EQ(bare.bars.size(), 4);
 }
 
 }  // namespace

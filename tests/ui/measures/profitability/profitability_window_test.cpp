@@ -7,9 +7,9 @@
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/text_paper.h"
 #include "ui/measures/profitability_window.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -42,47 +42,6 @@ AnalysisState threeSteps() {
 ProfitabilityForm sampleForm(const TotalAnalysClass& package) {
     return profitabilityForm(package, threeSteps(), 4);
 }
-
-/// A paper that keeps the texts written on it.
-class TextPaper : public QPaintDevice {
-public:
-    QStringList texts;
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-            case PdmWidth: return 600;
-            case PdmHeight: return 400;
-            case PdmDpiX:
-            case PdmDpiY:
-            case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY: return 96;
-            case PdmDepth: return 32;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-            default: return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(QStringList& texts) : texts_(texts) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts_.append(item.text()); }
-        Type type() const override { return User; }
-
-    private:
-        QStringList& texts_;
-    };
-    mutable Engine engine_{texts};
-};
 
 TEST(ProfitabilityForm, TakesTheStepsOfTheAnalysis) {
     TotalAnalysClass package;
@@ -200,6 +159,21 @@ TEST(ProfitabilityDiagrams, WriteTheirRateAndYearsLabelsInSwedishAndEnglishOnly)
     EXPECT_THAT(written("English", annuity).toStdString(), ::testing::HasSubstr("Rent r [%]"));
     for (const QString language : {"Deutsch", "Eesti"})
         EXPECT_FALSE(written(language, annuity).contains(" r [%]")) << language.toStdString();
+    // The annuity factors write their years in Swedish and English alone, and so does the investment and
+    // saving diagram its axes.
+    const auto factors = [](auto& c, auto& f, const Canvas& canvas) { DrawAnnuityFactorChart(c, f, canvas); };
+    const auto investSaving = [](auto& c, auto& f, const Canvas& canvas) {
+        DrawInvestSavingDiagram(c, f, canvas);
+    };
+    EXPECT_THAT(written("English", factors).toStdString(), ::testing::HasSubstr("Antal år [år]"));
+    EXPECT_THAT(written("English", factors).toStdString(), ::testing::HasSubstr("Annuetetsfaktor"));
+    for (const QString language : {"Deutsch", "Eesti"}) {
+        EXPECT_FALSE(written(language, factors).contains(QRegularExpression("år|Jahre|Aastate")))
+            << language.toStdString();
+        EXPECT_FALSE(written(language, investSaving)
+                         .contains(QRegularExpression("Investition|Einsparung|Investeering|Sääst")))
+            << language.toStdString();
+    }
 }
 
 }  // namespace
