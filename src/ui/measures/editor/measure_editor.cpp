@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolTip>
+#include <functional>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -24,6 +25,21 @@
 #include "ui/measures/editor/measure_editor_panels.h"
 
 namespace {
+
+/// Runs `entered` each time the watched box takes the focus.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget* box, std::function<void()> entered) : QObject(box), entered_(std::move(entered)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) entered_();
+        return false;
+    }
+
+private:
+    std::function<void()> entered_;
+};
 
 /// A label that shows a text of its own beside the pointer while the pointer is on it, and hides it when the
 /// pointer leaves.
@@ -153,6 +169,8 @@ void MeasureEditor::buildInput(Form page) {
                                    opening_.NewItem = false;
                                }})
         .named("Namn");
+    // Entering the name box ends the automatic naming of a new measure, typed into or not.
+    if (auto* box = findChild<QLineEdit*>("Namn")) new FocusWatch(box, [this] { opening_.NewItem = false; });
     page.check(Strings(25104), autoName_).named("AutoName");  // Automatic name
     Options types;
     for (int t = 1; t <= ÅtgärdsTypAntal; ++t) types << Option(t, GetÅtgärdsTypNamn(t, 0));

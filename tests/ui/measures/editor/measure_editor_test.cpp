@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolTip>
@@ -143,6 +145,30 @@ TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {
     ASSERT_TRUE(pressOk(*editing.editor));
     EXPECT_EQ(editing.committed->AntalÅtgärder(), 6);
     EXPECT_EQ(editing.committed->Åtgärd(6).UnderTyp, 3);
+}
+
+TEST(MeasureEditor, ANewMeasureEnteredInItsNameBoxKeepsItsNameUntyped) {
+    Editing editing(6, true);
+    editing.pick("TypAvÅtgärdList", 16);
+    const QString name = editing.editor->measure().Namn;
+    editing.reach("Namn");
+    QFocusEvent entered(QEvent::FocusIn);
+    QApplication::sendEvent(&control(*editing.editor, "Namn"), &entered);
+    editing.pick("SubTypeCombo", 3);
+    EXPECT_EQ(editing.editor->measure().Namn, name);
+}
+
+TEST(MeasureTexts, CopyingATextClosesTheViewer) {
+    MeasureTextsDialog viewer("Tilläggsisolering", "Fasaden isoleras med 100 mm.", nullptr);
+    viewer.show();
+    const auto copy = viewer.findChildren<QPushButton*>();
+    const auto second = std::find_if(copy.begin(), copy.end(), [n = 0](QPushButton* b) mutable {
+        return b->text() == Strings(25135) && n++ == 1;
+    });
+    ASSERT_NE(second, copy.end());
+    (*second)->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Fasaden isoleras med 100 mm.");
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 TEST(MeasureEditor, WorkingDaysAndWeekendsExcludeEachOther) {
