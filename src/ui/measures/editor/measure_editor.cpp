@@ -208,7 +208,8 @@ void MeasureEditor::buildInput(Form page) {
         }())
         .named("SubTypeCombo")
         .visibleIf([this] { return !notChosen_ && layout_.subtypes; });
-    page.note(Strings(25176)).visibleIf([this] { return notChosen_; }).named("NotImplemented");
+    // An empty panel in place of the fields: the type has nothing to enter.
+    page.note(QString()).visibleIf([this] { return notChosen_; }).named("NotImplemented");
     auto sides = page.columns({3, 2});
     Form panel = sides[0].group([this] { return layout_.heading; });
     panel.visibleIf([this] { return !notChosen_; });
