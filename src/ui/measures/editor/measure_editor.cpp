@@ -103,6 +103,7 @@ MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, Mea
     setModal(false);  // the package's window stays usable beside it
     opening_.ÅtgärdsNr = std::clamp(opening_.ÅtgärdsNr, 1, TotalAnalysClass::maxMeasures);
     countAtOpen_ = std::min(package_.AntalÅtgärder(), opening_.ÅtgärdsNr - 1 + (opening_.NewItem ? 0 : 1));
+    // The editor is always made with its package and measure, so there is no missing one to tell of.
     prepareForEditing(package_, opening_.ÅtgärdsNr);
     if (!chooseType(measure(), measure().typ)) {
         notChosen_ = true;
@@ -529,6 +530,8 @@ void MeasureEditor::buildGroups(Form page) {
             }
             return options;
         });
+        // A group is chosen from the list and renamed only with "Ändra": the list takes no typing, so there
+        // is no typed text to refuse with a message.
         list->setObjectName(QString("Grupp%1").arg(element));
         frame.line({list, mark, change});
         if (element == 2)

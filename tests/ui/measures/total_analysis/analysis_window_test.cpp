@@ -409,6 +409,9 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     EXPECT_TRUE(given.window->wasStopped());
     EXPECT_LT(given.window->state().AntalImplementeringar, 20);
     EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
+    auto& chosen = control<QTableWidget>(*given.window, "Resultatlista");
+    for (int column = 0; column < 22; ++column)
+        EXPECT_EQ(chosen.isColumnHidden(column), column <= 8) << column;
 }
 
 // After a run its panel stands over the settings; the conditions take it away and show themselves.
