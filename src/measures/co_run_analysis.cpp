@@ -130,6 +130,8 @@ CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysCl
                 return step;
             }
             try {
+                // A zone is calculated as a value and nothing of the open project is changed or saved, so the
+                // run takes no backup and has no backup note to set.
                 const Run run = calculate(project, *reference.climates(t, a), options);
                 auto calculated = std::make_shared<const Project>(std::move(project));
                 zones(t, a) = ZoneResult{.RunResult = run.RunResult,

@@ -52,7 +52,7 @@ struct Application {
     const MeasureSources& sources;
     MeasureApplication result;
 
-    double D(int k) const { return NumValueH(measure.Data(k)); }
+    double D(int k) const { return appliedValue(measure.Data(k)); }
     float A() const { return measure.Andel; }
 
     void inputError(int kind, const QString& text) {

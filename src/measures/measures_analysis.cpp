@@ -90,7 +90,7 @@ bool MeasuresAnalysis::coolingBought(const Project& building) const {
 }
 
 bool MeasuresAnalysis::onlyOwnMeasure(int group) const {
-    return roundToInt(NumValueH(package_.groups(MeasureGroupKind::Combination, group).GruppVal)) == 1;
+    return roundToInt(appliedValue(package_.groups(MeasureGroupKind::Combination, group).GruppVal)) == 1;
 }
 
 std::vector<int> MeasuresAnalysis::groupMembers(int m) const {
@@ -288,7 +288,7 @@ bool MeasuresAnalysis::settleMeasure(int m) {
     }
     // Settled here, before the years are calculated side by side from the package.
     if (changed.typ == doorType && changed.UnderTyp == 1 && changed.Data(1) != "0" &&
-        NumValueH(changed.Data(1)) == 0)
+        appliedValue(changed.Data(1)) == 0)
         changed.setData(1, "0");
     return false;
 }
@@ -402,7 +402,7 @@ void MeasuresAnalysis::manualSaving(SlotResults& slot, int m, const Project& bui
     for (const auto& [k, amount, unit] : places) {
         float& energy = slot.EnergiResult(k);
         const float before = energy;
-        const double v = NumValueH(stated.Data(amount));
+        const double v = appliedValue(stated.Data(amount));
         const QString code = stated.Data(unit);
         if (code == "0")
             energy = static_cast<float>(energy * (1 - v * 0.01));

@@ -129,6 +129,8 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     state_.TotalTid = state_.KvarTid = state_.AntalSimulations * zones;
     state_.RunindicSiffX = InfoOfAnalyticText(state_, coRun != nullptr, 0, 0, state_.Starttid);
 
+    // Every state is made afresh for each analysis, the building as it stands and the reference included:
+    // states kept from an analysis before would run zones as they were then, after the files have changed.
     states_.clear();
     coRunStates_.clear();
     kept_.clear();

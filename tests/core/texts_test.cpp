@@ -40,6 +40,49 @@ TEST(Texts, TheFileCommandsWordsAreSpeltRightInEveryLanguage) {
     }
 }
 
+TEST(Texts, TheMeasureWindowsKeepTheirBlanksAndSmallLettersInEveryLanguage) {
+    const std::pair<int, QString> texts[] = {
+        {25117, "Åtgärden kan endast genomföras om "},
+        {25220, "Ange vilka väggar och andel av den  som ska åtgärdas (1 är hela väggen)"},
+        {25168, "klimathållningssystem"},
+        {25170, "uppvärmningsenhet"},
+        {25172, "uppvärmningsenhetsdel"},
+        {28895, "Utför inte åtgärd med ränta lägre än "},
+        {28899, "Utför inte värmeåtgärd med ränta lägre än "},
+        {28916, "El     [kWh/år]"},
+        {28920, "El      [kkr/år]"},
+    };
+    for (const char* language : {swedishLanguage, englishLanguage, "eesti", "Deutsch"}) {
+        const InLanguage shown(language, ',');
+        for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << language;
+    }
+}
+
+TEST(Texts, TheMeasureWindowsWordsAreSpeltRightInEveryLanguage) {
+    const std::pair<int, QString> texts[] = {
+        {28873, "Analys på sammansatt byggnad"},
+        {28875, "Hämta samkörningsdata från fil"},
+        {28894, "När värmeproduktionsanalyser skall stoppas"},
+        {28922, "Övriga kostnader  [kkr/år]"},
+        {25125, "Horisontavskärmning"},
+        {25133, "Visa sammanfattning av åtgärd"},
+        {25137, "Detaljerade data"},
+        {25146, "Grupp av åtgärder som måste utföras!"},
+        {25279, "Ange fil till lagrad uppvärmningssystemsdel"},
+        {25285, "Olika för Sommar, Vinter, Vardag och helg"},
+        {25311, "Läs in aktuellt solskydd"},
+        {25314, "Solskydd vid låg temperatur"},
+        {25315, "Solskydd vid hög temperatur"},
+        {25317, "Absolut mängd extra radiatorvärme"},
+        {25318, "Relativ mängd extra radiatorvärme"},
+        {25322, "Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)"},
+    };
+    for (const char* language : {swedishLanguage, englishLanguage, "eesti", "Deutsch"}) {
+        const InLanguage shown(language, ',');
+        for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << language;
+    }
+}
+
 TEST(Texts, TheSiteWindowsWordsAreSpeltRightInEveryLanguage) {
     const std::pair<int, QString> texts[] = {
         {27605, "Välj bland orter med hänvisning till klimatfil"},

@@ -51,6 +51,19 @@ TEST(MeasureApplication, RoofAndBaseUValues) {
     }
 }
 
+TEST(MeasureApplication, ReadsAnExponentWrittenWithDOrE) {
+    // 7,4D1 and 7.4e1 are 74 mm: 1 / (1 / 0.5 + 0.074 / 0.037) = 0.25; read as 7.4 mm it would be 0.4545.
+    for (const QString& data : {QString("7,4D1"), QString("7.4d+1"), QString("7,4E1")}) {
+        Project building = office();
+        building.building.Bv_Base.uValue = 0.5F;
+        EXPECT_TRUE(apply(building, measureOf(5, 5, {data})).applied);
+        EXPECT_NEAR(building.building.Bv_Base.uValue, 0.25F, 1e-6) << data.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(appliedValue("2D3"), 2000);
+    EXPECT_DOUBLE_EQ(appliedValue(" 1 000,5 kWh"), 1000.5);
+    EXPECT_DOUBLE_EQ(appliedValue("abc"), 0);
+}
+
 TEST(MeasureApplication, AFaultInABaseMeasureLeavesTheStepFailed) {
     Project building = office();
     const float before = building.building.Bv_Base.uValue;

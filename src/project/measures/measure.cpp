@@ -105,7 +105,9 @@ void TotalAnalysÅtgärdClass::SetStandardDetalj() {
     details(6).DetaljText = "ingen";
 }
 
-// Only E marks an exponent in a stored value: "1D2" is 1.
+double appliedValue(const QString& text) { return leadingNumber(QString(text).replace(',', '.')); }
+
+// In the editor only E marks an exponent in a stored value: "1D2" is 1.
 double NumValueH(const QString& text) {
     return leadingNumber(
         QString(text).replace(',', '.').replace(QChar('d'), QChar('#'), Qt::CaseInsensitive));

@@ -102,3 +102,6 @@ struct TotalAnalysÅtgärdClass {
 /// A measure's data value as a number: its leading number, with a comma read as the decimal point; 0 for a
 /// text that does not begin with one.
 double NumValueH(const QString& text);
+/// A measure's data value as the analysis applies it: as `NumValueH`, and an exponent may be written with D
+/// as well as E, so "1D2" is 100.
+double appliedValue(const QString& text);

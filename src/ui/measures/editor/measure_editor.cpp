@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolTip>
+#include <functional>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -24,6 +25,21 @@
 #include "ui/measures/editor/measure_editor_panels.h"
 
 namespace {
+
+/// Runs `entered` each time the watched box takes the focus.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget* box, std::function<void()> entered) : QObject(box), entered_(std::move(entered)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) entered_();
+        return false;
+    }
+
+private:
+    std::function<void()> entered_;
+};
 
 /// A label that shows a text of its own beside the pointer while the pointer is on it, and hides it when the
 /// pointer leaves.
@@ -87,6 +103,7 @@ MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, Mea
     setModal(false);  // the package's window stays usable beside it
     opening_.ÅtgärdsNr = std::clamp(opening_.ÅtgärdsNr, 1, TotalAnalysClass::maxMeasures);
     countAtOpen_ = std::min(package_.AntalÅtgärder(), opening_.ÅtgärdsNr - 1 + (opening_.NewItem ? 0 : 1));
+    // The editor is always made with its package and measure, so there is no missing one to tell of.
     prepareForEditing(package_, opening_.ÅtgärdsNr);
     if (!chooseType(measure(), measure().typ)) {
         notChosen_ = true;
@@ -153,6 +170,8 @@ void MeasureEditor::buildInput(Form page) {
                                    opening_.NewItem = false;
                                }})
         .named("Namn");
+    // Entering the name box ends the automatic naming of a new measure, typed into or not.
+    if (auto* box = findChild<QLineEdit*>("Namn")) new FocusWatch(box, [this] { opening_.NewItem = false; });
     page.check(Strings(25104), autoName_).named("AutoName");  // Automatic name
     Options types;
     for (int t = 1; t <= ÅtgärdsTypAntal; ++t) types << Option(t, GetÅtgärdsTypNamn(t, 0));
@@ -190,7 +209,8 @@ void MeasureEditor::buildInput(Form page) {
         }())
         .named("SubTypeCombo")
         .visibleIf([this] { return !notChosen_ && layout_.subtypes; });
-    page.note(Strings(25176)).visibleIf([this] { return notChosen_; }).named("NotImplemented");
+    // An empty panel in place of the fields: the type has nothing to enter.
+    page.note(QString()).visibleIf([this] { return notChosen_; }).named("NotImplemented");
     auto sides = page.columns({3, 2});
     Form panel = sides[0].group([this] { return layout_.heading; });
     panel.visibleIf([this] { return !notChosen_; });
@@ -510,6 +530,8 @@ void MeasureEditor::buildGroups(Form page) {
             }
             return options;
         });
+        // A group is chosen from the list and renamed only with "Ändra": the list takes no typing, so there
+        // is no typed text to refuse with a message.
         list->setObjectName(QString("Grupp%1").arg(element));
         frame.line({list, mark, change});
         if (element == 2)

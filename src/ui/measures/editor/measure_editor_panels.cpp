@@ -177,8 +177,9 @@ MeasureTextsDialog::MeasureTextsDialog(const QString& name, const QString& descr
         auto* box = new QPlainTextEdit(text);
         box->setReadOnly(true);
         box->setMinimumSize(420, caption == 25149 ? 40 : 160);
-        form().add(Strings(caption), box).append(bindings().button(Strings(25135), [text] {  // Copy
+        form().add(Strings(caption), box).append(bindings().button(Strings(25135), [this, text] {  // Copy
             QApplication::clipboard()->setText(text);
+            close();
         }));
     }
 }

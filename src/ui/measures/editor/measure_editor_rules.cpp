@@ -122,6 +122,8 @@ PanelLayout lossesOf(const TotalAnalysÅtgärdClass& measure) {
     panel.rows.push_back(
         {.caption = Strings(25317), .first = 1, .second = night ? 2 : 0, .unit = energyPerArea});
     panel.rows.push_back({.caption = Strings(25318), .first = 3, .second = night ? 4 : 0, .unit = percent});
+    // Data 5 to 16 (ventilation, cooling and hot water) have no rows and are left as stored: set to "0" on
+    // opening, an OK without an edit would drop the losses that "Sätt in aktuella data" fetched, or a -9999.
     panel.checks = {{Strings(25321), 17}, {Strings(25322), 18}};
     panel.note = Strings(25324);
     panel.readButton = Strings(25325);
@@ -277,6 +279,8 @@ QString ShortName(const QString& path) {
     return name.remove(".QH5").remove(".qh5");
 }
 
+// A type that is chosen has its subtype brought within its range first, so the fault below is never laid
+// out on a panel that shows, and no message box is made for it.
 PanelLayout panelOf(const TotalAnalysÅtgärdClass& measure) {
     PanelLayout panel = layoutOf(measure);
     if (!panel.error.isEmpty()) panel = {.error = Strings(25177).arg(measure.typ).arg(measure.UnderTyp)};
@@ -453,7 +457,15 @@ MeasureEditorServices programMeasureServices() {
                                                          .costs = scene(project),
                                                          .loads = project.loads,
                                                          .packageLines = packageLinesAbout(package, place)});
-            }};
+            },
+        .detailRows =
+            [](const TotalAnalysÅtgärdClass& measure) {
+                std::vector<MeasureEditorServices::DetailRow> rows;
+                for (int n = 1; n <= measure.AntalDetaljer(); ++n)
+                    rows.push_back({measure.DetaljNamn(n), measure.DetaljSort(n)});
+                return rows;
+            },
+        .standardDetails = [](TotalAnalysÅtgärdClass& measure) { measure.SetStandardDetalj(); }};
 }
 
 void takeEditedMeasure(TotalAnalysClass& package, const TotalAnalysClass& opened,

@@ -199,6 +199,8 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     // The package keeps the place of the chosen procedure, as older files do: 0 steps from the most
     // profitable, which a new package does, and -1 tries all combinations.
     stepping_ = package.KombineraÅtgärder == 0;
+    // The stop rules take their captions from the package before the window is first shown, so no
+    // caption of their own is ever seen.
     stopRule_ = {package.LägstaLönsamhetInd != 0, package.LägstaLönsamhet != 0,
                  package.LägstaLönsamhetIndVärme != 0, package.LägstaLönsamhetVärme != 0};
     if (package.SolarAreaRoof == 1) package.SolarArea = workspace.project().building.Bv_Roof.area;
@@ -558,6 +560,7 @@ void TotalAnalysisWindow::analyse() {
     heatMissing_->hide();
     heatMissing_->setText(Strings(32033));  // The heating system does not cover the whole heat need
     chosenTable_->setRowCount(0);
+    for (int column = 0; column <= 8; ++column) chosenTable_->setColumnHidden(column, false);
     triedTable_->setRowCount(0);
     showRunPanel(true);
 
@@ -667,6 +670,8 @@ void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<Result
     if (fit) header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
+// Each step keeps every row that it tried, one for each measure of the package: a store of 99 rows a step
+// would lose the rest of a large package's.
 void TotalAnalysisWindow::showStep(int row) {
     if (row < 0 || row >= chosenTable_->rowCount()) return;
     const int step = row + 1;
@@ -716,8 +721,10 @@ void TotalAnalysisWindow::finishRun() {
     }
     if (!job->failure.isEmpty()) prompts().warn(job->failure);
     if (stopped_) {
-        // Stopped by the user, by an error or by a building that could not be read: back to the settings.
+        // Stopped by the user, by an error or by a building that could not be read: back to the settings,
+        // and the chosen steps' first nine columns hidden until the next run.
         bar_->hide();
+        for (int column = 0; column <= 8; ++column) chosenTable_->setColumnHidden(column, true);
         showRunPanel(false);
         refresh();
         raise();

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolTip>
@@ -145,6 +147,67 @@ TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {
     EXPECT_EQ(editing.committed->Åtgärd(6).UnderTyp, 3);
 }
 
+TEST(MeasureEditor, ANewMeasureEnteredInItsNameBoxKeepsItsNameUntyped) {
+    Editing editing(6, true);
+    editing.pick("TypAvÅtgärdList", 16);
+    const QString name = editing.editor->measure().Namn;
+    editing.reach("Namn");
+    QFocusEvent entered(QEvent::FocusIn);
+    QApplication::sendEvent(&control(*editing.editor, "Namn"), &entered);
+    editing.pick("SubTypeCombo", 3);
+    EXPECT_EQ(editing.editor->measure().Namn, name);
+}
+
+TEST(MeasureTexts, CopyingATextClosesTheViewer) {
+    MeasureTextsDialog viewer("Tilläggsisolering", "Fasaden isoleras med 100 mm.", nullptr);
+    viewer.show();
+    const auto copy = viewer.findChildren<QPushButton*>();
+    const auto second = std::find_if(copy.begin(), copy.end(), [n = 0](QPushButton* b) mutable {
+        return b->text() == Strings(25135) && n++ == 1;
+    });
+    ASSERT_NE(second, copy.end());
+    (*second)->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Fasaden isoleras med 100 mm.");
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST(MeasureEditor, ALossesMeasureKeepsTheValuesThatItsPanelDoesNotShow) {
+    TotalAnalysClass package;
+    TotalAnalysÅtgärdClass& losses = package.Åtgärd(1);
+    losses.typ = 14;
+    losses.UnderTyp = 1;
+    losses.data = {"5", "3", "10", "8", "12", "-9999", "4", "-9999", "2", "1", "7", "6", "0", "0", "9", "9"};
+    Editing editing(1, false, {}, package);
+    ASSERT_TRUE(pressOk(*editing.editor));
+    for (int k = 5; k <= 16; ++k) EXPECT_EQ(editing.committed->Åtgärd(1).Data(k), losses.Data(k)) << k;
+}
+
+TEST(MeasureEditor, TheShareOfTheBuildingIsTakenFromNothingToTheWhole) {
+    Editing editing(2);  // new windows
+    editing.typeInto("Andel", "0,5");
+    EXPECT_FLOAT_EQ(editing.editor->measure().Andel, 0.5F);
+    for (const char* beyond : {"1,5", "-0,5"}) {
+        editing.typeInto("Andel", beyond);
+        EXPECT_FLOAT_EQ(editing.editor->measure().Andel, 0.5F) << beyond;
+    }
+}
+
+TEST(MeasureDetails, TheProgramOffersTheRowsAndStandardValuesOfTheMeasuresType) {
+    TotalAnalysÅtgärdClass measure;
+    measure.typ = solarCellTyp;
+    DetailsDialog dialog(measure, programMeasureServices(), nullptr);
+    dialog.show();
+    for (int n = 1; n <= measure.AntalDetaljer(); ++n)
+        EXPECT_TRUE(captionsIn(dialog).contains(measure.DetaljNamn(n))) << n;
+    click(dialog, "Välj standardvärden");
+    pressCancel(dialog);
+    TotalAnalysÅtgärdClass standard = TotalAnalysÅtgärdClass();
+    standard.typ = solarCellTyp;
+    standard.SetStandardDetalj();
+    EXPECT_EQ(measure.details(2).Detalj, standard.details(2).Detalj);
+    EXPECT_NE(standard.details(2).Detalj, 0) << "the cells' standard tilt";
+}
+
 TEST(MeasureEditor, WorkingDaysAndWeekendsExcludeEachOther) {
     Editing editing(4);  // lower air flow, a climate-control measure
     editing.reach("WorkDayAction");
@@ -201,6 +264,7 @@ TEST(MeasureEditor, ATypeWithoutSubtypesShowsThatItCannotBeChosen) {
     Editing editing(1);
     editing.pick("TypAvÅtgärdList", 13);
     EXPECT_TRUE(control(*editing.editor, "NotImplemented").isVisible());
+    EXPECT_EQ(shownText(*editing.editor, "NotImplemented"), "") << "an empty panel, without a caption";
     EXPECT_EQ(editing.editor->measure().typ, 2) << "the measure keeps its type";
     EXPECT_EQ(shownText(*editing.editor, "TypAvÅtgärdList_nr"), "2");
     editing.pick("TypAvÅtgärdList", 3);

@@ -409,6 +409,9 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     EXPECT_TRUE(given.window->wasStopped());
     EXPECT_LT(given.window->state().AntalImplementeringar, 20);
     EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
+    auto& chosen = control<QTableWidget>(*given.window, "Resultatlista");
+    for (int column = 0; column < 22; ++column)
+        EXPECT_EQ(chosen.isColumnHidden(column), column <= 8) << column;
 }
 
 // After a run its panel stands over the settings; the conditions take it away and show themselves.
@@ -512,6 +515,7 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
         EXPECT_TRUE(window.wasStopped());
     }
     WriteProjectFile(given.workspace.project(), layout.entry(1, 1).Filname);
+    const Project opened = given.workspace.project();
     // As a co-run of its own does, the analysis has the co-run's settings remembered.
     given.workspace.settings().coRun.Batch_minne = false;
     click(window, "UseAllMeasures");
@@ -521,6 +525,8 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
     EXPECT_GT(window.state().AntalÅtgärderValda, 0);
     EXPECT_THAT(window.state().RunindicSiffX.toStdString(), testing::HasSubstr("zoner"));
     EXPECT_TRUE(given.workspace.settings().coRun.Batch_minne);
+    EXPECT_NE(given.workspace.projectPath(), layout.entry(1, 1).Filname) << "the open project keeps its file";
+    EXPECT_EQ(given.workspace.project().building.Bv_Totalyta, opened.building.Bv_Totalyta);
 }
 
 TEST(TotalAnalysisWindow, WhileTheMeasuresAreSortedNothingActsOnThem) {
@@ -708,6 +714,16 @@ TEST(TotalAnalysisWindow, TheRoofAloneGivesTheSolarAreaWhichStaysWhenUnticked) {
     EXPECT_TRUE(control(*given.window, "SolfångarArea").isEnabled());
     EXPECT_EQ(given.window->package().SolarArea, roof);
     EXPECT_TRUE(captionsIn(*given.window).contains("m2"));
+}
+
+TEST(TotalAnalysisWindow, TheSolarAreaTakesNoAreaBelowNothing) {
+    AnalysisWindow given;
+    click(*given.window, "Option_Command");
+    type(*given.window, "SolfångarArea", "120");
+    EXPECT_EQ(given.window->package().SolarArea, 120);
+    type(*given.window, "SolfångarArea", "-10");
+    EXPECT_EQ(given.window->package().SolarArea, 120)
+        << "a negative area would price and yield below nothing";
 }
 
 TEST(TotalAnalysisWindow, AssessingAgainKeepsTheBuildingAsItStandsThenToGoBackTo) {
