@@ -220,12 +220,12 @@ void MainWindow::closeWithoutAsking() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    // An exit that asks nothing stores the settings alone; one after the question the material library too.
-    const bool changed = workspace_.isChanged();
+    // Every exit stores the settings and the edited materials, also one that asks nothing: edits to the
+    // material library would otherwise be lost with an unchanged project.
     if (!std::exchange(asked_, false) && !workspace_.AskSaveChanges(SaveQuestion::beforeExit())) return;
     workspace_.settings().window = placementOf(*this);
     // The settings could not be stored. Exit all the same?
-    if (workspace_.storeSettings(changed) || Prompts(this).askYesNo(Strings(18014))) event->accept();
+    if (workspace_.storeSettings() || Prompts(this).askYesNo(Strings(18014))) event->accept();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -461,8 +461,7 @@ void ProgramWorkspace::reloadLibraries() {
                                }});
 }
 
-bool ProgramWorkspace::storeSettings(bool withMaterials) {
-    const bool materials =
-        !withMaterials || attempt(prompts_, [this] { storeMaterials(libraries_, settings_.folders); });
+bool ProgramWorkspace::storeSettings() {
+    const bool materials = attempt(prompts_, [this] { storeMaterials(libraries_, settings_.folders); });
     return attempt(prompts_, [this] { SaveIniFile(settings_); }) && materials;
 }

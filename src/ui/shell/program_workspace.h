@@ -139,8 +139,7 @@ public:
     bool changeLanguage(const QString& name);
     void reloadLibraries();
     /// Writes the settings file and the edited materials.
-    /// The material library is stored too unless `withMaterials` is false.
-    bool storeSettings(bool withMaterials = true);
+    bool storeSettings();
 
 private:
     /// A change as the user made it, before any calculation derived anything from it.

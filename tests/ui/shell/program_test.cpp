@@ -1090,21 +1090,11 @@ TEST_F(RunningProgram, TheMenusCarryTheirOwnKeysAndLinesOnly) {
     EXPECT_TRUE(line(5237, +1)) << "a line closes the building menu";
 }
 
-TEST_F(RunningProgram, AnExitThatAsksNothingLeavesTheMaterialLibraryAsItIs) {
-    for (const bool changed : {false, true}) {
-        startWith("new1");
-        const QString folder =
-            QFileInfo(workspace().settings().folders.pathToWrite(FileKind::Material)).absolutePath();
-        for (const QString& stored : listFiles(folder, "Material II*")) QFile::remove(folder + "/" + stored);
-        workspace().libraries().MaterialListChanged = true;
-        if (changed) {
-            workspace().markUnsaved();
-            user.answers("Nej");  // Save before exiting?
-        }
-        ASSERT_TRUE(program->window().close());
-        EXPECT_EQ(listFiles(folder, "Material II*").size(), changed ? 1 : 0) << changed;
-        program.reset();
-    }
+TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {
+    startWith("new1");
+    workspace().libraries().MaterialListChanged = true;
+    EXPECT_TRUE(program->window().close());
+    EXPECT_EQ(listFiles(userFolder() + "/Material_Descript").size(), 1);
 }
 
 TEST_F(RunningProgram, ARecentFileIsNamedALoadedFileAmongTheBackups) {
