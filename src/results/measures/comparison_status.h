@@ -2,6 +2,15 @@
 
 // The figures of one alternative of the simple measure comparison: by energy use and carrier, by day part,
 // and as the difference against another alternative with the internal rate that the difference earns.
+//
+// The figures hold no pointers up to the alternative, the top object, the group or the set that own them.
+// They are plain values, copied and moved whole with their alternative (the list moves its entries when one
+// is removed), so a pointer taken at construction would be left pointing at the entry they were copied from,
+// or at one that is gone. The one thing a day part needs from its alternative, the economy that the
+// rate of a difference is figured with, is handed to CalcDiff instead: the comparison hands it the economy of
+// the alternative whose figures it is, which is the alternative an owner pointer would name. CopyOf therefore
+// takes figures only, and a difference figured on a copy uses the economy it is handed; nothing in the
+// program figures a difference on a copy.
 
 #include <cstdint>
 
