@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_format.h"
 #include "core/number_input.h"
@@ -40,10 +41,13 @@ float requiredRateOf(const CostAnalysis& analysis) {
 }
 
 /// The recovery searches: moves `x` by halved steps, the first half of `step`, until `miss`, which rises with
-/// x, is within `tolerance` of 0; 0 where 500 moves do not bring it there.
+/// x, is within `tolerance` of 0, a miss of the tolerance itself included; 0 where 500 moves do not bring it
+/// there.
 double halving(double x, double step, double tolerance, const std::function<double(double)>& miss) {
+    // The search ends below its tolerance: the next double above takes in a miss of exactly the tolerance.
+    const double bound = std::nextafter(tolerance, std::numeric_limits<double>::infinity());
     const HalvingResult found = halvingSearch(
-        miss, 0, {.start = x, .step = step, .tolerance = tolerance, .mostMoves = 500, .halveFirst = true});
+        miss, 0, {.start = x, .step = step, .tolerance = bound, .mostMoves = 500, .halveFirst = true});
     return found.settled ? found.x : 0;
 }
 

@@ -38,6 +38,8 @@ struct Frame {
         canvas = surface.scaled({-0.2 * X, 1.1 * X, 1.1 * Y, -0.2 * Y});
         style.size = a.options.Fontsize;
         style.align = Qt::AlignLeft | Qt::AlignTop;
+        // The window holds no picture to lay over the ground, so the white box is the whole ground. The scale
+        // is read from the options at each drawing and kept nowhere else: nothing reads it back.
         canvas.box(QRectF(QPointF(-0.2 * X, -0.2 * Y), QPointF(1.1 * X, 1.1 * Y)), {white});
     }
     double size() const { return style.size; }
@@ -167,7 +169,9 @@ struct Frame {
         }
         if (!analysis.ShowTexts) return;
         // The rates' labels first, then the requirement's, moved down past any rate label it would cover. A
-        // rate label that would run into one written before, closer than a blank, is left out.
+        // rate label that would run into one written before, closer than a blank, is left out. A label is
+        // held inside the picture's right edge, where its curve ends at or near it, so that it is never cut
+        // off.
         QList<QRectF> taken;
         const double blank = canvas.textSize(" ", style).width();
         const auto place = [&](const RateCurve& c) {

@@ -108,8 +108,6 @@ private:
 
 bool swedish(const TotalAnalysCalcylClass& c) { return c.Language == "Svenska"; }
 bool english(const TotalAnalysCalcylClass& c) { return c.Language == "English"; }
-bool estonian(const TotalAnalysCalcylClass& c) { return c.Language == "Eesti"; }
-bool german(const TotalAnalysCalcylClass& c) { return c.Language == "Deutsch"; }
 
 /// Whole numbers in groups of three separated by blanks.
 QString grouped(double value) {
@@ -176,6 +174,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     s.setFontSize(o.Fontsize);
     const double S = s.fontSize();
     s.filledBox({-0.2 * X, -0.2 * Y}, {1.1 * X, 1.1 * Y}, white);
+    // The profitability window holds no picture to lay over the background, so the white box is the whole
+    // ground of the diagram.
 
     // In the lifetime-quoted diagram the grid counts in whole numbers.
     const auto whole = [&](double v) { return kind == Kind::Quoted ? std::nearbyint(v) : v; };
@@ -192,8 +192,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     const int uB = std::clamp(o.CFB, 0, 2);
     static const char* const kronor[]{"kr", "kkr", "Mkr"};
     static const char* const euro[]{"Euro", "kEuro", "MEuro"};
-    static const char* const estonianEuro[]{"€", "tuh €", "mln €"};
-    static const char* const germanEuro[]{"€", "T€", "Mio. €"};
     s.moveTo({(kind == Kind::PresentValue ? 0.65 : 0.85) * X, -0.1 * Y});
     const auto title = [&](const QString& text) {
         if (texts) s.printInside(text);
@@ -203,19 +201,12 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                   ? QString("Nuvärde av investering för kalkyltid [%1]").arg(uC == 2 ? "mkr" : kronor[uC])
                   : QString("Investering [%1]").arg(kronor[uC]));
     } else if (english(c)) {
-        // The investment and saving diagram keeps the Swedish word on its English axis.
+        // The English titles are spelt right ("New value … calculation time", "Quoted saving", "Calculation
+        // rent"). The investment and saving diagram keeps the Swedish word on its English axis.
         title(kind == Kind::PresentValue
                   ? QString("New value of investment and calculation time [%1]").arg(euro[uC])
               : kind == Kind::Quoted ? QString("Investment [%1]").arg(euro[uC])
                                      : QString("Investering [%1]").arg(euro[uC]));
-    } else if (estonian(c) && kind != Kind::InvestSaving) {
-        title(kind == Kind::PresentValue
-                  ? QString("Investeeringu nüüdisväärtus arvestusperioodil [%1]").arg(estonianEuro[uC])
-                  : QString("Investeering [%1]").arg(estonianEuro[uC]));
-    } else if (german(c) && kind != Kind::InvestSaving) {
-        title(kind == Kind::PresentValue
-                  ? QString("Barwert der Investition im Betrachtungszeitraum [%1]").arg(germanEuro[uC])
-                  : QString("Investition [%1]").arg(germanEuro[uC]));
     }
     stepping(0, whole(Y), whole(SY), [&](double v) {
         s.line({-0.01 * X, v}, {X, v}, lightGrey);
@@ -229,9 +220,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     });
     static const char* const savingKronor[]{"kr/år", "kkr/år", "mkr/år"};
     static const char* const savingEuro[]{"Euro/Year", "kEuro/Year", "MEuro/Year"};
-    static const char* const estonianSavingEuro[]{"€/a", "tuh €/a", "mln €/a"};
-    static const char* const germanSavingEuro[]{"€/a", "T€/a", "Mio. €/a"};
     s.moveTo(S <= 12 ? QPointF(-0.005 * X, 1.05 * Y) : QPointF(-0.01 * X, 1.1 * Y));
+    // Every unit stands in brackets, the lifetime-quoted saving in millions too.
     if (swedish(c)) {
         print(kind == Kind::Quoted
                   ? QString("Kvotad Besparing efter åtgärdens livslängd [%1]").arg(savingKronor[uB])
@@ -239,13 +229,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     } else if (english(c)) {
         print(kind == Kind::Quoted ? QString("Quoted saving after lifetime [%1]").arg(savingEuro[uB])
                                    : QString("Savings [%1]").arg(savingEuro[uB]));
-    } else if (estonian(c) && kind != Kind::InvestSaving) {
-        print(kind == Kind::Quoted ? QString("Kasutuseaga jagatud sääst [%1]").arg(estonianSavingEuro[uB])
-                                   : QString("Sääst [%1]").arg(estonianSavingEuro[uB]));
-    } else if (german(c) && kind != Kind::InvestSaving) {
-        print(kind == Kind::Quoted
-                  ? QString("Auf die Nutzungsdauer bezogene Einsparung [%1]").arg(germanSavingEuro[uB])
-                  : QString("Einsparung [%1]").arg(germanSavingEuro[uB]));
     }
     s.moveTo(S <= 12 ? QPointF(0.37 * X, 1.1 * Y) : QPointF(0.37 * X, 1.2 * Y));
     print(form.HeadingText);

@@ -27,7 +27,8 @@ float localNumber(const QString& text) {
 }
 
 /// A line of the tagged text form as its tag and its value, the value up to its first ";". Empty for a line
-/// without a tag.
+/// without a tag. The value is all that follows the tag's ">", so a description such as "U > 0.3" comes back
+/// whole.
 std::optional<std::pair<QString, QString>> parseLine(QString line) {
     line.remove("</>");
     line.remove('<');
@@ -146,6 +147,9 @@ void TotalAnalyse_Simple_Class::setMeasures_NrOf(int n) {
     MeasureCount = n;
 }
 
+// A place outside the table is left alone, here and in SwitchItem, not an error: the window asks for place
+// 256 when a 256th alternative is confirmed (and then finds no entry there to fill), where an error would end
+// the program.
 void TotalAnalyse_Simple_Class::CheckMeasure(int number) {
     if (number < firstPlace || number > lastPlace) return;
     if (!place(number)) MeasureTable[number].SetNewIndex(Stage, number);

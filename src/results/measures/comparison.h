@@ -14,7 +14,8 @@
 struct ResultatClass;
 struct SupplyResults;
 
-/// One alternative.
+/// One alternative. It holds no pointer to the comparison that made it, as nothing asks an entry for its
+/// comparison, and an entry is copied and moved as a value (see comparison_status.h).
 struct TotalAnalyse_Simple_Measure_Class {
     QString Name = "Ny åtgärd";
     std::int16_t Index = 0;  ///< place in the list
@@ -80,11 +81,12 @@ public:
     int Measures_NrOf() const { return MeasureCount; }
     /// Makes places 0..n exist; counts outside 0..255 change nothing.
     void setMeasures_NrOf(int n);
-    /// A fresh entry at `number` where the place is empty.
+    /// A fresh entry at `number` where the place is empty; nothing happens for a place outside -1..255.
     void CheckMeasure(int number);
     void CopyOf(const TotalAnalyse_Simple_Class& other);
     /// Drops entry `number` (1..count); those after it move down one place.
     void RemoveItem(int number);
+    /// The entries at places `first` and `second` change places; nothing happens for a place outside -1..255.
     void SwitchItem(int first, int second);
     bool hasEntry(int index) const;
 

@@ -1,11 +1,16 @@
 #include "results/measures/comparison_diagram_numbers.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
 
+// Of 0 this is -inf, and of a negative number NaN, without an error: its one caller, the before-and-after
+// bars, is drawn while the window paints, where an error would end the program.
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 namespace {
@@ -51,13 +56,24 @@ QString NStr(double value) {
     return scientific(value);
 }
 
+namespace {
+
+/// A rate level is stored as a 16-bit whole number: one beyond it is an overflow.
+int stored(int level) {
+    if (level > std::numeric_limits<std::int16_t>::max())
+        throw std::overflow_error("rate level beyond 32767");
+    return level;
+}
+
+}  // namespace
+
 int NextNiceScaleValue(int value, float scale) {
     int r = value + 1;
     if (scale <= 0.001F) {
         if (r > 6) r += 1;
         if (r > 10) r += 3;
         if (r > 30) r += 5;
-        return r;
+        return stored(r);
     }
     if (r == 3) r = 5;
     if (r == 6) r = 10;
@@ -65,7 +81,7 @@ int NextNiceScaleValue(int value, float scale) {
     if (r == 16) r = 20;
     if (r > 20) r += 9;
     if (r > 30) r += 10;
-    return r;
+    return stored(r);
 }
 
 float fromShownUnit(int choice, float value) {

@@ -17,6 +17,7 @@ QString NStr(double value);
 
 /// The rounded value that follows `value` on the measure diagrams' rate scales: 0, 1, 2, 3, 4, 5, 6, 8, 10,
 /// 15, 20, 25, 30, 40, … for a `scale` of 0.001 or less, else 0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90, 110, ….
+/// A level beyond 32767 is a std::overflow_error.
 int NextNiceScaleValue(int value, float scale);
 
 /// A figure shown in thousands (`choice` 0) or millions (1) in the base unit, and back. Any other choice

@@ -31,10 +31,11 @@ CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)
     tabs_->addTab(
         new CanvasView([shared](const Canvas& canvas) { DrawBeforeAfterBars(canvas, *shared); }, {900, 520}),
         Strings(31872));  // Energy before and after the measures
-    // Equal-rate curves that the frame cannot hold are told once, beside the diagrams, not at every painting.
+    // Equal-rate curves that the frame cannot hold are told once, beside the diagrams, not at every painting,
+    // in the same Swedish words whatever the language.
     int problems = 0;
     equalRateCurves(*analysis_, &problems);
-    if (problems > 0) layout->addWidget(new QLabel(Strings(32574)));
+    if (problems > 0) layout->addWidget(new QLabel("Fel i kurvritning"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
     auto* copy = new QPushButton(Strings(31876));                       // Copy the diagram

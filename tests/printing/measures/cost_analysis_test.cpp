@@ -205,4 +205,11 @@ TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {
     EXPECT_EQ(bars.elAfter, -15) << "savings beyond the use are drawn as they come";
 }
 
+TEST(EnergyBars, NothingBoughtBeforeIsDrawnWithoutAnError) {
+    CostAnalysis analysis;  // empty boxes: no energy before the measures, a total of 0
+    EXPECT_NO_THROW(
+        renderImage([&](const Canvas& canvas) { DrawBeforeAfterBars(canvas, analysis); }, {130, 130}, 1));
+    EXPECT_EQ(energyBars(analysis).top, 0);
+}
+
 }  // namespace

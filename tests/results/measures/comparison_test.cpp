@@ -147,6 +147,11 @@ TEST(Comparison, NewListAndItsPlaces) {
     EXPECT_EQ(comparison.Measures_NrOf(), 3);
     comparison.SwitchItem(1, 2);
     EXPECT_EQ(comparison.Measures(1)->Name, "M3");
+    // A place beyond the table, as a 256th alternative asks for, is left alone.
+    EXPECT_NO_THROW(comparison.CheckMeasure(256));
+    EXPECT_NO_THROW(comparison.SwitchItem(1, 256));
+    EXPECT_EQ(comparison.Measures(1)->Name, "M3");
+    EXPECT_EQ(comparison.Measures_NrOf(), 3);
 }
 
 TotalAnalyse_Simple_Class sample() {
@@ -227,6 +232,14 @@ TEST(Comparison, TextFormReadsBack) {
     EXPECT_EQ(read.Name, "Kv. Eken");
     read.Name = written.Name;
     EXPECT_TRUE(read.sameFileContents(written));
+}
+
+TEST(Comparison, TextFormKeepsWhatFollowsAnAngleBracketInAValue) {
+    TotalAnalyse_Simple_Class written = sample();
+    written.Measures(1)->Description = "U > 0.3 before";
+    TotalAnalyse_Simple_Class read;
+    read.LoadTextFile(written.SaveTextFile());
+    EXPECT_EQ(read.Measures(1)->Description, "U > 0.3 before");
 }
 
 TEST(Comparison, TextFormReadsBackInAnotherLanguage) {

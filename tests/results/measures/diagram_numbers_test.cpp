@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "core/number_format.h"
 
 namespace {
@@ -43,6 +45,10 @@ TEST_F(DiagramNumbers, RateLevelsAndUnits) {
     std::vector<int> levels{0};
     while (levels.back() < 90) levels.push_back(NextNiceScaleValue(levels.back(), 0.01F));
     EXPECT_THAT(levels, testing::ElementsAre(0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90));
+    // Levels are 16-bit: the last one below the bound is given, one beyond it is an overflow.
+    EXPECT_EQ(NextNiceScaleValue(32740, 0.01F), 32760);
+    EXPECT_THROW(NextNiceScaleValue(32750, 0.01F), std::overflow_error);
+    EXPECT_THROW(NextNiceScaleValue(32760, 0.001F), std::overflow_error);
 
     EXPECT_EQ(fromShownUnit(0, 2.5F), 2500);
     EXPECT_EQ(toShownUnit(1, 3000000), 3);

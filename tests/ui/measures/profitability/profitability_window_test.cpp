@@ -176,6 +176,61 @@ TEST(ProfitabilityDiagrams, WriteTheirRateAndYearsLabelsInSwedishAndEnglishOnly)
     }
 }
 
+TEST(ProfitabilityDiagrams, TitleTheirAxesInSwedishAndEnglishOnly) {
+    TotalAnalysClass package;
+    ProfitabilityForm form = sampleForm(package);
+    form.OptionVALUE.IntRent = 0;
+    form.OptionVALUE.KalkylRenta = "4";
+    TotalAnalysCalcylClass calculation;
+    calculation.ShowTexts = 1;
+    const auto written = [&](const QString& language, int unit, bool quoted) {
+        calculation.Language = language;
+        calculation.CFC = calculation.CFB = 1;
+        form.OptionVALUE.CFC = form.OptionVALUE.CFB = unit;
+        TextPaper paper;
+        QPainter painter(&paper);
+        const Canvas canvas(painter, QRect(0, 0, 900, 600));
+        if (quoted)
+            DrawQuotedSavingDiagram(calculation, form, canvas);
+        else
+            DrawPresentValueDiagram(calculation, form, canvas);
+        return paper.texts;
+    };
+    struct Case {
+        const char* language;
+        int unit;
+        bool quoted;
+        std::vector<const char*> titles;
+    };
+    const Case cases[]{
+        {"Svenska", 0, false, {"Nuvärde av investering för kalkyltid [kr]", "Besparing [kr/år]"}},
+        {"Svenska", 2, false, {"Nuvärde av investering för kalkyltid [mkr]", "Besparing [mkr/år]"}},
+        {"English", 0, false, {"New value of investment and calculation time [Euro]", "Savings [Euro/Year]"}},
+        {"English",
+         1,
+         false,
+         {"New value of investment and calculation time [kEuro]", "Savings [kEuro/Year]"}},
+        {"Svenska",
+         2,
+         true,
+         {"Investering [Mkr]", "Kvotad Besparing efter åtgärdens livslängd [mkr/år]", "Kalkylränta = 4%"}},
+        {"English",
+         2,
+         true,
+         {"Investment [MEuro]", "Quoted saving after lifetime [MEuro/Year]", "Calculation rent = 4%"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList texts = written(c.language, c.unit, c.quoted);
+        for (const char* title : c.titles)
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(title)))
+                << title << " in " << texts.join('|').toStdString();
+    }
+    for (const QString language : {"Deutsch", "Eesti"})
+        for (const bool quoted : {false, true})
+            EXPECT_TRUE(written(language, 1, quoted).filter("[").isEmpty())
+                << "no axis title in " << language.toStdString();
+}
+
 }  // namespace
 
 GALLERY_WINDOW(ProfitabilityWindow,
