@@ -1,8 +1,8 @@
 #pragma once
 
 // Supply units from the energy catalogue. A number that the catalogue lacks throws an Error, unless otherwise
-// stated. Every unit and list comes from the catalogue file that ships with the program; the program keeps no
-// built-in heaters, fuels or units of quantity of its own beside it.
+// stated. Every unit and list that a project uses comes from the catalogue file that ships with the program;
+// the built-in lists of built_in_lists.h stand beside it and fill none of it.
 
 #include "project/library/energy_catalogue.h"
 #include "project/supply/heating_system.h"
