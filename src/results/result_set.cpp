@@ -123,6 +123,35 @@ void ResultatClass::SetNew() {
     clearSupplyPowers(*this);
 }
 
+void ResultatClass::SetNewX() {
+    for (Term term : BalanceTerms{}) {
+        const bool composite = term == TotalHeat || term == CoolTotal || term == BuildingCool ||
+                               term == CoolNeed || term == HeatRad;
+        const bool kept = term == SolarPart || term == HotWater || term == ElTotal || term == ExtraEl;
+        if (term == SolCellPart || term == HeatWaterWaist)
+            terms(term).Ene = {};
+        else if (!composite && !kept)
+            terms(term).Zero();
+    }
+    for (Term term : {SecHeat, BuildingHeat, FanPart, LightPart, AuxPart, PersonPart, CoolHX, CoolMachEl,
+                      CoolBatt, CoolMachWaterEl, CoolMachWaterFree, HeatHX, HeatBatt})
+        terms(term).KostEne = {};
+    visitBreakdown(
+        [](FysikalClass& term) {
+            term.Zero();
+            term.KostEne = {};
+        },
+        *this);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::ZeroEffect() {
+    const auto zero = [](FysikalClass& term) { term.ZeroEffect(); };
+    inStep(zero, terms);
+    visitLoads(zero, *this);
+    visitBreakdown(zero, *this);
+}
+
 void ResultatClass::Zero() {
     const auto zero = [](FysikalClass& term) { term.Zero(); };
     inStep(zero, terms);
@@ -164,6 +193,42 @@ void ResultatClass::AddOne(const ResultatClass& other) {
     const auto add = [](FysikalClass& term, const FysikalClass& added) { term.AddOne(added); };
     visitBalanceTerms(add, *this, other);
     visitBreakdown(add, *this, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::AddOneTime(const ResultatClass& other, float time) {
+    const auto add = [time](FysikalClass& term, const FysikalClass& added) { term.AddOneTime(added, time); };
+    visitBalanceTerms(add, *this, other);
+    visitBreakdown(add, *this, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::AddTime(const ResultatClass& base, const ResultatClass& other, float share) {
+    visitBalanceTerms(
+        [share](FysikalClass& term, const FysikalClass& from, const FysikalClass& added) {
+            term = FysikalClass(from);
+            term.AddTime(added, share);
+        },
+        *this, base, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::AddArea(const ResultatClass& base, const ResultatClass& other, float share) {
+    visitBalanceTerms(
+        [share](FysikalClass& term, const FysikalClass& from, const FysikalClass& added) {
+            term = FysikalClass(from);
+            term.AddArea(added, share);
+        },
+        *this, base, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::Add(const ResultatClass& base, const ResultatClass& other, float time, float area) {
+    const FysikalClass solarCells = terms(SolCellPart);
+    visitBalanceTerms([time, area](FysikalClass& term, const FysikalClass& from,
+                                   const FysikalClass& added) { term.Add(from, added, time, area); },
+                      *this, base, other);
+    terms(SolCellPart) = solarCells;
     clearSupplyPowers(*this);
 }
 
