@@ -104,46 +104,38 @@ void sumFlows(FysikalClass& sum, FysikalClass& out, FysikalClass& in) {
 
 }  // namespace
 
-void ResultatClass::SetNew() {
-    for (Term term : BalanceTerms{}) {
-        const bool composite = term == TotalHeat || term == CoolTotal || term == BuildingCool ||
-                               term == CoolNeed || term == HeatRad;
-        if (!composite) terms(term).Zero();
-    }
-    // The energy costs that a heat balance books anew.
-    for (Term term : {SecHeat, BuildingHeat, FanPart, LightPart, AuxPart, PersonPart, CoolHX, CoolMachEl,
-                      CoolBatt, CoolMachWaterEl, CoolMachWaterFree, HeatHX, HeatBatt})
-        terms(term).KostEne = {};
-    visitBreakdown(
-        [](FysikalClass& term) {
-            term.Zero();
-            term.KostEne = {};
-        },
-        *this);
-    clearSupplyPowers(*this);
-}
+namespace {
 
-void ResultatClass::SetNewX() {
+/// Clears what a heat balance adds into. With `keepSome` the solar gain, hot water and the electricity
+/// totals stay, and the solar cells and the drain loss lose their energies only.
+void clearForABalance(ResultatClass& set, bool keepSome) {
     for (Term term : BalanceTerms{}) {
         const bool composite = term == TotalHeat || term == CoolTotal || term == BuildingCool ||
                                term == CoolNeed || term == HeatRad;
         const bool kept = term == SolarPart || term == HotWater || term == ElTotal || term == ExtraEl;
-        if (term == SolCellPart || term == HeatWaterWaist)
-            terms(term).Ene = {};
-        else if (!composite && !kept)
-            terms(term).Zero();
+        if (keepSome && (term == SolCellPart || term == HeatWaterWaist))
+            set[term].Ene = {};
+        else if (!composite && !(keepSome && kept))
+            set[term].Zero();
     }
+    // The energy costs that a heat balance books anew.
     for (Term term : {SecHeat, BuildingHeat, FanPart, LightPart, AuxPart, PersonPart, CoolHX, CoolMachEl,
                       CoolBatt, CoolMachWaterEl, CoolMachWaterFree, HeatHX, HeatBatt})
-        terms(term).KostEne = {};
+        set[term].KostEne = {};
     visitBreakdown(
         [](FysikalClass& term) {
             term.Zero();
             term.KostEne = {};
         },
-        *this);
-    clearSupplyPowers(*this);
+        set);
+    clearSupplyPowers(set);
 }
+
+}  // namespace
+
+void ResultatClass::SetNew() { clearForABalance(*this, false); }
+
+void ResultatClass::SetNewX() { clearForABalance(*this, true); }
 
 void ResultatClass::ZeroEffect() {
     const auto zero = [](FysikalClass& term) { term.ZeroEffect(); };
