@@ -80,7 +80,9 @@ struct ParameterSet {
 
 /// Entries of one kind, numbered without gaps. The numbers come with the entries, so a block keeps no range,
 /// count or name of its own. A block that no header names keeps what it held before, and one never read
-/// holds no entries: a placeholder would be offered in the lists as if it were a fuel or a heater.
+/// holds no entries: a placeholder would be offered in the lists as if it were a fuel or a heater, and a
+/// unit made from it, such as a new project's first, would have an efficiency and an energy content of 0
+/// to divide its heat by.
 template <class Entry>
 struct CatalogueBlock {
     std::map<int, Entry> entries;  ///< by number

@@ -171,3 +171,12 @@ TEST(EnergyCatalogue, EntriesAnswerForTheirNumbersListLevelAndUseEnergy) {
     EXPECT_EQ(only.sort, "-");
     EXPECT_EQ(set.ReadParam("name"), 0);
 }
+
+TEST(EnergyCatalogue, ACatalogueNeverReadOffersNoPlaceholder) {
+    const PrimEnergyData never;
+    EXPECT_TRUE(never.Heaters.entries.empty());
+    EXPECT_TRUE(never.Fuels.entries.empty());
+    EXPECT_TRUE(never.Sorts.entries.empty());
+    EXPECT_TRUE(never.Lista_Fuel(true).empty());
+    EXPECT_THROW(never.Heaters.Unit(0), Error);
+}
