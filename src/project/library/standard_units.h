@@ -18,6 +18,10 @@ Primärenergi standardHeatingSystem(const PrimEnergyData& catalogue);
 /// stay.
 void SetStandardValues(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int heaterNr);
 
+/// Names a unit as the standard one of a heater type on its own line: "Standard enhet nr ", the unit's
+/// number and the heater's name. Throws an Error if the catalogue has no such heater.
+void StndValue(const PrimEnergyData& catalogue, int heaterNr, PrimärEnergiUnits& unit);
+
 /// Gives a unit a fuel, with its names, unit of quantity, energy content, fixed price and CO2 factor. Whether
 /// the unit buys fuel at all stays as it was.
 void setFuel(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int fuelNr);

@@ -180,3 +180,12 @@ TEST(EnergyCatalogue, ACatalogueNeverReadOffersNoPlaceholder) {
     EXPECT_TRUE(never.Lista_Fuel(true).empty());
     EXPECT_THROW(never.Heaters.Unit(0), Error);
 }
+
+TEST(EnergyCatalogue, AStandardUnitIsNamedWithItsNumberAndHeater) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    PrimärEnergiUnits unit;
+    unit.ID = 2;
+    StndValue(catalogue, 3, unit);
+    EXPECT_EQ(unit.DispName, "Standard enhet nr 2 " + catalogue.Heaters.Unit(3).Name);
+    EXPECT_THROW(StndValue(catalogue, 99, unit), Error);
+}
