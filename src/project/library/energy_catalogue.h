@@ -61,7 +61,9 @@ struct CatalogueParameter {
     bool operator==(const CatalogueParameter&) const = default;
 };
 
-/// Named values that belong together, such as the COP table of one type of heat pump.
+/// Named values that belong together, such as the COP table of one type of heat pump. A set holds only the
+/// slots that its lines fill, with no placeholder in a slot they leave out: nothing would ever show one,
+/// and a missing key would list it among the set's own.
 struct ParameterSet {
     QString Name;                                  ///< as shown in lists
     int VTypeNr = -1;                              ///< a type number
