@@ -39,13 +39,21 @@ struct SelectedEnergy_Class {
 
     /// The user's name, or the flow's own.
     QString Name() const;
-    // A copy is a plain copy and keeps "UnSet" for the flow's own name, which Name() gives alike. No
-    // diagram asks an item for sorting, a corrected value or its place in the list, so it has none of them.
+    // An item keeps no sorting, corrected value or place in the list of its own: these give 0, and a place
+    // given to it is not kept.
+    int Item_Sort() const { return 0; }
+    int Item_SortQvout() const { return 0; }
+    float Item_Value_RawKorr() const { return 0; }
+    int Item_IDX() const { return 0; }
+    void setItem_IDX(int /*place*/) {}
+    // A copy is a plain copy and keeps "UnSet" for the flow's own name, which Name() gives alike.
     bool operator==(const SelectedEnergy_Class&) const = default;
 };
 
 /// The Swedish name of a flow, whatever the language; "UnSet" for a number outside 1 to 32.
 QString Item_Name_SV(int flow);
+/// The same in every language.
+inline QString Item_Name(int flow) { return Item_Name_SV(flow); }
 /// Its standard colour, as red + 256 × green + 65536 × blue.
 std::int32_t Item_StdColor(int flow);
 
@@ -62,11 +70,12 @@ float Item_Value(const SelectedEnergy_Class& item, const Run& run, float area, i
 struct SankeyClass {
     static constexpr int maxItems = 100;
 
-    // Nothing hands a selection the class balance of a temperature, so it has no place for one.
     bool Position_Relativ = false;  ///< not stored
     std::int16_t PrimEnergyKorr = 0;
     std::vector<SelectedEnergy_Class> items = std::vector<SelectedEnergy_Class>(1);
 
+    /// The class balance of a temperature is not kept by a selection, which reads the run's own.
+    void SetHeatBalance_Temp(float /*temperature*/) {}
     int Item_NrOf() const { return static_cast<int>(items.size()) - 1; }
     /// More than 100 are refused with a message, and 100 are kept. Below 0 leaves place 0 alone.
     void setItemCount(int count, Messages& messages);

@@ -104,23 +104,44 @@ void sumFlows(FysikalClass& sum, FysikalClass& out, FysikalClass& in) {
 
 }  // namespace
 
-void ResultatClass::SetNew() {
+namespace {
+
+/// Clears what a heat balance adds into. With `keepSome` the solar gain, hot water and the electricity
+/// totals stay, and the solar cells and the drain loss lose their energies only.
+void clearForABalance(ResultatClass& set, bool keepSome) {
     for (Term term : BalanceTerms{}) {
         const bool composite = term == TotalHeat || term == CoolTotal || term == BuildingCool ||
                                term == CoolNeed || term == HeatRad;
-        if (!composite) terms(term).Zero();
+        const bool kept = term == SolarPart || term == HotWater || term == ElTotal || term == ExtraEl;
+        if (keepSome && (term == SolCellPart || term == HeatWaterWaist))
+            set[term].Ene = {};
+        else if (!composite && !(keepSome && kept))
+            set[term].Zero();
     }
     // The energy costs that a heat balance books anew.
     for (Term term : {SecHeat, BuildingHeat, FanPart, LightPart, AuxPart, PersonPart, CoolHX, CoolMachEl,
                       CoolBatt, CoolMachWaterEl, CoolMachWaterFree, HeatHX, HeatBatt})
-        terms(term).KostEne = {};
+        set[term].KostEne = {};
     visitBreakdown(
         [](FysikalClass& term) {
             term.Zero();
             term.KostEne = {};
         },
-        *this);
-    clearSupplyPowers(*this);
+        set);
+    clearSupplyPowers(set);
+}
+
+}  // namespace
+
+void ResultatClass::SetNew() { clearForABalance(*this, false); }
+
+void ResultatClass::SetNewX() { clearForABalance(*this, true); }
+
+void ResultatClass::ZeroEffect() {
+    const auto zero = [](FysikalClass& term) { term.ZeroEffect(); };
+    inStep(zero, terms);
+    visitLoads(zero, *this);
+    visitBreakdown(zero, *this);
 }
 
 void ResultatClass::Zero() {
@@ -164,6 +185,42 @@ void ResultatClass::AddOne(const ResultatClass& other) {
     const auto add = [](FysikalClass& term, const FysikalClass& added) { term.AddOne(added); };
     visitBalanceTerms(add, *this, other);
     visitBreakdown(add, *this, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::AddOneTime(const ResultatClass& other, float time) {
+    const auto add = [time](FysikalClass& term, const FysikalClass& added) { term.AddOneTime(added, time); };
+    visitBalanceTerms(add, *this, other);
+    visitBreakdown(add, *this, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::AddTime(const ResultatClass& base, const ResultatClass& other, float share) {
+    visitBalanceTerms(
+        [share](FysikalClass& term, const FysikalClass& from, const FysikalClass& added) {
+            term = FysikalClass(from);
+            term.AddTime(added, share);
+        },
+        *this, base, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::AddArea(const ResultatClass& base, const ResultatClass& other, float share) {
+    visitBalanceTerms(
+        [share](FysikalClass& term, const FysikalClass& from, const FysikalClass& added) {
+            term = FysikalClass(from);
+            term.AddArea(added, share);
+        },
+        *this, base, other);
+    clearSupplyPowers(*this);
+}
+
+void ResultatClass::Add(const ResultatClass& base, const ResultatClass& other, float time, float area) {
+    const FysikalClass solarCells = terms(SolCellPart);
+    visitBalanceTerms([time, area](FysikalClass& term, const FysikalClass& from,
+                                   const FysikalClass& added) { term.Add(from, added, time, area); },
+                      *this, base, other);
+    terms(SolCellPart) = solarCells;
     clearSupplyPowers(*this);
 }
 

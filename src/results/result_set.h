@@ -105,11 +105,17 @@ struct ResultatClass {
     [[gnu::always_inline]] FysikalClass& operator[](Term term) { return terms(term); }
     [[gnu::always_inline]] const FysikalClass& operator[](Term term) const { return terms(term); }
 
-    /// Clears what a heat balance adds into. Loads, peaks and composite terms stay. A set is cleared only so,
-    /// or whole as a fresh value.
+    /// Clears what a heat balance adds into. Loads, peaks and composite terms stay.
     void SetNew();
+    /// As SetNew, but the solar gain, hot water and the two electricity totals stay, and of the solar cells
+    /// and the drain loss only the energies are cleared.
+    void SetNewX();
+    /// Does nothing: a set is ready for use as it is made.
+    void NewSet() {}
     /// Clears all powers and energies.
     void Zero();
+    /// Clears all powers.
+    void ZeroEffect();
     /// Sums day and night energies into the whole day, and clears the supply terms.
     void SumEne();
     /// Forms whole-day energies and powers of all terms but the drain loss.
@@ -120,14 +126,21 @@ struct ResultatClass {
     // These cover the breakdown, and clear the powers of the supply terms.
     void MultiplyEnergy(float factor);
     void AddOne(const ResultatClass& other);
+    /// Adds `time` × the other's energies; see FysikalClass::AddOneTime.
+    void AddOneTime(const ResultatClass& other, float time);
 
-    // These leave the breakdown as it is, and clear the powers of the supply terms. Every caller adds into
-    // the set itself, so there is no form with a separate base, and periods of their own time are added with
-    // addPeriods. The run forms its year's set from the day types' own in its totals. No caller clears only
-    // the powers of a whole set.
+    // These leave the breakdown as it is, and clear the powers of the supply terms. The forms with a base
+    // make this set the base combined with the other; the base may be this set. Periods of their own time are
+    // added with addPeriods.
     void SetResultat(const ResultatClass& other);
+    /// The same as SetResultat: takes over the accumulation of the day types.
+    void SET_ALL(const ResultatClass& other) { SetResultat(other); }
     void AddTime(const ResultatClass& other, float share);
+    void AddTime(const ResultatClass& base, const ResultatClass& other, float share);
     void AddArea(const ResultatClass& other, float share);
+    void AddArea(const ResultatClass& base, const ResultatClass& other, float share);
+    /// FysikalClass::Add of each term but the solar cells', which stays as it was.
+    void Add(const ResultatClass& base, const ResultatClass& other, float time = 1, float area = 1);
 
     /// Adds the breakdown of a period that lasts `share` of the time.
     void addBreakdown(const ResultatClass& other, float share);

@@ -90,3 +90,26 @@ void FysikalClass::AddSimpMonth(FysikalClass& monthTerm, float days, int month) 
     }
     Eff(WholeDay) = std::max(Eff(Day), Eff(Night));
 }
+
+void FysikalClass::AddOneTime(const FysikalClass& other, float time) {
+    for (DayPart part : dayPartsAndWhole) {
+        Eff(part) = std::max(Eff(part), other.Eff(part));
+        MaxEff(part) = std::max(MaxEff(part), other.MaxEff(part));
+        KostEff(part) = std::max(KostEff(part), other.KostEff(part));
+        Ene(part) += time * other.Ene(part);
+        KostEne(part) += time * other.KostEne(part);
+    }
+}
+
+void FysikalClass::Add(const FysikalClass& base, const FysikalClass& other, float time, float area) {
+    const FysikalClass from = base;  // `base` may be this term
+    *this = from;
+    if (area == 0) return;
+    for (DayPart part : dayPartsAndWhole) {
+        Eff(part) = std::max(from.Eff(part), area * other.Eff(part));
+        MaxEff(part) = std::max(from.MaxEff(part), area * other.MaxEff(part));
+        KostEff(part) = std::max(from.KostEff(part), area * other.KostEff(part));
+        Ene(part) = from.Ene(part) + area * time * other.Ene(part);
+        KostEne(part) = from.KostEne(part) + area * time * other.KostEne(part);
+    }
+}

@@ -96,6 +96,12 @@ struct FysikalClass {
     }
     /// Adds a zone that has `share` of the area: everything adds up.
     void AddArea(const FysikalClass& other, float share);
+    /// Adds `time` × the other's energies and their costs; powers, peaks and power costs keep the larger.
+    void AddOneTime(const FysikalClass& other, float time);
+    /// Becomes `base` with a zone of `area` share of the area added for `time` of the time: powers, peaks and
+    /// power costs the larger of the base's and the zone's scaled by area, energies and their costs the
+    /// base's plus area × time × the zone's. With an area of 0 it is the base. `base` may be this term.
+    void Add(const FysikalClass& base, const FysikalClass& other, float time, float area);
     /// Adds `monthTerm` of `month` (0 the year) when the building is in use on `days` of its days: the month
     /// term's energies are scaled to those days first, and keep that scale. A month without such days is
     /// cleared and adds nothing. Peaks and costs stay.

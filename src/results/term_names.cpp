@@ -62,3 +62,34 @@ std::optional<Term> termOfKey(const QString& key) {
         if (key == QLatin1String(names(term).key)) return term;
     return std::nullopt;
 }
+
+namespace {
+
+FysikalClass* termByKey(ResultatClass& set, const QString& key, int first, int second) {
+    if (const std::optional<Term> term = termOfKey(key)) return &set[*term];
+    const auto flow = static_cast<HeatFlow>(first);
+    if (key == QLatin1String("Transmission")) return &set.Transmission(flow, static_cast<Element>(second));
+    if (key == QLatin1String("User"))
+        return &set.user(static_cast<LoadKind>(first), static_cast<Season>(second));
+    if (key == QLatin1String("Exch"))
+        return &set.Exch(static_cast<LoadKind>(first), static_cast<Season>(second));
+    if (key == QLatin1String("Vent")) return &set.Vent(flow);
+    if (key == QLatin1String("OfriVent")) return &set.OfriVent(flow);
+    return nullptr;
+}
+
+}  // namespace
+
+FysikalClass* Unit(ResultatClass& set, const QString& key, int first, int second, Messages& messages) {
+    FysikalClass* term = termByKey(set, key, first, second);
+    if (!term) messages.inform("Cant understand Resultclass get unit call " + key);
+    return term;
+}
+
+void setUnit(ResultatClass& set, const QString& key, int first, int second, const FysikalClass& term,
+             Messages& messages) {
+    if (FysikalClass* stored = termByKey(set, key, first, second))
+        *stored = term;
+    else
+        messages.inform("Cant understand Resultclass set unit call " + key);
+}

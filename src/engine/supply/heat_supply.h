@@ -18,8 +18,8 @@ class HeatSupply {
 public:
     HeatSupply(const Primärenergi& system, SupplySite site, DayType dayType, SupplyResults& results);
 
-    // The distribution has no further operations: nothing asks it for a user category's electricity, for
-    // the solar cells' share of a user or for other sums of the solar energy.
+    // A user category's electricity and the solar cells' share of it are in solar_cell_demand.h, the
+    // older sums of the year in older_supply_sums.h.
     /// Offers the need of class `c`, in kW for the whole building, to the units in their order. Gives what is
     /// left, summed over day, night and consumers.
     float AddEnergy(int c, const ConsumerPowers& need);

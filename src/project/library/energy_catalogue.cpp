@@ -26,3 +26,9 @@ std::vector<int> PrimEnergyData::Lista_Fuel(bool complete) const {
         if (fuel.FuelsMenyNr <= (complete ? 2 : 1)) numbers.push_back(number);
     return numbers;
 }
+
+void ParameterSet::SetNew() {
+    Name = "UNSET COP NAME";
+    VTypeNr = 0;
+    parameters = {{1, {.PreText = "Variable name", .ShortPreText = "name", .Data = 0.f, .sort = "-"}}};
+}

@@ -12,22 +12,26 @@
 /// A kind of unit, or a unit of quantity.
 struct CatalogueName {
     QString Name;  ///< as shown in lists
+    /// The file numbers its entries by their place, not by a field of their own.
+    int SortsId() const { return 0; }
+    int TypesId() const { return 0; }
     bool operator==(const CatalogueName&) const = default;
 };
 
 struct CatalogueFuel {
-    QString Name;            ///< as shown in lists
-    QString FuelsShortName;  ///< as shown after an amount
-    int FuelsMenyNr = 0;     ///< 0 is no fuel; up to 1 is in the short list, up to 2 in the complete one
-    int FuelsSortNr = 0;     ///< unit of quantity, in Sorts
-    float FuelsEnergy = 0;   ///< energy content, kWh per unit of quantity
-    float FuelsPrice = 0;    ///< kr per unit of quantity
-    float FuelsCO2 = 0;      ///< kg/kWh
+    QString Name;              ///< as shown in lists
+    QString FuelsShortName;    ///< as shown after an amount
+    int FuelsMenyNr = 0;       ///< 0 is no fuel; up to 1 is in the short list, up to 2 in the complete one
+    int FuelsSortNr = 0;       ///< unit of quantity, in Sorts
+    float FuelsEnergy = 0;     ///< energy content, kWh per unit of quantity
+    float FuelsPrice = 0;      ///< kr per unit of quantity
+    float FuelsCO2 = 0;        ///< kg/kWh
+    float FuelsEnergiLog = 0;  ///< the use-energy field; nothing is calculated with it
+    int FuelsId() const { return 0; }  ///< as CatalogueName::SortsId
     bool operator==(const CatalogueFuel&) const = default;
 };
 
-// An entry holds its fields as the file gave them, already read as numbers. Identity numbers, a fuel's
-// logarithm flag and a second name for the heater's kind are never read, so they are not kept.
+// An entry holds its fields as the file gave them, already read as numbers.
 struct CatalogueHeater {
     QString Name;                              ///< as shown in lists
     int HeatersFuelNr = 0;                     ///< its usual fuel, in Fuels
@@ -42,6 +46,9 @@ struct CatalogueHeater {
     bool DoVent = true;                        ///< can heat ventilation air
     bool DoWater = true;                       ///< can heat hot water
     bool DoEl = false;                         ///< gives electricity
+    /// The list level of the heater: the same field as its kind.
+    int HeatersMenyNr() const { return static_cast<int>(HeatersChoise); }
+    int HeatersId() const { return 0; }  ///< as CatalogueName::SortsId
     bool operator==(const CatalogueHeater&) const = default;
 };
 
@@ -54,7 +61,9 @@ struct CatalogueParameter {
     bool operator==(const CatalogueParameter&) const = default;
 };
 
-/// Named values that belong together, such as the COP table of one type of heat pump.
+/// Named values that belong together, such as the COP table of one type of heat pump. A set holds only the
+/// slots that its lines fill, with no placeholder in a slot they leave out: nothing would ever show one,
+/// and a missing key would list it among the set's own.
 struct ParameterSet {
     QString Name;                                  ///< as shown in lists
     int VTypeNr = -1;                              ///< a type number
@@ -63,6 +72,8 @@ struct ParameterSet {
 
     /// The value of the first parameter with this key. Throws an Error if there is none.
     float ReadParam(const QString& key) const;
+    /// Makes it a set of one placeholder parameter.
+    void SetNew();
 
     bool operator==(const ParameterSet&) const = default;
 };
@@ -71,7 +82,9 @@ struct ParameterSet {
 
 /// Entries of one kind, numbered without gaps. The numbers come with the entries, so a block keeps no range,
 /// count or name of its own. A block that no header names keeps what it held before, and one never read
-/// holds no entries: a placeholder would be offered in the lists as if it were a fuel or a heater.
+/// holds no entries: a placeholder would be offered in the lists as if it were a fuel or a heater, and a
+/// unit made from it, such as a new project's first, would have an efficiency and an energy content of 0
+/// to divide its heat by.
 template <class Entry>
 struct CatalogueBlock {
     std::map<int, Entry> entries;  ///< by number

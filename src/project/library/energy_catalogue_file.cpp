@@ -18,7 +18,8 @@ void readEntry(const CatalogueLine& line, CatalogueFuel& fuel) {
             .FuelsSortNr = line.whole(4),
             .FuelsEnergy = line.notNegative(6),
             .FuelsPrice = line.number(7),
-            .FuelsCO2 = line.number(8)};
+            .FuelsCO2 = line.number(8),
+            .FuelsEnergiLog = line.text(5).isEmpty() ? 0 : line.number(5)};
 }
 
 void readEntry(const CatalogueLine& line, CatalogueHeater& heater) {

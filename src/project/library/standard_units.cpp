@@ -118,6 +118,11 @@ void SetStandardValues(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue
     unit.solarCellUse.NoLimitSolarCell = false;
 }
 
+void StndValue(const PrimEnergyData& catalogue, int heaterNr, PrimärEnergiUnits& unit) {
+    unit.DispName =
+        "Standard enhet nr " + QString::number(unit.ID) + " " + catalogue.Heaters.Unit(heaterNr).Name;
+}
+
 void setFuel(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int fuelNr) {
     const CatalogueFuel& entry = catalogue.Fuels.Unit(fuelNr);
     PrimEnergyDataFuel& fuel = unit.Fuel;

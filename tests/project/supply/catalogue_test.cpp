@@ -144,3 +144,48 @@ TEST(EnergyCatalogue, AnEntryOrANameGivenTwiceIsToldWithBothLines) {
     readEnergyCatalogue(good, "file", {}, &notices);
     EXPECT_TRUE(notices.isEmpty());
 }
+
+TEST(EnergyCatalogue, EntriesAnswerForTheirNumbersListLevelAndUseEnergy) {
+    const PrimEnergyData catalogue = readEnergyCatalogue(
+        {"Title", "FUEL-, 1, 1, DEFAULT=1", "FUEL*, 1, \"Olja\", \"olja\", 1, 2, 0.5, 9960, 15000, 0.267",
+         "HEATER-, 1, 1, DEFAULT=1", "HEATER*, 1, \"Bergvärme\", 1, 2, 3, 2, 0, 1, 0, 0, 1, 1, 1, 0"},
+        "file", shippedEnergyCatalogue());
+    const CatalogueFuel& fuel = catalogue.Fuels.Unit(1);
+    EXPECT_EQ(fuel.FuelsEnergiLog, 0.5f);
+    EXPECT_EQ(fuel.FuelsId(), 0);
+    const CatalogueHeater& heater = catalogue.Heaters.Unit(1);
+    EXPECT_EQ(heater.HeatersMenyNr(), 2);
+    EXPECT_EQ(heater.HeatersMenyNr(), static_cast<int>(heater.HeatersChoise));
+    EXPECT_EQ(heater.HeatersId(), 0);
+    EXPECT_EQ(catalogue.Sorts.Unit(catalogue.Sorts.entries.begin()->first).SortsId(), 0);
+    EXPECT_EQ(CatalogueName{}.TypesId(), 0);
+
+    ParameterSet set = catalogue.COPs.Unit(catalogue.COPs.entries.begin()->first);
+    set.SetNew();
+    EXPECT_EQ(set.Name, "UNSET COP NAME");
+    EXPECT_EQ(set.VTypeNr, 0);
+    ASSERT_EQ(set.parameters.size(), 1u);
+    const CatalogueParameter& only = set.parameters.at(1);
+    EXPECT_EQ(only.PreText, "Variable name");
+    EXPECT_EQ(only.ShortPreText, "name");
+    EXPECT_EQ(only.sort, "-");
+    EXPECT_EQ(set.ReadParam("name"), 0);
+}
+
+TEST(EnergyCatalogue, ACatalogueNeverReadOffersNoPlaceholder) {
+    const PrimEnergyData never;
+    EXPECT_TRUE(never.Heaters.entries.empty());
+    EXPECT_TRUE(never.Fuels.entries.empty());
+    EXPECT_TRUE(never.Sorts.entries.empty());
+    EXPECT_TRUE(never.Lista_Fuel(true).empty());
+    EXPECT_THROW(never.Heaters.Unit(0), Error);
+}
+
+TEST(EnergyCatalogue, AStandardUnitIsNamedWithItsNumberAndHeater) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    PrimärEnergiUnits unit;
+    unit.ID = 2;
+    StndValue(catalogue, 3, unit);
+    EXPECT_EQ(unit.DispName, "Standard enhet nr 2 " + catalogue.Heaters.Unit(3).Name);
+    EXPECT_THROW(StndValue(catalogue, 99, unit), Error);
+}

@@ -113,6 +113,97 @@ TEST(ResultSet, ZonesAddPowersToo) {
     EXPECT_FLOAT_EQ(building[HeatRad].Ene(WholeDay), 35);
 }
 
+TEST(ResultSet, AddingWithABaseGivesWhatAddingIntoTheBaseGives) {
+    const ResultatClass base = distinctSet(0), other = distinctSet(5);
+    ResultatClass intoBase = base;
+    intoBase.AddTime(other, 0.5f);
+    ResultatClass target = distinctSet(9);
+    const ResultatClass breakdownBefore = target;
+    target.AddTime(base, other, 0.5f);
+    for (Term term : BalanceTerms{}) EXPECT_EQ(target[term], intoBase[term]) << static_cast<int>(term);
+    EXPECT_EQ(target.user, intoBase.user);
+    EXPECT_EQ(target.Transmission, breakdownBefore.Transmission);
+
+    intoBase = base;
+    intoBase.AddArea(other, 0.25f);
+    target.AddArea(base, other, 0.25f);
+    for (Term term : BalanceTerms{}) EXPECT_EQ(target[term], intoBase[term]) << static_cast<int>(term);
+    EXPECT_EQ(target.Exch, intoBase.Exch);
+    EXPECT_EQ(target.Vent, breakdownBefore.Vent);
+
+    ResultatClass self = base;
+    self.AddTime(self, other, 0.5f);
+    intoBase = base;
+    intoBase.AddTime(other, 0.5f);
+    EXPECT_EQ(self[HeatRad], intoBase[HeatRad]);
+}
+
+TEST(ResultSet, AddScalesTheZoneByItsAreaAndTimeAndLeavesTheSolarCells) {
+    ResultatClass target = setWith(100, 100);
+    target[SolCellPart].Ene(Day) = 7;
+    const ResultatClass base = setWith(4, 10), zone = setWith(6, 3);
+    target.Add(base, zone, 0.5f, 2);
+    EXPECT_FLOAT_EQ(target[HeatRad].Eff(Day), 12);  // the larger of 4 and 2 × 6
+    EXPECT_FLOAT_EQ(target[HeatRad].Ene(Day), 13);  // 10 + 2 × 0.5 × 3
+    EXPECT_FLOAT_EQ(target[SolCellPart].Ene(Day), 7);
+    EXPECT_EQ(target.Vent, setWith(100, 100).Vent);  // the breakdown stays
+    EXPECT_EQ(target[PrimEnergy_Total].Eff, DayPartValues{});
+
+    target.Add(base, zone, 0.5f, 0);
+    EXPECT_EQ(target[HeatRad], base[HeatRad]);
+    target.Add(target, zone);
+    EXPECT_FLOAT_EQ(target[HeatRad].Ene(Day), 13);  // 10 + 3, both factors 1
+    EXPECT_FLOAT_EQ(target[HeatRad].Eff(Day), 6);
+}
+
+TEST(ResultSet, OneTimeAddsScaledEnergiesAndTheBreakdown) {
+    ResultatClass set = setWith(4, 10);
+    set.AddOneTime(setWith(6, 3), 2);
+    EXPECT_FLOAT_EQ(set[HeatRad].Eff(Day), 6);
+    EXPECT_FLOAT_EQ(set[HeatRad].Ene(Night), 16);
+    EXPECT_FLOAT_EQ(set.Vent(HeatFlow::Out).Ene(Day), 16);
+    EXPECT_EQ(set[PrimEnergy_Total].Eff, DayPartValues{});
+    EXPECT_FLOAT_EQ(set[PrimEnergy_Total].Ene(Day), 10);
+
+    ResultatClass all;
+    all.SET_ALL(setWith(4, 10));
+    ResultatClass taken;
+    taken.SetResultat(setWith(4, 10));
+    EXPECT_EQ(all, taken);
+}
+
+TEST(ResultSet, ClearingPowersLeavesEveryEnergy) {
+    ResultatClass set = distinctSet(0);
+    const ResultatClass before = set;
+    set.ZeroEffect();
+    forEachAddedTerm(
+        [](const FysikalClass& cleared, const FysikalClass& was) {
+            EXPECT_EQ(cleared.Eff, DayPartValues{});
+            EXPECT_EQ(cleared.Ene, was.Ene);
+            EXPECT_EQ(cleared.MaxEff, was.MaxEff);
+        },
+        set, before);
+}
+
+TEST(ResultSet, ClearingButTheSolarGainHotWaterAndElectricityLeavesThem) {
+    ResultatClass kept = distinctSet(0);
+    ResultatClass cleared = kept;
+    const ResultatClass before = kept;
+    kept.SetNewX();
+    cleared.SetNew();
+    for (Term term : {SolarPart, HotWater, ElTotal, ExtraEl}) EXPECT_EQ(kept[term], before[term]);
+    for (Term term : {SolCellPart, HeatWaterWaist}) {
+        EXPECT_EQ(kept[term].Ene, DayPartValues{});
+        EXPECT_EQ(kept[term].Eff, before[term].Eff);
+    }
+    for (Term term : {FanPart, HeatRad, BuildingHeat, SecHeat}) EXPECT_EQ(kept[term], cleared[term]);
+    EXPECT_EQ(kept.Transmission, cleared.Transmission);
+
+    ResultatClass untouched = before;
+    untouched.NewSet();
+    EXPECT_EQ(untouched, before);
+}
+
 TEST(ResultSet, FloorLeavesLargeNegativeValuesAndTheDrainLoss) {
     ResultatClass set;
     set[CoolCh].Ene = {0, -5e-11f, -1};

@@ -5,6 +5,8 @@
 #include "project/economy.h"
 #include "results/result_set.h"
 #include "results/settlement.h"
+#include "results/term_names.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -147,3 +149,33 @@ TEST(ResultSet, ClosingTheBreakdownSumsEnergyCostsButSolarGainKeepsItsOwn) {
 }
 
 }  // namespace
+
+TEST(TermNames, TermsAreFoundAndStoredByKeyAndAnUnknownKeyIsTold) {
+    ResultatClass set;
+    RecordedMessages messages;
+    EXPECT_EQ(Unit(set, "HeatRad", 7, 7, messages), &set[Term::HeatRad]);
+    EXPECT_EQ(Unit(set, "SolarCollector", 0, 0, messages), &set[Term::PrimEnergy_SolarCollector]);
+    EXPECT_EQ(Unit(set, "Transmission", 1, 4, messages), &set.Transmission(HeatFlow::Out, Element{4}));
+    EXPECT_EQ(Unit(set, "User", 3, 2, messages), &set.user(LoadKind::Machines, Season::Winter));
+    EXPECT_EQ(Unit(set, "Exch", 1, 1, messages), &set.Exch(LoadKind::Lighting, Season::Summer));
+    EXPECT_EQ(Unit(set, "Vent", 2, 0, messages), &set.Vent(HeatFlow::In));
+    EXPECT_EQ(Unit(set, "OfriVent", 0, 0, messages), &set.OfriVent(HeatFlow::Sum));
+    EXPECT_TRUE(messages.told.isEmpty());
+    EXPECT_THROW(Unit(set, "Vent", 3, 0, messages), std::exception);
+
+    FysikalClass term;
+    term.Ene(DayPart::Day) = 5;
+    setUnit(set, "Transmission", 2, 24, term, messages);
+    EXPECT_EQ(set.Transmission(HeatFlow::In, Element{24}), term);
+
+    const ResultatClass before = set;
+    for (const char* key : {"SolCellPart", "PrimEnergy_SolarCollector", "user"})
+        EXPECT_EQ(Unit(set, key, 1, 1, messages), nullptr) << key;
+    setUnit(set, "heatRad", 0, 0, term, messages);
+    EXPECT_EQ(set, before);
+    EXPECT_EQ(messages.told,
+              QStringList({"Cant understand Resultclass get unit call SolCellPart",
+                           "Cant understand Resultclass get unit call PrimEnergy_SolarCollector",
+                           "Cant understand Resultclass get unit call user",
+                           "Cant understand Resultclass set unit call heatRad"}));
+}

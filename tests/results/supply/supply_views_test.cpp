@@ -74,6 +74,26 @@ TEST(EnergyFlows, FlowsHaveTheirNamesColoursAndTheUsersNameWins) {
         EXPECT_EQ(Item_StdColor(flow), colour) << flow;
 }
 
+TEST(EnergyFlows, AnItemKeepsNoSortingCorrectionOrPlaceAndNamesAlikeInEveryLanguage) {
+    SelectedEnergy_Class item;
+    item.Index = 22;
+    item.setItem_IDX(7);
+    EXPECT_EQ(item.Item_IDX(), 0);
+    EXPECT_EQ(item.Item_Sort(), 0);
+    EXPECT_EQ(item.Item_SortQvout(), 0);
+    EXPECT_EQ(item.Item_Value_RawKorr(), 0);
+    EXPECT_EQ(item, [] {
+        SelectedEnergy_Class fresh;
+        fresh.Index = 22;
+        return fresh;
+    }());
+    EXPECT_EQ(Item_Name(22), "Transmission Fasad");
+    SankeyClass selection;
+    const SankeyClass before = selection;
+    selection.SetHeatBalance_Temp(-5);
+    EXPECT_EQ(selection, before);
+}
+
 TEST(EnergyFlows, ValuesComeFromTheRunAndAreScaledByHoursAndArea) {
     ::Run run;
     run.RunResult[Term::HotWater].Ene(DayPart::WholeDay) = 30;
