@@ -95,7 +95,8 @@ bool MeasuresAnalysis::onlyOwnMeasure(int group) const {
 
 std::vector<int> MeasuresAnalysis::groupMembers(int m) const {
     const int group = measure(m).KombinationsIndex;
-    if (group == 0 || onlyOwnMeasure(group)) return {m};
+    // A negative index names no group: the measure goes alone.
+    if (group <= 0 || onlyOwnMeasure(group)) return {m};
     std::vector<int> members;
     for (int i = 1; i <= count(); ++i)
         if (measure(i).KombinationsIndex == group) members.push_back(i);
@@ -431,7 +432,7 @@ void MeasuresAnalysis::results(SlotResults& slot, Filing& filed, int n, int nr, 
     slot.EnergiResult(4) = 0;
     if (m > 0) {
         const int group = measure(m).KombinationsIndex;
-        if (group != 0 && !onlyOwnMeasure(group)) {
+        if (group > 0 && !onlyOwnMeasure(group)) {
             for (int i = 1; i <= count(); ++i)
                 if (measure(i).KombinationsIndex == group) manualSaving(slot, i, building);
         } else {

@@ -343,6 +343,14 @@ TEST(MeasuresAnalysis, GroupsOfMeasures) {
     EXPECT_EQ(state.slot(step).kostnad, 160000);
     EXPECT_EQ(state.TotalInvestering, 300000) << "the whole package, both members of the group among it";
     EXPECT_EQ(combination->package.Åtgärd(4).OrdningsPlats, step);
+
+    // A negative index names no group: the step is calculated and charged with its own measure alone.
+    TotalAnalysClass ungrouped = fiveMeasures();
+    ungrouped.Combine = 0;
+    ungrouped.Åtgärd(1).KombinationsIndex = ungrouped.Åtgärd(4).KombinationsIndex = -2;
+    const std::unique_ptr<Analysed> alone = analyse(office, std::move(ungrouped), 0, true);
+    const SlotResults& own = alone->state.slot(alone->state.TotalAnalysOrdning[1]);
+    EXPECT_EQ(own.kostnad, own.ValdÅtgärd == 1 ? 150000 : 10000);
 }
 
 TEST(MeasuresAnalysis, HeatingMeasuresLast) {
