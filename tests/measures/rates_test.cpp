@@ -76,7 +76,11 @@ TEST(ProgressText, EstimateAndCounts) {
 }  // namespace
 
 #include "measures/packages/interest.h"
+#include "measures/prices.h"
+#include "project/project.h"
+#include "results/run.h"
 #include "results/supply_results.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -110,6 +114,20 @@ TEST(SupplyUnitEnergy, TheNeedOfAllUnitsIsSummedInKilowattHoursAsItStands) {
     EXPECT_EQ(GetEne_All({pellets, oil}, results, EnergyStep::Need), 35000);
     EXPECT_EQ(GetEne_All({pellets, oil}, results, EnergyStep::Bought), 7 * 4800 + 5000);
     EXPECT_EQ(GetEne_All({}, results, EnergyStep::Need), 0) << "no unit";
+}
+
+TEST(AnalysisPrices, AnExistingPriceIsToldEachTimeAndTheFixedOneCounts) {
+    TotalAnalysClass package;
+    package.PrisElVal = 1;
+    package.PrisEl = 2;
+    const AnalysisTariffs tariffs;
+    RecordedMessages messages;
+    const AnalysisPrices prices{package, tariffs, &messages};
+    const Project building;
+    const ::Run after;
+    EXPECT_EQ(prices.GetPrice("el", 0, 100, 0, {}, building, after), 200);
+    EXPECT_EQ(prices.GetPrice("El", 0, 50, 0, {}, building, after), 100);
+    EXPECT_EQ(messages.told, QStringList({"Cant use existing price!", "Cant use existing price!"}));
 }
 
 }  // namespace
