@@ -95,7 +95,9 @@ bool MeasuresAnalysis::onlyOwnMeasure(int group) const {
 
 std::vector<int> MeasuresAnalysis::groupMembers(int m) const {
     const int group = measure(m).KombinationsIndex;
-    // A negative index names no group: the measure goes alone.
+    // A negative index names no group: the measure goes alone. A group's choice of its own measure alone
+    // holds for a single step; the step-wise analysis sets every choice to "0" first, so each state it keeps
+    // holds the whole group.
     if (group <= 0 || onlyOwnMeasure(group)) return {m};
     std::vector<int> members;
     for (int i = 1; i <= count(); ++i)
