@@ -638,6 +638,15 @@ void MeasuresAnalysis::file(int n, int nr, int m, const Simulation& simulation) 
 }
 
 void MeasuresAnalysis::Calculate(int Förutsättning, int Provfall) {
+    // A heating measure cannot come with its combination while heating measures go last: told, and nothing
+    // is calculated, filed or counted. The step-wise analysis refuses such a package before its first step.
+    const int group = Provfall > 0 ? measure(Provfall).KombinationsIndex : 0;
+    if (!package_.CombinedBuilding && package_.TaVärmeSist == 1 && group > 0 && !onlyOwnMeasure(group))
+        for (const int i : groupMembers(Provfall))
+            if (measure(i).typ == heatingType) {
+                if (environment_.messages) environment_.messages->warn(Strings(11722));
+                return;
+            }
     const Simulation simulation = simulate(states_.at(Förutsättning), Provfall, coRunState(Förutsättning));
     if (report(simulation) || cancelled(simulation)) return;
     RunAndSetResultat(Förutsättning, Förutsättning, Provfall, simulation);

@@ -153,7 +153,8 @@ public:
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);
     /// Calculates measure `m` on building state `nr` and files it into slot `nr`, against that state itself:
-    /// every saving of the slot comes out 0.
+    /// every saving of the slot comes out 0. A heating measure in the combination, while heating measures go
+    /// last, is told and files nothing.
     void Calculate(int Förutsättning, int Provfall);
 
     /// The building states: -1 before the analysis, s after step s.

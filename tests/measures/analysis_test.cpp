@@ -622,6 +622,21 @@ TEST(MeasuresAnalysis, AMeasureFiledAgainstItsOwnStateSavesNothing) {
     analysis.Calculate(3, state.slot(5).ValdÅtgärd);
     EXPECT_GT(state.slot(3).EnergiResult(0), 0);
     for (int k = 0; k <= 25; ++k) EXPECT_EQ(state.slot(3).EnergiBesparing(k), 0) << k;
+
+    // A heating measure in the combination while heating goes last: told, and nothing filed or counted.
+    TotalAnalysÅtgärdClass& heating = package.measures.emplace_back(
+        measureOf("Without the last unit", 8, 3, {"", "", "", "", "0", "1"}, 1));
+    heating.nr = static_cast<std::int16_t>(package.measures.size());
+    heating.KombinationsIndex = package.Åtgärd(1).KombinationsIndex = 4;
+    package.TaVärmeSist = 1;
+    RecordedMessages messages;
+    environment.messages = &messages;
+    const SlotResults before = state.slot(3);
+    const int simulations = state.ActualSimulations;
+    analysis.Calculate(3, 1);
+    EXPECT_EQ(messages.told, QStringList{Strings(11722)});
+    EXPECT_EQ(state.ActualSimulations, simulations);
+    EXPECT_EQ(state.slot(3).kostnad, before.kostnad);
 }
 
 // The air-flow measure sets the design flow. With water-borne cooling the fans move the hygiene flows
