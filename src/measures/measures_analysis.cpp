@@ -157,6 +157,8 @@ Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::
         }
     }
     if (!simulation.applied) return simulation;
+    // A step is calculated on a value that never becomes the open project: it leaves no backup and no line
+    // in the change log, so it carries no caller's label, and a failure is told by what failed.
     RunOptions options;
     options.cancelled = environment_.stopRequested;
     try {

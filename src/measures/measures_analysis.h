@@ -33,6 +33,8 @@ float GetEne_All(const std::vector<PrimärEnergiUnits>& units, const std::vector
                  EnergyStep step);
 /// Its highest bought power, kW; 0 for a unit without fuel.
 float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result);
+// What a given energy would cost at a unit's price is never asked: the analysis prices heat by what the
+// units' bills come to, so no reading of that kind is kept here.
 
 /// What a measure costs: its investment, kr, or its yearly running cost, kr.
 using MeasureCost = std::function<float(const TotalAnalysÅtgärdClass&, const Project&)>;
