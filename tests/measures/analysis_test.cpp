@@ -622,6 +622,12 @@ TEST(MeasuresAnalysis, AMeasureFiledAgainstItsOwnStateSavesNothing) {
     analysis.Calculate(3, state.slot(5).ValdÅtgärd);
     EXPECT_GT(state.slot(3).EnergiResult(0), 0);
     for (int k = 0; k <= 25; ++k) EXPECT_EQ(state.slot(3).EnergiBesparing(k), 0) << k;
+    // Once the analysis has closed, a year read alone no longer marks the analysis' own lack of heat.
+    ::Run lacking;
+    lacking.negativeRadiatorNeed = true;
+    state.VÄRMESAKNAS = false;
+    analysis.HämtaEnergiResultat(3, 0, office, lacking);
+    EXPECT_FALSE(state.VÄRMESAKNAS);
 
     // A heating measure in the combination while heating goes last: told, and nothing filed or counted.
     TotalAnalysÅtgärdClass& heating = package.measures.emplace_back(
