@@ -70,8 +70,6 @@ const QStringList& extraTestKeys() {
         "Åtgärd",                       // the measure editor, on the project's first measure
         "Testpaket",                    // the package's two-measure test fill
         "Paket NNE",                    // the package's fifteen-measure fill of category 1
-        "Spara äldre paket",            // the package in the earlier layout, in a file
-        "Läs äldre paket",              // a package of the earlier layout as the project's
         "Åtgärdsdiagram",               // the charts of the project's package on the default office
         "Visa data",                    // the air chain's values in one class
         "Lönsamhetsdiagram",            // the profitability diagrams of an analysis of the project's measures
@@ -119,6 +117,8 @@ const QStringList& extraTestKeys() {
         "Uppdateringslogg",               // the update server's log by itself
         "Ekonomi",                        // the building's life-cycle cost, as the economy menu hides it
         "Beräkning pågår",                // the calculation notice, stepped over the loaded climate's classes
-        "StartQH5"};                      // six folders of a first start, which no start asks for
+        "StartQH5",                       // six folders of a first start, which no start asks for
+        "Spara äldre paket",              // the package in the earlier layout, in a file
+        "Läs äldre paket"};               // a package of the earlier layout as the project's
     return keys;
 }
