@@ -12,7 +12,8 @@
 //     void read(BinaryReader& file, Doors& doors) { fields(file, doors); }
 //
 // A number or enum takes its own width, a bool 16 bits (-1 or 0), a QString is a stored string, and an Array
-// goes element by element with its last index varying fastest.
+// goes element by element with its last index varying fastest. A field of any other type does not compile, so
+// no file is ever left half written or half read over a value that the filer cannot handle.
 
 #include <QByteArray>
 #include <QString>

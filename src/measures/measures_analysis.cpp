@@ -95,7 +95,10 @@ bool MeasuresAnalysis::onlyOwnMeasure(int group) const {
 
 std::vector<int> MeasuresAnalysis::groupMembers(int m) const {
     const int group = measure(m).KombinationsIndex;
-    if (group == 0 || onlyOwnMeasure(group)) return {m};
+    // A negative index names no group: the measure goes alone. A group's choice of its own measure alone
+    // holds for a single step; the step-wise analysis sets every choice to "0" first, so each state it keeps
+    // holds the whole group.
+    if (group <= 0 || onlyOwnMeasure(group)) return {m};
     std::vector<int> members;
     for (int i = 1; i <= count(); ++i)
         if (measure(i).KombinationsIndex == group) members.push_back(i);
@@ -154,6 +157,8 @@ Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::
         }
     }
     if (!simulation.applied) return simulation;
+    // A step is calculated on a value that never becomes the open project: it leaves no backup and no line
+    // in the change log, so it carries no caller's label, and a failure is told by what failed.
     RunOptions options;
     options.cancelled = environment_.stopRequested;
     try {
@@ -431,7 +436,7 @@ void MeasuresAnalysis::results(SlotResults& slot, Filing& filed, int n, int nr, 
     slot.EnergiResult(4) = 0;
     if (m > 0) {
         const int group = measure(m).KombinationsIndex;
-        if (group != 0 && !onlyOwnMeasure(group)) {
+        if (group > 0 && !onlyOwnMeasure(group)) {
             for (int i = 1; i <= count(); ++i)
                 if (measure(i).KombinationsIndex == group) manualSaving(slot, i, building);
         } else {
@@ -635,6 +640,15 @@ void MeasuresAnalysis::file(int n, int nr, int m, const Simulation& simulation) 
 }
 
 void MeasuresAnalysis::Calculate(int Förutsättning, int Provfall) {
+    // A heating measure cannot come with its combination while heating measures go last: told, and nothing
+    // is calculated, filed or counted. The step-wise analysis refuses such a package before its first step.
+    const int group = Provfall > 0 ? measure(Provfall).KombinationsIndex : 0;
+    if (!package_.CombinedBuilding && package_.TaVärmeSist == 1 && group > 0 && !onlyOwnMeasure(group))
+        for (const int i : groupMembers(Provfall))
+            if (measure(i).typ == heatingType) {
+                if (environment_.messages) environment_.messages->warn(Strings(11722));
+                return;
+            }
     const Simulation simulation = simulate(states_.at(Förutsättning), Provfall, coRunState(Förutsättning));
     if (report(simulation) || cancelled(simulation)) return;
     RunAndSetResultat(Förutsättning, Förutsättning, Provfall, simulation);

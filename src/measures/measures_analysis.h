@@ -33,6 +33,8 @@ float GetEne_All(const std::vector<PrimärEnergiUnits>& units, const std::vector
                  EnergyStep step);
 /// Its highest bought power, kW; 0 for a unit without fuel.
 float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result);
+// What a given energy would cost at a unit's price is never asked: the analysis prices heat by what the
+// units' bills come to, so no reading of that kind is kept here.
 
 /// What a measure costs: its investment, kr, or its yearly running cost, kr.
 using MeasureCost = std::function<float(const TotalAnalysÅtgärdClass&, const Project&)>;
@@ -153,7 +155,8 @@ public:
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);
     /// Calculates measure `m` on building state `nr` and files it into slot `nr`, against that state itself:
-    /// every saving of the slot comes out 0.
+    /// every saving of the slot comes out 0. A heating measure in the combination, while heating measures go
+    /// last, is told and files nothing.
     void Calculate(int Förutsättning, int Provfall);
 
     /// The building states: -1 before the analysis, s after step s.

@@ -565,6 +565,8 @@ void MeasuresAnalysis::close() {
         // bought at all where it is: their saving is shown apart, but not added again.
         base.Besparing(0) = base.Besparing(2) + base.Besparing(1) + base.Besparing(3);
     }
+    // The rows of the steps are one a step, sorted and exported as such: a blank in one column alone has no
+    // row to stand in.
     state_.ResCoop = summaryText(state_, taken);
     const double now = environment_.clock ? environment_.clock() : 0;
     // Analysis done, total time, annual simulations in all
@@ -573,4 +575,5 @@ void MeasuresAnalysis::close() {
                            Strings(32136).arg(state_.SimuleringsAntal(0)) + " ";
     if (package_.CombinedBuilding) state_.RunindicSiffX += coRunCounts(state_);
     if (environment_.progressed) environment_.progressed(state_);
+    Bl_AutoAnalysRunning = false;
 }

@@ -343,6 +343,14 @@ TEST(MeasuresAnalysis, GroupsOfMeasures) {
     EXPECT_EQ(state.slot(step).kostnad, 160000);
     EXPECT_EQ(state.TotalInvestering, 300000) << "the whole package, both members of the group among it";
     EXPECT_EQ(combination->package.Åtgärd(4).OrdningsPlats, step);
+
+    // A negative index names no group: the step is calculated and charged with its own measure alone.
+    TotalAnalysClass ungrouped = fiveMeasures();
+    ungrouped.Combine = 0;
+    ungrouped.Åtgärd(1).KombinationsIndex = ungrouped.Åtgärd(4).KombinationsIndex = -2;
+    const std::unique_ptr<Analysed> alone = analyse(office, std::move(ungrouped), 0, true);
+    const SlotResults& own = alone->state.slot(alone->state.TotalAnalysOrdning[1]);
+    EXPECT_EQ(own.kostnad, own.ValdÅtgärd == 1 ? 150000 : 10000);
 }
 
 TEST(MeasuresAnalysis, HeatingMeasuresLast) {
@@ -614,6 +622,27 @@ TEST(MeasuresAnalysis, AMeasureFiledAgainstItsOwnStateSavesNothing) {
     analysis.Calculate(3, state.slot(5).ValdÅtgärd);
     EXPECT_GT(state.slot(3).EnergiResult(0), 0);
     for (int k = 0; k <= 25; ++k) EXPECT_EQ(state.slot(3).EnergiBesparing(k), 0) << k;
+    // Once the analysis has closed, a year read alone no longer marks the analysis' own lack of heat.
+    ::Run lacking;
+    lacking.negativeRadiatorNeed = true;
+    state.VÄRMESAKNAS = false;
+    analysis.HämtaEnergiResultat(3, 0, office, lacking);
+    EXPECT_FALSE(state.VÄRMESAKNAS);
+
+    // A heating measure in the combination while heating goes last: told, and nothing filed or counted.
+    TotalAnalysÅtgärdClass& heating = package.measures.emplace_back(
+        measureOf("Without the last unit", 8, 3, {"", "", "", "", "0", "1"}, 1));
+    heating.nr = static_cast<std::int16_t>(package.measures.size());
+    heating.KombinationsIndex = package.Åtgärd(1).KombinationsIndex = 4;
+    package.TaVärmeSist = 1;
+    RecordedMessages messages;
+    environment.messages = &messages;
+    const SlotResults before = state.slot(3);
+    const int simulations = state.ActualSimulations;
+    analysis.Calculate(3, 1);
+    EXPECT_EQ(messages.told, QStringList{Strings(11722)});
+    EXPECT_EQ(state.ActualSimulations, simulations);
+    EXPECT_EQ(state.slot(3).kostnad, before.kostnad);
 }
 
 // The air-flow measure sets the design flow. With water-borne cooling the fans move the hygiene flows

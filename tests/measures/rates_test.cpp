@@ -5,6 +5,7 @@
 #include "measures/analysis_state.h"
 #include "measures/measures_analysis.h"
 #include "measures/rates.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -46,10 +47,12 @@ TEST(Rates, RateOfTheStepsTogether) {
 }
 
 TEST(ProgressText, Durations) {
-    EXPECT_EQ(TidVisning(59), Strings(32137).arg(59) + " ");          // %1 s
-    EXPECT_EQ(TidVisning(60), Strings(32138).arg(1).arg(0) + " ");    // %1 min %2 s
-    EXPECT_EQ(TidVisning(3600), Strings(32139).arg(1).arg(0) + " ");  // %1 h %2 min
-    EXPECT_EQ(TidVisning(3725), Strings(32139).arg(1).arg(2) + " ");
+    // The unit follows the number without a blank, in every language.
+    const InEnglish english;
+    EXPECT_EQ(TidVisning(59), "59sek ");
+    EXPECT_EQ(TidVisning(65), "1min 5sek ");
+    EXPECT_EQ(TidVisning(3600), "1tim 0min ");
+    EXPECT_EQ(TidVisning(7385), "2tim 3min ");
 }
 
 TEST(ProgressText, EstimateAndCounts) {
@@ -61,20 +64,23 @@ TEST(ProgressText, EstimateAndCounts) {
     EXPECT_EQ(state.KvarTid, 25);
     // Analysis done = 50 %; 8 of 16 annual simulations done
     EXPECT_THAT(text.toStdString(), testing::StartsWith(Strings(32130).arg("50%").toStdString()));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr(Strings(32133).arg(8).arg(16).toStdString()));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("8 årssimuleringar klara av totalt 16st. "));
     InfoOfAnalyticText(state, false, 0.0005F, 0, 200);
     EXPECT_EQ(state.TotalTid, 50);
     InfoOfAnalyticText(state, true, 2, 0, 200);
     EXPECT_EQ(state.KvarTid, 0);
-    EXPECT_THAT(
-        InfoOfAnalyticText(state, true, 2, 0, 200).toStdString(),
-        testing::EndsWith(Strings(32134).arg(16).arg(1).toStdString()));  // building simulations and zones
+    EXPECT_THAT(InfoOfAnalyticText(state, true, 2, 0, 200).toStdString(),
+                testing::EndsWith("(16st. byggnadssimuleringar och 1st. zoner)"));
 }
 
 }  // namespace
 
 #include "measures/packages/interest.h"
+#include "measures/prices.h"
+#include "project/project.h"
+#include "results/run.h"
 #include "results/supply_results.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -108,6 +114,20 @@ TEST(SupplyUnitEnergy, TheNeedOfAllUnitsIsSummedInKilowattHoursAsItStands) {
     EXPECT_EQ(GetEne_All({pellets, oil}, results, EnergyStep::Need), 35000);
     EXPECT_EQ(GetEne_All({pellets, oil}, results, EnergyStep::Bought), 7 * 4800 + 5000);
     EXPECT_EQ(GetEne_All({}, results, EnergyStep::Need), 0) << "no unit";
+}
+
+TEST(AnalysisPrices, AnExistingPriceIsToldEachTimeAndTheFixedOneCounts) {
+    TotalAnalysClass package;
+    package.PrisElVal = 1;
+    package.PrisEl = 2;
+    const AnalysisTariffs tariffs;
+    RecordedMessages messages;
+    const AnalysisPrices prices{package, tariffs, &messages};
+    const Project building;
+    const ::Run after;
+    EXPECT_EQ(prices.GetPrice("el", 0, 100, 0, {}, building, after), 200);
+    EXPECT_EQ(prices.GetPrice("El", 0, 50, 0, {}, building, after), 100);
+    EXPECT_EQ(messages.told, QStringList({"Cant use existing price!", "Cant use existing price!"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 std::vector<int> measuresOfStep(const TotalAnalysClass& package, int m) {
     if (m <= 0) return {};
     const int group = package.Åtgärd(m).KombinationsIndex;
-    if (group == 0 || TextToValue(package.groups(MeasureGroupKind::Combination, group).GruppVal) == 1)
+    if (group <= 0 || TextToValue(package.groups(MeasureGroupKind::Combination, group).GruppVal) == 1)
         return {m};
     std::vector<int> members;
     for (int place = 1; place <= package.AntalÅtgärder(); ++place)

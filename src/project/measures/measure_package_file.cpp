@@ -132,7 +132,8 @@ template <class Filer>
 void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     auto& last = package.lastAnalysis;
     const int count = listLength(file, package.measures, TotalAnalysClass::maxMeasures, "number of measures");
-    file.template spare<std::int16_t>();  // number of chosen steps
+    // The number of chosen steps: the steps themselves are not kept (see `spareStep`), so none is counted.
+    file.template spare<std::int16_t>();
     spareMeasure(file);
     for (auto& measure : package.measures) measureFields(file, measure);
     spareMeasure(file);

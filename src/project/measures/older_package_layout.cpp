@@ -25,6 +25,12 @@ int readCount(BinaryReader& file, int most, const char* what) {
     return checked(file, file.next<std::int16_t>(), most, what);
 }
 
+/// A count as the layout's loops take it: no more than `most`.
+int clamped(int count, int most) { return std::min(count, most); }
+
+// Its texts all go in the stored form, with their length: a text of bare characters says nowhere where it
+// ends, so it could not be read back, and every value after it would be misread.
+
 // The measure.
 
 void writeMeasure(BinaryWriter& file, const TotalAnalysÅtgärdClass& m, int roomTypes) {
@@ -80,34 +86,56 @@ void readMeasures(BinaryReader& file, TotalAnalysClass& package, int count) {
 
 // The results of the last analysis. The package keeps none, so they are written empty and read past.
 
-void writeResultPart(BinaryWriter& file, const TotalAnalysClass& package) {
-    const AnalysisTrace& last = package.lastAnalysis;
+/// The counts of the package's rows as far as its loops reach; the result part counts with these.
+struct Reached {
+    int lines;      ///< process lines
+    int lifetimes;  ///< lifetime classes
+    int steps;      ///< analysis steps
+};
+
+QString processLine(const AnalysisTrace& last, int line) {
+    return line < std::ssize(last.ProcessSimulationText) ? last.ProcessSimulationText[line] : QString();
+}
+
+/// A negative number of process lines is refused before anything is written: the result part would be left
+/// out, and what follows it would be read in its place.
+void refuseNegativeLines(const AnalysisTrace& last) {
     if (last.ProcessSimulation < 0)
         throw Error(QString("Error in Class TotalAnalysClass:SaveResult (%1)").arg(last.ProcessSimulation));
-    file(last.ProcessSimulation);
-    for (int line = 1; line <= last.ProcessSimulation; ++line)
-        file(line < std::ssize(last.ProcessSimulationText) ? last.ProcessSimulationText[line] : QString());
-    file(package.AntalBrukstider);
-    for (int i = 1; i <= package.AntalBrukstider; ++i)
+}
+
+void writeResultPart(BinaryWriter& file, const TotalAnalysClass& package, const Reached& reached) {
+    file.as<std::int16_t>(reached.lines);
+    for (int line = 1; line <= reached.lines; ++line) file(processLine(package.lastAnalysis, line));
+    file.as<std::int16_t>(reached.lifetimes);
+    for (int i = 1; i <= reached.lifetimes; ++i)
         file(package.lifetimes(i).BrukstidsTid, package.lifetimes(i).BrukstidsFärg);
-    file(last.MaxTal);
-    file.spare<float>(30 * last.MaxTal);
+    file.as<std::int16_t>(reached.steps);
+    file.spare<float>(30 * std::max(reached.steps, 0));
+}
+
+/// The result part's counts are taken as stored; one beyond the table it fills stops the reading. The
+/// lifetime classes are the package's 26.
+int storedCount(BinaryReader& file, int most, const char* what) {
+    const int count = file.next<std::int16_t>();
+    if (count > most) file.fail(QString("%1 %2 does not fit (at most %3)").arg(what).arg(count).arg(most));
+    return count;
 }
 
 void readResultPart(BinaryReader& file, TotalAnalysClass& package) {
     AnalysisTrace& last = package.lastAnalysis;
-    const int lines = readCount(file, mostTexts, "number of process lines");
+    const int lines = storedCount(file, mostTexts, "number of process lines");
     last.ProcessSimulation = static_cast<std::int16_t>(lines);
     if (std::ssize(last.ProcessSimulationText) < lines + 1) last.ProcessSimulationText.resize(lines + 1);
     for (int line = 1; line <= lines; ++line) file(last.ProcessSimulationText[line]);
     while (!last.ProcessSimulationText.empty() && last.ProcessSimulationText.back().isEmpty())
         last.ProcessSimulationText.pop_back();
     package.AntalBrukstider =
-        static_cast<std::int16_t>(readCount(file, mostLifetimes, "number of lifetimes"));
+        static_cast<std::int16_t>(storedCount(file, mostLifetimes, "number of lifetimes"));
     for (int i = 1; i <= package.AntalBrukstider; ++i)
         file(package.lifetimes(i).BrukstidsTid, package.lifetimes(i).BrukstidsFärg);
-    last.MaxTal = static_cast<std::int16_t>(readCount(file, mostSteps, "number of steps"));
-    file.spare<float>(30 * last.MaxTal);
+    last.MaxTal = static_cast<std::int16_t>(storedCount(file, mostSteps, "number of steps"));
+    file.spare<float>(30 * std::max<int>(last.MaxTal, 0));
 }
 
 template <class Filer>
@@ -133,11 +161,12 @@ void writePackage(BinaryWriter& file, const TotalAnalysClass& package, int roomT
          package.Datum, package.typ, package.Version);
     file.as<std::int16_t>(ÅtgärdsTypAntal);
     file(package.KombineraÅtgärder);
-    if (last.ProcessSimulation < 0 || last.ProcessSimulation > mostTexts)
-        throw Error(QString("Error in Class TotalAnalysClass:SaveResult (%1)").arg(last.ProcessSimulation));
+    refuseNegativeLines(last);
+    // A count is filed as it stands, and its loop reaches no further than the layout's tables.
+    const Reached reached{clamped(last.ProcessSimulation, mostTexts),
+                          clamped(package.AntalBrukstider, mostLifetimes), clamped(last.MaxTal, mostSteps)};
     file(last.ProcessSimulation);
-    for (int line = 0; line <= last.ProcessSimulation; ++line)
-        file(line < std::ssize(last.ProcessSimulationText) ? last.ProcessSimulationText[line] : QString());
+    for (int line = 0; line <= reached.lines; ++line) file(processLine(last, line));
     file(package.MedelBrukstid, last.TotalInvestering, last.TotalBesparing, package.CombinedBuilding,
          package.BatchRunDescriptionFile, package.BATCH_UseFile);
     file(package.PrisVärme, package.PrisVärmeVal, package.PrisEl, package.PrisElVal, package.PrisKyla,
@@ -149,11 +178,11 @@ void writePackage(BinaryWriter& file, const TotalAnalysClass& package, int roomT
         for (int subtype = 0; subtype < cataloguePlaces; ++subtype) file(GetÅtgärdsTypNamn(typ, subtype));
     }
     file(package.DrawBruksLines, package.AnvändBrukstidsfärg, package.AntalBrukstider);
-    for (int i = 0; i <= package.AntalBrukstider; ++i)
+    for (int i = 0; i <= reached.lifetimes; ++i)
         file(package.lifetimes(i).BrukstidsTid, package.lifetimes(i).BrukstidsFärg);
     file.as<std::int16_t>(0);  // chosen steps
     file(last.MaxTal);
-    for (int step = 0; step <= last.MaxTal; ++step) {
+    for (int step = 0; step <= reached.steps; ++step) {
         file.spare<float>(30 + 2);
         file(QString());
         file.spare<std::int16_t>(2);
@@ -166,7 +195,7 @@ void writePackage(BinaryWriter& file, const TotalAnalysClass& package, int roomT
         file(QString());
     }
     file(last.BasKostnad);
-    writeResultPart(file, package);
+    writeResultPart(file, package, reached);
     closingRows(file, package);
 }
 
@@ -198,9 +227,9 @@ void readPackage(BinaryReader& file, TotalAnalysClass& package) {
              package.typ, package.Version);
         file.spare<std::int16_t>();  // the catalogue's size: the program's own counts
         file(package.KombineraÅtgärder);
-        const int lines = readCount(file, mostTexts, "number of process lines");
+        const int lines = clamped(file.next<std::int16_t>(), mostTexts);
         last.ProcessSimulation = static_cast<std::int16_t>(lines);
-        last.ProcessSimulationText.assign(lines + 1, {});
+        last.ProcessSimulationText.assign(std::max(lines + 1, 0), {});
         for (QString& line : last.ProcessSimulationText) file(line);
         file(package.MedelBrukstid, last.TotalInvestering, last.TotalBesparing, package.CombinedBuilding,
              package.BatchRunDescriptionFile, package.BATCH_UseFile);
@@ -213,11 +242,11 @@ void readPackage(BinaryReader& file, TotalAnalysClass& package) {
         }
         file(package.DrawBruksLines, package.AnvändBrukstidsfärg);
         package.AntalBrukstider =
-            static_cast<std::int16_t>(readCount(file, mostLifetimes, "number of lifetimes"));
+            static_cast<std::int16_t>(clamped(file.next<std::int16_t>(), mostLifetimes));
         for (int i = 0; i <= package.AntalBrukstider; ++i)
             file(package.lifetimes(i).BrukstidsTid, package.lifetimes(i).BrukstidsFärg);
-        const int selected = readCount(file, mostSelected, "number of chosen steps");
-        last.MaxTal = static_cast<std::int16_t>(readCount(file, mostSteps, "number of steps"));
+        const int selected = clamped(file.next<std::int16_t>(), mostSelected);
+        last.MaxTal = static_cast<std::int16_t>(clamped(file.next<std::int16_t>(), mostSteps));
         for (int step = 0; step <= last.MaxTal; ++step) {
             file.spare<float>(30 + 2);
             file.spare<QString>();
@@ -225,9 +254,9 @@ void readPackage(BinaryReader& file, TotalAnalysClass& package) {
             file.spare<float>(4);
         }
         file(last.Fob);
-        file.spare<std::int16_t>(selected + 1);
+        file.spare<std::int16_t>(std::max(selected + 1, 0));
         for (int zone = 0; zone < zonePlaces * zonePlaces; ++zone)
-            file.spare<QString>(readCount(file, mostSteps, "number of building states") + 1);
+            file.spare<QString>(std::max(clamped(file.next<std::int16_t>(), mostSteps) + 1, 0));
         file(last.BasKostnad);
     } else {
         file(package.Namn, package.Datum, package.typ);
@@ -246,10 +275,6 @@ void readPackage(BinaryReader& file, TotalAnalysClass& package) {
 
 QByteArray SaveNr(const TotalAnalysClass& package, int FilTyp, int roomTypes) {
     if (roomTypes < 0 || roomTypes > mostRooms) throwRangeError(roomTypes, 0, mostRooms);
-    if (package.AntalBrukstider < 0 || package.AntalBrukstider > mostLifetimes)
-        throwRangeError(package.AntalBrukstider, 0, mostLifetimes);
-    if (package.lastAnalysis.MaxTal < 0 || package.lastAnalysis.MaxTal > mostSteps)
-        throwRangeError(package.lastAnalysis.MaxTal, 0, mostSteps);
     BinaryWriter file;
     if (FilTyp == 0)
         writePackage(file, package, roomTypes);

@@ -10,10 +10,13 @@
 inline constexpr float olderPackageVersion = 201201;
 
 /// The whole package with `FilTyp` 0; with any other only its group tables and solar area. `roomTypes` is the
-/// number of room shares that each measure carries. Throws an Error for a package that the layout cannot
-/// hold.
+/// number of room shares that each measure carries. A count beyond the layout's table is filed as it stands
+/// and its rows end with the table. Throws an Error for a negative number of process lines, which would leave
+/// the result part out.
 QByteArray SaveNr(const TotalAnalysClass& package, int FilTyp, int roomTypes);
 
-/// A package of the earlier layout, or of the one before it, as the file's own code and counts say. Throws a
-/// FileError for a code outside the layout's range and for a count that does not fit.
+/// A package of the earlier layout, or of the one before it, as the file's own code and counts say, each
+/// count of the package's rows taken no further than its table. Throws a FileError for a code outside the
+/// layout's range, for more measures than a package holds and for a count of the result part beyond its
+/// table.
 TotalAnalysClass LoadNr(const QByteArray& bytes);

@@ -79,3 +79,29 @@ TEST(OlderPackageLayout, RefusesWhatDoesNotFit) {
     broken.lastAnalysis.ProcessSimulation = -1;
     EXPECT_THROW(SaveNr(broken, 0, 1), Error);
 }
+
+// A count beyond its table is filed as it stands, and its rows, like the result part after them, reach no
+// further than the table's end; reading takes the same ends.
+TEST(OlderPackageLayout, FilesCountsAsTheyStandAndReachNoFurtherThanItsTables) {
+    TotalAnalysClass within;
+    within.lastAnalysis.ProcessSimulation = 255;
+    within.lastAnalysis.MaxTal = 355;
+    within.AntalBrukstider = 25;
+    TotalAnalysClass beyond = within;
+    beyond.lastAnalysis.ProcessSimulation = 300;
+    beyond.lastAnalysis.MaxTal = 400;
+    beyond.AntalBrukstider = 30;
+    const QByteArray kept = SaveNr(within, 0, 1);
+    const QByteArray filed = SaveNr(beyond, 0, 1);
+    ASSERT_EQ(filed.size(), kept.size());
+    std::vector<qsizetype> differing;
+    for (qsizetype i = 0; i < filed.size(); ++i)
+        if (filed[i] != kept[i]) differing.push_back(i);
+    ASSERT_EQ(differing.size(), 4U) << "the three counts, 300 in both its bytes";
+    EXPECT_EQ(qFromLittleEndian<std::int16_t>(filed.constData() + differing[0]), 300);
+
+    const TotalAnalysClass read = LoadNr(filed);
+    EXPECT_EQ(read.lastAnalysis.ProcessSimulation, 255);
+    EXPECT_EQ(read.lastAnalysis.MaxTal, 355);
+    EXPECT_EQ(read.AntalBrukstider, 25);
+}

@@ -710,6 +710,21 @@ TEST_F(TestPanel, ReadsNothingFromAnImageThatEndsEarly) {
     EXPECT_TRUE(workspace().settings() == before);
 }
 
+TEST_F(TestPanel, TakesThePackageThroughTheEarlierLayout) {
+    startWith("new1");
+    openPanel().press("Paket NNE");
+    const QString path = freshFolder() + "/Äldre.tot";
+    user.picksFile(path);
+    click(openPanel(), "Spara äldre paket");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(readFile(path).left(4), QByteArray::fromHex("407c4448")) << "the version code 201201";
+    openPanel().press("Testpaket");
+    user.picksFile(path);
+    click(openPanel(), "Läs äldre paket");
+    ASSERT_EQ(project().measurePackage.AntalÅtgärder(), 15);
+    EXPECT_EQ(project().measurePackage.Åtgärd(15).Namn, "Fastighetselåtgärder (belysning och SFP)");
+}
+
 TEST_F(TestPanel, StartsTheSecondStartFormWithItsYear) {
     startWith("new1");
     QString caption;

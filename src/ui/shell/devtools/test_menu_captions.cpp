@@ -117,6 +117,8 @@ const QStringList& extraTestKeys() {
         "Uppdateringslogg",               // the update server's log by itself
         "Ekonomi",                        // the building's life-cycle cost, as the economy menu hides it
         "Beräkning pågår",                // the calculation notice, stepped over the loaded climate's classes
-        "StartQH5"};                      // six folders of a first start, which no start asks for
+        "StartQH5",                       // six folders of a first start, which no start asks for
+        "Spara äldre paket",              // the package in the earlier layout, in a file
+        "Läs äldre paket"};               // a package of the earlier layout as the project's
     return keys;
 }

@@ -26,6 +26,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/measures/builtin_packages.h"
+#include "project/measures/older_package_layout.h"
 #include "project/project.h"
 #include "results/monthly/term_values.h"
 #include "results/run.h"
@@ -164,6 +165,35 @@ Command fillPackage(void (*fill)(TotalAnalysClass&)) {
         fill(project.measurePackage);
         panel.workspace.amend(project);
     };
+}
+
+/// The project's package in the earlier layout, in a file that the user names.
+void saveOlderPackage(Panel& panel) {
+    const Project& project = panel.workspace.project();
+    Prompts prompts(&panel.window);
+    const QString path = prompts.fileToSave(
+        panel.workspace.settings().folders.DirName(FileKind::Project) + "/*.tot", "*.tot;;* (*)", "tot");
+    if (path.isEmpty()) return;
+    try {
+        writeFile(path, SaveNr(project.measurePackage, 0, project.loads.Ll_Max_rumstyper()));
+    } catch (const Error& error) {
+        prompts.inform(error.message());
+    }
+}
+
+/// A package of the earlier layout, or of the one before it, becomes the project's.
+void loadOlderPackage(Panel& panel) {
+    Prompts prompts(&panel.window);
+    const QString path =
+        prompts.fileToOpen(panel.workspace.settings().folders.DirName(FileKind::Project), "*.tot;;* (*)");
+    if (path.isEmpty()) return;
+    try {
+        Project project = panel.workspace.project();
+        project.measurePackage = LoadNr(readFile(path));
+        panel.workspace.amend(project);
+    } catch (const Error& error) {
+        prompts.inform(error.message());
+    }
 }
 
 /// The result windows of an analysis of the default office's standard measures.
@@ -514,6 +544,8 @@ const std::vector<Key>& testMenuCommands() {
         {"Åtgärd", showMeasureEditor},
         {"Testpaket", fillPackage(SetTest1)},
         {"Paket NNE", fillPackage([](TotalAnalysClass& package) { SET_NNE(package, 1); })},
+        {"Spara äldre paket", saveOlderPackage},
+        {"Läs äldre paket", loadOlderPackage},
         {"Sommar/vinter", [](Panel& panel) { editSummerSeason(&panel.window, panel.workspace); }},
         {"Del av år", [](Panel& panel) { editPartOfYear(&panel.window, panel.workspace); }},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},

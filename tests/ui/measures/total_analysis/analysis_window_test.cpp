@@ -814,7 +814,7 @@ TEST(TotalAnalysisWindow, ItsProgressLineAndSummaryAreSwedishInEveryLanguage) {
     ASSERT_TRUE(given.finished());
     const std::string status = control<QLabel>(*given.window, "RunindicSiffX").text().toStdString();
     EXPECT_THAT(status, testing::StartsWith("Genomförd analys: 100%."));
-    EXPECT_THAT(status, testing::HasSubstr(" sek "));
+    EXPECT_THAT(status, testing::HasSubstr("sek Totalt "));
     EXPECT_THAT(status, testing::HasSubstr("st. årssimuleringar"));
     const std::string summary = control<QLabel>(*given.window, "ResCoop").text().toStdString();
     EXPECT_THAT(summary, testing::StartsWith("Totalt antal åtgärder 5 Energibesparing = "));
