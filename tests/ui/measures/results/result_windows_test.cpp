@@ -77,6 +77,48 @@ TEST(AnalysisResults, TheRateColumnsAreHeadedAsOnPaper) {
     EXPECT_EQ(buttons.front()->objectName(), "Print");
 }
 
+// The electricity heading stands one blank in; the running costs, shown in thousands, are headed kkr, and
+// all energy saved by a measure left out, the sum of the kWh beside it, is headed kWh.
+TEST(AnalysisResults, TheColumnsAreHeadedInTheUnitsOfTheirFigures) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    AnalysisResultWindow window(workspace, analysed.package, analysed.state, analysed.building, {}, nullptr);
+    const QTableWidget& steps = control<QTableWidget>(window, "Steps");
+    const QTableWidget& leftOut = control<QTableWidget>(window, "LeftOut");
+    const auto head = [](const QTableWidget& table, int column) {
+        return table.horizontalHeaderItem(column)->text().section('\n', 0, 0);
+    };
+    EXPECT_EQ(head(steps, 2), " El [kWh]");
+    EXPECT_EQ(head(steps, 10), "Total kostnad [kkr]");
+    EXPECT_EQ(head(leftOut, 2), " El [kWh]");
+    EXPECT_EQ(head(leftOut, 5), "Total energi [kWh]");
+    EXPECT_EQ(head(leftOut, 6), "Total kostnad [kkr]");
+}
+
+// Tables that cannot be filled are told of, and the charts beside them stay blank.
+TEST(AnalysisResults, TablesThatCannotBeFilledLeaveTheChartsBlank) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    int drawn = 0;
+    const AnalysisCharts charts = [&](AnalysisChart, int) {
+        ++drawn;
+        return Drawing();
+    };
+    {
+        AnalysisResultWindow shown(workspace, analysed.package, analysed.state, analysed.building, charts,
+                                   nullptr);
+    }
+    EXPECT_EQ(drawn, 3);
+    AnalysisState broken = analysed.state;
+    broken.slot(1).ValdÅtgärd = 400;  // beyond the tables
+    drawn = 0;
+    User user;
+    user.acknowledges();
+    AnalysisResultWindow window(workspace, analysed.package, broken, analysed.building, charts, nullptr);
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(drawn, 0);
+}
+
 TEST(AnalysisResults, PreviewShowsBothOrders) {
     TestWorkspace workspace;
     const AnalysedPackage& analysed = office();
@@ -133,7 +175,8 @@ GALLERY_WINDOW(AnalysisResultWindow,
 GALLERY_WINDOW(AnalysisExportPreview,
                new AnalysisExportPreview(workspace, office().package, office().state, nullptr))
 GALLERY_PRINTOUT(AnalysisResultPageOfOffice,
-                 (Strings(31620), office().package.Åtgärd(5).Namn, office().package.Åtgärd(3).Namn),
+                 (Strings(31620), office().package.Åtgärd(5).Namn, office().package.Åtgärd(3).Namn,
+                  "Total kostnad [kkr]"),
                  analysisResultPrintout(office().package, office().state, office().building,
                                         AnalysisChart::BoughtEnergy,
                                         analysisChartsOf(office().package, office().state)))
