@@ -153,6 +153,7 @@ void MeasurePackageWindow::loadPackage() {
     FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28543))  // Open measure package
         .load(
             [this](const QString& path) {
+                lastFile_ = path;
                 package_ = loadMeasurePackage(path);
                 list_->forgetHiddenMeasures();
             },
@@ -161,9 +162,10 @@ void MeasurePackageWindow::loadPackage() {
 
 void MeasurePackageWindow::savePackage(bool askForName) {
     hideSettingFrames();
+    // The file holds the name it is saved under.
     const auto saveTo = [this](const QString& path) {
-        saveMeasurePackage(package_, path);
         package_.SparaMall_filnamn = path;
+        saveMeasurePackage(package_, path);
     };
     if (!askForName && !package_.SparaMall_filnamn.isEmpty()) {
         try {
@@ -174,8 +176,10 @@ void MeasurePackageWindow::savePackage(bool askForName) {
         return;
     }
     FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28575))  // Save measure package as
+        .startingAt(lastFile_)
         .save(
             [&](const QString& path) {
+                lastFile_ = path;
                 saveTo(path);
                 setWindowTitle(Strings(28577).arg(path));  // Total analysis : %1
             },
@@ -186,8 +190,12 @@ void MeasurePackageWindow::importText() {
     hideSettingFrames();
     FileChoice(this, workspace_.settings().folders, fileType(Strings(28576), "txt"),
                Strings(28574))  // Text file
-        .load([this](const QString& path) { importMeasureList(package_, readLines(path)); },
-              Strings(28584));  // Cannot read the text file.
+        .load(
+            [this](const QString& path) {
+                lastFile_ = path;
+                importMeasureList(package_, readLines(path));
+            },
+            Strings(28584));  // Cannot read the text file.
 }
 
 void MeasurePackageWindow::exportToVaruz() {

@@ -67,6 +67,7 @@ private:
     PackageTariffs tariffs_;
     FavouriteTable favourites_;
     bool resetOnOk_ = false;
+    QString lastFile_;  ///< the file last chosen in the window's file dialogs, where saving as begins
     MeasureList* list_;
     QWidget* packagePart_ = nullptr;
     QVBoxLayout* column_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -287,6 +288,44 @@ TEST(PackageFiles, ReadingKeepsThePathChosenAndSavingWritesThere) {
     control<QAction>(*w.window, "MNUSave").trigger();
     EXPECT_FALSE(fileExists(elsewhere));
     EXPECT_EQ(loadMeasurePackage(chosen), w.window->package());
+}
+
+// Saving as begins at the file last chosen, and the file holds the name it is saved under.
+TEST(PackageFiles, SavingAsBeginsAtTheLastFileAndTheFileHoldsItsNewName) {
+    PackageWindow w;
+    const QString folder = freshFolder();
+    const QString read = folder + "/Läst.tot", saved = folder + "/Sparad.tot", same = folder + "/Samma.tot";
+    saveMeasurePackage(w.window->package(), read);
+    User user;
+    user.picksFile(read);
+    control<QAction>(*w.window, "MNULoad").trigger();
+    QString proposed;
+    user.inDialog([&](QDialog& dialog) {
+        proposed = control<QLineEdit>(dialog, "fileNameEdit").text();
+        auto& files = static_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.directory().absolutePath(), folder);
+        files.selectFile(saved);
+        dialog.accept();
+    });
+    control<QAction>(*w.window, "MNUSaveAs").trigger();
+    EXPECT_EQ(proposed, "Läst.tot");
+    EXPECT_EQ(w.window->package().SparaMall_filnamn, saved);
+    saveMeasurePackage(w.window->package(), same);
+    EXPECT_EQ(readFile(saved), readFile(same));
+}
+
+// The investment is the number its field begins with; a field that begins with no number is refused.
+TEST(PackageFiles, AnImportedInvestmentIsTheNumberItsFieldBeginsWith) {
+    PackageWindow w;
+    const QString path = freshFolder() + "/lista.txt";
+    writeLines(path, {"Namn\tKostnad", "Fönster\t12,5 kkr\tkkr\tfönster", "Tak\t\tkkr", "Golv\t-3.5\tkkr"});
+    User user;
+    user.picksFile(path);
+    control<QAction>(*w.window, "MNUImportText").trigger();
+    ASSERT_EQ(w.names(), (QStringList{"Fönster", "Tak", "Golv"}));
+    EXPECT_FLOAT_EQ(w.window->package().Åtgärd(1).kostnad, 12.5f);
+    EXPECT_FLOAT_EQ(w.window->package().Åtgärd(2).kostnad, 0);
+    EXPECT_FLOAT_EQ(w.window->package().Åtgärd(3).kostnad, -3.5f);
 }
 
 TEST(PackageFiles, AnImportThatFailsSaysWhereAndChangesNothing) {
