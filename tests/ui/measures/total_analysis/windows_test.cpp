@@ -454,6 +454,25 @@ TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
     EXPECT_EQ(control<QPushButton>(dialog, "AdminFavoritsClose").text(), "Stäng fönster");
 }
 
+// "..." chooses a package as soon as the keyboard brings the focus to it; with no favourites the boxes are
+// still open to typing.
+TEST(FavouritesDialog, TheKeyboardsFocusOnTheFileButtonChoosesAFile) {
+    TestWorkspace workspace;
+    FavouriteTable table(std::vector<AnalysisFavourite>{});
+    FavouritesDialog dialog(table, workspace.settings().folders, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control(dialog, "FavÅText").isEnabled());
+    click(dialog, "AddFav");
+    const QString path = freshFolder() + "/eget.tot";
+    writeFile(path, "");
+    User user;
+    user.picksFile(path);
+    QApplication::setActiveWindow(&dialog);
+    control(dialog, "SelFile").setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(table[0].TotalAnalys_Fav_File, path);
+}
+
 TEST(FavouritesDialog, LeavingARenamedFavouriteChoosesTheLastOneAgain) {
     TestWorkspace workspace;
     FavouriteTable table;
