@@ -122,7 +122,7 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
     return [=](PrintJob& job) {
         const QString title = Strings(31620);  // Results of the total analysis
         const Page page = job.newPage(
-            {.title = title, .layout = PageHead::Layout::Plain, .orientation = PageOrientation::Landscape});
+            {.title = title, .layout = PageHead::Layout::Bare, .orientation = PageOrientation::Landscape});
         // Every measure left out is printed, as the window lists it, with the footnotes below: a signed page
         // must not drop measures that the screen shows. A long list makes the whole page smaller.
         const bool leftOut = !tables.leftOut.empty();
@@ -136,10 +136,8 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         const QRectF body = page.body();
         const Sheet sheet{page, std::min(body.width() / pageWidth, body.height() / height), body.topLeft()};
         sheet.text(title, sheet.at(480, 0, 4000, 300), true);
-        // The chart keeps its proportions within its box, in the middle of it.
-        const double chartWidth =
-            std::min(16455.0, 6015 * analysisChartSize.width() / analysisChartSize.height());
-        const QRectF place = sheet.at(120 + (16455 - chartWidth) / 2, 360, chartWidth, 6015);
+        // The chart fills its box.
+        const QRectF place = sheet.at(120, 360, 16455, 6015);
         if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);
         sheet.table(stepColumns, tables.steps, 6360, 12, 12);
         if (leftOut) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "project/library/energy_catalogue_file.h"
 #include "support/climates/climates.h"
 #include "support/gui/gallery.h"
+#include "support/gui/text_paper.h"
 #include "support/gui/user.h"
 #include "ui/measures/results/analysis_export_preview.h"
 #include "ui/measures/results/analysis_result_window.h"
@@ -117,6 +119,18 @@ TEST(AnalysisResults, TablesThatCannotBeFilledLeaveTheChartsBlank) {
     AnalysisResultWindow window(workspace, analysed.package, broken, analysed.building, charts, nullptr);
     EXPECT_EQ(user.messages.size(), 1);
     EXPECT_EQ(drawn, 0);
+}
+
+// The printed page is the results as laid out for paper, with no page head or foot of its own.
+TEST(AnalysisResults, ThePrintedPageHoldsTheResultsAlone) {
+    TextPaper paper;
+    QPainter painter(&paper);
+    const Letterhead letterhead;
+    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 600, 400)); });
+    analysisResultPrintout(office().package, office().state, office().building, AnalysisChart::Total,
+                           {})(job);
+    EXPECT_EQ(paper.texts.count(Strings(31620)), 1);  // its title, at the top left
+    EXPECT_TRUE(paper.texts.filter("QH5").isEmpty()) << paper.texts.join('|').toStdString();
 }
 
 TEST(AnalysisResults, PreviewShowsBothOrders) {
