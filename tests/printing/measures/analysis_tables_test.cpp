@@ -250,6 +250,32 @@ TEST(AnalysisResultPage, IsALandscapePageAmongUprightOnes) {
     EXPECT_GT(framed->left, 20);
 }
 
+// The report's figures stand at the body's left edge, their captions 2 cm from the paper's edge; its total
+// diagram shows the steps up to the last that chose a measure, though no result window has been shown.
+TEST(AnalysisReport, ItsFiguresShowEveryStepTakenWithTheirCaptionsBelow) {
+    TestWorkspace workspace;
+    const Analysed analysed;
+    const QList<PrintedWord> words = printedWords(
+        workspace, analysisReport(analysed.package, analysed.state, analysed.building, namedChart));
+    // The descriptions' lines begin 2.1 cm in, the captions 2 cm.
+    const auto first = [&](const QString& text) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const PrintedWord& word) { return word.text == text; });
+    };
+    ASSERT_NE(first("Åtgärd"), words.end());
+    const double descriptions = first("Åtgärd")->left;
+    int captions = 0;
+    for (const PrintedWord& word : words)
+        if (word.text == "Figur:") {
+            EXPECT_NEAR(word.left, descriptions - 0.1, 0.02);
+            ++captions;
+        }
+    EXPECT_EQ(captions, 3);
+    QStringList all;
+    for (const PrintedWord& word : words) all << word.text;
+    EXPECT_THAT(all.join(' ').toStdString(), testing::HasSubstr("Diagram 3, steg 1 till 2"));
+}
+
 /// Keeps what it is told.
 class Told : public Messages {
 public:
