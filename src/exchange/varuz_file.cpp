@@ -7,6 +7,11 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+// The file carries the package's records alone. Compressing results into a table by parameter, part and
+// measure, writing group and measure results from such a table, and reading or writing text files with a
+// byte-order mark or in a chosen character set are not needed by anything that writes or reads this file,
+// and are not provided.
+
 namespace {
 
 constexpr QChar cr = u'\r';

@@ -76,6 +76,7 @@ TEST(Texts, TheMeasureWindowsWordsAreSpeltRightInEveryLanguage) {
         {25317, "Absolut mängd extra radiatorvärme"},
         {25318, "Relativ mängd extra radiatorvärme"},
         {25322, "Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)"},
+        {23003, "Kopiera FöreEfter Kostnadsdiagram"},
     };
     for (const char* language : {swedishLanguage, englishLanguage, "eesti", "Deutsch"}) {
         const InLanguage shown(language, ',');

@@ -92,6 +92,23 @@ TEST(AnalysisWorkbook, AStepWithoutMeasureStaysWhereItIs) {
     EXPECT_EQ(rows.measureOrder[3].number, "7");
 }
 
+// A package of more measures than a page of steps: every step and every measure is written, none cut off.
+TEST(AnalysisWorkbook, StepsAndMeasuresPastTheTwentyFifthAreWrittenToo) {
+    ThreeSteps analysed;
+    constexpr int steps = 30;
+    analysed.package.measures.assign(steps, {});
+    for (int m = 1; m <= steps; ++m) analysed.package.Åtgärd(m).Namn = QString("M%1").arg(m);
+    analysed.state.AntalImplementeringar = steps;
+    for (int s = 1; s <= steps; ++s)
+        analysed.state.slot(s).ValdÅtgärd = static_cast<std::int16_t>(steps + 1 - s);
+    const QList<Sheet> sheets = analysisWorkbook(analysisExport(analysed.package, analysed.state));
+    for (int s = 1; s <= steps; ++s) {
+        EXPECT_EQ(numberAt(sheets[0], s + 4, 1), steps + 1 - s);  // by the analysis
+        EXPECT_EQ(numberAt(sheets[1], s + 4, 1), s);              // by number
+    }
+    EXPECT_EQ(textAt(sheets[1], steps + 4, 2), "M30");
+}
+
 TEST(AnalysisWorkbook, NotAnalysedGivesHeadingsAndTheBuildingAlone) {
     ThreeSteps analysed;
     analysed.state = {};

@@ -122,7 +122,7 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
     return [=](PrintJob& job) {
         const QString title = Strings(31620);  // Results of the total analysis
         const Page page = job.newPage(
-            {.title = title, .layout = PageHead::Layout::Plain, .orientation = PageOrientation::Landscape});
+            {.title = title, .layout = PageHead::Layout::Bare, .orientation = PageOrientation::Landscape});
         // Every measure left out is printed, as the window lists it, with the footnotes below: a signed page
         // must not drop measures that the screen shows. A long list makes the whole page smaller.
         const bool leftOut = !tables.leftOut.empty();
@@ -136,10 +136,8 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         const QRectF body = page.body();
         const Sheet sheet{page, std::min(body.width() / pageWidth, body.height() / height), body.topLeft()};
         sheet.text(title, sheet.at(480, 0, 4000, 300), true);
-        // The chart keeps its proportions within its box, in the middle of it.
-        const double chartWidth =
-            std::min(16455.0, 6015 * analysisChartSize.width() / analysisChartSize.height());
-        const QRectF place = sheet.at(120 + (16455 - chartWidth) / 2, 360, chartWidth, 6015);
+        // The chart fills its box.
+        const QRectF place = sheet.at(120, 360, 16455, 6015);
         if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);
         sheet.table(stepColumns, tables.steps, 6360, 12, 12);
         if (leftOut) {
@@ -173,22 +171,21 @@ Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& st
         } figures[]{{AnalysisChart::Total, 32116},         // Figure: total analysis
                     {AnalysisChart::BoughtEnergy, 32117},  // Figure: energy use before and after
                     {AnalysisChart::RunningCost, 32118}};  // Figure: running costs before and after
-        // Rows of 0.4 cm from the top of the body, fewer where the frame leaves less than 64 of them: the
-        // figures at rows 1, 22 and 43, each 18 rows high, their captions below.
+        // Rows of 0.4 cm from the top of the body, lower where the frame leaves less than 64 of them: the
+        // figures at rows 1, 22 and 43, 18 cm wide at the body's left edge and as high as the chart box's
+        // 17 115 × 7 155 twips make them, their captions 0.4 cm in, 19 rows below.
         const QRectF body = page.body();
         const double pitch = std::min(0.4, body.height() / 64);
-        const double height = 18 * pitch;
-        const double width =
-            std::min(body.width() - 0.6, height * analysisChartSize.width() / analysisChartSize.height());
+        const double width = 18 * pitch / 0.4;
+        const double height = width * 7155 / 17115;
         int row = 1;
         for (const auto& figure : figures) {
-            const QRectF place(body.left() + 0.6, body.top() + pitch * row, width, height);
+            const QRectF place(body.left(), body.top() + pitch * row, width, height);
             if (charts)
                 page.PrintPictureBox(charts(figure.chart, simulationPoints), analysisChartSize, place);
             row += 19;
-            page.PrintTextBox(Strings(figure.caption),
-                              {body.left() + 1, body.top() + pitch * row, width, pitch},
-                              {.frame = Frame::None});
+            page.canvas().text({body.left() + 0.4, body.top() + pitch * row + pitch / 2},
+                               Strings(figure.caption), {.size = 9});
             row += 2;
         }
     };

@@ -48,7 +48,10 @@ public:
     void PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                        const CellStyle& style = {}) const;
     /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height
-    /// gets the drawing's proportions. Gives the place that it took.
+    /// gets the drawing's proportions. Gives the place that it took. Every printout gives the width, so a
+    /// place without one, which would print the drawing at its own size, is not provided for; and painting
+    /// on a page cannot fail halfway, so nothing here has an error to tell. Nor is there a picture painted
+    /// off the page with a marker text, as a way to test a printer: no printout needs one.
     QRectF PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const;
 
 private:

@@ -19,6 +19,7 @@ struct PageHead {
     enum class Layout {
         Form,   ///< system, climate and the user's form header
         Plain,  ///< a wide title with date and time
+        Bare,   ///< no head and no foot: the page is the body, as a window laid out for paper draws itself
     };
 
     QString title;

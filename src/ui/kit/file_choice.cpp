@@ -14,14 +14,21 @@ FileType fileType(const QString& description, const QString& suffix) {
 FileChoice::FileChoice(QWidget* parent, Adress& folders, FileType type, const QString& title)
     : prompts_(parent, title), folders_(folders), type_(std::move(type)) {}
 
+FileChoice& FileChoice::startingAt(const QString& path) {
+    start_ = path;
+    return *this;
+}
+
 bool FileChoice::load(const Use& use, const QString& failure) {
-    const QString path = prompts_.fileToOpen(folders_.DirName(type_.folder), type_.filter);
+    const QString path =
+        prompts_.fileToOpen(start_.isEmpty() ? folders_.DirName(type_.folder) : start_, type_.filter);
     hand(path, use, failure);
     return !path.isEmpty();
 }
 
 bool FileChoice::save(const Use& use, const QString& failure) {
-    const QString path = prompts_.fileToSave(folders_.DirName(type_.folder), type_.filter, type_.suffix);
+    const QString path = prompts_.fileToSave(start_.isEmpty() ? folders_.DirName(type_.folder) : start_,
+                                             type_.filter, type_.suffix);
     hand(path, use, failure);
     return !path.isEmpty();
 }

@@ -26,6 +26,9 @@ public:
 
     FileChoice(QWidget* parent, Adress& folders, FileType type, const QString& title = {});
 
+    /// Starts in the folder of `path`, with its name proposed, where the kind's folder would be taken.
+    FileChoice& startingAt(const QString& path);
+
     /// Gives whether a file was chosen.
     bool load(const Use& use, const QString& failure = {});
     bool save(const Use& use, const QString& failure = {});
@@ -36,4 +39,5 @@ private:
     Prompts prompts_;
     Adress& folders_;
     FileType type_;
+    QString start_;
 };

@@ -9,6 +9,7 @@
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/runs/auto_calc_window.h"
+#include "ui/runs/co_run_session.h"
 #include "ui/runs/earlier_runs_windows.h"
 #include "ui/runs/multi_runs_window.h"
 #include "ui/runs/parameter_study_windows.h"
@@ -65,6 +66,7 @@ void showSupplyStudy(QWidget* parent, ProgramWorkspace& workspace) {
 
 void showTotalAnalysis(QWidget* parent, ProgramWorkspace& workspace) {
     MeasurePackageWindow::Services services;
+    services.coRunLayout = [parent, &workspace] { return CoRunSession::of(*parent, workspace).layout; };
     for (const AnalysisFavourite& standard : standardFavourites())
         services.builders[standard.TotalAnalys_Fav_File] =
             [&workspace, code = standard.TotalAnalys_Fav_File](TotalAnalysClass& package) {

@@ -206,8 +206,7 @@ TEST(AnalysisResultPage, PrintsEveryMeasureLeftOutAsTheWindowListsThem) {
     EXPECT_THAT(text, testing::HasSubstr("** här ingår åtgärder ( 3 )"));  // the footnote below them
 }
 
-// The result page turns the paper for itself alone: on the printer, in the preview's pictures, and with its
-// frame's date and page number at the right edge of the wide page.
+// The result page turns the paper for itself alone: on the printer and in the preview's pictures.
 TEST(AnalysisResultPage, IsALandscapePageAmongUprightOnes) {
     TestWorkspace workspace;
     const Analysed analysed;
@@ -234,12 +233,47 @@ TEST(AnalysisResultPage, IsALandscapePageAmongUprightOnes) {
         wide << (match.captured(1).toDouble() > match.captured(2).toDouble());
     EXPECT_THAT(wide, testing::ElementsAre(false, true, false));
 
-    // The page number stands in the right third of the wide page.
-    const QList<PrintedWord> words = printedWords(workspace, page);
-    const auto number =
-        std::find_if(words.begin(), words.end(), [](const PrintedWord& word) { return word.text == "sida"; });
-    ASSERT_NE(number, words.end());
-    EXPECT_GT(number->left, 20);
+    // The result page is the laid-out results alone, without a frame; a framed wide page has its page number
+    // in its right third.
+    const auto pageNumber = [&](const Printout& printout) {
+        const QList<PrintedWord> words = printedWords(workspace, printout);
+        const auto number = std::find_if(words.begin(), words.end(),
+                                         [](const PrintedWord& word) { return word.text == "sida"; });
+        return number == words.end() ? std::optional<PrintedWord>() : *number;
+    };
+    EXPECT_FALSE(pageNumber(page));
+    const std::optional<PrintedWord> framed = pageNumber([](PrintJob& job) {
+        job.newPage(
+            {.title = "Bred", .layout = PageHead::Layout::Plain, .orientation = PageOrientation::Landscape});
+    });
+    ASSERT_TRUE(framed);
+    EXPECT_GT(framed->left, 20);
+}
+
+// The report's figures stand at the body's left edge, their captions 2 cm from the paper's edge; its total
+// diagram shows the steps up to the last that chose a measure, though no result window has been shown.
+TEST(AnalysisReport, ItsFiguresShowEveryStepTakenWithTheirCaptionsBelow) {
+    TestWorkspace workspace;
+    const Analysed analysed;
+    const QList<PrintedWord> words = printedWords(
+        workspace, analysisReport(analysed.package, analysed.state, analysed.building, namedChart));
+    // The descriptions' lines begin 2.1 cm in, the captions 2 cm.
+    const auto first = [&](const QString& text) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const PrintedWord& word) { return word.text == text; });
+    };
+    ASSERT_NE(first("Åtgärd"), words.end());
+    const double descriptions = first("Åtgärd")->left;
+    int captions = 0;
+    for (const PrintedWord& word : words)
+        if (word.text == "Figur:") {
+            EXPECT_NEAR(word.left, descriptions - 0.1, 0.02);
+            ++captions;
+        }
+    EXPECT_EQ(captions, 3);
+    QStringList all;
+    for (const PrintedWord& word : words) all << word.text;
+    EXPECT_THAT(all.join(' ').toStdString(), testing::HasSubstr("Diagram 3, steg 1 till 2"));
 }
 
 /// Keeps what it is told.

@@ -36,6 +36,7 @@ public:
     TotalAnalysÅtgärdClass& measure() { return package_.Åtgärd(opening_.ÅtgärdsNr); }
     const TotalAnalysÅtgärdClass& measure() const { return package_.Åtgärd(opening_.ÅtgärdsNr); }
     int ÅtgärdsNr() const { return opening_.ÅtgärdsNr; }
+    const MeasureEditorOpening& opening() const { return opening_; }
 
 protected:
     bool confirm() override;

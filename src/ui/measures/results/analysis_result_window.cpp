@@ -18,9 +18,11 @@
 
 namespace {
 
-/// A column's quantity and unit over "Use" or "Saving".
+constexpr int electricity = 32040;
+
+/// A column's quantity and unit over "Use" or "Saving"; electricity's stands one blank in, as on paper.
 QString heading(int quantity, const QString& unit, int below) {
-    return Strings(quantity) + " [" + unit + "]\n" + Strings(below);
+    return (quantity == electricity ? " " : "") + Strings(quantity) + " [" + unit + "]\n" + Strings(below);
 }
 
 constexpr int use = 31626, saving = 31627;
@@ -28,8 +30,9 @@ constexpr int use = 31626, saving = 31627;
 QStringList stepHeadings() {
     QStringList headings{Strings(32036), Strings(31625) + "\n[kkr]"};  // Measures, cost of measures
     // Electricity, heat, direct cooling and all energy, then the running cost
-    for (const int quantity : {32040, 32039, 31628, 31629})
+    for (const int quantity : {electricity, 32039, 31628, 31629})
         headings << heading(quantity, "kWh", use) << heading(quantity, "kWh", saving);
+    // The running costs are shown in thousands, so their unit is kkr.
     headings << heading(31630, "kkr", use) << heading(31630, "kkr", saving);
     // The step's own rate and that of the package up to it, headed as on paper.
     return headings << Strings(32037) + "\n" + Strings(32115) << Strings(32037) + "\n" + Strings(32038);
@@ -37,7 +40,9 @@ QStringList stepHeadings() {
 
 QStringList leftOutHeadings() {
     QStringList headings{Strings(31631), Strings(31625) + "\n[kkr]"};  // Measures that do not pay
-    for (const int quantity : {32040, 32039, 31628, 31629}) headings << heading(quantity, "kWh", saving);
+    // All energy is the sum of the three savings beside it, so it is in kWh as they are.
+    for (const int quantity : {electricity, 32039, 31628, 31629})
+        headings << heading(quantity, "kWh", saving);
     return headings << heading(31630, "kkr", saving) << Strings(32037) + "\n" + Strings(use);
 }
 
@@ -92,7 +97,9 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
         {AnalysisChart::RunningCost, 31623},
     }};
     for (const auto& [chart, caption] : pages) {
-        auto* view = new CanvasView(charts_ ? charts_(chart, tables_.simulationPoints) : Drawing(),
+        // Tables that could not be filled leave the charts blank.
+        const bool drawn = charts_ && failure.isEmpty();
+        auto* view = new CanvasView(drawn ? charts_(chart, tables_.simulationPoints) : Drawing(),
                                     {1141 * 3 / 4, 477 * 3 / 4});
         tabs_->addTab(view, Strings(caption));
     }

@@ -280,13 +280,13 @@ void TotalAnalysisWindow::addReportMenus() {
         {"MNU_Copy_BA_Energy", 23002, AnalysisChart::BoughtEnergy},
         {"MNU_Copy_BA_Costs", 23003, AnalysisChart::RunningCost},
     }};
-    for (const auto& [name, caption, chart] : copies) {
-        QAction* copy = named(name, addEntry(edit, Strings(caption), [this, chart] {
-                                  copyAnalysisChart(analysisChartsOf(workingPackage(), *state_), chart,
-                                                    lastChosenStep(*state_));
-                              }));
-        bindings().watch(this, [this, copy] { copy->setEnabled(state_->AntalImplementeringar > 0); });
-    }
+    // The total diagram shows the steps up to the last that chose a measure, whether or not the results
+    // have been shown.
+    for (const auto& [name, caption, chart] : copies)
+        named(name, addEntry(edit, Strings(caption), [this, chart] {
+                  copyAnalysisChart(analysisChartsOf(workingPackage(), *state_), chart,
+                                    lastChosenStep(*state_));
+              }));
 }
 
 void TotalAnalysisWindow::addErrorMenu() {

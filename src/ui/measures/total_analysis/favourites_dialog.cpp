@@ -1,8 +1,10 @@
 #include "ui/measures/total_analysis/favourites_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
@@ -60,13 +62,13 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
         .named("StdÅtgärdslist")
         .visibleIf([this] { return source_ == 0; });
     auto* pick = named("SelFile", bindings().button("...", [this] { chooseFile(); }));
+    pick->installEventFilter(this);
     details
         .text(QString(), {[this] { return selected().TotalAnalys_Fav_File; },  // the package file, unlabelled
                           [this](const QString& file) { selected().TotalAnalys_Fav_File = file; }})
         .append(pick)
         .named("FileName2")
         .visibleIf([this] { return source_ == 1; });
-    details.enabledIf([this] { return favourites_.count() > 0; });
 
     auto* add = named("AddFav", bindings().button(
                                     Strings(28536),
@@ -96,6 +98,16 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
     QPushButton* close = buttonBox()->button(QDialogButtonBox::Close);
     close->setText(Strings(23191));  // Close the window
     close->setObjectName("AdminFavoritsClose");
+}
+
+bool FavouritesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->objectName() == "SelFile") {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            QTimer::singleShot(0, this, [this] { chooseFile(); });
+    }
+    return Dialog::eventFilter(watched, event);
 }
 
 void FavouritesDialog::chooseFile() {

@@ -14,6 +14,10 @@ class FavouritesDialog : public Dialog {
 public:
     FavouritesDialog(FavouriteTable& favourites, Adress& folders, QWidget* parent);
 
+protected:
+    /// "..." chooses a file as soon as it gets the focus from the keyboard; a click chooses one too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     AnalysisFavourite& selected() { return favourites_[selected_]; }
     void chooseFile();

@@ -18,7 +18,7 @@
 
 class MeasureList::SortList : public QListWidget {
 public:
-    explicit SortList(std::function<void(QWidget* source)> dropped) : dropped_(std::move(dropped)) {
+    explicit SortList(std::function<void(const QString& text)> dropped) : dropped_(std::move(dropped)) {
         setSelectionMode(ExtendedSelection);
         setDragEnabled(true);
         setAcceptDrops(true);
@@ -39,17 +39,18 @@ protected:
     void dropEvent(QDropEvent* event) override {
         event->setDropAction(Qt::IgnoreAction);  // The list moves the row itself.
         event->accept();
-        dropped_(event->mimeData()->hasText() ? qobject_cast<QWidget*>(event->source()) : nullptr);
+        dropped_(event->mimeData()->hasText() ? event->mimeData()->text() : QString());
     }
 
 private:
-    std::function<void(QWidget* source)> dropped_;
+    std::function<void(const QString& text)> dropped_;
 };
 
 MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions actions, QWidget* parent)
     : QWidget(parent), package_(package), bindings_(bindings), actions_(std::move(actions)) {
-    rows_ = named("MeasureList", new SortList([this](QWidget* source) { dropped(rows_, source); }));
-    newRows_ = named("ÅtgärderList_To", new SortList([this](QWidget* source) { dropped(newRows_, source); }));
+    rows_ = named("MeasureList", new SortList([this](const QString& text) { dropped(rows_, text); }));
+    newRows_ =
+        named("ÅtgärderList_To", new SortList([this](const QString& text) { dropped(newRows_, text); }));
     rows_->setMinimumWidth(fontMetrics().averageCharWidth() * 75);
     newRows_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     count_ = named("AntalÅtgärder", new QLineEdit);
@@ -239,12 +240,15 @@ void MeasureList::move(std::vector<int>& from, QListWidget* source, std::vector<
     source->clearSelection();
 }
 
-void MeasureList::dropped(QListWidget* target, QWidget* source) {
+/// A drop moves the other list's current row here, whatever was dragged, unless it brings no text or the
+/// text of this list's own current row, as a row dragged within the list does.
+void MeasureList::dropped(QListWidget* target, const QString& text) {
     QListWidget* other = target == rows_ ? newRows_ : rows_;
-    if (source != other || other->currentRow() < 0) {
+    if (text.isEmpty() || (target->currentItem() && text == target->currentItem()->text())) {
         if (target == rows_) QApplication::beep();
         return;
     }
+    if (other->currentRow() < 0) return;
     bindings_.edit(this, [&] {
         std::vector<int>& from = other == rows_ ? currentPlaces_ : newPlaces_;
         std::vector<int>& to = other == rows_ ? newPlaces_ : currentPlaces_;

@@ -43,7 +43,7 @@ private:
     void copy();
     void startSorting();
     void move(std::vector<int>& from, QListWidget* source, std::vector<int>& to);
-    void dropped(QListWidget* target, QWidget* source);
+    void dropped(QListWidget* target, const QString& text);
     void endSorting(bool apply);
 
     TotalAnalysClass& package_;

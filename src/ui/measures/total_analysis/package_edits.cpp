@@ -1,5 +1,6 @@
 #include "ui/measures/total_analysis/package_edits.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/number_input.h"
@@ -208,10 +209,14 @@ void importMeasureList(TotalAnalysClass& package, const QStringList& lines) {
         constexpr int mostFields = 255;
         if (fields.size() > mostFields) throw Error(Strings(27195).arg(k + 1));  // Line %1: too many fields
         const auto field = [&](int number) { return fields.value(number - 1); };
+        // The investment is the number the field begins with, "12,5 kkr" 12,5; a field that begins with no
+        // number at all is refused rather than taken as nothing invested.
         const QString investment = field(2).trimmed();
-        const std::optional<double> value = investment.isEmpty() ? 0.0 : parseNumber(investment);
-        if (!value) throw Error(Strings(28506).arg(k + 1).arg(investment));  // Line %1: not a number
-        rows.push_back({field(1), field(5), static_cast<float>(*value), basisOfUnit(comparable(field(3))),
+        static const QRegularExpression startsWithNumber(R"(^[+-]?[.,]?\d)");
+        if (!investment.isEmpty() && !startsWithNumber.match(investment).hasMatch())
+            throw Error(Strings(28506).arg(k + 1).arg(investment));  // Line %1: not a number
+        const double value = TextToValue(investment);
+        rows.push_back({field(1), field(5), static_cast<float>(value), basisOfUnit(comparable(field(3))),
                         typeOfCategory(comparable(field(4)))});
     }
     package.measures.resize(rows.size());

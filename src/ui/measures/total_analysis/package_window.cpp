@@ -107,32 +107,28 @@ void MeasurePackageWindow::fillFavouritesMenu() {
           }));
 }
 
-namespace {
-
-/// What the editor is told of the building: for a composite one, its zones as its description file has them.
-MeasureEditorOpening openingOf(const TotalAnalysClass& package, int place, bool isNew) {
-    MeasureEditorOpening opening{.ÅtgärdsNr = place, .NewItem = isNew};
-    opening.BatchLoaded = package.typ == AnalysisBasis::CoRun;
-    if (!opening.BatchLoaded || package.BatchRunDescriptionFile.isEmpty()) return opening;
-    try {
-        const CoRunLayout layout = ReadCoRunLayout(package.BatchRunDescriptionFile);
-        opening.MyBv_ZonAntalTime = layout.timeZones();
-        opening.MyBv_ZonAntalArea = roundToInt(layout.Bv_ZonAntalArea);
-        for (int a = 1; a <= layout.areaZones(); ++a) opening.zoneFiles << layout.entry(1, a).Filname;
-    } catch (const Error&) {
-        // A file that is not there yet offers no zones; the analysis says what is wrong with it.
+MeasureEditorOpening MeasurePackageWindow::openingOf(int place, bool isNew) {
+    // The program's co-run table gives the zones that a measure may act on; a measure just added is offered
+    // the zones that the editor was last told of.
+    if (!isNew) {
+        const CoRunLayout layout = services_.coRunLayout ? services_.coRunLayout() : newProjectCoRunLayout();
+        lastZones_ = {layout.timeZones(), roundToInt(layout.Bv_ZonAntalArea), {}};
+        for (int a = 1; a <= layout.areaZones(); ++a) lastZones_.files << layout.entry(1, a).Filname;
     }
-    return opening;
+    return {.ÅtgärdsNr = place,
+            .NewItem = isNew,
+            .BatchLoaded = package_.typ == AnalysisBasis::CoRun,
+            .MyBv_ZonAntalTime = lastZones_.time,
+            .MyBv_ZonAntalArea = lastZones_.area,
+            .zoneFiles = lastZones_.files};
 }
-
-}  // namespace
 
 void MeasurePackageWindow::editMeasure(int place, bool isNew) {
     // Beside this window, which stays in use: its OK brings the measure into the package as it stands then.
     const int at = std::clamp(place, 1, TotalAnalysClass::maxMeasures);
     showBeside<MeasureEditor>(this, [this, place, at, isNew] {
         auto* editor = new MeasureEditor(
-            workspace_, package_, openingOf(package_, place, isNew), programMeasureServices(),
+            workspace_, package_, openingOf(place, isNew), programMeasureServices(),
             [this, at, opened = package_](const TotalAnalysClass& edited) {
                 takeEditedMeasure(package_, opened, edited, at);
                 bindings().refresh();
@@ -153,6 +149,7 @@ void MeasurePackageWindow::loadPackage() {
     FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28543))  // Open measure package
         .load(
             [this](const QString& path) {
+                lastFile_ = path;
                 package_ = loadMeasurePackage(path);
                 list_->forgetHiddenMeasures();
             },
@@ -161,9 +158,10 @@ void MeasurePackageWindow::loadPackage() {
 
 void MeasurePackageWindow::savePackage(bool askForName) {
     hideSettingFrames();
+    // The file holds the name it is saved under.
     const auto saveTo = [this](const QString& path) {
-        saveMeasurePackage(package_, path);
         package_.SparaMall_filnamn = path;
+        saveMeasurePackage(package_, path);
     };
     if (!askForName && !package_.SparaMall_filnamn.isEmpty()) {
         try {
@@ -174,8 +172,10 @@ void MeasurePackageWindow::savePackage(bool askForName) {
         return;
     }
     FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28575))  // Save measure package as
+        .startingAt(lastFile_)
         .save(
             [&](const QString& path) {
+                lastFile_ = path;
                 saveTo(path);
                 setWindowTitle(Strings(28577).arg(path));  // Total analysis : %1
             },
@@ -186,8 +186,12 @@ void MeasurePackageWindow::importText() {
     hideSettingFrames();
     FileChoice(this, workspace_.settings().folders, fileType(Strings(28576), "txt"),
                Strings(28574))  // Text file
-        .load([this](const QString& path) { importMeasureList(package_, readLines(path)); },
-              Strings(28584));  // Cannot read the text file.
+        .load(
+            [this](const QString& path) {
+                lastFile_ = path;
+                importMeasureList(package_, readLines(path));
+            },
+            Strings(28584));  // Cannot read the text file.
 }
 
 void MeasurePackageWindow::exportToVaruz() {

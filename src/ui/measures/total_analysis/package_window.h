@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "exchange/varuz_file.h"
+#include "project/corun/co_run_layout.h"
 #include "ui/kit/dialog.h"
 #include "ui/measures/total_analysis/measure_list.h"
 #include "ui/measures/total_analysis/price_dialog.h"
@@ -11,6 +12,8 @@ class QCloseEvent;
 class QMenu;
 class QVBoxLayout;
 class Workspace;
+
+struct MeasureEditorOpening;
 
 /// The project's package of measures with its lists, favourites, prices, lifetimes and files, on a copy that
 /// only OK gives back to the project. OK also keeps the favourites among the settings.
@@ -21,6 +24,8 @@ public:
         MeasureList::Actions listActions;  ///< the measure editor and the like
         /// What the last analysis left, for VARUZ; none: nothing has been analysed.
         std::function<std::vector<VaruzStep>()> analysedSteps;
+        /// The program's co-run table, whose zones the measure editor offers; none: a new project's.
+        std::function<CoRunLayout()> coRunLayout;
     };
 
     MeasurePackageWindow(Workspace& workspace, Services services, QWidget* parent);
@@ -56,6 +61,7 @@ protected:
     void markResetOnOk() { resetOnOk_ = true; }
 
 private:
+    MeasureEditorOpening openingOf(int place, bool isNew);
     void addFileMenu();
     void editPrices();
     void editLifetimes();
@@ -67,6 +73,12 @@ private:
     PackageTariffs tariffs_;
     FavouriteTable favourites_;
     bool resetOnOk_ = false;
+    /// The zones last told to the measure editor, which a measure just added is offered again.
+    struct Zones {
+        int time = 0, area = 0;
+        QStringList files;
+    } lastZones_;
+    QString lastFile_;  ///< the file last chosen in the window's file dialogs, where saving as begins
     MeasureList* list_;
     QWidget* packagePart_ = nullptr;
     QVBoxLayout* column_ = nullptr;

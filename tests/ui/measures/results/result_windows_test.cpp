@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "project/library/energy_catalogue_file.h"
 #include "support/climates/climates.h"
 #include "support/gui/gallery.h"
+#include "support/gui/text_paper.h"
 #include "support/gui/user.h"
 #include "ui/measures/results/analysis_export_preview.h"
 #include "ui/measures/results/analysis_result_window.h"
@@ -77,6 +79,60 @@ TEST(AnalysisResults, TheRateColumnsAreHeadedAsOnPaper) {
     EXPECT_EQ(buttons.front()->objectName(), "Print");
 }
 
+// The electricity heading stands one blank in; the running costs, shown in thousands, are headed kkr, and
+// all energy saved by a measure left out, the sum of the kWh beside it, is headed kWh.
+TEST(AnalysisResults, TheColumnsAreHeadedInTheUnitsOfTheirFigures) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    AnalysisResultWindow window(workspace, analysed.package, analysed.state, analysed.building, {}, nullptr);
+    const QTableWidget& steps = control<QTableWidget>(window, "Steps");
+    const QTableWidget& leftOut = control<QTableWidget>(window, "LeftOut");
+    const auto head = [](const QTableWidget& table, int column) {
+        return table.horizontalHeaderItem(column)->text().section('\n', 0, 0);
+    };
+    EXPECT_EQ(head(steps, 2), " El [kWh]");
+    EXPECT_EQ(head(steps, 10), "Total kostnad [kkr]");
+    EXPECT_EQ(head(leftOut, 2), " El [kWh]");
+    EXPECT_EQ(head(leftOut, 5), "Total energi [kWh]");
+    EXPECT_EQ(head(leftOut, 6), "Total kostnad [kkr]");
+}
+
+// Tables that cannot be filled are told of, and the charts beside them stay blank.
+TEST(AnalysisResults, TablesThatCannotBeFilledLeaveTheChartsBlank) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    int drawn = 0;
+    const AnalysisCharts charts = [&](AnalysisChart, int) {
+        ++drawn;
+        return Drawing();
+    };
+    {
+        AnalysisResultWindow shown(workspace, analysed.package, analysed.state, analysed.building, charts,
+                                   nullptr);
+    }
+    EXPECT_EQ(drawn, 3);
+    AnalysisState broken = analysed.state;
+    broken.slot(1).ValdÅtgärd = 400;  // beyond the tables
+    drawn = 0;
+    User user;
+    user.acknowledges();
+    AnalysisResultWindow window(workspace, analysed.package, broken, analysed.building, charts, nullptr);
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(drawn, 0);
+}
+
+// The printed page is the results as laid out for paper, with no page head or foot of its own.
+TEST(AnalysisResults, ThePrintedPageHoldsTheResultsAlone) {
+    TextPaper paper;
+    QPainter painter(&paper);
+    const Letterhead letterhead;
+    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 600, 400)); });
+    analysisResultPrintout(office().package, office().state, office().building, AnalysisChart::Total,
+                           {})(job);
+    EXPECT_EQ(paper.texts.count(Strings(31620)), 1);  // its title, at the top left
+    EXPECT_TRUE(paper.texts.filter("QH5").isEmpty()) << paper.texts.join('|').toStdString();
+}
+
 TEST(AnalysisResults, PreviewShowsBothOrders) {
     TestWorkspace workspace;
     const AnalysedPackage& analysed = office();
@@ -133,7 +189,8 @@ GALLERY_WINDOW(AnalysisResultWindow,
 GALLERY_WINDOW(AnalysisExportPreview,
                new AnalysisExportPreview(workspace, office().package, office().state, nullptr))
 GALLERY_PRINTOUT(AnalysisResultPageOfOffice,
-                 (Strings(31620), office().package.Åtgärd(5).Namn, office().package.Åtgärd(3).Namn),
+                 (Strings(31620), office().package.Åtgärd(5).Namn, office().package.Åtgärd(3).Namn,
+                  "Total kostnad [kkr]"),
                  analysisResultPrintout(office().package, office().state, office().building,
                                         AnalysisChart::BoughtEnergy,
                                         analysisChartsOf(office().package, office().state)))

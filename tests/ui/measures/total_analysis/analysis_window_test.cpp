@@ -782,7 +782,7 @@ TEST(TotalAnalysisWindow, CopiesTheChartsOfARunAndPrintsTheReportFromItsMenus) {
 
     auto* copy = window.findChild<QAction*>("MNU_Copy_Total");
     ASSERT_NE(copy, nullptr);
-    EXPECT_FALSE(copy->isEnabled()) << "nothing to copy before a run";
+    EXPECT_TRUE(copy->isEnabled()) << "the charts are copied before a run too";
     click(window, "UseAllMeasures");
     click(window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());

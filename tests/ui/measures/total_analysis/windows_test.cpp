@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <deque>
@@ -14,6 +18,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/total_analysis/favourites_dialog.h"
 #include "ui/measures/total_analysis/lifetime_dialog.h"
 #include "ui/measures/total_analysis/package_window.h"
@@ -100,6 +105,35 @@ TEST(MeasureListWindow, SortsTheMovedRowsFirstInTheirOrder) {
     EXPECT_EQ(w.names(), (QStringList{"M2", "M4", "M1", "M3", "M5"}));
     EXPECT_EQ(rowsOf(*w.window, "MeasureList").first(), "1 - M2");
     EXPECT_TRUE(control(*w.window, "Add").isVisible());
+}
+
+/// Drags a text onto a list and drops it there, as from another program.
+void dropText(QWidget& window, const QString& list, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QWidget* viewport = control<QListWidget>(window, list).viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+}
+
+// A drop moves the other list's current row, whatever text it brings, but for that of the list's own current
+// row, as a row dragged within the list brings.
+TEST(MeasureListWindow, ADropMovesTheOtherListsCurrentRowUnlessItBringsTheListsOwn) {
+    PackageWindow w;
+    click(*w.window, "sort");
+    control<QListWidget>(*w.window, "MeasureList").setCurrentRow(1);
+    dropText(*w.window, "ÅtgärderList_To", "från ett annat program");
+    EXPECT_THAT(rowsOf(*w.window, "ÅtgärderList_To"), testing::ElementsAre("2 - M2"));
+    control<QListWidget>(*w.window, "ÅtgärderList_To").setCurrentRow(0);
+    dropText(*w.window, "ÅtgärderList_To", "2 - M2");
+    control<QListWidget>(*w.window, "MeasureList").setCurrentRow(0);
+    dropText(*w.window, "MeasureList", "1 - M1");
+    EXPECT_THAT(rowsOf(*w.window, "ÅtgärderList_To"), testing::ElementsAre("2 - M2"));
+    dropText(*w.window, "MeasureList", "2 - M2");
+    EXPECT_TRUE(rowsOf(*w.window, "ÅtgärderList_To").isEmpty());
+    EXPECT_EQ(rowsOf(*w.window, "MeasureList").last(), "2 - M2");
 }
 
 TEST(MeasureListWindow, CancelledSortingKeepsTheOrder) {
@@ -289,6 +323,80 @@ TEST(PackageFiles, ReadingKeepsThePathChosenAndSavingWritesThere) {
     EXPECT_EQ(loadMeasurePackage(chosen), w.window->package());
 }
 
+// Saving as begins at the file last chosen, and the file holds the name it is saved under.
+TEST(PackageFiles, SavingAsBeginsAtTheLastFileAndTheFileHoldsItsNewName) {
+    PackageWindow w;
+    const QString folder = freshFolder();
+    const QString read = folder + "/Läst.tot", saved = folder + "/Sparad.tot", same = folder + "/Samma.tot";
+    saveMeasurePackage(w.window->package(), read);
+    User user;
+    user.picksFile(read);
+    control<QAction>(*w.window, "MNULoad").trigger();
+    QString proposed;
+    user.inDialog([&](QDialog& dialog) {
+        proposed = control<QLineEdit>(dialog, "fileNameEdit").text();
+        auto& files = static_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.directory().absolutePath(), folder);
+        files.selectFile(saved);
+        dialog.accept();
+    });
+    control<QAction>(*w.window, "MNUSaveAs").trigger();
+    EXPECT_EQ(proposed, "Läst.tot");
+    EXPECT_EQ(w.window->package().SparaMall_filnamn, saved);
+    saveMeasurePackage(w.window->package(), same);
+    EXPECT_EQ(readFile(saved), readFile(same));
+}
+
+// The investment is the number its field begins with; a field that begins with no number is refused.
+TEST(PackageFiles, AnImportedInvestmentIsTheNumberItsFieldBeginsWith) {
+    PackageWindow w;
+    const QString path = freshFolder() + "/lista.txt";
+    writeLines(path, {"Namn\tKostnad", "Fönster\t12,5 kkr\tkkr\tfönster", "Tak\t\tkkr", "Golv\t-3.5\tkkr"});
+    User user;
+    user.picksFile(path);
+    control<QAction>(*w.window, "MNUImportText").trigger();
+    ASSERT_EQ(w.names(), (QStringList{"Fönster", "Tak", "Golv"}));
+    EXPECT_FLOAT_EQ(w.window->package().Åtgärd(1).kostnad, 12.5f);
+    EXPECT_FLOAT_EQ(w.window->package().Åtgärd(2).kostnad, 0);
+    EXPECT_FLOAT_EQ(w.window->package().Åtgärd(3).kostnad, -3.5f);
+}
+
+// The editor is offered the zones of the program's co-run table, its area zones taken to the nearest whole
+// number, halves to the even one; a measure just added is offered the zones the editor was told of last.
+TEST(PackageWindowTest, TheEditorIsOfferedTheZonesOfTheProgramsCoRun) {
+    TestWorkspace workspace;
+    CoRunLayout layout = newProjectCoRunLayout();
+    layout.Bv_ZonAntalTime = 3;
+    layout.Bv_ZonAntalArea = 2.5f;
+    layout.entry(1, 1).Filname = "Kontor.qh5";
+    layout.entry(1, 2).Filname = "Butik.qh5";
+    MeasurePackageWindow window(workspace, {.coRunLayout = [&] { return layout; }}, nullptr);
+    const auto opened = [&] {
+        QList<MeasureEditor*> editors;
+        QList<QWidget*> widgets = window.findChildren<QWidget*>() + QApplication::topLevelWidgets();
+        for (QWidget* widget : widgets)
+            if (auto* editor = dynamic_cast<MeasureEditor*>(widget); editor && !editors.contains(editor))
+                editors << editor;
+        EXPECT_FALSE(editors.isEmpty());
+        MeasureEditorOpening opening = editors.isEmpty() ? MeasureEditorOpening{} : editors.last()->opening();
+        for (MeasureEditor* editor : editors) delete editor;
+        return opening;
+    };
+    window.editMeasure(1, false);
+    MeasureEditorOpening first = opened();
+    EXPECT_EQ(first.MyBv_ZonAntalTime, 3);
+    EXPECT_EQ(first.MyBv_ZonAntalArea, 2);
+    EXPECT_EQ(first.zoneFiles, (QStringList{"Kontor.qh5", "Butik.qh5"}));
+    layout.Bv_ZonAntalTime = 4;
+    layout.Bv_ZonAntalArea = 3.5f;
+    window.editMeasure(2, true);
+    EXPECT_EQ(opened().MyBv_ZonAntalTime, 3);
+    window.editMeasure(1, false);
+    const MeasureEditorOpening again = opened();
+    EXPECT_EQ(again.MyBv_ZonAntalTime, 4);
+    EXPECT_EQ(again.MyBv_ZonAntalArea, 4);
+}
+
 TEST(PackageFiles, AnImportThatFailsSaysWhereAndChangesNothing) {
     PackageWindow w;
     const QString path = freshFolder() + "/lista.txt";
@@ -344,6 +452,25 @@ TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
     clickAndAnswer(dialog, "reset", "Ja");
     EXPECT_EQ(table.count(), 7);
     EXPECT_EQ(control<QPushButton>(dialog, "AdminFavoritsClose").text(), "Stäng fönster");
+}
+
+// "..." chooses a package as soon as the keyboard brings the focus to it; with no favourites the boxes are
+// still open to typing.
+TEST(FavouritesDialog, TheKeyboardsFocusOnTheFileButtonChoosesAFile) {
+    TestWorkspace workspace;
+    FavouriteTable table(std::vector<AnalysisFavourite>{});
+    FavouritesDialog dialog(table, workspace.settings().folders, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control(dialog, "FavÅText").isEnabled());
+    click(dialog, "AddFav");
+    const QString path = freshFolder() + "/eget.tot";
+    writeFile(path, "");
+    User user;
+    user.picksFile(path);
+    QApplication::setActiveWindow(&dialog);
+    control(dialog, "SelFile").setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(table[0].TotalAnalys_Fav_File, path);
 }
 
 TEST(FavouritesDialog, LeavingARenamedFavouriteChoosesTheLastOneAgain) {
