@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <tuple>
 
@@ -590,6 +591,43 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     EXPECT_FALSE(dialog.test().Draw[1] || dialog.test().Draw[4]);
     EXPECT_TRUE(control<QCheckBox>(dialog, "Draw1").isHidden());
     EXPECT_FALSE(control<QCheckBox>(dialog, "Draw0").isHidden());
+}
+
+// A need beyond the rated heat simulates nothing; its energies are those of the pump's pass before it: the
+// radiators' by day, which run first.
+TEST_F(HeatPlant, TheCyclingTestShowsTheEnergiesOfThePassBeforeARunBeyondTheRatedHeat) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.show();
+    CyclingTest& test = dialog.test();
+    test.Draw = {true, false, true, false, false, false};
+    test.need(DayPart::Day, HotWater) = 2 * test.unit.LimitedPowerTypeData * test.Kompressoreffekt + 1;
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    ASSERT_FALSE(test.cycles[2]);
+    EXPECT_EQ(shownText(dialog, "dynamic299852"), formatFixed(test.cycles[0]->IntegradPower / 1000, 3));
+    EXPECT_EQ(shownText(dialog, "dynamic299862"), formatFixed(test.cycles[0]->IntegradCool / 1000, 3));
+    EXPECT_EQ(shownText(dialog, "dynamic299792"), "-") << "no cycle of its own";
+}
+
+// "Stoppa beräkning" clicked while the passes go on makes each run's current pass its last.
+TEST_F(HeatPlant, TheCyclingTestStopsItsPassesAtStoppaBerakning) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.show();
+    CyclingTest& test = dialog.test();
+    test.Draw = {true, false, false, false, false, false};
+    test.DeTemp = 12;  // a wide band, whose first mean lies far from the wanted one
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    ASSERT_GT(test.cycles[0]->passes, 1);
+    EXPECT_EQ(shownText(dialog, "Stopp"), "Stoppa beräkning");
+    QTimer::singleShot(0, &dialog, [&dialog] { click(dialog, "Stopp"); });
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    EXPECT_EQ(test.cycles[0]->passes, 1);
+    click(dialog, "Calc");
+    EXPECT_GT(test.cycles[0]->passes, 1) << "the next calculation may go on again";
 }
 
 /// Every display but the last spans the day, the last its first hour; the first has only three hours'
