@@ -727,6 +727,36 @@ TEST(HeatPumpCurves, TheEditorAddsNoCaptions) {
     EXPECT_TRUE(control<QTreeWidget>(lists, "SelectFromList_L").isHeaderHidden());
 }
 
+// The point's fields are never grey: they start with their own texts, a click on a point fills them, and
+// after a list is loaded they keep what they showed until a point is clicked. With none chosen an edit
+// reaches no point.
+TEST(HeatPumpCurves, ThePointFieldsKeepTheirTextsUntilAPointIsClicked) {
+    HeatPump dialog(nullptr);
+    dialog.show();
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char* name : {"Control", "PowerIn", "COP", "PowerOut", "HC_TB", "B_TB"})
+            texts << shownText(dialog, name);
+        return texts;
+    };
+    EXPECT_EQ(shown(), QStringList({"50", "10", "3", "10", "-", "-"}));
+    for (const char* name : {"Name_TB", "Control", "HC_TB", "B_TB"})
+        EXPECT_TRUE(control<QWidget>(dialog, name).isEnabled()) << name;
+    const std::vector<HEATPUMP_EN_Class> before = dialog.state().points.points;
+    type(dialog, "PowerOut", "12");
+    EXPECT_EQ(dialog.state().points.points, before) << "no point is chosen";
+
+    chooseRow(dialog, "IndataPoints_List", 1);
+    const HEATPUMP_EN_Class clicked = dialog.state().points.points[1];
+    EXPECT_EQ(shownText(dialog, "HC_TB"), fieldText(clicked.HeatCarrierTemp));
+    dialog.loadList(0);  // "IVT X15", whose points lie at 35 °C and more
+    EXPECT_EQ(shownText(dialog, "HC_TB"), fieldText(clicked.HeatCarrierTemp));
+    EXPECT_EQ(shownText(dialog, "Name_TB"), clicked.Name);
+    chooseRow(dialog, "IndataPoints_List", 0);
+    EXPECT_EQ(shownText(dialog, "HC_TB"), "35");
+    EXPECT_EQ(shownText(dialog, "Name_TB"), "30Hz(B0/35)");
+}
+
 TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {
     const std::pair<int, const char*> texts[]{
         {29586, "Driftpunkt"},
