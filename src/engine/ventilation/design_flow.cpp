@@ -138,7 +138,7 @@ void setDesignCoolFlow(SystemModel& model, DayPart part, int c, double load) {
     const float highest = model.setPoints.Lv_InDoorTemp_Max(Day, c);
     const float supply = model.system.InAirTemp_Room(Day, model.statistics.Kl_HighClass(Day));
     design.Bv_DesignSupplyTemp = highest > supply ? supply : highest - 5;
-    design.Bv_DesignCoolFlow =
+    design.Bv_DesignCoolFlow = design.unlimitedCoolFlow =
         FlowForMaxIndoorTemp(load, model.setPoints.Lv_InDoorTemp_Max(part, c), design.Bv_DesignSupplyTemp);
 
     if (coolingIsLimited(model)) {
@@ -154,6 +154,8 @@ void setDesignCoolFlow(SystemModel& model, DayPart part, int c, double load) {
 void applyFanSchedule(SystemModel& model, float designFlow) {
     DesignFlows& design = model.design;
     design.FanShare = {1, 1};
+    // The schedule set lists a schedule by holding it, so one that is listed cannot be missing and there is
+    // no missing schedule to warn of.
     if (!model.fanSchedule) return;
 
     const AirFlowSettings& flows = model.control.flows;
@@ -203,8 +205,6 @@ double loadInWarmestClassAtLimits(const Project& draft, const ClimateClass& clim
 
 }  // namespace
 
-// The design search sizes the air for cooling only: no calculation asks for a flow that carries a heating
-// power, so none is solved for here.
 float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
     SystemModel model{pass};
     SetClassLossCoeffs(model, c);
@@ -232,8 +232,9 @@ void designWaterCooling(DayTypePass& pass) {
     const CoolingLimit limit = coolingLimit(model, warmest);
     if (limit.flow < 0)  // The cooling limit is below what the hygiene air takes
         pass.warn(Strings(1295).arg(formatNumber(limit.hygieneAirPower, u"0")));
-    else if (static_cast<float>(limit.flow) <= model.design.Bv_DesignCoolFlow)
-        pass.warn(Strings(1296));  // The cooling limit holds the water-borne cooling back
+    else  // The design cooling flow, and the flow that the cooling limit allows
+        pass.warn(Strings(1296) + formatNumber(model.design.unlimitedCoolFlow, u"0.0") +
+                  " newflow=" + formatNumber(limit.flow, u"0.0"));
 }
 
 void DesignBuildingFlows(DayTypePass& pass, float computedFlow) {
@@ -287,4 +288,21 @@ float automaticFullFlow(const Project& project, const ClimateClass& climate, con
     DayTypePass pass{trial, climate, options, dayType, run};
     CalcDirectionUA(pass);
     return CalcFanAirFlow(pass, run.statistics.Kl_HighClass(Day), Day);
+}
+
+float AirHeatFlowSolve(AirHeatUnknown unknown, bool raised, AirHeat& air) {
+    const float k = raised ? 1.3f : 1;
+    const float rise = air.Thi - air.Tlo;
+    switch (unknown) {
+        case AirHeatUnknown::Power:
+            return air.power = air.flow > 0 && rise > 0 ? k * 1215.6f / 1000 * air.flow * rise : 0;
+        case AirHeatUnknown::Flow:
+            return air.flow = air.power > 0 && rise > 0 ? 1000 * air.power / rise / 1215.6f / k : 0;
+        case AirHeatUnknown::LowTemp:
+            return air.Tlo = air.flow > 0 && air.power > 0 ? air.Thi - air.power / (k * 1.2156f * air.flow)
+                                                           : air.Thi;
+        case AirHeatUnknown::Difference:
+            return air.flow > 0 && air.power > 0 ? air.power / (k * 1.2156f * air.flow) : 0;
+    }
+    return 0;
 }
