@@ -229,7 +229,12 @@ TEST_F(UnitTrials, ACycleKeepsTheEnergyBalance) {
     EXPECT_TRUE(beyondRatedHeat(pump, conditions));
     EXPECT_FALSE(TempIncrease(pump, conditions));
     conditions.Powerneed = 5;
-    EXPECT_THROW(TempIncrease(pumpWithCop(1, 2), conditions), Error);
+    try {
+        TempIncrease(pumpWithCop(1, 2), conditions);
+        ADD_FAILURE() << "a pump that cannot warm the circuit";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "too small pump");
+    }
 }
 
 }  // namespace
