@@ -44,7 +44,6 @@ struct DesignFlows {
     float Bv_MinFlowRun = 0;              ///< the minimum flow in force
     float Bv_DesignSupplyTemp = 0;        ///< supply temperature that stands for water-borne cooling, °C
     float Bv_DesignCoolFlow = 0;          ///< air flow that stands for water-borne cooling at full power
-    float unlimitedCoolFlow = 0;          ///< the same before a limit on the cooling power lowers it
     PerDayPart<float> FanShare{1, 1};     ///< the fan schedule's mean flow as a share of the design flow
     PerDayPart<float> Lv_HygienFlowCopy;  ///< base flow: the hygiene flow, or its scheduled mean
     PerDayPart<float> scheduledFlow;      ///< water-borne cooling: the mean flow of the fan schedule

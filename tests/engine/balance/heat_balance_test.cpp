@@ -393,25 +393,27 @@ TEST_F(VentilatedBox, ACoolingLimitTellsTheDesignCoolingFlowAndTheFlowItAllows) 
     control.cooling.Bv_MaximeraCoolingPower = true;
     setLoad(box, LoadKind::Machines, 40, 40);
     const ClimateClass climate = climateAt({10, 20});
-    // The allowed flow that the warning tells, l/s·m².
+    // The two flows that the warning tells, l/s·m².
     const auto told = [&](float limitKw) {
         control.cooling.Bv_MaxCoolingPower = limitKw;
         run = calculate(box, climate);
-        const QString start =
-            Strings(1296) + formatNumber(tables().system.design.unlimitedCoolFlow, u"0.0") + " newflow=";
         for (const QString& warning : run.warnings)
-            if (warning.startsWith(start)) return warning.mid(start.size()).replace(',', '.').toDouble();
+            if (warning.startsWith(Strings(1296))) {
+                const QStringList flows =
+                    warning.mid(Strings(1296).size()).replace(',', '.').split(" newflow=");
+                if (flows.size() == 2) return std::pair{flows[0].toDouble(), flows[1].toDouble()};
+            }
         ADD_FAILURE() << run.warnings.join('|').toStdString();
-        return 0.0;
+        return std::pair{0.0, 0.0};
     };
     // By hand, 1000 kW: the hygiene air's 1 l/s·m² cooled by 2.6 K takes 1 · 100 · 1.2156 · 2.6 / 2.5 = 126 W
     // of machine power; the rest, 2.5 · 1000 · (1e6 - 126) / 100 / (24 - 18) / 1215.6 = 3 428 l/s·m².
-    EXPECT_NEAR(told(1000), 3428, 5);
-    const float wanted = tables().system.design.Bv_DesignCoolFlow;
-    EXPECT_EQ(tables().system.design.unlimitedCoolFlow, wanted) << "the limit does not bind";
-    told(0.5f);
-    EXPECT_FLOAT_EQ(tables().system.design.unlimitedCoolFlow, wanted);
-    EXPECT_LT(tables().system.design.Bv_DesignCoolFlow, wanted);
+    const auto [wanted, allowed] = told(1000);
+    EXPECT_NEAR(allowed, 3428, 5);
+    const float unlowered = tables().system.design.Bv_DesignCoolFlow;
+    EXPECT_NEAR(wanted, unlowered, 0.05) << "the limit does not bind";
+    EXPECT_EQ(told(0.5f).first, wanted) << "the flow before the limit lowers it";
+    EXPECT_LT(tables().system.design.Bv_DesignCoolFlow, unlowered);
 }
 
 // 2 l/s·m² warmed from 10 to 20 °C carry 2 · 1.2156 · 10 = 24.3 W/m², 1.3 times that when raised; each
