@@ -112,11 +112,15 @@ Band bandAround(float middle, float width, float lowest, float highest) {
 
 }  // namespace
 
-std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit,
-                                          const CyclingConditions& conditions) {
-    const Circuit circuit(unit, conditions);
+bool beyondRatedHeat(const PrimärEnergiUnits& unit, const CyclingConditions& conditions) {
     const float ratedHeat = unit.LimitedPowerTypeData * conditions.POwer;
-    if (conditions.Powerneed < 0.00001f || ratedHeat < conditions.Powerneed || !circuit.canCycle())
+    return conditions.Powerneed >= 0.00001f && ratedHeat < conditions.Powerneed;
+}
+
+std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const CyclingConditions& conditions,
+                                          const std::function<bool()>& Running) {
+    const Circuit circuit(unit, conditions);
+    if (conditions.Powerneed < 0.00001f || beyondRatedHeat(unit, conditions) || !circuit.canCycle())
         return std::nullopt;
 
     float middle = conditions.Temp;
@@ -131,7 +135,7 @@ std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit,
         const float deviation = std::abs(cycle.meanTemp - conditions.Temp);
         const bool improving = deviation <= bestDeviation + 0.01f;
         if (band.atLimit || !improving || deviation < closeEnough || pass == mostPasses ||
-            cycle.curve.back() < 0)
+            cycle.curve.back() < 0 || (Running && !Running()))
             return cycle;
         bestDeviation = deviation + 0.01f;
         middle -= (cycle.meanTemp - conditions.Temp) / 2;

@@ -3,6 +3,7 @@
 // A heat pump that starts and stops to keep one circuit warm, followed second by second. The year's
 // calculation does not use this.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,12 @@ struct HeatPumpCycle {
     int passes = 0;            ///< that it took to place the band
 };
 
+/// Whether the need lies beyond the pump's rated heat power, so that no cycle is simulated.
+bool beyondRatedHeat(const PrimärEnergiUnits& unit, const CyclingConditions& conditions);
+
 /// Shifts the band between start and stop until a cycle's mean temperature is the wanted one. Gives nothing
 /// without a need, a volume or a circuit warmer than its surroundings, nor where the need is beyond the
-/// pump's rated heat power. Throws an Error where the running pump cannot warm the circuit.
-std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const CyclingConditions& conditions);
+/// pump's rated heat power. Throws an Error where the running pump cannot warm the circuit. After each pass
+/// `Running` is asked whether another may follow; without it the passes go on until the band is placed.
+std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const CyclingConditions& conditions,
+                                          const std::function<bool()>& Running = {});

@@ -132,14 +132,16 @@ float largerHygieneFlow(const AirFlowSettings& flows) {
     return std::max(flows.Bv_HygienFlow(Day), flows.Bv_HygienFlow(Night));
 }
 
-/// Water-borne cooling enters the room's balance as a flow of cold air. This sizes that flow.
-void setDesignCoolFlow(SystemModel& model, DayPart part, int c, double load) {
+/// Water-borne cooling enters the room's balance as a flow of cold air. This sizes that flow, and gives it as
+/// it was before a limit on the cooling power lowered it.
+float setDesignCoolFlow(SystemModel& model, DayPart part, int c, double load) {
     DesignFlows& design = model.design;
     const float highest = model.setPoints.Lv_InDoorTemp_Max(Day, c);
     const float supply = model.system.InAirTemp_Room(Day, model.statistics.Kl_HighClass(Day));
     design.Bv_DesignSupplyTemp = highest > supply ? supply : highest - 5;
     design.Bv_DesignCoolFlow =
         FlowForMaxIndoorTemp(load, model.setPoints.Lv_InDoorTemp_Max(part, c), design.Bv_DesignSupplyTemp);
+    const float unlimited = design.Bv_DesignCoolFlow;
 
     if (coolingIsLimited(model)) {
         const double limit = coolingLimit(model, c).flow;
@@ -149,11 +151,14 @@ void setDesignCoolFlow(SystemModel& model, DayPart part, int c, double load) {
         // All of the day's cooling must then be done in ten hours, so the power is as good as unlimited.
         design.Bv_DesignCoolFlow *= 100;
     }
+    return unlimited;
 }
 
 void applyFanSchedule(SystemModel& model, float designFlow) {
     DesignFlows& design = model.design;
     design.FanShare = {1, 1};
+    // The schedule set lists a schedule by holding it, so one that is listed cannot be missing and there is
+    // no missing schedule to warn of.
     if (!model.fanSchedule) return;
 
     const AirFlowSettings& flows = model.control.flows;
@@ -201,11 +206,13 @@ double loadInWarmestClassAtLimits(const Project& draft, const ClimateClass& clim
     return coolingLoad({draft, climate, last, tables, ua}, Day, warmest, roomTemp);
 }
 
-}  // namespace
+/// The design flow, and the design cooling flow before a limit on the cooling power.
+struct DesignSearch {
+    float flow;
+    float unlimitedCoolFlow;
+};
 
-// The design search sizes the air for cooling only: no calculation asks for a flow that carries a heating
-// power, so none is solved for here.
-float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
+DesignSearch searchDesignFlow(DayTypePass& pass, int c, DayPart part) {
     SystemModel model{pass};
     SetClassLossCoeffs(model, c);
     const float highest = model.setPoints.Lv_InDoorTemp_Max(part, c);
@@ -218,22 +225,27 @@ float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
         SupplyAirCalc(model, c);
     }
     if (!(flow >= 0)) flow = 1;
-    setDesignCoolFlow(model, part, c, load);
+    const float unlimitedCoolFlow = setDesignCoolFlow(model, part, c, load);
     applyFanSchedule(model, flow);
-    return flow;
+    return {flow, unlimitedCoolFlow};
 }
+
+}  // namespace
+
+float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) { return searchDesignFlow(pass, c, part).flow; }
 
 void designWaterCooling(DayTypePass& pass) {
     const int warmest = pass.statistics.Kl_HighClass(Day);
-    CalcFanAirFlow(pass, warmest, Day);
+    const float unlimitedCoolFlow = searchDesignFlow(pass, warmest, Day).unlimitedCoolFlow;
 
     const SystemModel model{pass};
     if (!coolingIsLimited(model)) return;
     const CoolingLimit limit = coolingLimit(model, warmest);
     if (limit.flow < 0)  // The cooling limit is below what the hygiene air takes
         pass.warn(Strings(1295).arg(formatNumber(limit.hygieneAirPower, u"0")));
-    else if (static_cast<float>(limit.flow) <= model.design.Bv_DesignCoolFlow)
-        pass.warn(Strings(1296));  // The cooling limit holds the water-borne cooling back
+    else  // The design cooling flow, and the flow that the cooling limit allows
+        pass.warn(Strings(1296) + formatNumber(unlimitedCoolFlow, u"0.0") +
+                  " newflow=" + formatNumber(limit.flow, u"0.0"));
 }
 
 void DesignBuildingFlows(DayTypePass& pass, float computedFlow) {
@@ -287,4 +299,21 @@ float automaticFullFlow(const Project& project, const ClimateClass& climate, con
     DayTypePass pass{trial, climate, options, dayType, run};
     CalcDirectionUA(pass);
     return CalcFanAirFlow(pass, run.statistics.Kl_HighClass(Day), Day);
+}
+
+float AirHeatFlowSolve(AirHeatUnknown unknown, bool raised, AirHeat& air) {
+    const float k = raised ? 1.3f : 1;
+    const float rise = air.Thi - air.Tlo;
+    switch (unknown) {
+        case AirHeatUnknown::Power:
+            return air.power = air.flow > 0 && rise > 0 ? k * 1215.6f / 1000 * air.flow * rise : 0;
+        case AirHeatUnknown::Flow:
+            return air.flow = air.power > 0 && rise > 0 ? 1000 * air.power / rise / 1215.6f / k : 0;
+        case AirHeatUnknown::LowTemp:
+            return air.Tlo = air.flow > 0 && air.power > 0 ? air.Thi - air.power / (k * 1.2156f * air.flow)
+                                                           : air.Thi;
+        case AirHeatUnknown::Difference:
+            return air.flow > 0 && air.power > 0 ? air.power / (k * 1.2156f * air.flow) : 0;
+    }
+    return 0;
 }

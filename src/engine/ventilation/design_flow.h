@@ -25,3 +25,17 @@ float automaticFullFlow(const Project& project, const ClimateClass& climate, con
 
 /// Sizes water-borne cooling for the warmest day class, and warns if its power limit is in the way.
 void designWaterCooling(DayTypePass& pass);
+
+/// The unknown of the air's heat relation, power = k · 1.2156 · flow · (Thi − Tlo), k being 1.3 for air whose
+/// heat is raised and 1 otherwise; flows in l/s·m², powers in W/m², temperatures in °C.
+enum class AirHeatUnknown { Power = 1, Flow = 2, LowTemp = 3, Difference = 4 };
+struct AirHeat {
+    float Tlo = 0;
+    float Thi = 0;
+    float flow = 0;
+    float power = 0;
+};
+/// Solves for `unknown`, writes it into `air` (the difference has no place there) and gives it. Where the
+/// other values leave nothing to solve it gives 0, or Thi for the low temperature. Every unknown is one of
+/// the four, and each division is guarded, so nothing here has an error to tell.
+float AirHeatFlowSolve(AirHeatUnknown unknown, bool raised, AirHeat& air);

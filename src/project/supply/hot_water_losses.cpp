@@ -53,3 +53,13 @@ float GetLoss_2(float hotWaterTemp, int c, float UA, float floorArea, const HotW
     const float day = (hotWaterTemp - site.indoorTemp(DayPart::Day, c)) * 10 / 24;
     return (night + day) * UA / floorArea;
 }
+
+float GetLoss_3(float energy, float a, float b, float heatBalance, float floorArea) {
+    const float parts[]{(1 - a) * energy * b, a * energy * b, a * energy * (1 - b),
+                        (1 - a) * energy * (1 - b)};
+    float sum = 0;
+    for (float part : parts) sum += part;
+    return sum * heatBalance / floorArea;
+}
+
+float GetLoss_4(float heatBalance, float floorArea) { return heatBalance / floorArea; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/number_format.h"
+#include "core/texts.h"
 #include "engine/balance/combined_heat.h"
 #include "engine/balance/energy_distribution.h"
 #include "engine/calculate.h"
@@ -380,6 +382,61 @@ TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
     run = calculate(box, climate);
     EXPECT_POWER(power(CoolMachWater), (40 - 4 - air * 6) / 2);
     EXPECT_POWER(power(CoolMachWaterFree), (40 - 14 - air * 6) / 2 / 2.5);
+}
+
+// A limit on the cooling power tells the design cooling flow and the flow that the limit allows, whether it
+// binds or not: 1296, the flow, " newflow=" and the allowed flow. Where it binds, the flow told is the one
+// before the limit lowered it.
+TEST_F(VentilatedBox, ACoolingLimitTellsTheDesignCoolingFlowAndTheFlowItAllows) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.cooling.Bv_MaximeraCoolingPower = true;
+    setLoad(box, LoadKind::Machines, 40, 40);
+    const ClimateClass climate = climateAt({10, 20});
+    // The two flows that the warning tells, l/s·m².
+    const auto told = [&](float limitKw) {
+        control.cooling.Bv_MaxCoolingPower = limitKw;
+        run = calculate(box, climate);
+        for (const QString& warning : run.warnings)
+            if (warning.startsWith(Strings(1296))) {
+                const QStringList flows =
+                    warning.mid(Strings(1296).size()).replace(',', '.').split(" newflow=");
+                if (flows.size() == 2) return std::pair{flows[0].toDouble(), flows[1].toDouble()};
+            }
+        ADD_FAILURE() << run.warnings.join('|').toStdString();
+        return std::pair{0.0, 0.0};
+    };
+    // By hand, 1000 kW: the hygiene air's 1 l/s·m² cooled by 2.6 K takes 1 · 100 · 1.2156 · 2.6 / 2.5 = 126 W
+    // of machine power; the rest, 2.5 · 1000 · (1e6 - 126) / 100 / (24 - 18) / 1215.6 = 3 428 l/s·m².
+    const auto [wanted, allowed] = told(1000);
+    EXPECT_NEAR(allowed, 3428, 5);
+    const float unlowered = tables().system.design.Bv_DesignCoolFlow;
+    EXPECT_NEAR(wanted, unlowered, 0.05) << "the limit does not bind";
+    EXPECT_EQ(told(0.5f).first, wanted) << "the flow before the limit lowers it";
+    EXPECT_LT(tables().system.design.Bv_DesignCoolFlow, unlowered);
+}
+
+// 2 l/s·m² warmed from 10 to 20 °C carry 2 · 1.2156 · 10 = 24.3 W/m², 1.3 times that when raised; each
+// unknown is solved back from the others, and a relation with nothing to solve gives 0 or the high
+// temperature.
+TEST(AirHeat, EachUnknownIsSolvedFromTheOthers) {
+    AirHeat air{.Tlo = 10, .Thi = 20, .flow = 2};
+    EXPECT_FLOAT_EQ(AirHeatFlowSolve(AirHeatUnknown::Power, false, air), 24.312f);
+    EXPECT_FLOAT_EQ(air.power, 24.312f);
+    EXPECT_FLOAT_EQ(AirHeatFlowSolve(AirHeatUnknown::Power, true, air), 1.3f * 24.312f);
+    air.flow = 0;
+    EXPECT_NEAR(AirHeatFlowSolve(AirHeatUnknown::Flow, true, air), 2, 1e-5);
+    air.Tlo = 0;
+    EXPECT_NEAR(AirHeatFlowSolve(AirHeatUnknown::LowTemp, true, air), 10, 1e-4);
+    EXPECT_NEAR(AirHeatFlowSolve(AirHeatUnknown::Difference, true, air), 10, 1e-4);
+    EXPECT_NEAR(air.Tlo, 10, 1e-4) << "the difference is only given";
+
+    AirHeat none{.Tlo = 20, .Thi = 20, .flow = 2, .power = 5};
+    EXPECT_EQ(AirHeatFlowSolve(AirHeatUnknown::Flow, false, none), 0) << "no rise";
+    none.flow = 0;
+    EXPECT_EQ(AirHeatFlowSolve(AirHeatUnknown::LowTemp, false, none), 20) << "no flow";
+    EXPECT_EQ(AirHeatFlowSolve(AirHeatUnknown::Difference, false, none), 0);
+    EXPECT_EQ(AirHeatFlowSolve(AirHeatUnknown::Power, false, none), 0);
 }
 
 TEST_F(VentilatedBox, ExhaustAirIsHeatedByTheRadiatorsAndTakesTheFansWorkOut) {

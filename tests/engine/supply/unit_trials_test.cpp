@@ -218,10 +218,23 @@ TEST_F(UnitTrials, ACycleKeepsTheEnergyBalance) {
     EXPECT_LT(shifted.startTemp, 36);
     EXPECT_NEAR(shifted.meanTemp, 40, 0.3);
 
+    // Asked after the first pass whether another may follow, a "no" makes it the last.
+    ASSERT_GT(shifted.passes, 1);
+    int asked = 0;
+    const auto once = [&asked] { return ++asked < 1; };
+    EXPECT_EQ(TempIncrease(pump, conditions, once)->passes, 1);
+    EXPECT_EQ(asked, 1);
+
     conditions.Powerneed = 7;
+    EXPECT_TRUE(beyondRatedHeat(pump, conditions));
     EXPECT_FALSE(TempIncrease(pump, conditions));
     conditions.Powerneed = 5;
-    EXPECT_THROW(TempIncrease(pumpWithCop(1, 2), conditions), Error);
+    try {
+        TempIncrease(pumpWithCop(1, 2), conditions);
+        ADD_FAILURE() << "a pump that cannot warm the circuit";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "too small pump");
+    }
 }
 
 }  // namespace

@@ -223,6 +223,14 @@ TEST(HotWaterModel, AFlowGivesOffWhatItLosesThroughItsCoefficients) {
     EXPECT_EQ(tank.given, 0);
 }
 
+// The accumulator's and the circulation's layers: an energy shared out over the time and put together again,
+// and a power, each per m² of floor.
+TEST(HotWaterModel, TheLossLayersOfTheTankAndTheLoopArePerSquareMetre) {
+    EXPECT_FLOAT_EQ(GetLoss_3(2, 0.3f, 0.6f, 50, 100), 1);
+    EXPECT_FLOAT_EQ(GetLoss_3(1, 0, 0, 175, 100), 1.75f);
+    EXPECT_FLOAT_EQ(GetLoss_4(40, 200), 0.2f);
+}
+
 TEST(HotWaterModel, TheHeaterIsSizedByItsType) {
     HotWater_Class model = defaultModel();
     model.DetaledInputs = true;

@@ -245,6 +245,10 @@ TEST_F(UnitEditing, TheHeatPlantRecordStartsWithTheNameAndCountsOneTwoThreeBefor
     PrimärEnergiUnits pump = unit(13);
     pump.Name = "Pump";
     pump.ID = 7;
+    // The low-power COPs and the fuel's CO2 factor come back too.
+    pump.heatPump.AdvancedCOP(4) = 3;
+    pump.heatPump.AdvancedCOP(6) = 4;
+    pump.Fuel.Co2 = 0.123f;
     saveUnitFile(path, UnitFile::HeatPlant, pump);
     const QByteArray bytes = readFile(path);
     // Name, ID and type from the first byte: no header, no version.

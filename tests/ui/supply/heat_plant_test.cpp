@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <tuple>
 
@@ -592,6 +593,43 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     EXPECT_FALSE(control<QCheckBox>(dialog, "Draw0").isHidden());
 }
 
+// A need beyond the rated heat simulates nothing; its energies are those of the pump's pass before it: the
+// radiators' by day, which run first.
+TEST_F(HeatPlant, TheCyclingTestShowsTheEnergiesOfThePassBeforeARunBeyondTheRatedHeat) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.show();
+    CyclingTest& test = dialog.test();
+    test.Draw = {true, false, true, false, false, false};
+    test.need(DayPart::Day, HotWater) = 2 * test.unit.LimitedPowerTypeData * test.Kompressoreffekt + 1;
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    ASSERT_FALSE(test.cycles[2]);
+    EXPECT_EQ(shownText(dialog, "dynamic299852"), formatFixed(test.cycles[0]->IntegradPower / 1000, 3));
+    EXPECT_EQ(shownText(dialog, "dynamic299862"), formatFixed(test.cycles[0]->IntegradCool / 1000, 3));
+    EXPECT_EQ(shownText(dialog, "dynamic299792"), "-") << "no cycle of its own";
+}
+
+// "Stoppa beräkning" clicked while the passes go on makes each run's current pass its last.
+TEST_F(HeatPlant, TheCyclingTestStopsItsPassesAtStoppaBerakning) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.show();
+    CyclingTest& test = dialog.test();
+    test.Draw = {true, false, false, false, false, false};
+    test.DeTemp = 12;  // a wide band, whose first mean lies far from the wanted one
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    ASSERT_GT(test.cycles[0]->passes, 1);
+    EXPECT_EQ(shownText(dialog, "Stopp"), "Stoppa beräkning");
+    QTimer::singleShot(0, &dialog, [&dialog] { click(dialog, "Stopp"); });
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    EXPECT_EQ(test.cycles[0]->passes, 1);
+    click(dialog, "Calc");
+    EXPECT_GT(test.cycles[0]->passes, 1) << "the next calculation may go on again";
+}
+
 /// Every display but the last spans the day, the last its first hour; the first has only three hours'
 /// grid lines. The curves repeat each cycle over the whole picture.
 TEST_F(HeatPlant, TheCyclingPictureSpansTheDayOrItsFirstHour) {
@@ -687,6 +725,36 @@ TEST(HeatPumpCurves, TheEditorAddsNoCaptions) {
         EXPECT_FALSE(captions.contains(Strings(text))) << text;
     EXPECT_TRUE(control<QTreeWidget>(dialog, "IndataPoints_List").isHeaderHidden());
     EXPECT_TRUE(control<QTreeWidget>(lists, "SelectFromList_L").isHeaderHidden());
+}
+
+// The point's fields are never grey: they start with their own texts, a click on a point fills them, and
+// after a list is loaded they keep what they showed until a point is clicked. With none chosen an edit
+// reaches no point.
+TEST(HeatPumpCurves, ThePointFieldsKeepTheirTextsUntilAPointIsClicked) {
+    HeatPump dialog(nullptr);
+    dialog.show();
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char* name : {"Control", "PowerIn", "COP", "PowerOut", "HC_TB", "B_TB"})
+            texts << shownText(dialog, name);
+        return texts;
+    };
+    EXPECT_EQ(shown(), QStringList({"50", "10", "3", "10", "-", "-"}));
+    for (const char* name : {"Name_TB", "Control", "HC_TB", "B_TB"})
+        EXPECT_TRUE(control<QWidget>(dialog, name).isEnabled()) << name;
+    const std::vector<HEATPUMP_EN_Class> before = dialog.state().points.points;
+    type(dialog, "PowerOut", "12");
+    EXPECT_EQ(dialog.state().points.points, before) << "no point is chosen";
+
+    chooseRow(dialog, "IndataPoints_List", 1);
+    const HEATPUMP_EN_Class clicked = dialog.state().points.points[1];
+    EXPECT_EQ(shownText(dialog, "HC_TB"), fieldText(clicked.HeatCarrierTemp));
+    dialog.loadList(0);  // "IVT X15", whose points lie at 35 °C and more
+    EXPECT_EQ(shownText(dialog, "HC_TB"), fieldText(clicked.HeatCarrierTemp));
+    EXPECT_EQ(shownText(dialog, "Name_TB"), clicked.Name);
+    chooseRow(dialog, "IndataPoints_List", 0);
+    EXPECT_EQ(shownText(dialog, "HC_TB"), "35");
+    EXPECT_EQ(shownText(dialog, "Name_TB"), "30Hz(B0/35)");
 }
 
 TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {

@@ -95,11 +95,12 @@ void DrawMyText(const Canvas& canvas, const HotWater_Class& model, const QString
 /// The losses of the four layers at class c, W/m².
 std::array<float, 4> lossLayers(const HotWater_Class& model, const HotWaterSite& site, float floorArea,
                                 int c) {
-    const float circulation =
-        model.VVC_Exist ? model.VVC_Power * (1 - model.VVC_PowerToWater / 100) / floorArea : 0;
-    const float tank = model.UA * std::max(model.HotWatertemp - 20, 0.0f) / floorArea;
+    // The accumulator's standing loss, all of it at once, and the circulation's loss outside the water, W.
+    const float tank = model.UA * std::max(model.HotWatertemp - 20, 0.0f);
+    const float circulation = model.VVC_Exist ? model.VVC_Power * (1 - model.VVC_PowerToWater / 100) : 0;
     return {GetLoss_1(model.HotWatertemp, classTemperature(c), model.HeatBalance_o, floorArea),
-            GetLoss_2(model.HotWatertemp, c, model.HeatBalance_i, floorArea, site), tank, circulation};
+            GetLoss_2(model.HotWatertemp, c, model.HeatBalance_i, floorArea, site),
+            GetLoss_3(1, 0, 0, tank, floorArea), GetLoss_4(circulation, floorArea)};
 }
 
 float lossTotal(const HotWater_Class& model, const HotWaterSite& site, float floorArea) {

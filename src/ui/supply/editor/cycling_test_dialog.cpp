@@ -1,6 +1,7 @@
 #include "ui/supply/editor/cycling_test_dialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -124,7 +125,7 @@ void takeFromRun(CyclingTest& test, const Run& run) {
     }
 }
 
-QStringList calculateCycling(CyclingTest& test) {
+QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Running) {
     QStringList faults;
     PrimärEnergiUnits& unit = test.unit;
     unit.Heater_TypeNr = UnitKind::HeatPump;
@@ -136,22 +137,28 @@ QStringList calculateCycling(CyclingTest& test) {
         unit.heatPump.StorageTankVolume(static_cast<int>(consumer)) = test.volume(consumer);
     if (test.RadVent) test.need(DayPart::Day, Ventilation) = test.need(DayPart::Night, Ventilation) = 0;
     for (DayPart part : dayParts) test.points(part) = CalcHeatPumpCOPone(unit.heatPump, test.outdoor(part));
-    for (int k = 0; k < 6; ++k) {
+    test.cycles = {};
+    test.energies = {};
+    // A run beyond the rated heat shows the energies of the pass before it, so the order matters.
+    for (int k : {0, 3, 1, 4, 2, 5}) {
         auto& cycle = test.cycles[std::size_t(k)];
-        cycle.reset();
         const HeatConsumer consumer = consumerOfRun(k);
         if (!test.Draw[std::size_t(k)] || (test.RadVent && consumer == Ventilation)) continue;
         const DayPart part = partOfRun(k);
+        const CyclingConditions conditions{.consumer = consumer,
+                                           .OutDoorTemp = test.outdoor(part),
+                                           .Temp = test.points(part).HeatCircTemp(consumer),
+                                           .DeTemp = test.DeTemp,
+                                           .POwer = test.Kompressoreffekt,
+                                           .Powerneed = test.need(part, consumer)};
         try {
-            cycle = TempIncrease(unit, {.consumer = consumer,
-                                        .OutDoorTemp = test.outdoor(part),
-                                        .Temp = test.points(part).HeatCircTemp(consumer),
-                                        .DeTemp = test.DeTemp,
-                                        .POwer = test.Kompressoreffekt,
-                                        .Powerneed = test.need(part, consumer)});
+            // A pass broken off by a pump too small leaves no energies: they would be of no whole cycle.
+            cycle = TempIncrease(unit, conditions, Running);
         } catch (const Error& error) {
             faults << error.message();  // the other runs still follow
         }
+        if (cycle) test.lastEnergies = {cycle->IntegradPower, cycle->IntegradCool};
+        if (cycle || beyondRatedHeat(unit, conditions)) test.energies[std::size_t(k)] = test.lastEnergies;
     }
     return faults;
 }
@@ -166,6 +173,7 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
     buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(29999));  // Close the window
     addButton(QString("Calc"), [this] { calculate(); })->setObjectName("Calc");
+    addButton(Strings(29993), [this] { Running_ = false; })->setObjectName("Stopp");  // Stop the calculation
     recalculate();
 }
 
@@ -179,7 +187,23 @@ void HeatPumpTest::recalculate() {
 }
 
 void HeatPumpTest::calculate() {
-    const QStringList faults = calculateCycling(test_);
+    if (calculating_) {  // a change made between passes: this calculation ends, and one follows
+        Running_ = false;
+        again_ = true;
+        return;
+    }
+    calculating_ = true;
+    QStringList faults;
+    do {
+        again_ = false;
+        Running_ = true;
+        // Between passes the window takes its clicks, "Stoppa beräkning" among them.
+        faults = calculateCycling(test_, [this] {
+            QCoreApplication::processEvents();
+            return Running_;
+        });
+    } while (again_);
+    calculating_ = false;
     refresh();
     if (!faults.isEmpty()) prompts().warn(faults.join('\n'));
 }
@@ -383,18 +407,24 @@ void HeatPumpTest::addDynamic(Form form) {
         {29984, "",
          [](const HeatPumpCycle& c) { return formatFixed(c.meanPower, 3); }},       // Mean compressor power
         {29968, "", [](const HeatPumpCycle& c) { return formatFixed(c.cop, 3); }},  // COP
-        {29985, "",
-         [](const HeatPumpCycle& c) { return formatFixed(c.IntegradPower / 1000, 3); }},  // Energy put in
-        {29986, "",
-         [](const HeatPumpCycle& c) { return formatFixed(c.IntegradCool / 1000, 3); }},  // Energy taken out
+        {29985, "", {}},                                                            // Energy put in
+        {29986, "", {}},                                                            // Energy taken out
     });
     for (const auto& [caption, unit, figure] : rows) {
         QList<QWidget*> cells;
         for (std::size_t k = 0; k < test_.cycles.size(); ++k) {
-            QLabel* cell = bindings.figure([this, k, figure] {
+            const auto energy = [this, k, put = caption == 29985] {
+                const auto& energies = test_.energies[k];
+                if (!energies) return QString("-");
+                return formatFixed((put ? energies->IntegradPower : energies->IntegradCool) / 1000, 3);
+            };
+            const auto ofCycle = [this, k, figure] {
                 const auto& cycle = test_.cycles[k];
                 return cycle ? figure(*cycle) : QString("-");
-            });
+            };
+            // The energies are of this run, or of the pass before it where the need is beyond the rated heat.
+            QLabel* cell =
+                caption == 29985 || caption == 29986 ? bindings.figure(energy) : bindings.figure(ofCycle);
             // A run that is not drawn has no figures to show.
             bindings.showIf(cell, [this, k, shownRun] { return test_.Draw[k] && shownRun(k); });
             cells << cell;

@@ -10,6 +10,12 @@
 
 struct Run;
 
+/// What the pump put into a circuit's water and what the consumer took from it over a pass, kJ.
+struct CycleEnergies {
+    float IntegradPower = 0;
+    float IntegradCool = 0;
+};
+
 /// What the cycling test is asked, and what it found.
 struct CyclingTest {
     PrimärEnergiUnits unit;      ///< a copy of the heat pump under edit; nothing goes back
@@ -31,6 +37,10 @@ struct CyclingTest {
 
     PerDayPart<HeatPumpPoint> points;                    ///< the pump at each day part
     std::array<std::optional<HeatPumpCycle>, 6> cycles;  ///< of the runs that were simulated
+    /// The energies of the pump's latest simulated pass, kept over calculations. A run whose need lies beyond
+    /// the rated heat shows these, as it simulates nothing of its own.
+    CycleEnergies lastEnergies;
+    std::array<std::optional<CycleEnergies>, 6> energies;  ///< shown for each run
 
     /// The class of the fictive temperature, within the site's table.
     int tempClass() const;
@@ -61,9 +71,10 @@ HeatConsumer consumerOfRun(int k);
 
 /// Takes the fictive class's outdoor temperatures, and with Autos its needs, from the latest run.
 void takeFromRun(CyclingTest& test, const Run& run);
-/// The pump at both day parts, and the simulated cycles of the ticked runs. Gives what the runs that could
-/// not be simulated said.
-QStringList calculateCycling(CyclingTest& test);
+/// The pump at both day parts, and the simulated cycles of the ticked runs: radiators by day and by night,
+/// then ventilation, then hot water. Between passes `Running` is asked whether another may follow. Gives
+/// what the runs that could not be simulated said.
+QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Running = {});
 
 /// A heat pump tried against one fictive outdoor temperature: its static operation at each day part and
 /// consumer, and its starts and stops against the water of each circuit. It works on a copy of the unit.
@@ -83,5 +94,9 @@ private:
 
     CyclingTest test_;
     const Run* run_;
+    /// Another pass may follow: set at the start of each calculation, cleared by "Stoppa beräkning".
+    bool Running_ = false;
+    bool calculating_ = false;         ///< the window's events are let through between passes
+    bool again_ = false;               ///< something changed while it calculated
     bool needEditsCalculate_ = false;  ///< only once the needs have come from a run
 };

@@ -1,5 +1,8 @@
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
 
+#include <cmath>
+
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/supply/heat_plant_charts.h"
 #include "ui/kit/canvas_view.h"
@@ -92,7 +95,10 @@ HEATPUMP_EN_Class* HeatPump::point() {
 
 void HeatPump::select(int index) {
     state_.selected = index;
-    if (const HEATPUMP_EN_Class* chosen = point()) state_.table.COP = chosen->COP;
+    if (const HEATPUMP_EN_Class* chosen = point()) {
+        state_.fields = *chosen;
+        state_.table.COP = chosen->COP;
+    }
     refresh();
 }
 
@@ -137,18 +143,22 @@ void HeatPump::addPoints(Form side) {
         .named("PowerControl");  // Power-controlled
 
     Form fields = side.group(Strings(29586));  // Operating point
-    fields.enabledIf([this] { return point() != nullptr; });
-    // What the fields show before a point is chosen.
-    static HEATPUMP_EN_Class none{.HeatPower = 10, .ElectricalPower = 10, .PowerControlLevel = 50};
+    // Each field shows its own text; an edit goes to the chosen point too.
     const auto field = [this](float HEATPUMP_EN_Class::*member) {
-        return [this, member]() -> float& {
-            HEATPUMP_EN_Class* chosen = point();
-            return chosen ? chosen->*member : none.*member;
-        };
+        return Bound<double>{[this, member] { return state_.fields.*member; },
+                             [this, member](double typed) {
+                                 state_.fields.*member = static_cast<float>(typed);
+                                 if (HEATPUMP_EN_Class* chosen = point())
+                                     chosen->*member = state_.fields.*member;
+                             }};
     };
+    const NumberOptions temperature{.unit = "°C", .format = [](double value) {
+                                        return std::isnan(value) ? QString("-") : fieldText(value);
+                                    }};
     fields
-        .text({}, Bound<QString>{[this] { return point() ? point()->Name : QString(); },
+        .text({}, Bound<QString>{[this] { return state_.fields.Name; },
                                  [this](const QString& name) {
+                                     state_.fields.Name = name;
                                      if (point()) point()->Name = name;
                                  }})
         .named("Name_TB");
@@ -167,18 +177,17 @@ void HeatPump::addPoints(Form side) {
         .named("COP");
     fields.number(Strings(29590), field(&HEATPUMP_EN_Class::HeatPower), {.unit = "kW"})
         .named("PowerOut");  // Nominal heat power
-    fields.number(Strings(29591), field(&HEATPUMP_EN_Class::HeatCarrierTemp), {.unit = "°C"})
+    fields.number(Strings(29591), field(&HEATPUMP_EN_Class::HeatCarrierTemp), temperature)
         .named("HC_TB");  // Heat-carrier temperature
-    fields.number(Strings(29592), field(&HEATPUMP_EN_Class::BrineTemp), {.unit = "°C"})
+    fields.number(Strings(29592), field(&HEATPUMP_EN_Class::BrineTemp), temperature)
         .named("B_TB");  // Brine temperature
     const Bound<int> standard{[this] {
-                                  return point() ? (point()->Standard == "EN 14511" ? 1
-                                                    : point()->Standard == "EN 255" ? 0
-                                                                                    : -1)
-                                                 : -1;
+                                  const QString& shown = state_.fields.Standard;
+                                  return shown == "EN 14511" ? 1 : shown == "EN 255" ? 0 : -1;
                               },
                               [this](int choice) {
-                                  if (point()) point()->Standard = choice == 1 ? "EN 14511" : "EN 255";
+                                  state_.fields.Standard = choice == 1 ? "EN 14511" : "EN 255";
+                                  if (point()) point()->Standard = state_.fields.Standard;
                               }};
     fields.radios(Strings(29593), standard, {{0, "EN 255"}, {1, "EN 14511"}}, Qt::Horizontal)
         .named("Standard_Option")                                               // Data by standard

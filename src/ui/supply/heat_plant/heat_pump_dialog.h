@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "project/supply/heat_pump_ratings.h"
 #include "ui/kit/dialog.h"
 
@@ -22,6 +24,16 @@ public:
     struct State {
         HEATPUMP_EN_ALL_Class points;
         int selected = -1;  ///< the point in the fields; -1 for none
+        /// What the point's fields show. A click on a point fills them; an edit reaches the point only while
+        /// one is chosen, and with none they keep their texts. The temperatures show "-" until a point gives
+        /// them a value (NaN here, nowhere else).
+        HEATPUMP_EN_Class fields{.HeatCarrierTemp = std::numeric_limits<float>::quiet_NaN(),
+                                 .BrineTemp = std::numeric_limits<float>::quiet_NaN(),
+                                 .HeatPower = 10,
+                                 .ElectricalPower = 10,
+                                 .PowerControlLevel = 50,
+                                 .Name = {},
+                                 .Standard = {}};
         CopFactorTable table;
         int preset = 0;           ///< 0: the table as typed
         QString NrOfUnits = "1";  ///< as typed; nothing reads it
