@@ -242,7 +242,7 @@ void EconomyWindow::addResult(Form form) {
             Strings(707), [this] { return shown(figures_.diffTotal); }, Strings(-5))
         .named("Refkostnad7");
     form.figure(
-            Strings(7123), [this] { return figures_.payOff ? shown(*figures_.payOff) : QString("-"); },
+            Strings(736), [this] { return figures_.payOff ? shown(*figures_.payOff) : QString("-"); },
             Strings(735))
         .named("PayOff")
         .help(helpText(20));
