@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolButton>
 
 #include "core/language.h"
 #include "core/number_format.h"
@@ -23,6 +24,7 @@
 #include "support/gui/user.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -484,6 +486,21 @@ TEST_F(AlternativesWindows, HeatFromTheOneSupplyUnitIsItsBoughtMegawattHours) {
 }
 
 }  // namespace
+
+TEST(AlternativesOptions, EachWayToFetchAndEachChartHasItsOwnHelp) {
+    AlternativesOptions options(MultiCalkyl{}, false, nullptr);
+    options.show();
+    const std::pair<const char*, QList<int>> groups[] = {{"FetchShoice", {3649, 3650}},
+                                                         {"DiagraphOption", {3651, 3652, 3653, 3654}}};
+    for (const auto& [name, texts] : groups) {
+        const QList<QToolButton*> buttons = options.findChild<QWidget*>(name)->findChildren<QToolButton*>();
+        ASSERT_EQ(buttons.size(), texts.size()) << name;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            buttons[i]->click();
+            EXPECT_EQ(buttons[i]->whatsThis(), popUpText(Strings(texts[i]))) << name << i;
+        }
+    }
+}
 
 TEST(AlternativesOptions, ComparingSeveralStartsFromTwoAndOneIsOnTheList) {
     MultiCalkyl model;
