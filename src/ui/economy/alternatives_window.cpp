@@ -519,7 +519,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     comparisonRow(733, "RefkostnadNuDrift", &R::RefkostnadNuDrift, Strings(-5));
     comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5));
     comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5));
-    comparisonRow(7123, "PayOff", &R::PayOff, Strings(735));
+    comparisonRow(736, "PayOff", &R::PayOff, Strings(735));
     table.add({firstComparison, line - 1, alternativeComparisonBand, [this] { return Calk_.NrCol > 1; }});
     for (QWidget* caption : comparisonLabels) {
         mayHide(caption);
