@@ -161,6 +161,11 @@ void passSupplyAirUncooled(PartBalance& balance) {
     if (drive <= 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
         air.Lv_HXCool = balance.exchangerEfficiency / 100.0 * -drive;
         balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
+        if (air.InAirTemp_3 > unrecovered - air.Lv_HXCool && !recovery.Bv_VerkningsgradFull) {
+            // The exchanger would cool the air below what the rooms want, and is throttled.
+            air.Lv_HXCool = unrecovered - air.InAirTemp_3;
+            balance.Lv_HXEffective = divideOr(air.Lv_HXCool, -drive);
+        }
     } else {
         balance.Lv_HXEffective = 0;
     }

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
+#include <limits>
 #include <optional>
 
 #include "printing/canvas/style.h"
@@ -117,6 +118,10 @@ struct Chart {
     /// keep at least this many pixels free to the left and right of the plot.
     bool xLabels = true;
     bool valueLabels = true;  ///< the value axes' numbers
+    /// How far the lines reach below the axes' lowest values, left and down: there they run on over the
+    /// ground, without grid, frame or numbers. Values not below the axes' lowest, or not numbers, reach
+    /// nowhere.
+    QPointF reach{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     double leftRoom = 0;
     double rightRoom = 0;
 

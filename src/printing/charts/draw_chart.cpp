@@ -651,7 +651,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     }
 
     const Scales scales(chart);
-    const QRectF area = plotArea(pixels, chart, scales, room);
+    QRectF area = plotArea(pixels, chart, scales, room);
     if (chart.threeD) {
         const QRectF front = drawOblique(pixels, chart, scales, area);
         drawValueTexts(pixels, chart, chart.y, scales.y, front, room, false);
@@ -660,6 +660,19 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
                            front.translated(area.right() - front.right(), 0), room, true);
         if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, front, room);
         return pixels.part(front).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min});
+    }
+    // The lines may reach below the axes; the grid, frame and numbers keep to the axes' own part.
+    const QRectF reached = area;
+    Scales lineScales = scales;
+    if (chart.reach.x() < scales.x.min) {
+        lineScales.x.min = chart.reach.x();
+        area.setLeft(reached.left() +
+                     reached.width() * (scales.x.min - lineScales.x.min) / (scales.x.max - lineScales.x.min));
+    }
+    if (chart.reach.y() < scales.y.min) {
+        lineScales.y.min = chart.reach.y();
+        area.setBottom(reached.bottom() - reached.height() * (scales.y.min - lineScales.y.min) /
+                                              (scales.y.max - lineScales.y.min));
     }
     const Canvas plot =
         pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
@@ -670,7 +683,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     for (const BarPiece& piece : barPieces(chart))
         plot.box(rectOf(piece), chart.bars[piece.series].fill, chart.bars[piece.series].edge);
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});
-    drawLines(painter, chart, scales, area);
+    drawLines(painter, chart, lineScales, reached);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});
     const bool mirrored = usesSecondAxis(chart) && !chart.secondY.scale;
     for (const QPointF& mark : chart.yMarks) {
@@ -686,7 +699,10 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
         drawValueTexts(pixels, chart, chart.secondY, scales.secondY, area, room, true);
     }
     if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, area, room);
-    return plot;
+    if (reached == area) return plot;
+    return pixels.part(reached)
+        .scaled({lineScales.x.min, lineScales.x.max, lineScales.y.max, lineScales.y.min})
+        .clipped();
 }
 
 void drawBarSums(const Canvas& plot, const Chart& chart, const std::function<QString(double)>& sumText) {

@@ -83,7 +83,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
         {Strings(733), money, against(&AlternativeResult::RefkostnadNuDrift), true},
         {Strings(721), money, against(&AlternativeResult::RefkostnadInvest), true},
         {Strings(707), money, against(&AlternativeResult::Refkostnad), true},
-        {Strings(7123), Strings(735), against(&AlternativeResult::PayOff, true), true},
+        {Strings(736), Strings(735), against(&AlternativeResult::PayOff, true), true},
     };
 }
 

@@ -162,7 +162,7 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
     b.label(0, 4200, Strings(778)), b.value(3480, 4200, SubString(held.Period, own.period, 2));  // period
     b.label(3480, 4200, Strings(-4));
     b.canvas.box({b.at(7560, 2760), b.at(7560 + 1935, 2760 + 1095)}, {.colour = Qt::white}, {.width = 0.7});
-    b.label(7680, 2640 - 120, Strings(7123));  // Payback time
+    b.label(7680, 2640 - 120, Strings(736));  // Payback time
     b.value(8760, 3360, f.payOff ? numberText(*f.payOff) : "-"), b.label(8760, 3360, Strings(-4));
     b.label(4320, 4080, Strings(776));  // (+) = saving (-) = higher cost
 }

@@ -76,7 +76,9 @@ public:
     /// A label at the end of a ray, left out where it would cover one written before: rays that end close
     /// together would otherwise write their rates over each other. A `spaced` label also keeps a blank's
     /// width from the others, so that two rates never run together.
-    void label(const QString& text, bool spaced = false) {
+    /// A label `underLast` belongs to the one written just before it, which it may touch. Tells whether the
+    /// label was written.
+    bool label(const QString& text, bool spaced = false, bool underLast = false) {
         const QSizeF size = canvas_.textSize(text, style(black, false));
         const QPointF corner = canvas_.mapping().toPixels(current_);
         QRectF place(corner, QSizeF(size.width() * canvas_.mapping().unit().width(),
@@ -86,10 +88,11 @@ public:
         const double gap =
             spaced ? canvas_.textSize(" ", style(black, false)).width() * canvas_.mapping().unit().width()
                    : 0;
-        for (const QRectF& taken : labels_)
-            if (taken.intersects(place.adjusted(-gap, 0, gap, 0))) return;
+        for (qsizetype i = 0; i < labels_.size() - (underLast ? 1 : 0); ++i)
+            if (labels_[i].intersects(place.adjusted(-gap, 0, gap, 0))) return false;
         labels_.append(place);
         canvas_.text(canvas_.mapping().toUser(place.topLeft()), text, style(black, false));
+        return true;
     }
 
 private:
@@ -173,6 +176,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     s.scale(-0.2 * X, 1.1 * Y, 1.1 * X, -0.2 * Y);
     s.setFontSize(o.Fontsize);
     const double S = s.fontSize();
+    // The window that asks for the diagram holds no picture of its own, so nothing is laid over the ground.
     s.filledBox({-0.2 * X, -0.2 * Y}, {1.1 * X, 1.1 * Y}, white);
     // The profitability window holds no picture to lay over the background, so the white box is the whole
     // ground of the diagram.
@@ -286,12 +290,14 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                 if (swedish(c)) labelled("0% vid " + life + " år", true);
                 if (english(c)) labelled("0% at " + life + " year", true);
             } else {
-                // In two lines, the lifetime under the rate.
-                const QString rate = swedish(c) ? "0% vid " : english(c) ? "0% at " : "";
-                const QString lifetime = swedish(c) ? life + " år" : english(c) ? life + " year" : "";
-                if (!rate.isEmpty()) labelled(rate + '\n' + lifetime, true);
+                // The rate at the ray's end, and the lifetime at a point in the class colour below it.
+                bool rateWritten = false;
+                if (texts && swedish(c)) rateWritten = s.label("0% vid ", true);
+                if (texts && english(c)) rateWritten = s.label("0% at ", true);
                 const QPointF below(end.x(), end.y() - Y / 20);
                 s.line(below, below, colour);
+                const QString lifetime = swedish(c) ? life + " år" : english(c) ? life + " year" : "";
+                if (texts && !lifetime.isEmpty()) s.label(lifetime, true, rateWritten);
             }
         }
     }

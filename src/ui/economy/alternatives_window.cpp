@@ -126,18 +126,37 @@ AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralP
                 {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}})
         .named("NrOfSim")
         .visibleIf([this] { return several; });
-    Form fetch = form().group(Strings(5602));  // Fetch data
-    fetch
-        .radios({}, {[this] { return int(draft().FetchOption); }, [this](int c) { draft().FetchOption = c; }},
-                {{0, Strings(5603)}, {1, Strings(5604)}})
-        .named("FetchShoice")
-        .help(Strings(3649) + "\n\n" + Strings(3650));
-    Form chart = form().group(Strings(5597));  // Chart
-    chart
-        .radios({}, {[this] { return int(draft().ShowGraph); }, [this](int c) { draft().ShowGraph = c; }},
-                {{1, Strings(5598)}, {2, Strings(5599)}, {3, Strings(5600)}, {0, Strings(5601)}})
-        .named("DiagraphOption")
-        .help(Strings(3651) + "\n\n" + Strings(3652) + "\n\n" + Strings(3653) + "\n\n" + Strings(3654));
+    // Each option of these two groups has a "?" of its own.
+    const auto optionsWithHelp = [this](const QString& name, Bound<int> value,
+                                        const QList<std::pair<Option, int>>& options) {
+        auto* box = new QWidget;
+        box->setObjectName(name);
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins({});
+        for (int line = 0; line < options.size(); ++line) {
+            QRadioButton* button = bindings().radio(options[line].first, value);
+            button->setObjectName(name + QString::number(line));
+            grid->addWidget(button, line, 0);
+            grid->addWidget(helpButton(Strings(options[line].second)), line, 1);
+        }
+        grid->setColumnStretch(2, 1);
+        return box;
+    };
+    form()
+        .group(Strings(5602))
+        .add(optionsWithHelp(  // Fetch data
+            "FetchShoice",
+            {[this] { return int(draft().FetchOption); }, [this](int c) { draft().FetchOption = c; }},
+            {{{0, Strings(5603)}, 3649}, {{1, Strings(5604)}, 3650}}));
+    form()
+        .group(Strings(5597))
+        .add(optionsWithHelp(  // Chart
+            "DiagraphOption",
+            {[this] { return int(draft().ShowGraph); }, [this](int c) { draft().ShowGraph = c; }},
+            {{{1, Strings(5598)}, 3651},
+             {{2, Strings(5599)}, 3652},
+             {{3, Strings(5600)}, 3653},
+             {{0, Strings(5601)}, 3654}}));
     const auto option = [this](float MultiCalkyl::*member) {
         return Bound<bool>([this, member] { return draft().*member != 0; },
                            [this, member](bool on) { draft().*member = on ? 1 : 0; });
@@ -500,7 +519,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     comparisonRow(733, "RefkostnadNuDrift", &R::RefkostnadNuDrift, Strings(-5));
     comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5));
     comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5));
-    comparisonRow(7123, "PayOff", &R::PayOff, Strings(735));
+    comparisonRow(736, "PayOff", &R::PayOff, Strings(735));
     table.add({firstComparison, line - 1, alternativeComparisonBand, [this] { return Calk_.NrCol > 1; }});
     for (QWidget* caption : comparisonLabels) {
         mayHide(caption);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -32,6 +33,17 @@ QString helpText(int index) {
     if (index <= 12) return Strings(745 + index);
     if (index == 20) return Strings(758);
     return Strings(302);  // There is no help text for this
+}
+
+/// A cell of the cost table: its field or figure with the unit after it.
+QWidget* withUnit(QWidget* cell, const QString& unit) {
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cell, 1);
+    layout->addWidget(new QLabel(unit));
+    box->setFocusProxy(cell);
+    return box;
 }
 
 EconomyDraft draftOf(Workspace& workspace) {
@@ -122,27 +134,34 @@ EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent, const Run* b
 
 void EconomyWindow::addBuilding(Form form) {
     EconomyInputs& in = draft().building;
-    form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]",
-                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"})
+    const QString perYear = Strings(-7) + Strings(711);
+    form.headings({QString(), Strings(717), Strings(716), Strings(786)})
         .help(helpText(5));                  // the real change
     const QList<int> labels{722, 715, 713};  // Heating, Electricity, Cooling
     auto* bands = new RowBands(form.widget());
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);
-        Row line = form.cells(Strings(labels[k]),
-                              {bindings().figure([this, row] { return shown(figures_.energyMWh(row)); }),
-                               bindings().number(in.EnergyCost(row)),
-                               bindings().figure([this, row] { return shown(figures_.costs(row)); }),
-                               bindings().number(in.Energiprisökning(row), within(spans::percentChange))})
-                       .named("row" + QString::number(k));
+        Row line =
+            form.cells(
+                    Strings(labels[k]),
+                    {withUnit(bindings().figure([this, row] { return shown(figures_.energyMWh(row)); }),
+                              "MWh"),
+                     withUnit(bindings().number(in.EnergyCost(row)), Strings(-6)),
+                     withUnit(bindings().figure([this, row] { return shown(figures_.costs(row)); }), perYear),
+                     withUnit(bindings().number(in.Energiprisökning(row), within(spans::percentChange)),
+                              "%")})
+                .named("row" + QString::number(k));
         if (k == 0) line.help(helpText(1));
         if (row == CostRow::Cooling) line.visibleIf([this] { return buildingCooling_; });
         bands->add(line, carrierBands[k]);
     }
-    form.cells(Strings(712),
-               {nullptr, nullptr, named("kostnadt", bindings().number(in.kostnadt)),  // Other maintenance
-                named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance),
-                                                             within(spans::percentChange)))})
+    form.cells(
+            Strings(712),
+            {nullptr, nullptr,
+             withUnit(named("kostnadt", bindings().number(in.kostnadt)), perYear),  // Other maintenance
+             withUnit(named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance),
+                                                                   within(spans::percentChange))),
+                      "%")})
         .help(helpText(7));
     form.figure(
             Strings(709), [this] { return shown(figures_.opCost); }, Strings(-7) + Strings(711))
@@ -168,8 +187,8 @@ void EconomyWindow::addBuilding(Form form) {
 
 void EconomyWindow::addReference(Form form) {
     EconomyReferenceInputs& ref = draft().reference;
-    form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]", Strings(729) + " [%]",
-                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]"});
+    const QString perYear = Strings(-7) + Strings(711);
+    form.headings({QString(), Strings(717), Strings(729), Strings(716)});
     const QList<int> labels{722, 715, 713};
     auto* bands = new RowBands(form.widget());
     const auto energy = [this](CostRow row) {
@@ -180,23 +199,31 @@ void EconomyWindow::addReference(Form form) {
     };
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);
-        Row line = form.figures(Strings(labels[k]), {[=] { return energy(row); },
-                                                     [this, row] {
-                                                         return draft().reference.locks.prisfix
-                                                                    ? shown(figures_.refPrices(row))
-                                                                    : formatFixed(figures_.refPrices(row), 2);
-                                                     },
-                                                     [this, row] { return shown(figures_.refChanges(row)); },
-                                                     [this, row] { return shown(figures_.refCosts(row)); }})
-                       .named("ref" + QString::number(k));
+        const auto price = [this, row] {
+            return draft().reference.locks.prisfix ? shown(figures_.refPrices(row))
+                                                   : formatFixed(figures_.refPrices(row), 2);
+        };
+        Row line =
+            form.cells(Strings(labels[k]),
+                       {withUnit(bindings().figure([=] { return energy(row); }), "MWh"),
+                        withUnit(bindings().figure(price), Strings(-6)),
+                        withUnit(bindings().figure([this, row] { return shown(figures_.refChanges(row)); }),
+                                 "%"),
+                        withUnit(bindings().figure([this, row] { return shown(figures_.refCosts(row)); }),
+                                 perYear)})
+                .named("ref" + QString::number(k));
         if (row == CostRow::Cooling) line.visibleIf([this] { return draft().reference.Cool; });
         bands->add(line, carrierBands[k]);
     }
-    form.figures(Strings(712),
-                 {[] { return QString(); }, [] { return QString(); },
-                  [this] { return shown(figures_.refChanges(CostRow::Maintenance)); },
-                  // shown in whole units; the sums take it as it stands
-                  [this] { return shown(std::floor(figures_.refCosts(CostRow::Maintenance))); }})
+    form.cells(
+            Strings(712),
+            {nullptr, nullptr,
+             withUnit(bindings().figure([this] { return shown(figures_.refChanges(CostRow::Maintenance)); }),
+                      "%"),
+             // shown in whole units; the sums take it as it stands
+             withUnit(bindings().figure(
+                          [this] { return shown(std::floor(figures_.refCosts(CostRow::Maintenance))); }),
+                      perYear)})
         .named("ref3");
     form.figure(
             Strings(709), [this] { return shown(figures_.refOpCost); }, Strings(-7) + Strings(711))
@@ -242,7 +269,7 @@ void EconomyWindow::addResult(Form form) {
             Strings(707), [this] { return shown(figures_.diffTotal); }, Strings(-5))
         .named("Refkostnad7");
     form.figure(
-            Strings(7123), [this] { return figures_.payOff ? shown(*figures_.payOff) : QString("-"); },
+            Strings(736), [this] { return figures_.payOff ? shown(*figures_.payOff) : QString("-"); },
             Strings(735))
         .named("PayOff")
         .help(helpText(20));

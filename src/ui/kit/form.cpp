@@ -121,7 +121,9 @@ Row& Row::named(const QString& name) {
     control_->setObjectName(name);
     if (control_->property("strip").toBool()) {
         int index = 0;
-        for (QWidget* child : childrenOf(control_)) child->setObjectName(name + QString::number(index++));
+        for (QWidget* child : childrenOf(control_))
+            (child->focusProxy() ? child->focusProxy() : child)
+                ->setObjectName(name + QString::number(index++));
     }
     return *this;
 }
@@ -283,9 +285,11 @@ Row Form::cells(LiveText label, const QList<QWidget*>& cells, LiveText unit) {
         if (!headings) return;
         const QList<QWidget*> above = childrenOf(headings);
         for (qsizetype column = 0; column < cells.size() && column < above.size(); ++column)
-            if (const auto* heading = qobject_cast<QLabel*>(above[column]); heading && cells[column])
-                cells[column]->setAccessibleName(plainText(label()) + ", " +
-                                                 heading->text().replace('\n', ' '));
+            if (const auto* heading = qobject_cast<QLabel*>(above[column]); heading && cells[column]) {
+                // A cell that holds a field with its unit is named where the field is.
+                QWidget* named = cells[column]->focusProxy() ? cells[column]->focusProxy() : cells[column];
+                named->setAccessibleName(plainText(label()) + ", " + heading->text().replace('\n', ' '));
+            }
     });
     return row;
 }

@@ -256,6 +256,26 @@ TEST_F(VentilatedBox, CoolingRecoveryCoolsAirThatNoBatteryDoes) {
     EXPECT_NEAR(tables().balance.Lv_ClassAirTemps(Day, c).ReturnTemp_3, 27, 0.01);
 }
 
+TEST_F(VentilatedBox, ACoolingRecoveryIsThrottledToTheAirThatTheRoomsWant) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.supplyAir.Bv_SupplyAirTemp_high = -999;
+    control.supplyAir.Bv_SupplyAirTemp_low = 30.1f;
+    recovery.Bv_CoolRegen = true;
+    control.fans.Bv_Fantal = 1;
+    control.fans.Bv_Details.supplyFan = {.motorEfficiency = 80, .fanEfficiency = 80};
+    runAt(30);  // at 50 % the exchanger would cool the 30 °C air by 3 K, below what the fan behind it leaves
+    const AirPath& path = tables().balance.Lv_ClassAirTemps(Day, c);
+    const float behind = (1 - 0.64f) * path.Lv_FanHeatRise / 2;
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 30.1, 0.001);
+    EXPECT_NEAR(path.InAirTemp_3, 30.1 - behind, 0.001);
+    EXPECT_NEAR(path.ReturnTemp_3 - path.ReturnTemp_1, 30 - (30.1 - behind), 0.001);
+
+    recovery.Bv_VerkningsgradFull = true;
+    runAt(30);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27 + behind, 0.001);
+}
+
 TEST_F(VentilatedBox, TheBuildingMayNeedHeatWhileItsSupplyAirIsCooled) {
     runAt(19);
     for (DayPart part : dayParts) {

@@ -8,6 +8,7 @@
 class TextPaper : public QPaintDevice {
 public:
     QStringList texts;
+    QList<QPointF> places;  ///< where each text begins on the paper, at its baseline
     int roundShapes = 0;
     QPaintEngine* paintEngine() const override { return &engine_; }
 
@@ -43,8 +44,9 @@ private:
                     return;
                 }
         }
-        void drawTextItem(const QPointF&, const QTextItem& item) override {
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
             owner_.texts.append(item.text());
+            owner_.places.append(state->transform().map(at));
         }
         Type type() const override { return User; }
 

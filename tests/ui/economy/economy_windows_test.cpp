@@ -5,8 +5,11 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolButton>
 
 #include "core/language.h"
 #include "core/number_format.h"
@@ -21,6 +24,7 @@
 #include "support/gui/user.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -483,6 +487,21 @@ TEST_F(AlternativesWindows, HeatFromTheOneSupplyUnitIsItsBoughtMegawattHours) {
 
 }  // namespace
 
+TEST(AlternativesOptions, EachWayToFetchAndEachChartHasItsOwnHelp) {
+    AlternativesOptions options(MultiCalkyl{}, false, nullptr);
+    options.show();
+    const std::pair<const char*, QList<int>> groups[] = {{"FetchShoice", {3649, 3650}},
+                                                         {"DiagraphOption", {3651, 3652, 3653, 3654}}};
+    for (const auto& [name, texts] : groups) {
+        const QList<QToolButton*> buttons = options.findChild<QWidget*>(name)->findChildren<QToolButton*>();
+        ASSERT_EQ(buttons.size(), texts.size()) << name;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            buttons[i]->click();
+            EXPECT_EQ(buttons[i]->whatsThis(), popUpText(Strings(texts[i]))) << name << i;
+        }
+    }
+}
+
 TEST(AlternativesOptions, ComparingSeveralStartsFromTwoAndOneIsOnTheList) {
     MultiCalkyl model;
     model.NrCol = 4;
@@ -525,4 +544,22 @@ TEST_F(AlternativesWindows, BandsLieBehindTheGroupsOfRows) {
     alone.show();
     EXPECT_EQ(groundBeside(alone, 722), QColor(255, 128, 128));
     EXPECT_FALSE(control(alone, "Destcsk0").isVisible()) << "nothing to compare";
+}
+
+TEST_F(EconomyWindows, TheCostTablesHeadTheirColumnsAndPutEachUnitAfterItsCell) {
+    std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
+    window->show();
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+    for (int head : {717, 716, 786, 729}) EXPECT_TRUE(texts.contains(Strings(head))) << head;
+    EXPECT_TRUE(texts.filter("[").isEmpty()) << texts.filter("[").join(" | ").toStdString();
+    const auto unitAfter = [&](const char* cell) {
+        const QWidget* box = window->findChild<QWidget*>(cell)->parentWidget();
+        return qobject_cast<QLabel*>(box->layout()->itemAt(1)->widget())->text();
+    };
+    const QString perYear = Strings(-7) + Strings(711);
+    const std::pair<const char*, QString> units[] = {
+        {"row00", "MWh"}, {"row01", Strings(-6)}, {"row02", perYear}, {"row03", "%"},
+        {"ref00", "MWh"}, {"ref02", "%"},         {"ref03", perYear}, {"kostnadt", perYear}};
+    for (const auto& [cell, unit] : units) EXPECT_EQ(unitAfter(cell), unit) << cell;
 }

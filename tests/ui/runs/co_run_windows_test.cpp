@@ -787,7 +787,7 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
 TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     TestWorkspace workspace;
     ASSERT_EQ(workspace.project().control(DayType::Workday).Bv_Systemval, SystemType::WaterBorneCooling);
-    const QString year = Strings(736);
+    const QString year = Strings(735);
     workspace.settings().results.ResPer_m2 = false;  // per m², not for the whole building
     {
         ResultFiguresWindow window(workspace, nullptr);
@@ -845,7 +845,7 @@ TEST(ResultFiguresWindow, HeadsEachSectionWithItsNameAndItsUnitApart) {
     EXPECT_EQ(texts.count(Strings(2875)), 1);  // Peak powers
     EXPECT_EQ(texts.count("Energier"), 1);
     EXPECT_EQ(texts.count("[W/m²]"), 1);
-    EXPECT_EQ(texts.count("[kWh/m²," + Strings(736) + "]"), 1);
+    EXPECT_EQ(texts.count("[kWh/m²," + Strings(735) + "]"), 1);
 }
 
 // The close button reads "&Avbryt", with its Alt key.

@@ -142,10 +142,11 @@ const QColor silver(192, 192, 192);
 const QColor lightBlue(128, 128, 255);
 const QColor darkRed(128, 0, 0);
 
+/// The axis from 0 to its top. A start below 0 only widens the plot (see `totalDiagramChart`).
 AxisScale scaleOf(const NiceAxis& axis, int places) {
-    return {.min = axis.start,
+    return {.min = 0,
             .max = axis.top,
-            .divisions = std::max(1, static_cast<int>(std::lround((axis.top - axis.start) / axis.major))),
+            .divisions = std::max(1, static_cast<int>(std::lround(axis.top / axis.major))),
             .subdivisions = std::max(1, static_cast<int>(std::lround(axis.major / axis.minor))),
             .places = places};
 }
@@ -241,6 +242,9 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
     chart.x = {.title = Strings(25501), .scale = scaleOf(diagram.investment, 0)};  // Investment [kr]
     chart.y = {.title = Strings(25502),                                            // Saving [kr/year]
                .scale = scaleOf(diagram.saving, diagram.saving.top < 10 ? 2 : 0)};
+    // Steps that go below 0 are drawn beside the grid: the investment a tenth of its start to the left, the
+    // saving its whole start down.
+    chart.reach = {diagram.investment.start / 10, diagram.saving.start};
     const float topC = diagram.investment.top;
     const float topS = diagram.saving.top;
     for (const RateLine& line : diagram.rates)
@@ -265,9 +269,9 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
         }
         const Canvas clipped = drawChart(canvas, chart);
         // Labels at the frame's top and right side stand inside it, beside where their lines end.
-        const Canvas plot = Canvas(clipped.painter(), clipped.area())
-                                .scaled({diagram.investment.start, diagram.investment.top, diagram.saving.top,
-                                         diagram.saving.start});
+        const Canvas plot =
+            Canvas(clipped.painter(), clipped.area())
+                .scaled({chart.reach.x(), diagram.investment.top, diagram.saving.top, chart.reach.y()});
         const double topC = diagram.investment.top;
         if (withTexts) {
             // Steep curves end close together at the top; a label there that would touch one already

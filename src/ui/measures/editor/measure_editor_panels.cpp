@@ -145,6 +145,7 @@ DetailsDialog::DetailsDialog(TotalAnalysÅtgärdClass& measure, const MeasureEdi
     const std::vector<MeasureEditorServices::DetailRow> rows =
         services.detailRows ? services.detailRows(draft()) : std::vector<MeasureEditorServices::DetailRow>{};
     constexpr int mostRows = 21;
+    // Every detail is a number: no row holds a file name, so none asks for a horizon file.
     for (int n = 1; n <= std::min<int>(std::ssize(rows), mostRows); ++n)
         form()
             .number(rows[n - 1].caption, [this, n]() -> float& { return draft().details(n).Detalj; },

@@ -73,9 +73,9 @@ struct PanelLayout {
     QString heading;
     bool subtypes = true;  ///< the subtype list is offered
     QString description;
-    QString fileCaption;  ///< a file row, of data value 1; empty for none
-    QString columns[2];   ///< headings of the two value columns; empty for none
-    std::vector<FieldRow> rows;
+    QString fileCaption;         ///< a file row, of data value 1; empty for none
+    QString columns[2];          ///< headings of the two value columns; empty for none
+    std::vector<FieldRow> rows;  ///< in order: no row has a number that could lie outside the panel
     std::vector<FieldCheck> checks;
     QString note;
     QString readButton;  ///< the button that reads the building's present values; empty for none

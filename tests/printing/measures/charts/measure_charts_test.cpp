@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -290,3 +291,25 @@ TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
 }
 
 }  // namespace
+
+// A package whose first step earns money back draws its grid, frame and numbers from 0 only; the plot reaches
+// a tenth of the investment's start to the left and the saving's whole start down.
+TEST(TotalDiagram, ANegativeStartWidensThePlotButNotItsGrid) {
+    const TotalAnalysClass package = packageOf(2);
+    const AnalysisState state = analysed({{1, -20000, -500, 20, 7}, {2, 60000, 4000, 30, 4}});
+    const TotalDiagram diagram = totalDiagramOf(package, state);
+    ASSERT_LT(diagram.investment.start, 0);
+    ASSERT_LT(diagram.saving.start, 0);
+    const Chart chart = totalDiagramChart(diagram);
+    EXPECT_EQ(chart.x.scale->min, 0);
+    EXPECT_EQ(chart.y.scale->min, 0);
+    EXPECT_FLOAT_EQ(chart.reach.x(), diagram.investment.start / 10);
+    EXPECT_FLOAT_EQ(chart.reach.y(), diagram.saving.start);
+    TextPaper paper;
+    {
+        QPainter painter(&paper);
+        totalDiagram(package, state)(Canvas(painter, QRect(0, 0, 600, 400)));
+    }
+    EXPECT_TRUE(paper.texts.filter(QRegularExpression("^[-−]\\s*\\d")).isEmpty())
+        << paper.texts.join('|').toStdString();
+}

@@ -123,6 +123,27 @@ TEST(ProfitabilityDiagrams, KeepPaybackTimesAndTheLongestLifetime) {
     EXPECT_EQ(form.PeriodText, "40") << "the first measure's, with none counted";
 }
 
+TEST(ProfitabilityDiagrams, WriteALifetimeAPointBelowTheEndOfItsRay) {
+    TotalAnalysClass package;
+    ProfitabilityForm form = sampleForm(package);
+    TotalAnalysCalcylClass calculation;
+    calculation.CFC = calculation.CFB = 1;
+    calculation.ShowTexts = 1;
+    calculation.Language = "Svenska";
+    calculation.LifetimeClassCount = 2;
+    calculation.LifetimeClasses[0] = 40;
+    TextPaper paper;
+    QPainter painter(&paper);
+    DrawInvestSavingDiagram(calculation, form, Canvas(painter, QRect(0, 0, 600, 400)));
+    const qsizetype rate = paper.texts.indexOf(QRegularExpression("^0% vid\\s*$"));
+    const qsizetype lifetime = paper.texts.indexOf("40 år");
+    ASSERT_GE(rate, 0) << paper.texts.join('|').toStdString();
+    ASSERT_GE(lifetime, 0) << paper.texts.join('|').toStdString();
+    // A twentieth of the saving axis, which with its margins spans 1.3 times its top over 400 pixels.
+    EXPECT_NEAR(paper.places[lifetime].y() - paper.places[rate].y(), 400 / 1.3 / 20, 0.5);
+    EXPECT_NEAR(paper.places[lifetime].x(), paper.places[rate].x(), 0.5);
+}
+
 TEST(ProfitabilityDiagrams, WriteTheirRateAndYearsLabelsInSwedishAndEnglishOnly) {
     TotalAnalysClass package;
     ProfitabilityForm form = sampleForm(package);
