@@ -58,7 +58,9 @@ TEST(StandardLinks, AreWrittenWhereTheUserIsToldAndFoundByTheirPlace) {
     const QString folder = freshFolder();
     RecordedMessages messages;
     QString path = folder + '/' + standardLinkFile;
+    writeFile(path, QByteArray(1000, 'x'));
     StoredLinkFile(links, path, messages);
+    EXPECT_LT(readFile(path).size(), 1000) << "no tail of the longer file before";
     EXPECT_EQ(messages.told.value(0), "Filen lagras i mapp " + path);
     const Swedish_Roules_Class read = LoadLinkFile({folder}, messages);
     EXPECT_EQ(read.FileLink, links.FileLink);
