@@ -1,6 +1,8 @@
 #include "engine/rules/limit_tables.h"
 
+#include <QString>
 #include <algorithm>
+#include <optional>
 
 #include "results/rules/rule_check.h"
 
@@ -106,7 +108,70 @@ LimitRates BBR25(const BuildingClass& building) {
     return rates;
 }
 
+/// The class of a code of BBR 22, or none for a code its tables do not list.
+std::optional<BuildingClass> classOfCode(int code) {
+    const int type = code / 100;
+    const int size = code / 10 % 10;
+    const int electric = code % 10;
+    if (code < 100 || type > 3 || size > 1 || electric > 1) return std::nullopt;
+    return BuildingClass{.category = static_cast<BuildingCategory>(type - 1),
+                         .normalSize = size == 1,
+                         .electric = electric == 1};
+}
+
 }  // namespace
+
+double limitOfBBR22(LimitFunction function, int Hustyp, int Zon) {
+    using enum LimitFunction;
+    const bool energy = function == MaxSpecifikaEnergianvändning;
+    std::optional<BuildingClass> building = classOfCode(Hustyp);
+    if (!building || Zon < 1 || Zon > ZonNr(RuleEdition::BBR22)) {
+        const bool smallHouse = energy && (Hustyp == 100 || Hustyp == 101);
+        const int base = smallHouse ? 10000 : energy ? 1000 : 2000;
+        return -(Hustyp * 10 + base + Zon);
+    }
+    building->zone = Zon;
+    const LimitRates rates = BBR22(*building);
+    switch (function) {
+        case MaxSpecifikaEnergianvändning: return rates.MaxSpecifikaEnergianvändning;
+        case U_medel: return rates.U_medel;
+        case MaxInstalleradEffekt: return rates.MaxInstalleradEffekt;
+        case TilläggFörStorArea: return rates.TilläggFörStorArea;
+        case TilläggFörHögtLuftflöde_DVUT: return rates.TilläggFörHögtLuftflöde_DVUT;
+        case TilläggFörHögtLuftflöde: return rates.TilläggFörHögtLuftflöde;
+        case Luftläckage: return rates.Luftläckage;
+    }
+    return 0;
+}
+
+double MaxSpecifikaEnergianvändning_X(int Hustyp, int Storbyggnad, int Zon, int ElUppvärmt) {
+    return limitOfBBR22(LimitFunction::MaxSpecifikaEnergianvändning,
+                        Hustyp * 100 + Storbyggnad * 10 + ElUppvärmt + 100, Zon);
+}
+
+double U_medel_X(int Hustyp, int Zon, int ElUppvärmt) {
+    return limitOfBBR22(LimitFunction::U_medel, Hustyp * 10 + ElUppvärmt, Zon);
+}
+
+QString Desc(int Byggnads_Index, int NormalStorlek, int ElUppvärmt, int Zon) {
+    constexpr std::array types{"Småhus ", "Flerbostadshus ", "Lokaler "};
+    constexpr std::array zones{"zon:I", "zon:II", "zon:III", "zon:IV"};
+    const auto unknown = [](const char* what, int value) { return what + QString::number(value) + " "; };
+    QString text = Byggnads_Index >= 0 && Byggnads_Index <= 2
+                       ? types.at(static_cast<std::size_t>(Byggnads_Index))
+                       : unknown("Okänd byggnadstyp = ", Byggnads_Index);
+    if (NormalStorlek == 0)
+        text += Byggnads_Index == 1 ? "smålägenheter " : "<50m2 ";
+    else if (NormalStorlek != 1)
+        text += unknown("Okänd byggnadsstorlek = ", NormalStorlek);
+    if (ElUppvärmt == 1)
+        text += "Eluppvärmt ";
+    else if (ElUppvärmt != 0)
+        text += unknown("Okänd elvärme = ", ElUppvärmt);
+    text += Zon >= 1 && Zon <= 4 ? QString(zones.at(static_cast<std::size_t>(Zon - 1)))
+                                 : unknown("Okänd zon = ", Zon);
+    return text;
+}
 
 LimitRates limitRates(RuleEdition edition, const BuildingClass& building) {
     switch (edition) {

@@ -23,6 +23,30 @@ struct LimitRates {
 };
 
 /// The check settles the building type and zone within the edition's before it looks, so no class lies
-/// outside the tables and none needs a negative number to mark it. Nothing asks for a limit by the digits of
-/// a code or for a class described in words, so there are no such lookups.
+/// outside the tables.
 LimitRates limitRates(RuleEdition edition, const BuildingClass& building);
+
+/// The limits of BBR 22 that can be asked for one at a time by building code.
+enum class LimitFunction {
+    MaxSpecifikaEnergianvändning,
+    U_medel,
+    MaxInstalleradEffekt,
+    TilläggFörStorArea,
+    TilläggFörHögtLuftflöde_DVUT,
+    TilläggFörHögtLuftflöde,
+    Luftläckage
+};
+
+/// One limit of BBR 22 for the building code `Hustyp` (type 1..3 in the hundreds, 1 in the tens for normal
+/// size, 1 in the units for electric heating) in zone `Zon` 1..4. A code or zone outside the tables gives
+/// -(code × 10 + base + zone), which tells which lookup failed with what: the base is 1000 for the energy
+/// limit (10000 for a small house in no zone) and 2000 for the others.
+double limitOfBBR22(LimitFunction function, int Hustyp, int Zon);
+
+/// The energy limit of BBR 22 for the building-type index 0..2, normal size 1 and electric heating 1.
+double MaxSpecifikaEnergianvändning_X(int Hustyp, int Storbyggnad, int Zon, int ElUppvärmt);
+/// The mean U-value limit of BBR 22 for a code without its units digit (11 for a house of normal size).
+double U_medel_X(int Hustyp, int Zon, int ElUppvärmt);
+/// A building class of BBR 22 in words, "Flerbostadshus Eluppvärmt zon:III"; values it does not know are
+/// named "Okänd".
+QString Desc(int Byggnads_Index, int NormalStorlek, int ElUppvärmt, int Zon);

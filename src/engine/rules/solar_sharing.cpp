@@ -107,12 +107,12 @@ private:
     Array<Profile, SolarUses> profiles_;
 };
 
-/// Each field of cells serves what those before it have left.
-/// Only the year's sums per use are kept: no report or view shows what one field, day part or class gave, and
-/// nothing shares the cells' electricity one use at a time.
-PerSolarUse deliveredOverTheYear(const RuleCheck& check, const Run& run) {
+/// Each field of cells serves what those before it have left. The tables of the sharing stay in the check.
+PerSolarUse deliveredOverTheYear(RuleCheck& check, const Run& run) {
     const ClassDemands demands(check, run);
     const auto& units = run.inputs->HeatingSystem.units;
+    SolarCellSharing& tables = check.solarSharing;
+    tables = {};
     PerSolarUse delivered;
     for (DayPart part : dayParts)
         for (int c : run.statistics.classes()) {
@@ -120,10 +120,39 @@ PerSolarUse deliveredOverTheYear(const RuleCheck& check, const Run& run) {
             for (std::size_t index = 0; index < units.size(); ++index) {
                 if (!units[index].isSolarCells()) continue;
                 const double production = run.supply.weekMean(index, c).SolCellEnergy(part) / 1000.0;
-                CheckPrior(units[index].solarCellUse, production, demand, delivered);
+                PerSolarUse got;
+                tables.Solceller_Klass(part, c) =
+                    static_cast<float>(CheckPrior(units[index].solarCellUse, production, demand, got));
+                const int place = static_cast<int>(index) + 1;
+                for (SolarUse use : solarUses) {
+                    tables.Solceller_Levererat(use)(part, place) += static_cast<float>(got(use));
+                    tables.Solceller_Levererat(use)(part, 0) += static_cast<float>(got(use));
+                    delivered(use) += got(use);
+                }
             }
+            for (SolarUse use : solarUses)
+                tables.Solceller_Behov(use)(part, c) = static_cast<float>(demand(use));
         }
     return delivered;
+}
+
+/// The check's sum of what the solar cells gave a use.
+float& solarSumOf(RuleCheck& check, SolarUse use) {
+    switch (use) {
+        case PropertyLighting: return check.Fastighetsel_Solceller_ÄrVärde_Bel;
+        case PropertyEquipment: return check.Fastighetsel_Solceller_ÄrVärde_Aux;
+        case PropertyExtra: return check.Fastighetsel_Solceller_ÄrVärde_Ext;
+        case AirCooling: return check.Kyla_Kylmask_Air_Solceller_ÄrVärde;
+        case WaterCooling: return check.Kyla_Kylmask_Water_Solceller_ÄrVärde;
+        case Fans: return check.Fastighetsel_Solceller_ÄrVärde_Fan;
+        case TenantLighting: return check.Brukarel_Solceller_ÄrVärde_Bel;
+        case TenantEquipment: return check.Brukarel_Solceller_ÄrVärde_Aux;
+        case TenantExtra: return check.Brukarel_Solceller_ÄrVärde_Ext;
+        case Radiators:
+        case Ventilation:
+        case HotWater: break;
+    }
+    return check.Värme_FrånSolceller_ÄrVärde;
 }
 
 /// What the fields gave each use when followed hour by hour, kWh/m².
@@ -172,11 +201,11 @@ bool GETPRI(const SolarCellUse& cells, int priority, int use, int heater) {
     return atHeater || (forAll == priority && cells.Solceller_UseAllHeater == 1);
 }
 
-void CheckPrior(const SolarCellUse& cells, double production, PerSolarUse& demand, PerSolarUse& delivered) {
+double CheckPrior(const SolarCellUse& cells, double production, PerSolarUse& demand, PerSolarUse& delivered) {
     Array<int, SolarUses> priorities;
     for (SolarUse use : solarUses) priorities(use) = priorityOf(cells, use);
     for (int priority : Priorities{}) {
-        if (production <= 0) return;
+        if (production <= 0) return 0;
         double open = 0;
         for (SolarUse use : solarUses)
             if (priorities(use) == priority) open += demand(use);
@@ -190,6 +219,21 @@ void CheckPrior(const SolarCellUse& cells, double production, PerSolarUse& deman
         }
         production -= open;
     }
+    return std::max(production, 0.0);
+}
+
+double GetSolar(RuleCheck& check, const SolarCellUse& cells, int Consumer, int PriorSC, int HeatUnit,
+                DayPart part, int c) {
+    if (Consumer < static_cast<int>(PropertyLighting) || Consumer > static_cast<int>(HotWater)) return 0;
+    float& left = check.solarSharing.Solceller_Klass(part, c);
+    if (!GETPRI(cells, PriorSC, Consumer, HeatUnit)) return left;
+    const auto use = static_cast<SolarUse>(Consumer);
+    float& open = check.solarSharing.Solceller_Behov(use)(part, c);
+    const float got = std::min(open, left);
+    solarSumOf(check, use) += got;
+    open -= got;
+    left -= got;
+    return left;
 }
 
 void shareSolarElectricity(RuleCheck& check, const Run& run) {

@@ -1,5 +1,6 @@
 #include "project/measures/measure_package.h"
 
+#include "core/messages.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 
@@ -71,4 +72,8 @@ void TotalAnalysClass::SetStandard() {
         measure.Brukstid = standard.Brukstid;
         measure.KombinationsIndex = standard.KombinationsIndex;
     }
+}
+
+void AnalysStep(int /*Åtgärd_1*/, int Åtgärd_2, Messages& messages) {
+    if (Åtgärd_2 == 0) messages.inform("Okombinerad analys med åtgärd nr");
 }

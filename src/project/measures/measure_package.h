@@ -78,7 +78,7 @@ struct AnalysisTrace {
 /// A package of energy-saving measures, and how they are to be analysed.
 /// The result charts keep their display options with them, and the analysis holds the buildings of its steps
 /// as values rather than in temporary project files, so the package names no such file and has no options of
-/// the charts. Nothing announces an uncombined step with a message of its own.
+/// the charts.
 struct TotalAnalysClass {
     static constexpr int maxMeasures = 254;
 
@@ -140,5 +140,9 @@ struct TotalAnalysClass {
 };
 
 /// The block of the project file. Files before version code 201201 have none.
+class Messages;
+/// Tells that a step of the analysis takes a measure alone, when it combines it with none (`Åtgärd_2` 0).
+void AnalysStep(int Åtgärd_1, int Åtgärd_2, Messages& messages);
+
 void write(BinaryWriter& file, const TotalAnalysClass& package);
 void read(BinaryReader& file, TotalAnalysClass& package);

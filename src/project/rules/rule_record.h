@@ -38,8 +38,7 @@ struct CarriedRuleValues {
 
 /// How the building is to be checked against the Swedish building rules. Where a value has an `_Auto` flag
 /// that is set, the check derives the value and the one here does not count.
-/// The normal-use values of a building type are laid on the loads by the normal-use settings alone, so the
-/// record has no way of its own to do it.
+/// SetBen (normal_use_loads.h) lays the normal use that `BEN` holds on the loads and set-points.
 struct BBR_Class {
     std::int16_t Version = 24;       ///< rule version: 16, 19, 20, 21, 22, 24 or 25
     std::int16_t Version_Index = 0;  ///< its position in the dialog's list

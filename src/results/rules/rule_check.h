@@ -4,6 +4,7 @@
 
 #include "project/rules/rule_record.h"
 #include "project/rules/rule_versions.h"
+#include "results/rules/solar_cell_sharing.h"
 
 /// A limit that stands for no requirement.
 inline constexpr float noRequirement = 9999;
@@ -78,6 +79,7 @@ struct RuleCheck : StoredRuleFigures {
     float Värme_FrånSolceller_ÄrVärde = 0;           ///< electric heating, hot water included
     float Värme_FrånSolceller_Varmvatten = 0;        ///< electric heating of hot water
     float Solceller_Export_ÄrVärde = 0;              ///< nothing in the building
+    SolarCellSharing solarSharing;                   ///< how it was shared, class by class
 
     // The additions of BBR 25 for a high air flow. The older ones are among the stored figures.
     float TillLägg_Flöde_Energi = 0;             ///< to the energy limit

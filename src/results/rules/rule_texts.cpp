@@ -47,7 +47,6 @@ QString TilläggsText_Flöde(const RuleCheck& check, float addition, const QStri
     return Strings(19107).arg(Siff_3(flow), Siff_3(addition), unit);
 }
 
-// The energy limits have no addition for a large area, so only the power limit has a sentence for one.
 QString TilläggsText_Effekt_Area(const RuleCheck& check) {
     const QString area = Siff_3(check.TotalArea);
     if (check.TillLägg_Area_Effekt > 0)  // An addition has been made for a large area (%1 m²) => %2 kW
@@ -117,6 +116,13 @@ QStringList powerExplanations(const RuleCheck& check) {
 }
 
 }  // namespace
+
+QString TilläggsText_Energi_Area(const RuleCheck& check) {
+    // No edition adds to the energy limit for a large area, so there is no figure of one to tell of; the
+    // sentence says why none was made.
+    if (check.A_Temp_ÖverGräns <= 0) return Strings(19110).arg(Siff_3(check.TotalArea));  // … too small (%1)
+    return Strings(19115);  // No addition has been made for a large area.
+}
 
 QString Siff_3(double value) {
     const double size = std::abs(value);

@@ -28,3 +28,7 @@ QString limitText(const RuleCheck& check, Requirement requirement, int decimals,
 
 /// The sentences that explain a limit: its base value and its additions.
 QStringList limitExplanations(const RuleCheck& check, Requirement requirement);
+
+/// Whether the energy limit had an addition for a large area. The explanations leave it out, as none of the
+/// editions has one.
+QString TilläggsText_Energi_Area(const RuleCheck& check);

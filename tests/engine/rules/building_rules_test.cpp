@@ -204,7 +204,8 @@ TEST(SolarSharing, UsesOfOnePriorityShareAndTheNextGetsTheRest) {
         demand(PropertyLighting) = 2;
         demand(Fans) = 6;
         demand(Radiators) = demand(TenantExtra) = 5;
-        CheckPrior({.Solceller_UseForExtra_U = 0}, row.production, demand, delivered);
+        const double left = CheckPrior({.Solceller_UseForExtra_U = 0}, row.production, demand, delivered);
+        EXPECT_EQ(left, std::max(row.production - 13, 0.0));
         EXPECT_EQ(delivered(PropertyLighting), row.lighting);
         EXPECT_EQ(delivered(Fans), row.fans);
         EXPECT_EQ(delivered(Radiators), row.radiators);
@@ -270,6 +271,47 @@ TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
     const Värmetyp all = Värmetyp::All;
     ASSERT_GT(dark.Primärenergifaktor_Värme_PE(all), 1.01f);
     EXPECT_FLOAT_EQ(sunny.Primärenergifaktor_Värme_PE(all), dark.Primärenergifaktor_Värme_PE(all));
+
+    // The field is the third unit: its rows and the sum row add up to the year's figure of each use.
+    const SolarCellSharing& tables = sunny.solarSharing;
+    const auto yearOf = [&](SolarUse use, int row) {
+        return tables.Solceller_Levererat(use)(DayPart::Day, row) +
+               tables.Solceller_Levererat(use)(DayPart::Night, row);
+    };
+    EXPECT_NEAR(yearOf(SolarUse::Fans, 3), sunny.Fastighetsel_Solceller_ÄrVärde_Fan, 1e-3);
+    EXPECT_NEAR(yearOf(SolarUse::Fans, 0), sunny.Fastighetsel_Solceller_ÄrVärde_Fan, 1e-3);
+    EXPECT_NEAR(yearOf(SolarUse::TenantExtra, 3), sunny.Brukarel_Solceller_ÄrVärde_Ext, 1e-2);
+    EXPECT_EQ(yearOf(SolarUse::Fans, 1), 0);
+    // Every demand met, with most of the endless production left in each class that has hours.
+    int warm = 0;
+    for (int c : run.statistics.classes()) warm = c;
+    EXPECT_EQ(tables.Solceller_Behov(SolarUse::Fans)(DayPart::Day, warm), 0);
+    EXPECT_GT(tables.Solceller_Klass(DayPart::Day, warm), 900);
+    EXPECT_EQ(dark.solarSharing, SolarCellSharing{}) << "without cells nothing is shared";
+}
+
+TEST(SolarSharing, OneUseServedAloneTakesWhatIsLeftAsFarAsItNeeds) {
+    SolarCellUse cells{.Solceller_UseForLight_B = 1, .Solceller_UseForFan = 2};
+    RuleCheck check;
+    SolarCellSharing& tables = check.solarSharing;
+    tables.Solceller_Klass(DayPart::Night, -3) = 5;
+    tables.Solceller_Behov(SolarUse::PropertyLighting)(DayPart::Night, -3) = 2;
+    tables.Solceller_Behov(SolarUse::Fans)(DayPart::Night, -3) = 6;
+    const int lighting = 1, fans = 6;
+    EXPECT_EQ(GetSolar(check, cells, lighting, 2, 0, DayPart::Night, -3), 5) << "not served at 2";
+    EXPECT_EQ(GetSolar(check, cells, lighting, 1, 0, DayPart::Night, -3), 3);
+    EXPECT_EQ(check.Fastighetsel_Solceller_ÄrVärde_Bel, 2);
+    EXPECT_EQ(tables.Solceller_Behov(SolarUse::PropertyLighting)(DayPart::Night, -3), 0);
+    EXPECT_EQ(GetSolar(check, cells, fans, 2, 0, DayPart::Night, -3), 0);
+    EXPECT_EQ(check.Fastighetsel_Solceller_ÄrVärde_Fan, 3);
+    EXPECT_EQ(tables.Solceller_Behov(SolarUse::Fans)(DayPart::Night, -3), 3);
+    EXPECT_EQ(tables.Solceller_Levererat(SolarUse::Fans)(DayPart::Night, 0), 0);
+    for (int use : {0, 13}) EXPECT_EQ(GetSolar(check, cells, use, 1, 0, DayPart::Night, -3), 0);
+    EXPECT_THROW(GetSolar(check, cells, fans, 2, 0, DayPart::Night, 101), Error);
+
+    const RuleCheck before = check;
+    EXPECT_FALSE(GetSolarFtemp(cells, lighting, 1, 0));
+    EXPECT_EQ(check, before);
 }
 
 TEST(BuildingRules, ARunWithAFigureThatIsNoNumberFails) {

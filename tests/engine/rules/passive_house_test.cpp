@@ -12,6 +12,7 @@
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "project/rules/standard_links.h"
+#include "results/rules/rule_set_energy.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
@@ -219,3 +220,26 @@ TEST(PassiveHouseVerdict, TheSameHousePassesInMalmöButNotFurtherNorth) {
 }
 
 }  // namespace
+
+TEST(RuleSetEnergy, CountsTheSharesOfTheUsesAndTheHeatBoughtPerSquareMetre) {
+    ::Run run;
+    const auto set = [&](Term term, float whPerM2) { run.RunResult[term].Ene(DayPart::WholeDay) = whPerM2; };
+    set(Term::CoolMachEl, 2000), set(Term::CoolMachWaterEl, 1000), set(Term::LightPart, 10000);
+    set(Term::FanPart, 5000), set(Term::ExtraEl, 1500), set(Term::AuxPart, 20000);
+    run.supply.units.resize(2);
+    run.supply.units[0].Energy(DayPart::WholeDay, HeatConsumer::Radiators, EnergyStep::Bought) = 12000;
+    run.supply.units[1].Energy(DayPart::WholeDay, HeatConsumer::HotWater, EnergyStep::Bought) = 4000;
+    run.supply.units[1].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 4000;
+    Swedish_Roules_Class rules;
+    rules.LightPart = 0.5, rules.AuxPart_ = 0.25, rules.AreaATemp = 200;
+    const RuleSetEnergy energy = ruleSetEnergy(rules, run);
+    EXPECT_DOUBLE_EQ(energy.Energy_CoolMashine, 3 * 3.0);  // not electrically heated
+    EXPECT_DOUBLE_EQ(energy.Energy_Light, 5);
+    EXPECT_DOUBLE_EQ(energy.Energy_Fan, 5);
+    EXPECT_DOUBLE_EQ(energy.Energy_ExtraEl, 1.5);
+    EXPECT_DOUBLE_EQ(energy.Energy_Aux, 5);
+    EXPECT_DOUBLE_EQ(energy.Energy_Heat, 80);
+    EXPECT_DOUBLE_EQ(energy.Energy_Total, 9 + 5 + 5 + 1.5 + 5 + 80);
+    rules.AreaATemp = 0;
+    EXPECT_EQ(ruleSetEnergy(rules, run).Energy_Heat, 0);
+}

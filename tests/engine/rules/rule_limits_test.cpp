@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "climate/sites.h"
+#include "engine/rules/limit_tables.h"
 #include "engine/rules/mean_u_value.h"
 #include "project/rules/legacy_rules.h"
 #include "project/rules/rule_record.h"
@@ -214,3 +215,45 @@ TEST(MeanUValue, CountsEachThermalBridgeWithItsSurface) {
 }
 
 }  // namespace
+
+TEST(LimitsByCode, BBR22AnswersByCodeAndMarksWhatItDoesNotKnow) {
+    using enum LimitFunction;
+    struct Case {
+        LimitFunction function;
+        int code, zone;
+        double limit;
+    };
+    for (const Case& c : {Case{MaxSpecifikaEnergianvändning, 100, 0, -11000},
+                          {MaxSpecifikaEnergianvändning, 110, 0, -2100},
+                          {MaxSpecifikaEnergianvändning, 310, 5, -4105},
+                          {MaxSpecifikaEnergianvändning, 120, 1, -2201},
+                          {U_medel, 400, 2, -6002},
+                          {MaxSpecifikaEnergianvändning, 100, 1, 9999},
+                          {MaxInstalleradEffekt, 101, 2, 9999},
+                          {TilläggFörStorArea, 100, 3, 0},
+                          {U_medel, 101, 4, 0.33},
+                          {Luftläckage, 100, 1, 0.6},
+                          {MaxSpecifikaEnergianvändning, 300, 2, 110},
+                          {Luftläckage, 300, 2, 9.25},
+                          {Luftläckage, 200, 2, 0.6},
+                          {MaxSpecifikaEnergianvändning, 211, 4, 45},
+                          {TilläggFörHögtLuftflöde, 301, 1, 65},
+                          {TilläggFörHögtLuftflöde_DVUT, 211, 1, 0},
+                          {U_medel, 311, 1, 0.6}}) {
+        SCOPED_TRACE(c.code * 10 + c.zone);
+        EXPECT_NEAR(limitOfBBR22(c.function, c.code, c.zone), c.limit, 1e-9);
+    }
+    EXPECT_EQ(MaxSpecifikaEnergianvändning_X(2, 1, 3, 1), 50);  // code 311
+    EXPECT_NEAR(U_medel_X(10, 1, 0), 0.33, 1e-9);               // code 100
+    EXPECT_NEAR(U_medel_X(31, 1, 1), 0.6, 1e-9);
+    EXPECT_EQ(U_medel_X(50, 1, 0), -7001);
+}
+
+TEST(LimitsByCode, DescribesAClassInWordsAndNamesWhatItDoesNotKnow) {
+    EXPECT_EQ(Desc(1, 1, 1, 3), "Flerbostadshus Eluppvärmt zon:III");
+    EXPECT_EQ(Desc(1, 0, 0, 1), "Flerbostadshus smålägenheter zon:I");
+    EXPECT_EQ(Desc(0, 0, 0, 4), "Småhus <50m2 zon:IV");
+    EXPECT_EQ(Desc(2, 1, 0, 2), "Lokaler zon:II");
+    EXPECT_EQ(Desc(3, 2, 5, 0),
+              "Okänd byggnadstyp = 3 Okänd byggnadsstorlek = 2 Okänd elvärme = 5 Okänd zon = 0 ");
+}

@@ -67,6 +67,13 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
                      "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)"}));
 }
 
+TEST(RuleTexts, TheEnergyLimitIsToldWhyItHasNoAdditionForALargeArea) {
+    EXPECT_EQ(TilläggsText_Energi_Area(checked(25, 1, 40, 0.3f, 0.3f)),
+              "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)");
+    EXPECT_EQ(TilläggsText_Energi_Area(checked(25, 1, 600, 0.3f, 0.3f)),
+              "Inget tillägg har gjorts för stor area.");
+}
+
 TEST(RuleTexts, ABlockOfLargeFlatsIsToldWhyAndByWhichFlatArea) {
     BBR_Class settings;
     settings.Version = 25;

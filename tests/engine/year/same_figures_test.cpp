@@ -55,6 +55,22 @@ public:
         std::fill(copy.begin() + gap, copy.begin() + offsetof(ClassStatistics, Kv_ClassMonthHours), 0);
         bytes(copy.data(), copy.size());
     }
+    /// The gaps after the code and the three verdicts are not part of the value either.
+    void add(const StoredRuleFigures& figures) {
+        using F = StoredRuleFigures;
+        std::array<unsigned char, sizeof figures> copy;
+        std::memcpy(copy.data(), &figures, sizeof figures);
+        const auto zero = [&](std::size_t end, std::size_t next) {
+            std::fill(copy.begin() + static_cast<std::ptrdiff_t>(end),
+                      copy.begin() + static_cast<std::ptrdiff_t>(next), 0);
+        };
+        zero(offsetof(F, Byggnads_Kod) + sizeof figures.Byggnads_Kod, offsetof(F, Värme_ÄrVärde));
+        zero(offsetof(F, Energi_Ok) + sizeof figures.Energi_Ok, offsetof(F, Effekt_ÄrVärde));
+        zero(offsetof(F, Effekt_MaxInstallerad_Godkänd) + sizeof figures.Effekt_MaxInstallerad_Godkänd,
+             offsetof(F, UM_Ärvärde));
+        zero(offsetof(F, UM_Godkänd) + sizeof figures.UM_Godkänd, offsetof(F, Luftläckage_Max));
+        bytes(copy.data(), copy.size());
+    }
     void add(const SolarHourTable& table) {
         for (int month : months)
             for (int day : DaysOfMonth{})

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "project/measures/measure_package_file.h"
 #include "project/measures/measure_types.h"
+#include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/records/block_bytes.h"
 #include "support/records/varied_measures.h"
@@ -34,6 +35,14 @@ TEST(MeasurePackage, TakingAnEmptyPlaceMakesItAMeasureOfThePackage) {
     EXPECT_EQ(package.AntalÅtgärder(), 12);
     EXPECT_THROW(package.Åtgärd(0), RangeError);
     EXPECT_THROW(package.Åtgärd(TotalAnalysClass::maxMeasures + 1), RangeError);
+}
+
+TEST(MeasurePackage, AStepWithoutASecondMeasureIsToldUncombined) {
+    RecordedMessages messages;
+    AnalysStep(3, 1, messages);
+    EXPECT_TRUE(messages.told.isEmpty());
+    AnalysStep(3, 0, messages);
+    EXPECT_EQ(messages.told, QStringList{"Okombinerad analys med åtgärd nr"});
 }
 
 TEST(Measure, DataValuesThatWereNeverSetAreZero) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "project/project.h"
+#include "project/rules/normal_use_loads.h"
+
 TEST(NormalUse, PartsAreWeightedByTheirAreas) {
     BEN_Class preschool{.ByggnadsIndex = NormalUseType::Preschool, .AndelArea = {50, 30, 20, 70}};
     EXPECT_FLOAT_EQ(preschool.mean().Innetemperatur, 21.2f);
@@ -63,4 +66,21 @@ TEST(NormalUse, PersonsAreToldByTheSizeOfAFlatOrByPart) {
 TEST(NormalUse, ThePartsNamesAreSpeltRight) {
     EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::School, 3), "Klassrum, grupprum m.m.");
     EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::University, 2), "Kontor och dylikt");
+}
+
+TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPoints) {
+    Project project;
+    project.rules.BEN = {.ByggnadsIndex = NormalUseType::Preschool, .AndelArea = {50, 30, 20, 70}};
+    project.control(DayType::Weekend).setPoints.Lv_MaxTillatenTemp = {26, 27};
+    SetBen(project);
+    EXPECT_EQ(project.loads.Ll_Max_rumstyper(), 3);
+    EXPECT_TRUE(project.loads.Lv_PersonAntal);
+    for (DayType day : {DayType::Workday, DayType::Weekend})
+        for (DayPart part : dayParts) {
+            EXPECT_FLOAT_EQ(project.control(day).setPoints.Lv_MinTillatenTemp(part), 21.2f);
+            EXPECT_FLOAT_EQ(project.control(day).setPoints.Lv_MaxTillatenTemp(part), 21.2f);
+        }
+    project.rules.BEN = {.ByggnadsIndex = NormalUseType::Flats};
+    SetBen(project);
+    EXPECT_EQ(project.loads.Ll_Max_rumstyper(), 1);
 }
