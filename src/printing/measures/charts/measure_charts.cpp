@@ -348,8 +348,8 @@ Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
                                   .places = 0}};
     chart.y.titleAbove = true;
     // Filled boxes without edges; the whole of the step's energy in silver behind the carriers' stack.
-    // Negative parts stand below the axis, each from the one before it of its sign: stacked from the level
-    // below, a negative part would lie under the next part and not be seen.
+    // Each part stands on the one before it of its sign, so that every part keeps its height: stacked from
+    // the level below a negative part, the heat would end lower than it is and cover that part.
     BarSeries electricity{.name = Strings(25510), .fill = {QColor(0, 255, 0)}, .edge = noStroke};
     BarSeries heat{.name = Strings(25511), .fill = {QColor(255, 0, 0)}, .edge = noStroke};
     BarSeries cooling{.name = Strings(25512), .fill = {QColor(0, 0, 255)}, .edge = noStroke};
