@@ -122,6 +122,8 @@ void closeResults(DayTypeBalance& day) {
         repeatEdgeClasses(*need, day.statistics.classes());
     closeMeans(day);
 
+    // The building-rule figures are made once, from the finished year: figures made at the close of a day
+    // type would give way to those of the year before anything shows them.
     ResultatClass& year = day.year;
     for (DayPart part : dayParts)
         year[Term::HeatRad].setEne(part, year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part));

@@ -75,6 +75,8 @@ PlantParts plantPartsOf(const Project& project) {
 
 float CoolFactorUsed(const Project& project, const Run& run) {
     const auto factor = [&](DayType dayType) { return project.control(dayType).cooling.Bv_CoolFactor; };
+    // Where both day types buy their cooling, the factor is that of bought cooling, 1: a run starts afresh,
+    // so there is no factor of its own from before to keep, only one of the project calculated before.
     if (!project.HVACDAY || buysCooling(project.control(DayType::Weekend))) return factor(DayType::Workday);
     if (buysCooling(project.control(DayType::Workday))) return factor(DayType::Weekend);
 
@@ -131,12 +133,15 @@ void formCompositeTerms(ResultatClass& set, const Project& project, float coolFa
     for (DayPart part : dayParts) {
         set[ElTotal].Eff(part) = 0;
         for (Term term : electricityUsers) set[ElTotal].Eff(part) += set[term].MaxEff(part);
+        // The drained hot water's share of the month, with the other month sums of the hot water.
         set[HeatWaterWaist].Ene(part) =
             set[HotWater].Ene(part) * (1 - project.hotWaterModel.HeatBalance / 100);
     }
     sumCoolingAndElectricity(set);
     for (Term term : {BuildingHeat, SecHeat, HeatRad, HeatBatt, HeatHX, TotalHeat, ElTotal})
         set[term].resetFromOwnParts();
+    // The whole day of every term, the sun's and the solar cells' too: the classes book a month's terms by
+    // day part only, so a term left out here would show no whole day in its month.
     for (Term term : BalanceTerms{}) set[term].SumTermParts();
 }
 

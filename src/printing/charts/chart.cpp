@@ -58,7 +58,9 @@ QList<BarPiece> barPieces(const Chart& chart) {
         if (!stacks.contains(series.stack)) stacks << series.stack;
     const auto stackCount = static_cast<double>(stacks.size());
     // A lone bar should not fill the whole chart.
-    const double groupWidth = std::min(0.76, 0.3 * stackCount * static_cast<double>(chart.categories.size()));
+    const double groupWidth = chart.barWidth.value_or(
+        std::min(0.76, 0.3 * stackCount * static_cast<double>(chart.categories.size())));
+    const double inset = chart.barWidth ? 0 : 0.04;
 
     QList<BarPiece> pieces;
     for (int category = 0; category < chart.categories.size(); ++category) {
@@ -70,8 +72,14 @@ QList<BarPiece> barPieces(const Chart& chart) {
             const double width = groupWidth / stackCount;
             const double left =
                 category - groupWidth / 2 + width * static_cast<double>(stacks.indexOf(series.stack));
+            if (series.behind) {
+                pieces << BarPiece{
+                    index, category, left - chart.behindMargin, left + width + chart.behindMargin, 0, value};
+                continue;
+            }
             double& end = reached[{series.stack, value > 0}];
-            pieces << BarPiece{index, category, left + 0.04 * width, left + 0.96 * width, end, end + value};
+            pieces << BarPiece{index, category,   left + inset * width, left + (1 - inset) * width,
+                               end,   end + value};
             end += value;
         }
     }

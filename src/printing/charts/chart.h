@@ -19,6 +19,8 @@ struct Axis {
     /// Of a value axis, written level at the left of its plot apart from the title; empty: in the title.
     QString unit;
     double unitAt = 0;  ///< the value beside which the unit stands
+    /// Of a value axis: the title stands level above the plot from its left edge, a line clear of it.
+    bool titleAbove = false;
 };
 
 /// One value per category. Series with the same `stack` stand on each other, negative values downwards;
@@ -29,6 +31,8 @@ struct BarSeries {
     Fill fill;
     int stack = 0;
     Stroke edge{colours::text, 0.7};  ///< noStroke where bars are too many for edges
+    /// Stands from 0 to its value behind the other series, the chart's `behindMargin` wider on each side.
+    bool behind = false;
 };
 
 /// In a chart with categories, x is the category's index.
@@ -145,6 +149,16 @@ struct Chart {
     std::optional<QRectF> plotRect;
     /// The right-hand axis, with its own scale or that of the left one, even when no line uses it.
     bool showSecondAxis = false;
+    /// The share of its category that a bar, or a group of bars, fills to its edges; nothing: the usual.
+    std::optional<double> barWidth;
+    double behindMargin = 0;     ///< categories
+    bool rightAxisLine = false;  ///< a line up the right of the plot, where no axis stands there
+    /// A short mark down from the foot of the plot at each edge of a category, a hundredth of its height.
+    bool categoryEdgeTicks = false;
+    /// Category names at their usual size in a room of `barWidth` of their category: one that does not fit is
+    /// broken into lines wherever a letter would run over, and one whose first four letters do not fit is
+    /// shown by its index.
+    bool categoriesByLetters = false;
 };
 
 /// The scales that the chart is drawn with.

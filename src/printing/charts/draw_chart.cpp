@@ -166,7 +166,9 @@ double widestLabel(const Canvas& pixels, const AxisScale& scale, const TextStyle
 
 /// Thickness of an axis title that is wrapped to `length`.
 double titleRoom(const Canvas& pixels, const Axis& axis, double length, const TextStyle& style = {}) {
-    return axis.title.isEmpty() ? 0 : pixels.textSize(axis.title, style, length).height() + labelGap;
+    return axis.title.isEmpty() || axis.titleAbove
+               ? 0
+               : pixels.textSize(axis.title, style, length).height() + labelGap;
 }
 
 /// How many categories a name may stand under: its own, and the blank ones on both sides of it, as many on
@@ -192,13 +194,41 @@ double spanWidth(int span, double width) { return span * (width + 2) - 2; }
 /// Category names shrink until their longest word fits under its bars.
 TextStyle categoryStyle(const Canvas& pixels, const Chart& chart, double width) {
     TextStyle style = labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop);
-    if (chart.categoryLabels != LabelOrientation::Horizontal) return style;
+    if (chart.categoryLabels != LabelOrientation::Horizontal || chart.categoriesByLetters) return style;
     for (int index = 0; index < chart.categories.size(); ++index) {
         const QString& name = chart.categories[index];
         const double room = spanWidth(categorySpan(chart, index), width);
         while (style.size > 6 && pixels.textSize(name, style, room).width() > room) style.size -= 0.5;
     }
     return style;
+}
+
+/// The room of a category name that is broken by letters.
+double letterRoom(const Chart& chart, double width) { return chart.barWidth.value_or(1) * (width + 2); }
+
+/// The lines of a category name broken by letters: each as long as fits, looked for from the length of the
+/// line before, and at least one letter long. A name whose first four letters do not fit is its index.
+QStringList brokenByLetters(const Canvas& pixels, const TextStyle& style, const QString& name, int index,
+                            double room) {
+    const auto fits = [&](const QString& text) { return pixels.textSize(text, style).width() <= room; };
+    if (fits(name)) return {name};
+    if (!fits(name.left(4))) return {QString::number(index)};
+    QStringList lines;
+    QString rest = name, head = name.left(4);
+    qsizetype length = 4;
+    while (!rest.isEmpty()) {
+        while (fits(head) && length < rest.size()) head = rest.left(++length);
+        if (fits(rest)) {
+            head = rest;
+            rest.clear();
+        } else {
+            length = std::max<qsizetype>(1, length - 1);
+            head = rest.left(length);
+            rest = rest.mid(length);
+        }
+        lines << head;
+    }
+    return lines;
 }
 
 /// The height that a category name takes under the plot.
@@ -231,13 +261,22 @@ QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, 
     const double right = usesSecondAxis(chart) ? side(chart.secondY, scales.secondY)
                                                : widestLabel(pixels, scales.x, sized(chart, {})) / 2;
     room.adjust(std::max(side(chart.y, scales.y), chart.leftRoom), 0, -std::max(right, chart.rightRoom), 0);
+    if (chart.y.titleAbove && !chart.y.title.isEmpty())
+        room.adjust(0, 2 * pixels.textSize(chart.y.title, valueTitleStyle(chart, Qt::AlignLeft)).height(), 0,
+                    0);
     if (!chart.xLabels) return {room.topLeft(), room.size().expandedTo({1, 1})};
     double labels = chart.categories.isEmpty() ? lineHeight : 0;
     const double width = categoryWidth(chart, room);
     const TextStyle style = categoryStyle(pixels, chart, width);
     for (int index = 0; index < chart.categories.size(); ++index)
-        labels = std::max(labels, categoryHeight(pixels, chart, style, chart.categories[index],
-                                                 spanWidth(categorySpan(chart, index), width)));
+        labels =
+            std::max(labels, chart.categoriesByLetters
+                                 ? static_cast<double>(brokenByLetters(pixels, style, chart.categories[index],
+                                                                       index, letterRoom(chart, width))
+                                                           .size()) *
+                                       pixels.textSize("Åg", style).height()
+                                 : categoryHeight(pixels, chart, style, chart.categories[index],
+                                                  spanWidth(categorySpan(chart, index), width)));
     room.adjust(0, 0, 0, -labels - labelGap - titleRoom(pixels, chart.x, room.width(), sized(chart, {})));
     return {room.topLeft(), room.size().expandedTo({1, 1})};
 }
@@ -265,12 +304,18 @@ void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, 
     QPainter& painter = pixels.painter();
     const TextStyle titleStyle = valueTitleStyle(chart, Qt::AlignCenter);
     const double thickness = titleRoom(pixels, axis, room.height(), titleStyle) - labelGap;
-    painter.save();
-    painter.translate(atRight ? room.right() - thickness : room.left(),
-                      plot.center().y() + room.height() / 2);
-    painter.rotate(-90);
-    pixels.paragraph({0, 0, room.height(), thickness}, axis.title, titleStyle);
-    painter.restore();
+    if (axis.titleAbove) {
+        const TextStyle above = valueTitleStyle(chart, Qt::AlignLeft | Qt::AlignTop);
+        pixels.text({plot.left(), plot.top() - 2 * pixels.textSize(axis.title, above).height()}, axis.title,
+                    above);
+    } else {
+        painter.save();
+        painter.translate(atRight ? room.right() - thickness : room.left(),
+                          plot.center().y() + room.height() / 2);
+        painter.rotate(-90);
+        pixels.paragraph({0, 0, room.height(), thickness}, axis.title, titleStyle);
+        painter.restore();
+    }
     if (!axis.unit.isEmpty()) {
         const double y = plot.bottom() - plot.height() * (axis.unitAt - scale.min) / (scale.max - scale.min);
         pixels.text({room.left(), y}, axis.unit, valueTitleStyle(chart, Qt::AlignLeft | Qt::AlignVCenter));
@@ -309,6 +354,21 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
     const double angle = categoryAngle(chart);
     for (int index = 0; index < chart.categories.size(); ++index) {
         const QString name = shownCategory(chart, chart.categories[index]);
+        if (chart.categoriesByLetters) {
+            const double room = letterRoom(chart, width);
+            const double left = x(index + 0.5) - room / 2;
+            const QStringList lines = brokenByLetters(pixels, style, name, index, room);
+            const double height = pixels.textSize("Åg", style).height();
+            TextStyle line = style;
+            line.align = Qt::AlignLeft | Qt::AlignTop;
+            if (lines.size() == 1 && lines.first() == name) {
+                pixels.text({x(index + 0.5), top}, name, style);
+                continue;
+            }
+            for (qsizetype at = 0; at < lines.size(); ++at)
+                pixels.text({left, top + height * static_cast<double>(at)}, lines[at], line);
+            continue;
+        }
         if (angle != 0) {
             TextStyle turned = style;
             turned.angle = angle;
@@ -685,6 +745,14 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});
     drawLines(painter, chart, lineScales, reached);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});
+    if (chart.rightAxisLine) pixels.line(area.topRight(), area.bottomRight(), {colours::axis});
+    if (chart.categoryEdgeTicks)
+        for (qsizetype edge = 0; edge <= chart.categories.size(); ++edge) {
+            const double x =
+                area.left() + area.width() * static_cast<double>(edge) /
+                                  static_cast<double>(std::max<qsizetype>(1, chart.categories.size()));
+            pixels.line({x, area.bottom()}, {x, area.bottom() + area.height() / 100}, {colours::axis});
+        }
     const bool mirrored = usesSecondAxis(chart) && !chart.secondY.scale;
     for (const QPointF& mark : chart.yMarks) {
         const double y =
@@ -736,7 +804,9 @@ void drawBarSums(const Canvas& plot, const Chart& chart, const std::function<QSt
 }
 
 std::optional<BarPiece> barAt(const Chart& chart, QPointF point) {
-    for (const BarPiece& piece : barPieces(chart))
-        if (rectOf(piece).contains(point)) return piece;
+    // The piece drawn last is the one on top.
+    const QList<BarPiece> pieces = barPieces(chart);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        if (rectOf(*piece).contains(point)) return *piece;
     return std::nullopt;
 }

@@ -71,7 +71,8 @@ Chart alternativesChart(const MultiCalkyl& model, const AlternativeResults& resu
             pieces[3].value = [](const Alternative&, const AlternativeResult& r) { return r.nuvärdet; };
         }
     }
-    const int count = std::clamp<int>(model.NrCol, 1, alternativeCount);
+    // A count beyond the alternatives there are, as a damaged file may hold, takes them all.
+    const int count = std::clamp<int>(model.NrCol, 0, alternativeCount);
     for (int i = 0; i < count; ++i) chart.categories << barLabel(model, i);
     for (const Piece& piece : pieces) {
         BarSeries series{

@@ -19,7 +19,8 @@ struct Block {
     }
     /// A value whose right edge stands just before its unit.
     void value(double unitX, double y, const QString& text) const {
-        canvas.text(at(unitX - 60, y + 120), text, {.size = 9, .align = Qt::AlignRight | Qt::AlignVCenter});
+        canvas.text(at(unitX - 60, y + 120), text,
+                    {.size = 8.25, .align = Qt::AlignRight | Qt::AlignVCenter});
     }
     void band(double y, double height, QColor colour, double x = 45, double width = 7095) const {
         canvas.box({at(x, y), at(x + width, y + height)}, {.colour = colour});
@@ -63,11 +64,16 @@ struct ObjectValues {
 
 void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool cooling) {
     bands(b, colour, 720, cooling, 3975);
+    // The title stands above the line under it, which would otherwise run through it.
     b.label(0, -240, v.title, 12);
     b.line(840, 10080, 120);
     b.label(1800, 360, Strings(717));  // Energy price
     b.label(4680, 360, Strings(716));  // Cost
-    b.label(6120, 360, Strings(786));  // Real change
+    // Real change, on two lines so that it ends before the comments
+    const QString change = Strings(786);
+    const qsizetype blank = change.indexOf(' ');
+    b.label(6120, 240, change.left(blank));
+    if (blank >= 0) b.label(6120, 480, change.mid(blank + 1));
     costRow(b, 720, Strings(722), v.rows(CostRow::Heat));
     costRow(b, 1080, Strings(715), v.rows(CostRow::Electricity));
     if (cooling) costRow(b, 1440, Strings(713), v.rows(CostRow::Cooling));
@@ -76,9 +82,12 @@ void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool coolin
     costRow(b, 1800, {}, maintenance);
     b.label(2040, 1800, Strings(712));  // Other maintenance
     b.line(3600, 6720, 2160);
-    b.label(1800, 2280, Strings(766)), b.value(5640, 2280, v.opCost),
+    b.label(2160, 2280, Strings(766)), b.value(5640, 2280, v.opCost),
         b.label(5640, 2280, Strings(-7) + Strings(711));
-    b.label(1800, 2640, Strings(710)), b.value(5640, 2640, v.opNuValue), b.label(5640, 2640, Strings(-5));
+    b.label(1920, 2640, Strings(710)), b.value(5640, 2640, v.opNuValue), b.label(5640, 2640, Strings(-5));
+    // The rate and the period stand a row below the present value of the running costs, their values after
+    // the longest of their labels ("Calculation period"), and the investment and the total present value
+    // after the period's unit: placed higher or further left, each of these runs into its neighbour.
     b.label(0, 3000, Strings(770)), b.value(2100, 3000, v.interest), b.label(2100, 3000, "%");  // Rate
     b.label(2700, 3000, Strings(721)), b.value(5640, 3000, v.investment), b.label(5640, 3000, Strings(-5));
     b.label(0, 3360, Strings(719)), b.value(2100, 3360, v.period), b.label(2100, 3360, Strings(-4));
@@ -157,6 +166,8 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
     b.line(3480, 6720, 3400);
     b.label(2400, 3480, Strings(7125));  // Result
     b.value(5640, 3480, money(f.diffTotal)), b.label(5640, 3480, Strings(-5));
+    // The rate's and the period's differences stand below the rest, their values after their labels: beside
+    // the investment and the result, at the labels' own height, they would run into them.
     b.label(0, 3840, Strings(777)), b.value(3480, 3840, SubString(held.Ränta, own.interest, 2));  // rate
     b.label(3480, 3840, "%");
     b.label(0, 4200, Strings(778)), b.value(3480, 4200, SubString(held.Period, own.period, 2));  // period
@@ -194,7 +205,7 @@ QString SubString(const QString& string1, const QString& string2, int decimals) 
 Printout economySheet(const EconomyPage& page) {
     return [page](PrintJob& job) {
         const Page sheet = job.newPage({.title = Strings(740)});  // Life-cycle cost
-        const QPointF top = sheet.body().topLeft() + QPointF(0.3, 0.6);
+        const QPointF top(2, 6);
         const ObjectValues own = buildingValues(page);
         if (!page.compare) {
             objectBlock({sheet.canvas(), top}, own, page.colour, page.buildingCooling);

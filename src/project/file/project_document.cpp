@@ -71,7 +71,6 @@ ProjectDocument::ProjectDocument(Messages& messages, const PrimEnergyData& catal
     : messages_(messages), catalogue_(catalogue), dialogs_(std::move(dialogs)) {}
 
 QString ProjectDocument::title() const {
-    if (!storedTitle_.isEmpty()) return storedTitle_;
     if (path_.isEmpty()) return Strings(222);      // Untitled
     if (!fileExists(path_)) return Strings(1191);  // Project file not found
     return namePart(path_);
@@ -94,7 +93,6 @@ void ProjectDocument::startNew(Project project) {
     edits_ = 0;
     project_ = std::move(project);
     path_.clear();
-    storedTitle_.clear();
     changed_ = false;
 }
 
@@ -181,8 +179,6 @@ bool ProjectDocument::ReadTemplateFile(const QString& path) {
         tellNotices();
         startNew(std::move(project));
         path_ = QFileInfo(path).absoluteFilePath();
-        // A template is titled by the path it was written to, until it is saved under another name.
-        storedTitle_ = storedPath;
         return true;
     } catch (const Error& error) {
         tellNotices();
@@ -256,17 +252,11 @@ bool ProjectDocument::WriteTemplateFile(const QString& path) {
         messages_.setTitle({});
         return false;
     }
-    // Saved as a template, the project is titled by the path the template holds.
     keepPath(path);
-    storedTitle_ = QDir::toNativeSeparators(path);
     return true;
 }
 
-void ProjectDocument::keepPath(const QString& path) {
-    const QString kept = QFileInfo(path).absoluteFilePath();
-    if (kept != path_) storedTitle_.clear();
-    path_ = kept;
-}
+void ProjectDocument::keepPath(const QString& path) { path_ = QFileInfo(path).absoluteFilePath(); }
 
 bool ProjectDocument::AskSaveChanges(std::optional<Answer> answer) {
     if (!changed_) return true;

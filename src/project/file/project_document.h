@@ -84,7 +84,6 @@ private:
     SaveDialogs dialogs_;
     Project project_;
     QString path_;
-    QString storedTitle_;  ///< the path that an opened template was written to, its title
     bool changed_ = false;
     std::uint64_t opening_ = 0;
     std::uint64_t edits_ = 0;

@@ -174,6 +174,7 @@ MainWindow::~MainWindow() {
 void MainWindow::refresh(ProjectChange change) {
     closeMessageWindow(this);
     setWindowTitle(workspace_.title() + "[*] – QH5");
+    if (auto* child = findChild<QMdiSubWindow*>("resultsChild")) child->setWindowTitle(workspace_.title());
     setWindowModified(workspace_.isChanged());
     toolPanel_->setVisible(workspace_.settings().toolbar);
     site_->setText(siteText(workspace_.project().site));

@@ -57,6 +57,10 @@ void ProgramWorkspace::setWindow(QWidget* window) {
     prompts_ = Prompts(window);
 }
 
+// A new building is called by what it began as ("Nytt kontor"), as the results call it until its first
+// change, and a new project with no such name is untitled. A program started with a file opens it, so the
+// start argument gives no title of its own: a project with a file is called by its file wherever it was
+// opened.
 QString ProgramWorkspace::title() const {
     return projectPath().isEmpty() && !newTitle_.isEmpty() ? newTitle_ : document_.title();
 }
@@ -201,6 +205,8 @@ float ProgramWorkspace::keptKeyFigure(const Run& former) const {
 
 void ProgramWorkspace::calculateYear(bool newProject) {
     countRun();
+    // A building that is refused shows no run: the one before is of another project, or of this one as it
+    // was before the change, and would stand as this building's.
     std::optional<Run> former = std::exchange(run_, std::nullopt);
     runHeading_.clear();
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
@@ -301,7 +307,8 @@ void ProgramWorkspace::startNew(Project project, const QString& title, const QSt
     // is "Nytt kontor", not the dwelling's "Ny bostad" that the program began with.
     start_ = {.description = startText};
     begun_ = false;
-    activateNewProject(action.isEmpty() ? title : action, std::move(kept));
+    // The same words in every language, as the other notes that name where a run began.
+    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept));
 }
 
 void ProgramWorkspace::markUnsaved() {
@@ -383,7 +390,9 @@ bool ProgramWorkspace::restoreLatestBackup() {
 void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept,
                                           bool climateStays) {
     // Nothing here fails of its own: a backup, a climate and a run that fail each tell the user where they
-    // do.
+    // do. The year is calculated once: a run changes nothing of the project it is made of, so a second gives
+    // the same year, and the backup is named after the first. Every window then shows the run, whichever
+    // way the project came: a window left as it was would show the figures of the project before.
     const BusyCursor busy;
     Project opened = project();
     // What is no part of a project's file stays as it was through the change.
@@ -423,6 +432,8 @@ bool ProgramWorkspace::saveTo(const QString& path) {
     return true;
 }
 
+// A save changes nothing of the project, so the year calculated before stands and is not calculated again,
+// and a building refused then was told so then; the captions take the new name as the windows refresh.
 void ProgramWorkspace::finishSaving() {
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());

@@ -2,6 +2,7 @@
 
 #include "engine/totals/composite_terms.h"
 #include "project/project.h"
+#include "results/run.h"
 
 namespace {
 
@@ -44,6 +45,22 @@ TEST(CompositeTerms, ATotalTakesAPartAtMostAtTheLimit) {
     set[BuildingHeat].Ene(Day) = 2e12f;
     formCompositeTerms(set, Project(), 1);
     EXPECT_FLOAT_EQ(set[TotalHeat].Ene(Day), FysikalClass::energyLimit);
+}
+
+// A day type whose cooling is bought has no machine, so the other day type's factor is the one used; where
+// both buy theirs the factor is that of bought cooling, never one left from a run of another project.
+TEST(CompositeTerms, TheCoolingFactorUsedIsTheMachinesOrOneWhereBothDayTypesBuyTheirCooling) {
+    struct Case {
+        float workday, weekend, used;
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{1, 3, 3}, Case{2.5f, 1, 2.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.workday << " " << c.weekend);
+        Project project;
+        project.HVACDAY = true;
+        project.control(DayType::Workday).cooling.Bv_CoolFactor = c.workday;
+        project.control(DayType::Weekend).cooling.Bv_CoolFactor = c.weekend;
+        EXPECT_EQ(CoolFactorUsed(project, ::Run()), c.used);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ TEST(AlternativesChart, ABarIsNamedByItsDescriptionOrAlone) {
     model.NrCol = 2;
     model.alternatives(1).Descript = "Värmepump";
     EXPECT_EQ(alternativesChart(model, results, "").categories, (QStringList{" 2020", "Värmepump"}));
+    // A count of none draws no bar, and one beyond the five alternatives draws the five.
+    model.NrCol = 0;
+    EXPECT_EQ(alternativesChart(model, results, "").categories, QStringList());
+    EXPECT_EQ(alternativesChart(model, results, "").bars[0].values, QList<double>());
+    model.NrCol = 9;
+    EXPECT_EQ(alternativesChart(model, results, "").categories.size(), 5);
 }
 
 TEST(AlternativesChart, ColoursArePackedRedGreenBlue) {

@@ -342,14 +342,16 @@ TEST_F(TemplateDocument, OnlyANameWithAnEndingIsSavedAsATemplate) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), std::size(saved) + 1);
 }
 
-TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
+// The path a template was written to is no title of its own: a template is called by its file, as a project
+// is.
+TEST_F(TemplateDocument, IsTitledByItsFileName) {
     document.change(office());
     const QString written = folder + "/kontor.mall", copy = folder + "/kopia.mall";
     ASSERT_TRUE(document.saveTo(written));
-    EXPECT_EQ(document.title(), QDir::toNativeSeparators(written));
+    EXPECT_EQ(document.title(), "kontor.mall");
     QFile::copy(written, copy);
     ASSERT_TRUE(document.OpenProject(copy));
-    EXPECT_EQ(document.title(), QDir::toNativeSeparators(written));
+    EXPECT_EQ(document.title(), "kopia.mall");
     EXPECT_EQ(document.path(), copy) << "it is still saved to its own file";
     ASSERT_TRUE(document.saveTo(folder + "/projekt.qh5"));
     EXPECT_EQ(document.title(), "projekt.qh5");

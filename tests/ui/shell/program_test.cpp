@@ -97,7 +97,8 @@ TEST_F(RunningProgram, TheResultsAreTheMainWindowsOneChildMaximizedInItsClientAr
     EXPECT_EQ(children.first()->widget()->objectName(), "res");
     EXPECT_TRUE(children.first()->isMaximized());
     EXPECT_TRUE(children.first()->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(children.first()->windowTitle(), Strings(31));
+    // It carries the project's title, as the main window does.
+    EXPECT_EQ(children.first()->windowTitle(), Strings(5259));  // New office
 }
 
 /// Where a run began and where it failed are told in the same words in every language.
@@ -780,6 +781,29 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     });
     workspace().recalculate();
     EXPECT_TRUE(workspace().run());
+}
+
+// A new building from the menu is backed up under the words that name the activation, as an opened one is.
+TEST_F(RunningProgram, ANewBuildingsBackupIsNamedAfterTheActivation) {
+    startWith("new1");
+    entry(5223).trigger();  // Dwelling
+    EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
+                testing::HasSubstr("&AktivateProjGrunden 1.qhb"));
+}
+
+// A building without envelope that is opened is told so, and the results of the project open before it go.
+TEST_F(RunningProgram, ABuildingRefusedOnOpeningShowsNoResultsOfTheProjectBefore) {
+    startWith("new1");
+    ASSERT_TRUE(workspace().run());
+    Project bare = project();
+    bare.building.Bv_Roof.area = 0;
+    for (Wall& wall : bare.building.walls.Bv_Wall) wall.area = 0;
+    const QString folder = freshFolder();
+    WriteProjectFile(bare, folder + "/Tom.qh5");
+    user.acknowledges();
+    ASSERT_TRUE(workspace().open(folder + "/Tom.qh5"));
+    EXPECT_FALSE(workspace().run());
+    EXPECT_EQ(user.messages.last(), Strings(408) + "0m²\n" + Strings(409));
 }
 
 TEST_F(RunningProgram, ResetAsksFirst) {

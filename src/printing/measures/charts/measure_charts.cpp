@@ -330,20 +330,35 @@ namespace {
 
 Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
                CarrierValues SlotResults::*values, const QString& title, bool withTexts) {
+    // A count of steps beyond the package's slots, as a damaged package file may hold, draws the slots there
+    // are.
     const int K = std::clamp<int>(state.AntalImplementeringar, 0, lastSlot);
     const BarAxis steps = AxisTopAndSteps((state.slot(0).*values)(0));
     Chart chart;
     chart.legend = false;
+    // Axes on both sides, a light-grey grid under black lines at the labelled values, a mark under the axis
+    // at the edge of each step, and each step's bar filling eight tenths of its room.
+    chart.rightAxisLine = chart.categoryEdgeTicks = true;
+    chart.gridColour = Qt::black;
+    chart.minorGridColour = QColor(224, 224, 224);
+    chart.barWidth = 0.8;
+    chart.categoriesByLetters = true;
+    chart.behindMargin = 0.001 * (K + 1);  // a tenth of a hundredth of the chart's width
     chart.y = {.title = title,
                .scale = AxisScale{.min = 0,
                                   .max = steps.top / 1000,
                                   .divisions = static_cast<int>(std::lround(steps.top / steps.major)),
                                   .subdivisions = static_cast<int>(std::lround(steps.major / steps.minor)),
                                   .places = 0}};
-    BarSeries electricity{.name = Strings(25510), .fill = {QColor(0, 255, 0)}};
-    BarSeries heat{.name = Strings(25511), .fill = {QColor(255, 0, 0)}};
-    BarSeries cooling{.name = Strings(25512), .fill = {QColor(0, 0, 255)}};
-    BarSeries rest{.name = Strings(25513), .fill = {QColor(192, 192, 192)}};
+    chart.y.titleAbove = true;
+    // Filled boxes without edges; the whole of the step's energy in silver behind the carriers' stack.
+    // Each part stands on the one before it of its sign, so that every part keeps its height: stacked from
+    // the level below a negative part, the heat would end lower than it is and cover that part.
+    BarSeries electricity{.name = Strings(25510), .fill = {QColor(0, 255, 0)}, .edge = noStroke};
+    BarSeries heat{.name = Strings(25511), .fill = {QColor(255, 0, 0)}, .edge = noStroke};
+    BarSeries cooling{.name = Strings(25512), .fill = {QColor(0, 0, 255)}, .edge = noStroke};
+    BarSeries whole{
+        .name = Strings(25513), .fill = {QColor(192, 192, 192)}, .edge = noStroke, .behind = true};
     StepCaptions captions;
     for (int n = 0; n <= K; ++n) {
         const CarrierValues& E = state.slot(n).*values;
@@ -352,9 +367,9 @@ Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
         heat.values << E(2) / 1000.0;
         const double cooled = E(3) > 0 ? E(3) : 0.0;
         cooling.values << cooled / 1000.0;
-        rest.values << std::max(0.0, E(0) - E(1) - E(2) - cooled) / 1000.0;
+        whole.values << E(0) / 1000.0;
     }
-    chart.bars = {electricity, heat, cooling, rest};
+    chart.bars = {whole, electricity, heat, cooling};
     if (!withTexts) {
         chart.y.title.clear();
         chart.xLabels = chart.valueLabels = false;

@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "measures/analysis_state.h"
+#include "printing/charts/draw_chart.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/measure_package.h"
 #include "support/common/scoped_language.h"
@@ -257,7 +258,7 @@ TEST(TotalDiagram, WritesItsTextsAndMarksItsStepsAsAsked) {
     EXPECT_THAT(paper.texts, testing::Not(testing::Contains(QString("1%")))) << "it would stand on 1.0 %";
 }
 
-TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
+TEST(StepBars, StandTheCarriersBeforeTheWholeInSilver) {
     const TotalAnalysClass package = packageOf(2);
     AnalysisState state = analysed({{2, 1, 1, 1, 0}});
     state.slot(0).EnergiResult(0) = 150'000;
@@ -276,10 +277,23 @@ TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
     EXPECT_EQ(energy.y.scale->divisions, 2);
     EXPECT_EQ(energy.y.scale->subdivisions, 10);
     ASSERT_EQ(energy.bars.size(), 4);
-    EXPECT_THAT(energy.bars[0].values, ElementsAre(40, 40));
-    EXPECT_THAT(energy.bars[1].values, ElementsAre(100, 70));
-    EXPECT_THAT(energy.bars[2].values, ElementsAre(0, 5));
-    EXPECT_THAT(energy.bars[3].values, ElementsAre(10, 5));
+    // The whole behind, from 0, a little wider than the stack of electricity, heat and cooling before it.
+    EXPECT_THAT(energy.bars[0].values, ElementsAre(150, 120));
+    EXPECT_THAT(energy.bars[1].values, ElementsAre(40, 40));
+    EXPECT_THAT(energy.bars[2].values, ElementsAre(100, 70));
+    EXPECT_THAT(energy.bars[3].values, ElementsAre(0, 5));
+    const QList<BarPiece> pieces = barPieces(energy);
+    ASSERT_EQ(pieces.size(), 7);  // no cooling before the measure
+    EXPECT_EQ(pieces[0].series, 0);
+    EXPECT_DOUBLE_EQ(pieces[0].from, 0);
+    EXPECT_DOUBLE_EQ(pieces[0].to, 150);
+    EXPECT_DOUBLE_EQ(pieces[1].right - pieces[1].left, 0.8) << "eight tenths of the step's room";
+    EXPECT_DOUBLE_EQ(pieces[0].left, pieces[1].left - 0.002);
+    EXPECT_DOUBLE_EQ(pieces[2].from, 40) << "heat on electricity";
+    for (const BarSeries& series : energy.bars) EXPECT_EQ(series.edge.style, Qt::NoPen);
+    EXPECT_TRUE(energy.rightAxisLine && energy.categoryEdgeTicks && energy.y.titleAbove);
+    EXPECT_EQ(energy.gridColour, QColor(Qt::black));
+    EXPECT_EQ(energy.minorGridColour, QColor(224, 224, 224));
     const Chart cost = runningCostChart(package, state);
     EXPECT_EQ(cost.y.title, "Driftkostnad [Kkr/år]");
     EXPECT_DOUBLE_EQ(cost.y.scale->max, 100);  // 90 000 kr: top 100 000, in kkr
@@ -288,6 +302,36 @@ TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
     const Chart bare = runningCostChart(package, state, false);
     EXPECT_TRUE(bare.y.title.isEmpty() && !bare.xLabels && !bare.valueLabels) << "no text at all";
     EXPECT_EQ(bare.bars.size(), 4);
+}
+
+// A step's caption stands in its bar's room: whole where it fits, else broken wherever a letter would run
+// over, and as the step's number where not even four letters fit.
+TEST(StepBars, CaptionsThatDoNotFitAreBrokenByLettersOrShownByTheirNumber) {
+    const TotalAnalysClass package = packageOf(2);
+    AnalysisState state = analysed({{2, 1, 1, 1, 0}});
+    state.slot(0).EnergiResult(0) = 150'000;
+    Chart chart = boughtEnergyChart(package, state);
+    const QString longest = "Efter åtgärder 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 och 15";
+    const auto texts = [&chart](const QStringList& categories) {
+        chart.categories = categories;
+        for (BarSeries& series : chart.bars) series.values = QList<double>(categories.size(), 1);
+        TextPaper paper;
+        {
+            QPainter painter(&paper);
+            drawChart(Canvas(painter, QRect(0, 0, 600, 400)), chart);
+        }
+        return paper.texts;
+    };
+    const QStringList two = texts({"Före åtgärder", longest});
+    EXPECT_TRUE(two.contains("Före åtgärder"));
+    EXPECT_FALSE(two.contains(longest));
+    QString joined;
+    for (const QString& text : two)
+        if (longest.startsWith(joined + text)) joined += text;
+    EXPECT_EQ(joined, longest) << "its lines, letter by letter";
+    const QStringList many = texts(QStringList(60, "Efter åtgärd 5"));
+    EXPECT_TRUE(many.contains("7"));
+    EXPECT_FALSE(many.contains("Efter åtgärd 5"));
 }
 
 }  // namespace
