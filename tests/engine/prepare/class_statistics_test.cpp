@@ -60,6 +60,25 @@ TEST(ClassStatistics, AHeavierBuildingsClassesKeepTheirRealTemperatures) {
     EXPECT_NEAR(s.Kv_ClassTemp(Night, 15), 10, 1e-3);
 }
 
+TEST(ClassStatistics, ClassesBeyondTheSitesHoursAreColderOrWarmerThanAllOfThem) {
+    // Whether the site lies below or above 10 °C: the share of the hours at or below a class beyond them is
+    // 0 or 100 %, and its temperature the site's coldest or warmest.
+    const struct {
+        std::vector<float> temperatures;
+        int below, above;
+    } sites[] = {{{-20, 5}, -60, 15}, {{12, 25}, 21, 60}};
+    for (const auto& [temperatures, below, above] : sites) {
+        SCOPED_TRACE(temperatures.front());
+        const auto s = statisticsRun(boxWithMass(0.05f), climateAt(temperatures)).statistics;
+        for (DayPart part : dayParts) {
+            EXPECT_EQ(s.Kv_FikPartOfYear(part, below), 0);
+            EXPECT_EQ(s.Kv_FikPartOfYear(part, above), 100);
+            EXPECT_EQ(s.Kv_ClassTemp(part, below), temperatures.front());
+            EXPECT_EQ(s.Kv_ClassTemp(part, above), temperatures.back());
+        }
+    }
+}
+
 TEST(ClassStatistics, MarksLieInsideTheirClass) {
     const auto s = statisticsRun(plainBox(), climateAt({-10, 10})).statistics;
     EXPECT_FLOAT_EQ(s.Kv_Fik20Temp(Day), -10.3f);  // 30 of the class's 50 % lie above the mark
