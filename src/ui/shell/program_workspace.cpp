@@ -13,6 +13,7 @@
 #include "project/site_rule_data.h"
 #include "results/figures/run_store.h"
 #include "ui/climate/zone_question.h"
+#include "ui/envelope/horizon/horizon_calculation_notice.h"
 #include "ui/kit/appearance.h"
 #include "ui/kit/three_way_merge.h"
 #include "ui/kit/widgets.h"
@@ -210,6 +211,7 @@ void ProgramWorkspace::calculateYear(bool newProject) {
             Project calculated = project();
             calculated.site.climate = climate_.identity;
             calculated.site.climateName = climate_.Name;
+            workOutHorizons(calculated, climate_.Latitude, window_);
             Run run =
                 calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
             // The first run of a project is its own run before, as the comparisons take it; a new project
