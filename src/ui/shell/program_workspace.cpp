@@ -229,6 +229,18 @@ void ProgramWorkspace::calculateYear(bool newProject) {
     if (former && !(run_ && run_->RunResult == former->RunResult)) previousRun_ = std::move(former);
 }
 
+void ProgramWorkspace::showBoxedWarnings(const Run& run) const {
+    for (const BoxedWarning& box : run.boxed) {
+        Prompts prompts(window_, box.title);
+        switch (box.icon) {
+            case BoxedWarning::Icon::None: prompts.withoutIcon().inform(box.text); break;
+            case BoxedWarning::Icon::Information: prompts.inform(box.text); break;
+            case BoxedWarning::Icon::Question: prompts.choose(box.text, {Strings(16)}); break;  // OK
+            case BoxedWarning::Icon::Warning: prompts.warn(box.text); break;
+        }
+    }
+}
+
 void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
     calculateYear(change == Change::Replaced);
     if (change == Change::Replaced) previousRun_.reset();
@@ -243,6 +255,7 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
         backUp(*backup);
         if (onBackedUp) onBackedUp();
     }
+    if (run_) showBoxedWarnings(*run_);
     // A building that cannot be calculated is told as a fact about its input, a failed run as a fault.
     if (climateLoaded_ && !run_) {
         if (refused_)

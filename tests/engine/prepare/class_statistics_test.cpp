@@ -46,6 +46,23 @@ TEST(ClassStatistics, EveryMassGetsItsSeriesAndAFullYear) {
         << light.toStdString();
 }
 
+TEST(ClassStatistics, ALightBuildingIsToldInABoxWithItsIconAndTitle) {
+    using enum BoxedWarning::Icon;
+    for (const auto& [mass, icon] : {std::pair{0.5f, Question}, {0.1f, Information}}) {
+        const auto run = statisticsRun(boxWithMass(mass), climateAt({-10, 10}));
+        ASSERT_EQ(run.boxed.size(), 1) << mass;
+        EXPECT_EQ(run.boxed[0].text, run.warnings.value(0));
+        EXPECT_EQ(run.boxed[0].icon, icon);
+        EXPECT_EQ(run.boxed[0].title, Strings(1340));  // Thermal mass of the building
+    }
+    ClimateClass climate = climateAt({-10, 10});
+    for (DayPart part : dayParts) climate.Kv_HeavyTempLimits(part, 10).highest = 0;
+    const auto withoutHighest = statisticsRun(boxWithMass(0.05f), climate);
+    ASSERT_FALSE(withoutHighest.boxed.empty());
+    EXPECT_EQ(withoutHighest.boxed[0].icon, Warning);
+    EXPECT_EQ(withoutHighest.boxed[0].title, Strings(1349));  // Climate data
+}
+
 TEST(ClassStatistics, AHeavierBuildingsClassesKeepTheirRealTemperatures) {
     ClimateClass climate = climateAt({-20, -10, 0, 10, 20});
     for (DayPart part : dayParts) climate.Kv_HeavyTempLimits(part, 14) = {.highest = 15, .lowest = -15};
