@@ -100,11 +100,12 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         runYear(*inputs, climate, options, run, step);
         step = RunStep::HeatBalance;
         sumYear(*inputs, options.mode, run);
+        // Every run that ends has its solar cells followed through the year, whatever its closing.
+        run.solarCells = solarCellYear(*inputs, climate, run, false);
+        // The demand's calendar is that of 2016; any other year is told, once however many days it has.
+        if (run.solarCells && run.solarCells->ThisYear != 2016)
+            run.warn("ÅR " + QString::number(run.solarCells->ThisYear));
         if (options.mode == RunMode::Full) {
-            run.solarCells = solarCellYear(*inputs, climate, run, false);
-            // The demand's calendar is that of 2016; any other year is told, once however many days it has.
-            if (run.solarCells && run.solarCells->ThisYear != 2016)
-                run.warn("ÅR " + QString::number(run.solarCells->ThisYear));
             takeTheHourlyYear(run);
             applyBuildingRules(*inputs, climate, run);
             if (run.ruleCheck) requireFiniteRuleFigures(*run.ruleCheck);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "results/balance_tables.h"
 #include "results/class_statistics.h"
@@ -35,11 +37,21 @@ struct DayTypeTables {
     RunMeans means;
 };
 
+/// A warning that its routine shows in a message box: the icon, and the title where it has one of its own.
+struct BoxedWarning {
+    enum class Icon : std::int8_t { None, Information, Question, Warning };
+    QString text;
+    Icon icon = Icon::None;
+    QString title;
+    bool operator==(const BoxedWarning&) const = default;
+};
+
 /// A calculated year.
 struct Run {
     /// The project as it was calculated, with the inputs that the run derived.
     std::shared_ptr<const Project> inputs;
-    QStringList warnings;  ///< for the user, without repeats
+    QStringList warnings;             ///< for the user, without repeats
+    std::vector<BoxedWarning> boxed;  ///< those of the warnings that have a box of their own
 
     ClassStatistics statistics;
     OperatingTimes operation;
@@ -86,6 +98,18 @@ struct Run {
 
     void warn(const QString& text) {
         if (!warnings.contains(text)) warnings.append(text);
+    }
+    /// A warning that is shown in a box of its own once the run is done, with its icon and title.
+    void warnInBox(const QString& text, BoxedWarning::Icon icon, const QString& title = {}) {
+        warn(text);
+        const BoxedWarning box{text, icon, title};
+        if (std::ranges::find(boxed, box) == boxed.end()) boxed.push_back(box);
+    }
+    /// The warnings that are not shown in boxes of their own.
+    QStringList unboxedWarnings() const {
+        QStringList left = warnings;
+        for (const BoxedWarning& box : boxed) left.removeAll(box.text);
+        return left;
     }
 
     /// Lets go of the tables that only the windows of a single year read: those of each day type, the

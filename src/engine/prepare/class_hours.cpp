@@ -41,11 +41,14 @@ SeriesChoice chooseSeries(float massFactor) {
 
 void warnIfLight(float massFactor, Run& run) {
     const auto text = [](float factor) { return formatNumber(factor, u"##.###"); };
+    using enum BoxedWarning::Icon;
     if (massFactor > seriesSmoothing(1))  // Lighter than the climate data cover; calculated as 0.2
-        run.warn(Strings(1337) + text(massFactor) + ") \n" + Strings(1338) + '\n' + Strings(1339) +
-                 text(seriesSmoothing(1)));
-    else if (massFactor > seriesSmoothing(2))  // Very light; the result is less certain
-        run.warn(Strings(1341) + text(massFactor) + ")\n" + Strings(1342) + '\n' + Strings(1343));
+        run.warnInBox(Strings(1337) + text(massFactor) + ") \n" + Strings(1338) + '\n' + Strings(1339) +
+                          text(seriesSmoothing(1)),
+                      Question, Strings(1340));  // Thermal mass of the building
+    else if (massFactor > seriesSmoothing(2))    // Very light; the result is less certain
+        run.warnInBox(Strings(1341) + text(massFactor) + ")\n" + Strings(1342) + '\n' + Strings(1343),
+                      Information, Strings(1340));
 }
 
 Hours seriesHours(const ClimateClass& climate, DayPart part, int series) {
@@ -67,8 +70,11 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
     const TempLimits from = climate.Kv_HeavyTempLimits(part, fineSeriesOf(choice.series));
     const TempLimits to = climate.Kv_HeavyTempLimits(part, choice.fine);
     const QString partNumber = QString::number(static_cast<int>(part));
-    if (from.highest == 0) run.warn(Strings(1348) + partNumber);  // No highest temperature for day part
-    if (from.lowest == 0) run.warn(Strings(1350) + partNumber);   // No lowest temperature for day part
+    const QString title = Strings(1349);  // Climate data
+    using enum BoxedWarning::Icon;
+    if (from.highest == 0)
+        run.warnInBox(Strings(1348) + partNumber, Warning, title);  // No highest temperature
+    if (from.lowest == 0) run.warnInBox(Strings(1350) + partNumber, Warning, title);  // No lowest temperature
 
     // A half whose extreme is 0 °C holds no class but 0 °C, which no ratio moves.
     Hours hours;
@@ -81,7 +87,7 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
 
     const double kept = sumOf(hours);
     if (kept == 0) {  // Nothing lay between the series' extremes: its hours are taken as they are.
-        run.warn(Strings(1350) + partNumber);
+        run.warnInBox(Strings(1350) + partNumber, Warning, title);
         return source;
     }
     const double scale = sumOf(source) / kept;

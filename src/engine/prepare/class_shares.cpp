@@ -66,6 +66,7 @@ void findShares(const Distribution& d) {
             const double percent = d.hours(part, c) / total * 100;
             sum += percent;
             d.percent(part, c) = static_cast<float>(percent);
+            // Beyond the hours the share is 0 or 100 % wherever 10 °C lies, so that it never turns back.
             d.cumulative(part, c) = c > d.highClass(WholeDay) ? 100 : static_cast<float>(sum);
         }
         d.temp20(part) = temperatureAtShare(d.cumulative, part, 20);
@@ -102,6 +103,7 @@ void findClassTemperatures(ClassStatistics& s, DayPart part) {
             left -= wanted;
             temperature = static_cast<float>((sum + wanted * classTemperature(light)) / share);
         }
+        // Beyond the building's classes: the site's coldest below them, its warmest above them.
         s.Kv_ClassTemp(part, c) = c > s.classes().high ? s.Kv_LightHighTemp(part) : temperature;
     }
     // Cooling is sized on the warmest class, so it gets the year's highest temperature.

@@ -53,12 +53,9 @@ void CopyLoadsToHoliday(InternalLoads& loads, const ShemaGrupp& schedules) {
 }
 
 void updateHorizons(Project& project, float latitude) {
-    if (project.buildingHorizon.EditData) updateShadingFactors(project.buildingHorizon, latitude);
-    const auto behindOwnHorizon = [](const PrimärEnergiUnits& unit) {
-        return unit.solar.UseHorisont == HorizonChoice::Collectors;
-    };
-    if (std::ranges::any_of(project.HeatingSystem.units, behindOwnHorizon))
-        updateShadingFactors(project.collectorHorizon, latitude);
+    const StaleHorizons stale = staleHorizons(project, latitude);
+    if (stale.building) updateShadingFactors(project.buildingHorizon, latitude);
+    if (stale.collectors) updateShadingFactors(project.collectorHorizon, latitude);
 }
 
 void adoptFlows(AirFlowSettings& flows, const AirFlowSettings& derived) {
@@ -70,6 +67,22 @@ void adoptFlows(AirFlowSettings& flows, const AirFlowSettings& derived) {
 }
 
 }  // namespace
+
+StaleHorizons staleHorizons(const Project& project, float latitude) {
+    const auto uses = [&](auto shaded) { return std::ranges::any_of(project.HeatingSystem.units, shaded); };
+    // A collector behind a horizon of its own gets it worked out whatever the other units use. One that the
+    // user has not entered is worked out for any unit behind a horizon.
+    const bool collectorsShaded = project.collectorHorizon.EditData
+                                      ? uses([](const PrimärEnergiUnits& unit) {
+                                            return unit.solar.UseHorisont == HorizonChoice::Collectors;
+                                        })
+                                      : uses([](const PrimärEnergiUnits& unit) {
+                                            return unit.solar.UseHorisont > HorizonChoice::None;
+                                        });
+    return {.building = project.buildingHorizon.EditData &&
+                        !shadingFactorsAreCurrent(project.buildingHorizon, latitude),
+            .collectors = collectorsShaded && !shadingFactorsAreCurrent(project.collectorHorizon, latitude)};
+}
 
 void copyUnsplitInputs(Project& project) {
     if (!project.Pl_DayTypeSplit()) return;
@@ -88,6 +101,8 @@ void deriveInputs(Project& project, const ClimateClass& climate) {
 
     OperatingPeriods& periods = project.operatingPeriods;
     periods.MonthDistrub_Site = climate.Kl_StaFileRead;
+    // Without monthly statistics the monthly control is off. The month means' weights need no stand-in
+    // values then: the balance clears them before it adds to them, whatever the months.
     if (!periods.MonthDistrub_Site) periods.MonthDistrub_Control.inUse = false;
 
     CalcSolarLoadShares(project.solarLoad, building, climate.Latitude);

@@ -3,6 +3,13 @@
 struct ClimateClass;
 struct Project;
 
+/// The horizons whose shading factors a run works out afresh before it calculates.
+struct StaleHorizons {
+    bool building = false;
+    bool collectors = false;
+};
+StaleHorizons staleHorizons(const Project& project, float latitude);
+
 /// Completes a run's working copy with the inputs that follow from others and from the site.
 void deriveInputs(Project& project, const ClimateClass& climate);
 

@@ -97,8 +97,9 @@ void PrepareHotWaterPerClass(Project& project, const ClimateClass& climate, Run&
 
     constexpr DayPartValues thousandsOfHours{8.765f, 3.65f, 5.115f};
     const bool followsYear = project.hotWaterOptions.DedoVEVU_Aktiv && climate.Kl_StaFileRead;
-    // The record gives one whole-day figure (nothing splits it over the day parts), so a year that follows
-    // the climate's months spreads the whole day's energy evenly over all hours of a class.
+    // Nothing sets the record's switch that would spread its day and its night energy apart, so a year that
+    // follows the climate's months spreads the whole day's energy evenly over all hours of a class, and the
+    // ordinary year each day part's own energy over that part's hours.
     const auto powerOf = [&](DayPart part, int c) {
         const auto& energy = project.hotWaterRecord.Ene;
         if (followsYear)

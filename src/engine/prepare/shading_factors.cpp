@@ -192,6 +192,7 @@ void computeShadingFactors(ShadingFactor& horizon, float latitude) {
     horizon.Actual = true;
 }
 
+// Factors kept from parts that have changed since would shade the building by a horizon it no longer has.
 bool shadingFactorsAreCurrent(const ShadingFactor& horizon, float latitude) {
     return horizon.Actual && (horizon.Manual || std::abs(horizon.LattitudeDeg - latitude) <= 0.001f);
 }

@@ -133,7 +133,8 @@ Array<float, Directions, Facades> WallDirections(float angle) {
 void SolarPerClass(const Project& project, const ClimateClass& climate, Run& run) {
     const Building& building = project.building;
     const SolarRadiation sun{project, climate, run.statistics};
-    if (const QString warning = sun.storageFactorWarning(); !warning.isEmpty()) run.warn(warning);
+    if (const QString warning = sun.storageFactorWarning(); !warning.isEmpty())
+        run.warnInBox(warning, BoxedWarning::Icon::None);
     run.solar.Bv_FacadeDirShare = WallDirections(building.Omgivning.ByggnadsVinkel);
 
     std::vector<Facing> facings;

@@ -185,7 +185,7 @@ void MainWindow::refresh(ProjectChange change) {
 
 void MainWindow::showNotice() {
     const Run* run = workspace_.run();
-    const QString text = run ? run->warnings.join('\n') : workspace_.failure();
+    const QString text = run ? run->unboxedWarnings().join('\n') : workspace_.failure();
     notice_->setText(text);
     notice_->setStyleSheet(QString("padding: 6px 10px; background: %1").arg(run ? "#fff3cd" : "#f8d7da"));
     notice_->setVisible(!text.isEmpty());

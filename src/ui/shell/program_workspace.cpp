@@ -13,6 +13,7 @@
 #include "project/site_rule_data.h"
 #include "results/figures/run_store.h"
 #include "ui/climate/zone_question.h"
+#include "ui/envelope/horizon/horizon_calculation_notice.h"
 #include "ui/kit/appearance.h"
 #include "ui/kit/three_way_merge.h"
 #include "ui/kit/widgets.h"
@@ -216,6 +217,7 @@ void ProgramWorkspace::calculateYear(bool newProject) {
             Project calculated = project();
             calculated.site.climate = climate_.identity;
             calculated.site.climateName = climate_.Name;
+            workOutHorizons(calculated, climate_.Latitude, window_);
             Run run =
                 calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
             // The first run of a project is its own run before, as the comparisons take it; a new project
@@ -233,6 +235,18 @@ void ProgramWorkspace::calculateYear(bool newProject) {
     if (former && !(run_ && run_->RunResult == former->RunResult)) previousRun_ = std::move(former);
 }
 
+void ProgramWorkspace::showBoxedWarnings(const Run& run) const {
+    for (const BoxedWarning& box : run.boxed) {
+        Prompts prompts(window_, box.title);
+        switch (box.icon) {
+            case BoxedWarning::Icon::None: prompts.withoutIcon().inform(box.text); break;
+            case BoxedWarning::Icon::Information: prompts.inform(box.text); break;
+            case BoxedWarning::Icon::Question: prompts.choose(box.text, {Strings(16)}); break;  // OK
+            case BoxedWarning::Icon::Warning: prompts.warn(box.text); break;
+        }
+    }
+}
+
 void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
     calculateYear(change == Change::Replaced);
     if (change == Change::Replaced) previousRun_.reset();
@@ -247,6 +261,7 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
         backUp(*backup);
         if (onBackedUp) onBackedUp();
     }
+    if (run_) showBoxedWarnings(*run_);
     // A building that cannot be calculated is told as a fact about its input, a failed run as a fault.
     if (climateLoaded_ && !run_) {
         if (refused_)

@@ -164,6 +164,8 @@ private:
     float keptKeyFigure(const Run& former) const;
     /// With `backup`, the change is backed up under that note once its results are painted.
     void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);
+    /// Shows each warning of the run that has a box of its own, once the results are shown.
+    void showBoxedWarnings(const Run& run) const;
     void finishSaving();
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);

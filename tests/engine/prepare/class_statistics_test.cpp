@@ -46,6 +46,23 @@ TEST(ClassStatistics, EveryMassGetsItsSeriesAndAFullYear) {
         << light.toStdString();
 }
 
+TEST(ClassStatistics, ALightBuildingIsToldInABoxWithItsIconAndTitle) {
+    using enum BoxedWarning::Icon;
+    for (const auto& [mass, icon] : {std::pair{0.5f, Question}, {0.1f, Information}}) {
+        const auto run = statisticsRun(boxWithMass(mass), climateAt({-10, 10}));
+        ASSERT_EQ(run.boxed.size(), 1) << mass;
+        EXPECT_EQ(run.boxed[0].text, run.warnings.value(0));
+        EXPECT_EQ(run.boxed[0].icon, icon);
+        EXPECT_EQ(run.boxed[0].title, Strings(1340));  // Thermal mass of the building
+    }
+    ClimateClass climate = climateAt({-10, 10});
+    for (DayPart part : dayParts) climate.Kv_HeavyTempLimits(part, 10).highest = 0;
+    const auto withoutHighest = statisticsRun(boxWithMass(0.05f), climate);
+    ASSERT_FALSE(withoutHighest.boxed.empty());
+    EXPECT_EQ(withoutHighest.boxed[0].icon, Warning);
+    EXPECT_EQ(withoutHighest.boxed[0].title, Strings(1349));  // Climate data
+}
+
 TEST(ClassStatistics, AHeavierBuildingsClassesKeepTheirRealTemperatures) {
     ClimateClass climate = climateAt({-20, -10, 0, 10, 20});
     for (DayPart part : dayParts) climate.Kv_HeavyTempLimits(part, 14) = {.highest = 15, .lowest = -15};
@@ -58,6 +75,25 @@ TEST(ClassStatistics, AHeavierBuildingsClassesKeepTheirRealTemperatures) {
     EXPECT_NEAR(s.Kv_ClassTemp(Day, -15), -10, 1e-3);
     EXPECT_NEAR(s.Kv_ClassTemp(Day, -9), -10, 1e-3);  // no hours: as the class below
     EXPECT_NEAR(s.Kv_ClassTemp(Night, 15), 10, 1e-3);
+}
+
+TEST(ClassStatistics, ClassesBeyondTheSitesHoursAreColderOrWarmerThanAllOfThem) {
+    // Whether the site lies below or above 10 °C: the share of the hours at or below a class beyond them is
+    // 0 or 100 %, and its temperature the site's coldest or warmest.
+    const struct {
+        std::vector<float> temperatures;
+        int below, above;
+    } sites[] = {{{-20, 5}, -60, 15}, {{12, 25}, 21, 60}};
+    for (const auto& [temperatures, below, above] : sites) {
+        SCOPED_TRACE(temperatures.front());
+        const auto s = statisticsRun(boxWithMass(0.05f), climateAt(temperatures)).statistics;
+        for (DayPart part : dayParts) {
+            EXPECT_EQ(s.Kv_FikPartOfYear(part, below), 0);
+            EXPECT_EQ(s.Kv_FikPartOfYear(part, above), 100);
+            EXPECT_EQ(s.Kv_ClassTemp(part, below), temperatures.front());
+            EXPECT_EQ(s.Kv_ClassTemp(part, above), temperatures.back());
+        }
+    }
 }
 
 TEST(ClassStatistics, MarksLieInsideTheirClass) {

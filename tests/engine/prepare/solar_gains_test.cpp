@@ -96,6 +96,32 @@ TEST(BuildingAngle, IsKeptWithinOneTurnForTheProject) {
     }
 }
 
+TEST(Horizons, TheCollectorsHorizonIsWorkedOutForTheUnitsBehindOne) {
+    const struct {
+        bool entered;
+        HorizonChoice first, second;
+        bool workedOut;
+    } cases[] = {
+        {false, HorizonChoice::Building, HorizonChoice::None, true},
+        {false, HorizonChoice::None, HorizonChoice::None, false},
+        {true, HorizonChoice::Building, HorizonChoice::None, false},
+        {true, HorizonChoice::Building, HorizonChoice::Collectors, true},
+    };
+    ClimateClass climate = climateAt({-10, 10});
+    climate.Latitude = 57.7f;
+    for (const auto& [entered, first, second, workedOut] : cases) {
+        SCOPED_TRACE(testing::Message() << entered << static_cast<int>(first) << static_cast<int>(second));
+        Project project = plainBox();
+        project.collectorHorizon.EditData = entered;
+        for (HorizonChoice choice : {first, second})
+            project.HeatingSystem.units.emplace_back().solar.UseHorisont = choice;
+        EXPECT_EQ(staleHorizons(project, climate.Latitude).collectors, workedOut);
+        deriveInputs(project, climate);
+        EXPECT_EQ(project.collectorHorizon.LattitudeDeg == climate.Latitude, workedOut);
+        EXPECT_FALSE(staleHorizons(project, climate.Latitude).collectors);
+    }
+}
+
 TEST(SolarLoadShares, FollowLatitudeStorageAndCurtains) {
     const auto share = [](float latitude, float storage, float curtains) {
         Building building;

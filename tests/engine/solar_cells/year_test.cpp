@@ -59,6 +59,14 @@ const ::Run& officeRun() {
     return run;
 }
 
+TEST(SolarCellYear, EveryClosingOfARunFollowsTheCells) {
+    for (RunMode mode : {RunMode::Reduced, RunMode::Automatic}) {
+        const ::Run run = calculate(officeWithCells(true), göteborg(), {.mode = mode});
+        ASSERT_TRUE(run.solarCells) << static_cast<int>(mode);
+        EXPECT_EQ(run.solarCells->produced(), officeRun().solarCells->produced());
+    }
+}
+
 class OfficeWithCells : public testing::Test {
 protected:
     const ::Run* run = &officeRun();

@@ -10,6 +10,7 @@
 #include "ui/envelope/ground/slab_calculator.h"
 #include "ui/envelope/ground/zone_dialogs.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/envelope/horizon/horizon_calculation_notice.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/envelope/horizon/horizon_part_dialog.h"
 #include "ui/envelope/materials/layer_calculator.h"
@@ -80,6 +81,11 @@ GALLERY_WINDOW(HorizonDetailed, new DetailedHorizonDialog(town(), workspace, nul
 GALLERY_WINDOW(HorizonPart, [&] {
     static AngleHelpValues angleHelp;
     return new HorizonPartDialog(trees.Name, trees, false, angleHelp, nullptr);
+}())
+GALLERY_WINDOW(HorizonCalculationNotice, [] {
+    auto* notice = new HorizonCalculationNotice;
+    notice->NameLabel->setText(QString::fromUtf8("Beräkning av horisontskuggning för solfångare"));
+    return notice;
 }())
 GALLERY_WINDOW(HorizonAngleHelp, [] {
     static AngleHelpValues values;

@@ -4,6 +4,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "engine/prepare/derived_inputs.h"
 #include "platform/files.h"
 #include "printing/envelope/horizon_sheet.h"
 #include "project/project.h"
@@ -13,6 +14,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/envelope/horizon/horizon_calculation_notice.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/envelope/horizon/horizon_part_dialog.h"
 
@@ -53,6 +55,42 @@ float directInSummer(const ShadingFactor& horizon, Direction direction) {
 }
 
 }  // namespace
+
+/// The notices shown, by what they name, each as it was shown.
+struct ShownNotices : QObject {
+    QStringList names;
+    QWidget* parent = nullptr;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (auto* notice = dynamic_cast<HorizonCalculationNotice*>(object);
+            notice && event->type() == QEvent::Show) {
+            names << notice->NameLabel->text();
+            EXPECT_FALSE(notice->isModal());
+            EXPECT_EQ(notice->parentWidget(), parent);
+            EXPECT_EQ(notice->windowTitle(), "Form2");
+        }
+        return false;
+    }
+};
+
+TEST(HorizonCalculationNotice, NamesEachHorizonBesideTheMainWindowWhileItIsWorkedOut) {
+    Project project;
+    project.buildingHorizon.reset();
+    project.buildingHorizon.AddPart({0, {}, -180, 180, 15, 15, 0, 0, 1, 1, 1, 1});
+    project.HeatingSystem.units.emplace_back().solar.UseHorisont = HorizonChoice::Collectors;
+    QWidget main;
+    ShownNotices shown;
+    shown.parent = &main;
+    qApp->installEventFilter(&shown);
+    workOutHorizons(project, 57.7f, &main);
+    EXPECT_EQ(shown.names, (QStringList{QString::fromUtf8("Beräkning av horisontskuggning"),
+                                        QString::fromUtf8("Beräkning av horisontskuggning för solfångare")}));
+    const StaleHorizons stale = staleHorizons(project, 57.7f);
+    EXPECT_FALSE(stale.building || stale.collectors);
+    shown.names.clear();
+    workOutHorizons(project, 57.7f, &main);  // nothing left to work out
+    EXPECT_TRUE(shown.names.isEmpty());
+    qApp->removeEventFilter(&shown);
+}
 
 TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     TestWorkspace workspace;

@@ -744,6 +744,25 @@ TEST_F(RunningProgram, ExitAsksWhenTheSettingsCannotBeStored) {
     QDir(file).removeRecursively();
 }
 
+TEST_F(RunningProgram, TellsABuildingTooLightForTheClimateInABoxOfItsOwn) {
+    startWith("new1");
+    Project light = project();
+    for (Wall& wall : light.building.walls.Bv_Wall) wall.heaviness = 5;
+    light.building.Bv_Roof.heaviness = 5;
+    user.inDialog([](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(box.windowTitle(), Strings(1340));  // Thermal mass of the building
+        EXPECT_TRUE(box.text().startsWith(Strings(1337))) << box.text().toStdString();
+        ASSERT_EQ(box.buttons().size(), 1);
+        box.buttons().front()->click();
+    });
+    workspace().commit(light, "Building");
+    ASSERT_TRUE(workspace().run());
+    EXPECT_EQ(workspace().run()->warnings.size(), 1);
+    EXPECT_EQ(shownText(program->window(), "notice"), "");  // told once, in the box
+}
+
 TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     startWith("new1");
     user.acknowledges();
