@@ -121,6 +121,15 @@ TEST(AnalysisWorkbook, StepsAndMeasuresPastTheTwentyFifthAreWrittenToo) {
     EXPECT_EQ(textAt(sheets[1], steps + 4, 2), "M30");
 }
 
+// The slot after the last step taken may still name the best candidate of a step that was not taken.
+TEST(AnalysisWorkbook, ACandidateBeyondTheStepsTakenIsNotWritten) {
+    ThreeSteps analysed;
+    analysed.state.slot(4).ValdÅtgärd = 1;
+    const AnalysisExport rows = analysisExport(analysed.package, analysed.state);
+    EXPECT_EQ(rows.LastStep, 3);
+    EXPECT_FALSE(analysisWorkbook(rows)[0].cells.contains({8, 1}));
+}
+
 TEST(AnalysisWorkbook, NotAnalysedGivesHeadingsAndTheBuildingAlone) {
     ThreeSteps analysed;
     analysed.state = {};
