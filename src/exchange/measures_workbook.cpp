@@ -49,7 +49,8 @@ ExportRow rowOf(const TotalAnalysClass& package, const AnalysisState& state, int
     ExportRow row;
     row.number = hasMeasure ? QString::number(m) : "-";
     row.name = hasMeasure ? package.Åtgärd(m).Namn : "ORGINAL";
-    // The years of the measure's lifetime class.
+    // The years of the measure's lifetime class. A class outside the package's table (a damaged file) leaves
+    // the cell empty and the rest of the workbook is still written.
     const float years = hasMeasure && package.Åtgärd(m).Brukstid >= 0 && package.Åtgärd(m).Brukstid <= 25
                             ? package.lifetimes(package.Åtgärd(m).Brukstid).BrukstidsTid
                             : std::numeric_limits<float>::quiet_NaN();

@@ -7,11 +7,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-// The file carries the package's records alone. Compressing results into a table by parameter, part and
-// measure, writing group and measure results from such a table, and reading or writing text files with a
-// byte-order mark or in a chosen character set are not needed by anything that writes or reads this file,
-// and are not provided.
-
 namespace {
 
 constexpr QChar cr = u'\r';
@@ -25,6 +20,26 @@ const QString fontBlock =
 QString realText(float value) { return numberText(value); }
 
 QString integerText(int value) { return QString::number(value); }
+
+/// One parameter with its four values: result, accumulated result, and the two as texts.
+QString entryText(const QString& head, const QString& parameter, const std::array<float, 4>& values) {
+    return "<" + head + ">" + "<" + parameter + "><Name>-</><IndexMode>2</><NoDec>2</>" + "<Result>" +
+           realText(values[0]) + "</>" + "<Result_Acc>" + realText(values[1]) + "</>" + "<Text>" +
+           realText(values[2]) + "</>" + "<Text_Acc>" + realText(values[3]) + "</></" + parameter + "></>" +
+           cr;
+}
+
+/// The nine entries of a saving group, in their order, with the parameter names they alternate.
+constexpr std::array<const char*, 9> groupEntries{"Cost",      "Energy", "Cost_After",      "Energy_After",
+                                                  "PowerCost", "Power",  "PowerCost_After", "Power_After",
+                                                  "PowerCost"};
+
+QString groupText(const QString& head, const std::array<std::array<float, 4>, 9>& values) {
+    QString text = "<" + head + "><Saving><Index>0</><PowerIndex>0</><InputType>0</><PowerInputType>0</>";
+    for (std::size_t i = 0; i < groupEntries.size(); ++i)
+        text += entryText(groupEntries[i], i % 2 == 0 ? "CostValue" : "EnergyValue", values[i]);
+    return text + "</Saving></>";
+}
 
 /// The saving, result and investment of one measure record, as the package keeps them by step.
 struct RecordValues {
@@ -155,18 +170,8 @@ private:
         addLine("<DemandRentAuto>true</><Rental_increase>0</><BuildingValue>2300000</>");
     }
 
-    /// One parameter with its four values: result, accumulated result, and the two as texts.
-    void entry(const QString& head, const QString& parameter, const std::array<float, 4>& values) {
-        add("<" + head + ">");
-        add("<" + parameter + "><Name>-</><IndexMode>2</><NoDec>2</>");
-        add("<Result>" + realText(values[0]) + "</>");
-        add("<Result_Acc>" + realText(values[1]) + "</>");
-        add("<Text>" + realText(values[2]) + "</>");
-        addLine("<Text_Acc>" + realText(values[3]) + "</></" + parameter + "></>");
-    }
-
     void entry(const QString& head, const QString& parameter, float value) {
-        entry(head, parameter, {value, value, value, value});
+        add(entryText(head, parameter, {value, value, value, value}));
     }
 
     /// The savings of one kind of energy, MWh a year. A group without a kind carries 0 throughout.
@@ -174,19 +179,9 @@ private:
         const bool known = kind >= 0;
         const float saving = known ? values_.saving(kind, n) / 1000 : 0.0f;
         const float result = known ? values_.result(kind, n) / 1000 : 0.0f;
-        add("<" + head + ">");
-        add("<Saving>");
-        add("<Index>0</><PowerIndex>0</><InputType>0</><PowerInputType>0</>");
-        entry("Cost", "CostValue", saving);
-        entry("Energy", "EnergyValue", saving);
-        entry("Cost_After", "CostValue", saving);
-        entry("Energy_After", "EnergyValue", result);
-        entry("PowerCost", "CostValue", result);
-        entry("Power", "EnergyValue", 0);
-        entry("PowerCost_After", "CostValue", 0);
-        entry("Power_After", "EnergyValue", 0);
-        entry("PowerCost", "CostValue", 0);
-        add("</Saving></>");
+        const auto four = [](float value) { return std::array<float, 4>{value, value, value, value}; };
+        add(groupText(head, {four(saving), four(saving), four(saving), four(result), four(result), four(0),
+                             four(0), four(0), four(0)}));
     }
 
     /// Record 0 is the building without measures. Spaces in a name would end it for VARUZ.
@@ -364,6 +359,36 @@ private:
 
 }  // namespace
 
+void setCellResult(VaruzCellResults& results, int parameter, int part, int measure, float value) {
+    results(1, parameter, part, measure) = value;
+    results(2, parameter, part, measure) += value;
+    results(3, parameter, part, measure) = value;
+    results(4, parameter, part, measure) += value;
+}
+
+namespace {
+
+std::array<float, 4> cellValues(const VaruzCellResults& results, int parameter, int part, int measure) {
+    std::array<float, 4> values{};
+    for (int v = 1; v <= 4; ++v) values[v - 1] = results(v, parameter, part, measure);
+    return values;
+}
+
+}  // namespace
+
+QString varuzCellEntry(int measure, const QString& head, const QString& parameterName, int parameter,
+                       int part, const VaruzCellResults& results) {
+    return entryText(head, parameterName, cellValues(results, parameter, part, measure));
+}
+
+QString varuzCellGroup(int measure, const QString& head, int part, const VaruzCellResults& results) {
+    constexpr std::array<int, 9> parameters{1, 2, 3, 4, 5, 6, 7, 8, 5};
+    std::array<std::array<float, 4>, 9> values;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        values[i] = cellValues(results, parameters[i], part, measure);
+    return groupText(head, values);
+}
+
 std::vector<VaruzStep> varuzSteps(const AnalysisState& analysis, int measures) {
     std::vector<VaruzStep> steps;
     for (int n = 0; n <= std::min(measures, lastSlot); ++n) {
@@ -389,4 +414,35 @@ QString varuzFilePath() { return resolvePath(userFolder(), "Qh5_to_varuz.txt"); 
 void writeVaruzFile(const QString& path, const TotalAnalysClass& package,
                     const std::vector<VaruzStep>& steps) {
     writeFile(path, varuzBytes(package, steps));
+}
+
+QString readTextFile(const QString& path) {
+    const QByteArray bytes = readFile(path);  // a file shorter than a mark is read as it stands, empty too
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        const QByteArray units = bytes.mid(2);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()), units.size() / 2);
+    }
+    return fromAnsi(bytes);
+}
+
+void writeTextFile(const QString& path, const QString& text, int code) {
+    QByteArray bytes;
+    switch (code) {
+        case 1:
+            for (const QChar c : text) bytes += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
+            break;
+        case 2:
+            bytes = "\xFF\xFE";
+            for (const QChar c : text) {
+                bytes += static_cast<char>(c.unicode() & 0xFF);
+                bytes += static_cast<char>(c.unicode() >> 8);
+            }
+            break;
+        case 3: bytes = "\xEF\xBB\xBF" + text.toUtf8(); break;
+        // Any other code asks for the set to be detected, which names none to write in: the text goes in the
+        // program's own 8-bit code page.
+        default: bytes = toAnsi(text);
+    }
+    writeFile(path, bytes);
 }

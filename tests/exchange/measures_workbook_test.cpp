@@ -92,6 +92,18 @@ TEST(AnalysisWorkbook, AStepWithoutMeasureStaysWhereItIs) {
     EXPECT_EQ(rows.measureOrder[3].number, "7");
 }
 
+// A measure whose lifetime class lies outside the package's classes (a damaged file) gets an empty lifetime,
+// and the rest of the workbook is written.
+TEST(AnalysisWorkbook, ALifetimeClassOutsideTheTableLeavesItsCellEmpty) {
+    ThreeSteps analysed;
+    analysed.package.Åtgärd(2).Brukstid = 30;
+    const QList<Sheet> sheets = analysisWorkbook(analysisExport(analysed.package, analysed.state));
+    EXPECT_FALSE(sheets[1].cells.contains({5, 3}));
+    EXPECT_EQ(numberAt(sheets[1], 5, 4), 2000);
+    EXPECT_EQ(numberAt(sheets[1], 7, 1), 7);
+    EXPECT_EQ(numberAt(sheets[3], 7, 3), 15);  // measure 7, of class 1
+}
+
 // A package of more measures than a page of steps: every step and every measure is written, none cut off.
 TEST(AnalysisWorkbook, StepsAndMeasuresPastTheTwentyFifthAreWrittenToo) {
     ThreeSteps analysed;
@@ -107,6 +119,15 @@ TEST(AnalysisWorkbook, StepsAndMeasuresPastTheTwentyFifthAreWrittenToo) {
         EXPECT_EQ(numberAt(sheets[1], s + 4, 1), s);              // by number
     }
     EXPECT_EQ(textAt(sheets[1], steps + 4, 2), "M30");
+}
+
+// The slot after the last step taken may still name the best candidate of a step that was not taken.
+TEST(AnalysisWorkbook, ACandidateBeyondTheStepsTakenIsNotWritten) {
+    ThreeSteps analysed;
+    analysed.state.slot(4).ValdÅtgärd = 1;
+    const AnalysisExport rows = analysisExport(analysed.package, analysed.state);
+    EXPECT_EQ(rows.LastStep, 3);
+    EXPECT_FALSE(analysisWorkbook(rows)[0].cells.contains({8, 1}));
 }
 
 TEST(AnalysisWorkbook, NotAnalysedGivesHeadingsAndTheBuildingAlone) {

@@ -233,3 +233,52 @@ TEST(VaruzFile, ExportingTwiceGivesTheSameFile) {
     EXPECT_EQ(readFile(path), first);
     EXPECT_TRUE(varuzFilePath().endsWith("/Qh5_to_varuz.txt"));
 }
+
+// A cell takes a figure as its result and text, and adds it to its accumulated ones; entries and groups
+// written from the cells carry those four values, a group's closing "PowerCost" that of parameter 5 again.
+TEST(VaruzFile, CellResultsGiveTheirEntriesAndGroups) {
+    VaruzCellResults results;
+    setCellResult(results, 2, 0, 99, 1.5f);
+    setCellResult(results, 2, 0, 99, 2);
+    EXPECT_EQ(varuzCellEntry(99, "Energy", "EnergyValue", 2, 0, results),
+              "<Energy><EnergyValue><Name>-</><IndexMode>2</><NoDec>2</><Result>2</><Result_Acc>3,5</>"
+              "<Text>2</><Text_Acc>3,5</></EnergyValue></>\r");
+    EXPECT_EQ(varuzCellEntry(98, "Energy", "EnergyValue", 2, 0, results),
+              entry("Energy", "EnergyValue", "0"));
+
+    VaruzCellResults same;
+    for (int p = 1; p <= 8; ++p) setCellResult(same, p, 12, 1, p == 5 ? 5.0f : 0.0f);
+    const QString five = entry("PowerCost", "CostValue", "5");
+    const QString written = varuzCellGroup(1, "Saving_Heat", 12, same);
+    EXPECT_EQ(written, group("Saving_Heat", "0", "0").replace(entry("PowerCost", "CostValue", "0"), five));
+    EXPECT_EQ(written.count(five), 2);
+
+    EXPECT_THROW(setCellResult(results, 11, 0, 0, 1), Error);
+    EXPECT_THROW(setCellResult(results, 1, 13, 0, 1), Error);
+    EXPECT_THROW(varuzCellEntry(100, "Cost", "CostValue", 1, 0, results), Error);
+}
+
+// Text files are read by their byte-order mark, and written in the character set their code names.
+TEST(VaruzFile, TextFilesAreReadByTheirMarkAndWrittenInTheirCharacterSet) {
+    const QString folder = freshFolder();
+    const QString text = "Åtgärd €\r\n2";
+    const std::vector<std::pair<int, QByteArray>> written{
+        {1, QByteArray("?tg?rd ?\r\n2")},
+        {2, QByteArray("\xFF\xFE", 2) +
+                QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
+        {3, "\xEF\xBB\xBF" + text.toUtf8()},
+        {0, toAnsi(text)},
+    };
+    for (const auto& [code, bytes] : written) {
+        const QString path = folder + QString("/text%1.txt").arg(code);
+        writeTextFile(path, text, code);
+        EXPECT_EQ(readFile(path), bytes) << code;
+        EXPECT_EQ(readTextFile(path), code == 1 ? QString("?tg?rd ?\r\n2") : text) << code;
+    }
+    writeFile(folder + "/plain.txt", text.toUtf8());  // UTF-8 without its mark is read as 8-bit text
+    EXPECT_EQ(readTextFile(folder + "/plain.txt"), fromAnsi(text.toUtf8()));
+    writeFile(folder + "/empty.txt", {});
+    EXPECT_EQ(readTextFile(folder + "/empty.txt"), "");
+    EXPECT_THROW(readTextFile(folder + "/missing.txt"), FileError);
+    EXPECT_THROW(writeTextFile(folder + "/missing/text.txt", text, 3), FileError);
+}

@@ -59,8 +59,8 @@ AnalysisExportPreview::AnalysisExportPreview(Workspace& workspace, const TotalAn
     setObjectName("PreView_Excel");
     setWindowTitle(Strings(32119));  // Export preview
     auto* layout = new QVBoxLayout(this);
-    QTableWidget* byAnalysis = tableOf("AnalysisOrder", rows_, rows_.analysisOrder);
-    QTableWidget* byNumber = tableOf("MeasureOrder", rows_, rows_.measureOrder);
+    QTableWidget* byAnalysis = byAnalysis_ = tableOf("AnalysisOrder", rows_, rows_.analysisOrder);
+    QTableWidget* byNumber = byNumber_ = tableOf("MeasureOrder", rows_, rows_.measureOrder);
     layout->addWidget(byAnalysis);
     layout->addWidget(byNumber);
     // Besides its Cancel, a click closes the preview on its own ground, on the lower table's headings, on the
@@ -83,6 +83,23 @@ AnalysisExportPreview::AnalysisExportPreview(Workspace& workspace, const TotalAn
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(1300, 700);
+}
+
+namespace {
+
+QTableWidgetItem* cellOf(const QTableWidget& table, int row, int column) {
+    const bool shown = row >= 1 && row <= 10 && column >= 1 && column <= table.columnCount();
+    return shown ? table.item(row - 1, column - 1) : nullptr;
+}
+
+}  // namespace
+
+QTableWidgetItem* AnalysisExportPreview::analysisOrderCell(int row, int column) const {
+    return cellOf(*byAnalysis_, row, column);
+}
+
+QTableWidgetItem* AnalysisExportPreview::measureOrderCell(int row, int column) const {
+    return cellOf(*byNumber_, row, column);
 }
 
 void exportAnalysisWorkbook(QWidget* parent, Workspace& workspace, const TotalAnalysClass& package,

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+class QTableWidget;
+class QTableWidgetItem;
+
 #include "exchange/measures_workbook.h"
 
 class Workspace;
@@ -16,11 +19,19 @@ public:
 
     const AnalysisExport& rows() const { return rows_; }
 
+    /// The cell of row 1..10 and column 1..21 (number, name, then the sheet's columns C on) of the upper
+    /// table, in the analysis's order, or of the lower one, in the measures' order; null for any other row
+    /// or column, and for a row the table does not reach.
+    QTableWidgetItem* analysisOrderCell(int row, int column) const;
+    QTableWidgetItem* measureOrderCell(int row, int column) const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     AnalysisExport rows_;
+    QTableWidget* byAnalysis_ = nullptr;
+    QTableWidget* byNumber_ = nullptr;
 };
 
 /// Asks for a file, writes the analysis's workbook and opens it.

@@ -28,7 +28,7 @@ QString heading(int quantity, const QString& unit, int below) {
 constexpr int use = 31626, saving = 31627;
 
 QStringList stepHeadings() {
-    QStringList headings{Strings(32036), Strings(31625) + "\n[kkr]"};  // Measures, cost of measures
+    QStringList headings{Strings(32036), Strings(31625) + " [kkr]"};  // Measures, cost of measures
     // Electricity, heat, direct cooling and all energy, then the running cost
     for (const int quantity : {electricity, 32039, 31628, 31629})
         headings << heading(quantity, "kWh", use) << heading(quantity, "kWh", saving);
@@ -39,10 +39,12 @@ QStringList stepHeadings() {
 }
 
 QStringList leftOutHeadings() {
-    QStringList headings{Strings(31631), Strings(31625) + "\n[kkr]"};  // Measures that do not pay
+    QStringList headings{Strings(31631), Strings(31625) + " [kkr]"};  // Measures that do not pay
     // All energy is the sum of the three savings beside it, so it is in kWh as they are.
     for (const int quantity : {electricity, 32039, 31628, 31629})
         headings << heading(quantity, "kWh", saving);
+    // Headings are those of the table's columns: a use beside the running cost saved, or a saving beside
+    // the rate, would head a column without figures, so neither has one.
     return headings << heading(31630, "kkr", saving) << Strings(32037) + "\n" + Strings(use);
 }
 
@@ -85,7 +87,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     try {
         fillAnalysisTables(tables_, package_, state_, building_, TableForm::Window);
     } catch (const Error& error) {
-        failure = error.message();  // the window shows what was filled before
+        failure = error.message();  // told once the window stands
     }
 
     tabs_ = new QTabWidget;
@@ -112,8 +114,11 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 3);
-    auto* steps = tableOf("Steps", stepHeadings(), tables_.steps);
-    auto* leftOut = tableOf("LeftOut", leftOutHeadings(), tables_.leftOut);
+    // Tables that could not be filled to the end show no rows at all.
+    const bool filled = failure.isEmpty();
+    auto* steps = tableOf("Steps", stepHeadings(), filled ? tables_.steps : decltype(tables_.steps){});
+    auto* leftOut =
+        tableOf("LeftOut", leftOutHeadings(), filled ? tables_.leftOut : decltype(tables_.leftOut){});
     // Print, the window's only button, stands under the charts; the window closes by its close box or Escape.
     auto* printRow = new QHBoxLayout;
     printRow->addWidget(print);
@@ -122,7 +127,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     layout->addWidget(steps, 2);
     layout->addWidget(leftOut, 1);
     layout->addWidget(footnote);
-    resize(1300, 700);
+    setFixedSize(1300, 700);
     if (!failure.isEmpty()) Prompts(this).inform(failure);
 }
 

@@ -90,6 +90,8 @@ TEST(AnalysisResults, TheColumnsAreHeadedInTheUnitsOfTheirFigures) {
     const auto head = [](const QTableWidget& table, int column) {
         return table.horizontalHeaderItem(column)->text().section('\n', 0, 0);
     };
+    EXPECT_EQ(head(steps, 1), "Åtgärdskostnad [kkr]");
+    EXPECT_EQ(head(leftOut, 1), "Åtgärdskostnad [kkr]");
     EXPECT_EQ(head(steps, 2), " El [kWh]");
     EXPECT_EQ(head(steps, 10), "Total kostnad [kkr]");
     EXPECT_EQ(head(leftOut, 2), " El [kWh]");
@@ -97,7 +99,13 @@ TEST(AnalysisResults, TheColumnsAreHeadedInTheUnitsOfTheirFigures) {
     EXPECT_EQ(head(leftOut, 6), "Total kostnad [kkr]");
 }
 
-// Tables that cannot be filled are told of, and the charts beside them stay blank.
+TEST(AnalysisResults, TheWindowHasAFixedSize) {
+    TestWorkspace workspace;
+    AnalysisResultWindow window(workspace, office().package, office().state, office().building, {}, nullptr);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+// Tables that cannot be filled are told of and show no rows, and the charts beside them stay blank.
 TEST(AnalysisResults, TablesThatCannotBeFilledLeaveTheChartsBlank) {
     TestWorkspace workspace;
     const AnalysedPackage& analysed = office();
@@ -119,6 +127,8 @@ TEST(AnalysisResults, TablesThatCannotBeFilledLeaveTheChartsBlank) {
     AnalysisResultWindow window(workspace, analysed.package, broken, analysed.building, charts, nullptr);
     EXPECT_EQ(user.messages.size(), 1);
     EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(control<QTableWidget>(window, "Steps").rowCount(), 0);
+    EXPECT_EQ(control<QTableWidget>(window, "LeftOut").rowCount(), 0);
 }
 
 // The printed page is the results as laid out for paper, with no page head or foot of its own.
@@ -140,6 +150,16 @@ TEST(AnalysisResults, PreviewShowsBothOrders) {
     const int rows = control<QTableWidget>(preview, "AnalysisOrder").rowCount();
     EXPECT_EQ(rows, preview.rows().LastStep + 1);
     EXPECT_EQ(cellOf(preview, "AnalysisOrder", 0, 1), "ORGINAL");
+    // Its cells by row 1..10 and column 1..21, as the sheet's positions count them.
+    ASSERT_NE(preview.analysisOrderCell(1, 2), nullptr);
+    EXPECT_EQ(preview.analysisOrderCell(1, 2)->text(), "ORGINAL");
+    ASSERT_NE(preview.measureOrderCell(2, 21), nullptr);
+    EXPECT_EQ(preview.measureOrderCell(2, 1)->text(), cellOf(preview, "MeasureOrder", 1, 0));
+    EXPECT_EQ(preview.measureOrderCell(2, 21)->text(), cellOf(preview, "MeasureOrder", 1, 20));
+    for (const auto& [row, column] : {std::pair{0, 1}, {11, 1}, {1, 0}, {1, 22}}) {
+        EXPECT_EQ(preview.analysisOrderCell(row, column), nullptr) << row << ", " << column;
+        EXPECT_EQ(preview.measureOrderCell(row, column), nullptr) << row << ", " << column;
+    }
     QStringList byAnalysis, byNumber;
     for (int r = 1; r < rows; ++r) {
         byAnalysis << cellOf(preview, "AnalysisOrder", r, 0);
