@@ -757,6 +757,36 @@ TEST(HeatPumpCurves, ThePointFieldsKeepTheirTextsUntilAPointIsClicked) {
     EXPECT_EQ(shownText(dialog, "Name_TB"), "30Hz(B0/35)");
 }
 
+/// The point count stands in a box; a built-in list is loaded by its "ok" alone, not by opening its entry.
+TEST(HeatPumpCurves, TheCountStandsInABoxAndOnlyOkLoadsAList) {
+    HeatPump dialog(nullptr);
+    RatingListDialog lists(nullptr);
+    dialog.show(), lists.show();
+    EXPECT_EQ(control<QLineEdit>(dialog, "IndataPoints_Nr_TB").text(),
+              QString::number(dialog.state().points.PointsNr()));
+    auto& entries = control<QTreeWidget>(lists, "SelectFromList_L");
+    emit entries.itemActivated(entries.topLevelItem(0), 0);
+    EXPECT_TRUE(lists.isVisible());
+    EXPECT_NE(lists.result(), QDialog::Accepted);
+}
+
+/// The chart follows each change in the table of factors while the table is open, and keeps it however the
+/// table is closed.
+TEST(HeatPumpCurves, TheChartFollowsTheTableWhileItIsOpen) {
+    HeatPump dialog(nullptr);
+    dialog.show();
+    float whileOpen = 0;
+    User user;
+    user.inDialog([&](QDialog& table) {
+        type(table, "Data0", "2");
+        whileOpen = dialog.state().table.Data[0];
+        table.reject();
+    });
+    click(dialog, "ShowCurves");
+    EXPECT_FLOAT_EQ(whileOpen, 2);
+    EXPECT_FLOAT_EQ(dialog.state().table.Data[0], 2);
+}
+
 TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {
     const std::pair<int, const char*> texts[]{
         {29586, "Driftpunkt"},
