@@ -51,6 +51,14 @@ protected:
         });
     }
     const Primärenergi& system() const { return workspace.project().HeatingSystem; }
+    /// The cycling test of the heat pump of two units, shown, drawing the runs ticked.
+    std::unique_ptr<HeatPumpTest> cyclingTest(std::array<bool, 6> draw) {
+        install(true, 2);
+        auto dialog = std::make_unique<HeatPumpTest>(system().units[0], nullptr, nullptr);
+        dialog->show();
+        dialog->test().Draw = draw;
+        return dialog;
+    }
 
     TestWorkspace workspace;
 };
@@ -607,7 +615,27 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheEnergiesOfThePassBeforeARunBeyondTheRate
     ASSERT_FALSE(test.cycles[2]);
     EXPECT_EQ(shownText(dialog, "dynamic299852"), formatFixed(test.cycles[0]->IntegradPower / 1000, 3));
     EXPECT_EQ(shownText(dialog, "dynamic299862"), formatFixed(test.cycles[0]->IntegradCool / 1000, 3));
-    EXPECT_EQ(shownText(dialog, "dynamic299792"), "-") << "no cycle of its own";
+    EXPECT_EQ(shownText(dialog, "dynamic299792"), "") << "no cycle of its own";
+}
+
+// A run without a cycle empties the cells of the cycle and keeps the cycle time and the energies it showed.
+TEST_F(HeatPlant, TheCyclingTestKeepsTheCycleTimeAndEnergiesOfARunWithoutNeed) {
+    const auto shown = cyclingTest({true, false, false, false, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    const QStringList kept{shownText(dialog, "dynamic299830"), shownText(dialog, "dynamic299850"),
+                           shownText(dialog, "dynamic299860")};
+    test.need(DayPart::Day, Radiators) = 0;
+    click(dialog, "Calc");
+    ASSERT_FALSE(test.cycles[0]);
+    EXPECT_EQ(QStringList({shownText(dialog, "dynamic299830"), shownText(dialog, "dynamic299850"),
+                           shownText(dialog, "dynamic299860")}),
+              kept);
+    for (const char* emptied : {"dynamic299790", "dynamic299800", "dynamic299810", "dynamic299820",
+                                "dynamic299840", "dynamic299680"})
+        EXPECT_EQ(shownText(dialog, emptied), "") << emptied;
 }
 
 // "Stoppa beräkning" clicked while the passes go on makes each run's current pass its last.
@@ -628,6 +656,40 @@ TEST_F(HeatPlant, TheCyclingTestStopsItsPassesAtStoppaBerakning) {
     EXPECT_EQ(test.cycles[0]->passes, 1);
     click(dialog, "Calc");
     EXPECT_GT(test.cycles[0]->passes, 1) << "the next calculation may go on again";
+}
+
+// While the passes go on, each run's start-temperature cell shows the number of its pass.
+TEST_F(HeatPlant, TheCyclingTestShowsThePassGoingOn) {
+    const auto shown = cyclingTest({true, false, false, false, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    test.DeTemp = 12;  // a wide band, whose first mean lies far from the wanted one
+    QString during;
+    QTimer::singleShot(0, &dialog, [&] { during = shownText(dialog, "dynamic299790"); });
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    ASSERT_GT(test.cycles[0]->passes, 1);
+    EXPECT_EQ(during, "1");
+    EXPECT_EQ(shownText(dialog, "dynamic299790"), formatFixed(test.cycles[0]->startTemp, 3));
+}
+
+// A pump too small for its circuit is told at once, in a box for each run it fails.
+TEST_F(HeatPlant, TheCyclingTestTellsATooSmallPumpAtEachRun) {
+    const auto shown = cyclingTest({true, false, false, true, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    HeatPumpData& pump = test.unit.heatPump;
+    pump.COPBrineLowHeatCircLow = pump.COPBrineLowHeatCircHigh = 0.01f;
+    pump.COPBrineHighHeatCircLow = pump.COPBrineHighHeatCircHigh = 0.01f;
+    QStringList told;
+    User user;
+    for (int box = 0; box < 2; ++box)
+        user.inDialog([&](QDialog& shown) {
+            told << captionsIn(shown).filter("too small pump");
+            shown.accept();
+        });
+    click(dialog, "Calc");
+    EXPECT_EQ(told, QStringList({"too small pump", "too small pump"}));
 }
 
 /// Every display but the last spans the day, the last its first hour; the first has only three hours'
@@ -672,6 +734,20 @@ TEST_F(HeatPlant, TheCyclingPictureSpansTheDayOrItsFirstHour) {
     const double hour = reach(4);
     EXPECT_GT(hour, 1);
     EXPECT_LE(hour, 1.05);
+
+    // A cycle of n seconds closes at its second n + 1 with its last temperature, where the next copy starts.
+    const HeatPumpCycle& cycle = *dialog.test().cycles[0];
+    const auto drawnAt = [&](int second, float temp) {
+        for (const LineSeries& line : control<ChartView>(dialog, "Graf").chart().lines)
+            if (line.stroke.colour == dialog.test().colours[0])
+                for (const QPointF& point : line.points)
+                    if (std::abs(point.x() - second / 3600.0) < 1e-9 && point.y() == temp) return true;
+        return false;
+    };
+    ASSERT_LT(2 * cycle.cycleTime, 3600);
+    EXPECT_TRUE(drawnAt(cycle.cycleTime + 1, cycle.curve.back()));
+    EXPECT_TRUE(drawnAt(cycle.cycleTime + 1, cycle.curve.front())) << "the second copy's first second";
+    EXPECT_TRUE(drawnAt(2 * cycle.cycleTime + 1, cycle.curve.front()));
 }
 
 }  // namespace
