@@ -17,6 +17,7 @@
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
 #include "platform/files.h"
+#include "printing/supply/heat_plant_charts.h"
 #include "project/library/standard_units.h"
 #include "project/supply/unit_files.h"
 #include "results/run.h"
@@ -861,6 +862,16 @@ TEST(HeatPumpCurves, TheChartFollowsTheTableWhileItIsOpen) {
     click(dialog, "ShowCurves");
     EXPECT_FLOAT_EQ(whileOpen, 2);
     EXPECT_FLOAT_EQ(dialog.state().table.Data[0], 2);
+}
+
+/// The eighth curve shows on the white chart, and brine temperatures typed falling leave the axis to scale
+/// itself.
+TEST(HeatPumpCurves, TheEighthCurveShowsAndAFlatBrineAxisScalesItself) {
+    EXPECT_NE(copCurveColour(7), QColor(Qt::white));
+    CopFactorTable table;
+    EXPECT_TRUE(copCurveChart(table).x.scale) << "rising brine temperatures fix the axis";
+    table.Brine[std::size_t(table.lastColumn())] = table.Brine[0] - 1;
+    EXPECT_FALSE(copCurveChart(table).x.scale);
 }
 
 TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {
