@@ -14,7 +14,9 @@ constexpr float waterHeatCapacity = 4131.246f;  ///< kJ/m³K
 constexpr int mostPasses = 6;
 constexpr float closeEnough = 0.3f;  ///< K
 
-/// Litres. One of the choices of volume is given per kW of heat.
+/// Litres. One of the choices of volume is given per kW of heat. That choice is always the volume held at
+/// -3: the test window, which alone runs cycles, names no other, and the band setting it has beside it is
+/// not read, so neither is asked for.
 float circuitVolume(const PrimärEnergiUnits& unit, const CyclingConditions& conditions) {
     constexpr int choice = -1;
     constexpr int perKilowatt = -3;
@@ -35,6 +37,8 @@ public:
 
     /// What the consumer is warmed from: the cold water or the room, °C.
     float baseTemp() const { return isHotWater() ? 8 : 20; }
+    /// A circuit wanted no warmer than what it warms has no emission to find: the radiators' power of a
+    /// negative difference is undefined, and the hot water's would turn negative, the water warming itself.
     bool canCycle() const { return heatPerKelvin_ > 0 && conditions_.Temp > baseTemp(); }
 
     HeatPumpCycle cycle(float start, float stop) const {
@@ -118,7 +122,8 @@ bool beyondRatedHeat(const PrimärEnergiUnits& unit, const CyclingConditions& co
 }
 
 std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const CyclingConditions& conditions,
-                                          const std::function<bool()>& Running) {
+                                          const std::function<bool()>& Running,
+                                          const std::function<void(int)>& passBegins) {
     const Circuit circuit(unit, conditions);
     if (conditions.Powerneed < 0.00001f || beyondRatedHeat(unit, conditions) || !circuit.canCycle())
         return std::nullopt;
@@ -126,6 +131,7 @@ std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const 
     float middle = conditions.Temp;
     float bestDeviation = 1e20f;
     for (int pass = 1;; ++pass) {
+        if (passBegins) passBegins(pass);
         const Band band =
             bandAround(middle, conditions.DeTemp, circuit.baseTemp() + 1, unit.heatPump.MaxTempHP);
         HeatPumpCycle cycle = circuit.cycle(band.start, band.stop);

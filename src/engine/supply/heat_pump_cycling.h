@@ -36,9 +36,14 @@ struct HeatPumpCycle {
 /// Whether the need lies beyond the pump's rated heat power, so that no cycle is simulated.
 bool beyondRatedHeat(const PrimärEnergiUnits& unit, const CyclingConditions& conditions);
 
+/// There is no quicker variant of this for the year's calculation: the heat pump's production there does
+/// not cycle second by second.
+///
 /// Shifts the band between start and stop until a cycle's mean temperature is the wanted one. Gives nothing
 /// without a need, a volume or a circuit warmer than its surroundings, nor where the need is beyond the
 /// pump's rated heat power. Throws an Error where the running pump cannot warm the circuit. After each pass
 /// `Running` is asked whether another may follow; without it the passes go on until the band is placed.
+/// `passBegins`, where given, is told the number of each pass as it begins.
 std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const CyclingConditions& conditions,
-                                          const std::function<bool()>& Running = {});
+                                          const std::function<bool()>& Running = {},
+                                          const std::function<void(int)>& passBegins = {});

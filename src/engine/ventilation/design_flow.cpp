@@ -49,9 +49,16 @@ LoadCase largestGains(const ClassStatistics& statistics, const ClassGains& gains
     return largest;
 }
 
-/// The gains (W/m²) of the case that needs most cooling: the largest gains of any class, or the design loads
-/// in the warmest or the coldest class.
-float PeakCoolingLoad(const DesignCase& design) {
+/// The case that needs most cooling: 0 the largest gains of any class, 1 to 4 the design loads of the
+/// summer's day and night in the warmest class and of the winter's in the coldest.
+struct PeakLoad {
+    double load = 0;  ///< W/m²
+    int caseNumber = 0;
+    float gains = 0;  ///< W/m²
+};
+
+/// The case that needs most cooling; a later case only where its load is larger.
+PeakLoad PeakCoolingLoad(const DesignCase& design) {
     const ClassStatistics& statistics = design.run.statistics;
     const ClassGains& gains = design.tables.Lv_ClassGains;
     const LoadCase peak = largestGains(statistics, gains);
@@ -60,8 +67,8 @@ float PeakCoolingLoad(const DesignCase& design) {
         return LoadCase{part, c, gains.Lv_DesignIntLoad(part, season)};
     };
 
-    float worstGains = peak.gains;
-    double worstLoad = -std::numeric_limits<double>::infinity();
+    PeakLoad worst{.load = -std::numeric_limits<double>::infinity(), .caseNumber = 0, .gains = peak.gains};
+    int candidate = 0;
     for (const auto [part, c, caseGains] :
          {LoadCase{Day, peak.c, peak.gains}, LoadCase{Night, peak.c, peak.gains},
           seasonCase(Day, Season::Summer), seasonCase(Night, Season::Summer), seasonCase(Day, Season::Winter),
@@ -71,11 +78,12 @@ float PeakCoolingLoad(const DesignCase& design) {
         const double load = caseGains -
                             design.tables.system.Lv_LossCoeff(part, c) * (room - classTemperature(c)) -
                             (room - underBase) * design.ua.base / design.project.building.Bv_Totalyta;
-        if (load <= worstLoad) continue;
-        worstLoad = load;
-        worstGains = caseGains;
+        // The largest gains are case 0 by day and by night alike, whichever needs more.
+        const int caseNumber = std::max(candidate++ - 1, 0);
+        if (load <= worst.load) continue;
+        worst = {.load = load, .caseNumber = caseNumber, .gains = caseGains};
     }
-    return worstGains;
+    return worst;
 }
 
 /// The adjacent area on the site's hottest day, °C.
@@ -98,7 +106,7 @@ double coolingLoad(const DesignCase& design, DayPart part, int c, float roomTemp
                     ua.base * (roomTemp - design.run.base.Lv_BaseTemp(part, c));
     if (ua.adjacentArea != 0)
         losses += ua.adjacentArea * (roomTemp - hottestAdjacentTemp(design, part, roomTemp));
-    return PeakCoolingLoad(design) - losses / design.project.building.Bv_Totalyta;
+    return PeakCoolingLoad(design).gains - losses / design.project.building.Bv_Totalyta;
 }
 
 /// Air that is no colder than the room cannot cool it, and is sized as if it were 1 K colder.
@@ -278,7 +286,8 @@ float designAirFlow(const Project& draft, const ClimateClass& climate, const Run
 
 /// Asking changes nothing: the fan shares, the hygiene flows and the supply air are the run's, set from the
 /// design flow it chooses. Writing the fan schedule's means of the flow asked for over a constant-flow
-/// system's hygiene flows would replace flows the user typed.
+/// system's hygiene flows would replace flows the user typed. The design search has no message of its own
+/// for the developer's mode, so none is shown in it either.
 float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, const Run& last, DayType dayType,
                          float highestIndoorTemp) {
     const ClimateControl& control = draft.control(dayType);

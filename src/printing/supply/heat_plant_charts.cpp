@@ -21,6 +21,7 @@ Chart copCurveChart(const CopFactorTable& table) {
                               .max = table.Brine[static_cast<std::size_t>(lastColumn)],
                               .divisions = 2,
                               .subdivisions = 5};
+    // Brine temperatures typed falling or alike would give an axis with no width: it then scales itself.
     if (chart.x.scale->max <= chart.x.scale->min) chart.x.scale.reset();
     for (int row = 0; row <= table.lastRow(); ++row) {
         LineSeries line{.name = numberText(table.HeatCarrier[static_cast<std::size_t>(row)]) + " °C"};

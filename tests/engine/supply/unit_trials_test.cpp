@@ -194,6 +194,17 @@ TEST(HeatPumpReadouts, FollowTheCurvesAndTheTableOrSayWhereTheyStop) {
     EXPECT_EQ(readHeatPump(unit, 10).cop(Radiators), Reading(OutOfRange::BrineTooWarm));
 }
 
+// A circuit wanted at or below what it warms, cold water or the room, is not cycled.
+TEST_F(UnitTrials, ACircuitNoWarmerThanItsSourceHasNoCycle) {
+    PrimärEnergiUnits pump = pumpWithCop(3, 2);
+    pump.heatPump.StorageTankVolume(-3) = 100;
+    for (const auto& [consumer, temp] : {std::pair{HotWater, 8.0f}, std::pair{HotWater, 5.0f},
+                                         std::pair{Radiators, 20.0f}, std::pair{Radiators, 19.0f}}) {
+        const CyclingConditions conditions{.consumer = consumer, .Temp = temp, .POwer = 2, .Powerneed = 1};
+        EXPECT_FALSE(TempIncrease(pump, conditions)) << temp;
+    }
+}
+
 TEST_F(UnitTrials, ACycleKeepsTheEnergyBalance) {
     PrimärEnergiUnits pump = pumpWithCop(3, 2);
     pump.heatPump.StorageTankVolume(-3) = 100;  // 600 l

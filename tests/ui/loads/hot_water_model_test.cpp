@@ -682,21 +682,46 @@ TEST(HotWaterModel, ItsWordsAreSpeltRight) {
     EXPECT_TRUE(captionsIn(*dialog).contains("Distribution between workday and weekend"));
 }
 
+/// The detailed dialog on `model` with a maximum flow typed, not found from the power.
+std::unique_ptr<HotWaterModelDialog> typedFlowDialog(TestWorkspace& workspace, HotWater_Class model,
+                                                     float flow) {
+    model.DetaledInputs = true;
+    model.MaxFlowAuto = false;
+    model.MaxFlow = flow;
+    model.Ackumlatorberäkning = 4;
+    const Project& project = workspace.project();
+    return std::make_unique<HotWaterModelDialog>(model, hotWaterSiteOf(workspace.run()),
+                                                 project.building.Bv_Totalyta, project.Bv_Byggnad_Typ,
+                                                 nullptr);
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;
     HotWater_Class model = workspace.project().hotWaterModel;
-    model.DetaledInputs = true;
-    model.MaxFlowAuto = false;
-    model.MaxFlow = 12.3456f;
-    model.Ackumlatorberäkning = 4;  // the flow is typed, not found from the power
     model.MenuTab = 3;
-    const Project& project = workspace.project();
-    HotWaterModelDialog dialog(model, hotWaterSiteOf(workspace.run()), project.building.Bv_Totalyta,
-                               project.Bv_Byggnad_Typ, nullptr);
-    EXPECT_EQ(dialog.findChild<QTabWidget*>()->currentIndex(), 0);
-    EXPECT_FLOAT_EQ(dialog.confirmed().MaxFlow, 12.3f);
-    EXPECT_EQ(dialog.confirmed().MenuTab, 0);
+    const auto dialog = typedFlowDialog(workspace, model, 12.3456f);
+    EXPECT_EQ(dialog->findChild<QTabWidget*>()->currentIndex(), 0);
+    EXPECT_FLOAT_EQ(dialog->confirmed().MaxFlow, 12.3f);
+    EXPECT_EQ(dialog->confirmed().MenuTab, 0);
+}
+
+/// Shares, the share left and the maximum flow shown in place of its box stand as their plain text.
+TEST(HotWaterModel, ItsFiguresStandAsTheirPlainText) {
+    TestWorkspace workspace;
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.PartWeekendTimeAuto = false;
+    model.PartWeekendTime = 28.5714f;
+    const auto shown = typedFlowDialog(workspace, model, 12.3f);
+    HotWaterModelDialog& dialog = *shown;
+    dialog.show();
+    const auto point = [](QString text) { return text.replace(decimalSign(), '.'); };
+    EXPECT_EQ(point(shownText(dialog, "DistributionOverTime1")), "28.5714");
+    QStringList captions = captionsIn(dialog);
+    for (QString& caption : captions) caption = point(caption);
+    EXPECT_TRUE(captions.contains("71.4286")) << "the weekend's complement";
+    click(dialog, "MaxFlowAuto");
+    EXPECT_EQ(point(shownText(dialog, "MaxFlowCaption")), point(numberText(dialog.confirmed().MaxFlow)));
 }
 
 /// Up to five characters a figure stands as it is; a longer one is cut by its size.
@@ -705,20 +730,47 @@ TEST(HotWaterModel, TheGridShortensLongFigures) {
     const std::pair<double, const char*> cases[]{{0.5, "0.5"},    {12.75, "12.75"},  {0.123456, "0.12"},
                                                  {5.4321, "5.4"}, {123.4567, "123"}, {12345.678, "1.2E04"}};
     for (const auto& [value, shown] : cases) EXPECT_EQ(point(gridNumber(value)), shown) << value;
+    // A single-precision share in its own digits, not in those of the double nearest it.
+    const std::pair<float, const char*> singles[]{{0.3f, "0.3"}, {0.05f, "0.05"}, {0.123456f, "0.12"}};
+    for (const auto& [value, shown] : singles) EXPECT_EQ(point(gridNumber(value)), shown) << value;
+}
+
+/// The grid of the default apartments, and the layout of its cells.
+struct ApartmentsGrid {
+    TestWorkspace workspace{DefaultBuilding::Apartments};
+    std::unique_ptr<HotWaterEnergyGrid> grid;
+    QGridLayout* layout = nullptr;
+    ApartmentsGrid() {
+        const Project& project = workspace.project();
+        HotWater_Class model = project.hotWaterModel;
+        const HotWaterDetail detail = CalcAndUpdate(model, hotWaterSiteOf(workspace.run()),
+                                                    project.building.Bv_Totalyta, project.Bv_Byggnad_Typ);
+        grid = std::make_unique<HotWaterEnergyGrid>(model, detail, project.building.Bv_Totalyta, nullptr);
+        layout = qobject_cast<QGridLayout*>(grid->findChild<QLabel*>("SuperHead1")->parentWidget()->layout());
+    }
+};
+
+/// The shares and factors that are not multiplied by 100 are marked as plain figures, not as per cents.
+TEST(HotWaterModel, TheGridsUnitsFitItsFigures) {
+    const ApartmentsGrid filled;
+    QGridLayout* layout = filled.layout;
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->parentWidget()->font(), filled.grid->font()) << "the grid in the window's own font";
+    const std::pair<int, const char*> units[]{{0, "[%]"}, {1, "[-]"}, {2, "[-]"},    {3, "[%]"},
+                                              {4, "[-]"}, {6, "[-]"}, {8, "[W/m2]"}, {9, "[tim]"}};
+    for (const auto& [row, unit] : units) {
+        QLayoutItem* item = layout->itemAtPosition(4 + row, 28);
+        ASSERT_NE(item, nullptr) << row;
+        EXPECT_EQ(qobject_cast<QLabel*>(item->widget())->text(), unit) << row;
+    }
 }
 
 /// Each cell of the grid in its colour: the winter group cyan with blue for its strong rows, the row
 /// descriptions cyan with the shares and the mean power in blue, the units light yellow but the shares'
 /// yellow.
 TEST(HotWaterModel, TheGridColoursEachRowAsItIsFilled) {
-    TestWorkspace workspace(DefaultBuilding::Apartments);
-    const Project& project = workspace.project();
-    HotWater_Class model = project.hotWaterModel;
-    const HotWaterDetail detail = CalcAndUpdate(model, hotWaterSiteOf(workspace.run()),
-                                                project.building.Bv_Totalyta, project.Bv_Byggnad_Typ);
-    HotWaterEnergyGrid grid(model, detail, project.building.Bv_Totalyta, nullptr);
-    auto* layout =
-        qobject_cast<QGridLayout*>(grid.findChild<QLabel*>("SuperHead1")->parentWidget()->layout());
+    const ApartmentsGrid filled;
+    QGridLayout* layout = filled.layout;
     ASSERT_NE(layout, nullptr);
     const auto ground = [layout](int row, int column) {
         QLayoutItem* item = layout->itemAtPosition(4 + row, column);

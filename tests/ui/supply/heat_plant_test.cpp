@@ -17,6 +17,7 @@
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
 #include "platform/files.h"
+#include "printing/supply/heat_plant_charts.h"
 #include "project/library/standard_units.h"
 #include "project/supply/unit_files.h"
 #include "results/run.h"
@@ -51,6 +52,14 @@ protected:
         });
     }
     const Primärenergi& system() const { return workspace.project().HeatingSystem; }
+    /// The cycling test of the heat pump of two units, shown, drawing the runs ticked.
+    std::unique_ptr<HeatPumpTest> cyclingTest(std::array<bool, 6> draw) {
+        install(true, 2);
+        auto dialog = std::make_unique<HeatPumpTest>(system().units[0], nullptr, nullptr);
+        dialog->show();
+        dialog->test().Draw = draw;
+        return dialog;
+    }
 
     TestWorkspace workspace;
 };
@@ -607,7 +616,27 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheEnergiesOfThePassBeforeARunBeyondTheRate
     ASSERT_FALSE(test.cycles[2]);
     EXPECT_EQ(shownText(dialog, "dynamic299852"), formatFixed(test.cycles[0]->IntegradPower / 1000, 3));
     EXPECT_EQ(shownText(dialog, "dynamic299862"), formatFixed(test.cycles[0]->IntegradCool / 1000, 3));
-    EXPECT_EQ(shownText(dialog, "dynamic299792"), "-") << "no cycle of its own";
+    EXPECT_EQ(shownText(dialog, "dynamic299792"), "") << "no cycle of its own";
+}
+
+// A run without a cycle empties the cells of the cycle and keeps the cycle time and the energies it showed.
+TEST_F(HeatPlant, TheCyclingTestKeepsTheCycleTimeAndEnergiesOfARunWithoutNeed) {
+    const auto shown = cyclingTest({true, false, false, false, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    const QStringList kept{shownText(dialog, "dynamic299830"), shownText(dialog, "dynamic299850"),
+                           shownText(dialog, "dynamic299860")};
+    test.need(DayPart::Day, Radiators) = 0;
+    click(dialog, "Calc");
+    ASSERT_FALSE(test.cycles[0]);
+    EXPECT_EQ(QStringList({shownText(dialog, "dynamic299830"), shownText(dialog, "dynamic299850"),
+                           shownText(dialog, "dynamic299860")}),
+              kept);
+    for (const char* emptied : {"dynamic299790", "dynamic299800", "dynamic299810", "dynamic299820",
+                                "dynamic299840", "dynamic299680"})
+        EXPECT_EQ(shownText(dialog, emptied), "") << emptied;
 }
 
 // "Stoppa beräkning" clicked while the passes go on makes each run's current pass its last.
@@ -628,6 +657,40 @@ TEST_F(HeatPlant, TheCyclingTestStopsItsPassesAtStoppaBerakning) {
     EXPECT_EQ(test.cycles[0]->passes, 1);
     click(dialog, "Calc");
     EXPECT_GT(test.cycles[0]->passes, 1) << "the next calculation may go on again";
+}
+
+// While the passes go on, each run's start-temperature cell shows the number of its pass.
+TEST_F(HeatPlant, TheCyclingTestShowsThePassGoingOn) {
+    const auto shown = cyclingTest({true, false, false, false, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    test.DeTemp = 12;  // a wide band, whose first mean lies far from the wanted one
+    QString during;
+    QTimer::singleShot(0, &dialog, [&] { during = shownText(dialog, "dynamic299790"); });
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    ASSERT_GT(test.cycles[0]->passes, 1);
+    EXPECT_EQ(during, "1");
+    EXPECT_EQ(shownText(dialog, "dynamic299790"), formatFixed(test.cycles[0]->startTemp, 3));
+}
+
+// A pump too small for its circuit is told at once, in a box for each run it fails.
+TEST_F(HeatPlant, TheCyclingTestTellsATooSmallPumpAtEachRun) {
+    const auto shown = cyclingTest({true, false, false, true, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    HeatPumpData& pump = test.unit.heatPump;
+    pump.COPBrineLowHeatCircLow = pump.COPBrineLowHeatCircHigh = 0.01f;
+    pump.COPBrineHighHeatCircLow = pump.COPBrineHighHeatCircHigh = 0.01f;
+    QStringList told;
+    User user;
+    for (int box = 0; box < 2; ++box)
+        user.inDialog([&](QDialog& shown) {
+            told << captionsIn(shown).filter("too small pump");
+            shown.accept();
+        });
+    click(dialog, "Calc");
+    EXPECT_EQ(told, QStringList({"too small pump", "too small pump"}));
 }
 
 /// Every display but the last spans the day, the last its first hour; the first has only three hours'
@@ -672,6 +735,20 @@ TEST_F(HeatPlant, TheCyclingPictureSpansTheDayOrItsFirstHour) {
     const double hour = reach(4);
     EXPECT_GT(hour, 1);
     EXPECT_LE(hour, 1.05);
+
+    // A cycle of n seconds closes at its second n + 1 with its last temperature, where the next copy starts.
+    const HeatPumpCycle& cycle = *dialog.test().cycles[0];
+    const auto drawnAt = [&](int second, float temp) {
+        for (const LineSeries& line : control<ChartView>(dialog, "Graf").chart().lines)
+            if (line.stroke.colour == dialog.test().colours[0])
+                for (const QPointF& point : line.points)
+                    if (std::abs(point.x() - second / 3600.0) < 1e-9 && point.y() == temp) return true;
+        return false;
+    };
+    ASSERT_LT(2 * cycle.cycleTime, 3600);
+    EXPECT_TRUE(drawnAt(cycle.cycleTime + 1, cycle.curve.back()));
+    EXPECT_TRUE(drawnAt(cycle.cycleTime + 1, cycle.curve.front())) << "the second copy's first second";
+    EXPECT_TRUE(drawnAt(2 * cycle.cycleTime + 1, cycle.curve.front()));
 }
 
 }  // namespace
@@ -755,6 +832,46 @@ TEST(HeatPumpCurves, ThePointFieldsKeepTheirTextsUntilAPointIsClicked) {
     chooseRow(dialog, "IndataPoints_List", 0);
     EXPECT_EQ(shownText(dialog, "HC_TB"), "35");
     EXPECT_EQ(shownText(dialog, "Name_TB"), "30Hz(B0/35)");
+}
+
+/// The point count stands in a box; a built-in list is loaded by its "ok" alone, not by opening its entry.
+TEST(HeatPumpCurves, TheCountStandsInABoxAndOnlyOkLoadsAList) {
+    HeatPump dialog(nullptr);
+    RatingListDialog lists(nullptr);
+    dialog.show(), lists.show();
+    EXPECT_EQ(control<QLineEdit>(dialog, "IndataPoints_Nr_TB").text(),
+              QString::number(dialog.state().points.PointsNr()));
+    auto& entries = control<QTreeWidget>(lists, "SelectFromList_L");
+    emit entries.itemActivated(entries.topLevelItem(0), 0);
+    EXPECT_TRUE(lists.isVisible());
+    EXPECT_NE(lists.result(), QDialog::Accepted);
+}
+
+/// The chart follows each change in the table of factors while the table is open, and keeps it however the
+/// table is closed.
+TEST(HeatPumpCurves, TheChartFollowsTheTableWhileItIsOpen) {
+    HeatPump dialog(nullptr);
+    dialog.show();
+    float whileOpen = 0;
+    User user;
+    user.inDialog([&](QDialog& table) {
+        type(table, "Data0", "2");
+        whileOpen = dialog.state().table.Data[0];
+        table.reject();
+    });
+    click(dialog, "ShowCurves");
+    EXPECT_FLOAT_EQ(whileOpen, 2);
+    EXPECT_FLOAT_EQ(dialog.state().table.Data[0], 2);
+}
+
+/// The eighth curve shows on the white chart, and brine temperatures typed falling leave the axis to scale
+/// itself.
+TEST(HeatPumpCurves, TheEighthCurveShowsAndAFlatBrineAxisScalesItself) {
+    EXPECT_NE(copCurveColour(7), QColor(Qt::white));
+    CopFactorTable table;
+    EXPECT_TRUE(copCurveChart(table).x.scale) << "rising brine temperatures fix the axis";
+    table.Brine[std::size_t(table.lastColumn())] = table.Brine[0] - 1;
+    EXPECT_FALSE(copCurveChart(table).x.scale);
 }
 
 TEST(HeatPumpCurves, TheirWordsAreSpeltRight) {

@@ -245,13 +245,13 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
             return Strings(second ? upper : lower).arg(percentText(second ? 14.0 / 24 : 10.0 / 24));
         };
     };
-    const Row field = group.number(caption(true), share, {.unit = "%", .decimals = 2})
-                          .named(QString("DistributionOverTime%1").arg(frame));
+    const Row field =
+        group.number(caption(true), share, {.unit = "%"}).named(QString("DistributionOverTime%1").arg(frame));
     bindings().showIf(field.control(), [&automatic] { return !automatic; });
     // The standard values make the day and the year even, not the week.
     if (frame != 1) redWhileAsking(field.control(), [&automatic] { return !automatic; });
     group.figure(
-        caption(false), [&share] { return formatNumber(100 - share, u"0.##"); }, "%");
+        caption(false), [&share] { return numberText(100 - share); }, "%");
     group.note(Strings(frame == 2 ? 23011 : 23010));  // Share in percent
     group.note(Strings(helps[frame]).arg(percentText(even[frame].first), percentText(even[frame].second)));
 }
@@ -279,20 +279,18 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     QCheckBox* powerAuto = automatic(m.DimEffektAuto, "DimPowerAuto");
     bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
     // Each Auto greys only its own field: greying the whole row would lock the tick with it.
-    const Row power = form.number("Dim power", m.DimEffekt, {.unit = "kW", .decimals = 2})
-                          .append(powerAuto)
-                          .named("DimPower");
+    const Row power =
+        form.number("Dim power", m.DimEffekt, {.unit = "kW"}).append(powerAuto).named("DimPower");
     showInPlace(
         bindings(), power, [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; },
-        [this] { return formatNumber(draft().DimEffekt, u"0.00"); });
-    const Row flow =
-        form.number(Strings(31241), m.MaxFlow, {.unit = "l/min", .decimals = 3})  // Design maximum flow
-            .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
-            .named("MaxFlow");
+        [this] { return numberText(draft().DimEffekt); });
+    const Row flow = form.number(Strings(31241), m.MaxFlow, {.unit = "l/min"})  // Design maximum flow
+                         .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
+                         .named("MaxFlow");
     redWhileAsking(flow.control());
     showInPlace(
         bindings(), flow, [this] { return !draft().MaxFlowAuto; },
-        [this] { return formatNumber(draft().MaxFlow, u"0.000"); });
+        [this] { return numberText(draft().MaxFlow); });
     const Row duration =
         form.number(Strings(31242), m.DurationOfMaxflow,
                     {.unit = "min", .decimals = 0, .min = -32768, .max = 32767})  // whole minutes, as stored
@@ -318,15 +316,14 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                                                           detail_.HotWaterEnergy < 5000 ? 300 : 1000;
                                               }});
     volumeAuto->setObjectName("VolumeOfAcumulatorAuto");
-    const Row volume =
-        form.number(Strings(31244), m.Volume, {.unit = "l", .decimals = 0})  // Volume of the accumulator
-            .append(volumeAuto)
-            .named("VolumeOfAcumulator");
+    const Row volume = form.number(Strings(31244), m.Volume, {.unit = "l"})  // Volume of the accumulator
+                           .append(volumeAuto)
+                           .named("VolumeOfAcumulator");
     // A volume worked out from the power is shown, not typed; its Auto tick stays open all the same.
     bindings().enableIf(volume.control(), [this] { return detail_.showVolume; });
     showInPlace(
         bindings(), volume, [this] { return !draft().VolumeAuto; },
-        [this] { return formatNumber(draft().Volume, u"0"); });
+        [this] { return numberText(draft().Volume); });
     redWhileAsking(volume.control());
     redWhileAsking(volumeAuto);
     const Row ua = form.number(Strings(31245), m.UA, {.unit = "W/°C"})  // UA value of the accumulator
@@ -498,12 +495,22 @@ void HotWaterModelDialog::addLimits(Form form) {
     form.line({ok, cancel});
 }
 
-QString gridNumber(double value) {
+namespace {
+
+/// A figure's plain text (a single-precision figure in its own digits) when it has five characters or
+/// fewer, else the figure cut by its size.
+template <typename Number>
+QString shortGridNumber(Number value) {
     QString text = numberText(value);
     if (text.size() <= 5) return text;
-    const double a = std::abs(value);
+    const double a = std::abs(double{value});
     return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E-00");
 }
+
+}  // namespace
+
+QString gridNumber(double value) { return shortGridNumber(value); }
+QString gridNumber(float value) { return shortGridNumber(value); }
 
 // The grid is filled by its own loops over three season groups and ten rows; no group or row is asked for
 // from outside, so there is no index to refuse.
@@ -570,30 +577,32 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
                 const int d = order[di];
                 const int column = first + 3 * wi + di;
                 grid->addWidget(cell(dayNames[d], group.light, Qt::black), 3, column);
-                const std::array<std::optional<double>, rows> values{
-                    detail.GetDistrubFactors(s, w, d) * 100.0,
-                    double{detail.GetDistrubFactors(s, w, d)},
-                    double{detail.GetDistrubFactorsC(s, w, d)},
-                    double{detail.GetDistrubFactorsShow(s, w, d)},
-                    double{detail.GetPartOfFactors(s, w, d)},
-                    double{detail.AveragePower(w, d, classOf(s))} * 8.76 * floorArea / 1000,
+                // Single-precision figures are shown in their own digits; the year's energy is a double.
+                const std::array<std::optional<QString>, rows> values{
+                    gridNumber(detail.GetDistrubFactors(s, w, d) * 100.0f),
+                    gridNumber(detail.GetDistrubFactors(s, w, d)),
+                    gridNumber(detail.GetDistrubFactorsC(s, w, d)),
+                    gridNumber(detail.GetDistrubFactorsShow(s, w, d)),
+                    gridNumber(detail.GetPartOfFactors(s, w, d)),
+                    gridNumber(double{detail.AveragePower(w, d, classOf(s))} * 8.76 * floorArea / 1000),
                     std::nullopt,
                     std::nullopt,
-                    double{detail.AveragePower(w, d, classOf(s))},
-                    std::trunc(detail.GetDistrubFactors(s, w, d) * 8760.0)};
+                    gridNumber(detail.AveragePower(w, d, classOf(s))),
+                    gridNumber(std::trunc(detail.GetDistrubFactors(s, w, d) * 8760.0))};
                 for (int r = 0; r < rows; ++r) {
-                    std::optional<double> value = values[r];
+                    std::optional<QString> value = values[r];
                     if (r == 6 && d == 2 && w == 1)
-                        value = s == 0   ? model.BetweenTempAndel
-                                : s == 1 ? model.WinterTempAndel
-                                         : model.SommerTempAndel;
+                        value = gridNumber(s == 0   ? model.BetweenTempAndel
+                                           : s == 1 ? model.WinterTempAndel
+                                                    : model.SommerTempAndel);
                     if (r == 6 && d == 2 && w == 0 && s > 0)
-                        value = (s == 1 ? model.WinterPart : model.SommerPart);
-                    if (r == 7 && d == 2 && w == 0 && s > 0) value = detail.GetPartOfFactors(s, 0, 0);
+                        value = gridNumber(s == 1 ? model.WinterPart : model.SommerPart);
+                    if (r == 7 && d == 2 && w == 0 && s > 0)
+                        value = gridNumber(detail.GetPartOfFactors(s, 0, 0));
                     if (!value) continue;
                     // The year's energy and the season shares in the group's strong colour, the rest light.
                     const bool strong = r == 5 || r == 6 || r == 7;
-                    grid->addWidget(cell(gridNumber(*value), strong ? group.strong : group.light,
+                    grid->addWidget(cell(*value, strong ? group.strong : group.light,
                                          strong ? group.strongText : Qt::black),
                                     4 + r, column);
                 }
@@ -609,7 +618,7 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
          {formatNumber(detail.Annly_Power, u"0.0"), ""},
          {Strings(31295), "[-]"},
          {"", ""},
-         {formatNumber(detail.Annly_AveragePower, u"0.0"), "[W/m²]"},
+         {formatNumber(detail.Annly_AveragePower, u"0.0"), "[W/m2]"},
          {Strings(31296), "[tim]"}}};
     for (int r = 0; r < rows; ++r) {
         // A row without a description or a unit leaves that cell out. The shares of the year and the mean
@@ -625,8 +634,5 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
                 cell(rowTexts[r].second, strongUnit ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black),
                 4 + r, 28);
     }
-    QFont small = host->font();
-    small.setPointSizeF(QFontInfo(small).pointSizeF() * 0.8);
-    host->setFont(small);
     form().add(host, 1);
 }

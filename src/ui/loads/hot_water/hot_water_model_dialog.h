@@ -74,6 +74,7 @@ public:
 
 /// A figure of the grid below: as it stands up to five characters, longer ones shortened by their size.
 QString gridNumber(double value);
+QString gridNumber(float value);
 
 /// The shares of the year's hot water and the mean powers behind the detailed model, side by side.
 class HotWaterEnergyGrid : public Dialog {

@@ -76,20 +76,25 @@ Chart cycleChart(const CyclingTest& test) {
         // About 120 points a cycle are enough to show each start and stop.
         const std::size_t step = std::max<std::size_t>(1, length / 120);
         // The curve holds the temperature after each second; what lies right of the picture is left out.
-        const auto add = [&](std::size_t shift, std::size_t s) {
-            const double hours = static_cast<double>(shift + s + 1) / 3600;
-            if (hours <= frame.right) line.points << QPointF(hours, cycle->curve[s]);
+        const auto at = [&](std::size_t second, float temp) {
+            const double hours = static_cast<double>(second) / 3600;
+            if (hours <= frame.right) line.points << QPointF(hours, temp);
         };
+        const auto add = [&](std::size_t shift, std::size_t s) { at(shift + s + 1, cycle->curve[s]); };
         // The last second of running is the cycle's peak; it is drawn wherever it falls between the points.
         const std::size_t peak =
             std::clamp<std::size_t>(std::size_t(std::max(cycle->runningTime - 2, 0)), 0, length - 1);
+        // A cycle of n seconds closes flat at its seconds n and n + 1, and the next copy starts n seconds on.
+        const std::size_t cycleTime = length + 1;
         for (std::size_t shift = 0; shift <= 86400 && static_cast<double>(shift) / 3600 < frame.right;
-             shift += length) {
+             shift += cycleTime) {
             for (std::size_t s = 0; s < length; s += step) {
                 add(shift, s);
                 if (peak > s && peak < s + step) add(shift, peak);
             }
             if ((length - 1) % step) add(shift, length - 1);
+            at(shift + cycleTime, cycle->curve.back());
+            at(shift + cycleTime + 1, cycle->curve.back());
         }
         chart.lines << line;
     }
@@ -125,7 +130,9 @@ void takeFromRun(CyclingTest& test, const Run& run) {
     }
 }
 
-QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Running) {
+QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Running,
+                             const std::function<void(int, int)>& passBegins,
+                             const std::function<void(const QString&)>& tell) {
     QStringList faults;
     PrimärEnergiUnits& unit = test.unit;
     unit.Heater_TypeNr = UnitKind::HeatPump;
@@ -138,7 +145,6 @@ QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Run
     if (test.RadVent) test.need(DayPart::Day, Ventilation) = test.need(DayPart::Night, Ventilation) = 0;
     for (DayPart part : dayParts) test.points(part) = CalcHeatPumpCOPone(unit.heatPump, test.outdoor(part));
     test.cycles = {};
-    test.energies = {};
     // A run beyond the rated heat shows the energies of the pass before it, so the order matters.
     for (int k : {0, 3, 1, 4, 2, 5}) {
         auto& cycle = test.cycles[std::size_t(k)];
@@ -153,11 +159,18 @@ QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Run
                                            .Powerneed = test.need(part, consumer)};
         try {
             // A pass broken off by a pump too small leaves no energies: they would be of no whole cycle.
-            cycle = TempIncrease(unit, conditions, Running);
+            cycle = TempIncrease(unit, conditions, Running, [&passBegins, k](int pass) {
+                if (passBegins) passBegins(k, pass);
+            });
         } catch (const Error& error) {
-            faults << error.message();  // the other runs still follow
+            // The other runs still follow.
+            if (tell)
+                tell(error.message());
+            else
+                faults << error.message();
         }
         if (cycle) test.lastEnergies = {cycle->IntegradPower, cycle->IntegradCool};
+        if (cycle) test.cycleTimes[std::size_t(k)] = cycle->cycleTime;
         if (cycle || beyondRatedHeat(unit, conditions)) test.energies[std::size_t(k)] = test.lastEnergies;
     }
     return faults;
@@ -193,19 +206,27 @@ void HeatPumpTest::calculate() {
         return;
     }
     calculating_ = true;
-    QStringList faults;
     do {
         again_ = false;
         Running_ = true;
         // Between passes the window takes its clicks, "Stoppa beräkning" among them.
-        faults = calculateCycling(test_, [this] {
-            QCoreApplication::processEvents();
-            return Running_;
-        });
+        // Each pass shows its number in the run's start-temperature cell as it begins, and a fault is told at
+        // once.
+        calculateCycling(
+            test_,
+            [this] {
+                QCoreApplication::processEvents();
+                return Running_;
+            },
+            [this](int run, int pass) {
+                passShown_ = {run, pass};
+                refresh();
+            },
+            [this](const QString& fault) { prompts().warn(fault); });
     } while (again_);
     calculating_ = false;
+    passShown_.reset();
     refresh();
-    if (!faults.isEmpty()) prompts().warn(faults.join('\n'));
 }
 
 void HeatPumpTest::addStatic(Form form) {
@@ -418,13 +439,22 @@ void HeatPumpTest::addDynamic(Form form) {
                 if (!energies) return QString("-");
                 return formatFixed((put ? energies->IntegradPower : energies->IntegradCool) / 1000, 3);
             };
-            const auto ofCycle = [this, k, figure] {
+            // A run without a cycle empties the cells of the cycle's temperatures, times and power.
+            const auto ofCycle = [this, k, figure, start = caption == 29979] {
+                if (start && passShown_ && passShown_->first == int(k))
+                    return QString::number(passShown_->second);
                 const auto& cycle = test_.cycles[k];
-                return cycle ? figure(*cycle) : QString("-");
+                return cycle ? figure(*cycle) : QString();
+            };
+            const auto cycleTime = [this, k] {
+                const auto& time = test_.cycleTimes[k];
+                return time ? clock(*time) : QString("-");
             };
             // The energies are of this run, or of the pass before it where the need is beyond the rated heat.
-            QLabel* cell =
-                caption == 29985 || caption == 29986 ? bindings.figure(energy) : bindings.figure(ofCycle);
+            // They and the cycle time stay as they were where a run writes none.
+            QLabel* cell = caption == 29985 || caption == 29986 ? bindings.figure(energy)
+                           : caption == 29983                   ? bindings.figure(cycleTime)
+                                                                : bindings.figure(ofCycle);
             // A run that is not drawn has no figures to show.
             bindings.showIf(cell, [this, k, shownRun] { return test_.Draw[k] && shownRun(k); });
             cells << cell;

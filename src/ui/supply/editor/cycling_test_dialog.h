@@ -40,7 +40,9 @@ struct CyclingTest {
     /// The energies of the pump's latest simulated pass, kept over calculations. A run whose need lies beyond
     /// the rated heat shows these, as it simulates nothing of its own.
     CycleEnergies lastEnergies;
-    std::array<std::optional<CycleEnergies>, 6> energies;  ///< shown for each run
+    /// Shown for each run, kept over calculations where a run writes none (no need, or a pump too small).
+    std::array<std::optional<CycleEnergies>, 6> energies;
+    std::array<std::optional<int>, 6> cycleTimes;  ///< s, likewise
 
     /// The class of the fictive temperature, within the site's table.
     int tempClass() const;
@@ -74,7 +76,11 @@ void takeFromRun(CyclingTest& test, const Run& run);
 /// The pump at both day parts, and the simulated cycles of the ticked runs: radiators by day and by night,
 /// then ventilation, then hot water. Between passes `Running` is asked whether another may follow. Gives
 /// what the runs that could not be simulated said.
-QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Running = {});
+/// `passBegins`, where given, is told the run and the number of each pass as it begins; `tell`, where given,
+/// is told each fault at once, and then none is given back.
+QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Running = {},
+                             const std::function<void(int, int)>& passBegins = {},
+                             const std::function<void(const QString&)>& tell = {});
 
 /// A heat pump tried against one fictive outdoor temperature: its static operation at each day part and
 /// consumer, and its starts and stops against the water of each circuit. It works on a copy of the unit.
@@ -96,7 +102,8 @@ private:
     const Run* run_;
     /// Another pass may follow: set at the start of each calculation, cleared by "Stoppa beräkning".
     bool Running_ = false;
-    bool calculating_ = false;         ///< the window's events are let through between passes
-    bool again_ = false;               ///< something changed while it calculated
-    bool needEditsCalculate_ = false;  ///< only once the needs have come from a run
+    bool calculating_ = false;                      ///< the window's events are let through between passes
+    bool again_ = false;                            ///< something changed while it calculated
+    std::optional<std::pair<int, int>> passShown_;  ///< the run and the pass going on, while it calculates
+    bool needEditsCalculate_ = false;               ///< only once the needs have come from a run
 };

@@ -14,15 +14,17 @@ RatingListDialog::RatingListDialog(QWidget* parent)
     setCaptions(Strings(24372), Strings(15));    // Cancel
     QList<QStringList> rows;
     for (const QString& name : ratingListNames()) rows << QStringList{name};
-    QTreeWidget* list =
-        boundList(bindings(), {{Strings(29571)}}, rows, draft(), [this] { accept(); });  // Heat pump
+    // Only "ok" loads the list chosen.
+    QTreeWidget* list = boundList(bindings(), {{Strings(29571)}}, rows, draft());  // Heat pump
     list->setHeaderHidden(true);
     form().add(named("SelectFromList_L", list), 1);
     bindings().showIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
 }
 
-CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
+CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent,
+                               std::function<void(const CopFactorTable&)> follow)
     : DraftDialog(Strings(29572), table, parent, Buttons::Ok) {  // Data for the curves
+    if (follow) bindings().afterEdit([this, follow = std::move(follow)] { follow(draft()); });
     Form grid = form().group({});
     grid.note(Strings(29575));  // Heat-carrier temperatures
     QList<QWidget*> heads{nullptr, nullptr};
@@ -130,7 +132,9 @@ void HeatPump::addPoints(Form side) {
     points->setMinimumSize(260, 150);
     points->setHeaderHidden(true);
     list.add(named("IndataPoints_List", points), 1);
-    list.figure({}, [this] { return QString::number(state_.points.PointsNr()); })  // the number of points
+    // The number of points in a box of its own; what is typed there is not read.
+    list.text({}, Bound<QString>{[this] { return QString::number(state_.points.PointsNr()); },
+                                 [](const QString&) {}})
         .named("IndataPoints_Nr_TB");
     list.button(Strings(29584),
                 [this] {  // Choose from a list
@@ -215,7 +219,11 @@ void HeatPump::addCurves(Form side) {
 }
 
 void HeatPump::editTable() {
-    CopTableDialog dialog(state_.table, this);
-    dialog.editInto(state_.table);
+    // The chart follows every change in the table as it is made, and keeps it however the table is closed.
+    CopTableDialog dialog(state_.table, this, [this](const CopFactorTable& table) {
+        state_.table = table;
+        refresh();
+    });
+    dialog.exec();
     refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include "project/supply/heat_pump_ratings.h"
@@ -14,7 +15,9 @@ public:
 /// The table of COP factors: a row for each heat-carrier temperature, a column for each brine temperature.
 class CopTableDialog : public DraftDialog<CopFactorTable> {
 public:
-    CopTableDialog(CopFactorTable table, QWidget* parent);
+    /// `follow`, where given, is told the table after each change made in it.
+    CopTableDialog(CopFactorTable table, QWidget* parent,
+                   std::function<void(const CopFactorTable&)> follow = {});
 };
 
 /// A heat pump as its data sheet gives it: rating points, and COP curves from a table of factors over brine
