@@ -16,6 +16,7 @@
 #include "core/settings/program_settings.h"
 #include "printing/economy/alternatives_sheet.h"
 #include "project/project.h"
+#include "results/economy/economy_comparison.h"
 #include "results/economy/life_cycle_cost.h"
 #include "results/run.h"
 #include "support/common/sandbox.h"
@@ -249,6 +250,25 @@ TEST_F(EconomyWindows, TheReferenceShowsItsAdoptedEnergyAsTheBuildingDid) {
     window.show();
     window.refresh();
     EXPECT_EQ(shownText(window, "ref00"), "123" + QString(decimalSign()) + "45");
+}
+
+// An adopted reference shows the cooling need that it takes over and that its cooling cost is worked out
+// from, not the district cooling that the building buys.
+TEST_F(EconomyWindows, AnAdoptedReferenceShowsTheCoolingItsCostIsWorkedOutFrom) {
+    workspace.settings().EkonomiMode = 1;
+    workspace.change([](Project& p) { p.control(DayType::Workday).cooling.Bv_CoolFactor = 1; });
+    const ::Run& run = *workspace.run();
+    const BuildingEnergies energies = buildingEnergies(run.RunResult, run.inputs->building.Bv_Totalyta);
+    ASSERT_GT(energies.coolingNeed, 10'000);
+    ASSERT_NE(energies.coolingNeed, energies.bought(CostRow::Cooling));
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    click(window, Strings(704));  // Use as reference object
+    window.draft().showReference = true;
+    window.refresh();
+    const float need = static_cast<float>(energies.coolingNeed / 1e6);
+    EXPECT_EQ(shownText(window, "ref20"), numberText(std::floor(need * 100) / 100));
+    EXPECT_EQ(window.draft().reference.kylmängd, need);
 }
 
 TEST_F(EconomyWindows, TheReferenceShowsItsMaintenanceInWholeUnitsAndSumsItAsItIs) {
