@@ -160,7 +160,7 @@ struct Chart {
     /// broken into lines wherever a letter would run over, and one whose first four letters do not fit is
     /// shown by its index.
     bool categoriesByLetters = false;
-    /// The user coordinates at the edges of the chart's room, in place of a plot laid out inside it: the plot
+    /// The user coordinates at the edges of the canvas, in place of a plot laid out inside it: the plot
     /// stands where its axes' values fall, and whoever asks for it writes the axes' numbers and titles.
     std::optional<Scale> frame;
 };

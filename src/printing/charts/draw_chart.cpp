@@ -714,7 +714,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     QRectF area = plotArea(pixels, chart, scales, room);
     if (chart.frame) {
         const auto low = [](double reach, double min) { return reach < min ? reach : min; };
-        area = Mapping(room, *chart.frame)
+        area = Mapping(canvas.area(), *chart.frame)
                    .toPixels(QRectF(QPointF(low(chart.reach.x(), scales.x.min), scales.y.max),
                                     QPointF(scales.x.max, low(chart.reach.y(), scales.y.min))));
     }

@@ -288,6 +288,8 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
     return chart;
 }
 
+// The chart fills the canvas it is given, on the screen and on a page alike: a printed page draws it straight
+// onto its place, so nothing magnifies it.
 Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
     return [diagram = totalDiagramOf(package, state), withTexts](const Canvas& canvas) {
         Chart chart = totalDiagramChart(diagram);
@@ -304,6 +306,12 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
             Canvas(clipped.painter(), clipped.area())
                 .scaled({chart.reach.x(), diagram.investment.top, diagram.saving.top, chart.reach.y()});
         const double topC = diagram.investment.top;
+        const double topS = diagram.saving.top;
+        for (const auto& [from, to] : {std::pair{QPointF(0, 0), QPointF(0, topS)},
+                                       {{topC, 0}, {topC, topS}},
+                                       {{0, 0}, {topC, 0}},
+                                       {{0, topS}, {topC, topS}}})
+            plot.line(from, to, {Qt::black, 1});  // the frame
         if (withTexts) {
             // Steep curves end close together at the top; a label there that would touch one already
             // written is left out, but the required rate's. So is the second label of a line drawn twice,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
@@ -370,6 +371,20 @@ TEST(TotalDiagram, WritesItsAxisTitlesAndNumbersAtTheirPlaces) {
     expectAt("Besparing [kr/år]", {-0.005 * topC, 1.05 * topS});
     expectAt(chart.x.scale->label(chart.x.scale->divisions), {0.95 * topC, -0.025 * topS});
     expectAt(chart.y.scale->label(chart.y.scale->divisions), {-0.1 * topC, 1.02 * topS});
+    // A black frame, its top and right side too.
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        totalDiagram(package, state)(Canvas(painter, area));
+    }
+    for (const QPointF side : {QPointF(topC / 2, topS), QPointF(topC, topS / 2)}) {
+        const QPoint pixel = whole.toPixels(side).toPoint();
+        int darkest = 255;
+        for (const QPoint near : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
+            darkest = std::min(darkest, image.pixelColor(pixel + near).lightness());
+        EXPECT_LT(darkest, 128) << side.x() << ", " << side.y();
+    }
 }
 
 TEST(TotalDiagram, ANegativeStartWidensThePlotButNotItsGrid) {
