@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "printing/canvas/canvas.h"
 #include "printing/canvas/style.h"
 #include "printing/charts/axis_scale.h"
 
@@ -159,6 +160,9 @@ struct Chart {
     /// broken into lines wherever a letter would run over, and one whose first four letters do not fit is
     /// shown by its index.
     bool categoriesByLetters = false;
+    /// The user coordinates at the edges of the canvas, in place of a plot laid out inside it: the plot
+    /// stands where its axes' values fall, and whoever asks for it writes the axes' numbers and titles.
+    std::optional<Scale> frame;
 };
 
 /// The scales that the chart is drawn with.

@@ -712,6 +712,12 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
 
     const Scales scales(chart);
     QRectF area = plotArea(pixels, chart, scales, room);
+    if (chart.frame) {
+        const auto low = [](double reach, double min) { return reach < min ? reach : min; };
+        area = Mapping(canvas.area(), *chart.frame)
+                   .toPixels(QRectF(QPointF(low(chart.reach.x(), scales.x.min), scales.y.max),
+                                    QPointF(scales.x.max, low(chart.reach.y(), scales.y.min))));
+    }
     if (chart.threeD) {
         const QRectF front = drawOblique(pixels, chart, scales, area);
         drawValueTexts(pixels, chart, chart.y, scales.y, front, room, false);

@@ -192,19 +192,20 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         s.moveTo({v - (S <= 12 ? 0.05 : 0.1) * X, -0.025 * Y});
         print(grouped(v));
     });
-    const int uC = std::clamp(o.CFC, 0, 2);
-    const int uB = std::clamp(o.CFB, 0, 2);
+    // A unit choice other than plain, thousands or millions gives its axis no title.
+    const int uC = o.CFC, uB = o.CFB;
+    const bool titledC = uC >= 0 && uC <= 2, titledB = uB >= 0 && uB <= 2;
     static const char* const kronor[]{"kr", "kkr", "Mkr"};
     static const char* const euro[]{"Euro", "kEuro", "MEuro"};
     s.moveTo({(kind == Kind::PresentValue ? 0.65 : 0.85) * X, -0.1 * Y});
     const auto title = [&](const QString& text) {
         if (texts) s.printInside(text);
     };
-    if (swedish(c)) {
+    if (titledC && swedish(c)) {
         title(kind == Kind::PresentValue
                   ? QString("Nuvärde av investering för kalkyltid [%1]").arg(uC == 2 ? "mkr" : kronor[uC])
                   : QString("Investering [%1]").arg(kronor[uC]));
-    } else if (english(c)) {
+    } else if (titledC && english(c)) {
         // The English titles are spelt right ("New value … calculation time", "Quoted saving", "Calculation
         // rent"). The investment and saving diagram keeps the Swedish word on its English axis.
         title(kind == Kind::PresentValue
@@ -226,11 +227,11 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     static const char* const savingEuro[]{"Euro/Year", "kEuro/Year", "MEuro/Year"};
     s.moveTo(S <= 12 ? QPointF(-0.005 * X, 1.05 * Y) : QPointF(-0.01 * X, 1.1 * Y));
     // Every unit stands in brackets, the lifetime-quoted saving in millions too.
-    if (swedish(c)) {
+    if (titledB && swedish(c)) {
         print(kind == Kind::Quoted
                   ? QString("Kvotad Besparing efter åtgärdens livslängd [%1]").arg(savingKronor[uB])
                   : QString("Besparing [%1]").arg(savingKronor[uB]));
-    } else if (english(c)) {
+    } else if (titledB && english(c)) {
         print(kind == Kind::Quoted ? QString("Quoted saving after lifetime [%1]").arg(savingEuro[uB])
                                    : QString("Savings [%1]").arg(savingEuro[uB]));
     }
@@ -534,9 +535,10 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         }
         return previous;
     };
-    for (int k = 0; k <= 20; ++k) {
+    // The thin family is counted in single precision, 0.01 at a time: 21 curves, the last at 0.25.
+    for (float P = 0.05F; P <= 0.252F; P += 0.01F) {
         yieldToEvents();
-        curve(0.05F + 0.01F * static_cast<float>(k), black);
+        curve(P, black);
     }
     s.setWidth(2);
     float last = 0;

@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <functional>
 
 #include "core/number_input.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/canvas/canvas.h"
@@ -206,12 +208,16 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     Minihelp_->setObjectName("Minihelp");
     mayHide(Minihelp_);
     form().add(Minihelp_);
-    addHelp(Strings(7115));
+    // The "?" under the chart says again what the last "?" of the table said. Before any, it gives the
+    // window's own help: an empty panel would tell nothing.
+    lastHelp_ = Strings(7115);
+    addHelp(LiveText([this] { return lastHelp_; }));
 
     // A description counts as it is typed, so that an OK straight after keeps it; the timer only shows it.
     Descripttimer_.setSingleShot(true);
     Descripttimer_.setInterval(1000);
     connect(&Descripttimer_, &QTimer::timeout, this, [this] { SetForm(); });
+    Descripttimer_.start();
     takeAtOk([this] { return store(); });
     calculate();
     SetForm();
@@ -294,8 +300,8 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     using A = Alternative;
     using R = AlternativeResult;
     int line = 0;
-    const auto label = [&](const QString& text, bool bold = false) {
-        QLabel* caption = bold ? headingLabel(text) : plainLabel(text);
+    const auto label = [&](const QString& text) {
+        QLabel* caption = plainLabel(text);
         grid->addWidget(caption, line, 0);
         return caption;
     };
@@ -305,7 +311,8 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         return caption;
     };
     const auto help = [&](const LiveText& text) {
-        grid->addWidget(helpButton(text), line, 2 + alternativeCount);
+        const auto shown = [this, text] { return lastHelp_ = text(); };
+        grid->addWidget(helpButton(LiveText(shown)), line, 2 + alternativeCount);
     };
     const auto column = [this](QWidget* widget, int i, std::function<bool()> shown = {}) {
         mayHide(widget);
@@ -317,8 +324,8 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
 
     // Fetch and describe
     for (int i = 0; i < alternativeCount; ++i) {
-        QPushButton* fetch =
-            named("SetData" + QString::number(i), new QPushButton(Strings(7124)));  // Enter data
+        // Enter data. Its own number: 7546 is the dialogs' "Ställ in…".
+        QPushButton* fetch = named("SetData" + QString::number(i), new QPushButton(Strings(7124)));
         connect(fetch, &QPushButton::clicked, this, [this, i] { SetData(i); });
         grid->addWidget(fetch, line, 1 + i);
         column(fetch, i);
@@ -355,7 +362,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         table.add({line, line + 3, alternativeBands().at(static_cast<int>(&kind - kinds))});
         const bool heat = kind.energy == &A::energivh;
         const QString suffix = QString::number(kind.caption);
-        label(Strings(kind.caption), true);  // on the energy's row
+        label(Strings(kind.caption));  // on the energy's row
         for (int i = 0; i < alternativeCount; ++i) {
             auto* cell = new QWidget;
             auto* both = new QHBoxLayout(cell);
@@ -369,7 +376,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
             mayHide(energy), mayHide(backButton);
             showers_ << [this, energy, backButton, i, e = kind.energy, heat] {
                 const Alternative& a = Calk_.alternatives(i);
-                energy->setVisible(a.*e != typedCost && !(heat && a.EnergyCostHPrim < 0));
+                energy->setVisible(a.*e != typedCost && !(heat && a.EnergyCostHPrim == -1));
                 backButton->setVisible(a.*e == typedCost);
             };
             grid->addWidget(cell, line, 1 + i);
@@ -396,7 +403,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
             column(price, i,
                    [this, i, e = kind.energy, same = sameOption(&MultiCalkyl::EqualEnergyprice, i)] {
                        const Alternative& a = Calk_.alternatives(i);
-                       return same() && a.*e != typedCost && !(e == &A::energivh && a.EnergyCostHPrim < 0);
+                       return same() && a.*e != typedCost && !(e == &A::energivh && a.EnergyCostHPrim == -1);
                    });
         }
         QLabel* priceUnit = unit(Strings(-6));
@@ -433,7 +440,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     }
     unit("%");
     ++line;
-    label(Strings(712), true);  // Other maintenance
+    label(Strings(712));  // Other maintenance
     for (int i = 0; i < alternativeCount; ++i) {
         QLineEdit* cost = named("kostnadt" + QString::number(i), input(i, &A::kostnadt));
         grid->addWidget(cost, line, 1 + i);
@@ -468,13 +475,12 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
                                                 : std::function<bool()>());
         }
     };
-    label(Strings(709), true), result("summakostnad", &R::summakostnad), unit(Strings(-7) + Strings(711)),
-        ++line;
+    label(Strings(709)), result("summakostnad", &R::summakostnad), unit(Strings(-7) + Strings(711)), ++line;
     label(Strings(720)), finance("Kalkylränta", &A::Kalkylränta), unit("%"), ++line;
     label(Strings(719)), finance("Kalkylperiod", &A::Kalkylperiod), unit(Strings(718)), ++line;
-    label(Strings(710), true), result("nuvärde", &R::nuvärde), unit(Strings(-5)), ++line;
+    label(Strings(710)), result("nuvärde", &R::nuvärde), unit(Strings(-5)), ++line;
     label(Strings(721)), finance("InvestCost", &A::InvestCost), unit(Strings(-5)), ++line;
-    label(Strings(707), true), result("NuvärdeTotalt", &R::NuvärdeTotalt), unit(Strings(-5)), ++line;
+    label(Strings(707)), result("NuvärdeTotalt", &R::NuvärdeTotalt), unit(Strings(-5)), ++line;
 
     // Against the reference alternative
     QList<QWidget*> comparisonLabels;
@@ -567,6 +573,7 @@ void AlternativesWindow::SetForm() {
 
 void AlternativesWindow::showEvent(QShowEvent* event) {
     Dialog::showEvent(event);
+    if (!event->spontaneous()) Minihelp_->hide();  // until a box is typed in
     SetForm();
 }
 
@@ -610,7 +617,7 @@ void AlternativesWindow::SetData(int i) {
         float cost = 0;
         for (std::size_t u = 0; u < units.size() && u < run->supply.units.size(); ++u)
             cost += run->supply.units[u].yearly(EnergyStep::Bought) * units[u].Price.Value;
-        a.energivh = std::round(cost);
+        a.energivh = static_cast<float>(roundToInt(cost));
         a.EnergyCostH = 1;
         a.EnergyCostHPrim = -1;
         Calk_.EqualEnergyprice = 0;

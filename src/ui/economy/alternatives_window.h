@@ -55,6 +55,7 @@ private:
     Array<std::array<float, 3>, AlternativeSlots> BackEnergy{};  ///< heat, electricity and cooling, MWh
     QList<std::function<void()>> showers_;                       ///< what SetForm runs for each control
     QLabel* Minihelp_;
+    QString lastHelp_;  ///< what the last "?" of the window showed
     ChartView* MSChart_;
     QTimer Descripttimer_;
 };

@@ -16,6 +16,7 @@
 #include "core/settings/program_settings.h"
 #include "printing/economy/alternatives_sheet.h"
 #include "project/project.h"
+#include "results/economy/economy_comparison.h"
 #include "results/economy/life_cycle_cost.h"
 #include "results/run.h"
 #include "support/common/sandbox.h"
@@ -251,6 +252,25 @@ TEST_F(EconomyWindows, TheReferenceShowsItsAdoptedEnergyAsTheBuildingDid) {
     EXPECT_EQ(shownText(window, "ref00"), "123" + QString(decimalSign()) + "45");
 }
 
+// An adopted reference shows the cooling need that it takes over and that its cooling cost is worked out
+// from, not the district cooling that the building buys.
+TEST_F(EconomyWindows, AnAdoptedReferenceShowsTheCoolingItsCostIsWorkedOutFrom) {
+    workspace.settings().EkonomiMode = 1;
+    workspace.change([](Project& p) { p.control(DayType::Workday).cooling.Bv_CoolFactor = 1; });
+    const ::Run& run = *workspace.run();
+    const BuildingEnergies energies = buildingEnergies(run.RunResult, run.inputs->building.Bv_Totalyta);
+    ASSERT_GT(energies.coolingNeed, 10'000);
+    ASSERT_NE(energies.coolingNeed, energies.bought(CostRow::Cooling));
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    click(window, Strings(704));  // Use as reference object
+    window.draft().showReference = true;
+    window.refresh();
+    const float need = static_cast<float>(energies.coolingNeed / 1e6);
+    EXPECT_EQ(shownText(window, "ref20"), numberText(std::floor(need * 100) / 100));
+    EXPECT_EQ(window.draft().reference.kylmängd, need);
+}
+
 TEST_F(EconomyWindows, TheReferenceShowsItsMaintenanceInWholeUnitsAndSumsItAsItIs) {
     workspace.settings().EkonomiMode = 1;
     workspace.change([](Project& p) { p.economy.RefKalkyl.Pv_EkoRefMaintenance = 1234.5f; });
@@ -324,6 +344,7 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     window.show();
     EXPECT_FALSE(control(window, "SetReference3").isVisibleTo(&window)) << "three are compared";
     EXPECT_EQ(shownText(window, "PayOff1"), "10" + QString(decimalSign()) + "0");
+    EXPECT_FALSE(control(window, "Minihelp").isVisibleTo(&window)) << "no hint before a key";
     type(window, "energy715_1", "12");
     EXPECT_EQ(window.Calk().alternatives(1).energivE, 50) << "not before Enter";
     EXPECT_TRUE(control(window, "Minihelp").isVisibleTo(&window));
@@ -353,6 +374,32 @@ TEST_F(AlternativesWindows, AnEnergyOrPriceTakesTheNumberItsTextBeginsWith) {
     EXPECT_EQ(window.Calk().alternatives(2).energivh, 0);
     enter(window, "kostnadt1", "mycket");
     EXPECT_EQ(window.Calk().alternatives(1).kostnadt, 5000);
+}
+
+// The "?" under the chart says again what the last "?" of the table said; before any, the window's help.
+TEST_F(AlternativesWindows, TheHelpUnderTheChartSaysAgainWhatTheLastHelpSaid) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    QToolButton* strip = nullptr;
+    QList<QToolButton*> table;
+    for (QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (!button->property("helpButton").toBool()) continue;
+        if (button->parentWidget() == &window)
+            strip = button;
+        else
+            table << button;
+    }
+    ASSERT_TRUE(strip);
+    ASSERT_GE(table.size(), 3);
+    const auto says = [](QToolButton* button) {
+        button->click();
+        return button->whatsThis();
+    };
+    const QString first = says(strip);
+    const QString other = says(table[2]);
+    ASSERT_NE(other, first);
+    EXPECT_EQ(says(strip), other);
+    EXPECT_EQ(first, says(table[0])) << "the window's own help";
 }
 
 // A description typed counts at once: an OK straight after keeps it.
@@ -441,12 +488,16 @@ TEST_F(AlternativesWindows, AYearlyHeatCostOfSeveralUnitsHasNeitherEnergyNorPric
         first.energivh = 170'945;
         first.EnergyCostH = 1;
         first.EnergyCostHPrim = -1;
+        p.economy.MultiCalc.alternatives(2).EnergyCostHPrim = -0.5f;
     });
     AlternativesWindow window(workspace, nullptr);
     window.show();
     EXPECT_FALSE(control(window, "energy722_0").isVisibleTo(&window));
     EXPECT_FALSE(control(window, "price722_0").isVisibleTo(&window));
     EXPECT_TRUE(control(window, "price722_1").isVisibleTo(&window)) << "B is priced per kWh";
+    // Only -1 marks a yearly cost; any other price below zero leaves C its energy and price.
+    EXPECT_TRUE(control(window, "energy722_2").isVisibleTo(&window));
+    EXPECT_TRUE(control(window, "price722_2").isVisibleTo(&window));
     EXPECT_EQ(window.Calk().alternatives(0).kostnadh, 170'945);
 }
 

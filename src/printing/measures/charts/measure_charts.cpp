@@ -156,6 +156,28 @@ int stepsOf(const AnalysisState& state) { return std::clamp<int>(lastChosenStep(
 
 QString percentText(float rate, int decimals) { return formatFixed(rate, decimals) + "%"; }
 
+/// The total diagram's numbers and titles, each with its upper left corner at its place; their places
+/// depend on the size of the font.
+void writeAxisTexts(const Canvas& whole, const Chart& chart) {
+    const double topC = chart.x.scale->max, topS = chart.y.scale->max;
+    const TextStyle style{.align = Qt::AlignLeft | Qt::AlignTop};
+    const double f = style.size * whole.textScale();
+    for (int step = 0; step <= chart.x.scale->divisions; ++step) {
+        const double x = topC * step / chart.x.scale->divisions;
+        whole.text({x - (f <= 12 ? 0.05 : 0.1) * topC, -0.025 * topS}, chart.x.scale->label(step), style);
+    }
+    whole.text({0.85 * topC, -0.1 * topS}, chart.x.title, style);
+    for (int step = 0; step <= chart.y.scale->divisions; ++step) {
+        const double y = topS * step / chart.y.scale->divisions;
+        const QPointF at = f <= 12   ? QPointF(-0.1 * topC, y + 0.02 * topS)
+                           : f <= 18 ? QPointF(-0.16 * topC, y + 0.02 * topS)
+                                     : QPointF(-0.2 * topC, y + 0.03 * topS);
+        whole.text(at, chart.y.scale->label(step), style);
+    }
+    whole.text(f <= 12 ? QPointF(-0.005 * topC, 1.05 * topS) : QPointF(-0.01 * topC, 1.1 * topS),
+               chart.y.title, style);
+}
+
 }  // namespace
 
 TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState& state) {
@@ -239,6 +261,9 @@ TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState
 Chart totalDiagramChart(const TotalDiagram& diagram) {
     Chart chart;
     chart.legend = false;
+    // Solid silver lines at every minor step, twice as wide at the major ones.
+    chart.gridColour = chart.minorGridColour.emplace(silver);
+    chart.gridWidth = 2;
     chart.x = {.title = Strings(25501), .scale = scaleOf(diagram.investment, 0)};  // Investment [kr]
     chart.y = {.title = Strings(25502),                                            // Saving [kr/year]
                .scale = scaleOf(diagram.saving, diagram.saving.top < 10 ? 2 : 0)};
@@ -247,6 +272,11 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
     chart.reach = {diagram.investment.start / 10, diagram.saving.start};
     const float topC = diagram.investment.top;
     const float topS = diagram.saving.top;
+    // Room around the plot: a fifth of the axes left of and under it, a tenth above and to the right.
+    chart.frame = Scale{.left = diagram.investment.start / 10 - 0.2 * topC,
+                        .right = 1.1 * topC,
+                        .top = 1.1 * topS,
+                        .bottom = diagram.saving.start - 0.2 * topS};
     for (const RateLine& line : diagram.rates)
         chart.lines.push_back(
             {.points = line.points, .stroke = line.required ? Stroke{darkRed, 4} : Stroke{silver, 2}});
@@ -258,21 +288,30 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
     return chart;
 }
 
+// The chart fills the canvas it is given, on the screen and on a page alike: a printed page draws it straight
+// onto its place, so nothing magnifies it.
 Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
     return [diagram = totalDiagramOf(package, state), withTexts](const Canvas& canvas) {
         Chart chart = totalDiagramChart(diagram);
         chart.lines.removeLast();  // the path is drawn step by step, each segment after its label
-        if (!withTexts) {
-            chart.x.title.clear();
-            chart.y.title.clear();
-            chart.xLabels = chart.valueLabels = false;
-        }
+        const Chart described = chart;
+        chart.x.title.clear();
+        chart.y.title.clear();
+        chart.xLabels = chart.valueLabels = false;
         const Canvas clipped = drawChart(canvas, chart);
+        if (withTexts)
+            writeAxisTexts(Canvas(canvas.painter(), canvas.area()).scaled(*chart.frame), described);
         // Labels at the frame's top and right side stand inside it, beside where their lines end.
         const Canvas plot =
             Canvas(clipped.painter(), clipped.area())
                 .scaled({chart.reach.x(), diagram.investment.top, diagram.saving.top, chart.reach.y()});
         const double topC = diagram.investment.top;
+        const double topS = diagram.saving.top;
+        for (const auto& [from, to] : {std::pair{QPointF(0, 0), QPointF(0, topS)},
+                                       {{topC, 0}, {topC, topS}},
+                                       {{0, 0}, {topC, 0}},
+                                       {{0, topS}, {topC, topS}}})
+            plot.line(from, to, {Qt::black, 1});  // the frame
         if (withTexts) {
             // Steep curves end close together at the top; a label there that would touch one already
             // written is left out, but the required rate's. So is the second label of a line drawn twice,
@@ -286,8 +325,8 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
                 if (!line.required && labelledEnds.contains(end)) continue;
                 labelledEnds << end;
                 const bool atTop = end.y() >= diagram.saving.top * 0.999;
-                const TextStyle style{.size = 8,
-                                      .align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)};
+                // In the chart's own font, as its numbers and titles.
+                const TextStyle style{.align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)};
                 if (atTop) {
                     const double right = plot.mapping().toPixels(end).x() - 3;
                     const double left =
@@ -300,7 +339,7 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
                 }
                 plot.text(end, label, style, {-3, atTop ? 2.0 : -2.0});
             }
-            const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignTop};
+            const TextStyle labelStyle{.align = Qt::AlignLeft | Qt::AlignTop};
             for (qsizetype i = 1; i < diagram.path.size(); ++i) {
                 // Half a step beyond the step's end.
                 const QPointF step = diagram.path[i] - diagram.path[i - 1];

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
@@ -223,6 +224,10 @@ TEST(TotalDiagram, WithoutStepsOnlyTheFrame) {
     EXPECT_EQ(chart.y.scale->places, 2);  // a saving axis below 10 shows two decimals
     EXPECT_EQ(chart.x.title, "Investering [kr]");
     EXPECT_EQ(chart.y.title, "Besparing [kr/år]");
+    const QColor silver(192, 192, 192);
+    EXPECT_EQ(chart.minorGridColour, silver) << "solid between the major lines";
+    EXPECT_EQ(chart.gridColour, silver);
+    EXPECT_EQ(chart.gridWidth, 2);
 }
 
 // Two round shapes make a marker, its white disc and its dark-red circle: one at the origin, one after each
@@ -338,6 +343,50 @@ TEST(StepBars, CaptionsThatDoNotFitAreBrokenByLettersOrShownByTheirNumber) {
 
 // A package whose first step earns money back draws its grid, frame and numbers from 0 only; the plot reaches
 // a tenth of the investment's start to the left and the saving's whole start down.
+// Each number and title stands with its upper left corner at its place: the investment's title under the end
+// of its axis, the saving's above its axis, their numbers under and left of their lines.
+TEST(TotalDiagram, WritesItsAxisTitlesAndNumbersAtTheirPlaces) {
+    const TotalAnalysClass package = packageOf(2);
+    const AnalysisState state = analysed({{1, 20000, 500, 20, 7}, {2, 60000, 4000, 30, 4}});
+    const TotalDiagram diagram = totalDiagramOf(package, state);
+    const Chart chart = totalDiagramChart(diagram);
+    ASSERT_TRUE(chart.frame);
+    const QRect area(0, 0, 650, 400);
+    TextPaper paper;
+    {
+        QPainter painter(&paper);
+        totalDiagram(package, state)(Canvas(painter, area));
+    }
+    const Mapping whole(area, *chart.frame);
+    const double topC = diagram.investment.top, topS = diagram.saving.top;
+    const auto expectAt = [&](const QString& text, QPointF corner) {
+        const qsizetype index = paper.texts.lastIndexOf(text);
+        ASSERT_GE(index, 0) << text.toStdString() << " in " << paper.texts.join('|').toStdString();
+        const QPointF place = paper.places[index], expected = whole.toPixels(corner);
+        EXPECT_NEAR(place.x(), expected.x(), 1) << text.toStdString();
+        EXPECT_GT(place.y(), expected.y()) << text.toStdString() << ": its baseline under the corner";
+        EXPECT_LT(place.y(), expected.y() + 16) << text.toStdString();
+    };
+    expectAt("Investering [kr]", {0.85 * topC, -0.1 * topS});
+    expectAt("Besparing [kr/år]", {-0.005 * topC, 1.05 * topS});
+    expectAt(chart.x.scale->label(chart.x.scale->divisions), {0.95 * topC, -0.025 * topS});
+    expectAt(chart.y.scale->label(chart.y.scale->divisions), {-0.1 * topC, 1.02 * topS});
+    // A black frame, its top and right side too.
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        totalDiagram(package, state)(Canvas(painter, area));
+    }
+    for (const QPointF side : {QPointF(topC / 2, topS), QPointF(topC, topS / 2)}) {
+        const QPoint pixel = whole.toPixels(side).toPoint();
+        int darkest = 255;
+        for (const QPoint near : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
+            darkest = std::min(darkest, image.pixelColor(pixel + near).lightness());
+        EXPECT_LT(darkest, 128) << side.x() << ", " << side.y();
+    }
+}
+
 TEST(TotalDiagram, ANegativeStartWidensThePlotButNotItsGrid) {
     const TotalAnalysClass package = packageOf(2);
     const AnalysisState state = analysed({{1, -20000, -500, 20, 7}, {2, 60000, 4000, 30, 4}});

@@ -250,6 +250,8 @@ TEST(ProfitabilityDiagrams, TitleTheirAxesInSwedishAndEnglishOnly) {
         for (const bool quoted : {false, true})
             EXPECT_TRUE(written(language, 1, quoted).filter("[").isEmpty())
                 << "no axis title in " << language.toStdString();
+    for (const bool quoted : {false, true})
+        EXPECT_TRUE(written("Svenska", 3, quoted).filter("[").isEmpty()) << "no title for a unit of its own";
 }
 
 }  // namespace
