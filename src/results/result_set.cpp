@@ -188,6 +188,12 @@ void ResultatClass::AddOne(const ResultatClass& other) {
     clearSupplyPowers(*this);
 }
 
+void ResultatClass::peaksOverWholeDay() {
+    const auto peak = [](FysikalClass& term) { term.peakOverWholeDay(); };
+    visitBalanceTerms(peak, *this);
+    visitBreakdown(peak, *this);
+}
+
 void ResultatClass::AddOneTime(const ResultatClass& other, float time) {
     const auto add = [time](FysikalClass& term, const FysikalClass& added) { term.AddOneTime(added, time); };
     visitBalanceTerms(add, *this, other);

@@ -126,6 +126,9 @@ struct ResultatClass {
     // These cover the breakdown, and clear the powers of the supply terms.
     void MultiplyEnergy(float factor);
     void AddOne(const ResultatClass& other);
+    /// Makes each term's whole-day power the larger of its day's and its night's, over the terms AddOne
+    /// covers.
+    void peaksOverWholeDay();
     /// Adds `time` × the other's energies; see FysikalClass::AddOneTime.
     void AddOneTime(const ResultatClass& other, float time);
 

@@ -30,6 +30,8 @@ struct FysikalClass {
 
     /// Raises the power of `part` to at least `power`.
     void SetMax(float power, DayPart part) { Eff(part) = std::max(Eff(part), power); }
+    /// Makes the whole day's power the larger of the day's and the night's.
+    void peakOverWholeDay() { Eff(DayPart::WholeDay) = std::max(Eff(DayPart::Day), Eff(DayPart::Night)); }
     /// Raises the power of `part` to at least `power`; with `notBelowZero` a power that stays negative
     /// becomes 0.
     void InitMax(DayPart part, float power, bool notBelowZero = false) {

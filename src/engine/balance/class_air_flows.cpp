@@ -107,7 +107,7 @@ void waterBorneCooling(DayTypeBalance& day, ClassAir& air) {
     RoomInletTemp(day, air);
     // Where the intake air is the control's reference, the hygiene flow follows it rather than outdoors.
     const bool followsIntake = day.control.supplyAir.intake.Bl_InAirTempRef;
-    const float controlTemp = followsIntake ? day.intakeTemp(Day, c) : day.outdoorTemp(Day, c);
+    const float controlTemp = followsIntake ? day.intakeTemp(Day, c) : classTemperature(c);
     for (DayPart part : dayParts) {
         const float intake = air.IntakeTemp(part) =
             std::max(day.control.recovery.Bv_InAirProtected, day.intakeTemp(part, c));

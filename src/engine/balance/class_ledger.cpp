@@ -1,6 +1,7 @@
 #include "engine/balance/class_ledger.h"
 
 #include "engine/day_type_pass.h"
+#include "engine/prepare/operating_times.h"
 #include "project/project.h"
 
 namespace {
@@ -32,11 +33,13 @@ ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
     for (int month : months) {
         const float share = pass.statistics.Kv_ClassMonthHours(month, c);
         if (share <= 0) continue;
-        const float operated = periods_.MonthDistrub_Control.inUse
-                                   ? periods_.MonthDistrub_Factors(OperatingRow::Total, month)
-                                   : 1;
-        months_[monthCount_++] = {month, &pass.tables.MonthResults(month),
-                                  pass.statistics.Kv_ClassHours(part, c) * operated * share};
+        // Only a year that closes for part of it spreads the class's hours by its months' operation; one that
+        // runs all year takes the hours that it runs.
+        const float hours = closesPartOfYear(periods_)
+                                ? pass.statistics.Kv_ClassHours(part, c) *
+                                      periods_.MonthDistrub_Factors(OperatingRow::Total, month)
+                                : hours_;
+        months_[monthCount_++] = {month, &pass.tables.MonthResults(month), hours * share};
     }
 }
 

@@ -32,8 +32,9 @@ public:
         addWithOwnShares(term, power);
     }
     /// Raises the peak of the year and of the months in which the class occurs. A class that the year never
-    /// meets has a share in no month. The months hold no cost while the classes are booked, so there is
-    /// nothing of theirs to price here; the run's costs are priced once its sums stand.
+    /// meets has a share in no month: its hours are whole hours of the climate, so less than one is none. The
+    /// months hold no cost while the classes are booked, so there is nothing of theirs to price here; the
+    /// run's costs are priced once its sums stand.
     void notePeak(Term term, float power) {
         if (power <= 0 || !books_) return;
         year_[term].SetMax(power, part_);

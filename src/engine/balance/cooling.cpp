@@ -8,7 +8,7 @@
 
 namespace {
 
-/// A cooling factor no higher than this stands for no machine at all.
+/// A cooling factor no higher than this stands for no machine at all; a factor of nearly 0 is taken as it.
 constexpr float leastCoolFactor = 0.01f;
 
 /// The terms under which the cooling of one circuit is bought.
@@ -20,7 +20,8 @@ constexpr BoughtCooling forAir{Term::CoolMachEl, Term::CoolMachDi};
 constexpr BoughtCooling forWater{Term::CoolMachWaterEl, Term::CoolMachWaterDi};
 
 float coolFactor(const PartBalance& balance) {
-    return std::max(balance.day.control.cooling.Bv_CoolFactor, leastCoolFactor);
+    const float factor = balance.day.control.cooling.Bv_CoolFactor;
+    return std::abs(factor) < 0.001f ? leastCoolFactor : factor;
 }
 bool hasMachine(const PartBalance& balance) { return coolFactor(balance) > leastCoolFactor; }
 /// A factor of 1 means that the cooling is bought as delivered cooling.
@@ -202,6 +203,8 @@ void coolWithWater(PartBalance& balance) {
 
     if (control.cooling.Bl_FreeCool && balance.intakeTemp <= control.cooling.Bv_FreeCoolTemp) {
         balance.WaterFreeCool = need;
+        // Without a machine there is no machine power to file; over the least factor it would be a
+        // hundredfold.
         if (hasMachine(balance)) balance.ledger.book(Term::CoolMachWaterFree, need / coolFactor(balance));
     } else {
         balance.cooling.water = need;

@@ -2,6 +2,8 @@
 
 #include "results/run.h"
 
+// The sheet is the energy-distribution window's, one row per class. Each source, hot water too, is its power
+// in a day part times the class's hours in that part, so that the two columns add up to the class's energy.
 std::vector<float> energyDistributionOfClass(const Run& run, DayType dayType, int c) {
     std::vector<float> values;
     const auto add = [&](auto powerOf) {

@@ -58,7 +58,8 @@ SolarCellShare solarCellShare(const DayTypePass& pass, HeatSupply& supply, std::
 void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
     // Only the demand goes to the heat supply. A second table with the class's hot-water energy (its hours
     // times the power, weighted by the month profile or the cold-water line) would be handed along with it,
-    // but neither the units nor the solar cells read it, so it is not formed.
+    // but neither the units nor the solar cells read it, so it is not formed. Nor is a yearly sum of the heat
+    // that the units report kept beside it: nothing reads one.
     supply.AddEnergy(c, classNeed(pass.tables.balance, c));
 
     // The building's own use is the same for every field: the cells are not among its users.

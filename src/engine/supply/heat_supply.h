@@ -13,7 +13,9 @@
 struct Primärenergi;
 
 /// Serves the classes of one day type. Making one forgets what `results` held of that day type, so a day type
-/// can be calculated again.
+/// can be calculated again. The weekend starts from nothing of the working day's: each class's unit powers
+/// are written whole when the class is offered, so values carried over would be overwritten, and the year
+/// adds the two day types by their shares of the week.
 class HeatSupply {
 public:
     HeatSupply(const Primärenergi& system, SupplySite site, DayType dayType, SupplyResults& results);

@@ -75,6 +75,8 @@ void SumMonthResults(DayTypeTables& tables, const PerMonth<float>& days) {
             set = {};
         tables.RunResult.AddOne(set);
     }
+    // The months' own whole-day powers are not the sum's: its whole day peaks where its day or night does.
+    tables.RunResult.peaksOverWholeDay();
 }
 
 void FillMonthResult(const Project& project, DayType dayType, DayTypeTables& tables, int month) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-/// The SFP on the way from the break point to the design point, and beyond.
+/// The SFP on the way from the break point to the design point, and beyond. A design flow at or below the
+/// break point leaves no way between them: below the break point the fan runs at its break SFP, above the
+/// design flow at its design SFP.
 double sfpFromBreakPoint(const FanLaw& fans, double flow) {
     if (flow <= fans.breakFlow || fans.designFlow <= fans.breakFlow) return fans.breakSfp;
     double way = (flow - fans.breakFlow) / (fans.designFlow - fans.breakFlow);

@@ -236,6 +236,21 @@ TEST_F(VentilatedBox, TheCoolingBatteryTakesTheMoistureTooAndIsPaidByItsKind) {
     EXPECT_EQ(power(CoolMachEl), 0);
 }
 
+// Recovered cooling is counted as the machine power that it saves, over the cooling factor as it stands; only
+// a factor of nearly 0 is taken as the least, 0.01.
+TEST_F(VentilatedBox, RecoveredCoolingCountsOverTheCoolingFactorAsItStands) {
+    recovery.Bv_CoolRegen = true;
+    runAt(28);
+    const float recovered = power(CoolHX) * 2.5f;
+    ASSERT_GT(recovered, 1);
+    for (auto [factor, divisor] : {std::pair{0.005f, 0.005f}, {0.0005f, 0.01f}, {0.f, 0.01f}}) {
+        control.cooling.Bv_CoolFactor = factor;
+        runAt(28);
+        EXPECT_NEAR(power(CoolHX), recovered / divisor, recovered / divisor * 1e-3) << factor;
+        EXPECT_EQ(power(CoolMachEl), 0) << factor;  // no machine
+    }
+}
+
 TEST_F(VentilatedBox, UncooledAirAsksTheHeatSupplyForNothing) {
     control.supplyAir.Bv_SupplyAirTemp_high = -999;
     run = calculate(box, climateAt({0, 25}));
@@ -402,6 +417,51 @@ TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
     run = calculate(box, climate);
     EXPECT_POWER(power(CoolMachWater), (40 - 4 - air * 6) / 2);
     EXPECT_POWER(power(CoolMachWaterFree), (40 - 14 - air * 6) / 2 / 2.5);
+}
+
+// A cooling factor within 0.001 of 1 buys delivered cooling for the water as for the supply air, so one typed
+// factor never buys the two circuits' cooling in two ways.
+TEST_F(VentilatedBox, AFactorOfNearlyOneBuysTheWatersCoolingDelivered) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.cooling.Bv_CoolFactor = 1.0005f;
+    setLoad(box, LoadKind::Machines, 40, 40);
+    run = calculate(box, climateAt({10, 20}));
+    const auto booked = [&](Term term) { return tables().RunResult[term].Ene(WholeDay) / 8760; };
+    EXPECT_POWER(booked(CoolMachWaterDi), 40 - 9 - air * 6);
+    EXPECT_EQ(booked(CoolMachWaterEl), 0);
+}
+
+// At the least cooling factor there is no machine, and free cooling files no machine power: dividing it by
+// 0.01 would show a hundred times the cooling.
+TEST_F(VentilatedBox, FreeCoolingWithoutAMachineFilesNoMachinePower) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.cooling.Bl_FreeCool = true;
+    control.cooling.Bv_CoolFactor = 0.01f;
+    setLoad(box, LoadKind::Machines, 40, 40);
+    run = calculate(box, climateAt({10, 20}));
+    EXPECT_EQ(power(CoolMachWaterFree), 0);
+    EXPECT_EQ(power(CoolMachWaterEl), 0);
+}
+
+// The hygiene air that follows the outdoor temperature reads the class's temperature, not the mean of the
+// hours that fell to it: full flow at 0 °C, none at 20 °C, and half of it in the class of 10 °C.
+TEST_F(VentilatedBox, WaterBorneCoolingControlsItsHygieneAirByTheClassTemperature) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.flows.Bv_MinFlow = 0;
+    control.flows.byOutdoorTemp = {.inUse = true, .tempAtMinFlow = 20, .tempAtFullFlow = 0};
+    run = calculate(box, shippedClimate("Stockholm"));
+    int apart = 0;
+    for (int c : run.statistics.classes()) {
+        if (run.statistics.Kv_ClassHours(Day, c) <= 0) continue;
+        const float classTemp = c / 2.f;
+        apart += std::abs(run.statistics.Kv_ClassTemp(Day, c) - classTemp) > 0.05f;
+        EXPECT_NEAR(tables().system.Lv_ClassAirFlow(Day, c), std::clamp(1 - classTemp / 20, 0.f, 1.f), 1e-4)
+            << c;
+    }
+    EXPECT_GT(apart, 0);  // the box's classes are not all at their own temperature
 }
 
 // A limit on the cooling power tells the design cooling flow and the flow that the limit allows, whether it

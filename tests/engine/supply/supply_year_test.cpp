@@ -148,6 +148,19 @@ TEST_F(SupplyYearTest, NoUnitInUseIsAShortfall) {
     }
 }
 
+// A unit of 3 kW covers 1 kW but not 5. Whichever day type falls short, the year's heat is not covered, and
+// that stands whether the short one was calculated first or last.
+TEST_F(SupplyYearTest, AShortfallOfEitherDayTypeIsTheYearsShortfall) {
+    year.dayTypeShare = {5 / 7.0f, 2 / 7.0f};
+    for (DayType short_ : dayTypes) {
+        const auto need = [short_](int, DayType dayType) { return allDay(dayType == short_ ? 5 : 1, 0, 0); };
+        const SupplyResults results = run({limited(districtHeating, 3)}, need);
+        EXPECT_FALSE(results.OkCalc) << static_cast<int>(short_);
+        EXPECT_GT(results.uncoveredEnergy(Radiators), 0) << static_cast<int>(short_);
+    }
+    EXPECT_TRUE(run({limited(districtHeating, 3)}, steady(allDay(1, 0, 0))).OkCalc);
+}
+
 TEST_F(SupplyYearTest, GroupsCountEachUnitOnce) {
     PrimärEnergiUnits first = limited(electricBoiler, 3), second = limited(electricBoiler, 5);
     first.Efficiency = second.Efficiency = 1;

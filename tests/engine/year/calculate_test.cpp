@@ -77,6 +77,37 @@ TEST(ByHand, ClosedAndUncountedDaysFallAway) {
     EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(partOfYear)), 48 * 45, 1);
 }
 
+// Summed over a part of the year, a term's power over the whole day is the larger of its day's and its
+// night's.
+TEST(ByHand, APartOfTheYearsWholeDayPowerIsTheLargerOfItsDayAndNight) {
+    Project project = plainBox();
+    setLoad(project, LoadKind::Lighting, 8, 2);
+    project.operatingPeriods.Pl_PartOfYear = true;
+    project.operatingPeriods.Lv_PartOfYearDays = {31, 14};
+    const auto run = twoSeasonYear(project);
+    const ResultatClass& year = run.day(DayType::Workday).RunResult;
+    for (Term term : {BuildingHeat, LightPart}) {
+        EXPECT_GT(year[term].Eff(Day), 0) << int(term);
+        EXPECT_FLOAT_EQ(year[term].Eff(WholeDay), std::max(year[term].Eff(Day), year[term].Eff(Night)))
+            << int(term);
+    }
+}
+
+// A year that runs all but a thousandth of a month spreads the hours that it runs over the months as they
+// fall, not by each month's operation: July keeps its heat, less the year's 0.008 %.
+TEST(ByHand, AYearThatRunsAllYearBooksTheHoursItRuns) {
+    Project project = plainBox();
+    const auto full = twoSeasonYear(project);
+    project.operatingPeriods.MonthDistrub_Control.inUse = true;
+    project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7) = 0.999f;
+    const auto nearlyFull = twoSeasonYear(project);
+    const auto july = [](const ::Run& run) {
+        return run.day(DayType::Workday).MonthResults(7)[BuildingHeat].Ene(WholeDay);
+    };
+    ASSERT_GT(july(full), 0);
+    EXPECT_NEAR(july(nearlyFull) / july(full), 1 - 0.001 * 31 / 365, 2e-5);
+}
+
 TEST(ByHand, GainsKeepTheirPowerInTheHoursThatTheBuildingIsOpen) {
     Project project = plainBox({.equipment = 5});
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
