@@ -172,7 +172,7 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
 int MeasureList::current() const { return sorting_ ? 0 : rows_->currentRow() + 1; }
 
 void MeasureList::show() {
-    hidden_.forgetCovered(package_);
+    forgetCoveredMeasures(package_);
     if (sorting_) {
         showRows(rows_, currentPlaces_);
         showRows(newRows_, newPlaces_);
@@ -202,7 +202,7 @@ void MeasureList::showRows(QListWidget* list, const std::vector<int>& places) {
 }
 
 void MeasureList::applyCount(const QString& text) {
-    hidden_.setCount(package_, typedMeasureCount(text));
+    setMeasureCount(package_, typedMeasureCount(text));
     if (actions_.countChanged) actions_.countChanged();
 }
 

@@ -25,8 +25,6 @@ public:
 
     MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions actions, QWidget* parent = nullptr);
 
-    /// After the package has been replaced as a whole: the measures hidden above the count are gone.
-    void forgetHiddenMeasures() { hidden_.forgetAll(); }
     bool isSorting() const { return sorting_; }
     /// Whether the analysis takes every measure of a step, however little it pays. Off when the window opens.
     std::int16_t UseAllMeasure() const { return UseAllMeasure_; }
@@ -49,7 +47,6 @@ private:
     TotalAnalysClass& package_;
     Bindings& bindings_;
     Actions actions_;
-    HiddenMeasures hidden_;
     bool sorting_ = false;
     bool typingCount_ = false;
     std::int16_t UseAllMeasure_ = 0;

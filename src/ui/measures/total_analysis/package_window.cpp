@@ -151,7 +151,6 @@ void MeasurePackageWindow::loadPackage() {
             [this](const QString& path) {
                 lastFile_ = path;
                 package_ = loadMeasurePackage(path);
-                list_->forgetHiddenMeasures();
             },
             Strings(28582));  // Cannot read the measure package.
 }
@@ -210,7 +209,6 @@ void MeasurePackageWindow::chooseFavourite(int index) {
     try {
         switch (applyFavourite(favourite, package_, services_.builders)) {
             case FavouriteEffect::ReadFile:
-                list_->forgetHiddenMeasures();
                 setWindowTitle(Strings(28578).arg(favourite.TotalAnalys_Fav_Name));  // Total analysis - %1
                 break;
             case FavouriteEffect::Unknown:

@@ -177,6 +177,17 @@ TEST(MeasureListWindow, TheCountBoxHidesAndBringsBackMeasures) {
     EXPECT_EQ(shownText(*w.window, "AntalÅtgärder"), "7");
 }
 
+TEST(MeasureListWindow, MeasuresAboveALoweredCountStayInThePackage) {
+    PackageWindow w;
+    type(*w.window, "AntalÅtgärder", "2");
+    ASSERT_TRUE(pressOk(*w.window));
+    EXPECT_EQ(w.workspace.project().measurePackage.AntalÅtgärder(), 2);
+    MeasurePackageWindow again(w.workspace, {}, nullptr);
+    again.show();
+    type(again, "AntalÅtgärder", "5");
+    EXPECT_EQ(rowsOf(again, "MeasureList"), (QStringList{"1 - M1", "2 - M2", "3 - M3", "4 - M4", "5 - M5"}));
+}
+
 TEST(MeasureListWindow, OpensTheEditorOnTheChosenMeasure) {
     std::vector<std::pair<int, bool>> edits;
     PackageWindow w({.edit = [&](int place, bool isNew) { edits.emplace_back(place, isNew); }});
