@@ -49,6 +49,8 @@ private:
     Actions actions_;
     bool sorting_ = false;
     bool typingCount_ = false;
+    bool editShown_ = false;        ///< "Ändra" outside sort mode
+    bool rowButtonsShown_ = false;  ///< "Skapa kopia" and "Lägg in denna i qh5" outside sort mode
     std::int16_t UseAllMeasure_ = 0;
     std::vector<int> currentPlaces_;  ///< in sort mode, the measures of the first list
     std::vector<int> newPlaces_;      ///< and of the new order
