@@ -47,8 +47,8 @@ struct RecordValues {
 
     VaruzStep step(int n) const { return n < std::ssize(steps) ? steps[n] : VaruzStep{}; }
     float result(int kind, int n) const { return step(n).EnergiResult(kind); }
-    /// The saving against the building without measures.
-    float saving(int kind, int n) const { return result(kind, 0) - result(kind, n); }
+    /// The saving of the step alone, against the step it was built on.
+    float saving(int kind, int n) const { return step(n).EnergiBesparing(kind); }
 };
 
 class Writer {
@@ -394,7 +394,10 @@ std::vector<VaruzStep> varuzSteps(const AnalysisState& analysis, int measures) {
     for (int n = 0; n <= std::min(measures, lastSlot); ++n) {
         const SlotResults& slot = analysis.slot(n);
         VaruzStep& step = steps.emplace_back();
-        for (int k = 0; k <= 3; ++k) step.EnergiResult(k) = slot.EnergiResult(k);
+        for (int k = 0; k <= 3; ++k) {
+            step.EnergiResult(k) = slot.EnergiResult(k);
+            step.EnergiBesparing(k) = slot.EnergiBesparing(k);
+        }
         step.kostnad = slot.kostnad;
     }
     return steps;

@@ -16,6 +16,8 @@ struct VaruzStep {
     Array<float, Range<0, 3>>
         EnergiResult;   ///< bought energy, kWh a year: 0 total, 1 electricity, 2 heat, 3 cooling
     float kostnad = 0;  ///< investment of the step, kr
+    Array<float, Range<0, 3>> EnergiBesparing;  ///< energy the step saved against the step it was built on,
+                                                ///< kWh a year; kinds as above
 };
 
 /// What the last analysis left in its slots 0 to `measures`, one for each measure record.

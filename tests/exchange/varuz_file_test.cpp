@@ -176,7 +176,9 @@ struct Analysed {
         package.Åtgärd(1).Brukstid = 2;
         package.PrisKyla = 0.05f;
         steps.push_back({.EnergiResult{150'000, 50'000, 100'000, 0}});
-        steps.push_back({.EnergiResult{120'000, 50'000, 70'000, 0}, .kostnad = 250'000});
+        steps.push_back({.EnergiResult{120'000, 50'000, 70'000, 0},
+                         .kostnad = 250'000,
+                         .EnergiBesparing{30'000, 0, 30'000, 0}});
     }
 };
 
@@ -281,4 +283,21 @@ TEST(VaruzFile, TextFilesAreReadByTheirMarkAndWrittenInTheirCharacterSet) {
     EXPECT_EQ(readTextFile(folder + "/empty.txt"), "");
     EXPECT_THROW(readTextFile(folder + "/missing.txt"), FileError);
     EXPECT_THROW(writeTextFile(folder + "/missing/text.txt", text, 3), FileError);
+}
+
+TEST(VaruzFile, EachRecordCarriesWhatItsStepAloneSaved) {
+    // 100 MWh bought before, 80 after the first step, 70 after the second: the second saved 10 on its own.
+    TotalAnalysClass package;
+    package.measures.resize(2);
+    package.Åtgärd(2).Namn = "Tak";
+    const std::vector<VaruzStep> steps{
+        {.EnergiResult{100'000, 0, 100'000, 0}},
+        {.EnergiResult{80'000, 0, 80'000, 0}, .EnergiBesparing{20'000, 0, 20'000, 0}},
+        {.EnergiResult{70'000, 0, 70'000, 0}, .EnergiBesparing{10'000, 0, 10'000, 0}}};
+    const QString text = varuzText(package, steps);
+    const qsizetype second = text.indexOf("<MeasureNo>2</>");
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(text.mid(second).startsWith(
+        "<MeasureNo>2</><MeasureName>Tak</><Saving_Total><Saving><Index>0</><PowerIndex>0</><InputType>0</>"
+        "<PowerInputType>0</><Cost><CostValue><Name>-</><IndexMode>2</><NoDec>2</><Result>10</>"));
 }

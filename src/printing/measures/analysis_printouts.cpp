@@ -135,7 +135,7 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         const double height = std::max(pageHeight, top + lines * rowHeight);
         const QRectF body = page.body();
         const Sheet sheet{page, std::min(body.width() / pageWidth, body.height() / height), body.topLeft()};
-        sheet.text(title, sheet.at(480, 0, 4000, 300), true);
+        sheet.text(title, sheet.at(480, 0, 2175, 495), true);
         // The chart fills its box.
         const QRectF place = sheet.at(120, 360, 16455, 6015);
         if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);

@@ -169,6 +169,11 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
                measured(label, value), false);
 }
 
+void Page::PrintPicture(const QImage& picture) const {
+    canvas_.painter().drawImage(canvas_.mapping().toPixels(QPointF(100000, -20000)), picture);
+    canvas_.text({100000, -25000}, "Zedededodovuro", {.align = Qt::AlignLeft | Qt::AlignTop});
+}
+
 QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const {
     if (place.height() <= 0) place.setHeight(place.width() * size.height() / size.width());
     const QRectF pixels = canvas_.mapping().toPixels(place);

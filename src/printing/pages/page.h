@@ -50,9 +50,11 @@ public:
     /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height
     /// gets the drawing's proportions. Gives the place that it took. Every printout gives the width, so a
     /// place without one, which would print the drawing at its own size, is not provided for; and painting
-    /// on a page cannot fail halfway, so nothing here has an error to tell. Nor is there a picture painted
-    /// off the page with a marker text, as a way to test a printer: no printout needs one.
+    /// on a page cannot fail halfway, so nothing here has an error to tell.
     QRectF PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const;
+    /// `picture` far off the paper, its top-left corner at (100000, -20000) of the page's coordinates, and
+    /// the marker "Zedededodovuro" at (100000, -25000): a way to try a printer without anything showing.
+    void PrintPicture(const QImage& picture) const;
 
 private:
     QRectF inside(const QRectF& cell) const;

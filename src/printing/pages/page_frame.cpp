@@ -62,11 +62,11 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead, double shi
 }  // namespace
 
 void PrintPageFrame(Page& page, const Letterhead& letterhead, const PageHead& head, int number, int total) {
-    page.PrintLabelBoxFilled({}, page.usable());
     if (head.layout == PageHead::Layout::Bare) {
         page.setBody(page.usable());
         return;
     }
+    page.PrintLabelBoxFilled({}, page.usable());
     // What stands at the right edge of an upright page stands at the right edge of a landscape one too.
     const double shift = head.orientation == PageOrientation::Landscape ? page.usable().right() - 19.7 : 0;
     drawFooter(page, number, total, shift);

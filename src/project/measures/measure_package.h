@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/array.h"
@@ -90,7 +91,10 @@ struct TotalAnalysClass {
     std::int16_t Version = 0;   ///< version of the package
     QString SparaMall_filnamn;  ///< the package file last opened or saved
 
-    std::vector<TotalAnalysÅtgärdClass> measures;                        ///< in the order of their places
+    std::vector<TotalAnalysÅtgärdClass> measures;  ///< in the order of their places
+    /// The measures above a count that was set lower, by place. They are neither listed nor analysed, and
+    /// come back unchanged when the count is raised again; only the measures up to the count are filed.
+    std::map<int, TotalAnalysÅtgärdClass> aboveCount;
     Array<MeasureGroup, MeasureGroupKinds, MeasureGroupNumbers> groups;  ///< by kind and number
 
     AnalysisBasis typ = AnalysisBasis::EnteredValues;  ///< what is analysed

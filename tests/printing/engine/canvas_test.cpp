@@ -61,3 +61,17 @@ TEST(Canvas, LetteringThatWouldRunOffThePaperIsMovedOntoIt) {
     EXPECT_GE(inside.left(), 20);
     EXPECT_LE(inside.left(), 22) << "a text on the paper stays where it is";
 }
+
+// However far below zero a chart's figures run, their lines are drawn to where they are.
+TEST(Canvas, LinesFarBelowZeroReachTheirEnds) {
+    const QImage image = renderImage(
+        [](const Canvas& canvas) {
+            canvas.scaled({.left = -40000, .right = 0, .top = 0, .bottom = -40000})
+                .line({-30000, -5000}, {-30000, -35000}, {Qt::black, 1});
+        },
+        {40, 40}, 1);
+    const QRect ink = inkBounds(image);
+    EXPECT_NEAR(ink.center().x(), 10, 1);
+    EXPECT_NEAR(ink.top(), 5, 1);
+    EXPECT_NEAR(ink.bottom(), 35, 1);
+}

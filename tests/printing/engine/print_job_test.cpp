@@ -10,6 +10,7 @@
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/text_paper.h"
 #include "support/gui/user.h"
 #include "ui/kit/print_command.h"
 
@@ -38,6 +39,19 @@ GALLERY_PRINTOUT(PageFrames, ("Köldbryggor", "Brygga 8.", "Celler", "600 m²"),
     tableOf(8)(job);
     cells(job);
 })
+
+TEST(Page, ATriedPictureAndItsMarkerLieFarOffThePaper) {
+    TextPaper paper;
+    QPainter painter(&paper);
+    const Letterhead letterhead;
+    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 600, 400)); });
+    const Page page = job.newPage({.title = "Prov", .layout = PageHead::Layout::Bare});
+    page.PrintPicture(QImage(10, 10, QImage::Format_RGB32));
+    ASSERT_EQ(paper.texts.count("Zedededodovuro"), 1);
+    const QPointF marker = paper.places.at(paper.texts.indexOf("Zedededodovuro"));
+    EXPECT_NEAR(marker.x(), page.canvas().mapping().toPixels(QPointF(100000, -25000)).x(), 2);
+    EXPECT_GT(marker.x(), 600);
+}
 
 TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {
     TestWorkspace workspace;

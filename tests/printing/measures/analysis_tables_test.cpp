@@ -206,6 +206,31 @@ TEST(AnalysisResultPage, PrintsEveryMeasureLeftOutAsTheWindowListsThem) {
     EXPECT_THAT(text, testing::HasSubstr("** här ingår åtgärder ( 3 )"));  // the footnote below them
 }
 
+// The result page is white to its edges: no line runs round it, as one does round a framed page.
+TEST(AnalysisResultPage, HasNoFrameRoundIt) {
+    TestWorkspace workspace;
+    const Analysed analysed;
+    const auto framingLines = [&](const Printout& printout) {
+        const QImage picture = printToImages(letterheadOf(workspace), printout).value(0);
+        int lines = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+            lines += dark > picture.width() * 0.8;
+        }
+        return lines;
+    };
+    EXPECT_EQ(framingLines(analysisResultPrintout(analysed.package, analysed.state, analysed.building,
+                                                  AnalysisChart::Total, {})),
+              0);
+    EXPECT_GT(framingLines([](PrintJob& job) {
+                  job.newPage({.title = "Bred",
+                               .layout = PageHead::Layout::Plain,
+                               .orientation = PageOrientation::Landscape});
+              }),
+              0);
+}
+
 // The result page turns the paper for itself alone: on the printer and in the preview's pictures.
 TEST(AnalysisResultPage, IsALandscapePageAmongUprightOnes) {
     TestWorkspace workspace;

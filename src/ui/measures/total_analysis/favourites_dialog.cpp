@@ -26,7 +26,7 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
     };
     select(selected_);
     relist();
-    auto* list = boundList(bindings(), {{Strings(28530)}},  // Favourites
+    auto* list = boundList(bindings(), {{QString()}},  // a plain list, its label beside it
                            [this] {
                                QList<QStringList> rows;
                                for (const QString& name : listed_) rows << QStringList{name};
@@ -34,7 +34,7 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
                            },
                            {[this] { return selected_; }, [select](int index) { select(index); }});
     list->setObjectName("FavoritLista");
-    form().add(list, 1);
+    form().add(Strings(28530), list);  // Favourites
 
     Form details = form().group();
     details

@@ -1,7 +1,9 @@
 #include "ui/measures/total_analysis/lifetime_dialog.h"
 
 #include <QColorDialog>
-#include <QPixmap>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include "core/texts.h"
 #include "printing/canvas/style.h"
@@ -10,6 +12,36 @@
 namespace {
 
 constexpr int classesInFirstColumn = 12;
+
+/// A box filled with a colour, its text in the same colour. A click, or the space bar, asks for another.
+class ColourBox : public QLineEdit {
+public:
+    explicit ColourBox(std::function<void()> change) : change_(std::move(change)) {
+        setReadOnly(true);
+        setFixedWidth(fontMetrics().averageCharWidth() * 8);
+    }
+    void fill(const QColor& colour) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Text, colour);
+        setPalette(palette);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton) change_();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Space)
+            change_();
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> change_;
+};
 
 }  // namespace
 
@@ -43,7 +75,7 @@ LifetimeDialog::LifetimeDialog(const TotalAnalysClass& package, QWidget* parent)
                                   {.min = 1, .max = spans::years.max});
             years->setObjectName(QString("BrukstiderÅrText%1").arg(n - 1));
             table
-                .cells(Strings(28554).arg(n), {years, colourButton(n)})  // Lifetime%1
+                .cells(Strings(28554).arg(n), {years, colourBox(n)})  // Lifetime%1
                 .visibleIf([&lifetimes, n] { return n <= lifetimes.count; });
         }
     }
@@ -55,23 +87,18 @@ LifetimeDialog::LifetimeDialog(const TotalAnalysClass& package, QWidget* parent)
         .named("DrawBruksLines");  // 0 % line of each lifetime
 }
 
-QWidget* LifetimeDialog::colourButton(int lifetimeClass) {
+QWidget* LifetimeDialog::colourBox(int lifetimeClass) {
     const auto colour = [this, lifetimeClass]() -> std::int32_t& {
         return draft().classes(lifetimeClass).BrukstidsFärg;
     };
-    QPushButton* button = bindings().button({}, [this, colour] {
+    auto* box = new ColourBox([this, colour] {
         const QColor chosen = QColorDialog::getColor(colourFromNumber(colour()), this);
-        if (chosen.isValid()) colour() = numberOfColour(chosen);
+        if (chosen.isValid()) bindings().edit(this, [&] { colour() = numberOfColour(chosen); });
     });
-    button->setObjectName(QString("BrukstiderFärgText%1").arg(lifetimeClass - 1));
-    button->setAccessibleName(Strings(28553));  // Colour
-    bindings().watch(button, [button, colour] {
-        QPixmap swatch(40, 14);
-        swatch.fill(colourFromNumber(colour()));
-        button->setIcon(swatch);
-        button->setIconSize(swatch.size());
-    });
-    return button;
+    box->setObjectName(QString("BrukstiderFärgText%1").arg(lifetimeClass - 1));
+    box->setAccessibleName(Strings(28553));  // Colour
+    bindings().watch(box, [box, colour] { box->fill(colourFromNumber(colour())); });
+    return box;
 }
 
 bool LifetimeDialog::editIn(TotalAnalysClass& package, QWidget* parent) {

@@ -15,5 +15,5 @@ public:
     static bool editIn(TotalAnalysClass& package, QWidget* parent);
 
 private:
-    QWidget* colourButton(int lifetimeClass);
+    QWidget* colourBox(int lifetimeClass);
 };

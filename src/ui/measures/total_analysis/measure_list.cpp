@@ -27,6 +27,13 @@ public:
     }
 
 protected:
+    /// Coming into focus chooses no row: a row is chosen by the user, with the mouse or the arrow keys.
+    void focusInEvent(QFocusEvent* event) override {
+        if (currentRow() >= 0) return QListWidget::focusInEvent(event);
+        const QSignalBlocker quiet(this);
+        QListWidget::focusInEvent(event);
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    }
     QStringList mimeTypes() const override { return {"text/plain"}; }
     QMimeData* mimeData(const QList<QListWidgetItem*>&) const override {
         auto* data = new QMimeData;
@@ -67,9 +74,12 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     connect(rows_, &QListWidget::itemDoubleClicked, this, [this] {
         if (!sorting_ && actions_.edit && current() > 0) actions_.edit(current(), false);
     });
-    connect(rows_, &QListWidget::currentRowChanged, this, [this] { bindings_.refresh(); });
-
-    const auto hasRow = [this] { return !sorting_ && current() > 0; };
+    // Choosing a row shows the buttons that act on it, and choosing none hides them; a refill of the list
+    // leaves them as they are, though it leaves no row chosen.
+    connect(rows_, &QListWidget::currentRowChanged, this, [this](int row) {
+        editShown_ = rowButtonsShown_ = row >= 0;
+        bindings_.refresh();
+    });
     auto* add = bindings.button(
         Strings(28511),
         [this] {  // Add
@@ -105,7 +115,9 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     bindings.showIf(add, [this] { return !sorting_; });
     bindings.showIf(remove, [this] { return !sorting_; });
     bindings.showIf(sort, [this] { return !sorting_; });
-    for (QWidget* rowButton : {edit, clone, putIn}) bindings.showIf(rowButton, hasRow);
+    bindings.showIf(edit, [this] { return !sorting_ && editShown_; });
+    for (QWidget* rowButton : {clone, putIn})
+        bindings.showIf(rowButton, [this] { return !sorting_ && rowButtonsShown_; });
     bindings.watch(sort, [this, sort] {
         QFont font = sort->font();
         font.setBold(sorting_);
@@ -172,7 +184,7 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
 int MeasureList::current() const { return sorting_ ? 0 : rows_->currentRow() + 1; }
 
 void MeasureList::show() {
-    hidden_.forgetCovered(package_);
+    forgetCoveredMeasures(package_);
     if (sorting_) {
         showRows(rows_, currentPlaces_);
         showRows(newRows_, newPlaces_);
@@ -195,14 +207,12 @@ void MeasureList::showRows(QListWidget* list, const std::vector<int>& places) {
     for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
     if (shown == texts) return;
     const QSignalBlocker quiet(list);
-    const int row = list->currentRow();
     list->clear();
     list->addItems(texts);
-    if (row >= 0 && row < list->count()) list->setCurrentRow(row);
 }
 
 void MeasureList::applyCount(const QString& text) {
-    hidden_.setCount(package_, typedMeasureCount(text));
+    setMeasureCount(package_, typedMeasureCount(text));
     if (actions_.countChanged) actions_.countChanged();
 }
 
@@ -266,6 +276,7 @@ void MeasureList::endSorting(bool apply) {
         reorderMeasures(package_, order);
     }
     sorting_ = false;
+    editShown_ = true;  // it comes back with the other buttons that edit the list
     if (actions_.sortMode) actions_.sortMode(false);
     if (actions_.countChanged) actions_.countChanged();
 }

@@ -25,8 +25,6 @@ public:
 
     MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions actions, QWidget* parent = nullptr);
 
-    /// After the package has been replaced as a whole: the measures hidden above the count are gone.
-    void forgetHiddenMeasures() { hidden_.forgetAll(); }
     bool isSorting() const { return sorting_; }
     /// Whether the analysis takes every measure of a step, however little it pays. Off when the window opens.
     std::int16_t UseAllMeasure() const { return UseAllMeasure_; }
@@ -49,9 +47,10 @@ private:
     TotalAnalysClass& package_;
     Bindings& bindings_;
     Actions actions_;
-    HiddenMeasures hidden_;
     bool sorting_ = false;
     bool typingCount_ = false;
+    bool editShown_ = false;        ///< "Ändra" outside sort mode
+    bool rowButtonsShown_ = false;  ///< "Skapa kopia" and "Lägg in denna i qh5" outside sort mode
     std::int16_t UseAllMeasure_ = 0;
     std::vector<int> currentPlaces_;  ///< in sort mode, the measures of the first list
     std::vector<int> newPlaces_;      ///< and of the new order

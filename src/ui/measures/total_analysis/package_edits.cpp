@@ -71,23 +71,25 @@ void reorderMeasures(TotalAnalysClass& package, const std::vector<int>& places) 
     numberFrom(package, 1);
 }
 
-void HiddenMeasures::setCount(TotalAnalysClass& package, int count) {
+void setMeasureCount(TotalAnalysClass& package, int count) {
     count = std::clamp(count, 0, TotalAnalysClass::maxMeasures);
+    auto& above = package.aboveCount;
     while (package.AntalÅtgärder() > count) {
         const int last = package.AntalÅtgärder();
-        hidden_.insert_or_assign(last, std::move(package.measures.back()));
+        above.insert_or_assign(last, std::move(package.measures.back()));
         package.measures.pop_back();
     }
     while (package.AntalÅtgärder() < count) {
         const int place = package.AntalÅtgärder() + 1;
-        const auto found = hidden_.find(place);
-        package.measures.push_back(found == hidden_.end() ? newMeasureAt(place) : found->second);
-        if (found != hidden_.end()) hidden_.erase(found);
+        const auto found = above.find(place);
+        package.measures.push_back(found == above.end() ? newMeasureAt(place) : found->second);
+        if (found != above.end()) above.erase(found);
     }
 }
 
-void HiddenMeasures::forgetCovered(const TotalAnalysClass& package) {
-    hidden_.erase(hidden_.begin(), hidden_.upper_bound(package.AntalÅtgärder()));
+void forgetCoveredMeasures(TotalAnalysClass& package) {
+    auto& above = package.aboveCount;
+    above.erase(above.begin(), above.upper_bound(package.AntalÅtgärder()));
 }
 
 int typedMeasureCount(const QString& text) {

@@ -18,19 +18,12 @@ QString measureRowText(const TotalAnalysClass& package, int place);
 /// Gives the measures the order of `places` (counted from 1), and numbers them anew.
 void reorderMeasures(TotalAnalysClass& package, const std::vector<int>& places);
 
-/// The measures above the count that the user has set lower, by place. They come back, unchanged, when the
-/// count is raised again; a place that the package fills otherwise forgets its measure.
-class HiddenMeasures {
-public:
-    /// Sets the number of measures to `count`, within 0..the most a package holds.
-    void setCount(TotalAnalysClass& package, int count);
-    /// Forgets those at the places that the package now holds, or all of them.
-    void forgetCovered(const TotalAnalysClass& package);
-    void forgetAll() { hidden_.clear(); }
+/// Sets the number of measures to `count`, within 0..the most a package holds. Lowering it deletes nothing:
+/// the measures above it stay in the package and come back, unchanged, when the count is raised again.
+void setMeasureCount(TotalAnalysClass& package, int count);
 
-private:
-    std::map<int, TotalAnalysÅtgärdClass> hidden_;
-};
+/// Forgets the measures kept above the count at the places that the package now fills otherwise.
+void forgetCoveredMeasures(TotalAnalysClass& package);
 
 /// The count that the count box's text stands for: its leading number, to the nearest whole, 0 for none.
 int typedMeasureCount(const QString& text);

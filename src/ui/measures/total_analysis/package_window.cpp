@@ -143,21 +143,22 @@ void MeasurePackageWindow::editMeasure(int place, bool isNew) {
     });
 }
 
+// Opening and saving under a new name hide the settings when they end, whatever came of them; saving under
+// the name the package has, like importing, hides them first.
 void MeasurePackageWindow::loadPackage() {
-    hideSettingFrames();
     resetOnOk_ = true;
     FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28543))  // Open measure package
         .load(
             [this](const QString& path) {
                 lastFile_ = path;
                 package_ = loadMeasurePackage(path);
-                list_->forgetHiddenMeasures();
             },
             Strings(28582));  // Cannot read the measure package.
+    hideSettingFrames();
 }
 
 void MeasurePackageWindow::savePackage(bool askForName) {
-    hideSettingFrames();
+    if (!askForName) hideSettingFrames();
     // The file holds the name it is saved under.
     const auto saveTo = [this](const QString& path) {
         package_.SparaMall_filnamn = path;
@@ -180,6 +181,7 @@ void MeasurePackageWindow::savePackage(bool askForName) {
                 setWindowTitle(Strings(28577).arg(path));  // Total analysis : %1
             },
             Strings(28583));
+    hideSettingFrames();
 }
 
 void MeasurePackageWindow::importText() {
@@ -210,7 +212,6 @@ void MeasurePackageWindow::chooseFavourite(int index) {
     try {
         switch (applyFavourite(favourite, package_, services_.builders)) {
             case FavouriteEffect::ReadFile:
-                list_->forgetHiddenMeasures();
                 setWindowTitle(Strings(28578).arg(favourite.TotalAnalys_Fav_Name));  // Total analysis - %1
                 break;
             case FavouriteEffect::Unknown:

@@ -161,6 +161,22 @@ TEST(TotalAnalysisWindow, TheOptionsShowOnRequestAndCloseBeforeAnotherSetting) {
         click(window, "Priser_Command");
     }
     EXPECT_FALSE(options.isVisible()) << "the prices open alone";
+
+    // Opening a package and saving it under a new name leave them open until their file dialog closes.
+    for (const char* command : {"MNULoad", "MNUSaveAs"}) {
+        click(window, "Option_Command");  // Conditions
+        bool shownMeanwhile = false;
+        {
+            User user;
+            user.inDialog([&](QDialog& files) {
+                shownMeanwhile = options.isVisible();
+                files.reject();
+            });
+            window.findChild<QAction*>(command)->trigger();
+        }
+        EXPECT_TRUE(shownMeanwhile) << command;
+        EXPECT_FALSE(options.isVisible()) << command;
+    }
 }
 
 TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {

@@ -69,20 +69,19 @@ TEST(MeasureEdits, RemoveCopyAndReorderKeepTheNumbersInStepWithThePlaces) {
 TEST(MeasureCount, LoweringHidesMeasuresThatRaisingBringsBack) {
     TotalAnalysClass package = packageOf(8);
     package.Åtgärd(7).kostnad = 77;
-    HiddenMeasures hidden;
-    hidden.setCount(package, 5);
+    setMeasureCount(package, 5);
     EXPECT_EQ(package.AntalÅtgärder(), 5);
-    hidden.setCount(package, 10);
+    setMeasureCount(package, 10);
     EXPECT_THAT(namesOf(package),
                 ElementsAre("M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "Ny åtgärd", "Ny åtgärd"));
     EXPECT_EQ(package.Åtgärd(7).kostnad, 77);
     EXPECT_EQ(package.Åtgärd(10).nr, 10);
 
     // A place that something else fills forgets what was hidden there.
-    hidden.setCount(package, 5);
+    setMeasureCount(package, 5);
     package.measures.resize(6);
-    hidden.forgetCovered(package);
-    hidden.setCount(package, 7);
+    forgetCoveredMeasures(package);
+    setMeasureCount(package, 7);
     EXPECT_EQ(package.Åtgärd(6).Namn, "Ny åtgärd");
     EXPECT_EQ(package.Åtgärd(7).kostnad, 77);
 }

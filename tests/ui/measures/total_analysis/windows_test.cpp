@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -168,6 +170,25 @@ TEST(MeasureListWindow, RemovesAndCopiesOnlyWhenTheUserAgrees) {
     EXPECT_EQ(w.names(), (QStringList{"M1", "M1", "M3", "M4", "M5"}));
 }
 
+TEST(MeasureListWindow, ARefilledListHasNoRowChosenAndKeepsItsRowButtons) {
+    PackageWindow w;
+    const auto shown = [&](const char* name) { return control<QPushButton>(*w.window, name).isVisible(); };
+    EXPECT_FALSE(shown("Edit") || shown("Clone_Command"));
+    control<QListWidget>(*w.window, "MeasureList").setCurrentRow(2);
+    EXPECT_TRUE(shown("Edit") && shown("Clone_Command"));
+    clickAndAnswer(*w.window, "Delete", "Ja");
+    EXPECT_EQ(w.names(), (QStringList{"M1", "M2", "M4", "M5"}));
+    EXPECT_EQ(control<QListWidget>(*w.window, "MeasureList").currentRow(), -1);
+    EXPECT_TRUE(shown("Edit") && shown("Clone_Command"));
+    {
+        User user;
+        click(*w.window, "Delete");
+        click(*w.window, "Clone_Command");
+        EXPECT_TRUE(user.messages.isEmpty()) << "nothing is asked about no row";
+    }
+    EXPECT_EQ(w.names().size(), 4);
+}
+
 TEST(MeasureListWindow, TheCountBoxHidesAndBringsBackMeasures) {
     PackageWindow w;
     type(*w.window, "AntalÅtgärder", "2");
@@ -175,6 +196,17 @@ TEST(MeasureListWindow, TheCountBoxHidesAndBringsBackMeasures) {
     type(*w.window, "AntalÅtgärder", "7,6");
     EXPECT_EQ(w.names(), (QStringList{"M1", "M2", "M3", "M4", "M5", "Ny åtgärd", "Ny åtgärd"}));
     EXPECT_EQ(shownText(*w.window, "AntalÅtgärder"), "7");
+}
+
+TEST(MeasureListWindow, MeasuresAboveALoweredCountStayInThePackage) {
+    PackageWindow w;
+    type(*w.window, "AntalÅtgärder", "2");
+    ASSERT_TRUE(pressOk(*w.window));
+    EXPECT_EQ(w.workspace.project().measurePackage.AntalÅtgärder(), 2);
+    MeasurePackageWindow again(w.workspace, {}, nullptr);
+    again.show();
+    type(again, "AntalÅtgärder", "5");
+    EXPECT_EQ(rowsOf(again, "MeasureList"), (QStringList{"1 - M1", "2 - M2", "3 - M3", "4 - M4", "5 - M5"}));
 }
 
 TEST(MeasureListWindow, OpensTheEditorOnTheChosenMeasure) {
@@ -269,6 +301,28 @@ TEST(PriceDialog, ANegativePriceIsKeptAsTyped) {
     });
     EXPECT_TRUE(PackagePriceDialog::editIn(package, tariffs, workspace.settings().folders, nullptr));
     EXPECT_FLOAT_EQ(package.PrisEl, -0.2f);
+}
+
+TEST(LifetimeDialog, EachColourFillsItsBoxAndAClickChangesIt) {
+    TestWorkspace workspace;
+    LifetimeDialog dialog(workspace.project().measurePackage, nullptr);
+    dialog.show();
+    auto& box = control<QLineEdit>(dialog, "BrukstiderFärgText0");
+    const auto filling = [&] {
+        return std::pair{box.palette().color(QPalette::Base), box.palette().color(QPalette::Text)};
+    };
+    const QColor first = colourFromNumber(workspace.project().measurePackage.lifetimes(1).BrukstidsFärg);
+    EXPECT_EQ(filling(), std::pair(first, first));
+    for (const bool chosen : {true, false}) {
+        User user;
+        user.inDialog([&](QDialog& colours) {
+            static_cast<QColorDialog&>(colours).setCurrentColor(Qt::yellow);
+            chosen ? colours.accept() : colours.reject();
+        });
+        mouse(box, QEvent::MouseButtonPress, {5, 5});
+        mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    }
+    EXPECT_EQ(filling(), std::pair(QColor(Qt::yellow), QColor(Qt::yellow))) << "cancelled, it stays";
 }
 
 TEST(LifetimeDialog, TheCountStaysWithinOneAndTwentyFive) {
@@ -423,6 +477,17 @@ TEST(PackageFiles, TheVaruzFileIsWrittenAnewWhereTheToolReadsIt) {
     w.window->exportToVaruz();
     EXPECT_EQ(readFile(path), varuzBytes(w.window->package(), {}));
     EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST(FavouritesDialog, ItsListIsLabelledBesideIt) {
+    TestWorkspace workspace;
+    FavouriteTable table;
+    FavouritesDialog dialog(table, workspace.settings().folders, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control<QTreeWidget>(dialog, "FavoritLista").isHeaderHidden());
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("Favoriter")) << labels.join('|').toStdString();
 }
 
 TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
