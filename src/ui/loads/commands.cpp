@@ -150,6 +150,9 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
         Project project = current;
         model.Menu = confirmed ? 1 : 0;
         project.hotWaterModel = model;
+        // The run's split between working day and weekend is worked out from this request, so it follows
+        // each OK; a request kept from an earlier OK would hold the weekend split after it is no longer
+        // asked.
         project.hotWaterOptions.Pl_HotWaterDaySplit =
             !model.PartWeekendTimeAuto &&
             std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01f;

@@ -695,6 +695,18 @@ std::unique_ptr<HotWaterModelDialog> typedFlowDialog(TestWorkspace& workspace, H
                                                  nullptr);
 }
 
+TEST(HotWaterModel, ItsUnitsReadInBracketsAndItsTypeListHasNoCaption) {
+    TestWorkspace workspace;
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.VVC_Exist = true;
+    std::unique_ptr<HotWaterModelDialog> dialog = typedFlowDialog(workspace, model, 10);
+    dialog->show();
+    const QStringList captions = captionsIn(*dialog);
+    for (const char* unit : {"[ kW ]", "[ l/min ]", "[ min ]", "[ l ]", "[ W / °C ]", "[% ]", "[W ]"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(unit))) << unit;
+    EXPECT_FALSE(captions.contains(Strings(31232)));
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;

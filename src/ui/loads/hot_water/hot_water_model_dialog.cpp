@@ -260,7 +260,7 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     HotWater_Class& m = draft();
     Options types;
     for (int type = 0; type <= 6; ++type) types << Option(type, Strings(31233 + type));
-    const Row type = form.choice(Strings(31232),  // Type of dimensioning
+    const Row type = form.choice({},  // the type of dimensioning, with no caption of its own
                                  {[this] { return typeChosen_ ? draft().Ackumlatorberäkning : -1; },
                                   [this](int type) {
                                       typeChosen_ = true;
@@ -280,11 +280,13 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
     // Each Auto greys only its own field: greying the whole row would lock the tick with it.
     const Row power =
-        form.number("Dim power", m.DimEffekt, {.unit = "kW"}).append(powerAuto).named("DimPower");
+        form.number("Dim power", m.DimEffekt, {.unit = "[ kW ]"}).append(powerAuto).named("DimPower");
+    // The recalculation after each click has the last word: where it hides the Auto tick and holds it set
+    // (a tank sized from the power), the power is still typed.
     showInPlace(
         bindings(), power, [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; },
         [this] { return numberText(draft().DimEffekt); });
-    const Row flow = form.number(Strings(31241), m.MaxFlow, {.unit = "l/min"})  // Design maximum flow
+    const Row flow = form.number(Strings(31241), m.MaxFlow, {.unit = "[ l/min ]"})  // Design maximum flow
                          .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
                          .named("MaxFlow");
     redWhileAsking(flow.control());
@@ -292,8 +294,10 @@ void HotWaterModelDialog::addDimensioning(Form form) {
         bindings(), flow, [this] { return !draft().MaxFlowAuto; },
         [this] { return numberText(draft().MaxFlow); });
     const Row duration =
-        form.number(Strings(31242), m.DurationOfMaxflow,
-                    {.unit = "min", .decimals = 0, .min = -32768, .max = 32767})  // whole minutes, as stored
+        form.number(
+                Strings(31242), m.DurationOfMaxflow,
+                {.unit = "[ min ]", .decimals = 0, .min = -32768, .max = 32767})  // whole minutes, as stored
+            // shown as the recalculation after each click leaves its group, whatever the flow's Auto says
             .visibleIf([this] { return detailed() && detail_.durationGroup; })
             .named("DurationOfMaxflow");
     redWhileAsking(duration.control());
@@ -316,7 +320,7 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                                                           detail_.HotWaterEnergy < 5000 ? 300 : 1000;
                                               }});
     volumeAuto->setObjectName("VolumeOfAcumulatorAuto");
-    const Row volume = form.number(Strings(31244), m.Volume, {.unit = "l"})  // Volume of the accumulator
+    const Row volume = form.number(Strings(31244), m.Volume, {.unit = "[ l ]"})  // Volume of the accumulator
                            .append(volumeAuto)
                            .named("VolumeOfAcumulator");
     // A volume worked out from the power is shown, not typed; its Auto tick stays open all the same.
@@ -326,7 +330,7 @@ void HotWaterModelDialog::addAccumulator(Form form) {
         [this] { return numberText(draft().Volume); });
     redWhileAsking(volume.control());
     redWhileAsking(volumeAuto);
-    const Row ua = form.number(Strings(31245), m.UA, {.unit = "W/°C"})  // UA value of the accumulator
+    const Row ua = form.number(Strings(31245), m.UA, {.unit = "[ W / °C ]"})  // UA value of the accumulator
                        .visibleIf([this] { return detailed(); })
                        .named("UA_OfAcumulator");
     const Row heated = form.check(Strings(31246), m.UA_Int)  // in heated space
@@ -348,13 +352,15 @@ void HotWaterModelDialog::addLosses(Form form) {
         redWhileAsking(row.control());
         return row;
     };
-    inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "W/°C"}))
+    // Each loss box has a field of its own, so no box can stand for a field that does not exist.
+    inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "[ W / °C ]"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance0");
-    inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C"}))
+    inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "[ W / °C ]"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance1");
-    inRed(form.number(Strings(31249), m.HeatBalance_re, {.unit = "%"}))  // Share returned to the heated zone
+    inRed(
+        form.number(Strings(31249), m.HeatBalance_re, {.unit = "[% ]"}))  // Share returned to the heated zone
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance2");
     // Taking the loop off clears its power and share; only the user's click does, so a loop that the project
@@ -366,10 +372,10 @@ void HotWaterModelDialog::addLosses(Form form) {
                            if (!on) model.VVC_Power = model.VVC_PowerToWater = 0;
                        }})
         .named("VVC");
-    form.number(Strings(31251), m.VVC_Power, {.unit = "W"})
+    form.number(Strings(31251), m.VVC_Power, {.unit = "[W ]"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance3");
-    form.number(Strings(31252), m.VVC_PowerToWater, {.unit = "%"})
+    form.number(Strings(31252), m.VVC_PowerToWater, {.unit = "[% ]"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance4");
     for (int place = 0; place <= 1; ++place)
