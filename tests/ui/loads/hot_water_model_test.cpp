@@ -859,6 +859,23 @@ TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
     EXPECT_EQ(shownText(tips, "Help1_Tips"), Strings(31267));
 }
 
+TEST(HotWaterModel, TipsLieOverTheWholeWindowUntilCancelled) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    dialog->show();
+    click(*dialog, Strings(31261));  // Sizing tips
+    auto* tips = dialog->findChild<SizingTipsDialog*>("Help1_Frame");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(tips->isWindow());
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->geometry(), dialog->rect());
+    QWidget* front = dialog->childAt(dialog->rect().center());  // brought to the front
+    EXPECT_TRUE(front == tips || tips->isAncestorOf(front));
+    click(*tips, "Avbryt");
+    EXPECT_FALSE(tips->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST(HotWaterBen, TheWizardCountsTheWater) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);

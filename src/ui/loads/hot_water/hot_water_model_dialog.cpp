@@ -450,7 +450,18 @@ void HotWaterModelDialog::handOver() {
     reject();
 }
 
-void HotWaterModelDialog::showTips() { SizingTipsDialog(use_.apartments, this).exec(); }
+/// The tips lie as a panel over the whole window, seeded with the flats each time; "Avbryt" hides them.
+void HotWaterModelDialog::showTips() {
+    delete findChild<SizingTipsDialog*>("Help1_Frame", Qt::FindDirectChildrenOnly);
+    auto* tips = new SizingTipsDialog(use_.apartments, this);
+    tips->setObjectName("Help1_Frame");
+    tips->setWindowFlags(Qt::Widget);
+    tips->setAutoFillBackground(true);
+    tips->setGeometry(rect());
+    tips->show();
+    tips->raise();
+    tips->setFocus();
+}
 
 SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
     : DraftDialog(Strings(31261), flats, parent) {  // Sizing tips
