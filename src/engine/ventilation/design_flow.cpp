@@ -250,7 +250,7 @@ void designWaterCooling(DayTypePass& pass) {
     if (!coolingIsLimited(model)) return;
     const CoolingLimit limit = coolingLimit(model, warmest);
     if (limit.flow < 0)  // The cooling limit is below what the hygiene air takes
-        pass.warn(Strings(1295).arg(formatNumber(limit.hygieneAirPower, u"0")));
+        pass.warn(Strings(1295) + formatNumber(limit.hygieneAirPower, u"0"));
     else  // The design cooling flow, and the flow that the cooling limit allows
         pass.warn(Strings(1296) + formatNumber(unlimitedCoolFlow, u"0.0") +
                   " newflow=" + formatNumber(limit.flow, u"0.0"));
@@ -287,7 +287,9 @@ float designAirFlow(const Project& draft, const ClimateClass& climate, const Run
 /// Asking changes nothing: the fan shares, the hygiene flows and the supply air are the run's, set from the
 /// design flow it chooses. Writing the fan schedule's means of the flow asked for over a constant-flow
 /// system's hygiene flows would replace flows the user typed. The design search has no message of its own
-/// for the developer's mode, so none is shown in it either.
+/// for the developer's mode, so none is shown in it either. An error below it is a fault of the program, not
+/// of the input (the search reads only checked tables), so it goes on to the window that asked rather than
+/// being answered with a flow of 0 that would look like a result.
 float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, const Run& last, DayType dayType,
                          float highestIndoorTemp) {
     const ClimateControl& control = draft.control(dayType);

@@ -107,6 +107,7 @@ struct TotalAnalysClass {
     std::int16_t Combine = 1;            ///< not 0: a combination group goes by the group's name
     std::int16_t EfterAnnanÅtgärd = 0;   ///< only filed
     std::int16_t TaVärmeSist = 0;        ///< 1: heating measures are analysed last
+    std::int16_t UseAllMeasure = 0;      ///< not 0: the analysis steps on whatever the rates; not filed
     float LägstaLönsamhet = 0;           ///< lowest internal rate of all chosen measures together, %
     float LägstaLönsamhetInd = 0;        ///< lowest internal rate of a single measure, %
     float LägstaLönsamhetVärme = 0;      ///< the former for heating measures taken last, %

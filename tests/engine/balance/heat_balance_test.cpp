@@ -494,6 +494,13 @@ TEST_F(VentilatedBox, ACoolingLimitTellsTheDesignCoolingFlowAndTheFlowItAllows) 
     EXPECT_NEAR(wanted, unlowered, 0.05) << "the limit does not bind";
     EXPECT_EQ(told(0.5f).first, wanted) << "the flow before the limit lowers it";
     EXPECT_LT(tables().system.design.Bv_DesignCoolFlow, unlowered);
+
+    // Supply air at -5 °C takes 1 · 100 · 1.2156 · 5 / 2.5 = 243 W of machine power to bring to the room;
+    // a limit of 10 W below that is not applied: 1295 followed by the 243 W.
+    control.supplyAir.Bv_SupplyAirTemp_low = -5;
+    control.cooling.Bv_MaxCoolingPower = 0.01f;
+    run = calculate(box, climate);
+    EXPECT_TRUE(run.warnings.contains(Strings(1295) + "243")) << run.warnings.join('|').toStdString();
 }
 
 // 2 l/s·m² warmed from 10 to 20 °C carry 2 · 1.2156 · 10 = 24.3 W/m², 1.3 times that when raised; each

@@ -105,7 +105,8 @@ const QStringList mayDoNothing{
     "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.
     // The measure list is refilled after a change with no measure chosen, and these act on a chosen one.
-    "Totalanalys: Delete", "Totalanalys: PotIn", "Totalanalys: GoTox", "Totalanalys: CommandMove0",
+    "Totalanalys: Delete", "Totalanalys: Edit", "Totalanalys: PotIn", "Totalanalys: GoTox",
+    "Totalanalys: CommandMove0",
     "Jämförelse av alternativ: SetReference0",  // Makes the reference the alternative that it is already.
     // With no construction chosen there is nothing to store over.
     "Starta projekt med standardbyggnad: StoreData", "Starta projekt med standardbyggnad: StoreInfo",

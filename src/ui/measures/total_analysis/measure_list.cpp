@@ -91,7 +91,7 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     auto* edit = bindings.button(
         Strings(28514),
         [this] {  // Change
-            actions_.edit(current(), false);
+            if (current() > 0) actions_.edit(current(), false);
         },
         [this] { return bool(actions_.edit); });
     auto* clone = bindings.button(
@@ -125,7 +125,8 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     });
 
     auto* useAll = named("UseAllMeasures", new QCheckBox(Strings(28518)));  // Take all measures
-    connect(useAll, &QCheckBox::clicked, this, [this](bool ticked) { UseAllMeasure_ = ticked ? 1 : 0; });
+    connect(useAll, &QCheckBox::clicked, this,
+            [this](bool ticked) { package_.UseAllMeasure = ticked ? 1 : 0; });
 
     auto* sortFrame = named("SortFrame", new QWidget);
     mayHide(sortFrame);
@@ -258,6 +259,7 @@ void MeasureList::dropped(QListWidget* target, const QString& text) {
         if (target == rows_) QApplication::beep();
         return;
     }
+    // Text dropped from another program while the other list has no current row has nothing to move.
     if (other->currentRow() < 0) return;
     bindings_.edit(this, [&] {
         std::vector<int>& from = other == rows_ ? currentPlaces_ : newPlaces_;

@@ -26,8 +26,9 @@ public:
     MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions actions, QWidget* parent = nullptr);
 
     bool isSorting() const { return sorting_; }
-    /// Whether the analysis takes every measure of a step, however little it pays. Off when the window opens.
-    std::int16_t UseAllMeasure() const { return UseAllMeasure_; }
+    /// Whether the analysis takes every measure of a step, however little it pays: the package's, which the
+    /// box sets and is not set from.
+    std::int16_t UseAllMeasure() const { return package_.UseAllMeasure; }
 
 private:
     /// A list of the sort mode, which takes rows dragged from the other list.
@@ -49,9 +50,8 @@ private:
     Actions actions_;
     bool sorting_ = false;
     bool typingCount_ = false;
-    bool editShown_ = false;        ///< "Ändra" outside sort mode
-    bool rowButtonsShown_ = false;  ///< "Skapa kopia" and "Lägg in denna i qh5" outside sort mode
-    std::int16_t UseAllMeasure_ = 0;
+    bool editShown_ = false;          ///< "Ändra" outside sort mode
+    bool rowButtonsShown_ = false;    ///< "Skapa kopia" and "Lägg in denna i qh5" outside sort mode
     std::vector<int> currentPlaces_;  ///< in sort mode, the measures of the first list
     std::vector<int> newPlaces_;      ///< and of the new order
 

@@ -125,6 +125,9 @@ void dropText(QWidget& window, const QString& list, const QString& text) {
 TEST(MeasureListWindow, ADropMovesTheOtherListsCurrentRowUnlessItBringsTheListsOwn) {
     PackageWindow w;
     click(*w.window, "sort");
+    dropText(*w.window, "ÅtgärderList_To", "från ett annat program");  // no row chosen to move
+    EXPECT_TRUE(rowsOf(*w.window, "ÅtgärderList_To").isEmpty());
+    EXPECT_EQ(rowsOf(*w.window, "MeasureList").size(), 5);
     control<QListWidget>(*w.window, "MeasureList").setCurrentRow(1);
     dropText(*w.window, "ÅtgärderList_To", "från ett annat program");
     EXPECT_THAT(rowsOf(*w.window, "ÅtgärderList_To"), testing::ElementsAre("2 - M2"));
@@ -209,6 +212,13 @@ TEST(MeasureListWindow, MeasuresAboveALoweredCountStayInThePackage) {
     EXPECT_EQ(rowsOf(again, "MeasureList"), (QStringList{"1 - M1", "2 - M2", "3 - M3", "4 - M4", "5 - M5"}));
 }
 
+TEST(MeasureListWindow, TheBoxForAllMeasuresSetsThePackage) {
+    PackageWindow w;
+    click(*w.window, "UseAllMeasures");
+    ASSERT_TRUE(pressOk(*w.window));
+    EXPECT_EQ(w.workspace.project().measurePackage.UseAllMeasure, 1);
+}
+
 TEST(MeasureListWindow, OpensTheEditorOnTheChosenMeasure) {
     std::vector<std::pair<int, bool>> edits;
     PackageWindow w({.edit = [&](int place, bool isNew) { edits.emplace_back(place, isNew); }});
@@ -216,6 +226,9 @@ TEST(MeasureListWindow, OpensTheEditorOnTheChosenMeasure) {
     control<QListWidget>(*w.window, "MeasureList").setCurrentRow(2);
     click(*w.window, "Edit");
     EXPECT_EQ(edits, (std::vector<std::pair<int, bool>>{{6, true}, {3, false}}));
+    clickAndAnswer(*w.window, "Delete", "Ja");  // the refilled list has no row chosen
+    click(*w.window, "Edit");
+    EXPECT_EQ(edits.size(), 2u) << "no editor without a chosen row";
 
     // Without one of its own, the window opens the measure editor beside it, whose OK changes the window's
     // package as it stands then.
