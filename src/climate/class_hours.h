@@ -39,7 +39,8 @@ inline TempLimits partLimits(const HeavyTempLimits& limits, DayPart part) {
     return {std::max(day.highest, night.highest), std::min(day.lowest, night.lowest)};
 }
 
-/// Hours by month (0 the whole year) and class.
+/// Hours by month (0 the whole year) and class. There is no row of month totals: those who need a month's
+/// hours sum its classes, as the month shares do.
 using MonthClassHours = Array<std::int16_t, YearAndMonths, TempClasses>;
 
 /// The day part of the hour that begins at `hour` o'clock.

@@ -103,7 +103,9 @@ void findClassTemperatures(ClassStatistics& s, DayPart part) {
             left -= wanted;
             temperature = static_cast<float>((sum + wanted * classTemperature(light)) / share);
         }
-        // Beyond the building's classes: the site's coldest below them, its warmest above them.
+        // Beyond the building's classes: the site's coldest below them, its warmest above them, wherever 10
+        // °C lies; split there, a site wholly colder or warmer than 10 °C would turn the table back on
+        // itself.
         s.Kv_ClassTemp(part, c) = c > s.classes().high ? s.Kv_LightHighTemp(part) : temperature;
     }
     // Cooling is sized on the warmest class, so it gets the year's highest temperature.

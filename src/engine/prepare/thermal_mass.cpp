@@ -21,7 +21,7 @@ float thermalMassFactor(const Building& building) {
 
 float ValueByHeaviness(const Building& building, float light, float medium, float heavy) {
     const float storage = building.Lv_MaxStoreEffekt;
-    if (storage <= 0) return 1;
+    if (storage == 0) return 1;
     if (building.Bv_HeavySelect != IndoorHeaviness::OwnValue) {
         const StorageClass storageClass = StorageClassOfBuilding(storage);
         return storageClass == StorageClass::Light    ? light

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/prepare/class_hours.h"
 #include "engine/prepare/derived_inputs.h"
 #include "engine/prepare/solar_load_shares.h"
@@ -148,6 +150,14 @@ TEST(ThermalMass, AnOwnTimeConstantKeepsLessWithoutJumps) {
         last = value;
     }
     EXPECT_EQ(last, 0.5f);
+}
+
+TEST(ThermalMass, OnlyABuildingWithoutStorageKeepsEverything) {
+    Building building;
+    for (const auto& [storage, expected] : {std::pair{0.0f, 1.0f}, {-1.0f, 0.72f}, {1.0f, 0.72f}}) {
+        building.Lv_MaxStoreEffekt = storage;
+        EXPECT_EQ(ValueByHeaviness(building, 0.72f, 0.70f, 0.67f), expected) << storage;
+    }
 }
 
 }  // namespace
