@@ -57,7 +57,11 @@ void printChoices(const Page& page, QPointF corner, const MonthTableChoice& choi
         {"Tabell typ", {"Månadsdata", "Årsdata"}, static_cast<int>(choice.tableType)},
         {"Del av dygn", {"Totalt", "Dag", "Natt"}, static_cast<int>(choice.dayPart)},
         {"Storhet", {"Energi", "Effekt"}, static_cast<int>(choice.quantity)},
-        {"Sort", {"kWh", "MWh", "Wh/m2"}, static_cast<int>(choice.unit)},
+        // A table of powers is in kW, MW or W/m²: its panel must not tick an energy unit.
+        {"Sort",
+         choice.quantity == MonthQuantity::Power ? QStringList{Strings(26400), Strings(26401), Strings(26402)}
+                                                 : QStringList{"kWh", "MWh", "Wh/m2"},
+         static_cast<int>(choice.unit)},
     };
     constexpr double width = 8175 * twip / 4, height = 1575 * twip, line = 300 * twip;
     const CellStyle words{.size = 8, .frame = Frame::None};

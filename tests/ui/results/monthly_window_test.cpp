@@ -168,6 +168,20 @@ TEST(MonthlySheet, NamesItsChoicesQuantityAndUnitInItsOwnWords) {
     EXPECT_EQ(heading(), "Effekt [W/m²]");
 }
 
+TEST(MonthlySheet, APanelOfPowersOffersUnitsOfPower) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    MonthlyWindow window(workspace, nullptr);
+    choose(window, "Types_1");  // Effekt
+    QStringList panel;
+    for (const PrintedWord& word : printedWords(workspace, sheetOf(workspace, window))) panel << word.text;
+    for (const char* power : {"kW", "MW", "W/m²"}) EXPECT_TRUE(panel.contains(power)) << power;
+    for (const char* energy : {"kWh", "MWh", "Wh/m2"}) EXPECT_FALSE(panel.contains(energy)) << energy;
+    choose(window, "Types_0");  // Energi
+    panel.clear();
+    for (const PrintedWord& word : printedWords(workspace, sheetOf(workspace, window))) panel << word.text;
+    for (const char* energy : {"kWh", "MWh", "Wh/m2"}) EXPECT_TRUE(panel.contains(energy)) << energy;
+}
+
 TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
     MonthTable table;
     table.heads[0] = "=SUM(A1)";
