@@ -35,15 +35,16 @@ void printMaterials(PrintJob& job, const QList<MaterialSpec>& materials) {
     };
     const int pages = std::max<int>(1, (materials.size() + materialsPerPage - 1) / materialsPerPage);
     for (int q = 0; q < pages; ++q) {
-        const Page page = job.newPage({Strings(681)});  // Material list
-        // The list begins 2 cm down the sheet, or under the page frame where that reaches lower.
-        const double top = std::max(0.0, page.body().top() - 2);
-        cell(page, Strings(682).arg(q + 1), 2, top + 2, 7);  // Page %1
+        // Seventy lines from 3 cm fill the page down to its footer, so the page has a frame without the form
+        // header's fields, which the list would print over.
+        const Page page =
+            job.newPage({.title = Strings(681), .layout = PageHead::Layout::Plain});  // Material list
+        cell(page, Strings(682).arg(q + 1), 2, 2, 7);                                 // Page %1
         for (int column = 0; const double left : {2.0, 10.0, 13.0, 16.0})
-            cell(page, Strings(683 + column++), left, top + 2.5, 4);  // Material, kind, property, thickness
+            cell(page, Strings(683 + column++), left, 2.5, 4);  // Material, kind, property, thickness
         for (int p = q * materialsPerPage; p < std::min<int>(materials.size(), (q + 1) * materialsPerPage);
              ++p) {
-            const double y = top + 3 + 0.35 * (p - q * materialsPerPage);
+            const double y = 3 + 0.35 * (p - q * materialsPerPage);
             cell(page, QString::number(p) + " " + materials[p].Name, 2, y, 7);
             for (int column = 0; const QString& text : dataOf(materials[p]))
                 cell(page, text, 10 + 3 * column++, y, 4);

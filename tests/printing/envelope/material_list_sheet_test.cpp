@@ -48,6 +48,27 @@ TEST(MaterialEditorList, PrintsSeventyMaterialsAPage) {
     EXPECT_FALSE(pages[0].contains("70 Sist"));
 }
 
+// A full page: the page number at 2 cm, the first line at 3 cm and the last at 3 + 0.35 · 69 = 27.15 cm,
+// clear of the footer below it.
+TEST(MaterialEditorList, AFullPageEndsAboveTheFooter) {
+    TestWorkspace workspace;
+    QList<MaterialSpec> materials(70, {.Name = "Tegel", .Lambda = 0.6f, .Thickness = 120});
+    materials[69].Name = "Sist";
+    double heading = -1, first = 100, last = -1, footer = -1;
+    for (const PrintedWord& word :
+         printedWords(workspace, [&](PrintJob& job) { printMaterials(job, materials); })) {
+        if (Strings(682).arg(1).startsWith(word.text) && heading < 0) heading = word.top;  // Page 1
+        if (word.text == "Tegel") first = std::min(first, word.top);
+        if (word.text == "Sist") last = word.top;
+        if (word.text == "QH5" && word.top > 20) footer = word.top;
+    }
+    ASSERT_GT(heading, 0);
+    EXPECT_NEAR(first - heading, 1, 0.05);
+    EXPECT_NEAR(last - first, 0.35 * 69, 0.05);
+    ASSERT_GT(footer, 0);
+    EXPECT_LT(last + 0.4, footer) << "the last line runs into the footer";
+}
+
 }  // namespace
 
 GALLERY_PRINTOUT(MaterialListSheet,
