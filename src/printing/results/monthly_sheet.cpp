@@ -176,8 +176,13 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
                      const ProgramSettings& settings) {
     // Its one failure is a row that the table lacks, which its own rows never ask for: nothing a user chooses
     // stops the build halfway.
-    const MonthTable table = monthTable(run, choice, settings, MonthTableStyle::Print);
+    // The sheet has electricity boxes of its own, as they are drawn but for the chillers', which follows the
+    // cooling; the window's boxes do not reach the totals on paper.
+    MonthTableChoice printed = choice;
+    printed.electricity = MonthTableChoice{}.electricity;
+    if (run.inputs) printed.electricity[2] = coolingElectricityBox(*run.inputs).ticked;
+    const MonthTable table = monthTable(run, printed, settings, MonthTableStyle::Print);
     Page page = job.newPage({"Månadsdata"});
-    printChoices(page, {3.6, 5}, choice);
+    printChoices(page, {3.6, 5}, printed);
     printTable(page, {1.6, 8}, table);
 }

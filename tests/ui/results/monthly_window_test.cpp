@@ -168,6 +168,32 @@ TEST(MonthlySheet, NamesItsChoicesQuantityAndUnitInItsOwnWords) {
     EXPECT_EQ(heading(), "Effekt [W/m²]");
 }
 
+// The sheet's totals count electricity by its own boxes, as they are drawn: the electricity total ticked, the
+// heat not, whatever the window's boxes say.
+TEST(MonthlySheet, ItsTotalsCountElectricityByItsOwnBoxes) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    MonthlyWindow window(workspace, nullptr);
+    const MonthTableChoice drawn = window.choice();
+    const MonthTable asDrawn =
+        monthTable(*workspace.run(), drawn, workspace.settings(), MonthTableStyle::Print);
+    window.findChild<QCheckBox*>("IsEl0")->click();  // the heat counts as electricity on screen
+    window.findChild<QCheckBox*>("IsEl1")->click();  // and the electricity total no longer does
+    const MonthTable onScreen =
+        monthTable(*workspace.run(), window.choice(), workspace.settings(), MonthTableStyle::Print);
+    const QStringList printed = printedText(workspace, sheetOf(workspace, window)).split('\n');
+    bool differs = false;
+    for (int total : {24, 25, 26}) {
+        const MonthTableRow& row = asDrawn.row(total);
+        const auto line = std::ranges::find_if(
+            printed, [&](const QString& each) { return each.simplified().startsWith(row.caption + ' '); });
+        ASSERT_NE(line, printed.end()) << row.caption.toStdString();
+        const QStringList words = line->simplified().mid(row.caption.size() + 1).split(' ');
+        EXPECT_EQ(words.value(0), row.texts[0]) << row.caption.toStdString();
+        differs |= onScreen.row(total).texts[0] != row.texts[0];
+    }
+    EXPECT_TRUE(differs) << "the window's boxes change no total";
+}
+
 TEST(MonthlySheet, APanelOfPowersOffersUnitsOfPower) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     MonthlyWindow window(workspace, nullptr);
