@@ -12,6 +12,9 @@ namespace {
 using Degrees = Range<-50, 50>;
 using Percents = Range<0, 100>;
 
+/// A line is split into 255 fields that end in a tab at the most; one with more ends the read.
+constexpr std::size_t mostHumidityFields = 255;
+
 /// The run divides by each month's hours.
 void checkEveryMonthHasHours(const MonthClassHours& hours) {
     for (int month : yearAndMonths) {
@@ -72,6 +75,7 @@ HumidityHours parseHumidityStatistics(const QByteArray& contents) {
         TextFields fields = SplitAtTabs(lines[index]);
         fields.pop_back();  // Only a field that ends in a tab counts.
         if (fields.empty()) continue;
+        if (fields.size() > mostHumidityFields) failAtLine(index, Strings(12220));  // too many fields
         degrees = true;
         const double degree = std::floor(numberAtStart(fields[0], ',').value_or(Degrees::last + 1));
         if (degree < Degrees::first || degree > Degrees::last)

@@ -152,9 +152,11 @@ TEST(StatisticsFiles, LastFieldCountsInMonthLinesButNotInHumidityLines) {
         EXPECT_THROW(parseHumidityStatistics(empty), FileError) << empty;
 }
 
-// Fields beyond the last humidity are passed over, however many the line holds.
-TEST(StatisticsFiles, AHumidityLineMayHoldAnyNumberOfFields) {
-    EXPECT_EQ(parseHumidityStatistics("heading\n1\t" + QByteArray("7\t").repeated(300) + "\n")(1, 100), 7);
+// Fields beyond the last humidity are passed over, up to 255 fields that end in a tab; a line of more ends
+// the read.
+TEST(StatisticsFiles, AHumidityLineOfMoreThan255FieldsEndsTheRead) {
+    EXPECT_EQ(parseHumidityStatistics("heading\n1\t" + QByteArray("7\t").repeated(254) + "\n")(1, 100), 7);
+    EXPECT_THROW(parseHumidityStatistics("heading\n1\t" + QByteArray("7\t").repeated(255) + "\n"), FileError);
 }
 
 TEST(StatisticsFiles, ANegativeCountIsRefused) {

@@ -1101,7 +1101,7 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     ASSERT_FALSE(workspace().climate().Kl_HumFileRead);
     EXPECT_FALSE(entry(18052).isVisible());
     EXPECT_FALSE(entry(18049).isVisible());
-    EXPECT_TRUE(lineAbove(18049)) << "the line above the humidity stands whether it does or not";
+    EXPECT_FALSE(lineAbove(18049)) << "the line above the humidity follows it";
     EXPECT_FALSE(lineAbove(18050));
     moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
     workspace().commit(moved, "Site");
@@ -1109,7 +1109,7 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18052).isVisible());  // About humidity
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
     EXPECT_TRUE(lineAbove(18049));
-    EXPECT_FALSE(lineAbove(18050)) << "the line above the site's information is never shown";
+    EXPECT_TRUE(lineAbove(18050)) << "the line above the site's information stands with either statistics";
 }
 
 TEST_F(RunningProgram, TheMenusCarryTheirOwnKeysAndLinesOnly) {

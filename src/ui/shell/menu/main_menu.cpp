@@ -333,10 +333,12 @@ void MainMenu::addSiteMenu(Menu site) {
     // The entry on the temperature distribution belongs to the full menus, and tells of statistics that the
     // climate in use has, of whatever kind it is: a Sveby site's are those beside its own year.
     const Condition aboutMonths = [this] { return showAll_() && monthly_(); };
-    site.separator();
+    // The two lines follow what the loaded climate has: the first stands over the humidity, the second over
+    // the information on either kind of statistics.
+    site.separator().visibleIf(humid_);
     site.add(18049, showHumidityStudy)
         .visibleIf(humid_);  // Humidity, offered where the site has its statistics
-    site.separator().visibleIf(never);
+    site.separator().visibleIf([this] { return monthly_() || humid_(); });
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf(aboutMonths);
