@@ -93,7 +93,8 @@ struct TotalAnalysClass {
 
     std::vector<TotalAnalysÅtgärdClass> measures;  ///< in the order of their places
     /// The measures above a count that was set lower, by place. They are neither listed nor analysed, and
-    /// come back unchanged when the count is raised again; only the measures up to the count are filed.
+    /// come back unchanged when the count is raised again. The file holds the measures up to the count and
+    /// the one just above it.
     std::map<int, TotalAnalysÅtgärdClass> aboveCount;
     Array<MeasureGroup, MeasureGroupKinds, MeasureGroupNumbers> groups;  ///< by kind and number
 

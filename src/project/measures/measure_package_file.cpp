@@ -59,11 +59,25 @@ void measureFields(Filer& file, Filed<Filer, TotalAnalysÅtgärdClass> measure) 
          measure.OrdningsPlats);
 }
 
-/// The file has an unused place before the first measure and another after the last.
+/// The file has an unused place before the first measure.
 template <class Filer>
 void spareMeasure(Filer& file) {
     TotalAnalysÅtgärdClass unused;
     measureFields(file, unused);
+}
+
+/// The place after the last measure holds what stands there: a measure kept above a count that was set lower,
+/// or a new one. Reading takes a new one for an empty place.
+TotalAnalysÅtgärdClass placeAfter(const TotalAnalysClass& package, int place) {
+    const auto found = package.aboveCount.find(place);
+    return found == package.aboveCount.end() ? TotalAnalysÅtgärdClass{} : found->second;
+}
+
+void keepPlaceAfter(TotalAnalysClass& package, int place, TotalAnalysÅtgärdClass measure) {
+    if (measure == TotalAnalysÅtgärdClass{})
+        package.aboveCount.erase(place);
+    else
+        package.aboveCount.insert_or_assign(place, std::move(measure));
 }
 
 /// The catalogue of measure types is the program's own, so an older file's copy is passed over.
@@ -136,7 +150,8 @@ void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     file.template spare<std::int16_t>();
     spareMeasure(file);
     for (auto& measure : package.measures) measureFields(file, measure);
-    spareMeasure(file);
+    TotalAnalysÅtgärdClass after = Filer::reading ? TotalAnalysÅtgärdClass{} : placeAfter(package, count + 1);
+    measureFields(file, after);
 
     file(last.MaxTal);
     for (int step = 0; step <= count + 1; ++step) spareStep(file);
@@ -146,8 +161,9 @@ void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     for (const int kind : Range<1, 3>{}) {
         file.template spare<float>();
         for (auto& measure : package.measures) file(measure.SolarAreaÅtgärd(kind));
-        file.template spare<float>();
+        file(after.SolarAreaÅtgärd(kind));
     }
+    if constexpr (Filer::reading) keepPlaceAfter(package, count + 1, std::move(after));
 }
 
 template <class Filer>

@@ -84,6 +84,19 @@ TEST(MeasureBlock, ComesBackUnchanged) {
         EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package);
 }
 
+TEST(MeasureBlock, KeepsTheMeasureJustAboveALoweredCount) {
+    // Of two measures after a count lowered to 2, the place just above it is filed, and the one beyond not.
+    TotalAnalysClass package = variedMeasurePackage();
+    TotalAnalysÅtgärdClass third = package.Åtgärd(2);
+    third.Namn = "Tilläggsisolering";
+    third.nr = 3;
+    third.SolarAreaÅtgärd(1) = 42;
+    package.aboveCount = {{3, third}, {4, package.Åtgärd(1)}};
+    TotalAnalysClass expected = package;
+    expected.aboveCount.erase(4);
+    EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), expected);
+}
+
 TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
     TotalAnalysClass package;
     for (MeasureGroup& group : package.groups) group.Gruppnamn.clear();
