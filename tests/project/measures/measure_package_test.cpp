@@ -113,6 +113,29 @@ TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
     }
 }
 
+TEST(MeasureBlock, FilesTheResultsOfTheStepsAndReadsThemAsNone) {
+    TotalAnalysClass package;
+    package.measures.clear();  // places 0 and 1 are filed, and steps 0 and 1
+    TotalAnalysClass analysed = package;
+    FiledStep step;
+    step.IntRänta = 12.5F;
+    step.Beskrivning = "Tätning";
+    step.carriers(4)[6] = 250;  // the last figure of the record
+    analysed.lastAnalysis.AntalÅtgärderValda = 1;
+    analysed.lastAnalysis.filedSteps = {{}, step};
+    const QByteArray bytes = blockBytes(analysed);
+    const int measure = 1522 + 30 * 2 + 2 * TotalAnalysÅtgärdClass{}.Namn.size();
+    const int emptyStep = 90 * 4 + 4 * 2 + 2;
+    const int stepOne = measureCountOffset + 4 + 2 * measure + 2 + emptyStep;
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, measureCountOffset + 2), 1) << "the steps taken";
+    EXPECT_EQ(valueAt<float>(bytes, stepOne), 12.5F);
+    EXPECT_EQ(valueAt<float>(bytes, stepOne + 4), 12.5F) << "the analysis's copy of it";
+    EXPECT_EQ(valueAt<QString>(bytes, stepOne + 16 * 4), "Tätning");
+    EXPECT_EQ(valueAt<float>(bytes, stepOne + emptyStep + 2 * 7 - 8), 250);
+    EXPECT_EQ(bytes.size(), blockBytes(package).size() + 2 * 7);
+    EXPECT_EQ(readBlock<TotalAnalysClass>(bytes), package);
+}
+
 TEST(MeasureBlock, RefusesMoreMeasuresThanThereArePlaces) {
     QByteArray bytes = blockBytes(TotalAnalysClass{});
     bytes[measureCountOffset] = '\xFF';
