@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/array.h"
@@ -47,7 +49,29 @@ struct FixedPlace {
     bool operator==(const FixedPlace&) const = default;
 };
 
-/// What the last analysis left in the package. The results of its steps are not kept.
+/// All that an analysis works out, step by step, as its result windows, printouts and exports read it.
+struct AnalysisState;
+
+/// One step of the last analysis as a package file holds it. Reading passes it over: what the file keeps of
+/// the steps is too little to show them again.
+struct FiledStep {
+    float IntRänta = 0, IntRäntaTot = 0;    ///< internal rate of return of the step and of all up to it, %
+    float Lönsamhet = 0, LönsamhetTot = 0;  ///< money saved a year per invested krona
+    float kostnad = 0, KostnadTot = 0;      ///< investment, kr
+    float Brukstid = 0, BruksTidTot = 0;    ///< economic lifetime, years
+    float EnergiLönsamhet = 0;              ///< kWh saved a year per invested krona
+    QString Beskrivning;                    ///< the measure's name, or the combination's text
+    std::int16_t NollStällning = 0;         ///< 1 at the first slot of each level of the combinations
+    std::int16_t ValdÅtgärd = 0;            ///< the measure chosen at the step
+    std::int16_t TotalAnalysOrdning = 0;    ///< the step that took measure number n
+    /// By carrier 0..4: running cost, bought energy, bought with all up to the step, energy saved, saved by
+    /// all up to the step, money saved and saved by all up to the step; kWh and kr a year.
+    Array<std::array<float, 7>, Range<0, 4>> carriers;
+
+    bool operator==(const FiledStep&) const = default;
+};
+
+/// What the last analysis left in the package.
 struct AnalysisTrace {
     float TotalInvestering = 0;                  ///< investment of all analysed measures, kr
     float TotalBesparing = 0;                    ///< their saving, kr a year
@@ -73,6 +97,12 @@ struct AnalysisTrace {
     Array<float, Range<1, 6>> StepWidth;                ///< steps of the progress bars
     Array<float, Range<1, 3>> AnalyticTime;             ///< weights of the automatic analysis's stages
 
+    /// The results of its steps, kept with the package so that its windows show them again when reopened. A
+    /// package read from a file has none.
+    std::shared_ptr<const AnalysisState> results;
+    std::int16_t AntalÅtgärderValda = 0;  ///< steps taken; filed, and read as none
+    std::vector<FiledStep> filedSteps;    ///< slots from 0, as the file holds them; filed, and read as none
+
     bool operator==(const AnalysisTrace&) const = default;
 };
 
@@ -93,7 +123,8 @@ struct TotalAnalysClass {
 
     std::vector<TotalAnalysÅtgärdClass> measures;  ///< in the order of their places
     /// The measures above a count that was set lower, by place. They are neither listed nor analysed, and
-    /// come back unchanged when the count is raised again; only the measures up to the count are filed.
+    /// come back unchanged when the count is raised again. The file holds the measures up to the count and
+    /// the one just above it.
     std::map<int, TotalAnalysÅtgärdClass> aboveCount;
     Array<MeasureGroup, MeasureGroupKinds, MeasureGroupNumbers> groups;  ///< by kind and number
 

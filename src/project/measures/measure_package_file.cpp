@@ -59,11 +59,25 @@ void measureFields(Filer& file, Filed<Filer, TotalAnalysÅtgärdClass> measure) 
          measure.OrdningsPlats);
 }
 
-/// The file has an unused place before the first measure and another after the last.
+/// The file has an unused place before the first measure.
 template <class Filer>
 void spareMeasure(Filer& file) {
     TotalAnalysÅtgärdClass unused;
     measureFields(file, unused);
+}
+
+/// The place after the last measure holds what stands there: a measure kept above a count that was set lower,
+/// or a new one. Reading takes a new one for an empty place.
+TotalAnalysÅtgärdClass placeAfter(const TotalAnalysClass& package, int place) {
+    const auto found = package.aboveCount.find(place);
+    return found == package.aboveCount.end() ? TotalAnalysÅtgärdClass{} : found->second;
+}
+
+void keepPlaceAfter(TotalAnalysClass& package, int place, TotalAnalysÅtgärdClass measure) {
+    if (measure == TotalAnalysÅtgärdClass{})
+        package.aboveCount.erase(place);
+    else
+        package.aboveCount.insert_or_assign(place, std::move(measure));
 }
 
 /// The catalogue of measure types is the program's own, so an older file's copy is passed over.
@@ -83,14 +97,43 @@ bool catalogueFollows(BinaryReader file) {
 }
 
 /// The results of an analysis step. They hold for the building as it was, and are never taken from a file.
+void skipStep(BinaryReader& file) {
+    file.spare<float>(16);        // rates, profitability, investments and lifetimes
+    file.spare<QString>();        // description
+    file.spare<std::int16_t>(2);  // kind of step and chosen measure
+    file.spare<float>(4);         // energy profitability
+    file.spare<std::int16_t>(2);  // order
+    file.spare<float>(5 * 14);    // energies and savings by carrier
+}
+
+/// Most figures are followed by the copy that the analysis keeps of them while it tries the step's
+/// candidates; once the step is taken, the two are the same.
+void writeStep(BinaryWriter& file, const FiledStep& step) {
+    const auto withCopy = [&file](float value) { file(value, value); };
+    for (const float value : {step.IntRänta, step.IntRäntaTot, step.Lönsamhet, step.LönsamhetTot})
+        withCopy(value);
+    file(step.kostnad);
+    withCopy(step.Brukstid);
+    withCopy(step.BruksTidTot);
+    file(step.kostnad);
+    withCopy(step.KostnadTot);
+    file(step.Beskrivning, step.NollStällning, step.ValdÅtgärd);
+    withCopy(step.EnergiLönsamhet);
+    file.spare<float>(2);        // a working value of the analysis and its copy
+    file.spare<std::int16_t>();  // the place of the step's measure in the list
+    file(step.TotalAnalysOrdning);
+    for (const auto& carrier : step.carriers)
+        for (const float value : carrier) withCopy(value);
+}
+
 template <class Filer>
-void spareStep(Filer& file) {
-    file.template spare<float>(16);        // rates, profitability, investments and lifetimes
-    file.template spare<QString>();        // description
-    file.template spare<std::int16_t>(2);  // kind of step and chosen measure
-    file.template spare<float>(4);         // energy profitability
-    file.template spare<std::int16_t>(2);  // order
-    file.template spare<float>(5 * 14);    // energies and savings by carrier
+void steps(Filer& file, Filed<Filer, AnalysisTrace> last, int count) {
+    for (int step = 0; step <= count + 1; ++step)
+        if constexpr (Filer::reading)
+            skipStep(file);
+        else
+            writeStep(file,
+                      step < static_cast<int>(last.filedSteps.size()) ? last.filedSteps[step] : FiledStep{});
 }
 
 /// The temporary files of an analysis, for 9 × 9 zones. They are gone when the package is read.
@@ -132,22 +175,27 @@ template <class Filer>
 void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     auto& last = package.lastAnalysis;
     const int count = listLength(file, package.measures, TotalAnalysClass::maxMeasures, "number of measures");
-    // The number of chosen steps: the steps themselves are not kept (see `spareStep`), so none is counted.
-    file.template spare<std::int16_t>();
+    // The steps taken, and their results below, are not read back (see `skipStep`): none is counted.
+    if constexpr (Filer::reading)
+        file.template spare<std::int16_t>();
+    else
+        file(last.AntalÅtgärderValda);
     spareMeasure(file);
     for (auto& measure : package.measures) measureFields(file, measure);
-    spareMeasure(file);
+    TotalAnalysÅtgärdClass after = Filer::reading ? TotalAnalysÅtgärdClass{} : placeAfter(package, count + 1);
+    measureFields(file, after);
 
     file(last.MaxTal);
-    for (int step = 0; step <= count + 1; ++step) spareStep(file);
+    steps(file, last, count);
     file(package.SolarArea, package.SolarAreaRoof, last.Fob, last.AntalImplementeringar);
     spareStateFiles(file, count + 1);
     file(last.BasKostnad);
     for (const int kind : Range<1, 3>{}) {
         file.template spare<float>();
         for (auto& measure : package.measures) file(measure.SolarAreaÅtgärd(kind));
-        file.template spare<float>();
+        file(after.SolarAreaÅtgärd(kind));
     }
+    if constexpr (Filer::reading) keepPlaceAfter(package, count + 1, std::move(after));
 }
 
 template <class Filer>

@@ -84,6 +84,19 @@ TEST(MeasureBlock, ComesBackUnchanged) {
         EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package);
 }
 
+TEST(MeasureBlock, KeepsTheMeasureJustAboveALoweredCount) {
+    // Of two measures after a count lowered to 2, the place just above it is filed, and the one beyond not.
+    TotalAnalysClass package = variedMeasurePackage();
+    TotalAnalysÅtgärdClass third = package.Åtgärd(2);
+    third.Namn = "Tilläggsisolering";
+    third.nr = 3;
+    third.SolarAreaÅtgärd(1) = 42;
+    package.aboveCount = {{3, third}, {4, package.Åtgärd(1)}};
+    TotalAnalysClass expected = package;
+    expected.aboveCount.erase(4);
+    EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), expected);
+}
+
 TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
     TotalAnalysClass package;
     for (MeasureGroup& group : package.groups) group.Gruppnamn.clear();
@@ -98,6 +111,29 @@ TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
         EXPECT_EQ(bytes.size(),
                   measureCountOffset + 4 + (count + 2) * (measure + step + 3 * 4) + stateFiles + rest);
     }
+}
+
+TEST(MeasureBlock, FilesTheResultsOfTheStepsAndReadsThemAsNone) {
+    TotalAnalysClass package;
+    package.measures.clear();  // places 0 and 1 are filed, and steps 0 and 1
+    TotalAnalysClass analysed = package;
+    FiledStep step;
+    step.IntRänta = 12.5F;
+    step.Beskrivning = "Tätning";
+    step.carriers(4)[6] = 250;  // the last figure of the record
+    analysed.lastAnalysis.AntalÅtgärderValda = 1;
+    analysed.lastAnalysis.filedSteps = {{}, step};
+    const QByteArray bytes = blockBytes(analysed);
+    const int measure = 1522 + 30 * 2 + 2 * TotalAnalysÅtgärdClass{}.Namn.size();
+    const int emptyStep = 90 * 4 + 4 * 2 + 2;
+    const int stepOne = measureCountOffset + 4 + 2 * measure + 2 + emptyStep;
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, measureCountOffset + 2), 1) << "the steps taken";
+    EXPECT_EQ(valueAt<float>(bytes, stepOne), 12.5F);
+    EXPECT_EQ(valueAt<float>(bytes, stepOne + 4), 12.5F) << "the analysis's copy of it";
+    EXPECT_EQ(valueAt<QString>(bytes, stepOne + 16 * 4), "Tätning");
+    EXPECT_EQ(valueAt<float>(bytes, stepOne + emptyStep + 2 * 7 - 8), 250);
+    EXPECT_EQ(bytes.size(), blockBytes(package).size() + 2 * 7);
+    EXPECT_EQ(readBlock<TotalAnalysClass>(bytes), package);
 }
 
 TEST(MeasureBlock, RefusesMoreMeasuresThanThereArePlaces) {

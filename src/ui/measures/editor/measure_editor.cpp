@@ -102,7 +102,7 @@ MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, Mea
       commit_(std::move(commit)) {
     setModal(false);  // the package's window stays usable beside it
     opening_.ÅtgärdsNr = std::clamp(opening_.ÅtgärdsNr, 1, TotalAnalysClass::maxMeasures);
-    countAtOpen_ = std::min(package_.AntalÅtgärder(), opening_.ÅtgärdsNr - 1 + (opening_.NewItem ? 0 : 1));
+    countAtOpen_ = package_.AntalÅtgärder();  // the fixed places count the package, the new measure not yet
     // The editor is always made with its package and measure, so there is no missing one to tell of.
     prepareForEditing(package_, opening_.ÅtgärdsNr);
     if (!chooseType(measure(), measure().typ)) {

@@ -75,7 +75,7 @@ private:
     MeasureEditorOpening opening_;
     MeasureEditorServices services_;
     Commit commit_;
-    int countAtOpen_ = 0;     ///< measures before the edited one was made
+    int countAtOpen_ = 0;     ///< measures of the package before a new one is made for the editor
     bool autoName_ = false;   ///< the subtype names the measure
     bool notChosen_ = false;  ///< the type last chosen has nothing to enter
     int notChosenType_ = 0;

@@ -31,6 +31,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "measures/co_run_analysis.h"
+#include "measures/kept_results.h"
 #include "measures/measures_analysis.h"
 #include "measures/packages/result_columns.h"
 #include "measures/result_rows.h"
@@ -240,6 +241,8 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     refresh();
 }
 
+const AnalysisState& TotalAnalysisWindow::state() const { return keptResults(package()); }
+
 TotalAnalysisWindow::~TotalAnalysisWindow() {
     // A run still under way stops at its next check and ends on its own copies.
     stopFlag_->store(true);
@@ -259,7 +262,7 @@ void TotalAnalysisWindow::addReportMenus() {
         const Project& building = analysedBuilding().value_or(workspace().project());
         print(
             this, workspace(),
-            analysisReport(workingPackage(), *state_, building, analysisChartsOf(workingPackage(), *state_)));
+            analysisReport(workingPackage(), state(), building, analysisChartsOf(workingPackage(), state())));
     });
     file->insertAction(before, report);
     file->insertSeparator(before);
@@ -284,8 +287,8 @@ void TotalAnalysisWindow::addReportMenus() {
     // have been shown.
     for (const auto& [name, caption, chart] : copies)
         named(name, addEntry(edit, Strings(caption), [this, chart] {
-                  copyAnalysisChart(analysisChartsOf(workingPackage(), *state_), chart,
-                                    lastChosenStep(*state_));
+                  copyAnalysisChart(analysisChartsOf(workingPackage(), state()), chart,
+                                    lastChosenStep(state()));
               }));
 }
 
@@ -352,7 +355,7 @@ QWidget* TotalAnalysisWindow::settings() {
     bindings().showIf(analyse,
                       [&package, coRun] { return !coRun() || !package.BatchRunDescriptionFile.isEmpty(); });
     auto* again = named("AutoAnalyse1", bindings().button(Strings(28880), [this] { reassess(); }));
-    bindings().showIf(again, [this] { return state_->AntalImplementeringar > 0; });
+    bindings().showIf(again, [this] { return state().AntalImplementeringar > 0; });
     bindings().enableIf(analyse, notSorting);
     bindings().enableIf(again, notSorting);
     form.line({analyse, again});
@@ -374,7 +377,8 @@ QWidget* TotalAnalysisWindow::settings() {
             if (row >= 0) putIntoBuilding(row + 1, true);
         }));
     auto* show = named("ShowResult", bindings().button(Strings(28928), [this] { results_(*this); }));
-    bindings().showIf(show, [this] { return results_ && ResultStepCount_ > 0 && !isRunning(); });
+    // The results that the package keeps, also those of a run before the window was last closed.
+    bindings().showIf(show, [this] { return results_ && state().AntalImplementeringar > 0 && !isRunning(); });
     bindings().enableIf(goTo, [this] { return !isRunning(); });
     bindings().showIf(goTo, notSorting);
     bindings().enableIf(show, notSorting);
@@ -534,6 +538,8 @@ void TotalAnalysisWindow::analyse() {
         workspace().settings().coRun.Batch_minne = true;
         job->climateFolders = climateFolders(workspace().settings().folders);
     }
+    // The results of the last run go as this one begins.
+    dropResults(package);
     job->package = package;
     job->building = workspace().project();
     job->climate = workspace().climate();
@@ -552,7 +558,6 @@ void TotalAnalysisWindow::analyse() {
     job->messages = std::make_unique<ForwardedMessages>(this, stopFlag_);
     stopped_ = false;
     columnsFitted_.invalidate();
-    *state_ = {};
     bar_->setValue(0);
     bar_->show();
     status_->clear();
@@ -675,8 +680,8 @@ void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<Result
 void TotalAnalysisWindow::showStep(int row) {
     if (row < 0 || row >= chosenTable_->rowCount()) return;
     const int step = row + 1;
-    if (step < static_cast<int>(state_->ResultatRader.size()))
-        showRows(triedTable_, state_->ResultatRader[step]);
+    if (step < static_cast<int>(state().ResultatRader.size()))
+        showRows(triedTable_, state().ResultatRader[step]);
 }
 
 void TotalAnalysisWindow::showRunPanel(bool shown) {
@@ -700,20 +705,20 @@ void TotalAnalysisWindow::finishRun() {
     thread_ = nullptr;
     TotalAnalysClass& package = workingPackage();
     package = job->package;
-    *state_ = std::move(job->state);
-    showRows(chosenTable_, state_->resultRows);
+    keepResults(package, std::move(job->state));
+    showRows(chosenTable_, state().resultRows);
     // The last step's candidates stay as the run showed them, now with their columns sized.
     triedTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (!job->stepping) {
         // The combination analysis takes no steps: each of its simulations is a row of those tried.
         std::vector<ResultRow> tried;
-        for (int s = 1; s <= state_->AntalSimulations; ++s)
-            tried.push_back(resultRow(package, *state_, s, 0, 0, false));
+        for (int s = 1; s <= state().AntalSimulations; ++s)
+            tried.push_back(resultRow(package, state(), s, 0, 0, false));
         showRows(triedTable_, tried);
     }
-    status_->setText(state_->RunindicSiffX);
-    summary_->setText(state_->ResCoop);
-    showHeatMissing(state_->VÄRMESAKNAS, state_->negativeRadiatorEnergy);
+    status_->setText(state().RunindicSiffX);
+    summary_->setText(state().ResCoop);
+    showHeatMissing(state().VÄRMESAKNAS, state().negativeRadiatorEnergy);
     stopped_ = !job->completed;
     if (closeAfterRun_) {
         MeasurePackageWindow::reject();
@@ -736,20 +741,21 @@ void TotalAnalysisWindow::finishRun() {
 void TotalAnalysisWindow::finishResults() {
     TotalAnalysClass& package = workingPackage();
     bar_->hide();
-    const int steps = state_->AntalImplementeringar;
+    const AnalysisState& state = this->state();
+    const int steps = state.AntalImplementeringar;
     if (sortAfter_ && steps > 1) {
         std::vector<float> profitability(steps + 1);
-        for (int s = 1; s <= steps; ++s) profitability[s] = state_->slot(s).Lönsamhet;
+        for (int s = 1; s <= steps; ++s) profitability[s] = state.slot(s).Lönsamhet;
         const std::vector<int> order = Sortera(profitability, steps, true);
         std::vector<ResultRow> sorted;
         for (const int s : order)
-            if (s >= 1 && s <= static_cast<int>(state_->resultRows.size()))
-                sorted.push_back(state_->resultRows[s - 1]);
-        if (sorted.size() == state_->resultRows.size()) showRows(chosenTable_, sorted);
+            if (s >= 1 && s <= static_cast<int>(state.resultRows.size()))
+                sorted.push_back(state.resultRows[s - 1]);
+        if (sorted.size() == state.resultRows.size()) showRows(chosenTable_, sorted);
     }
     package.lastAnalysis.AntalImplementeringar = static_cast<std::int16_t>(steps);
     package.lastAnalysis.CalcPart.assign(static_cast<std::size_t>(steps) + 1, 0);
-    for (int s = 1; s <= steps; ++s) package.lastAnalysis.CalcPart[s] = state_->slot(s).CalcPart;
+    for (int s = 1; s <= steps; ++s) package.lastAnalysis.CalcPart[s] = state.slot(s).CalcPart;
     ResultStepCount_ = static_cast<std::int16_t>(steps);
     refresh();
     // Also when no step was taken: the table of measures left out says why each was not taken.
@@ -762,9 +768,11 @@ void TotalAnalysisWindow::reassess() {
     before_ = workspace().project();  // the building as it stands now is the one to go back to
     closeResults();
     raise();
-    reassessSteps(workingPackage(), *state_);
+    AnalysisState reassessed = state();
+    reassessSteps(workingPackage(), reassessed);
+    keepResults(workingPackage(), std::move(reassessed));
     showRunPanel(true);
-    showRows(chosenTable_, state_->resultRows);
+    showRows(chosenTable_, state().resultRows);
     triedTable_->setRowCount(0);
     finishResults();
 }
@@ -784,7 +792,7 @@ void TotalAnalysisWindow::accept() {
     MeasurePackageWindow::accept();
     if (result() != Accepted || !reset) return;
     AnalysedStates states{.before = before_ ? *before_ : workspace().project()};
-    for (int s = 1; s <= state_->AntalÅtgärderValda; ++s) states.chosen.push_back(state_->slot(s).ValdÅtgärd);
+    for (int s = 1; s <= state().AntalÅtgärderValda; ++s) states.chosen.push_back(state().slot(s).ValdÅtgärd);
     // The question stands beside the main window until one of its buttons or its close box answers it.
     auto* question = new MeasureStateDialog(workspace(), workspace().project().measurePackage,
                                             std::move(states), ResultStepCount_ > 0, parentWidget());

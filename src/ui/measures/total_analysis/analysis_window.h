@@ -48,7 +48,8 @@ public:
     TotalAnalysisWindow(Workspace& workspace, Services services, ResultWindow results, QWidget* parent);
     ~TotalAnalysisWindow() override;
 
-    const AnalysisState& state() const { return *state_; }
+    /// The results of the package's last analysis, which the package keeps when the window closes.
+    const AnalysisState& state() const;
     bool isRunning() const { return thread_ != nullptr; }
     bool wasStopped() const { return stopped_; }
     std::int16_t ResultStepCount() const { return ResultStepCount_; }
@@ -101,7 +102,6 @@ private:
     MeasureSources sources() const;
 
     ResultWindow results_;
-    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();
     std::shared_ptr<Job> job_;
     QThread* thread_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stopFlag_ = std::make_shared<std::atomic<bool>>(false);

@@ -182,6 +182,24 @@ TEST(MeasureEditor, ALossesMeasureKeepsTheValuesThatItsPanelDoesNotShow) {
     for (int k = 5; k <= 16; ++k) EXPECT_EQ(editing.committed->Åtgärd(1).Data(k), losses.Data(k)) << k;
 }
 
+TEST(MeasureEditor, TheFixedPlacesCountTheWholePackageWhicheverMeasureIsEdited) {
+    TotalAnalysClass package;  // the five standard measures
+    package.Åtgärd(1).prioritet = 3;
+    Editing editing(1, false, {}, package);
+    editing.reach("FixOrdningsplats");
+    const auto& places = control<QComboBox>(*editing.editor, "FixOrdningsplats");
+    QStringList entries;
+    for (int i = 0; i < places.count(); ++i) entries << places.itemText(i);
+    EXPECT_THAT(entries,
+                testing::ElementsAre("Ingen fix placering", "Först", "Sist", "Plats 2 från början",
+                                     "Plats 3 från början", "Plats 4 från början", "Plats 2 från slutet",
+                                     "Plats 3 från slutet", "Plats 4 från slutet"));
+    EXPECT_EQ(places.currentText(), "Plats 2 från början");
+    // One added to the five counts the five that stood before it.
+    Editing adding(6, true, {}, TotalAnalysClass{});
+    EXPECT_EQ(control<QComboBox>(*adding.editor, "FixOrdningsplats").count(), 9);
+}
+
 TEST(MeasureEditor, TheShareOfTheBuildingIsTakenFromNothingToTheWhole) {
     Editing editing(2);  // new windows
     editing.typeInto("Andel", "0,5");

@@ -20,13 +20,16 @@
 #include <QTimer>
 
 #include "core/number_format.h"
+#include "exchange/workbook_reader.h"
 #include "platform/files.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/corun/co_run_layout.h"
 #include "project/file/project_file.h"
 #include "project/library/libraries.h"
+#include "project/measures/measure_package_file.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/common/time_budget.h"
 #include "support/gui/gallery.h"
@@ -346,6 +349,65 @@ TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
     Project expected = before;
     expected.measurePackage = analysed;
     EXPECT_TRUE(given.workspace.project() == expected);
+}
+
+TEST(TotalAnalysisWindow, ClosedAndOpenedAgainItShowsPreviewsAndExportsTheStepsItAnalysed) {
+    AnalysisWindow given;
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    ASSERT_EQ(given.window->state().AntalImplementeringar, 5);
+    const QString first = given.window->state().slot(1).Beskrivning;
+    EXPECT_TRUE(pressOk(*given.window));
+    keepTheBuildingAsItWas();
+    given.window.reset();
+
+    int stepsShown = -1;
+    TotalAnalysisWindow again(
+        given.workspace, {},
+        [&](TotalAnalysisWindow& window) { stepsShown = window.state().AntalImplementeringar; }, nullptr);
+    again.show();
+    EXPECT_TRUE(control<QWidget>(again, "AutoAnalyse1").isVisible()) << "Assess the runs again";
+    ASSERT_TRUE(control<QWidget>(again, "ShowResult").isVisible());
+    click(again, "ShowResult");
+    EXPECT_EQ(stepsShown, 5);
+    int rows = -1;
+    {
+        User user;
+        user.inDialog([&](QDialog& preview) {
+            rows = control<QTableWidget>(preview, "AnalysisOrder").rowCount();
+            click(preview, "hideprewie");
+        });
+        click(again, "ToExcel0");  // Export preview
+    }
+    EXPECT_EQ(rows, 1 + 5) << "the building before the measures, then the five steps";
+    const QString path = freshFolder() + "/analys.xlsx";
+    {
+        User user;
+        user.picksFile(path);
+        click(again, "ToExcel1");  // Export to a workbook
+    }
+    const ReadWorkbook book = readWorkbook(path);
+    ASSERT_FALSE(book.sheets.isEmpty());
+    for (const ReadSheet& sheet : book.sheets) {
+        EXPECT_EQ(sheet.lastRow(), book.sheets[0].lastRow()) << sheet.name.toStdString();
+        EXPECT_GE(sheet.lastRow(), 1 + 6) << sheet.name.toStdString();
+    }
+    bool named = false;
+    for (const auto& [at, value] : book.sheets[0].cells)
+        named = named || (std::holds_alternative<QString>(value) && std::get<QString>(value).contains(first));
+    EXPECT_TRUE(named) << "the first step's measure, " << first.toStdString();
+
+    // A package file keeps the number of steps but not their results, so a package read from one offers none.
+    const QString file = freshFolder() + "/paket.tot";
+    saveMeasurePackage(again.package(), file);
+    given.workspace.change([&](Project& project) { project.measurePackage = loadMeasurePackage(file); });
+    ASSERT_EQ(given.workspace.project().measurePackage.lastAnalysis.AntalImplementeringar, 5);
+    TotalAnalysisWindow read(
+        given.workspace, {}, [](TotalAnalysisWindow&) {}, nullptr);
+    read.show();
+    EXPECT_FALSE(control<QWidget>(read, "ShowResult").isVisible());
+    EXPECT_FALSE(control<QWidget>(read, "AutoAnalyse1").isVisible());
 }
 
 /// Whether the option of the procedure with the text `text` is chosen.
