@@ -1334,6 +1334,7 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
     ProgramSettings settings;
 
     const auto closes = [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QString()) << "no caption of its own";
         EXPECT_EQ(control<QPushButton>(dialog, "skip").text(), Strings(7557));
         dialog.close();
     };
