@@ -105,12 +105,14 @@ QString fileWording(FileFault fault, const QString& path, const QString& detail)
         case FileFault::DiskFull:
             return Strings(22260).arg(path);  // the disk is full
         // These say why themselves; the system's words would say it again, in the system's language.
-        case FileFault::ReadOnlyDrive: return Strings(20309).arg(path);  // the drive is read-only
-        case FileFault::NoPermission: return Strings(20310).arg(path);   // no permission
-        case FileFault::NotAFolder: return Strings(20311).arg(path);     // a part is not a folder
-        case FileFault::NoFolder: return Strings(20312).arg(path);       // no such folder
-        case FileFault::NameTooLong: return Strings(20314).arg(path);    // the name is too long
-        case FileFault::ReadOnlyFile: return Strings(20315).arg(path);   // the file is read-only
+        case FileFault::ReadOnlyDrive: return Strings(20309).arg(path);    // the drive is read-only
+        case FileFault::NoPermission: return Strings(20310).arg(path);     // no permission
+        case FileFault::NotAFolder: return Strings(20311).arg(path);       // a part is not a folder
+        case FileFault::NoFolder: return Strings(20312).arg(path);         // no such folder
+        case FileFault::NameTooLong: return Strings(20314).arg(path);      // the name is too long
+        case FileFault::ReadOnlyFile: return Strings(20315).arg(path);     // the file is read-only
+        case FileFault::BeyondSizeLimit: return Strings(20343).arg(path);  // larger than the system allows
+        case FileFault::FolderInTheWay: return Strings(20344).arg(path);   // a folder of that name
     }
     return path;
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -37,6 +38,9 @@ QString englishWording(FileFault fault, const QString& path, const QString& deta
         case FileFault::NoFolder: return path + ": cannot be saved, the folder does not exist";
         case FileFault::NameTooLong: return path + ": cannot be saved, the name is too long";
         case FileFault::ReadOnlyFile: return path + ": cannot be saved, the file is read-only";
+        case FileFault::BeyondSizeLimit:
+            return path + ": cannot be saved, the file would be larger than the system allows";
+        case FileFault::FolderInTheWay: return path + ": cannot be saved, there is a folder of that name";
     }
     return path;
 }
@@ -93,11 +97,18 @@ std::error_code move(const QString& from, const QString& to) {
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
 /// Why `path` could not be saved, with the system's own words after it.
+/// Without an error of the system's, its words only say that it does not know why.
 [[noreturn]] void failSaving(const QString& path, std::error_code error, const QString& systemWords) {
-    throw SaveError(saveFault(error), path, systemWords);
+    throw SaveError(saveFault(error), path, error ? systemWords : QString());
 }
 
 }  // namespace
+
+void failWritesPastTheSizeLimit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 void setFileWording(FileWording wording) { chosenWording = wording ? wording : &englishWording; }
 
@@ -131,6 +142,9 @@ FileFault saveFault(std::error_code error) {
     if (condition == std::errc::not_a_directory) return FileFault::NotAFolder;
     if (condition == std::errc::no_such_file_or_directory) return FileFault::NoFolder;
     if (condition == std::errc::filename_too_long) return FileFault::NameTooLong;
+    if (condition == std::errc::file_too_large) return FileFault::BeyondSizeLimit;
+    if (condition == std::errc::is_a_directory || condition == std::errc::directory_not_empty)
+        return FileFault::FolderInTheWay;
     return FileFault::Unwritable;
 }
 

@@ -28,7 +28,9 @@ enum class FileFault {
     NotAFolder,  ///< a part of the path is a file
     NoFolder,
     NameTooLong,
-    ReadOnlyFile,  ///< the file's owner marked it read-only; no detail
+    ReadOnlyFile,     ///< the file's owner marked it read-only; no detail
+    BeyondSizeLimit,  ///< larger than the system lets a file grow; no detail
+    FolderInTheWay,   ///< a folder stands where the file would; no detail
 };
 /// Words a file fault in the chosen language: "<path>: cannot be saved (<the system's reason>)". A fault that
 /// says why itself leaves out the system's words, which are in the system's language. The path is given as
@@ -38,6 +40,11 @@ using FileWording = QString (*)(FileFault fault, const QString& path, const QStr
 void setFileWording(FileWording wording);
 /// The message of a fault with the file `path`, which it names as the system does.
 QString fileFaultMessage(FileFault fault, const QString& path, const QString& detail = {});
+
+/// Where a write would take a file past the limit that the system sets on the size of files, the write fails
+/// and the save is told as one that cannot be made; the system would otherwise end the program at once, and
+/// the unsaved work with it. The program calls it as it starts.
+void failWritesPastTheSizeLimit();
 
 /// Why a file could not be saved, by the system's error: one of the faults of a save, or Unwritable.
 FileFault saveFault(std::error_code error);

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -123,6 +128,46 @@ TEST(Files, AFullDiskIsSaidToBeFullAndKeepsTheOldFile) {
     EXPECT_EQ(namesIn(disk.folder()), QStringList{"hus.qh5"});
 }
 
+// A save that would take a file past the system's limit on file sizes is refused and told, and the program
+// goes on. The limit is a real one, set in a process of its own that begins as the program does.
+TEST(Files, AFileBeyondTheSizeLimitIsToldAndTheProgramGoesOn) {
+    const QString folder = freshFolder();
+    const QString path = folder + "/hus.qh5";
+    writeFile(path, "old");
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+        close(channel[0]);
+        std::signal(SIGXFSZ, SIG_DFL);  // as every program begins, whatever this one was given
+        failWritesPastTheSizeLimit();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QByteArray told = "no failure";
+        try {
+            writeFile(path, QByteArray(100'000, 'x'));
+        } catch (const FileError& error) {
+            told = error.message().toUtf8();
+        }
+        const bool sent = write(channel[1], told.constData(), told.size()) == told.size();
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray told;
+    char buffer[256];
+    for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by " << strsignal(WTERMSIG(status));
+    EXPECT_EQ(QString::fromUtf8(told), QDir::toNativeSeparators(path) +
+                                           ": kan inte sparas, filen skulle bli större än systemet tillåter");
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(namesIn(folder), QStringList{"hus.qh5"});
+}
+
 // The program says why in the chosen language; the system's reason, in its own language, comes in brackets
 // only where the program's words do not say why.
 TEST(Files, AFileThatCannotBeSavedOrReadIsToldInTheChosenLanguage) {
@@ -162,6 +207,9 @@ TEST(Files, WhyASaveFailedIsToldInTheChosenLanguage) {
                 testing::MatchesRegex(".*/fil/hus.qh5: kan inte sparas, en del av sökvägen är ingen mapp"));
     EXPECT_THAT(message(folder + "/ingen/hus.qh5"),
                 testing::MatchesRegex(".*/ingen/hus.qh5: kan inte sparas, mappen finns inte"));
+    ASSERT_TRUE(QDir(folder).mkpath("mapp.qh5/hus"));
+    EXPECT_THAT(message(folder + "/mapp.qh5"),
+                testing::MatchesRegex(".*/mapp.qh5: kan inte sparas, det finns en mapp med det namnet"));
     {
         const InEnglish english;
         EXPECT_THAT(message(folder + "/fil/hus.qh5"),
@@ -173,6 +221,8 @@ TEST(Files, WhyASaveFailedIsToldInTheChosenLanguage) {
         {std::errc::permission_denied, FileFault::NoPermission},
         {std::errc::operation_not_permitted, FileFault::NoPermission},
         {std::errc::filename_too_long, FileFault::NameTooLong},
+        {std::errc::file_too_large, FileFault::BeyondSizeLimit},
+        {std::errc::directory_not_empty, FileFault::FolderInTheWay},
         {std::errc::io_error, FileFault::Unwritable}};
     for (const auto& [cause, fault] : causes) EXPECT_EQ(saveFault(std::make_error_code(cause)), fault);
     EXPECT_EQ(fileFaultMessage(FileFault::NoPermission, "/hus.qh5", "Permission denied"),

@@ -4,7 +4,6 @@
 
 #include <sys/resource.h>
 #include <QProcess>
-#include <csignal>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -70,7 +69,6 @@ TEST(Workbook, AFailureIsReported) {
 std::string failureWith(const QString& target, const QString& temporary, rlim_t mostBytes) {
     const QByteArray kept = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.toLocal8Bit());
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit before = limit;

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/catalogue_line.h"
+#include "project/library/repeats.h"
 #include "project/library/standard_units.h"
 
 namespace {
@@ -93,7 +94,7 @@ public:
         } catch (const FileError& error) {
             // An entry that is missing is most often one whose number was typed again for another.
             if (notices_.isEmpty()) throw;
-            throw FileError(QStringList{error.message(), notices_.join('\n')}.join('\n'));
+            throw FileError(error.message() + '\n' + repeatsMessage(fileName_, notices_));
         }
         tellRepeatedNames();
         return std::move(catalogue_);

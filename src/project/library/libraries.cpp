@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/energy_catalogue_file.h"
+#include "project/library/repeats.h"
 
 namespace {
 
@@ -58,29 +59,36 @@ private:
 /// Two entries of one name cannot be told apart in a list; both stay, and the user is told where they are.
 /// `lineOf` gives the line of the file that holds the entry at a place in the list.
 template <class Entry, class Name, class Line>
-void tellRepeatedNames(Messages& messages, const QString& path, const QList<Entry>& entries, Name nameOf,
-                       Line lineOf) {
+QStringList repeatedNames(const QString& path, const QList<Entry>& entries, Name nameOf, Line lineOf) {
+    QStringList repeats;
     QMap<QString, int> first;
     for (int place = 0; place < entries.size(); ++place) {
         const QString name = nameOf(entries[place]).trimmed();
         if (name.isEmpty()) continue;
         if (const auto found = first.constFind(name); found != first.cend())  // … already on line …
-            messages.warn(Strings(13044)
-                              .arg(QDir::toNativeSeparators(path))
-                              .arg(lineOf(place))
-                              .arg(name)
-                              .arg(lineOf(*found)));
+            repeats << Strings(13044)
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(lineOf(place))
+                           .arg(name)
+                           .arg(lineOf(*found));
         else
             first.insert(name, place);
     }
+    return repeats;
+}
+
+/// All that one file repeats, in one message.
+void tellRepeats(Messages& messages, const QString& path, const QStringList& repeats) {
+    if (!repeats.isEmpty()) messages.warn(repeatsMessage(path, repeats));
 }
 
 void loadLists(Loader& loader, Libraries& libraries, Messages& messages) {
     loader.load(FileKind::Window, Strings(1425), Strings(1426), [&](const QString& path) {  // Window types
         libraries.WindowTypeList = parseWindowTypes(readLines(path));
-        tellRepeatedNames(
-            messages, path, libraries.WindowTypeList, [](const WindowType& type) { return type.Name; },
-            [](int place) { return place + 1; });
+        tellRepeats(messages, path,
+                    repeatedNames(
+                        path, libraries.WindowTypeList, [](const WindowType& type) { return type.Name; },
+                        [](int place) { return place + 1; }));
     });
     loader.load(FileKind::People, Strings(1429), Strings(1430),  // Heat from people
                 [&](const QString& path) { libraries.PeopleList = parsePeopleList(readLines(path)); });
@@ -102,8 +110,8 @@ void loadMaterials(Loader& loader, Adress& folders, Material& materials, Message
         // One material to a line after the count and the title, the air gap first. In the older layout with
         // commas a material takes several lines, and the list alone shows the names.
         if (!lines.value(0).trimmed().startsWith('-')) return;
-        tellRepeatedNames(
-            messages, path, materials.materials, [](const MaterialSpec& spec) { return spec.Name; },
+        QStringList repeats = repeatedNames(
+            path, materials.materials, [](const MaterialSpec& spec) { return spec.Name; },
             [](int place) { return place + 4; });
         // The materials are numbered by their places; a number in the file that comes again is told.
         QMap<QString, int> numbered;
@@ -111,11 +119,12 @@ void loadMaterials(Loader& loader, Adress& folders, Material& materials, Message
             const QString number = lines[line - 1].section('\t', 0, 0).trimmed();
             if (number.isEmpty()) continue;
             if (const auto found = numbered.constFind(number); found != numbered.cend())  // numbered twice
-                messages.warn(
-                    Strings(13045).arg(QDir::toNativeSeparators(path)).arg(line).arg(number).arg(*found));
+                repeats
+                    << Strings(13045).arg(QDir::toNativeSeparators(path)).arg(line).arg(number).arg(*found);
             else
                 numbered.insert(number, line);
         }
+        tellRepeats(messages, path, repeats);
     });
 }
 
@@ -197,7 +206,7 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
                 [&](const QString& path) {
                     QStringList notices;
                     libraries.EnergyCatalogue = loadEnergyCatalogue(path, {}, &notices);
-                    for (const QString& notice : notices) messages.warn(notice);
+                    tellRepeats(messages, path, notices);
                 });
     if (dialogue.beforeClimate) dialogue.beforeClimate();
     loadClimateLibraries(loader, libraries.Climate);

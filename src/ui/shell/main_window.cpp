@@ -81,6 +81,9 @@ void fillMissingMenuTexts() {
 
 namespace {
 
+/// What the main window is called, in every language.
+const QString programTitle = QStringLiteral("QH5");
+
 /// The main window is a multiple-document window whose one child, the results window, stays maximized in
 /// its client area for the life of the program: no frame, nothing to close, move or shrink it by.
 QMdiArea* resultsArea(QWidget* results) {
@@ -99,6 +102,7 @@ QMdiArea* resultsArea(QWidget* results) {
 
 MainWindow::MainWindow(ProgramWorkspace& workspace)
     : workspace_(workspace), toolPanel_(nullptr), notice_(nullptr), site_(nullptr), results_(nullptr) {
+    setWindowTitle(programTitle);
     fillMissingMenuTexts();
     int step = 1;
     try {
@@ -173,14 +177,24 @@ MainWindow::~MainWindow() {
 
 void MainWindow::refresh(ProjectChange change) {
     closeMessageWindow(this);
-    setWindowTitle(workspace_.title() + "[*] – QH5");
     if (auto* child = findChild<QMdiSubWindow*>("resultsChild")) child->setWindowTitle(workspace_.title());
-    setWindowModified(workspace_.isChanged());
     toolPanel_->setVisible(workspace_.settings().toolbar);
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();
     showRunInViews(*this, change);
+}
+
+// The main window carries the program's title, whatever project is open, and the results window the
+// project's; Qt joins the two while the results window stands maximized, "QH5 - [Villa.qh5]", as the results
+// window's title is set. It can join them only once the main window is shown, so the title that the results
+// window had before is set anew.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (auto* child = findChild<QMdiSubWindow*>("resultsChild")) {
+        child->setWindowTitle({});
+        child->setWindowTitle(workspace_.title());
+    }
 }
 
 void MainWindow::showNotice() {

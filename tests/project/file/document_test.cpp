@@ -37,14 +37,10 @@ public:
         const rlimit small{4096, before_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
 
 private:
     rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 Project projectOfArea(float area, const QByteArray& richNotes = {}) {
@@ -115,6 +111,8 @@ TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
     const QStringList lines = messages.told[0].split('\n');
     ASSERT_EQ(lines.size() % 2, 0);
     EXPECT_EQ(lines.mid(0, lines.size() / 2), lines.mid(lines.size() / 2));
+    EXPECT_EQ(lines[0], QDir::toNativeSeparators(path) +
+                            ": kan inte sparas, filen skulle bli större än systemet tillåter");
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(readFile(path) == before);

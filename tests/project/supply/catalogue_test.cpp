@@ -107,7 +107,9 @@ TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {
          }) {
         QStringList lines = good;
         lines[rowOf(damage.line)].replace(damage.from, damage.to);
-        const QString place = QString("line %1:").arg(rowOf(damage.blamed) + 1);
+        // Under the reader's own words, which are the same in every language, the place in Swedish.
+        const QString place = QString("Error when loading data about prim energy\nfile, rad %1:\n")
+                                  .arg(rowOf(damage.blamed) + 1);
         EXPECT_THAT([&] { readEnergyCatalogue(lines, "file"); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr(place.toStdString())))
             << damage.to.toStdString();

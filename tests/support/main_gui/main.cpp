@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "support/common/sandbox.h"
 #include "support/gui/desktop.h"
 #include "ui/kit/appearance.h"
@@ -18,6 +19,8 @@ void watchLog(QtMsgType, const QMessageLogContext&, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program begins.
+    failWritesPastTheSizeLimit();
     const Sandbox sandbox;
     const QApplication application(argc, argv);
     qInstallMessageHandler(watchLog);

@@ -101,6 +101,29 @@ TEST_F(RunningProgram, TheResultsAreTheMainWindowsOneChildMaximizedInItsClientAr
     EXPECT_EQ(children.first()->windowTitle(), Strings(5259));  // New office
 }
 
+// The main window carries the program's title and the results window the project's, which the maximized
+// results window then shows beside it: of the project opened last, whichever came before.
+TEST_F(RunningProgram, TheCaptionsNameTheProjectOpenedLast) {
+    startWith("new1");
+    const auto captions = [this] {
+        const auto* results = program->window().findChild<QMdiSubWindow*>();
+        return QStringList{results ? results->windowTitle() : "", program->window().windowTitle()};
+    };
+    EXPECT_EQ(captions(), QStringList({"Nytt kontor", "QH5 - [Nytt kontor]"}));
+    const QString goteborg = saveAs("de_goteborg.qh5");
+    entry(newSchool).trigger();
+    const QString tallinn = saveAs("et_tallinn.qh5");
+    entry(newSchool).trigger();
+    EXPECT_EQ(captions(), QStringList({"Namnlös", "QH5 - [Namnlös]"}));
+    for (const QString& path : {tallinn, goteborg, tallinn}) {
+        const QString name = namePart(path);
+        const qsizetype entry = workspace().settings().recent.files().indexOf(path);
+        ASSERT_GE(entry, 0);
+        control<QAction>(program->window(), "recent" + QString::number(entry)).trigger();
+        EXPECT_EQ(captions(), QStringList({name, "QH5 - [" + name + "]"}));
+    }
+}
+
 /// Where a run began and where it failed are told in the same words in every language.
 TEST_F(RunningProgram, TheStartsProjectIsCalculatedOnceMoreTwoSecondsAfterTheWindowComesUp) {
     const auto waitUntil = [](int ms) {
@@ -272,7 +295,7 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     user.answers("Ja").acknowledges();
     EXPECT_FALSE(program->window().close());
     EXPECT_EQ(floorArea(), 701);
-    EXPECT_TRUE(program->window().isWindowModified());
+    EXPECT_TRUE(workspace().isChanged());
 
     // Saving onto a file that is not there any more asks for a name.
     makeFolder(folderPart(path));
@@ -1311,6 +1334,7 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
     ProgramSettings settings;
 
     const auto closes = [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QString()) << "no caption of its own";
         EXPECT_EQ(control<QPushButton>(dialog, "skip").text(), Strings(7557));
         dialog.close();
     };

@@ -66,7 +66,8 @@ void logLanguageWithoutFlag(const QString& language) {
 }  // namespace
 
 MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing, WaysOut waysOut)
-    : DraftDialog(Strings(18110), {}, parent),  // A file is missing
+    // No caption of its own: the heading within names the file that is missing.
+    : DraftDialog(QString(), {}, parent),
       missing_(missing),
       pattern_("*." + QFileInfo(missing.name).suffix()) {
     logLanguageWithoutFlag(currentLanguage());
