@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,7 @@ public:
     void markChanged(const QString& note) override;
     int changeCount() const override { return changeCount_; }
     QString changedMeanwhile(int count, const Project& opened, const Project& edited) const override;
+    std::shared_ptr<const void> keepChangesSince(int count) const override;
 
     /// The window that messages and questions appear over.
     void setWindow(QWidget* window);
@@ -191,5 +193,7 @@ private:
     int ownBackups_ = 0;    ///< backups made of the open project since it was opened, begun or restored
     bool refused_ = false;  ///< the failure is the building's input, found before any calculation
     int changeCount_ = 0;
-    std::vector<LoggedChange> changes_;  ///< the latest ones, oldest first
+    std::vector<LoggedChange> changes_;  ///< those that a window beside may still ask about, oldest first
+    /// The counts after which the windows beside still compare the changes, one for each opening held.
+    mutable std::vector<std::weak_ptr<const int>> keptSince_;
 };
