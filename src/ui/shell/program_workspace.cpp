@@ -156,7 +156,18 @@ QString ProgramWorkspace::changedMeanwhile(int count, const Project& opened, con
 }
 
 void ProgramWorkspace::backUp(const QString& note) {
-    if (document_.backUp(note)) ++ownBackups_;
+    try {
+        document_.backUp(note);
+        ++ownBackups_;
+        backupsFail_ = false;
+    } catch (const Error& error) {
+        // The backups there are hold the project as it was before this change and maybe others: an undo
+        // back to one of them would take back more than the latest change.
+        ownBackups_ = 0;
+        // Told once, and again only after a backup has been made since.
+        if (!std::exchange(backupsFail_, true))  // Backups cannot be saved in %1: why
+            prompts_.warn(Strings(18096).arg(QDir::toNativeSeparators(userFolder()), error.message()));
+    }
 }
 
 bool ProgramWorkspace::canUndo() const { return ownBackups_ >= 2 && fileExists(backupPath(userFolder(), 2)); }

@@ -117,7 +117,8 @@ public:
     AboutWindow aboutWindow = AboutWindow::Usual;
 
     /// There is a backup of the project as it was before the latest change. The backups take turns for every
-    /// project, so only those made since this one was opened, begun or restored are its own.
+    /// project, so only those made since this one was opened, begun or restored are its own, and a change
+    /// that could not be backed up leaves none that holds the project as it was just before it.
     bool canUndo() const;
     /// Takes that backup as a change of the open project, which keeps its file, and calculates. Right after
     /// an opening, a new project or a restore there is nothing to undo.
@@ -189,9 +190,12 @@ private:
     std::optional<Run> previousRun_;
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
-    QString backupNote_;    ///< for the next backup without a note of its own
-    int ownBackups_ = 0;    ///< backups made of the open project since it was opened, begun or restored
-    bool refused_ = false;  ///< the failure is the building's input, found before any calculation
+    QString backupNote_;  ///< for the next backup without a note of its own
+    /// Backups made of the open project, one after the other, since it was opened, begun or restored, or
+    /// since one could not be made.
+    int ownBackups_ = 0;
+    bool backupsFail_ = false;  ///< the latest backup could not be made, which the user has been told
+    bool refused_ = false;      ///< the failure is the building's input, found before any calculation
     int changeCount_ = 0;
     std::vector<LoggedChange> changes_;  ///< those that a window beside may still ask about, oldest first
     /// The counts after which the windows beside still compare the changes, one for each opening held.
