@@ -1,10 +1,7 @@
 #include "exchange/result_workbook.h"
 
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -13,6 +10,7 @@
 #include "platform/paths.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/held_to_permissions.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 
@@ -83,30 +81,6 @@ TEST(ResultWorkbook, AWorkbookThatCannotBeReplacedIsAskedAboutUntilCancelled) {
     EXPECT_THAT(messages.titles, testing::ElementsAre("Ny fil"));
     EXPECT_EQ(t.Act_NrOfRun, 0);
 }
-
-/// While it lives, this thread is held to the folders' permissions as an ordinary user is, also when the
-/// tests run as the superuser, who may otherwise write into any folder.
-class HeldToPermissions {
-public:
-    HeldToPermissions() {
-        if (::geteuid() != 0) return;
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (::syscall(SYS_capget, &header_, kept_) != 0) return;
-        __user_cap_data_struct held[2] = {kept_[0], kept_[1]};
-        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-        dropped_ = ::syscall(SYS_capset, &header_, held) == 0;
-    }
-    ~HeldToPermissions() {
-        if (dropped_) ::syscall(SYS_capset, &header_, kept_);
-    }
-    HeldToPermissions(const HeldToPermissions&) = delete;
-    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct kept_[2]{};
-    bool dropped_ = false;
-};
 
 /// Answers OK to the first choice and Cancel to any after it, so that a question asked again shows.
 struct OkOnce : RecordedMessages {

@@ -71,6 +71,15 @@ QString backupPath(const QString& folder, int generation) {
 }
 
 bool MakeAutoBackup(const Project& project, const QString& folder, const BackupOccasion& occasion) {
+    try {
+        writeAutoBackup(project, folder, occasion);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void writeAutoBackup(const Project& project, const QString& folder, const BackupOccasion& occasion) {
     QString notesPath;
     try {
         makeFolder(folder);
@@ -90,10 +99,9 @@ bool MakeAutoBackup(const Project& project, const QString& folder, const BackupO
             QFile::copy(backupPath(folder), stamped);
         // The notes of a generation that went, and of no copy that stays, go too.
         removeLeftBackupNotes(folder);
-        return true;
     } catch (const Error&) {
         // Notes that no backup names would stay for ever.
         if (!notesPath.isEmpty() && !fileExists(arrivingPath(folder))) QFile::remove(notesPath);
-        return false;
+        throw;
     }
 }

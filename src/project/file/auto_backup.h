@@ -23,3 +23,6 @@ struct BackupOccasion {
 /// Makes `project` the newest of the three backups, and keeps a time-stamped ".qhb" copy of it while the disk
 /// has room to spare. A failure must not disturb the work, so it only shows in the answer.
 bool MakeAutoBackup(const Project& project, const QString& folder, const BackupOccasion& occasion);
+
+/// The same, where a failure throws the `Error` that says why, once what the backup began is cleared away.
+void writeAutoBackup(const Project& project, const QString& folder, const BackupOccasion& occasion);

@@ -264,10 +264,6 @@ bool ProjectDocument::AskSaveChanges(std::optional<Answer> answer) {
     return answer == Answer::No || (answer == Answer::Yes && SaveProject() && !changed_);
 }
 
-bool ProjectDocument::backUp(const QString& note) const {
-    try {
-        return MakeAutoBackup(project_, userFolder(), {path_, note});
-    } catch (const FileError&) {
-        return false;
-    }
+void ProjectDocument::backUp(const QString& note) const {
+    writeAutoBackup(project_, userFolder(), {path_, note});
 }

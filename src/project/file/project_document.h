@@ -63,8 +63,9 @@ public:
     /// `answer` stands in for the user's.
     bool AskSaveChanges(std::optional<Answer> answer = {});
 
-    /// Makes an automatic backup in the user's folder. `note` says what the user has just done.
-    bool backUp(const QString& note) const;
+    /// Makes an automatic backup in the user's folder. `note` says what the user has just done. Where it
+    /// cannot be made, the `Error` thrown says why.
+    void backUp(const QString& note) const;
 
 private:
     /// Backups and earlier runs are restored without the notice of an old file, as they are read for the

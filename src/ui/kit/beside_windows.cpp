@@ -53,7 +53,10 @@ void closeWithoutStoring(QWidget* window) {
 
 }  // namespace
 
-Opening openingOf(const Workspace& workspace) { return {workspace.project(), workspace.changeCount()}; }
+Opening openingOf(const Workspace& workspace) {
+    const int count = workspace.changeCount();
+    return {workspace.project(), count, workspace.keepChangesSince(count)};
+}
 
 bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edited, const QString& action,
                QWidget* window, Taking taking) {
@@ -69,12 +72,11 @@ bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edit
     Project merged = workspace.project();
     mergeChanges(merged, opening.project, edited, true);
     if (merged == workspace.project() && taking != Taking::Commit) return true;
-    workspace.changingWindow = window->windowTitle();
+    const Workspace::ChangingWindow changing(workspace, window->windowTitle());
     if (taking == Taking::Amend)
         workspace.amend(merged);
     else
         workspace.commit(merged, action.isEmpty() ? window->windowTitle() : action);
-    workspace.changingWindow.clear();
     return true;
 }
 

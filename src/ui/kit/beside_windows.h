@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "project/project.h"
 
@@ -12,6 +13,8 @@ class Workspace;
 struct Opening {
     Project project;
     int changeCount = 0;  ///< the workspace's count of changes then
+    /// Keeps the workspace's record of the changes since then, with which the OK is compared.
+    std::shared_ptr<const void> changesKept;
 };
 
 Opening openingOf(const Workspace& workspace);

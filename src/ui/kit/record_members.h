@@ -9,6 +9,9 @@
 #include <type_traits>
 #include <utility>
 
+/// The most members that `membersOf` takes apart.
+inline constexpr std::size_t mostMembers = 256;
+
 namespace record_members {
 
 /// Stands for any one member in the braces that count them, but not for a base: a record with a base of its
@@ -28,7 +31,7 @@ constexpr bool bracedWith(std::index_sequence<I...>) {
 }
 
 /// The largest count that the braces take, found by halving: a record takes any count up to its members'.
-template <class T, std::size_t Low = 0, std::size_t High = 128>
+template <class T, std::size_t Low = 0, std::size_t High = mostMembers + 1>
 constexpr std::size_t countOf() {
     if constexpr (Low == High)
         return Low;
@@ -40,6 +43,324 @@ constexpr std::size_t countOf() {
             return countOf<T, Low, middle - 1>();
     }
 }
+
+/// Takes a record of `Count` members apart.
+template <std::size_t Count>
+struct TakenApart;
+
+// The names of a binding by ones, tens and hundreds: QH5_TENS_3(t) names t00 to t29.
+#define QH5_ONES_1(p) p##0
+#define QH5_ONES_2(p) QH5_ONES_1(p), p##1
+#define QH5_ONES_3(p) QH5_ONES_2(p), p##2
+#define QH5_ONES_4(p) QH5_ONES_3(p), p##3
+#define QH5_ONES_5(p) QH5_ONES_4(p), p##4
+#define QH5_ONES_6(p) QH5_ONES_5(p), p##5
+#define QH5_ONES_7(p) QH5_ONES_6(p), p##6
+#define QH5_ONES_8(p) QH5_ONES_7(p), p##7
+#define QH5_ONES_9(p) QH5_ONES_8(p), p##8
+#define QH5_ONES_10(p) QH5_ONES_9(p), p##9
+#define QH5_TENS_1(p) QH5_ONES_10(p##0)
+#define QH5_TENS_2(p) QH5_TENS_1(p), QH5_ONES_10(p##1)
+#define QH5_TENS_3(p) QH5_TENS_2(p), QH5_ONES_10(p##2)
+#define QH5_TENS_4(p) QH5_TENS_3(p), QH5_ONES_10(p##3)
+#define QH5_TENS_5(p) QH5_TENS_4(p), QH5_ONES_10(p##4)
+#define QH5_TENS_6(p) QH5_TENS_5(p), QH5_ONES_10(p##5)
+#define QH5_TENS_7(p) QH5_TENS_6(p), QH5_ONES_10(p##6)
+#define QH5_TENS_8(p) QH5_TENS_7(p), QH5_ONES_10(p##7)
+#define QH5_TENS_9(p) QH5_TENS_8(p), QH5_ONES_10(p##8)
+#define QH5_TENS_10(p) QH5_TENS_9(p), QH5_ONES_10(p##9)
+#define QH5_HUNDREDS_1(p) QH5_TENS_10(p##0)
+#define QH5_HUNDREDS_2(p) QH5_HUNDREDS_1(p), QH5_TENS_10(p##1)
+#define QH5_TAKES_APART(count, ...)           \
+    template <>                               \
+    struct TakenApart<count> {                \
+        template <class T>                    \
+        static constexpr auto of(T& record) { \
+            auto& [__VA_ARGS__] = record;     \
+            return std::tie(__VA_ARGS__);     \
+        }                                     \
+    };
+
+QH5_TAKES_APART(1, QH5_ONES_1(o))
+QH5_TAKES_APART(2, QH5_ONES_2(o))
+QH5_TAKES_APART(3, QH5_ONES_3(o))
+QH5_TAKES_APART(4, QH5_ONES_4(o))
+QH5_TAKES_APART(5, QH5_ONES_5(o))
+QH5_TAKES_APART(6, QH5_ONES_6(o))
+QH5_TAKES_APART(7, QH5_ONES_7(o))
+QH5_TAKES_APART(8, QH5_ONES_8(o))
+QH5_TAKES_APART(9, QH5_ONES_9(o))
+QH5_TAKES_APART(10, QH5_TENS_1(t))
+QH5_TAKES_APART(11, QH5_TENS_1(t), QH5_ONES_1(o))
+QH5_TAKES_APART(12, QH5_TENS_1(t), QH5_ONES_2(o))
+QH5_TAKES_APART(13, QH5_TENS_1(t), QH5_ONES_3(o))
+QH5_TAKES_APART(14, QH5_TENS_1(t), QH5_ONES_4(o))
+QH5_TAKES_APART(15, QH5_TENS_1(t), QH5_ONES_5(o))
+QH5_TAKES_APART(16, QH5_TENS_1(t), QH5_ONES_6(o))
+QH5_TAKES_APART(17, QH5_TENS_1(t), QH5_ONES_7(o))
+QH5_TAKES_APART(18, QH5_TENS_1(t), QH5_ONES_8(o))
+QH5_TAKES_APART(19, QH5_TENS_1(t), QH5_ONES_9(o))
+QH5_TAKES_APART(20, QH5_TENS_2(t))
+QH5_TAKES_APART(21, QH5_TENS_2(t), QH5_ONES_1(o))
+QH5_TAKES_APART(22, QH5_TENS_2(t), QH5_ONES_2(o))
+QH5_TAKES_APART(23, QH5_TENS_2(t), QH5_ONES_3(o))
+QH5_TAKES_APART(24, QH5_TENS_2(t), QH5_ONES_4(o))
+QH5_TAKES_APART(25, QH5_TENS_2(t), QH5_ONES_5(o))
+QH5_TAKES_APART(26, QH5_TENS_2(t), QH5_ONES_6(o))
+QH5_TAKES_APART(27, QH5_TENS_2(t), QH5_ONES_7(o))
+QH5_TAKES_APART(28, QH5_TENS_2(t), QH5_ONES_8(o))
+QH5_TAKES_APART(29, QH5_TENS_2(t), QH5_ONES_9(o))
+QH5_TAKES_APART(30, QH5_TENS_3(t))
+QH5_TAKES_APART(31, QH5_TENS_3(t), QH5_ONES_1(o))
+QH5_TAKES_APART(32, QH5_TENS_3(t), QH5_ONES_2(o))
+QH5_TAKES_APART(33, QH5_TENS_3(t), QH5_ONES_3(o))
+QH5_TAKES_APART(34, QH5_TENS_3(t), QH5_ONES_4(o))
+QH5_TAKES_APART(35, QH5_TENS_3(t), QH5_ONES_5(o))
+QH5_TAKES_APART(36, QH5_TENS_3(t), QH5_ONES_6(o))
+QH5_TAKES_APART(37, QH5_TENS_3(t), QH5_ONES_7(o))
+QH5_TAKES_APART(38, QH5_TENS_3(t), QH5_ONES_8(o))
+QH5_TAKES_APART(39, QH5_TENS_3(t), QH5_ONES_9(o))
+QH5_TAKES_APART(40, QH5_TENS_4(t))
+QH5_TAKES_APART(41, QH5_TENS_4(t), QH5_ONES_1(o))
+QH5_TAKES_APART(42, QH5_TENS_4(t), QH5_ONES_2(o))
+QH5_TAKES_APART(43, QH5_TENS_4(t), QH5_ONES_3(o))
+QH5_TAKES_APART(44, QH5_TENS_4(t), QH5_ONES_4(o))
+QH5_TAKES_APART(45, QH5_TENS_4(t), QH5_ONES_5(o))
+QH5_TAKES_APART(46, QH5_TENS_4(t), QH5_ONES_6(o))
+QH5_TAKES_APART(47, QH5_TENS_4(t), QH5_ONES_7(o))
+QH5_TAKES_APART(48, QH5_TENS_4(t), QH5_ONES_8(o))
+QH5_TAKES_APART(49, QH5_TENS_4(t), QH5_ONES_9(o))
+QH5_TAKES_APART(50, QH5_TENS_5(t))
+QH5_TAKES_APART(51, QH5_TENS_5(t), QH5_ONES_1(o))
+QH5_TAKES_APART(52, QH5_TENS_5(t), QH5_ONES_2(o))
+QH5_TAKES_APART(53, QH5_TENS_5(t), QH5_ONES_3(o))
+QH5_TAKES_APART(54, QH5_TENS_5(t), QH5_ONES_4(o))
+QH5_TAKES_APART(55, QH5_TENS_5(t), QH5_ONES_5(o))
+QH5_TAKES_APART(56, QH5_TENS_5(t), QH5_ONES_6(o))
+QH5_TAKES_APART(57, QH5_TENS_5(t), QH5_ONES_7(o))
+QH5_TAKES_APART(58, QH5_TENS_5(t), QH5_ONES_8(o))
+QH5_TAKES_APART(59, QH5_TENS_5(t), QH5_ONES_9(o))
+QH5_TAKES_APART(60, QH5_TENS_6(t))
+QH5_TAKES_APART(61, QH5_TENS_6(t), QH5_ONES_1(o))
+QH5_TAKES_APART(62, QH5_TENS_6(t), QH5_ONES_2(o))
+QH5_TAKES_APART(63, QH5_TENS_6(t), QH5_ONES_3(o))
+QH5_TAKES_APART(64, QH5_TENS_6(t), QH5_ONES_4(o))
+QH5_TAKES_APART(65, QH5_TENS_6(t), QH5_ONES_5(o))
+QH5_TAKES_APART(66, QH5_TENS_6(t), QH5_ONES_6(o))
+QH5_TAKES_APART(67, QH5_TENS_6(t), QH5_ONES_7(o))
+QH5_TAKES_APART(68, QH5_TENS_6(t), QH5_ONES_8(o))
+QH5_TAKES_APART(69, QH5_TENS_6(t), QH5_ONES_9(o))
+QH5_TAKES_APART(70, QH5_TENS_7(t))
+QH5_TAKES_APART(71, QH5_TENS_7(t), QH5_ONES_1(o))
+QH5_TAKES_APART(72, QH5_TENS_7(t), QH5_ONES_2(o))
+QH5_TAKES_APART(73, QH5_TENS_7(t), QH5_ONES_3(o))
+QH5_TAKES_APART(74, QH5_TENS_7(t), QH5_ONES_4(o))
+QH5_TAKES_APART(75, QH5_TENS_7(t), QH5_ONES_5(o))
+QH5_TAKES_APART(76, QH5_TENS_7(t), QH5_ONES_6(o))
+QH5_TAKES_APART(77, QH5_TENS_7(t), QH5_ONES_7(o))
+QH5_TAKES_APART(78, QH5_TENS_7(t), QH5_ONES_8(o))
+QH5_TAKES_APART(79, QH5_TENS_7(t), QH5_ONES_9(o))
+QH5_TAKES_APART(80, QH5_TENS_8(t))
+QH5_TAKES_APART(81, QH5_TENS_8(t), QH5_ONES_1(o))
+QH5_TAKES_APART(82, QH5_TENS_8(t), QH5_ONES_2(o))
+QH5_TAKES_APART(83, QH5_TENS_8(t), QH5_ONES_3(o))
+QH5_TAKES_APART(84, QH5_TENS_8(t), QH5_ONES_4(o))
+QH5_TAKES_APART(85, QH5_TENS_8(t), QH5_ONES_5(o))
+QH5_TAKES_APART(86, QH5_TENS_8(t), QH5_ONES_6(o))
+QH5_TAKES_APART(87, QH5_TENS_8(t), QH5_ONES_7(o))
+QH5_TAKES_APART(88, QH5_TENS_8(t), QH5_ONES_8(o))
+QH5_TAKES_APART(89, QH5_TENS_8(t), QH5_ONES_9(o))
+QH5_TAKES_APART(90, QH5_TENS_9(t))
+QH5_TAKES_APART(91, QH5_TENS_9(t), QH5_ONES_1(o))
+QH5_TAKES_APART(92, QH5_TENS_9(t), QH5_ONES_2(o))
+QH5_TAKES_APART(93, QH5_TENS_9(t), QH5_ONES_3(o))
+QH5_TAKES_APART(94, QH5_TENS_9(t), QH5_ONES_4(o))
+QH5_TAKES_APART(95, QH5_TENS_9(t), QH5_ONES_5(o))
+QH5_TAKES_APART(96, QH5_TENS_9(t), QH5_ONES_6(o))
+QH5_TAKES_APART(97, QH5_TENS_9(t), QH5_ONES_7(o))
+QH5_TAKES_APART(98, QH5_TENS_9(t), QH5_ONES_8(o))
+QH5_TAKES_APART(99, QH5_TENS_9(t), QH5_ONES_9(o))
+QH5_TAKES_APART(100, QH5_HUNDREDS_1(h))
+QH5_TAKES_APART(101, QH5_HUNDREDS_1(h), QH5_ONES_1(o))
+QH5_TAKES_APART(102, QH5_HUNDREDS_1(h), QH5_ONES_2(o))
+QH5_TAKES_APART(103, QH5_HUNDREDS_1(h), QH5_ONES_3(o))
+QH5_TAKES_APART(104, QH5_HUNDREDS_1(h), QH5_ONES_4(o))
+QH5_TAKES_APART(105, QH5_HUNDREDS_1(h), QH5_ONES_5(o))
+QH5_TAKES_APART(106, QH5_HUNDREDS_1(h), QH5_ONES_6(o))
+QH5_TAKES_APART(107, QH5_HUNDREDS_1(h), QH5_ONES_7(o))
+QH5_TAKES_APART(108, QH5_HUNDREDS_1(h), QH5_ONES_8(o))
+QH5_TAKES_APART(109, QH5_HUNDREDS_1(h), QH5_ONES_9(o))
+QH5_TAKES_APART(110, QH5_HUNDREDS_1(h), QH5_TENS_1(t))
+QH5_TAKES_APART(111, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_1(o))
+QH5_TAKES_APART(112, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_2(o))
+QH5_TAKES_APART(113, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_3(o))
+QH5_TAKES_APART(114, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_4(o))
+QH5_TAKES_APART(115, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_5(o))
+QH5_TAKES_APART(116, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_6(o))
+QH5_TAKES_APART(117, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_7(o))
+QH5_TAKES_APART(118, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_8(o))
+QH5_TAKES_APART(119, QH5_HUNDREDS_1(h), QH5_TENS_1(t), QH5_ONES_9(o))
+QH5_TAKES_APART(120, QH5_HUNDREDS_1(h), QH5_TENS_2(t))
+QH5_TAKES_APART(121, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_1(o))
+QH5_TAKES_APART(122, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_2(o))
+QH5_TAKES_APART(123, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_3(o))
+QH5_TAKES_APART(124, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_4(o))
+QH5_TAKES_APART(125, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_5(o))
+QH5_TAKES_APART(126, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_6(o))
+QH5_TAKES_APART(127, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_7(o))
+QH5_TAKES_APART(128, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_8(o))
+QH5_TAKES_APART(129, QH5_HUNDREDS_1(h), QH5_TENS_2(t), QH5_ONES_9(o))
+QH5_TAKES_APART(130, QH5_HUNDREDS_1(h), QH5_TENS_3(t))
+QH5_TAKES_APART(131, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_1(o))
+QH5_TAKES_APART(132, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_2(o))
+QH5_TAKES_APART(133, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_3(o))
+QH5_TAKES_APART(134, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_4(o))
+QH5_TAKES_APART(135, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_5(o))
+QH5_TAKES_APART(136, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_6(o))
+QH5_TAKES_APART(137, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_7(o))
+QH5_TAKES_APART(138, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_8(o))
+QH5_TAKES_APART(139, QH5_HUNDREDS_1(h), QH5_TENS_3(t), QH5_ONES_9(o))
+QH5_TAKES_APART(140, QH5_HUNDREDS_1(h), QH5_TENS_4(t))
+QH5_TAKES_APART(141, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_1(o))
+QH5_TAKES_APART(142, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_2(o))
+QH5_TAKES_APART(143, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_3(o))
+QH5_TAKES_APART(144, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_4(o))
+QH5_TAKES_APART(145, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_5(o))
+QH5_TAKES_APART(146, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_6(o))
+QH5_TAKES_APART(147, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_7(o))
+QH5_TAKES_APART(148, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_8(o))
+QH5_TAKES_APART(149, QH5_HUNDREDS_1(h), QH5_TENS_4(t), QH5_ONES_9(o))
+QH5_TAKES_APART(150, QH5_HUNDREDS_1(h), QH5_TENS_5(t))
+QH5_TAKES_APART(151, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_1(o))
+QH5_TAKES_APART(152, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_2(o))
+QH5_TAKES_APART(153, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_3(o))
+QH5_TAKES_APART(154, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_4(o))
+QH5_TAKES_APART(155, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_5(o))
+QH5_TAKES_APART(156, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_6(o))
+QH5_TAKES_APART(157, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_7(o))
+QH5_TAKES_APART(158, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_8(o))
+QH5_TAKES_APART(159, QH5_HUNDREDS_1(h), QH5_TENS_5(t), QH5_ONES_9(o))
+QH5_TAKES_APART(160, QH5_HUNDREDS_1(h), QH5_TENS_6(t))
+QH5_TAKES_APART(161, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_1(o))
+QH5_TAKES_APART(162, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_2(o))
+QH5_TAKES_APART(163, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_3(o))
+QH5_TAKES_APART(164, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_4(o))
+QH5_TAKES_APART(165, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_5(o))
+QH5_TAKES_APART(166, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_6(o))
+QH5_TAKES_APART(167, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_7(o))
+QH5_TAKES_APART(168, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_8(o))
+QH5_TAKES_APART(169, QH5_HUNDREDS_1(h), QH5_TENS_6(t), QH5_ONES_9(o))
+QH5_TAKES_APART(170, QH5_HUNDREDS_1(h), QH5_TENS_7(t))
+QH5_TAKES_APART(171, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_1(o))
+QH5_TAKES_APART(172, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_2(o))
+QH5_TAKES_APART(173, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_3(o))
+QH5_TAKES_APART(174, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_4(o))
+QH5_TAKES_APART(175, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_5(o))
+QH5_TAKES_APART(176, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_6(o))
+QH5_TAKES_APART(177, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_7(o))
+QH5_TAKES_APART(178, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_8(o))
+QH5_TAKES_APART(179, QH5_HUNDREDS_1(h), QH5_TENS_7(t), QH5_ONES_9(o))
+QH5_TAKES_APART(180, QH5_HUNDREDS_1(h), QH5_TENS_8(t))
+QH5_TAKES_APART(181, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_1(o))
+QH5_TAKES_APART(182, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_2(o))
+QH5_TAKES_APART(183, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_3(o))
+QH5_TAKES_APART(184, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_4(o))
+QH5_TAKES_APART(185, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_5(o))
+QH5_TAKES_APART(186, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_6(o))
+QH5_TAKES_APART(187, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_7(o))
+QH5_TAKES_APART(188, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_8(o))
+QH5_TAKES_APART(189, QH5_HUNDREDS_1(h), QH5_TENS_8(t), QH5_ONES_9(o))
+QH5_TAKES_APART(190, QH5_HUNDREDS_1(h), QH5_TENS_9(t))
+QH5_TAKES_APART(191, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_1(o))
+QH5_TAKES_APART(192, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_2(o))
+QH5_TAKES_APART(193, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_3(o))
+QH5_TAKES_APART(194, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_4(o))
+QH5_TAKES_APART(195, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_5(o))
+QH5_TAKES_APART(196, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_6(o))
+QH5_TAKES_APART(197, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_7(o))
+QH5_TAKES_APART(198, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_8(o))
+QH5_TAKES_APART(199, QH5_HUNDREDS_1(h), QH5_TENS_9(t), QH5_ONES_9(o))
+QH5_TAKES_APART(200, QH5_HUNDREDS_2(h))
+QH5_TAKES_APART(201, QH5_HUNDREDS_2(h), QH5_ONES_1(o))
+QH5_TAKES_APART(202, QH5_HUNDREDS_2(h), QH5_ONES_2(o))
+QH5_TAKES_APART(203, QH5_HUNDREDS_2(h), QH5_ONES_3(o))
+QH5_TAKES_APART(204, QH5_HUNDREDS_2(h), QH5_ONES_4(o))
+QH5_TAKES_APART(205, QH5_HUNDREDS_2(h), QH5_ONES_5(o))
+QH5_TAKES_APART(206, QH5_HUNDREDS_2(h), QH5_ONES_6(o))
+QH5_TAKES_APART(207, QH5_HUNDREDS_2(h), QH5_ONES_7(o))
+QH5_TAKES_APART(208, QH5_HUNDREDS_2(h), QH5_ONES_8(o))
+QH5_TAKES_APART(209, QH5_HUNDREDS_2(h), QH5_ONES_9(o))
+QH5_TAKES_APART(210, QH5_HUNDREDS_2(h), QH5_TENS_1(t))
+QH5_TAKES_APART(211, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_1(o))
+QH5_TAKES_APART(212, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_2(o))
+QH5_TAKES_APART(213, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_3(o))
+QH5_TAKES_APART(214, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_4(o))
+QH5_TAKES_APART(215, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_5(o))
+QH5_TAKES_APART(216, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_6(o))
+QH5_TAKES_APART(217, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_7(o))
+QH5_TAKES_APART(218, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_8(o))
+QH5_TAKES_APART(219, QH5_HUNDREDS_2(h), QH5_TENS_1(t), QH5_ONES_9(o))
+QH5_TAKES_APART(220, QH5_HUNDREDS_2(h), QH5_TENS_2(t))
+QH5_TAKES_APART(221, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_1(o))
+QH5_TAKES_APART(222, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_2(o))
+QH5_TAKES_APART(223, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_3(o))
+QH5_TAKES_APART(224, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_4(o))
+QH5_TAKES_APART(225, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_5(o))
+QH5_TAKES_APART(226, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_6(o))
+QH5_TAKES_APART(227, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_7(o))
+QH5_TAKES_APART(228, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_8(o))
+QH5_TAKES_APART(229, QH5_HUNDREDS_2(h), QH5_TENS_2(t), QH5_ONES_9(o))
+QH5_TAKES_APART(230, QH5_HUNDREDS_2(h), QH5_TENS_3(t))
+QH5_TAKES_APART(231, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_1(o))
+QH5_TAKES_APART(232, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_2(o))
+QH5_TAKES_APART(233, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_3(o))
+QH5_TAKES_APART(234, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_4(o))
+QH5_TAKES_APART(235, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_5(o))
+QH5_TAKES_APART(236, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_6(o))
+QH5_TAKES_APART(237, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_7(o))
+QH5_TAKES_APART(238, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_8(o))
+QH5_TAKES_APART(239, QH5_HUNDREDS_2(h), QH5_TENS_3(t), QH5_ONES_9(o))
+QH5_TAKES_APART(240, QH5_HUNDREDS_2(h), QH5_TENS_4(t))
+QH5_TAKES_APART(241, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_1(o))
+QH5_TAKES_APART(242, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_2(o))
+QH5_TAKES_APART(243, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_3(o))
+QH5_TAKES_APART(244, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_4(o))
+QH5_TAKES_APART(245, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_5(o))
+QH5_TAKES_APART(246, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_6(o))
+QH5_TAKES_APART(247, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_7(o))
+QH5_TAKES_APART(248, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_8(o))
+QH5_TAKES_APART(249, QH5_HUNDREDS_2(h), QH5_TENS_4(t), QH5_ONES_9(o))
+QH5_TAKES_APART(250, QH5_HUNDREDS_2(h), QH5_TENS_5(t))
+QH5_TAKES_APART(251, QH5_HUNDREDS_2(h), QH5_TENS_5(t), QH5_ONES_1(o))
+QH5_TAKES_APART(252, QH5_HUNDREDS_2(h), QH5_TENS_5(t), QH5_ONES_2(o))
+QH5_TAKES_APART(253, QH5_HUNDREDS_2(h), QH5_TENS_5(t), QH5_ONES_3(o))
+QH5_TAKES_APART(254, QH5_HUNDREDS_2(h), QH5_TENS_5(t), QH5_ONES_4(o))
+QH5_TAKES_APART(255, QH5_HUNDREDS_2(h), QH5_TENS_5(t), QH5_ONES_5(o))
+QH5_TAKES_APART(256, QH5_HUNDREDS_2(h), QH5_TENS_5(t), QH5_ONES_6(o))
+
+#undef QH5_TAKES_APART
+#undef QH5_ONES_1
+#undef QH5_ONES_2
+#undef QH5_ONES_3
+#undef QH5_ONES_4
+#undef QH5_ONES_5
+#undef QH5_ONES_6
+#undef QH5_ONES_7
+#undef QH5_ONES_8
+#undef QH5_ONES_9
+#undef QH5_ONES_10
+#undef QH5_TENS_1
+#undef QH5_TENS_2
+#undef QH5_TENS_3
+#undef QH5_TENS_4
+#undef QH5_TENS_5
+#undef QH5_TENS_6
+#undef QH5_TENS_7
+#undef QH5_TENS_8
+#undef QH5_TENS_9
+#undef QH5_TENS_10
+#undef QH5_HUNDREDS_1
+#undef QH5_HUNDREDS_2
 
 }  // namespace record_members
 
@@ -55,756 +376,6 @@ constexpr std::size_t memberCount() {
 /// The members of a record, as a tuple of references to them.
 template <std::size_t Count, class T>
 constexpr auto membersOf(T& record) {
-    static_assert(Count <= 100);
-    if constexpr (Count == 1) {
-        auto& [m0] = record;
-        return std::tie(m0);
-    } else if constexpr (Count == 2) {
-        auto& [m0, m1] = record;
-        return std::tie(m0, m1);
-    } else if constexpr (Count == 3) {
-        auto& [m0, m1, m2] = record;
-        return std::tie(m0, m1, m2);
-    } else if constexpr (Count == 4) {
-        auto& [m0, m1, m2, m3] = record;
-        return std::tie(m0, m1, m2, m3);
-    } else if constexpr (Count == 5) {
-        auto& [m0, m1, m2, m3, m4] = record;
-        return std::tie(m0, m1, m2, m3, m4);
-    } else if constexpr (Count == 6) {
-        auto& [m0, m1, m2, m3, m4, m5] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5);
-    } else if constexpr (Count == 7) {
-        auto& [m0, m1, m2, m3, m4, m5, m6] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6);
-    } else if constexpr (Count == 8) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7);
-    } else if constexpr (Count == 9) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8);
-    } else if constexpr (Count == 10) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9);
-    } else if constexpr (Count == 11) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10);
-    } else if constexpr (Count == 12) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11);
-    } else if constexpr (Count == 13) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12);
-    } else if constexpr (Count == 14) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13);
-    } else if constexpr (Count == 15) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14);
-    } else if constexpr (Count == 16) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15);
-    } else if constexpr (Count == 17) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16);
-    } else if constexpr (Count == 18) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17);
-    } else if constexpr (Count == 19) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18);
-    } else if constexpr (Count == 20) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19] =
-            record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19);
-    } else if constexpr (Count == 21) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19,
-               m20] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20);
-    } else if constexpr (Count == 22) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21);
-    } else if constexpr (Count == 23) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22);
-    } else if constexpr (Count == 24) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23);
-    } else if constexpr (Count == 25) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24);
-    } else if constexpr (Count == 26) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25);
-    } else if constexpr (Count == 27) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26);
-    } else if constexpr (Count == 28) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27);
-    } else if constexpr (Count == 29) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28);
-    } else if constexpr (Count == 30) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29);
-    } else if constexpr (Count == 31) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30);
-    } else if constexpr (Count == 32) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31);
-    } else if constexpr (Count == 33) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32);
-    } else if constexpr (Count == 34) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33);
-    } else if constexpr (Count == 35) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34);
-    } else if constexpr (Count == 36) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35);
-    } else if constexpr (Count == 37) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36);
-    } else if constexpr (Count == 38) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37);
-    } else if constexpr (Count == 39) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38] =
-            record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38);
-    } else if constexpr (Count == 40) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38,
-               m39] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39);
-    } else if constexpr (Count == 41) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40);
-    } else if constexpr (Count == 42) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41);
-    } else if constexpr (Count == 43) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42);
-    } else if constexpr (Count == 44) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43);
-    } else if constexpr (Count == 45) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44);
-    } else if constexpr (Count == 46) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45);
-    } else if constexpr (Count == 47) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46);
-    } else if constexpr (Count == 48) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47);
-    } else if constexpr (Count == 49) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48);
-    } else if constexpr (Count == 50) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49);
-    } else if constexpr (Count == 51) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50);
-    } else if constexpr (Count == 52) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51);
-    } else if constexpr (Count == 53) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52);
-    } else if constexpr (Count == 54) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53);
-    } else if constexpr (Count == 55) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54);
-    } else if constexpr (Count == 56) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55);
-    } else if constexpr (Count == 57) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56);
-    } else if constexpr (Count == 58) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57] =
-            record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57);
-    } else if constexpr (Count == 59) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57,
-               m58] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58);
-    } else if constexpr (Count == 60) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59);
-    } else if constexpr (Count == 61) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60);
-    } else if constexpr (Count == 62) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61);
-    } else if constexpr (Count == 63) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62);
-    } else if constexpr (Count == 64) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63);
-    } else if constexpr (Count == 65) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64);
-    } else if constexpr (Count == 66) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65);
-    } else if constexpr (Count == 67) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66);
-    } else if constexpr (Count == 68) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67);
-    } else if constexpr (Count == 69) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68);
-    } else if constexpr (Count == 70) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69);
-    } else if constexpr (Count == 71) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70);
-    } else if constexpr (Count == 72) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71);
-    } else if constexpr (Count == 73) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72);
-    } else if constexpr (Count == 74) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73);
-    } else if constexpr (Count == 75) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74);
-    } else if constexpr (Count == 76) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75);
-    } else if constexpr (Count == 77) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76] =
-            record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76);
-    } else if constexpr (Count == 78) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76,
-               m77] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77);
-    } else if constexpr (Count == 79) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78);
-    } else if constexpr (Count == 80) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79);
-    } else if constexpr (Count == 81) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80);
-    } else if constexpr (Count == 82) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81);
-    } else if constexpr (Count == 83) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82);
-    } else if constexpr (Count == 84) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83);
-    } else if constexpr (Count == 85) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84);
-    } else if constexpr (Count == 86) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85);
-    } else if constexpr (Count == 87) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86);
-    } else if constexpr (Count == 88) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87);
-    } else if constexpr (Count == 89) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88);
-    } else if constexpr (Count == 90) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89);
-    } else if constexpr (Count == 91) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90);
-    } else if constexpr (Count == 92) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91);
-    } else if constexpr (Count == 93) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92);
-    } else if constexpr (Count == 94) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93);
-    } else if constexpr (Count == 95) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93, m94);
-    } else if constexpr (Count == 96) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95] =
-            record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93, m94, m95);
-    } else if constexpr (Count == 97) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95,
-               m96] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93, m94, m95, m96);
-    } else if constexpr (Count == 98) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95, m96,
-               m97] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93, m94, m95, m96, m97);
-    } else if constexpr (Count == 99) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95, m96,
-               m97, m98] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93, m94, m95, m96, m97, m98);
-    } else if constexpr (Count == 100) {
-        auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20,
-               m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39,
-               m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58,
-               m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71, m72, m73, m74, m75, m76, m77,
-               m78, m79, m80, m81, m82, m83, m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95, m96,
-               m97, m98, m99] = record;
-        return std::tie(m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18,
-                        m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
-                        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47, m48, m49, m50, m51, m52,
-                        m53, m54, m55, m56, m57, m58, m59, m60, m61, m62, m63, m64, m65, m66, m67, m68, m69,
-                        m70, m71, m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83, m84, m85, m86,
-                        m87, m88, m89, m90, m91, m92, m93, m94, m95, m96, m97, m98, m99);
-    }
+    static_assert(Count >= 1 && Count <= mostMembers);
+    return record_members::TakenApart<Count>::of(record);
 }

@@ -41,8 +41,11 @@ constexpr std::size_t splitCount() {
     if constexpr (keptWhole<T>)
         return 0;
     else {
+        // A record of more members than can be taken apart would be merged whole, and what another window
+        // changed in it lost: the compiler says so instead.
         constexpr std::size_t count = memberCount<T>();
-        return count <= 100 ? count : 0;
+        static_assert(count <= mostMembers, "too many members to merge one by one: split the record");
+        return count;
     }
 }
 

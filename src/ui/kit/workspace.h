@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "project/project_start.h"
@@ -63,8 +64,25 @@ public:
                                      const Project& /*edited*/) const {
         return {};
     }
-    /// The title of the window whose OK makes the change under way, for `changedMeanwhile` to name.
-    QString changingWindow;
+    /// Keeps what `changedMeanwhile` needs to know of the changes after the `count`th for as long as the
+    /// answer is held: a window beside holds it from its opening to its OK, however many changes come
+    /// between.
+    virtual std::shared_ptr<const void> keepChangesSince(int /*count*/) const { return nullptr; }
+
+    /// For as long as it lives, the changes are made by the OK of the window of this title, for
+    /// `changedMeanwhile` to name.
+    class ChangingWindow {
+    public:
+        ChangingWindow(Workspace& workspace, QString title)
+            : workspace_(workspace), before_(std::exchange(workspace.changingWindow_, std::move(title))) {}
+        ~ChangingWindow() { workspace_.changingWindow_ = std::move(before_); }
+        ChangingWindow(const ChangingWindow&) = delete;
+        ChangingWindow& operator=(const ChangingWindow&) = delete;
+
+    private:
+        Workspace& workspace_;
+        QString before_;
+    };
 
     /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
     virtual void setLatentCoolingFactor(float factor) = 0;
@@ -88,7 +106,12 @@ public:
     void countRun() { ++Pl_RunCount; }
     void clearRunCount() { Pl_RunCount = 0; }
 
+protected:
+    /// The title of the window whose OK makes the change under way; empty for any other change.
+    const QString& changingWindow() const { return changingWindow_; }
+
 private:
+    QString changingWindow_;
     int Pl_InternalLoadsEdition = 0;
     int Pl_RunCount = 0;
     bool StapleChoicePending = false;

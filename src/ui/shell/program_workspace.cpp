@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 #include "climate/own_climates.h"
@@ -127,11 +128,24 @@ void ProgramWorkspace::markChanged(const QString& note) {
 }
 
 void ProgramWorkspace::logChange(const QString& action, const Project& before, const Project& after) {
-    // Enough to name who changed what a window left open for a while would also change.
-    constexpr std::size_t kept = 16;
-    if (changes_.size() == kept) changes_.erase(changes_.begin());
-    changes_.push_back(
-        {++changeCount_, changingWindow.isEmpty() ? plainText(action) : changingWindow, before, after});
+    ++changeCount_;
+    // A window beside may stand open through any number of changes, and each of them may be the one that
+    // changed what its OK would write over: every change since the oldest opening still held is kept, and
+    // no more.
+    std::erase_if(keptSince_, [](const std::weak_ptr<const int>& since) { return since.expired(); });
+    int oldest = changeCount_;
+    for (const std::weak_ptr<const int>& since : keptSince_)
+        if (const std::shared_ptr<const int> count = since.lock()) oldest = std::min(oldest, *count);
+    std::erase_if(changes_, [oldest](const LoggedChange& change) { return change.count <= oldest; });
+    if (oldest < changeCount_)
+        changes_.push_back(
+            {changeCount_, changingWindow().isEmpty() ? plainText(action) : changingWindow(), before, after});
+}
+
+std::shared_ptr<const void> ProgramWorkspace::keepChangesSince(int count) const {
+    auto since = std::make_shared<const int>(count);
+    keptSince_.push_back(since);
+    return since;
 }
 
 QString ProgramWorkspace::changedMeanwhile(int count, const Project& opened, const Project& edited) const {
@@ -142,7 +156,18 @@ QString ProgramWorkspace::changedMeanwhile(int count, const Project& opened, con
 }
 
 void ProgramWorkspace::backUp(const QString& note) {
-    if (document_.backUp(note)) ++ownBackups_;
+    try {
+        document_.backUp(note);
+        ++ownBackups_;
+        backupsFail_ = false;
+    } catch (const Error& error) {
+        // The backups there are hold the project as it was before this change and maybe others: an undo
+        // back to one of them would take back more than the latest change.
+        ownBackups_ = 0;
+        // Told once, and again only after a backup has been made since.
+        if (!std::exchange(backupsFail_, true))  // Backups cannot be saved in %1: why
+            prompts_.warn(Strings(18096).arg(QDir::toNativeSeparators(userFolder()), error.message()));
+    }
 }
 
 bool ProgramWorkspace::canUndo() const { return ownBackups_ >= 2 && fileExists(backupPath(userFolder(), 2)); }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,7 @@ public:
     void markChanged(const QString& note) override;
     int changeCount() const override { return changeCount_; }
     QString changedMeanwhile(int count, const Project& opened, const Project& edited) const override;
+    std::shared_ptr<const void> keepChangesSince(int count) const override;
 
     /// The window that messages and questions appear over.
     void setWindow(QWidget* window);
@@ -115,7 +117,8 @@ public:
     AboutWindow aboutWindow = AboutWindow::Usual;
 
     /// There is a backup of the project as it was before the latest change. The backups take turns for every
-    /// project, so only those made since this one was opened, begun or restored are its own.
+    /// project, so only those made since this one was opened, begun or restored are its own, and a change
+    /// that could not be backed up leaves none that holds the project as it was just before it.
     bool canUndo() const;
     /// Takes that backup as a change of the open project, which keeps its file, and calculates. Right after
     /// an opening, a new project or a restore there is nothing to undo.
@@ -187,9 +190,14 @@ private:
     std::optional<Run> previousRun_;
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
-    QString backupNote_;    ///< for the next backup without a note of its own
-    int ownBackups_ = 0;    ///< backups made of the open project since it was opened, begun or restored
-    bool refused_ = false;  ///< the failure is the building's input, found before any calculation
+    QString backupNote_;  ///< for the next backup without a note of its own
+    /// Backups made of the open project, one after the other, since it was opened, begun or restored, or
+    /// since one could not be made.
+    int ownBackups_ = 0;
+    bool backupsFail_ = false;  ///< the latest backup could not be made, which the user has been told
+    bool refused_ = false;      ///< the failure is the building's input, found before any calculation
     int changeCount_ = 0;
-    std::vector<LoggedChange> changes_;  ///< the latest ones, oldest first
+    std::vector<LoggedChange> changes_;  ///< those that a window beside may still ask about, oldest first
+    /// The counts after which the windows beside still compare the changes, one for each opening held.
+    mutable std::vector<std::weak_ptr<const int>> keptSince_;
 };

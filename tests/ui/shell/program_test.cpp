@@ -36,6 +36,7 @@
 #include "project/file/project_file.h"
 #include "project/supply/supply_unit.h"
 #include "running_program.h"
+#include "support/common/held_to_permissions.h"
 #include "support/common/scoped_language.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
@@ -348,6 +349,37 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("QH5_BackUp_2.qh5"));
     EXPECT_EQ(floorArea(), area);
     EXPECT_TRUE(workspace().run());
+}
+
+// Backups that cannot be made are told once, with their folder, and an undo never takes back more than the
+// latest change: it is offered only while the backup before the newest holds the project as it was before it.
+TEST_F(RunningProgram, BackupsThatCannotBeMadeAreToldOnceAndUndoTakesBackTheLatestChangeOnly) {
+    startWith("new1");
+    setFloorArea(501);
+    setFloorArea(502);
+    ASSERT_TRUE(workspace().canUndo());
+    const QString folder = userFolder();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    user.acknowledges();
+    {
+        const HeldToPermissions held;
+        setFloorArea(503);
+        setFloorArea(504);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(user.messages.size(), 1) << "told once";
+    EXPECT_THAT(user.messages[0].toStdString(),
+                testing::HasSubstr(QDir::toNativeSeparators(folder).toStdString()));
+    program->window().refresh();
+    EXPECT_FALSE(entry(undo).isVisible()) << "the backup before the newest holds 501, three changes back";
+    workspace().undo();
+    EXPECT_EQ(floorArea(), 504);
+    setFloorArea(505);
+    EXPECT_FALSE(workspace().canUndo()) << "the backup before the newest holds 502";
+    setFloorArea(506);
+    ASSERT_TRUE(entry(undo).isVisible());
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 505);
 }
 
 // The backups take turns for every project, and an undo never brings back another project than the open one.

@@ -104,6 +104,18 @@ float& lowestByDay(Project& project) {
     return project.control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);
 }
 
+/// Opens the indoor temperatures and sets the lowest by day to 18 there, then changes it to 19 as another
+/// window's OK does.
+QDialog& indoorTemperaturesChangedMeanwhile(QWidget& main, Workspace& workspace) {
+    editIndoorTemperatures(&main, workspace);
+    auto& window = theOne<IndoorTemperatureDialog>(main);
+    window.draft()(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day) = 18;
+    Project changed = workspace.project();
+    lowestByDay(changed) = 19;
+    workspace.commit(changed, "Internvärme");
+    return window;
+}
+
 QList<Loss> losses() {
     return {
         {"indoor temperatures, left untouched",
@@ -406,12 +418,7 @@ TEST_F(RunningProgram, AnEconomyOkThatChangesItsInputsMarksTheProject) {
 
 TEST_F(RunningProgram, AnOkThatWouldUndoAnotherWindowsChangeOfTheSameValueIsRefusedNamingIt) {
     startWith("new1");
-    editIndoorTemperatures(&program->window(), workspace());
-    auto& window = theOne<IndoorTemperatureDialog>(program->window());
-    window.draft()(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day) = 18;
-    Project changed = project();
-    lowestByDay(changed) = 19;
-    workspace().commit(changed, "Internvärme");
+    QDialog& window = indoorTemperaturesChangedMeanwhile(program->window(), workspace());
     user.acknowledges();
     EXPECT_FALSE(pressOk(window));
     EXPECT_TRUE(window.isVisible()) << "the edit is not lost: it can still be seen";
@@ -419,6 +426,27 @@ TEST_F(RunningProgram, AnOkThatWouldUndoAnotherWindowsChangeOfTheSameValueIsRefu
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(user.messages[0], Strings(13036).arg("Internvärme"));
     window.reject();
+}
+
+// The window is compared with what it opened with, however many changes came after the other window's.
+TEST_F(RunningProgram, AnOkIsRefusedHoweverManyChangesCameAfterTheOtherWindowsOfTheSameValue) {
+    for (const int between : {16, 100}) {
+        SCOPED_TRACE(between);
+        startWith("new1");
+        QDialog& window = indoorTemperaturesChangedMeanwhile(program->window(), workspace());
+        for (int change = 1; change <= between; ++change) {
+            Project noted = project();
+            noted.notes.Ps_Notes = QString::number(change);
+            workspace().amend(noted);
+        }
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(window));
+        EXPECT_EQ(project().control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day), 19);
+        EXPECT_EQ(user.messages, QStringList{Strings(13036).arg("Internvärme")});
+        user.messages.clear();
+        window.reject();
+        program.reset();
+    }
 }
 
 TEST_F(RunningProgram, AUnitsTariffIsNotWrittenIntoAnotherUnitWhenTheUnitsChangedMeanwhile) {
