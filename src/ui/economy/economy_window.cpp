@@ -173,7 +173,9 @@ void EconomyWindow::addBuilding(Form form) {
         .named("Kalkylränta")
         .help(helpText(8));
     form.number(Strings(721), in.InvestCost, {.unit = Strings(-5)}).named("InvestCost").help(helpText(9));
-    form.number(Strings(719), in.Kalkylperiod, within(spans::years, {.unit = Strings(718)}))
+    // The costs are counted year by year, so a period holds at least one: shorter, the present value of the
+    // running costs would be nothing at all.
+    form.number(Strings(719), in.Kalkylperiod, within({1, spans::years.max}, {.unit = Strings(718)}))
         .named("Kalkylperiod")
         .help(helpText(10));
     form.figure(

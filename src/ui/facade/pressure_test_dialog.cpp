@@ -18,6 +18,9 @@
 
 namespace {
 
+/// Indoors less outdoors, K: the most that a climate and a heated or cooled building can set apart.
+constexpr Span temperatureDifference{-100, 100};
+
 /// The text with a capital first letter, the rest as it is, so that German nouns keep theirs.
 QString startCapital(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
 
@@ -180,7 +183,8 @@ void PressureTestDialog::addBuilding(Form form) {
                         draft().floorInEnvelope = checked;
                 });
     }
-    parts.number(Strings(7511), test.envelopeArea, {.unit = "m²", .decimals = 1}).named("Surroundingarea");
+    parts.number(Strings(7511), test.envelopeArea, within(spans::area, {.unit = "m²", .decimals = 1}))
+        .named("Surroundingarea");
 }
 
 void PressureTestDialog::addTest(Form form) {
@@ -192,13 +196,16 @@ void PressureTestDialog::addTest(Form form) {
         {PressureTestFlowUnit::LitresPerSecond, "l/s " + Strings(4349)},
         {PressureTestFlowUnit::CubicMetresPerHour, "m³/h " + Strings(4349)}};
     measured
-        .number({}, test.flow)  // the air flow, under the group's heading
+        .number({}, test.flow, within(spans::unitFlow))  // the air flow, under the group's heading
         .append(bindings().choice(test.flowUnit, units))
         .named("Flow");
-    measured.number(Strings(7508) + " " + lowered(7509), test.testPressure, {.unit = "Pa"})
-        .named("PressureMeasurment");                                           // Pressure at the test
-    measured.number(Strings(32505), test.height, {.unit = "m"}).named("höjd");  // Height of the building
-    measured.number(Strings(32506), test.temperatureDifference, {.unit = "°C"})
+    measured
+        .number(Strings(7508) + " " + lowered(7509), test.testPressure,
+                within(spans::pressure, {.unit = "Pa"}))
+        .named("PressureMeasurment");  // Pressure at the test
+    measured.number(Strings(32505), test.height, within(spans::height, {.unit = "m"}))
+        .named("höjd");  // Height of the building
+    measured.number(Strings(32506), test.temperatureDifference, within(temperatureDifference, {.unit = "°C"}))
         .named("Temp");  // Temperature difference outside/inside
 
     Form location = form.group(Strings(7516) + " " + lowered(7517));  // Location of the building
@@ -210,7 +217,8 @@ void PressureTestDialog::addTest(Form form) {
                  {WindExposure::OwnValue, Strings(7521)},
                  {WindExposure::AsAtTest, Strings(7529)}})
         .named("AverageWind");
-    location.number({}, test.ownWindPressure, {.unit = "Pa"}).named("AverageWindValue");
+    location.number({}, test.ownWindPressure, within(spans::pressure, {.unit = "Pa"}))
+        .named("AverageWindValue");
     location.note(Strings(7522));  // The wind presses on a quarter of the facades and draws on another
     location.note(Strings(7524));  // Flow = 1/2 · (wind pressure / C)^(2/3)
     location.note(Strings(7523));  // C = test pressure / test flow^(3/2)

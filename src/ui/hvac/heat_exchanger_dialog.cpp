@@ -84,7 +84,7 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
 void HeatExchangerDialog::addEfficiency(Form form) {
     HeatRecoverySwitches& use = draft().Bv_VerkningsgradVariUse;
     HeatRecoveryValues& values = draft().Bv_VerkningsgradVariabel;
-    const NumberOptions efficiency{.unit = "[%]", .min = 0, .max = 100, .clamp = true};
+    const NumberOptions efficiency = within(spans::share, {.unit = "[%]"});
     const auto varies = [&use] { return use.variesWithOutdoor; };
     const auto reduced = [&use] { return use.reducedAtLowExhaust; };
 

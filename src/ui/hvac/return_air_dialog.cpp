@@ -149,7 +149,8 @@ ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
     };
     flows.headings({[=] { return Strings(30452) + " [" + unitText() + "]"; }, Strings(30451) + " [°C]"});
     Bindings& b = bindings();
-    const NumberOptions onLeave{.applyOnLeave = true};
+    // The calculator takes only the flows' ratios, in whichever unit; none runs backwards.
+    const NumberOptions onLeave = within(spans::unitFlow, {.applyOnLeave = true});
     // No more air can return than is taken out, and taking out less takes the return flow down with it.
     NumberField* exhaust = b.number({[this] { return unit_.ExtFlow; },
                                      [this](double flow) {

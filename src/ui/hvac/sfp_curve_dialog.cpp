@@ -100,7 +100,8 @@ Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>
                             const Bound<int>& unit, const QString& name) {
     const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), basis()); };
     // The design flow is told in l/s·m² nowhere else.
-    return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name, FlowNote::None);
+    return addFlowRow(
+        form, label, scaled(flow, factor), unit, flow.get, [this] { return basis(); }, name, FlowNote::None);
 }
 
 double SfpCurveDialog::shownBreakFlow() const {
@@ -150,8 +151,8 @@ void SfpCurveDialog::addCurve(Form form) {
     auto* perArea = new QLabel("l/s m²");
     perArea->setObjectName("Label7");
     addFlowRow(
-        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow",
-        FlowNote::Plain)
+        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; },
+        [this] { return basis(); }, "BreakFlow", FlowNote::Plain)
         .append(perArea)
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });  // At the flow
 }
@@ -178,8 +179,8 @@ void SfpCurveDialog::addDesignPoint(Form form) {
 
 void SfpCurveDialog::addTest(Form form) {
     addFlowRow(
-        form, Strings(24330), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow",
-        FlowNote::Plain);  // Flow
+        form, Strings(24330), testTyped_, testUnit_, [this] { return testFlow(); },
+        [this] { return basis(); }, "TestFlow", FlowNote::Plain);  // Flow
     // The SFP at this flow is
     form.figure(
             Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, "[" + sfpUnit + "]")

@@ -1,8 +1,11 @@
 #include "ui/hvac/shared_fields.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "core/units.h"
+#include "platform/error.h"
 
 Options airFlowUnitOptions() {
     Options options;
@@ -11,9 +14,21 @@ Options airFlowUnitOptions() {
 }
 
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
-               const std::function<double()>& flow, const QString& name, FlowNote note) {
+               const std::function<double()>& flow, const std::function<AirFlowBasis()>& basis,
+               const QString& name, FlowNote note) {
     Bindings& bindings = form.bindings();
-    Row row = form.add(std::move(label), bindings.number(typed, {.min = 0, .clamp = true})).named(name);
+    // No air runs backwards, and none beyond the most per m² that any building has, told in the unit typed.
+    const auto most = [unit, basis] {
+        const double most =
+            AirFlowToUnit(static_cast<float>(spans::flow.max), static_cast<AirFlowUnit>(unit.get()), basis());
+        return std::isfinite(most) && most > 0 ? std::floor(most) : NumberOptions{}.max;
+    };
+    const Bound<double> bounded{typed.get, [typed, most](double value) {
+                                    if (const double limit = most(); value > limit)
+                                        throw Error(Strings(13002).arg(fieldText(limit)));  // At most …
+                                    typed.set(value);
+                                }};
+    Row row = form.add(std::move(label), bindings.number(bounded, {.min = 0})).named(name);
     QComboBox* units = bindings.choice(unit, airFlowUnitOptions());
     units->setObjectName(name + "Unit");
     row.append(units);

@@ -19,9 +19,10 @@ Options airFlowUnitOptions();
 enum class FlowNote { Equals, Plain, None };
 
 /// A flow as it is typed, with the choice of its unit and what it comes to in l/s·m². The choice is named
-/// `name` + "Unit".
+/// `name` + "Unit". `basis` is what the units are measured against.
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
-               const std::function<double()>& flow, const QString& name, FlowNote note = FlowNote::Equals);
+               const std::function<double()>& flow, const std::function<AirFlowBasis()>& basis,
+               const QString& name, FlowNote note = FlowNote::Equals);
 
 /// A button beside a check box, there while `shown` says so; "Set up…" unless its caption is given.
 QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,

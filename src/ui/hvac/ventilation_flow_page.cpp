@@ -59,7 +59,8 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
     };
     return addFlowRow(
         form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
-        [=, this] { return flowOf(control(), input); }, name);
+        [=, this] { return flowOf(control(), input); }, [this] { return flowBasis(control(), draft().size); },
+        name);
 }
 
 void VentilationDialog::addFlowPage(Form page) {

@@ -45,6 +45,11 @@ inline constexpr Span years{0, 1000};            ///< a period, a lifetime
 inline constexpr Span percentChange{-99, 1000};  ///< %/year: a rate of interest, a change of price
 inline constexpr Span factor{0, 1000};  ///< a multiplier: a cooling factor, a coefficient of performance
 inline constexpr Span sfp{0, 100};      ///< kW/(m³/s): a fan's specific power
+/// l/s or m³/h of a whole building's air, beyond the largest air-handling unit; also a flow whose unit may be
+/// either that or one per m²
+inline constexpr Span unitFlow{0, 1e6};
+inline constexpr Span pressure{0, 1e4};  ///< Pa: a test pressure, a wind pressure
+inline constexpr Span height{0, 1000};   ///< m: of a building
 }  // namespace spans
 
 /// A box for one number, with either decimal sign; empty counts as 0. Text that cannot be taken turns the box

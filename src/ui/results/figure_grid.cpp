@@ -17,6 +17,7 @@ using Style = GridRow::Style;
 
 constexpr int helpWidth = 22;
 constexpr int padding = 14;
+constexpr int frameEdge = 4;  ///< px: a group's frame above its first row, where it has no caption
 constexpr int narrowestLabel = 160;
 constexpr int widestLabel = 260;
 
@@ -79,6 +80,10 @@ void FigureGrid::setRows(const QStringList& headings, const QList<GridRow>& rows
             setCell(row, column, rows[row], rows[row].cells.value(column));
         setCell(row, helpColumn, rows[row], rows[row].help.isEmpty() ? "" : "?");
         if (!sameSpans && spans(row)) setSpan(row, 0, 1, helpColumn);
+        // A heading without words is only its frame's top edge, above the group's first row.
+        const bool edge = rows[row].style == GridRow::Style::Heading && rows[row].cells.join("").isEmpty();
+        const int height = edge ? frameEdge : verticalHeader()->defaultSectionSize();
+        if (rowHeight(row) != height) setRowHeight(row, height);
     }
     setColumnHidden(helpColumn, std::ranges::all_of(rows, &QString::isEmpty, &GridRow::help));
     fitColumns();

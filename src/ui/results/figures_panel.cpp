@@ -208,7 +208,7 @@ QPixmap padlock() {
 
 class FiguresPanel : public QWidget {
 public:
-    FiguresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot)
+    FiguresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot, QWidget* underTable)
         : workspace_(workspace), settings_(workspace.settings()), chosenSlot_(chosenSlot) {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* layout = new QVBoxLayout(this);
@@ -233,7 +233,10 @@ public:
         remark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(remark);
         bindings.watch(grid, [=, this] { fill(*grid, *remark); });
+        // What stands under the table does so directly, at its left edge; the room left over goes below all.
+        if (underTable) layout->addWidget(underTable, 0, Qt::AlignLeft);
         layout->addWidget(storedHeatChoice(bindings));
+        layout->addStretch(1);
     }
 
 private:
@@ -356,8 +359,8 @@ QString captionOf(FigureGroup group) {
     return "Byggnadens nettobehov";
 }
 
-QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot) {
-    return new FiguresPanel(bindings, workspace, chosenSlot);
+QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot, QWidget* underTable) {
+    return new FiguresPanel(bindings, workspace, chosenSlot, underTable);
 }
 
 QWidget* netNeedFigures(Bindings& bindings, Workspace& workspace) {

@@ -9,8 +9,9 @@ class QWidget;
 class Workspace;
 
 /// The table of energies or peak powers, with its choices. It shows the latest run, or beside the bars of
-/// several stored runs the one in `chosenSlot`.
-QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot);
+/// several stored runs the one in `chosenSlot`. `underTable`, where given, stands directly under the table.
+QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot,
+                      QWidget* underTable = nullptr);
 
 /// The building's net needs alone, for the heat-supply view; shown only while the settings ask for them.
 QWidget* netNeedFigures(Bindings& bindings, Workspace& workspace);

@@ -107,6 +107,9 @@ public:
     Content(ResultsWindow& window, Workspace& workspace) : workspace(workspace), window_(window) {
         bindings_.watch(this, [this] { showPartsOfView(); });
         auto* layout = new QVBoxLayout(this);
+        // The view buttons keep their own gap to the top, and the figures reach down to the window's foot.
+        const QMargins sides = layout->contentsMargins();
+        layout->setContentsMargins(sides.left(), 0, sides.right(), 0);
         layout->addWidget(topBar());
         QLabel* failure = warningNotice(Strings(17209));  // The calculation failed
         failure->setObjectName("failure");
@@ -353,16 +356,16 @@ private:
         moveBox_ = box;
     }
 
-    /// The figures with the building-rule panel under them, at their left edge.
+    /// The figures with the building-rule panel directly under their table, at its left edge, so that the
+    /// verdict is seen whole on the smallest screen.
     QWidget* figuresColumn() {
         auto* column = new QWidget;
         auto* layout = new QVBoxLayout(column);
         layout->setContentsMargins({});
-        layout->addWidget(figuresPanel(bindings_, workspace, chosenSlot_), 1);
         auto* rules = new RulePanel(workspace);
         bindings_.watch(rules, [rules] { rules->refresh(); });
         bindings_.showIf(rules, [this] { return window_.rulesReady(); });
-        layout->addWidget(rules, 0, Qt::AlignLeft);
+        layout->addWidget(figuresPanel(bindings_, workspace, chosenSlot_, rules), 1);
         return column;
     }
 

@@ -108,8 +108,9 @@ QLabel* figureLabel(QLabel* label) {
 RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), workspace_(workspace) {
     setFrameShape(StyledPanel);
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setVerticalSpacing(3);
+    // Close set, so that the panel stands whole under the figures on the smallest screen.
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(12);
     grid->setColumnStretch(0, 1);
     const auto named = [](QLabel* label, const QString& name) {

@@ -202,8 +202,8 @@ TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnit
 }
 
 TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
-    // Supply-air temperatures -50 to 50 °C, heat recovery 0 to 100 %, no negative flow; the flow break point
-    // is taken as typed.
+    // Supply-air temperatures -50 to 50 °C and heat recovery 0 to 100 %; the flow break point is taken as
+    // typed. A negative flow is refused, with its limit named.
     const std::vector<
         std::tuple<const char*, const char*, std::function<float(const ClimateControl&)>, float>>
         cases = {
@@ -216,7 +216,6 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
             {"efficiency", "-5", [](const ClimateControl& c) { return c.recovery.Bv_Verkningsgrad; }, 0},
             {"efficiency", "250", [](const ClimateControl& c) { return c.recovery.Bv_Verkningsgrad; }, 100},
             {"breakPoint", "-80", [](const ClimateControl& c) { return c.flows.Bv_DFlowBreak; }, -80},
-            {"MinFlow", "-1", [](const ClimateControl& c) { return c.flows.Bv_MinFlow; }, 0},
         };
     for (const auto& [field, typed, stored, limit] : cases) {
         SCOPED_TRACE(std::string(field) + " " + typed);
@@ -229,6 +228,16 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
         });
         EXPECT_FLOAT_EQ(stored(workspace.project().control(Workday)), limit);
     }
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        click(dialog, "TwoFS");
+        type(dialog, "MinFlow", "-1");
+        EXPECT_EQ(::control<NumberField>(dialog, "MinFlow").problem(),
+                  Strings(13001).arg("0"));  // At least 0
+        type(dialog, "MinFlow", "0");
+    });
+    EXPECT_EQ(workspace.project().control(Workday).flows.Bv_MinFlow, 0);
 }
 
 TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {

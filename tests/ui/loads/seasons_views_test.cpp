@@ -15,6 +15,7 @@
 #include "through_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/number_field.h"
 #include "ui/loads/seasons/class_pattern_view.h"
 #include "ui/loads/seasons/hour_frequency_view.h"
 #include "ui/loads/seasons/part_of_year_dialog.h"
@@ -215,6 +216,30 @@ TEST(ClassPattern, AnAxisNoRoomReachesIsDrawnAtOnce) {
         drawPattern(Canvas(painter, image.rect()), {.top = 1e9, .bottom = -1e9}, {});
     }
     EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// A climate has no temperatures beyond those of the classes, so no box takes any: a step from −1e9 to 1e9 °C
+// would redraw four thousand million classes that do not exist.
+TEST(ClassPattern, ItsBoxesTakeTheTemperaturesOfTheClassesAndTheStepsRunOverThem) {
+    TestWorkspace workspace;
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    for (const char* name : {"Ftempiin", "Qtemp", "steg1", "steg2"}) {
+        SCOPED_TRACE(name);
+        auto& box = control<NumberField>(view, name);
+        type(view, name, "1000000000");
+        EXPECT_EQ(box.problem(), Strings(13002).arg("50"));  // At most 50
+        type(view, name, "-1000000000");
+        EXPECT_EQ(box.problem(), Strings(13001).arg("-50"));  // At least -50
+        type(view, name, "-50");
+        EXPECT_EQ(box.problem(), "");
+    }
+    type(view, "steg2", "50");
+    QElapsedTimer clock;
+    clock.start();
+    click(view, "stega");
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(control(view, "Temp").isVisible()) << "the last class, +50 °C, was not calculated";
 }
 
 // The reference outlives the view that stored it, to be drawn beside the courses of a later run.

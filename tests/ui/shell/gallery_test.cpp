@@ -1,6 +1,8 @@
 #include "support/gui/gallery.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "office_workspace.h"
 
@@ -82,6 +84,15 @@ MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
     return window;
 }
 
+/// Once the building-rule panel has come up under the figures, as it does a moment after the window.
+MainWindow* withVerdict(MainWindow* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->results().rulesReady() && waited.elapsed() < 2 * ResultsWindow::rulesDelay)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return window;
+}
+
 MainWindow* welcomed(ProgramWorkspace& office) {
     MainWindow* window = placedMainWindow(office);
     showWelcomePanel(*window, office.settings());
@@ -106,6 +117,7 @@ GALLERY_WINDOW(
         {"En ny version finns att uppdatera till\nTillgänglig version 2016.22.0. Tillverkad:2027-01-10",
          true}))
 GALLERY_WINDOW(ShellMainWindow, placedMainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellMainWindowVerdict, withVerdict(placedMainWindow(newOffice(workspace))))
 GALLERY_WINDOW(ShellWelcome, welcomed(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
 GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))

@@ -19,6 +19,7 @@
 #include "ui/envelope/door_dialog.h"
 #include "ui/envelope/roof_dialog.h"
 #include "ui/facade/pressure_test_dialog.h"
+#include "ui/hvac/heat_exchanger_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
@@ -28,6 +29,7 @@
 #include "ui/kit/number_field.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/seasons/class_pattern_view.h"
 #include "ui/measures/total_analysis/lifetime_dialog.h"
 
 namespace {
@@ -167,8 +169,79 @@ const struct BoundedBoxes {
     {"life-cycle period",
      [](TestWorkspace& w) { return std::make_unique<EconomyWindow>(w, nullptr); },
      {"Kalkylperiod"},
+     1,
+     1000},
+    {"return-air flows",
+     []([[maybe_unused]] TestWorkspace& w) {
+         return std::make_unique<ReturnAirDialog>(returnAir(), nullptr);
+     },
+     {"ExtFlow_Text", "ReFlow_Text", "SupFlow_Text"},
+     0,
+     1e6},
+    {"heat-recovery efficiency",
+     []([[maybe_unused]] TestWorkspace& w) {
+         HeatRecoverySettings recovery;
+         recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;  // the curve's two as well
+         auto dialog = std::make_unique<HeatExchangerDialog>(recovery, DuctTest{}, 600.F, nullptr);
+         return dialog;
+     },
+     {"curveEfficiency"},
+     0,
+     100},
+    {"one heat-recovery efficiency",
+     []([[maybe_unused]] TestWorkspace& w) {
+         return std::make_unique<HeatExchangerDialog>(HeatRecoverySettings{}, DuctTest{}, 600.F, nullptr);
+     },
+     {"efficiency"},
+     0,
+     100},
+    {"specific fan power's flows",
+     [](TestWorkspace& w) {
+         ClimateControl control = w.project().control(DayType::Workday);
+         control.fans.Bv_SFP_SI = FanCurveKind::Linear;  // with a break point
+         return std::make_unique<SfpCurveDialog>(control, BuildingSize{1000, 3000},
+                                                 SfpCurveDialog::Layout::Current, nullptr);
+     },
+     {"BreakFlow", "TestFlow"},
+     0,
+     1e4},
+    {"hygiene flows",
+     [](TestWorkspace& w) {
+         return std::make_unique<VentilationDialog>(w, draftOf(w.project()), DayType::Workday, nullptr);
+     },
+     {"HygDay", "HygNight"},
+     0,
+     1e4},
+    {"pressure test flow",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"Flow"},
+     0,
+     1e6},
+    {"pressure test pressures",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"PressureMeasurment", "AverageWindValue"},
+     0,
+     1e4},
+    {"pressure test height",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"höjd"},
      0,
      1000},
+    {"pressure test temperature difference",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"Temp"},
+     -100,
+     100},
+    {"pressure test envelope",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"Surroundingarea"},
+     0,
+     1e6},
+    {"class patterns",
+     [](TestWorkspace& w) { return std::make_unique<ShowPattern>(w, nullptr); },
+     {"Ftempiin", "Qtemp", "steg1", "steg2"},
+     -50,
+     50},
     {"lifetimes",
      [](TestWorkspace& w) { return std::make_unique<LifetimeDialog>(w.project().measurePackage, nullptr); },
      {"BrukstiderÅrText0", "BrukstiderÅrText1"},

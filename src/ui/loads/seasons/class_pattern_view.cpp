@@ -26,6 +26,9 @@ std::optional<PerClass<ClassPattern>>& storedReference() {
 
 const PerClass<ClassPattern>* reference() { return storedReference() ? &*storedReference() : nullptr; }
 
+/// The outdoor temperatures that the classes span, half a kelvin each, °C.
+constexpr Span classSpan{TempClasses::first / 2.0, TempClasses::last / 2.0};
+
 }  // namespace
 
 namespace {
@@ -224,9 +227,12 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
     const auto redraw = [this] { rita(2 * fictive_); };
 
+    // Every box takes the temperatures that the classes span, as a climate can have them; the steps run over
+    // no more than those.
+    const NumberOptions climate = within(classSpan, {.unit = "°C"});
     Form choice = form().group();
     NumberField* fictive = bindings().number(
-        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }});
+        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }}, climate);
     fictive->setObjectName("Ftempiin");
     QPushButton* up = bindings().button("+", [this, redraw] { ++fictive_, redraw(); });
     QPushButton* down = bindings().button("-", [this, redraw] { --fictive_, redraw(); });
@@ -241,7 +247,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
             redraw();
         }
     };
-    choice.number({}, {[this] { return real_; }, pickReal}, {.unit = "°C"}).named("Qtemp");
+    choice.number({}, {[this] { return real_; }, pickReal}, climate).named("Qtemp");
     auto* strip = new TemperatureStrip([this, pickReal](double value) {
         bindings().edit(this, [&] { pickReal(std::round(value * 10) / 10); });
     });
@@ -251,8 +257,8 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
         for (double v = 2 * firstStep_; v <= 2 * lastStep_; ++v) rita(v);
     });
     stepped->setObjectName("stega");
-    NumberField* first = bindings().number(firstStep_, {.unit = "°C"});
-    NumberField* last = bindings().number(lastStep_, {.unit = "°C"});
+    NumberField* first = bindings().number(firstStep_, climate);
+    NumberField* last = bindings().number(lastStep_, climate);
     first->setObjectName("steg1"), last->setObjectName("steg2");
     choice.cells({}, {first, last, stepped});
 
