@@ -129,7 +129,7 @@ TEST_F(ScheduleEditor, TheGraphLiesOnLightOrangeAndTheEndOfTheDayStandsAmongTheT
     };
     EXPECT_EQ(shownText(editor, "time_l7"), "24:00");
     EXPECT_EQ(leftOf("time_l7"), leftOf("time_l0"));
-    auto& graph = *editor.findChild<ScheduleView*>();
+    auto& graph = static_cast<ScheduleView&>(control(editor, "graf"));  // findChild would take any widget
     const QImage drawn = graph.grab().toImage();
     EXPECT_EQ(drawn.pixelColor(drawn.width() - 6, drawn.height() / 2), QColor(255, 192, 128))
         << "right of the plot";
