@@ -11,19 +11,27 @@
 
 namespace {
 
+/// Two area zones of `areas` over `timeZones` time zones that share the week alike.
+CoRunLayout twoAreaZones(AreaKind kind, std::pair<float, float> areas, float total, int timeZones) {
+    CoRunLayout layout;
+    layout.Bv_ZonAntalArea = 2;
+    layout.Bv_ZonAntalTime = static_cast<std::int16_t>(timeZones);
+    layout.entry(0, 0).TotArea = total;
+    layout.areaZone(1) = {.AreaSort = static_cast<std::int16_t>(kind), .Area = areas.first};
+    layout.areaZone(2) = {.AreaSort = static_cast<std::int16_t>(kind), .Area = areas.second};
+    for (int t = 1; t <= timeZones; ++t)
+        layout.timeZone(t) = {.TimeSort = static_cast<std::int16_t>(TimeKind::Percent),
+                              .Time = 100.0f / timeZones};
+    return layout;
+}
+
 /// Eight zone files, two area zones by four time zones, each read and calculated at every co-run.
 void timeEightZones(benchmark::State& state) {
     const PrimEnergyData catalogue = shippedEnergyCatalogue();
     const Project school = NewProject(DefaultBuilding::School, catalogue);
     const QTemporaryDir folder;
-    CoRunLayout layout;
-    layout.Bv_ZonAntalArea = 2;
-    layout.Bv_ZonAntalTime = 4;
-    layout.entry(0, 0).TotArea = 2000;
-    layout.areaZone(1) = {.AreaSort = 0, .Area = 60};
-    layout.areaZone(2) = {.AreaSort = 0, .Area = 40};
+    CoRunLayout layout = twoAreaZones(AreaKind::Percent, {60, 40}, 2000, 4);
     for (int t = 1; t <= 4; ++t) {
-        layout.timeZone(t) = {.TimeSort = 1, .Time = 25};
         for (int a = 1; a <= 2; ++a) {
             const QString path = folder.filePath(QString("zon%1%2.qh5").arg(t).arg(a));
             WriteProjectFile(school, path);
@@ -52,13 +60,7 @@ void timeDwellingAndOffice(benchmark::State& state) {
     Project dwelling = sized(DefaultBuilding::Apartments, 1000, catalogue);
     dwelling.site.climate.Kl_SiteNr = 37416;
     const QTemporaryDir folder;
-    CoRunLayout layout;
-    layout.Bv_ZonAntalArea = 2;
-    layout.Bv_ZonAntalTime = 1;
-    layout.entry(0, 0).TotArea = 1600;
-    layout.areaZone(1) = {.AreaSort = 1, .Area = 1000};
-    layout.areaZone(2) = {.AreaSort = 1, .Area = 600};
-    layout.timeZone(1) = {.TimeSort = 0, .Time = 7};
+    CoRunLayout layout = twoAreaZones(AreaKind::SquareMetres, {1000, 600}, 1600, 1);
     layout.entry(1, 1).Filname = folder.filePath("bostad.qh5");
     layout.entry(1, 2).Filname = folder.filePath("kontor.qh5");
     WriteProjectFile(dwelling, layout.entry(1, 1).Filname);
