@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <cstdio>
-#include <unistd.h>
 #include <iostream>
 
 #include "core/language.h"
