@@ -16,6 +16,7 @@
 #include "platform/message_log.h"
 #include "platform/paths.h"
 #include "project/file/project_file.h"
+#include "rounds.h"
 #include "support/common/recorded_messages.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -85,8 +86,9 @@ QtMessageHandler programHandler = nullptr;
 
 void noteFlushes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     static const QRegularExpression flushed("Flushing .* of QMainWindow");
-    if (clock && QLatin1String(context.category) == QLatin1String("qt.widgets.painting")) {
-        if (message.contains(flushed)) lastFlush = clock->nsecsElapsed();
+    // The painting is logged for the clock alone: none of it goes on to the log.
+    if (QLatin1String(context.category) == QLatin1String("qt.widgets.painting")) {
+        if (clock && message.contains(flushed)) lastFlush = clock->nsecsElapsed();
         return;
     }
     if (programHandler) programHandler(type, context, message);
@@ -130,8 +132,11 @@ public:
     double changeArea() {
         const float before = program_.workspace().project().building.Bv_Totalyta;
         const int area = 500 + ++changes_ % 2;
-        const double seconds = confirm(
-            buildingEntry, [area](QDialog& dialog) { type(dialog, "areaPerStorey", QString::number(area)); });
+        const double seconds = confirm(buildingEntry, [area](QDialog& dialog) {
+            click(dialog, "FLOOR");  // the panel that holds the area boxes
+            type(dialog, "areaPerStorey", QString::number(area));
+            click(dialog, "OK_AREAS");
+        });
         if (program_.workspace().project().building.Bv_Totalyta == before || !program_.workspace().run())
             throw Error("The new floor area was not calculated");
         return seconds;
@@ -168,6 +173,6 @@ void programMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(programStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(programOkToResults)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(programMemory)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(programStart)->UseManualTime()->Iterations(rounds(5))->Unit(benchmark::kMillisecond);
+BENCHMARK(programOkToResults)->UseManualTime()->Iterations(rounds(50))->Unit(benchmark::kMillisecond);
+BENCHMARK(programMemory)->Iterations(rounds(500))->Unit(benchmark::kMillisecond);

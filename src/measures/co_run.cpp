@@ -243,12 +243,23 @@ ZoneGrid calculateZones(const CoRunLayout& layout, const CoRunInputs& inputs, Zo
         }
     });
 
-    if (climateNotes) {
-        ClimatID_Class noted;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (!noted.SameClimate(climates[climateOf[i]])) climateNotes->differ = true;
-        climateNotes->names = noted.ClimateID_Text();
+    // The climates are checked as the co-run opens the files: with several area zones each time zone's files
+    // are opened once to sum their areas and once more to be combined, and each opening of a file in another
+    // climate than the first is told.
+    ClimatID_Class noted;
+    ZoneClimates found;
+    const int A = layout.areaZones();
+    const auto check = [&](int t, int a) {
+        if (noted.SameClimate(climates[climateOf[static_cast<std::size_t>((t - 1) * A + a - 1)]])) return;
+        found.differ = true;
+        if (inputs.tell) inputs.tell(Strings(23302));  // Not the same climate file!
+    };
+    for (int t = 1; t <= layout.timeZones(); ++t) {
+        for (int a = 1; a <= A && A > 1; ++a) check(t, a);
+        for (int a = 1; a <= A; ++a) check(t, a);
     }
+    found.names = noted.ClimateID_Text();
+    if (climateNotes) *climateNotes = found;
 
     ZoneGrid zones;
     forEachSideBySide(count, inputs.threads, [&](int i) {
@@ -266,7 +277,7 @@ CoRunResult runCoRun(CoRunLayout& layout, const CoRunInputs& inputs, const QDate
     ZoneClimates climates;
     const ZoneGrid zones = calculateZones(layout, inputs, &climates);
     CoRunResult result = combineZones(layout, zones, start);
-    if (climates.differ) result.warnings << Strings(23302);  // Not the same climate file!
+    if (climates.differ && !inputs.tell) result.warnings << Strings(23302);  // Not the same climate file!
     result.climateText = climates.names;
     for (int t = 1; t <= layout.timeZones(); ++t)
         for (int a = 1; a <= layout.areaZones(); ++a) layout.entry(t, a).FileId = zones(t, a)->FileId;

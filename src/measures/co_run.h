@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,9 @@ struct CoRunInputs {
     ClimateFolders climateFolders;
     RunOptions options;
     int threads = 0;  ///< at most this many cells at once; 0 for as many as the machine has cores
+    /// Tells the user something at once, while the run goes on; where it is not given, what it would have
+    /// told goes with the result's warnings.
+    std::function<void(const QString&)> tell;
 };
 
 /// One zone cell: its file read into a project of its own and calculated in its own climate. Throws an
@@ -104,9 +108,12 @@ struct ZoneClimates {
     QString names;        ///< the climates' names, for display
 };
 
-/// Every cell of the layout, side by side; their climates go to `climateNotes`, if given. The results do not
-/// depend on the number of threads. Throws the Error of the first cell in the layout's order that failed;
-/// then nothing is combined.
+/// Every cell of the layout, side by side; their climates go to `climateNotes`, if given. Once the files are
+/// read and their climates loaded, and before any cell is calculated, each cell whose climate is not the
+/// first cell's is told through `inputs.tell`: as each time zone's cells are opened to sum their areas (with
+/// several area zones) and again as they are opened to be combined. The results do not depend on the number
+/// of threads. Throws the Error of the first cell in the layout's order that failed; then nothing is
+/// combined.
 ZoneGrid calculateZones(const CoRunLayout& layout, const CoRunInputs& inputs,
                         ZoneClimates* climateNotes = nullptr);
 

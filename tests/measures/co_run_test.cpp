@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "climate/climate_loading.h"
+#include "core/texts.h"
 #include "engine/calculate.h"
 #include "measures/co_run.h"
 #include "platform/files.h"
@@ -259,6 +260,32 @@ TEST_F(ZoneFiles, ResultsDoNotDependOnTheNumberOfThreads) {
         }
     // The two files differ, so each cell is its own file's.
     EXPECT_NE(one(1, 1)->RunResult, one(1, 2)->RunResult);
+}
+
+// A zone file in another climate than the first zone's is told at each opening of it: with several area zones
+// once as its time zone's areas are summed and once as it is combined, with one area zone once.
+TEST_F(ZoneFiles, AZoneInAnotherClimateIsToldAtEachOpeningOfItsFile) {
+    Project stockholm = school;
+    stockholm.site.climate.Kl_SiteNr = 37416;
+    const QString here = write(school, "a.qh5"), there = write(stockholm, "b.qh5");
+    CoRunLayout twoAreas = twoByTwo(AreaKind::Percent, 40, 60, 1000);
+    twoAreas.entry(1, 1).Filname = twoAreas.entry(2, 1).Filname = here;
+    twoAreas.entry(1, 2).Filname = twoAreas.entry(2, 2).Filname = there;
+    CoRunLayout oneArea = twoAreas;
+    oneArea.Bv_ZonAntalArea = 1;
+    oneArea.entry(2, 1).Filname = there;
+    CoRunLayout sameClimate = twoAreas;
+    sameClimate.entry(1, 2).Filname = sameClimate.entry(2, 2).Filname = here;
+    for (auto [layout, times] : {std::pair{twoAreas, 4}, {oneArea, 1}, {sameClimate, 0}}) {
+        QStringList told;
+        CoRunInputs telling = inputs();
+        telling.tell = [&told](const QString& text) { told << text; };
+        const CoRunResult result = runCoRun(layout, telling, {});
+        EXPECT_EQ(told, QStringList(times, Strings(23302))) << times;
+        EXPECT_TRUE(result.warnings.isEmpty()) << "told once, at the opening";
+    }
+    // Where nothing can tell the user at once, the result says it, once.
+    EXPECT_EQ(runCoRun(twoAreas, inputs(), {}).warnings, QStringList{Strings(23302)});
 }
 
 TEST_F(ZoneFiles, AnUnreadableZoneFileStopsTheCoRunAndIsNamed) {

@@ -52,7 +52,11 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flow
     auto* power = new QLabel("Val2");
     power->setObjectName("SFPSpecLabel7");
     QFont small = power->font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
+    // The program's letters are set in pixels, and then a font has no size in points.
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.75);
+    else
+        small.setPixelSize(std::max(1, small.pixelSize() * 3 / 4));
     power->setFont(small);
     // As tall as the formula, its text at the top: it stands raised, as a power.
     power->setAlignment(Qt::AlignLeft | Qt::AlignTop);

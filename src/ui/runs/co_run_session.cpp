@@ -117,10 +117,17 @@ void CoRunSession::run(const CoRunLayout& edited) {
     const auto catalogue = std::make_shared<const PrimEnergyData>(workspace_.libraries().EnergyCatalogue);
     const CoRunInputs given = inputs();
     const QDateTime start = QDateTime::currentDateTime();
+    // What the run tells as it goes, such as a zone in another climate, is shown at once, while it goes on.
+    const auto tell = [this](const QString& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text] { tellInTurn(text); }, Qt::QueuedConnection);
+    };
     QThread* thread = QThread::create([=, calculate = calculation] {
         try {
-            const CoRunInputs zoneInputs{
-                .catalogue = *catalogue, .climateFolders = given.climateFolders, .options = given.options};
+            const CoRunInputs zoneInputs{.catalogue = *catalogue,
+                                         .climateFolders = given.climateFolders,
+                                         .options = given.options,
+                                         .tell = tell};
             *combined = calculate(*ran, zoneInputs, start);
         } catch (const std::exception& error) {
             *failure = QString::fromUtf8(error.what());
@@ -134,6 +141,15 @@ void CoRunSession::run(const CoRunLayout& edited) {
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread_ = thread;
     thread->start();
+}
+
+void CoRunSession::tellInTurn(const QString& text) {
+    // A message that comes while another is shown waits for it, so that the boxes stand one at a time.
+    untold_ << text;
+    if (std::exchange(telling_, true)) return;
+    while (!untold_.isEmpty())
+        Prompts(&mainWindow_, Strings(23307)).warn(untold_.takeFirst());  // Co-run of files
+    telling_ = false;
 }
 
 void CoRunSession::keepRan(const CoRunLayout& ran) {

@@ -72,6 +72,8 @@ private:
     void finish(CoRunLayout ran, std::optional<CoRunResult> result, const QString& failure);
     /// The layout takes the run's, with its zones' change stamps, unless it changed since the run began.
     void keepRan(const CoRunLayout& ran);
+    /// Shows what a run under way tells, after those told before it.
+    void tellInTurn(const QString& text);
 
     QWidget& mainWindow_;
     Workspace& workspace_;
@@ -83,4 +85,6 @@ private:
     /// The co-run's log, "QH5_Multi.log" in the program's temporary folder: emptied at the start and held
     /// open until the zones are combined.
     QFile log_;
+    QStringList untold_;    ///< what a run told that waits for the message shown
+    bool telling_ = false;  ///< a message of the run is shown
 };

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 
 #include "core/texts.h"
@@ -53,6 +54,17 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
     const QStringList figures{"0,5", "0,1", "0,0", "0,0"};
     for (qsizetype i = 0; i < figures.size(); ++i)
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
+}
+
+// The formula's power "Val2" stands in smaller letters than the formula, whatever unit the letters are set
+// in.
+TEST(FanLaw, TheFormulasPowerStandsInSmallerLetters) {
+    FanLawDialog dialog(withFans(Standard, 1, 2), nullptr);
+    dialog.show();
+    const int formula = QFontInfo(control(dialog, "SFPSpecLabel6").font()).pixelSize();
+    const int power = QFontInfo(control(dialog, "SFPSpecLabel7").font()).pixelSize();
+    EXPECT_LT(power, formula);
+    EXPECT_GT(power, formula / 2);
 }
 
 // The lowest fan power (Val1) is typed in per cent of the power at the full flow, as the year reads it: 30 %

@@ -47,8 +47,12 @@ QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page 
     if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
     if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
     wizard->showPage(page, period);
-    // A page is a window of its own beside the main form.
-    return page == FlowWizard::Page::Main ? wizard : wizard->pageWindow(page);
+    if (page == FlowWizard::Page::Main) return wizard;
+    // A page is a window of its own beside the main form, and the gallery closes only that: the wizard
+    // follows it, before the workspace goes.
+    QDialog* window = wizard->pageWindow(page);
+    QObject::connect(window, &QObject::destroyed, wizard, &QObject::deleteLater);
+    return window;
 }
 
 QWidget* advancedRecovery(TestWorkspace& workspace) {

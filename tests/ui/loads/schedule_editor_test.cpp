@@ -34,6 +34,7 @@
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
@@ -129,7 +130,7 @@ TEST_F(ScheduleEditor, TheGraphLiesOnLightOrangeAndTheEndOfTheDayStandsAmongTheT
     };
     EXPECT_EQ(shownText(editor, "time_l7"), "24:00");
     EXPECT_EQ(leftOf("time_l7"), leftOf("time_l0"));
-    auto& graph = *editor.findChild<ScheduleView*>();
+    auto& graph = static_cast<ScheduleView&>(control(editor, "graf"));
     const QImage drawn = graph.grab().toImage();
     EXPECT_EQ(drawn.pixelColor(drawn.width() - 6, drawn.height() / 2), QColor(255, 192, 128))
         << "right of the plot";
@@ -838,7 +839,7 @@ TEST(ScheduleLookup, TheExampleIsLabelledInTenthsOfTheFoundSchedulesTop) {
         QPdfWriter pdf(path);
         QPainter painter(&pdf);
         painter.scale(8, 8);
-        lookup.findChild<CanvasView*>()->render(&painter);
+        childrenOfKind<CanvasView>(&lookup).value(0)->render(&painter);
     }
     const QString shown = textOfPdf(path);
     for (const char* label : {"10,0", "9,0", "5,0", "1,0", "0,0"})

@@ -301,6 +301,36 @@ TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {
     EXPECT_EQ(log.size(), 0);
 }
 
+// A zone file in another climate than the first zone's is told as its file is opened, while the co-run goes
+// on: each time zone opens it once to sum the areas and once to combine it.
+TEST(CoRunSession, AZoneInAnotherClimateIsToldWhileTheRunGoesOn) {
+    SchoolSession school;
+    Project stockholm = school.workspace.project();
+    stockholm.site.climate.Kl_SiteNr = 37416;
+    const QString there = school.folder.filePath("stockholm.qh5");
+    WriteProjectFile(stockholm, there);
+    CoRunLayout& layout = school.session.layout;
+    layout.entry(1, 2).Filname = layout.entry(2, 2).Filname = there;
+    std::vector<bool> running;
+    User user;
+    for (int k = 0; k < 4; ++k)
+        user.inDialog([&](QDialog& box) {
+            running.push_back(school.session.running());
+            box.accept();
+        });
+    school.session.run(layout);
+    QElapsedTimer clock;
+    clock.start();
+    while ((school.session.running() || running.size() < 4) && clock.elapsed() < 120'000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(user.messages, QStringList(4, Strings(23302)));
+    ASSERT_FALSE(running.empty());
+    EXPECT_TRUE(running.front()) << "told only once the run had ended";
+    ASSERT_TRUE(school.session.result);
+    EXPECT_TRUE(school.session.result->warnings.isEmpty()) << "told twice";
+    for (CoRunResultWindow* results : school.host.findChildren<CoRunResultWindow*>()) results->close();
+}
+
 // A layout made while a co-run goes on is newer than the run's and stays when it ends; a second start says
 // that one is running.
 TEST(CoRunSession, TheRunsEndKeepsALayoutMadeMeanwhile) {

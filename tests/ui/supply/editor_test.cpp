@@ -21,6 +21,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
@@ -1091,7 +1092,7 @@ TEST_F(SupplyEditor, TheSketchesFollowTheDirectionAsTypedWhileTheUnitHoldsItsWho
     edit([](QDialog& editor) {
         type(editor, "SolarDirection", "22,5");
         EXPECT_EQ(shownText(editor, "SolarDirection"), "22,5");
-        const QList<CanvasView*> views = editor.findChildren<CanvasView*>();
+        const QList<CanvasView*> views = childrenOfKind<CanvasView>(&editor);
         const auto drawnLines = [](const Drawing& draw) {
             std::vector<QLineF> lines;
             for (const LineRecorder::Line& line : recorded(draw).lines) lines.push_back(line.line);
