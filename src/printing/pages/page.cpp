@@ -8,8 +8,6 @@ namespace {
 
 constexpr double smallestSize = 2;  ///< points
 constexpr double sizeStep = 1;      ///< points
-/// cm between a cell's label and its value, so that the two read as two words
-constexpr double valueGap = 0.12;
 
 QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
 
@@ -105,9 +103,6 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     first.size = roundToInt(labelStyle.size);
     second.size = roundToInt(valueStyle.size);
     const float ratio = static_cast<float>(divideOr(labelStyle.size, valueStyle.size, 1.0));
-    const auto labelWidth = [&] {
-        return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + valueGap;
-    };
     // The label and its separator, then the value, with an "O" of room on either side.
     const auto needed = [&] {
         return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, second).width() +
@@ -117,23 +112,27 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
         first.size -= sizeStep;
         second.size = roundToInt(first.size / ratio);
     }
-    const QPointF start(inside(cell).left() + margin(canvas_, first), inside(cell).center().y());
-    // Label and value stand on one line, centred on the cell's middle, so that a label and its figure read
-    // together.
-    const double height = canvas_.textSize("M", first.size < second.size ? second : first).height();
-    const double labelTop = start.y() - height / 2;
+    // The larger font's height sets both lines. Of two sizes, the smaller label stands above the cell's
+    // middle and the smaller value hangs from it; a label and value of one size are centred on it.
+    const double left = inside(cell).left();
+    const double middle = inside(cell).center().y();
+    const double height = canvas_.textSize("O", first.size < second.size ? second : first).height();
+    const double labelTop = first.size < second.size ? middle - height : middle - height / 2;
+    const double valueTop = first.size > second.size ? middle : middle - height / 2;
+    first.align = second.align = Qt::AlignLeft | Qt::AlignTop;
     if (!label.isEmpty()) {
-        // The label is cleared behind, so that it can be read over a drawing in a cell without a frame.
-        const double left = inside(cell).left();
-        // It stays within the cell, whose frame lines are drawn already.
-        constexpr double lineRoom = 0.02;  // cm
-        const QRectF behind(QPointF(left + canvas_.textSize("M", first).width(), labelTop),
-                            QPointF(left + canvas_.textSize(label + "M", first).width(), labelTop + height));
-        const QRectF clear = behind.intersected(cell.adjusted(lineRoom, lineRoom, -lineRoom, -lineRoom));
-        if (!clear.isEmpty()) canvas_.box(inside(clear), {Qt::white});
+        // The label is cleared behind, so that it can be read over a drawing in a cell without a frame, and
+        // over the cell's top line where it stands above the middle.
+        canvas_.box(inside({QPointF(left + canvas_.textSize("M", first).width(), labelTop),
+                            QPointF(left + canvas_.textSize(label + "M", first).width(), labelTop + height)}),
+                    {Qt::white});
+        canvas_.text({left + margin(canvas_, first), labelTop}, label, first);
     }
-    canvas_.text(start, label, first);
-    canvas_.text(start + QPointF(labelWidth(), 0), value, second);
+    // The value follows the label directly, measured in the value's own face at the label's size: a caller
+    // that wants a blank between them puts it into its texts.
+    TextStyle valueFace = second;
+    valueFace.size = first.size;
+    canvas_.text({left + canvas_.textSize("O" + label, valueFace).width(), valueTop}, value, second);
 }
 
 void Page::PrintLabelBoxFilled(const QString& label, const QString& value, const QRectF& cell,

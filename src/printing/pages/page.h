@@ -72,3 +72,7 @@ private:
 
 /// Width of the thinnest line on paper, in pixels.
 inline constexpr double hairline = 0.5;
+
+/// A cell's value set off from its label by a blank, since the value follows the label directly; nothing
+/// where there is no value.
+inline QString spaced(const QString& value) { return value.isEmpty() ? value : ' ' + value; }

@@ -50,7 +50,7 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead, double shi
             const auto& field = letterhead.fields.at(column * FormHeader::rowsPerColumn + line);
             if (!field) continue;
             const double left = 1.5 + 6 * column;
-            page.PrintCell(field->label, field->text, {left, top, right - left, 0.5}, {.size = 7},
+            page.PrintCell(field->label, spaced(field->text), {left, top, right - left, 0.5}, {.size = 7},
                            {.size = 9});
             right = left;
         }
@@ -81,9 +81,11 @@ void PrintPageFrame(Page& page, const Letterhead& letterhead, const PageHead& he
     } else {
         drawTitle(page, head, 5.5);
         page.PrintCell(letterhead.climate, {}, {11.1 + shift, 0.65, 8.5, 0.45}, normal);
+        // The flow is measured after the system's name as though that were not bold, so it stands a blank
+        // further off.
         if (!letterhead.system.isEmpty())
-            page.PrintCell(letterhead.system, letterhead.systemFlow, {11.1 + shift, 0.1, 8.5, 0.45}, bold,
-                           normal);
+            page.PrintCell(letterhead.systemFlow.isEmpty() ? letterhead.system : letterhead.system + ' ',
+                           spaced(letterhead.systemFlow), {11.1 + shift, 0.1, 8.5, 0.45}, bold, normal);
         bottom = drawFormHeader(page, letterhead, shift);
     }
     const QRectF usable = page.usable();

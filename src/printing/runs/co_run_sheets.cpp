@@ -51,7 +51,7 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
     } else {
         value = whole(layout.timeZones()) + Strings(2467) + whole(layout.Bv_ZonAntalArea) + Strings(2468);
     }
-    page.PrintCell(label, value, {1.5, 1.2, 18.1, 0.6}, label8, {.size = 9});
+    page.PrintCell(label, spaced(value), {1.5, 1.2, 18.1, 0.6}, label8, {.size = 9});
 
     // Each cell is labelled with the name of the field it shows, and a field left as a new project has it
     // prints nothing: the header rows that the user arranges for other sheets have no part here.
@@ -67,8 +67,8 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
                 {IdText::Date, 13.5, 3.1, 6.1},           {IdText::Customer, 1.5, 3.7, 6},
                 {IdText::CustomerReference, 7.5, 3.7, 6}, {IdText::OurReference, 13.5, 3.7, 6.1}};
     for (const auto& cell : grid)
-        page.PrintCell(fieldLabel(cell.field), text(cell.field), {cell.x, cell.y, cell.width, 0.6}, label8,
-                       value12);
+        page.PrintCell(fieldLabel(cell.field), spaced(text(cell.field)), {cell.x, cell.y, cell.width, 0.6},
+                       label8, value12);
     page.PrintCell({}, {}, {1.5, 4.3, 18.1, 1.2}, label8, value12);
     page.PrintCell(fieldLabel(IdText::Description), {}, {1.5, 4.3, 18.1, 0.6},
                    {.size = 8, .frame = Frame::None}, value12);
@@ -76,7 +76,7 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
     const QString description = text(IdText::Description);
     const QStringList lines = QString(description).replace("\r\n", "\r").split('\r');
     if (lines.size() == 1) {
-        page.PrintCell(fieldLabel(IdText::Description), description, {1.5, 4, 18.1, 1.2},
+        page.PrintCell(fieldLabel(IdText::Description), spaced(description), {1.5, 4, 18.1, 1.2},
                        {.size = 8, .frame = Frame::None}, value12);
     } else if (lines.size() <= 3) {
         const CellStyle small{.size = 8, .frame = Frame::None};

@@ -44,6 +44,9 @@ void writeText(ClimateControl& control, FlowInput input, BuildingSize size) {
                                               : SignificantText(AirFlowToUnit(flow, unit, basis), 5);
 }
 
+/// The reference of a flow in percent is kept to hundredths, ",75" for 0.7528.
+QString referenceText(float reference) { return formatNumber(reference, u".00"); }
+
 bool inPercent(const ClimateControl& control, FlowInput input) {
     return unitOf(control, input) == AirFlowUnit::Percent;
 }
@@ -56,7 +59,7 @@ void followFullFlow(ClimateControl& control, BuildingSize size) {
     if (inPercent(control, leading)) return;
     float reference = flowOf(control, leading);
     if (!fromMax && !inPercent(control, night)) reference = std::max(reference, flowOf(control, night));
-    control.flows.Bv_FlowExcData(Reference) = numberText(reference);
+    control.flows.Bv_FlowExcData(Reference) = referenceText(reference);
     for (FlowInput input : inputsOf(control))
         if (inPercent(control, input)) numberOf(control, input) = flowOfText(control, input, size);
 }
@@ -116,8 +119,10 @@ void matchFlowTexts(ClimateControl& control, BuildingSize size) {
                                        ? inPercent(control, Max)
                                        : inPercent(control, hygieneInput(control, DayPart::Day));
     const float reference = flowBasis(control, size).reference;
-    if (reference == 0 || !(fullFlowInPercent || nearlyEqual(reference, fullFlow(control))))
-        control.flows.Bv_FlowExcData(Reference) = numberText(fullFlow(control));
+    const QString full = referenceText(fullFlow(control));
+    if (reference == 0 ||
+        !(fullFlowInPercent || nearlyEqual(reference, static_cast<float>(TextToValue(full)))))
+        control.flows.Bv_FlowExcData(Reference) = full;
     for (FlowInput input : inputsOf(control))
         if (!nearlyEqual(flowOfText(control, input, size), flowOf(control, input)))
             writeText(control, input, size);

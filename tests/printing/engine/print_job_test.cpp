@@ -180,6 +180,31 @@ TEST(PrintJob, ATextTooWideForItsCellShrinksInWholePointsToTwoAtTheLeast) {
     EXPECT_EQ(sizes[4], 2) << "the smallest";
 }
 
+// A cell's value follows its label directly. Of two font sizes, a smaller label stands above the cell's
+// middle, its top the larger font's height above it, and a smaller value hangs from the middle.
+TEST(PrintJob, ACellsSmallerLabelStandsAboveItsMiddleAndASmallerValueHangsFromIt) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words = printedWords(workspace, [](PrintJob& job) {
+        const Page page = job.newPage({"Celler"});
+        page.PrintCell("Kod", "12", {2, 8, 8, 0.6}, {.size = 10}, {.size = 10});
+        page.PrintCell("Ordernr", "4711", {2, 10, 8, 0.6}, {.size = 7}, {.size = 9});
+        page.PrintCell("Rubrik", "liten", {2, 12, 8, 0.6}, {.size = 12}, {.size = 8});
+    });
+    const auto word = [&](const QString& text) {
+        for (const PrintedWord& each : words)
+            if (each.text == text) return each;
+        ADD_FAILURE() << text.toStdString();
+        return PrintedWord{};
+    };
+    EXPECT_EQ(word("Kod12").page, 1) << "one size: one line, and no separator";
+    const PrintedWord label = word("Ordernr"), value = word("4711");
+    EXPECT_NEAR(value.left, label.right, 0.05);
+    EXPECT_GT(value.top - label.top, 0.12) << "a smaller label stands above the middle";
+    const PrintedWord heading = word("Rubrik"), small = word("liten");
+    EXPECT_NEAR(small.left, heading.right, 0.05);
+    EXPECT_GT(small.top - heading.top, 0.18) << "a smaller value hangs from the middle";
+}
+
 TEST(PrintJob, ABoxBeyondThePageStillPrintsAndACellMovedInMovesNoLaterOne) {
     TestWorkspace workspace;
     const QList<PrintedWord> words = printedWords(workspace, [](PrintJob& job) {

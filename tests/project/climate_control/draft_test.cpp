@@ -75,14 +75,16 @@ TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationKeepTheirOwnUnits) {
     EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::SupportNight), 500);
 }
 
-// 100 % is the full flow as it stands, not the full flow to two decimals.
-TEST(TypedFlows, APercentIsAShareOfTheFullFlowAsItStands) {
+// 100 % is the full flow to two decimals.
+TEST(TypedFlows, APercentIsAShareOfTheFullFlowToHundredths) {
     ClimateControl control;
     control.flows.Bv_SupplyAirFlow_Max = 3.7528F;
     matchFlowTexts(control, size);
     changeFlowUnit(control, FlowInput::Min, AirFlowUnit::Percent, size);
     typeFlow(control, FlowInput::Min, 50, size);
-    EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 1.8764F) << "1.875 of a reference of 3.75";
+    EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 1.875F) << "50 % of 3.75, not 1.8764 of 3.7528";
+    typeFlow(control, FlowInput::Max, 5.0039, size);
+    EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 2.5F) << "the reference follows the full flow, to 5.00";
 }
 
 TEST(TypedFlows, AFlowInPercentFollowsTheFullFlow) {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include "core/texts.h"
 #include "project/envelope/layer_materials.h"
 #include "project/envelope/material_table.h"
 #include "project/library/libraries.h"
@@ -315,6 +316,21 @@ TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsV
     EXPECT_EQ(stored.LagerMaterial(LayerMaterials::outerSurface).Tjocklek, 0.04F);
     EXPECT_FALSE(stored.LagerMaterial(LayerMaterials::innerSurface).Exist);
     EXPECT_EQ(stored.LagerMaterial(LayerMaterials::innerSurface).Tjocklek, 0);
+}
+
+// A layer whose material the library no longer holds is named so in its row, and the construction has no
+// U-value.
+TEST_F(LayerCalculatorTest, ALayerOfAMaterialTheLibraryLacksIsMarkedAndGivesNoUValue) {
+    workspace.change([](Project& project) {
+        project.layerMaterials.LagerMaterial(0) = {.nr = 40, .Tjocklek = 100, .Exist = true};
+        project.layerMaterials.LagerMaterial(1) = {.nr = 1, .Tjocklek = 150, .Exist = true};
+    });
+    inCalculator(cancelled([](QDialog& d) {
+        auto* rows = d.findChild<QTreeWidget*>("layers");
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), Strings(21405));  // Not in the material list
+        EXPECT_EQ(rows->topLevelItem(1)->text(0), "Betong");
+        EXPECT_EQ(shownText(d, "resultat"), "-*-");
+    }));
 }
 
 // A negative thickness or surface resistance makes no construction: OK refuses it.

@@ -492,8 +492,23 @@ TEST(VentilationLossSheet, PrintsThePlaceThatEachFanHas) {
             if (word.page == 1 && word.text == text) return word.top;
         return -1.0;
     };
-    // The title's box and the system's cell begin on the same line.
+    // The title's box and the system's cell begin on the same line. The design flow stands apart from the
+    // system's name, and the date of the form header from its label.
     EXPECT_NEAR(topOf("Förluster"), topOf("VAV-system"), 0.1);
+    const auto word = [&](const std::function<bool(const QString&)>& is) {
+        const auto found =
+            std::ranges::find_if(words, [&](const PrintedWord& each) { return is(each.text); });
+        return found == words.end() ? PrintedWord{} : *found;
+    };
+    const auto named = [](const QString& text) {
+        return [text](const QString& each) { return each == text; };
+    };
+    ASSERT_EQ(topOf("Dim."), topOf("VAV-system"));
+    EXPECT_GT(word(named("Dim.")).left - word(named("VAV-system")).right, 0.05);
+    const PrintedWord date =
+        word([](const QString& each) { return QDate::fromString(each, "yyyy-MM-dd").isValid(); });
+    ASSERT_FALSE(date.text.isEmpty());
+    EXPECT_GT(date.left - word(named(Strings(2475))).right, 0.05);  // Date
 }
 
 // The unit's two limits stand under the supply side: an extract-air system has none. The fans' power is not

@@ -1094,16 +1094,33 @@ TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
             layout.Bv_ZonAntalTime = 1;
         else
             layout.Bv_ZonAntalArea = 1;
-        const QString text = printedText(workspace, [&](PrintJob& job) {
+        const Printout sheet = [&](PrintJob& job) {
             PrintBatchResultSheet(job, {layout, session.result->ZoneAreas, session.result->RunLabel},
                                   workspace.project(), workspace.settings());
+        };
+        // The smaller label stands above the cell's middle, so the composition reads as a line of its own.
+        const QStringList lines = printedText(workspace, sheet).split('\n');
+        const auto composition = std::ranges::find_if(lines, [](const QString& line) {
+            return line.contains(Strings(2463));  // and
         });
-        const QString line = text.section(Strings(2462), 1).section('\n', 0, 0);  // Composed of:
-        ASSERT_TRUE(line.contains(Strings(2463))) << line.toStdString();          // and
+        ASSERT_NE(composition, lines.end());
+        const QString& line = *composition;
         EXPECT_TRUE(line.contains(layout.entry(1, 1).Filname + ")" + Strings(2463))) << line.toStdString();
         EXPECT_TRUE(line.contains(layout.entry(byArea ? 1 : 2, byArea ? 2 : 1).Filname + ")"))
             << line.toStdString();
         EXPECT_EQ(line.count('('), line.count(')')) << line.toStdString();
+
+        // The composition follows its label, "Sammansatt av:", a blank apart.
+        const QList<PrintedWord> words = printedWords(workspace, sheet);
+        const QString labelEnd = Strings(2462).section(' ', -1);
+        const auto label = std::ranges::find_if(
+            words, [&](const PrintedWord& word) { return word.page == 1 && word.text == labelEnd; });
+        ASSERT_NE(label, words.end());
+        double next = 99;
+        for (const PrintedWord& word : words)
+            if (word.page == 1 && std::abs(word.top - label->top) < 0.3 && word.left > label->left)
+                next = std::min(next, word.left);
+        EXPECT_GT(next - label->right, 0.02) << "a blank between the label and the composition";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "printing/supply/solar_sheet.h"
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "line_recorder.h"
 #include "plant.h"
@@ -147,6 +148,24 @@ TEST(SolarSheet, IsOneBoxWithTheSketchesAtTheirPlacesAndTheYieldsBesideThem) {
     EXPECT_GT(output->left - identity->left, 9.5);
     EXPECT_LT(yield->top, view->top) << "the yields beside the sketches, not under them";
     EXPECT_NEAR(horizon->top - identity->top, 16.32 - 1.1, 0.4);
+
+    // On a page narrower than the box, printed in true centimetres 1 cm in from the paper's edge, the box is
+    // as wide as the page's body, 16.7 cm from 1.6 cm, and every unit stands inside its right edge.
+    workspace.settings().prints.mm_scale = true;
+    workspace.settings().prints.Xo = 1;
+    const QList<PrintedWord> narrow = printedWords(workspace, [&](PrintJob& job) {
+        printSolarUnit(job, Strings(5440), unit, 1, {}, workspace.project(),
+                       workspace.libraries().EnergyCatalogue);
+    });
+    const auto first = std::ranges::find(narrow, identity->text, &PrintedWord::text);
+    const auto last = std::ranges::find(narrow, horizon->text, &PrintedWord::text);
+    ASSERT_TRUE(first != narrow.end() && last != narrow.end());
+    const double bodyRight = first->left - 0.12 + 16.7;  // the row's text stands 0.12 cm in
+    double right = 0;
+    for (const PrintedWord& word : narrow)
+        if (word.top >= first->top && word.top <= last->top) right = std::max(right, word.right);
+    EXPECT_LE(right, bodyRight + 0.01);
+    EXPECT_GT(right, bodyRight - 1.5) << "the units of the yields stand near the box's right edge";
 }
 
 TEST(SolarSheet, FromThePrintSelectionItIsAnInputPageOfTheHeatSupply) {
