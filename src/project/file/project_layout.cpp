@@ -272,6 +272,8 @@ private:
         flowStepFields(file_, weekend_);
         supplyLawAndHygieneFields(file_, weekend_);
         file_.template spare<std::int16_t>(3);
+        // Two of the flow kinds serve no input: the weekend's spares end them, whatever the file held.
+        if constexpr (Filer::reading) project_.Bv_FlowSort(1) = project_.Bv_FlowSort(2) = 0;
         file_.checkWord(9998.0F);
         airHandlerFields(file_, weekend_);
         fileFlags(file_, weekend_.cooling.Bl_AC);
