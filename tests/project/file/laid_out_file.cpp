@@ -79,7 +79,8 @@ private:
         reals("windowArea", 4), word(4), reals("solarFactor", 4), word(2), reals("windowU", 4), word(4);
         reals("glassShare", 4), flags("Bl_Avskuggning", 4);
         reals("Bv_Roof", 4), reals("Bv_Base Bv_Floor", 5), reals("Lv_FlyttTemp"), reals("minTemp maxTemp", 2);
-        text("Ägare"), truths("SOLBELASTNING"), reals("Bv_Totalyta ByggnadsVinkel"), flags("Bl_Vind");
+        text(v >= 200401 ? "" : "Ägare"), truths("SOLBELASTNING"), reals("Bv_Totalyta ByggnadsVinkel"),
+            flags("Bl_Vind");
         reals("Bv_TotalOmgivningsyta"), again("Bv_Totalyta"), word(1), truths("Pl_stdkomp", 5);
         words({1, 1}), reals("Bv_Verkningsgrad supplyLow supplyHigh"), reals("Bv_MinFlow", 2);
         reals("maxFlow Lv_MaxStoreEffekt"), flags("Pl_NoSimp"), word(2), flags("Bl_TwoFlow");

@@ -154,7 +154,7 @@ TEST(ProjectLayout, ValuesLandWhereTheyBelong) {
         EXPECT_EQ(project.pressureTest.exposure, WindExposure::OwnValue);
         EXPECT_EQ(project.pressureTest.height, file("pressure", 6));
         EXPECT_EQ(project.notes.Ps_Notes, "Anteckning\nrad två");
-        EXPECT_EQ(project.carried.Ps_OwnerText, "Ägare");
+        EXPECT_EQ(project.carried.Ps_FileOwnerText, "Firma");
         EXPECT_EQ(project.schedules, projectWithRecords().schedules);
     }
 }
@@ -163,6 +163,15 @@ TEST(ProjectLayout, TheWeekendEndsTheTwoFlowKindsThatNoInputUses) {
     Project project;
     project.Bv_FlowSort = {10, 11, 12, 13, 14, 15};
     EXPECT_EQ(reopened(project).Bv_FlowSort, (Array<std::int16_t, Range<0, 5>>{10, 0, 0, 13, 14, 15}));
+}
+
+TEST(ProjectLayout, TheOwnerTextIsTheProgramsOwnAndTheOldestFilesKeepTheirsAsTheProjectsOwner) {
+    Project project;
+    project.carried.Ps_OwnerText = "Ägare";
+    EXPECT_EQ(reopened(project).carried.Ps_OwnerText, Project{}.carried.Ps_OwnerText);
+    const Project older = opened(LaidOutFile({.version = 200201}).bytes);
+    EXPECT_EQ(older.carried.Ps_OwnerText, Project{}.carried.Ps_OwnerText);
+    EXPECT_EQ(older.carried.Ps_FileOwnerText, "Ägare");
 }
 
 TEST(ProjectLayout, ANewProjectComesBackAsItWas) {
