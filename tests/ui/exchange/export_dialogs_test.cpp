@@ -786,8 +786,7 @@ TEST(ImportWindow, ImportsAllOrNothing) {
         User user;
         user.acknowledges();
         click(window, "Import_Command");
-        EXPECT_TRUE(user.messages.value(0).startsWith("ERROR! F23: "))
-            << user.messages.value(0).toStdString();
+        EXPECT_EQ(user.messages, QStringList{"ERROR! "});
         EXPECT_TRUE(exchange.workspace.actions.isEmpty());
     }
     ImportWindow window(exchange.session, nullptr);
