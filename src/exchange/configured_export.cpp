@@ -135,7 +135,7 @@ struct Writer {
     void energy(bool power, int& row, int column) {
         // The labels stand as other programs look the rows up by them, their slips included.
         static const std::array<std::pair<const char*, Term>, 20> terms{{
-            {"Radiatorvärme", Term::HeatRad},
+            {"Radiatorvärmne", Term::HeatRad},
             {"Ventilationsvärme", Term::HeatBatt},
             {"Varmvattenvärme", Term::HotWater},
             {"Solfångarvärme", Term::HeatRad},  // from the heating system, below

@@ -297,6 +297,8 @@ QString curveHeading(const Project& project, int position, bool energy, int mont
         heading = Strings(1026 + position);
     else if (position <= 20)
         heading = Strings(7476 + position) + " [W/m²]";  // 7495, 7496
+    else if (position == hotWaterFirst + 3)
+        heading = "Tappvarmvattnets värming av uppvärmd zon";  // as programs that read the file look it up
     else if (position >= hotWaterFirst && position < hotWaterFirst + 5)
         heading = hotWaterTexts()[position - hotWaterFirst];
     else if (position <= lastSourced) {

@@ -192,7 +192,7 @@ TEST(ConfiguredExport, DefaultLayoutPutsValuesBetweenDescriptionAndUnit) {
     EXPECT_EQ(numberAt(sheet, 5, 2), 261228104500.0);
     EXPECT_EQ(textAt(sheet, 6, 1), "Energi");
     EXPECT_EQ(textAt(sheet, 6, 2), "Dag");
-    EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärme");
+    EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärmne");
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 2), 12.35);  // per m², kWh
     // Other programs look the rows up by these words, their slip included: in the energies, the powers and
     // the specific energy.
@@ -232,7 +232,7 @@ TEST(ConfiguredExport, BlocksAndItemsFollowTheirOrders) {
     Export(t, sheet, r.source(), 1, 1);
     QStringList labels;
     for (int row = 3; row <= 14; ++row) labels << textAt(sheet, row, 1);
-    const QStringList need{"Ventilationsvärme", "Varmvattenvärme", "Radiatorvärme"};
+    const QStringList need{"Ventilationsvärme", "Varmvattenvärme", "Radiatorvärmne"};
     EXPECT_EQ(labels, QStringList({"Transmission österfasad", "Transmission västerfasad",
                                    "Transmission söderfasad", "", "", "Um [W/m²,°C]"}) +
                           need + need);
@@ -267,7 +267,7 @@ TEST(ConfiguredExport, LandscapeTransposesAndCancelStopsAfterTheBlock) {
     t.Orientation = "Landscape";
     Sheet sheet;
     Export(t, sheet, r.source(), 4, 1);
-    EXPECT_EQ(textAt(sheet, 1, 7), "Radiatorvärme");
+    EXPECT_EQ(textAt(sheet, 1, 7), "Radiatorvärmne");
     EXPECT_EQ(t.NextFreeColumn, 1 + CountRows(t));
 
     ExcelResults_Class stop;

@@ -38,6 +38,12 @@ TEST(CurveExport, ThePreviewFollowsTheLanguageAndTheHotWaterStaysSwedish) {
               QStringList({"Tappvarmvattenvärme", "Tappvarmvatten förluster till uppvärmd zon",
                            "Tappvarmvatten förluster till ouppvärmd zon",
                            "Tappvarmvattnets värmning av uppvärmd zon", "Tappvarmvattnets primärkrav"}));
+    // The file's column keeps the heading that programs reading it look up, its slip included.
+    int hotWaterFirst = 0;
+    curveCatalogue(box.project, &hotWaterFirst);
+    EXPECT_EQ(curveHeading(box.project, hotWaterFirst + 3, false, 0),
+              "Tappvarmvattnets värming av uppvärmd zon");
+    EXPECT_EQ(curveHeading(box.project, hotWaterFirst + 4, false, 0), "Tappvarmvattnets primärkrav");
 }
 
 TEST(CurveExport, RunningHoursEndAtTheHoursOfTheDayParts) {

@@ -49,7 +49,7 @@ TEST(ResultWorkbook, RunsFillColumnsAndEachRunSavesItsProject) {
     EXPECT_EQ(namePart(sheet.text(1, 2)), "House_1.qh5");
     EXPECT_EQ(namePart(sheet.text(1, 6)), "House_2.qh5");
     EXPECT_EQ(sheet.text(3, 6), "tätare");
-    EXPECT_EQ(sheet.text(7, 1), "Radiatorvärme");
+    EXPECT_EQ(sheet.text(7, 1), "Radiatorvärmne");
     EXPECT_EQ(sheet.number(7, 4), 5.0);  // kWh/m², whole day of run 1
     EXPECT_EQ(sheet.number(7, 8), 4.0);  // and of run 2
 }

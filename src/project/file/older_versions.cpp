@@ -66,7 +66,6 @@ void completeBefore2004(Project& project, const PrimEnergyData& catalogue) {
     fans.Bv_Sfp_HygDay = fans.Bv_SFP_HygNight = notSet;
     control.recovery.Bv_InAirProtected = -99;
 
-    project.carried.Ps_FileOwnerText = project.carried.Ps_OwnerText;
     project.carried.Pl_FileOwnerValue.fill(-1);
     // These files hold no heating system: the project gets a new one's, where keeping what was open before
     // would give it another project's.

@@ -127,8 +127,14 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
     } catch (const MissingFileError& error) {
         warnTitled(Strings(1446), error.message());  // Opening a file
         return std::nullopt;
-    } catch (const Error& error) {
+    } catch (const UnreadableProjectFile& error) {
         tellNotices(true);  // only the oldest layouts' reader tells what it saw before it failed
+        // The file was just chosen: the box says that it could not be read, and why.
+        warnTitled(Strings(1464) + ")",  // Read error (project file)
+                   QStringList{Strings(1462), Strings(1463), error.reason()}.join('\n'));
+        return std::nullopt;
+    } catch (const Error& error) {
+        tellNotices(true);
         warnTitled(Strings(1464) + ")", error.message());  // Read error (project file)
         return std::nullopt;
     }

@@ -74,11 +74,6 @@ void completeSiteRuleData(Project& project, int version) {
     if (zone == LegacyClimateZone::Unspecified && filedZone >= 0 && filedZone <= 2) filedZone = noZone;
 }
 
-QString unreadableFile(const QString& shownPath, const QString& reason) {
-    // The project file could not be read. It is damaged, or …
-    return QStringList{Strings(1462), Strings(1463), "", shownPath, reason}.join('\n');
-}
-
 /// Such a file lacks much of what a project has now, which then takes the values of a new project.
 Project projectOfFirstLayout(BinaryReader& file, const QString& shownPath, const PrimEnergyData& catalogue,
                              const ReadOptions& options) {
@@ -94,13 +89,18 @@ Project projectOfFirstLayout(BinaryReader& file, const QString& shownPath, const
     } catch (const Error& error) {
         // What the reader told before it stopped is told too, ahead of the failure.
         if (options.notices) *options.notices << notices;
-        throw FileError(unreadableFile(shownPath, error.message()));
+        throw UnreadableProjectFile(shownPath, error.message());
     }
     if (options.notices) *options.notices << notices;
     return project;
 }
 
 }  // namespace
+
+UnreadableProjectFile::UnreadableProjectFile(const QString& shownPath, const QString& reason)
+    // The project file could not be read. It is damaged, or …
+    : FileError(QStringList{Strings(1462), Strings(1463), "", shownPath, reason}.join('\n')),
+      reason_(reason) {}
 
 QByteArray projectFileBytes(const Project& project, const QString& path, const QString& notesPath) {
     FileMarks marks{currentFileVersion, decimalSign() + QDir::toNativeSeparators(path),
@@ -133,7 +133,7 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
         deriveUnstoredInputs(project, catalogue);
         if (version >= 200701) applyTypedFlows(project, marks.lead);
     } catch (const Error& error) {
-        throw FileError(unreadableFile(shownPath, error.message()));
+        throw UnreadableProjectFile(shownPath, error.message());
     }
     readNotes(project.notes, marks.notesText, path, options.notices);
     if (options.notices) *options.notices << file.notices();

@@ -11,8 +11,21 @@
 #include "project/file/read_options.h"
 #include "project/project.h"
 
+#include "platform/error.h"
+
 class Messages;
 struct PrimEnergyData;
+
+/// A project file that the reader could not take: the message names the file and why, for every caller that
+/// reads several; `reason` is why alone.
+class UnreadableProjectFile : public FileError {
+public:
+    UnreadableProjectFile(const QString& shownPath, const QString& reason);
+    QString reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
 
 /// The contents of the file `path`, whose formatted notes, if any, are in `notesPath`.
 QByteArray projectFileBytes(const Project& project, const QString& path, const QString& notesPath = {});

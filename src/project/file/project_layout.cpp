@@ -26,7 +26,13 @@ public:
         file_(marks_.lead);
         envelopeFields(file_, building_);
         file_(workday_.setPoints.Lv_MinTillatenTemp, workday_.setPoints.Lv_MaxTillatenTemp);
-        file_(project_.carried.Ps_OwnerText, project_.freeHeat.SOLBELASTNING, building_.Bv_Totalyta);
+        // The owner text is the saving program's own, so a file's text never replaces it; the oldest files,
+        // which name no owner further on, keep theirs as the project's owner.
+        if constexpr (Filer::reading)
+            file_(project_.carried.Ps_FileOwnerText);
+        else
+            file_(project_.carried.Ps_OwnerText);
+        file_(project_.freeHeat.SOLBELASTNING, building_.Bv_Totalyta);
     }
 
     void upToChangeTime() {
@@ -272,6 +278,8 @@ private:
         flowStepFields(file_, weekend_);
         supplyLawAndHygieneFields(file_, weekend_);
         file_.template spare<std::int16_t>(3);
+        // Two of the flow kinds serve no input: the weekend's spares end them, whatever the file held.
+        if constexpr (Filer::reading) project_.Bv_FlowSort(1) = project_.Bv_FlowSort(2) = 0;
         file_.checkWord(9998.0F);
         airHandlerFields(file_, weekend_);
         fileFlags(file_, weekend_.cooling.Bl_AC);

@@ -163,12 +163,11 @@ void ImportWindow::import() {
     ReadWorkbook book;
     try {
         book = readWorkbook(workbook_, {importedSheetName});
-    } catch (const Error& error) {
-        return prompts().warn(Strings(30302) + error.message());  // ERROR!
+    } catch (const Error&) {
+        return prompts().warn(Strings(30302));  // ERROR!
     }
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
-    if (const auto* fault = std::get_if<ImportFault>(&result))
-        return prompts().warn(Strings(30302) + fault->cell + ": " + fault->reason);
+    if (std::holds_alternative<ImportFault>(result)) return prompts().warn(Strings(30302));
     const Project& imported = std::get<Project>(result);
     workspace.commit(imported, Strings(23214));  // IMPORT FROM EXCEL
     // A climate that cannot be loaded leaves the project as it was, and a year that cannot be calculated is

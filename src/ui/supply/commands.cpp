@@ -2,6 +2,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/error.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/unit_files.h"
@@ -19,6 +20,22 @@ namespace {
 FileChoice systemFile(QWidget* parent, Workspace& workspace, const QString& title) {
     const FileType type = fileType(Strings(20067), suffixOf(SystemFile::HeatingSystem));  // Heating system
     return {parent, workspace.settings().folders, type, title};
+}
+
+/// Hands the chosen file to `use`, and tells any failure, a cancelled choice included, by `failure` alone.
+template <class Choose, class Use>
+void tellingFailureAlone(QWidget* parent, const QString& title, const QString& failure, Choose choose,
+                         const Use& use) {
+    bool done = false;
+    const auto tried = [&](const QString& path) {
+        try {
+            use(path);
+            done = true;
+        } catch (const Error&) {
+        }
+    };
+    choose(tried);
+    if (!done) Prompts(parent, title).warn(failure);
 }
 
 }  // namespace
@@ -70,8 +87,9 @@ void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {
         workspace.commit(project, Strings(20071));  // Heating system
     };
     // Load heating system; failed to load it. A cancelled choice loads nothing either, and says so.
-    if (!systemFile(parent, workspace, Strings(10508)).load(load, Strings(20070)))
-        Prompts(parent, Strings(10508)).warn(Strings(20070));
+    tellingFailureAlone(
+        parent, Strings(10508), Strings(20070),
+        [&](const auto& tried) { systemFile(parent, workspace, Strings(10508)).load(tried); }, load);
 }
 
 void SaveHeatingSystem(QWidget* parent, Workspace& workspace) {
@@ -79,8 +97,9 @@ void SaveHeatingSystem(QWidget* parent, Workspace& workspace) {
         saveSystemFile(path, SystemFile::HeatingSystem, workspace.project().HeatingSystem);
     };
     // Save heating system; failed to save it, also when no file was chosen
-    if (!systemFile(parent, workspace, Strings(10507)).save(save, Strings(20069)))
-        Prompts(parent, Strings(10507)).warn(Strings(20069));
+    tellingFailureAlone(
+        parent, Strings(10507), Strings(20069),
+        [&](const auto& tried) { systemFile(parent, workspace, Strings(10507)).save(tried); }, save);
 }
 
 void SaveHeatingSystemPart(QWidget* parent, Workspace& workspace, int place) {
@@ -88,6 +107,10 @@ void SaveHeatingSystemPart(QWidget* parent, Workspace& workspace, int place) {
     const auto save = [&](const QString& path) { saveUnitFile(path, UnitFile::Part, unit); };
     const FileType type = fileType(Strings(20068), suffixOf(UnitFile::Part));  // Part of a heating system
     // Save part of the heating system; failed to save the heating system, also when no file was chosen
-    if (!FileChoice(parent, workspace.settings().folders, type, Strings(10509)).save(save, Strings(20069)))
-        Prompts(parent, Strings(10509)).warn(Strings(20069));
+    tellingFailureAlone(
+        parent, Strings(10509), Strings(20069),
+        [&](const auto& tried) {
+            FileChoice(parent, workspace.settings().folders, type, Strings(10509)).save(tried);
+        },
+        save);
 }

@@ -148,10 +148,16 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     writeFile(folder + "/kort.qh5", readFile(path).left(5000));
     writeFile(folder + "/1995.qh5", QByteArray::fromHex("40D34248"));
     writeFile(folder + "/tom.qh5", {});
-    // A file that cannot be read is told under the title of a read error, a missing one under opening.
+    // A file that cannot be read is told under the title of a read error, a missing one under opening. A
+    // damaged file is told as such, and why, without the name just chosen; the others say what the file is.
     for (const char* name : {"/kort.qh5", "/1995.qh5", "/tom.qh5", "/saknas.qh5"}) {
         EXPECT_FALSE(document.OpenProject(folder + name));
-        EXPECT_TRUE(messages.told.takeLast().contains(name));
+        const QString told = messages.told.takeLast();
+        const bool damaged = QString(name) == "/kort.qh5";
+        EXPECT_EQ(told.contains(name), !damaged) << name;
+        if (damaged) {
+            EXPECT_TRUE(told.startsWith(Strings(1462) + '\n' + Strings(1463) + '\n')) << told.toStdString();
+        }
         const bool missing = QString(name) == "/saknas.qh5";
         EXPECT_EQ(messages.titles.takeLast(), missing ? Strings(1446) : Strings(1464) + ")") << name;
     }

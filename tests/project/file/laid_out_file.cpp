@@ -79,12 +79,13 @@ private:
         reals("windowArea", 4), word(4), reals("solarFactor", 4), word(2), reals("windowU", 4), word(4);
         reals("glassShare", 4), flags("Bl_Avskuggning", 4);
         reals("Bv_Roof", 4), reals("Bv_Base Bv_Floor", 5), reals("Lv_FlyttTemp"), reals("minTemp maxTemp", 2);
-        text("Ägare"), truths("SOLBELASTNING"), reals("Bv_Totalyta ByggnadsVinkel"), flags("Bl_Vind");
+        text(v >= 200401 ? "" : "Ägare"), truths("SOLBELASTNING"), reals("Bv_Totalyta ByggnadsVinkel"),
+            flags("Bl_Vind");
         reals("Bv_TotalOmgivningsyta"), again("Bv_Totalyta"), word(1), truths("Pl_stdkomp", 5);
         words({1, 1}), reals("Bv_Verkningsgrad supplyLow supplyHigh"), reals("Bv_MinFlow", 2);
         reals("maxFlow Lv_MaxStoreEffekt"), flags("Pl_NoSimp"), word(2), flags("Bl_TwoFlow");
         reals("dimFlow"), reals("Bv_DFlowBreak", 2), reals("maxLoad Kv_MarkReflektion uteMax uteMin");
-        reals("Bv_HygienFlow", 2), words({12, 11, 0}), flags("Bv_CoolRegen"), reals("Bv_Fantal"), word(1);
+        reals("Bv_HygienFlow", 2), words({0, 0, 0}), flags("Bv_CoolRegen"), reals("Bv_Fantal"), word(1);
         reals("alfa", 4), flags("Bl_AC"), reals("Bv_Leaking Bv_Leakfakt Bv_Walldeep Bv_Wallsunheat");
         reals("Bv_Roofdeep Bv_Roofsunheat Bl_CoolLimit"), realFlags("nightCool"), reals("nightOn nightOff");
         truths("Partdesk", 6), reals("Bv_CoolFactor Bv_FreeCoolTemp Bv_VOLYM"), flags("Bl_VolChange");
@@ -159,7 +160,7 @@ private:
         }
         if (v >= 200701) version(), typedFlows();
         if (v >= 200002) reals("Lv_extrem", 10);
-        if (v >= 200600) words({12, 11, 13, 14, 10, 15});
+        if (v >= 200600) words({0, 0, 13, 14, 10, 15});  // the two kinds that no input uses are 0 once saved
         if (choices_.extraNumber) word(1);
         version();
         if (v >= 200201) {

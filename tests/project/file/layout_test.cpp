@@ -143,7 +143,7 @@ TEST(ProjectLayout, ValuesLandWhereTheyBelong) {
                   (ClimateIdentity{57404, 63, SvebyGeneration::TestYear2016, "Göteborg"}));
         EXPECT_EQ(project.site.Pl_ClimateZoneCode, LegacyClimateZone::Middle);
         EXPECT_EQ(project.site.temperatureCorrection, file("correction"));
-        EXPECT_EQ(project.Bv_FlowSort, (Array<std::int16_t, Range<0, 5>>{10, 11, 12, 13, 14, 15}));
+        EXPECT_EQ(project.Bv_FlowSort, (Array<std::int16_t, Range<0, 5>>{10, 0, 0, 13, 14, 15}));
         EXPECT_EQ(project.EffDim.DUTEff(Night).perArea, file("DUTEff", 2));
         EXPECT_EQ(project.economy.RefKalkyl.Period, file("reference", 14));
         EXPECT_EQ(project.economy.KalkylInst.Comment, "Rad 1\nRad 2");
@@ -154,9 +154,24 @@ TEST(ProjectLayout, ValuesLandWhereTheyBelong) {
         EXPECT_EQ(project.pressureTest.exposure, WindExposure::OwnValue);
         EXPECT_EQ(project.pressureTest.height, file("pressure", 6));
         EXPECT_EQ(project.notes.Ps_Notes, "Anteckning\nrad två");
-        EXPECT_EQ(project.carried.Ps_OwnerText, "Ägare");
+        EXPECT_EQ(project.carried.Ps_FileOwnerText, "Firma");
         EXPECT_EQ(project.schedules, projectWithRecords().schedules);
     }
+}
+
+TEST(ProjectLayout, TheWeekendEndsTheTwoFlowKindsThatNoInputUses) {
+    Project project;
+    project.Bv_FlowSort = {10, 11, 12, 13, 14, 15};
+    EXPECT_EQ(reopened(project).Bv_FlowSort, (Array<std::int16_t, Range<0, 5>>{10, 0, 0, 13, 14, 15}));
+}
+
+TEST(ProjectLayout, TheOwnerTextIsTheProgramsOwnAndTheOldestFilesKeepTheirsAsTheProjectsOwner) {
+    Project project;
+    project.carried.Ps_OwnerText = "Ägare";
+    EXPECT_EQ(reopened(project).carried.Ps_OwnerText, Project{}.carried.Ps_OwnerText);
+    const Project older = opened(LaidOutFile({.version = 200201}).bytes);
+    EXPECT_EQ(older.carried.Ps_OwnerText, Project{}.carried.Ps_OwnerText);
+    EXPECT_EQ(older.carried.Ps_FileOwnerText, "Ägare");
 }
 
 TEST(ProjectLayout, ANewProjectComesBackAsItWas) {

@@ -1,6 +1,7 @@
 #include "ui/envelope/materials/layer_calculator.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -10,6 +11,7 @@
 #include "project/envelope/material_table.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -354,6 +356,31 @@ TEST_F(LayerCalculatorTest, SavingChecksTheBoxesFirst) {
         user.answers();  // the box's complaint; a file dialog after it would fail the test
         control<QAction>(d, "MNUSave").trigger();
         EXPECT_EQ(user.messages.size(), 1);
+    }));
+}
+
+// Loading figures the U-value with the surface resistances that the file holds, whether a surface's tick
+// stays or changes with the load, never with the figure that its box showed before.
+TEST_F(LayerCalculatorTest, LoadingFiguresTheUValueWithTheFilesSurfaces) {
+    const QString path = freshFolder() + "/ull.qhm";
+    const auto picks = [&path](QDialog& dialog) {
+        control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+        dialog.accept();
+    };
+    inCalculator(cancelled([&](QDialog& d) {
+        enterWool(d);  // 200 mm at 0.04 W/m·K between 0.04 and 0.13 m²K/W: 1 / 5.17 W/m²K
+        User user;
+        user.inDialog(picks);
+        control<QAction>(d, "MNUSave").trigger();
+        for (const bool untick : {false, true}) {
+            type(d, "Ry_value", "0,5");
+            if (untick) click(d, "Ry_chk");
+            EXPECT_NE(shownText(d, "resultat"), "0,193");
+            user.inDialog(picks);
+            control<QAction>(d, "MNULoad").trigger();
+            EXPECT_EQ(shownText(d, "Ry_value"), "0,04") << untick;
+            EXPECT_EQ(shownText(d, "resultat"), "0,193") << untick;  // the box's 0.5 would give 1 / 5.63
+        }
     }));
 }
 

@@ -26,8 +26,10 @@
 #include "core/texts.h"
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
+#include "platform/text_files.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -310,6 +312,20 @@ TEST(ExportTemplateDialog, AChangeBringsBackTheTabOfTheLastItemClicked) {
         if (entry->text() == "Ny tom förlaga") entry->trigger();
     EXPECT_EQ(dialog.draft().NextFreeColumn, 0);
     EXPECT_FALSE(add->isEnabled());
+
+    // A template read from a file offers the add while its series is started, and not before.
+    const QString folder = freshFolder();
+    for (const int next : {4, 0}) {
+        ExcelResults_Class stored = dialog.draft();
+        stored.NextFreeColumn = static_cast<std::int16_t>(next);
+        const QString path = folder + QString("/Mall%1.ETF").arg(next);
+        writeLines(path, stored.Save());
+        user.picksFile(path);
+        for (auto* entry : dialog.findChildren<QAction*>())
+            if (entry->text() == "Hämta förlaga") entry->trigger();
+        EXPECT_EQ(dialog.draft().NextFreeColumn, next);
+        EXPECT_EQ(add->isEnabled(), next > 0) << next;
+    }
 }
 
 TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {
@@ -786,8 +802,7 @@ TEST(ImportWindow, ImportsAllOrNothing) {
         User user;
         user.acknowledges();
         click(window, "Import_Command");
-        EXPECT_TRUE(user.messages.value(0).startsWith("ERROR! F23: "))
-            << user.messages.value(0).toStdString();
+        EXPECT_EQ(user.messages, QStringList{"ERROR! "});
         EXPECT_TRUE(exchange.workspace.actions.isEmpty());
     }
     ImportWindow window(exchange.session, nullptr);

@@ -762,7 +762,23 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
     layout.timeZone(2) = {.TimeSort = 0, .Time = 2};
     layout.entry(1, 1).Filname = moreGlass;
     layout.entry(2, 1).Filname = plain;
+
+    // A changed project is asked about first: Cancel starts nothing and keeps the changes, No goes on.
+    Project unsaved = project();
+    unsaved.building.Bv_Totalyta += 1;
+    workspace().commit(unsaved, "Yta");
+    user.messages.clear();
+    user.answers("Avbryt");
     openPanel().press("Samkörning i resultatfönstret");
+    ASSERT_EQ(user.messages, QStringList{Strings(1742)});  // The project has changed: save it?
+    QApplication::processEvents();
+    EXPECT_TRUE(workspace().runHeading().isEmpty());
+    EXPECT_EQ(QFileInfo(workspace().projectPath()), QFileInfo(moreGlass));
+    EXPECT_TRUE(workspace().isChanged());
+    EXPECT_EQ(project().building.Bv_Totalyta, unsaved.building.Bv_Totalyta);
+    user.answers("Nej");
+    openPanel().press("Samkörning i resultatfönstret");
+    EXPECT_EQ(user.messages.size(), 2);
     QElapsedTimer waited;
     waited.start();
     while (workspace().runHeading().isEmpty() && waited.elapsed() < 120'000)

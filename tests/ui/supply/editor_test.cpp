@@ -1221,7 +1221,7 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     writeFile(path, readFile(path).chopped(500));
     LoadHeatingSystem(nullptr, other);
     EXPECT_EQ(other.project().HeatingSystem.units, units());
-    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta Uppvärmningssystem\n"));
+    EXPECT_EQ(user.messages.value(0), "Misslyckades att hämta Uppvärmningssystem");
 
     SaveHeatingSystemPart(nullptr, workspace, 1);
     EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta Uppvärmningssystem",
