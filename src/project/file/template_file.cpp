@@ -22,7 +22,7 @@ namespace {
 using enum DayPart;
 
 const QString header = "QH5 Arch Version 1";
-constexpr int templateVersion = 201621;
+constexpr int templateVersion = currentFileVersion;
 constexpr int firstWithSiteTexts = 200201;
 
 QString number(float value) { return QString::number(value); }

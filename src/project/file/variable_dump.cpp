@@ -7,7 +7,7 @@
 namespace {
 
 /// The version code that heads and ends the dump: that of the project files whose layout it follows.
-constexpr float dumpVersion = 201621;
+constexpr float dumpVersion = currentFileVersion;
 
 /// Coincidence figure and operating hours of the hot-water heating. The project holds neither: these are
 /// the values that every project has.
