@@ -220,7 +220,9 @@ TEST(Calculate, AClimateWithoutMonthsGivesTwelveEqualOnes) {
     ClimateClass climate = climateAt({-10, +10});
     climate.Kl_StaFileRead = false;
     climate.Kl_MonthClassHours = {};
-    EXPECT_NEAR(calculate(project, climate).MonthResults(5)[TotalHeat].Ene(WholeDay), 175'200 / 12, 2);
+    const ::Run run = calculate(project, climate);
+    for (int month = 1; month <= 12; ++month)  // the year in twelve equal parts
+        EXPECT_NEAR(run.MonthResults(month)[TotalHeat].Ene(WholeDay), 175'200 / 12, 2) << "month " << month;
 }
 
 TEST(Calculate, HotWaterComesFromTheRecordWhicheverModelTheWindowLastShowed) {
