@@ -674,7 +674,8 @@ TEST(HotWaterModel, ItsWordsAreSpeltRight) {
         {31245, "Ackumulatorns UA-värde"},
         {31251, "Effekt på VVC-utrustning med kontinuerlig drift"},
         {31254, "Kallvattentemperatur"},
-        {31257, "Varmvattentemperatur"}};
+        {31257, "Varmvattentemperatur"},
+        {3641, "m³/år,lägenh"}};
     for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
     TestWorkspace workspace;
     std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
