@@ -97,7 +97,7 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     form()
         .button(Strings(17230),
                 [this] {
-                    CopyPanel(workspace_, figureKindOf(workspace_.settings().results), parentWidget()).exec();
+                    CopyPanel(workspace_, parentWidget()).exec();
                 })
         .named("CopyP");
     addHelp(numberedHelp(6, 7103));
