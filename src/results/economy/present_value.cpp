@@ -106,7 +106,8 @@ InternalRateResult searchInternalRateIn(const InternalRateSearch& s) {
         if (pass > 100) return {.kind = InternalRateResult::Kind::NotSettled};
         // Once more with this pass's present values, after the move: only savings without a finite worth can
         // settle here, against an investment as large or a negative one.
-        if (unbounded && settled(s.guardAgain ? guarded(investment) : investment, saving)) return {.rate = rate};
+        if (unbounded && settled(s.guardAgain ? guarded(investment) : investment, saving))
+            return {.rate = rate};
     }
 }
 

@@ -60,9 +60,10 @@ HalvingResult halvingSearch(const std::function<double(double x)>& value, double
 /// The internal rate of return of a measure: the yearly rate (a fraction) at which `saving` a year over
 /// `period` years is worth as much now as the `investment`. The search starts at 1000 % and doubles until the
 /// savings fall short, then halves, and settles at the first trial rate where the two present values meet to
-/// 0.01 % of the investment's: 1000 that save 100 a year over 30 years settle at 9.30786 %, where the solution
-/// is 9.30734 %. With a positive `lifetime` the measure is installed again after each lifetime, its reinvestments discounted at `reinvestmentRate` where one is given, else at the rate sought;
-/// with `residualValue` what is left at the end comes off.
+/// 0.01 % of the investment's: 1000 that save 100 a year over 30 years settle at 9.30786 %, where the
+/// solution is 9.30734 %. With a positive `lifetime` the measure is installed again after each lifetime, its
+/// reinvestments discounted at `reinvestmentRate` where one is given, else at the rate sought; with
+/// `residualValue` what is left at the end comes off.
 struct InternalRateSearch {
     double investment = 0;
     double saving = 0;

@@ -23,8 +23,7 @@ constexpr double cmPerTwip = 2.54 / 1440;
 const QRectF printedPlace{2, 9, 9600 * cmPerTwip, 7600 * cmPerTwip};
 }  // namespace
 
-CopyPanel::CopyPanel(Workspace& workspace, QWidget* parent)
-    : Dialog({}, parent, Buttons::Close) {
+CopyPanel::CopyPanel(Workspace& workspace, QWidget* parent) : Dialog({}, parent, Buttons::Close) {
     setWindowFlag(Qt::FramelessWindowHint);
     setObjectName("CopyPanel");
     setStyleSheet("#CopyPanel { border: 1px solid palette(dark); }");

@@ -6,8 +6,8 @@
 class Workspace;
 
 /// Copies or prints a bar chart of the stored runs, or copies their figures. A panel without a title,
-/// centred over the window it is opened from. Its chart is drawn when the power or the energy chart is chosen;
-/// the choice stays with that window for the next opening.
+/// centred over the window it is opened from. Its chart is drawn when the power or the energy chart is
+/// chosen; the choice stays with that window for the next opening.
 class CopyPanel : public Dialog {
 public:
     CopyPanel(Workspace& workspace, QWidget* parent);

@@ -106,9 +106,9 @@ TEST(ReportCatalogue, NamesVariablesByCodeAndReadsTheCodeBack) {
     EXPECT_EQ(catalogue.VariableValue(u"QH5¤¤0012200020"_s), u"30,00"_s);
 }
 
-// With no decimals a value is rounded; with decimals it is cut, downwards: 2.789 with two decimals reads 2.78,
-// -2.781 reads -2.79, 0.123456 with five 0.12345. A value is taken to the digits that single precision holds
-// first, so that 23.359998 is cut as 23.36 and a typed 0.35 keeps its last decimal.
+// With no decimals a value is rounded; with decimals it is cut, downwards: 2.789 with two decimals
+// reads 2.78, -2.781 reads -2.79, 0.123456 with five 0.12345. A value is taken to the digits that single
+// precision holds first, so that 23.359998 is cut as 23.36 and a typed 0.35 keeps its last decimal.
 TEST(ReportValues, CutToTheirDecimalsAndWriteWithTheDecimalSign) {
     struct Case {
         float value;

@@ -98,7 +98,8 @@ TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPointsOfTheRulesBuildingType) {
         project.rules.Byggnads_Index = c.type;
         SetBen(project);
         EXPECT_EQ(project.loads.Ll_Max_rumstyper(), c.roomTypes) << c.type;
-        EXPECT_FLOAT_EQ(project.control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(DayPart::Night), c.indoor)
+        EXPECT_FLOAT_EQ(project.control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(DayPart::Night),
+                        c.indoor)
             << c.type;
     }
 }
