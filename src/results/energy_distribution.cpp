@@ -183,6 +183,7 @@ LossTable::LossTable(const ResultatClass& set, const DistributionChoice& choice)
         pie_ = {share(Transmission), choice.ventilation ? share(Ventilation) : 0.0, share(Leakage),
                 choice.drain ? share(Drain) : 0.0};
     }
+    leakageCell_ = values_[Leakage][partIndex(DayPart::WholeDay)].value_or(0);
 }
 
 QString LossTable::text(int row, DayPart part, ShareStyle style) const {

@@ -109,13 +109,16 @@ public:
     /// The slices of the pie in percent of their own total: transmission, ventilation, leakage and drained
     /// hot water, each 0 where it does not count. Empty without losses.
     std::array<double, 4> pie() const { return pie_; }
-    /// Where the pie begins, degrees, so that the leakage slice comes out at the same place each time.
-    double pieStart() const { return -180 - 3.6 * (pie_[2] / 2); }
+    /// Where the pie begins, degrees: half the leakage's figure in the table's unit, as though it were a
+    /// share, back from the bottom. In percent the leakage slice is centred at the bottom each time; in Wh/m²
+    /// the pie turns with the leakage's Wh/m².
+    double pieStart() const { return -180 - 3.6 * (leakageCell_ / 2); }
 
 private:
     DistributionChoice choice_;
     std::array<std::array<std::optional<double>, 3>, lossRowCount> values_{};
     std::array<double, 4> pie_{};
+    double leakageCell_ = 0;
 };
 
 /// The text of one figure: with `energies` whole Wh/m² followed by " *", otherwise a percentage; an exact 0

@@ -1,5 +1,6 @@
 #include "engine/prepare/thermal_mass.h"
 
+#include "core/arithmetic.h"
 #include "core/interpolation.h"
 #include "core/rounding.h"
 #include "project/envelope/building.h"
@@ -28,11 +29,10 @@ float ValueByHeaviness(const Building& building, float light, float medium, floa
                : storageClass == StorageClass::Normal ? medium
                                                       : heavy;
     }
-    // Each value is met inside its storage class, and the heaviest buildings spread their gains evenly. The
-    // line goes on past the heavy value to the even half, so that a little more storage never takes a step.
-    constexpr float atLight = 150'000, atMedium = 775'000, atHeavy = 2'000'000, atEven = 4'000'000;
+    // Each value is met inside its storage class; past the heavy building's point the gains spread evenly.
+    constexpr float atLight = 150'000, atMedium = 775'000, atHeavy = 2'000'000;
     if (storage <= atLight) return InterpolClamped(storage, 0, atLight, 1, light);
     if (storage <= atMedium) return InterpolClamped(storage, atLight, atMedium, light, medium);
     if (storage <= atHeavy) return InterpolClamped(storage, atMedium, atHeavy, medium, heavy);
-    return InterpolClamped(storage, atHeavy, atEven, heavy, 0.5f);
+    return ClampBetween(0.5f, heavy - (heavy - 0.5f) * storage / atHeavy, heavy);
 }

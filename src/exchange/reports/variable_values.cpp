@@ -248,14 +248,21 @@ Source sourceOf(const VariableSources& sources, int number, const DisplayParamet
     return {.known = false};
 }
 
-/// Writes a value rounded to `n` decimals, as the windows and the printed sheets show it; an empty value with
-/// none stays empty. The value is first taken as single precision shows it, so that a typed 0.35 does not
-/// lose its last digit.
+/// Writes a value: rounded to a whole number with no decimals, otherwise cut to `n` decimals, downwards, so
+/// that 2.789 reads 2.78 and -2.781 reads -2.79; an empty value with none stays empty. The value is first
+/// taken as single precision shows it, so that a typed 0.35 does not lose its last digit.
 QString written(Value value, int n) {
     if (n == 0) return value ? formatNumber(*value, u"0") : QString();
     const double shown =
         std::isfinite(value.value_or(0)) ? QString::number(value.value_or(0), 'g', 7).toDouble() : 0;
-    return formatFixed(shown, std::max(n, 0));
+    const double scale = std::pow(10.0, n);
+    double scaled = shown * scale;
+    // 0.35 times 100 is 35 in decimals, whatever the binary product says.
+    if (const double whole = std::round(scaled);
+        std::abs(scaled - whole) < 1e-9 * std::max(1.0, std::abs(whole)))
+        scaled = whole;
+    const double cut = std::floor(scaled) / scale;
+    return formatFixed(cut, std::max(n, 0));
 }
 
 }  // namespace

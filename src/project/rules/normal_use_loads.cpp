@@ -5,13 +5,14 @@
 #include "project/project.h"
 
 void SetBen(Project& project) {
-    // The normal use is that of the type the record's normal-use object holds: the rules' building type
-    // counts another list (0 house, 1 flats, 2 premises), in which a block of flats would take the house's
-    // values.
-    const BEN_Class& use = project.rules.BEN;
+    // The normal use is asked for the rules' own building type, with the record's area shares.
+    BEN_Class use = project.rules.BEN;
+    use.ByggnadsIndex = static_cast<NormalUseType>(project.rules.Byggnads_Index);
+    // A type without user parts has none, but a project keeps at least one room type: without one every
+    // run would stop at the first room type it reads.
     project.loads.roomTypes.resize(static_cast<std::size_t>(std::max(use.building().AntalRumsTyper, 1)));
     project.loads.Lv_PersonAntal = true;
-    // The whole building's indoor temperature, its parts weighted by area.
+    // Of the user parts, weighted by their areas where the type has several.
     const float indoor = use.mean().Innetemperatur;
     for (ClimateControl& control : project.control)
         for (DayPart part : dayParts) {

@@ -71,11 +71,13 @@ InternalRateResult searchInternalRateIn(const InternalRateSearch& s) {
     Number rate = 10;  // 1000 %
     Number step = 5;
     bool growing = true;
-    // The rate is shown to a thousandth of a per cent. Settled when the two present values meet to 0.01 %, it
-    // could be off by one in that last decimal (9.308 % for 9.307 %); to a millionth it is the solution's.
+    const auto guarded = [](Number investment) {
+        return std::abs(investment) < Number(1e-12) ? Number(1e-9) : investment;
+    };
+    // Settled where the two present values meet to 0.01 % of the investment's, divided by the investment
+    // itself, so that a negative one settles at once.
     const auto settled = [](Number investment, Number saving) {
-        if (std::abs(investment) < Number(1e-12)) investment = Number(1e-9);
-        return std::abs(investment - saving) / investment < Number(1e-6);
+        return std::abs(investment - saving) / investment < Number(1e-4);
     };
     for (int pass = 1;; ++pass) {
         const Number reinvestmentRate = s.reinvestmentRate ? Number(*s.reinvestmentRate) : rate;
@@ -83,11 +85,12 @@ InternalRateResult searchInternalRateIn(const InternalRateSearch& s) {
             s.period, s.investment, s.lifetime, reinvestmentRate, s.residualValue, s.reinvestments));
         const auto saving = s.period <= 0 ? Number(s.saving)
                                           : Number(s.saving * annuityPresentValueFactor(1 + rate, s.period));
-        if (saving > Number(1e19)) {
+        const bool unbounded = saving > Number(1e19);
+        if (unbounded) {
             rate /= 10;
             step = rate / 2;
         } else {
-            if (settled(investment, saving)) return {.rate = rate};
+            if (settled(guarded(investment), saving)) return {.rate = rate};
             if (saving < investment) {
                 rate -= step;
                 growing = false;
@@ -101,6 +104,10 @@ InternalRateResult searchInternalRateIn(const InternalRateSearch& s) {
         }
         if (rate < Number(1e-8)) return {.kind = InternalRateResult::Kind::NoPositiveRate};
         if (pass > 100) return {.kind = InternalRateResult::Kind::NotSettled};
+        // Once more with this pass's present values, after the move: only savings without a finite worth can
+        // settle here, against an investment as large or a negative one.
+        if (unbounded && settled(s.guardAgain ? guarded(investment) : investment, saving))
+            return {.rate = rate};
     }
 }
 

@@ -59,11 +59,11 @@ HalvingResult halvingSearch(const std::function<double(double x)>& value, double
 
 /// The internal rate of return of a measure: the yearly rate (a fraction) at which `saving` a year over
 /// `period` years is worth as much now as the `investment`. The search starts at 1000 % and doubles until the
-/// savings fall short, then halves, and settles where the two present values meet to a millionth of the
-/// investment's, so that the rate's three shown decimals are the solution's. With a positive `lifetime` the
-/// measure is installed again after each
-/// lifetime, its reinvestments discounted at `reinvestmentRate` where one is given, else at the rate sought;
-/// with `residualValue` what is left at the end comes off.
+/// savings fall short, then halves, and settles at the first trial rate where the two present values meet to
+/// 0.01 % of the investment's: 1000 that save 100 a year over 30 years settle at 9.30786 %, where the
+/// solution is 9.30734 %. With a positive `lifetime` the measure is installed again after each lifetime, its
+/// reinvestments discounted at `reinvestmentRate` where one is given, else at the rate sought; with
+/// `residualValue` what is left at the end comes off.
 struct InternalRateSearch {
     double investment = 0;
     double saving = 0;
@@ -73,10 +73,11 @@ struct InternalRateSearch {
     bool residualValue = false;
     Reinvestments reinvestments = Reinvestments::EachToItsYear;
     /// The rate, its step and both present values held and compared in single precision, as the simple
-    /// comparison of measures has them; the search and its settling are the same. Where the solution lies
-    /// close to half a thousandth the rate can then fall on the other side of it: 100 that save 60 a year
-    /// over 25 years pay 59.99953 %, found as 59.99947 % in single precision and 59.99959 % in double.
+    /// comparison of measures has them; the search and its settling are the same.
     bool inSingles = false;
+    /// Where savings without a finite worth move the rate down, the present values are tested once more after
+    /// the move; with `guardAgain` a vanishing investment counts as 1e-9 there too, as it does before a move.
+    bool guardAgain = true;
 };
 struct InternalRateResult {
     enum class Kind { Found, NoPositiveRate, NotSettled } kind = Kind::Found;

@@ -78,6 +78,7 @@ InternalRate TotalAnalysCalcylClass::Itteration_1(float Investment, float Bespar
             UseReinvestRänta == 1 ? std::optional<double>(ReinvestRänta / 100.0) : std::nullopt,
         .residualValue = UseRestvalue == 1,
         .reinvestments = Reinvestments::EachOverOneLifetime,
+        .guardAgain = false,
     });
     switch (found.kind) {
         case InternalRateResult::Kind::Found: return {static_cast<float>(found.rate * 100)};

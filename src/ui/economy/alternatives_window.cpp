@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -74,24 +73,14 @@ void colour(QLineEdit* box, const QColor& ground) {
     box->setPalette(palette);
 }
 
-/// A box in which Enter confirms the value and does not close the window. Leaving the box confirms it too.
+/// A box in which Enter confirms the value and does not close the window.
 class EntryBox : public QLineEdit {
-public:
-    std::function<void()> left;  ///< run when the focus leaves the box for another control or window
-
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         QLineEdit::keyPressEvent(event);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
     }
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        // A menu opened over the box leaves it where it is.
-        if (left && event->reason() != Qt::PopupFocusReason) left();
-    }
 };
-
-const char* const typedProperty = "typedNotConfirmed";
 
 /// A number in the user's form; a text that is none keeps the value as it was.
 /// The unit's fuel is counted in Wh, kWh, MWh or GWh.
@@ -230,20 +219,14 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {
     box->setMinimumWidth(60);
     box->setMaximumWidth(90);
     box->setAlignment(Qt::AlignRight);
+    // What is typed counts only on Enter, as the hint says; until then the box shows that it waits.
     connect(box, &QLineEdit::textEdited, this, [this, box] {
-        box->setProperty(typedProperty, true);
         colour(box, pendingColour);
         Minihelp_->show();
     });
     connect(box, &QLineEdit::returnPressed, this, [this, box, i, member] { confirm(i, member, *box); });
-    // Another box, a button or OK takes what was typed here, as Enter would; filling the window again would
-    // otherwise throw it away.
-    box->left = [this, box, i, member] {
-        if (box->property(typedProperty).toBool()) confirm(i, member, *box);
-    };
     showers_ << [this, box, i, member] {
         box->setText(typedText(Calk_.alternatives(i).*member));
-        box->setProperty(typedProperty, false);
         colour(box, confirmedColour);
     };
     return box;
@@ -655,8 +638,6 @@ void AlternativesWindow::takeCentralPrices() {
 }
 
 bool AlternativesWindow::store() {
-    // What is typed in the box being edited counts, as it shows.
-    if (auto* box = dynamic_cast<EntryBox*>(QApplication::focusWidget()); box && box->left) box->left();
     Project edited = opening_.project;
     edited.economy.MultiCalc.SetEqual(Calk_);
     return takeEdits(workspace_, opening_, edited, windowTitle(), this, Taking::Amend);

@@ -23,22 +23,27 @@ constexpr double cmPerTwip = 2.54 / 1440;
 const QRectF printedPlace{2, 9, 9600 * cmPerTwip, 7600 * cmPerTwip};
 }  // namespace
 
-CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
-    : Dialog({}, parent, Buttons::Close), kind_(kind) {
+CopyPanel::CopyPanel(Workspace& workspace, QWidget* parent) : Dialog({}, parent, Buttons::Close) {
     setWindowFlag(Qt::FramelessWindowHint);
     setObjectName("CopyPanel");
     setStyleSheet("#CopyPanel { border: 1px solid palette(dark); }");
-    // It opens on the chart of the window's figures, drawn: a panel without a chart would copy an empty
-    // picture.
+    constexpr const char* chosenChart = "copyPanelChart";
+    QWidget* owner = parent ? parent->window() : nullptr;
+    if (owner && owner->property(chosenChart).isValid()) selection_ = owner->property(chosenChart).toInt();
     QList<Form> choices = form().columns({1, 1}, 0);
-    choices[0].radios(Strings(7053), kind_,  // Chart
-                      {{FigureKind::Power, Strings(7051)}, {FigureKind::Energy, Strings(7052)}},
-                      Qt::Horizontal);
+    choices[0].radios(Strings(7053), selection_,  // Chart
+                      {{PowerChart, Strings(7051)}, {EnergyChart, Strings(7052)}}, Qt::Horizontal);
     choices[1].radios({}, shape_, {{Shape::Wide, Strings(17322)}, {Shape::Square, Strings(17323)}},
                       Qt::Horizontal);
+    bindings().afterEdit([this, owner] {
+        if (owner) owner->setProperty(chosenChart, selection_);
+    });
 
+    // Until a chart is chosen the panel's chart is empty, and so is its copy.
     const Drawing picture = [this, &workspace](const Canvas& canvas) {
-        drawChart(canvas, runsChart(shownRuns(workspace.project()), kind_, workspace.settings()));
+        if (selection_ == None) return;
+        const FigureKind kind = selection_ == EnergyChart ? FigureKind::Energy : FigureKind::Power;
+        drawChart(canvas, runsChart(shownRuns(workspace.project()), kind, workspace.settings()));
     };
     const Drawing preview = [this, picture](const Canvas& canvas) { picture(canvas.fitted(pictureSize())); };
     form().add(boundDrawing(bindings(), preview, pictureSize()), 1);
@@ -47,8 +52,10 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     addPrintButton(
         *this, workspace,
         [this, &workspace](PrintJob& job) {
-            printRunsChart(job, workspace.project(), kind_, workspace.settings(),
-                           Strings(kind_ == FigureKind::Energy ? 7083 : 7084),  // Bar chart of energy, power
+            // Drawn anew; with no chart chosen, the power's.
+            const bool energy = selection_ == EnergyChart;
+            printRunsChart(job, workspace.project(), energy ? FigureKind::Energy : FigureKind::Power,
+                           workspace.settings(), Strings(energy ? 7083 : 7084),  // Bar chart of energy, power
                            printedPlace);
         },
         "Print");

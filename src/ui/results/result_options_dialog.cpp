@@ -94,12 +94,7 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     addSeries(sides[2]);
     addAxes(form().group(Strings(7000)));  // Value axes
     // The bar chart as a picture, or its figures, over the results
-    form()
-        .button(Strings(17230),
-                [this] {
-                    CopyPanel(workspace_, figureKindOf(workspace_.settings().results), parentWidget()).exec();
-                })
-        .named("CopyP");
+    form().button(Strings(17230), [this] { CopyPanel(workspace_, parentWidget()).exec(); }).named("CopyP");
     addHelp(numberedHelp(6, 7103));
 }
 

@@ -139,17 +139,24 @@ TEST(SolarLoadShares, FollowLatitudeStorageAndCurtains) {
     EXPECT_NEAR(share(60, 5e6f, 0.5f), (0.5 + 0.95) / 2, 1e-4);
 }
 
-TEST(ThermalMass, AnOwnTimeConstantKeepsLessWithoutJumps) {
+TEST(ThermalMass, AnOwnStorageValueFallsEvenlyToTheHeavyShareAndThenKeepsHalf) {
     Building building;
     building.Bv_HeavySelect = IndoorHeaviness::OwnValue;
+    const auto kept = [&building](float storage) {
+        building.Lv_MaxStoreEffekt = storage;
+        return ValueByHeaviness(building, 0.72f, 0.70f, 0.67f);
+    };
     float last = 1;
-    for (building.Lv_MaxStoreEffekt = 1; building.Lv_MaxStoreEffekt < 5e6f;
-         building.Lv_MaxStoreEffekt += 10'000) {
-        const float value = ValueByHeaviness(building, 0.72f, 0.70f, 0.67f);
-        ASSERT_NEAR(value, last - 0.01, 0.01001);
-        last = value;
+    for (float storage = 1; storage <= 2e6f; storage += 10'000) {
+        ASSERT_NEAR(kept(storage), last - 0.01, 0.01001) << storage;
+        last = kept(storage);
     }
-    EXPECT_EQ(last, 0.5f);
+    EXPECT_FLOAT_EQ(kept(150'000), 0.72f);
+    EXPECT_FLOAT_EQ(kept(775'000), 0.70f);
+    EXPECT_FLOAT_EQ(kept(2e6f), 0.67f);
+    // Past the heavy building's point 0.67 - 0.17 x storage / 2 000 000 is below the half at once.
+    EXPECT_EQ(kept(2'000'001), 0.5f);
+    EXPECT_EQ(kept(3e6f), 0.5f);
 }
 
 TEST(ThermalMass, OnlyABuildingWithoutStorageKeepsEverything) {

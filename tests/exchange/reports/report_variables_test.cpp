@@ -50,9 +50,9 @@ TEST(ReportCatalogue, HoldsItsEntriesInTheirGroups) {
     EXPECT_EQ(catalogue.Name(207), u"Name"_s);
     EXPECT_EQ(catalogue.Name(74).size(), 13);  // "Light summer " with its blank
     EXPECT_THAT(catalogue.Help(12).toStdString(),
-                HasSubstr("tell the area of the chosen facade inkl. window area"));
+                HasSubstr("tell the area of spec. facade inkl. window area"));
     EXPECT_THAT(catalogue.Help(20).toStdString(),
-                HasSubstr("U-value of the chosen port on facade, it is set"));
+                HasSubstr("U-value of the spec. port on facade, it is set"));
 
     EXPECT_EQ(catalogue.DefType1Name(3), u"Economy"_s);
     EXPECT_EQ(catalogue.DefType2Nr(), 0);
@@ -106,8 +106,10 @@ TEST(ReportCatalogue, NamesVariablesByCodeAndReadsTheCodeBack) {
     EXPECT_EQ(catalogue.VariableValue(u"QH5¤¤0012200020"_s), u"30,00"_s);
 }
 
-// Rounded as the screen rounds: the fans' 4.599 kWh/m² are 4.6 in the report as in the window, not 4.5.
-TEST(ReportValues, RoundToTheirDecimalsAndWriteWithTheDecimalSign) {
+// With no decimals a value is rounded; with decimals it is cut, downwards: 2.789 with two decimals
+// reads 2.78, -2.781 reads -2.79, 0.123456 with five 0.12345. A value is taken to the digits that single
+// precision holds first, so that 23.359998 is cut as 23.36 and a typed 0.35 keeps its last decimal.
+TEST(ReportValues, CutToTheirDecimalsAndWriteWithTheDecimalSign) {
     struct Case {
         float value;
         int decimals;
@@ -116,19 +118,20 @@ TEST(ReportValues, RoundToTheirDecimalsAndWriteWithTheDecimalSign) {
     Project project = plainBox();
     DataContainer catalogue({.project = &project});
     setDecimalSign('.');
-    for (const Case& c : std::vector<Case>{{2.789F, 2, u"2.79"_s},
-                                           {-2.781F, 2, u"-2.78"_s},
+    for (const Case& c : std::vector<Case>{{2.789F, 2, u"2.78"_s},
+                                           {-2.781F, 2, u"-2.79"_s},
                                            {2.789F, 0, u"3"_s},
-                                           {4.599F, 1, u"4.6"_s},
-                                           {23.359998F, 1, u"23.4"_s},
-                                           {0.123456F, 5, u"0.12346"_s},
+                                           {4.599F, 1, u"4.5"_s},
+                                           {23.359998F, 2, u"23.36"_s},
+                                           {0.35F, 2, u"0.35"_s},
+                                           {0.123456F, 5, u"0.12345"_s},
                                            {2.5F, 7, u"2.5000000"_s}}) {
         project.building.Bv_Totalyta = c.value;
         EXPECT_EQ(catalogue.Values(52, {.decimals = c.decimals}), c.text) << c.value;
     }
     setDecimalSign(',');
     project.building.Bv_Totalyta = 1234.5F;
-    EXPECT_EQ(catalogue.FormatedValue(52, {0, 0, 0, 1, 3, 1}), u"1,235 m²"_s);  // a thousand m², rounded
+    EXPECT_EQ(catalogue.FormatedValue(52, {0, 0, 0, 1, 3, 1}), u"1,234 m²"_s);  // a thousand m², cut
 }
 
 TEST(ReportValues, TakeEachFacadeOrTheirSumOrMean) {

@@ -68,9 +68,12 @@ TEST(NormalUse, ThePartsNamesAreSpeltRight) {
     EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::University, 2), "Kontor och dylikt");
 }
 
-TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPoints) {
+TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPointsOfTheRulesBuildingType) {
     Project project;
-    project.rules.BEN = {.ByggnadsIndex = NormalUseType::Preschool, .AndelArea = {50, 30, 20, 70}};
+    // The record's own type is not asked: the rules' building type 4 is a preschool, whose kitchen, rooms and
+    // the rest at 22, 22 and 18 °C on shares of 50, 30 and 20 make 21.2 °C.
+    project.rules.BEN = {.ByggnadsIndex = NormalUseType::Office, .AndelArea = {50, 30, 20, 70}};
+    project.rules.Byggnads_Index = 4;
     project.control(DayType::Weekend).setPoints.Lv_MaxTillatenTemp = {26, 27};
     SetBen(project);
     EXPECT_EQ(project.loads.Ll_Max_rumstyper(), 3);
@@ -80,7 +83,23 @@ TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPoints) {
             EXPECT_FLOAT_EQ(project.control(day).setPoints.Lv_MinTillatenTemp(part), 21.2f);
             EXPECT_FLOAT_EQ(project.control(day).setPoints.Lv_MaxTillatenTemp(part), 21.2f);
         }
-    project.rules.BEN = {.ByggnadsIndex = NormalUseType::Flats};
-    SetBen(project);
-    EXPECT_EQ(project.loads.Ll_Max_rumstyper(), 1);
+    const struct {
+        std::int16_t type;
+        int roomTypes;
+        float indoor;
+    } cases[] = {
+        {1, 1, 20},  // a house's 20 °C
+        {2, 1, 22},  // flats
+        {0, 1, 21},  // a type with no normal use answers 21 °C and has no user parts, but one room type stays
+        {6, 3, 0},   // a university with no area shares has no mean
+    };
+    for (const auto& c : cases) {
+        project.rules.BEN.AndelArea = {};
+        project.rules.Byggnads_Index = c.type;
+        SetBen(project);
+        EXPECT_EQ(project.loads.Ll_Max_rumstyper(), c.roomTypes) << c.type;
+        EXPECT_FLOAT_EQ(project.control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(DayPart::Night),
+                        c.indoor)
+            << c.type;
+    }
 }

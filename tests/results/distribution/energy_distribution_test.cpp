@@ -60,11 +60,13 @@ TEST(EnergyDistribution, RowsAreSharesOfTheWholeLoss) {
     EXPECT_DOUBLE_EQ(table.pieStart(), -180 - 3.6 * 7.5);
 }
 
-// In Wh/m² the pie is the same picture as in percent, turned by the leakage's share.
-TEST(EnergyDistribution, ThePieStandsAsInPercentWhenTheTableIsInWattHours) {
+// In Wh/m² the pie has the same slices as in percent, but begins back from the bottom by half the leakage's
+// 300 Wh/m² taken as a share: 540°, a whole turn and a half.
+TEST(EnergyDistribution, ThePieInWattHoursTurnsByTheLeakagesWattHours) {
     const LossTable percent(building(), {}), energies(building(), {.energies = true});
     EXPECT_EQ(energies.pie(), percent.pie());
-    EXPECT_DOUBLE_EQ(energies.pieStart(), -180 - 3.6 * 7.5);
+    EXPECT_DOUBLE_EQ(percent.pieStart(), -180 - 3.6 * 7.5);
+    EXPECT_DOUBLE_EQ(energies.pieStart(), -180 - 3.6 * 150);
 }
 
 TEST(EnergyDistribution, DayAndNightAddUpToTheWholeDay) {

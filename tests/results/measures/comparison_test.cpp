@@ -49,8 +49,14 @@ TEST(ComparisonRates, InternalRateOfReturn) {
         {1000, 20, 30, 0, 0},      // 600 in all is less than the investment
         {1000, 5000, 30, 500, 0},  // 5000 (1 - 6^-30) / 5 = 1000: found at the second guess
         {100, 1000, 50, 1000, 0},  // 1000 (1 - 11^-50) / 10 = 100: the first guess
-        // (1 - 1.0931^-30) / 0.0931 = 10.0, the investment over the saving
-        {1000, 100, 30, 9.31F, 0.01F},
+        // (1 - 1.0931^-30) / 0.0931 = 10.0, the investment over the saving: the solution is 9.30734 %, but
+        // the halving from 1000 % stops at its first trial whose present values meet to 0.01 %, 9.30786 %
+        {1000, 100, 30, 9.30786F, 0.00001F},
+        // 1e22 a year are worth 1e21 at 1000 %, beyond any finite worth: the rate goes down to 100 % and the
+        // same present values, tested once more, meet the investment
+        {1e21F, 1e22F, 30, 100, 0},
+        // an investment that all but vanishes counts as 1e-9 there, and the savings never come down to it
+        {-1e-13F, 1e21F, 30, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(InternalRateOfReturn(c.cost, c.saving, c.years, 50, 0, 0, 0, 0), c.expected, c.tolerance)

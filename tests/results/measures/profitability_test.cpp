@@ -78,15 +78,22 @@ TEST(InternalRate, EqualsThePresentValuesOfInvestmentAndSaving) {
     EXPECT_NEAR(Calculation::Itteration_1(500, 100, 20, 10, 0, 1, 0, 0).value, 19.426, 0.02);
 }
 
-TEST(InternalRate, IsTheSolutionToTheThousandthThatTheDiagramsShow) {
-    // The chain of a roof, windows and a heat pump over 30 years, step by step; by hand 9.30734 % for the
-    // whole chain, where a search that stops once the present values meet to 0.01 % shows 9.308 %.
+TEST(InternalRate, SettlesAtTheFirstTrialWhereThePresentValuesMeetToATenThousandth) {
+    // The chain of a roof, windows and a heat pump over 30 years, step by step. Halving from 1000 % by hand,
+    // the first trial rate whose two present values lie within 0.01 % of the investment's stands, not the
+    // solution: the whole chain settles at 9.30786 % (shown 9.308 %) where the solution is 9.30734 %, the
+    // windows' step at 8.75664 % for 8.75609 %.
     const RateCase chain[]{
-        {60000, 9000, 30, 14.75872F}, {210000, 20000, 30, 8.75609F}, {330000, 33000, 30, 9.30734F}};
+        {60000, 9000, 30, 14.75906F}, {210000, 20000, 30, 8.75664F}, {330000, 33000, 30, 9.30786F}};
     for (const RateCase& c : chain)
         EXPECT_NEAR(Calculation::Itteration_1(c.investment, c.saving, c.years, c.years, 0, 0, 0, 0).value,
-                    c.rate, 0.0005)
+                    c.rate, 0.00001)
             << c.investment;
+    // Savings worth more than 1e19 at 1000 % take the rate down to 100 % and are tested once more with the
+    // same present values: against a negative investment that holds at once, also for one that all but
+    // vanishes.
+    EXPECT_EQ(Calculation::Itteration_1(-1000, 1e21F, 30, 30, 0, 0, 0, 0).value, 100);
+    EXPECT_EQ(Calculation::Itteration_1(-1e-13F, 1e21F, 30, 30, 0, 0, 0, 0).value, 100);
 }
 
 TEST(InternalRate, HasMarkersWhereThereIsNone) {

@@ -425,26 +425,25 @@ TEST_F(AlternativesWindows, FewerAlternativesThatLeaveTheReferenceOutCompareWith
     EXPECT_EQ(shownText(window, "Destcsk1"), "B - A");
 }
 
-// What is typed counts once the box is left, by Tab or a click elsewhere, and at OK, as it would on Enter.
-TEST_F(AlternativesWindows, ATypedValueCountsWhenTheBoxIsLeftOrAtOk) {
+// What is typed counts on Enter alone, as the hint says: leaving the box by Tab, or OK, keeps the value that
+// was there.
+TEST_F(AlternativesWindows, ATypedValueCountsOnlyOnEnter) {
     AlternativesWindow window(workspace, nullptr);
     window.show();
     QApplication::setActiveWindow(&window);
+    const float energy = window.Calk().alternatives(1).energivE;
+    ASSERT_NE(energy, 40);
     type(window, "energy715_1", "40");
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&control<QLineEdit>(window, "energy715_1"), &tab);
+    EXPECT_EQ(window.Calk().alternatives(1).energivE, energy);
+    enter(window, "energy715_1", "40");
     EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 60'000) << "40 MWh at 1.5 kr/kWh";
     EXPECT_EQ(shownText(window, "cost715_1"), "60000");
-    // Left for a menu, the box still waits for its Enter.
     type(window, "energy722_2", "100");
-    QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(&control<QLineEdit>(window, "energy722_2"), &menu);
-    EXPECT_EQ(window.Calk().alternatives(2).energivh, 110);
-    // Then OK from that menu, the box still holding the focus.
     control<QLineEdit>(window, "energy722_2").setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), &control<QLineEdit>(window, "energy722_2"));
     window.accept();
-    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(2).energivh, 100);
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(2).energivh, 110);
     EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).energivE, 40);
 }
 

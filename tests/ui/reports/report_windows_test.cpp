@@ -175,9 +175,10 @@ TEST(ReportGeneration, FillsTheTemplateForTheOfficeAndTheSchool) {
         const QString path =
             filledFor(workspace, building == DefaultBuilding::Office ? u"office"_s : u"school"_s);
         const QStringList paragraphs = ReportDocument(path).paragraphs();
-        // Heat and electricity per m², rounded to one decimal, as the results give them for the whole
-        // building.
-        auto perM2 = [&](Term term) { return formatFixed(yearlyKwh(*workspace.run(), term) / area, 1); };
+        // Heat and electricity per m², cut to one decimal, of what the results give for the whole building.
+        auto perM2 = [&](Term term) {
+            return formatFixed(std::floor(yearlyKwh(*workspace.run(), term) / area * 10) / 10, 1);
+        };
         EXPECT_THAT(paragraphs, Contains(u"Heated floor area: "_s + formatNumber(area, u"0") +
                                          u" m² of the building."_s));
         EXPECT_THAT(paragraphs, Contains(u"Project: Kv. Björken"_s));

@@ -318,8 +318,8 @@ TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
     const ::Run& run = *workspace.run();
     const Sheet sheet = classLossSheet(run, "", 261228120000);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), Strings(2913) + Strings(2893));
-    // The heads are the sheet's own words in every language.
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), "Transmission East windows [Wh/m²]");
+    // The heads are the sheet's own words in every language, spelt as other programs that read them expect.
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), "Transmision East windows [Wh/m²]");
     EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 46}).value), "Avloppsförluster [Wh/m²]");
     EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 48}).value), "Dag");
     EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 49}).value), "Natt");

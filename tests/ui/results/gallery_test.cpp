@@ -106,7 +106,7 @@ GALLERY_WINDOW(OptionResWithCosts, [&] {
     costs.UseEnergyCost = costs.UsePowerCost = true;
     return new OptionRes(withThreeRuns(workspace), nullptr);
 }())
-GALLERY_WINDOW(CopyPanel, new CopyPanel(withThreeRuns(workspace), FigureKind::Power, nullptr))
+GALLERY_WINDOW(CopyPanel, new CopyPanel(withThreeRuns(workspace), nullptr))
 
 GALLERY_PRINTOUT(RunsChartSheet, (Strings(7083), Strings(879), workspace.project().storedRuns.slot(2).name),
                  [&runs = withThreeRuns(workspace)](PrintJob& job) {

@@ -1432,29 +1432,40 @@ TEST(SupplyPowerDiagram, StacksTheDayPowerOfTheUnitsAlongTheClasses) {
 
 }  // namespace
 
-TEST(CopyPanel, OpensOnTheChartOfTheWindowsFiguresAndItsShapesStandWithoutAHeading) {
+// The panel opens with no chart chosen and its chart empty; the chart chosen is drawn, and is chosen again at
+// the next opening over the same window.
+TEST(CopyPanel, OpensWithNoChartChosenUntilOneIsAndItsShapesStandWithoutAHeading) {
     TestWorkspace workspace;
     withThreeRuns(workspace);
-    for (const auto& [kind, chosen] :
-         {std::pair{FigureKind::Energy, "Energi"}, {FigureKind::Power, "Effekt"}}) {
-        CopyPanel panel(workspace, kind, nullptr);
+    QWidget results;
+    const auto checked = [](const CopyPanel& panel) {
+        QStringList texts;
+        for (const auto* option : panel.findChildren<QRadioButton*>())
+            if (option->isChecked()) texts << option->text();
+        return texts;
+    };
+    {
+        CopyPanel panel(workspace, &results);
         panel.show();
         // A panel: no title, no frame of a window of its own.
         EXPECT_TRUE(panel.windowTitle().isEmpty());
         EXPECT_TRUE(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QStringList checked;
-        for (const auto* option : panel.findChildren<QRadioButton*>())
-            if (option->isChecked()) checked << option->text();
-        EXPECT_EQ(checked, QStringList({chosen, Strings(17322)}));  // Wide
+        EXPECT_EQ(checked(panel), QStringList({Strings(17322)}));  // Wide, and no chart
         for (const auto* label : panel.findChildren<QLabel*>())
             EXPECT_NE(label->text(), "Form") << "no heading over the shapes";
+        for (auto* option : panel.findChildren<QRadioButton*>())
+            if (option->text() == "Energi") option->click();
+        EXPECT_EQ(checked(panel), QStringList({"Energi", Strings(17322)}));
     }
+    CopyPanel again(workspace, &results);
+    again.show();
+    EXPECT_EQ(checked(again), QStringList({"Energi", Strings(17322)}));
 }
 
 TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
     TestWorkspace workspace;
     withThreeRuns(workspace);
-    CopyPanel panel(workspace, FigureKind::Energy, nullptr);
+    CopyPanel panel(workspace, nullptr);
     panel.refresh();
     QStringList captions;
     for (const auto* button : panel.findChildren<QPushButton*>()) captions << button->text();
@@ -1469,6 +1480,21 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
         if (button->text() == "Copy graph") button->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(panel.result(), QDialog::Accepted);
+    // With no chart chosen the copy is as empty as the panel's chart; chosen, the chart is in it.
+    const auto blank = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+        return true;
+    };
+    EXPECT_TRUE(blank(QApplication::clipboard()->image()));
+    CopyPanel power(workspace, nullptr);
+    power.show();
+    for (auto* option : power.findChildren<QRadioButton*>())
+        if (option->text() == "Effekt") option->click();
+    for (auto* button : power.findChildren<QPushButton*>())
+        if (button->text() == "Copy graph") button->click();
+    EXPECT_FALSE(blank(QApplication::clipboard()->image()));
 }
 
 TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompared) {
