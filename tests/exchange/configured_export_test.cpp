@@ -190,7 +190,7 @@ TEST(ConfiguredExport, DefaultLayoutPutsValuesBetweenDescriptionAndUnit) {
     EXPECT_EQ(t.NextFreeColumn, 6);
     EXPECT_EQ(textAt(sheet, 4, 2), "/p/House.qh5");
     EXPECT_EQ(numberAt(sheet, 5, 2), 261228104500.0);
-    EXPECT_EQ(textAt(sheet, 6, 1), "Energi");
+    EXPECT_EQ(textAt(sheet, 6, 1), "Energier");
     EXPECT_EQ(textAt(sheet, 6, 2), "Dag");
     EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärmne");
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 2), 12.35);  // per m², kWh

@@ -70,7 +70,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
              b.Bv_Totalyta > 0 ? numberText(100 * window / b.Bv_Totalyta) : QString("–")});
     }
     // The sums are of the shares alone.
-    areas.figures(Strings(32017),  // SUMMA
+    areas.figures(Strings(2573),  // SUMMA
                   {QString(), QString(), walls > 0 ? numberText(100 * windows / walls) : QString("–"),
                    b.Bv_Totalyta > 0 ? numberText(100 * windows / b.Bv_Totalyta) : QString("–")});
     areas.figure(Strings(2996), numberText(b.Bv_Totalyta), "m²");  // Heated floor area

@@ -64,8 +64,8 @@ void RoofDialog::addWindows(Form form) {
     marksChangeWhenLeft(form.number(Strings(3624), windows.area, within(spans::area, {.unit = "m²"}))
                             .named("windowArea")
                             .help(Strings(1069)));  // Area
-    marksChangeWhenLeft(form.number(Strings(2018), windows.glassShare, within(spans::share, {.unit = "%"}))
-                            .named("glassShare"));  // Glass share
+    marksChangeWhenLeft(form.number(Strings(2018), windows.glassShare, within(spans::share, {}))
+                            .named("glassShare"));  // Glass share [%]
     marksChangeWhenLeft(form.number(Strings(349), windows.uValue, within(spans::uValue, {.unit = "W/m²·°C"}))
                             .named("windowU")
                             .help(Strings(1071)));  // U-values

@@ -15,9 +15,9 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
       before_(envelope.building.walls.Bv_Wall),
       asks_(workspace.settings().CheckChange) {
     WallInputModes& modes = walls().Bl_Wall;
-    // Wall area including windows; area per facade, or area
-    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area,
-              {.unit = "m²", .min = 0}, {1932, 1931, 1933}, {1970, 1942})
+    // Wall area including windows; area per facade, or area: both name their unit
+    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area, {.min = 0},
+              {1932, 1931, 1933}, {1970, 1942})
         .help(Strings(1975));
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
@@ -29,7 +29,7 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
         addHeavinessClasses(heaviness);
 
     Form uValues = form().group(Strings(1934));  // U-values
-    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C", .min = 0})
+    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.min = 0})  // names its unit
         .help(Strings(1977));
     QPushButton* calculator =
         layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });

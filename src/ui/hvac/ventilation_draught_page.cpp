@@ -31,7 +31,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
                    " l/s,m²)";
         });
         flow->setStyleSheet("color: rgb(128, 128, 128)");  // grey, as a read-out beside its box
-        return plain.number(label, value, airChange).append(flow);
+        return plain.number(label, value, {.min = 0}).append(flow);  // the caption names its unit
     };
     // As warm outdoors as indoors
     addAirChange(Strings(7535), draft().leakage.Bv_Leaking).named("leaking").help(Strings(387));

@@ -59,8 +59,8 @@ const std::vector<FigureGroup> groups{
 };
 // The building's net needs, in their own panel
 const std::vector<FigureRow> netRows{
-    {Term::BuildingHeat, 32015, 14, 13, 2906, 2906, false, false},
-    {Term::BuildingCool, 32016, 1, 21, 2905, 2905, false, false},
+    {Term::BuildingHeat, 1500, 14, 13, 2906, 2906, false, false},
+    {Term::BuildingCool, 1497, 1, 21, 2905, 2905, false, false},
 };
 // clang-format on
 
@@ -130,7 +130,7 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     // Each row with its help; the heating, electricity and cooling groups headed
     // The section's name over the descriptions, the day, night and whole-day columns and its unit after them
     const auto heading = [this](Form side, bool energy) {
-        side.figures(Strings(energy ? 22908 : 2875),  // Energy, peak power
+        side.figures(Strings(energy ? 2871 : 2875),  // Energy, peak power
                      {Strings(481), Strings(480), Strings(energy ? 2872 : 32014)}, LiveText([this, energy] {
                          return energy ? energyUnit(format()) : powerUnit(format());
                      }));
@@ -250,7 +250,7 @@ QString ResultFiguresWindow::clipboardText() const {
     line('\t' + Strings(2875) + ' ' + powerUnit(shape));                       // Peak power
     line(columns);
     rows(order, false);
-    line('\t' + Strings(22908) + ' ' + energyUnit(shape));  // Energy
+    line('\t' + Strings(2871) + ' ' + energyUnit(shape));  // Energy
     line(columns);
     rows(order, true);
     line('\t' + Strings(2917) + powerUnit(shape));  // Net need, peak power
@@ -269,7 +269,7 @@ QString ResultFiguresWindow::spreadsheetText() const {
     sheet.setText(1, 1, Strings(2913) + projectText());
     sheet.setText(2, 1, Strings(2914) + stampText());
     sheet.setText(1, 2, Strings(2875) + ' ' + powerUnit(shape));  // Peak power
-    sheet.setText(1, 5, Strings(22908) + energyUnit(shape));      // Energy
+    sheet.setText(1, 5, Strings(2871) + energyUnit(shape));       // Energy
     for (int side = 0; side < 2; ++side) {
         sheet.setText(2, 2 + 3 * side, Strings(481));
         sheet.setText(2, 3 + 3 * side, Strings(480));

@@ -6,7 +6,7 @@ void addResultTables(Form energies, Form powers, const ResultTables& tables) {
     for (const bool energy : {true, false}) {
         Form side = energy ? energies : powers;
         // Energy: day, night, total; peak power: day, night, max
-        side.heading(Strings(energy ? 22908 : (tables.lockedPower ? 3231 : 2875)));
+        side.heading(Strings(energy ? 2871 : (tables.lockedPower ? 3231 : 2875)));
         side.headings({Strings(481), Strings(480), Strings(energy ? 2872 : 3228)}, {});
         // Each group's spaced name ("V Ä R M E") heads its rows, its unit after it, where a narrow upright
         // label beside the rows would need a width of its own in every language.

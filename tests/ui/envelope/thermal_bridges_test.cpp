@@ -376,7 +376,7 @@ TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
     EXPECT_TRUE(helps.join('\n').contains(Strings(24769))) << "the summary's";
     // The six surfaces end the list: no column of units follows them.
     const QTreeWidgetItem& headings = *control<QTreeWidget>(shown.dialog, "groups1").headerItem();
-    EXPECT_EQ(headings.text(headings.columnCount() - 1), "Bottenplatta");
+    EXPECT_EQ(headings.text(headings.columnCount() - 1), "bottenpl.");
     EXPECT_EQ(headings.text(0), QString()) << "the numbering goes without a heading";
     TypicalBridgesDialog typical(nullptr);
     typical.show();

@@ -508,7 +508,7 @@ TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
 TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
     const QString text =
         printedText(workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday); });
-    for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "Totalt +5 "})
+    for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "SUMMA +5 "})
         EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
 }
 

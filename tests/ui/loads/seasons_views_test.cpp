@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -173,6 +174,7 @@ TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated
     // No run works out a static temperature, so the view shows none: a box would read 0 °C.
     EXPECT_EQ(view.findChild<QWidget*>("Sttemp0"), nullptr);
     EXPECT_EQ(view.findChild<QWidget*>("Sttemp1"), nullptr);
+    EXPECT_EQ(control<QPushButton>(view, "Store1").text(), "Lagra detta som ref");  // spelt right
     click(view, "Store1");
     workspace.change([](Project& project) {
         for (ClimateControl& control : project.control) control.setPoints.Lv_MinTillatenTemp = {16, 16};

@@ -308,10 +308,10 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     settings.results.ResDecimals = 2;
     window.refresh();
     const auto& run = *workspace.run();
-    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
+    EXPECT_NEAR(numberIn(cell("Värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
     // The net needs are whole numbers where the other figures have their two decimals.
-    EXPECT_FALSE(cell("Byggnadens värmebehov", 3).contains(decimalSign()));
+    EXPECT_FALSE(cell("Värmebehov", 3).contains(decimalSign()));
     EXPECT_TRUE(total(TotalHeat).contains(decimalSign()));
     EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // In the workbook the net needs follow their headings, cooling first, without labels.
@@ -323,7 +323,7 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     window.showView(ResultView::PowerBars);
     EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // The water circuit takes what the air leaves of the building's need.
-    EXPECT_GE(numberIn(cell("Byggnadens kylbehov", 3)), numberIn(total(CoolMachWater)));
+    EXPECT_GE(numberIn(cell("Kylbehov", 3)), numberIn(total(CoolMachWater)));
     EXPECT_NEAR(numberIn(total(PrimEnergy_Total)),
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
@@ -338,12 +338,12 @@ TEST_F(Results, TheNetNeedsAreEnergiesBesideTheDurationsWhateverTheFigures) {
     window.showView(ResultView::Duration);
     setFigureKind(settings.results, FigureKind::Power);
     window.refresh();
-    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)), energy, 0.5);
+    EXPECT_NEAR(numberIn(cell("Värmebehov", 3)), energy, 0.5);
     EXPECT_TRUE(
         control<QTableWidget>(window, "figures").horizontalHeaderItem(0)->text().startsWith(Strings(2875)))
         << "the other figures are powers";  // Peak power
     window.showView(ResultView::PowerBars);
-    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)), power, 0.5);
+    EXPECT_NEAR(numberIn(cell("Värmebehov", 3)), power, 0.5);
 }
 
 TEST_F(Results, EachGroupOfFiguresHasItsFrameColourAndItsRowsTheirGround) {
@@ -1285,8 +1285,8 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
                                       {2 * (2 + 6) + 2 + 2, "Totalt"},
                                       {2 * (2 + 6) + 2 + 10, "Totalt"},
                                       {2 * (2 + 6) + 2 + 13, "Totalt"},
-                                      {2 * (2 + 6) + 2 + 16, "Byggnadens kylbehov"},
-                                      {2 * (2 + 6) + 2 + 17, "Byggnadens värmebehov"}})
+                                      {2 * (2 + 6) + 2 + 16, "Kylbehov"},
+                                      {2 * (2 + 6) + 2 + 17, "Värmebehov"}})
         EXPECT_EQ(copiedRuns[line].section('\t', 0, 0), label) << line;
     EXPECT_NE(heatingCoil[1], "");
     EXPECT_EQ(heatingCoil[2], "");

@@ -948,8 +948,8 @@ TEST(ResultFiguresWindow, ColoursTheFiguresByTheirGroup) {
         {2890, {{white, qRgb(0, 0, 64)}}},                             // Cooling coil
         {2891, {{white, qRgb(192, 0, 0)}, {white, qRgb(0, 0, 192)}}},  // Heat and cold recovered
         {2872, {{qRgb(64, 0, 0), white}, {qRgb(0, 64, 0), white}, {qRgb(0, 0, 64), white}}},  // Totals
-        {32015, {{qRgb(128, 0, 0), grey}}},                                                   // Heat need
-        {32016, {{qRgb(0, 0, 128), grey}}},                                                   // Cooling need
+        {1500, {{qRgb(128, 0, 0), grey}}},                                                    // Heat need
+        {1497, {{qRgb(0, 0, 128), grey}}},                                                    // Cooling need
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(coloursOf(plainText(Strings(text))), expected) << text;

@@ -119,13 +119,14 @@ ClassSpans GroundDialog::classSpans() const {
 
 void GroundDialog::addSlab(Form form) {
     GroundSlab_Class& slab = ground().GroundSlab;
-    // Area; the construction's layout names it the floor area
-    form.number(Strings(layout_ == GroundLayout::Construction ? 24844 : 363), slab.Area, area)
+    // Area, which names its unit; the construction's layout names it the floor area
+    const bool floorArea = layout_ == GroundLayout::Construction;
+    form.number(Strings(floorArea ? 24844 : 363), slab.Area, {.unit = floorArea ? "m²" : "", .min = 0})
         .named("area")
         .help(Strings(1914));
-    // U-value
-    form.number(Strings(358), slab.Uval, uValue).named("uValue").help(Strings(1915));
-    form.number(Strings(361), slab.GroundTemp, {.unit = "°C"})
+    // U-value and temperature, each naming its unit
+    form.number(Strings(358), slab.Uval, {.min = 0}).named("uValue").help(Strings(1915));
+    form.number(Strings(361), slab.GroundTemp, {})
         .named("groundTemp")
         .help(Strings(1916));  // Temperature
     form.number(Strings(7584), slab.AirInfluence, {.min = 0, .max = 1})
@@ -143,7 +144,7 @@ void GroundDialog::addSlab(Form form) {
     // sight.
     activeDepth_ = slab.Uval;
     const bool construction = layout_ == GroundLayout::Construction;
-    form.check("Specialist", specialist_).named("spv").visibleIf([construction] { return construction; });
+    form.check(Strings(3423), specialist_).named("spv").visibleIf([construction] { return construction; });
     form.group(Strings(1909))  // Active depth
         .visibleIf([this] { return specialist_; })
         .number({}, activeDepth_)
@@ -175,7 +176,7 @@ void GroundDialog::addBasement(Form form) {
     walls.visibleIf(present);
     const auto addWalls = [&](Area_Class& part, const QString& name, int heading, int help) {
         walls.heading(Strings(heading));
-        walls.number(Strings(363), part.Area, area).named(name + "Area").help(Strings(help));
+        walls.number(Strings(363), part.Area, {.min = 0}).named(name + "Area").help(Strings(help));  // [m²]
         walls.number(Strings(24842), part.Uval, uValue).named(name + "U");  // U-value
     };
     addWalls(basement.Ground, "above", 21003, 4421);   // Walls above ground

@@ -131,19 +131,19 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
     // Computed as needed, the floor temperatures no longer follow the outdoor temperature.
     run.headings({Strings(21064), Strings(4416)})
         .visibleIf(std::not_fn(computed));  // Floor temperature; outdoor temperature
-    run.numbers(Strings(4414), {field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)},
-                temperature)
+    // The two rows' captions name their unit, °C.
+    run.numbers(Strings(4414), {field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)}, {})
         .named("High")
         .visibleIf(std::not_fn(computed));  // Design
-    run.numbers(Strings(4415), {field(&Values::FloorTemp_Low), field(&Values::OutDoorTemp_Low)}, temperature)
+    run.numbers(Strings(4415), {field(&Values::FloorTemp_Low), field(&Values::OutDoorTemp_Low)}, {})
         .named("Low")
         .visibleIf(std::not_fn(computed));            // Lowest
     run.heading(Strings(21064)).visibleIf(computed);  // Floor temperature
-    run.number(Strings(4414), field(&Values::FloorTemp_High), temperature)
+    run.number(Strings(4414), field(&Values::FloorTemp_High), {})
         .named("HighAuto")
         .visibleIf(computed)
         .enabledIf(std::not_fn(follows));
-    run.number(Strings(4415), field(&Values::FloorTemp_Low), temperature)
+    run.number(Strings(4415), field(&Values::FloorTemp_Low), {})
         .named("LowAuto")
         .visibleIf(computed);
     run.check(Strings(21065), field(&Values::FloorTemp_HighAuto))

@@ -109,13 +109,13 @@ void WindowDialog::addValues(Form form) {
     };
     FacadeGroup areas =
         groupFor(form.group(Strings(15207)), modes.area, "areaMode");  // Window area including frames
-    // Total window area per facade, window area per facade, total window area
-    areas.numbers(byMode(modes.area, {2019, 2028, 2024}), valueOf(&Window::area), {.unit = "m²", .min = 0})
+    // Total window area per facade, window area per facade, total window area, each with its unit
+    areas.numbers(byMode(modes.area, {2019, 2028, 2024}), valueOf(&Window::area), {.min = 0})
         .named("area")
         .help(Strings(1069));
     areas
         .numbers(byMode(modes.area, {2018, 2025, 2018}), valueOf(&Window::glassShare),
-                 {.unit = "%", .min = 0})  // Glass share
+                 {.min = 0})  // Glass share, with its unit
         .named("glassShare");
 
     FacadeGroup sun =
@@ -131,7 +131,10 @@ void WindowDialog::addValues(Form form) {
 
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
         .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
-                 {.unit = "W/m²·°C", .min = 0})  // U-values
+                 {.unit = [&mode = modes.uValue]() -> QString {
+                      return mode == FacadeInputMode::SameOpposite ? "" : "W/m²·°C";
+                  },
+                  .min = 0})  // U-values; the opposite facades' caption names the unit itself
         .named("uValue")
         .help(Strings(1071));
 }

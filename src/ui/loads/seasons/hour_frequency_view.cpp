@@ -113,8 +113,8 @@ koll::koll(const ClimateClass& climate, QWidget* parent)
     form().line({byDay, byNight});
 
     const auto [low, high] = temperatureSpan(climate);
-    form().add(Strings(32353), box("Text3_0", plainNumber(high)));  // MAX
-    form().add(Strings(1834), box("Text3_1", plainNumber(low)));    // MIN
+    form().add(Strings(1835), box("Text3_0", plainNumber(high)));  // MAX
+    form().add(Strings(1834), box("Text3_1", plainNumber(low)));   // MIN
     if (QPushButton* close = buttonBox()->button(QDialogButtonBox::Close))
         close->setText(Strings(1833));  // CANCEL
 }
