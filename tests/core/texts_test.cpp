@@ -40,6 +40,25 @@ TEST(Texts, TheFileCommandsWordsAreSpeltRightInEveryLanguage) {
     }
 }
 
+TEST(Texts, TheEnvelopeClimateAndSupplyCaptionsAreSpeltRight) {
+    const std::pair<int, QString> texts[] = {
+        {1905, "Beräkna U-värde"},
+        {4303, "U-värde [W/m²·°C]"},
+        {4310, "Beräkna U-värde"},
+        {4320, "Beräkna U-värde för bottenplatta"},
+        {4079, "centrum i x-led"},
+        {4080, "centrum i y-led"},
+        {4082, "längd i x-led"},
+        {4083, "längd i y-led"},
+        {2974, "Medeltemperatur dag"},
+        {2975, "Medeltemperatur natt"},
+        {3641, "m³/år,lägenh"},
+        {5486, "Värmebärar temp för radiatorvärme generering  [°C]"},
+        {5488, "Värmebärar temp för värmning av ventilationsluft  [°C]"},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+}
+
 TEST(Texts, TheMeasureWindowsKeepTheirBlanksAndSmallLettersInEveryLanguage) {
     const std::pair<int, QString> texts[] = {
         {25117, "Åtgärden kan endast genomföras om "},
