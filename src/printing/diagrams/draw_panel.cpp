@@ -68,8 +68,9 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
     if (mark.labelled) {
         const QPointF top(plot.area().left() + 0.95 * plot.area().width(),
                           plot.mapping().toPixels(QPointF(0, mark.value + mark.labelAbove)).y());
-        pixels.text(top, edgeMarkText(mark.value),
-                    {.size = 8, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignTop});
+        pixels.text(
+            top, edgeMarkText(mark.value),
+            {.size = 8, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignTop});
     }
 }
 

@@ -943,7 +943,8 @@ TEST(HotWaterBen, OkTakesEveryBoxAsTypedBelowNoughtToo) {
         double (*typed)(const BenDraft&);
     } cases[] = {
         {"Energy_Building", EnergyInput::YearEnergy, [](const BenDraft& d) { return double(d.yearEnergy); }},
-        {"Energy_Spec", EnergyInput::SpecificEnergy, [](const BenDraft& d) { return double(d.specificEnergy); }},
+        {"Energy_Spec", EnergyInput::SpecificEnergy,
+         [](const BenDraft& d) { return double(d.specificEnergy); }},
         {"VVSLossis", EnergyInput::YearEnergy, [](const BenDraft& d) { return double(d.losses); }},
     };
     for (const auto& each : cases) {
@@ -963,11 +964,12 @@ TEST(HotWaterBen, AMonthsValueBelowNoughtGivesItsYearAsFigured) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     dialog.show();
-    const User user;  // a refusal of the figure would fail the test
+    const User user;                    // a refusal of the figure would fail the test
     click(dialog, "DedoVEVU_Option0");  // even over the year
     type(dialog, "Minput_textbox", "-2,5");
     EXPECT_DOUBLE_EQ(dialog.draft().monthValue, -2.5);
-    EXPECT_TRUE(shownText(dialog, "resultat").contains("-30,00")) << shownText(dialog, "resultat").toStdString();
+    EXPECT_TRUE(shownText(dialog, "resultat").contains("-30,00"))
+        << shownText(dialog, "resultat").toStdString();
     click(dialog, "Command2");  // Använd
     EXPECT_DOUBLE_EQ(dialog.draft().yearEnergy, -30);
     EXPECT_TRUE(pressOk(dialog));

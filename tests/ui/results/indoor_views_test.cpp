@@ -421,20 +421,23 @@ TEST(IndoorTemperatureDiagram, WritesTheWarmestRoomCentredAt95PercentItsTopTwoDe
     const ::Run& run = *workspace.run();
     DiagramSettings settings{.HourScale = false};
     std::ranges::fill(settings.DiagOption_m2, false);  // no curves: the marks, the label and the frame
-    const double mark = run.day(DayType::Workday)
-                            .system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day));
+    const double mark =
+        run.day(DayType::Workday)
+            .system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day));
     QList<DrawnDiagram> drawn;
     const QImage image = renderImage(
         [&](const Canvas& canvas) {
             drawn = drawDurationDiagram(
-                canvas, run, {.kind = DiagramKind::IndoorTemperatures, .layout = DiagramLayout::Day}, settings);
+                canvas, run, {.kind = DiagramKind::IndoorTemperatures, .layout = DiagramLayout::Day},
+                settings);
         },
         {900, 500}, 1);
     ASSERT_FALSE(drawn.isEmpty());
     const Mapping& plot = drawn.first().plot;
     const QPointF anchor = plot.toPixels(QPointF(0.95, mark + 2));
     int top = image.height(), left = image.width(), right = -1;
-    for (int y = static_cast<int>(plot.toPixels(QPointF(0, 45)).y()); y < plot.toPixels(QPointF(0, 10)).y(); ++y)
+    for (int y = static_cast<int>(plot.toPixels(QPointF(0, 45)).y()); y < plot.toPixels(QPointF(0, 10)).y();
+         ++y)
         for (int x = static_cast<int>(anchor.x()) - 25; x <= static_cast<int>(anchor.x()) + 25; ++x)
             if (image.pixelColor(x, y).lightness() < 100) {
                 top = std::min(top, y);

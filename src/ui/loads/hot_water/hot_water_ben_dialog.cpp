@@ -295,17 +295,16 @@ void HotWaterBenDialog::addEnergy(Form form) {
             return formatFixed(value, input == EnergyInput::Standard ? 0 : decimals);
         };
     };
-    input(
-        form.number(Strings(31306), d.volume,
-                    {.unit = Strings(27303), .format = shown(EnergyInput::Volume, 0)}),  // m³/year
-        EnergyInput::Volume, "Volym");
+    input(form.number(Strings(31306), d.volume,
+                      {.unit = Strings(27303), .format = shown(EnergyInput::Volume, 0)}),  // m³/year
+          EnergyInput::Volume, "Volym");
     input(form.number(Strings(31311), d.yearEnergy,
                       {.unit = Strings(27304), .format = shown(EnergyInput::YearEnergy, 2)}),
           EnergyInput::YearEnergy, "Energy_Building");  // MWh/year
-    Row specific = input(
-        form.number(Strings(31312), d.specificEnergy,
-                    {.unit = Strings(27302), .format = shown(EnergyInput::SpecificEnergy, 1)}),
-        EnergyInput::SpecificEnergy, "Energy_Spec");
+    Row specific =
+        input(form.number(Strings(31312), d.specificEnergy,
+                          {.unit = Strings(27302), .format = shown(EnergyInput::SpecificEnergy, 1)}),
+              EnergyInput::SpecificEnergy, "Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
     specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
         const EnergyInput input = draft().energyInput;
