@@ -193,7 +193,8 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
-    room.marks.last().labelAbove = -1;  // below the mark, further from the power's zero
+    // At the room's temperature 5 K above the mark: a fifteenth of the power's top on the room's scale
+    room.marks.last().labelAbove = 5;
     // As wide as the power's marks on the room's scale, where a tenth of the power's top is 7.5 K.
     room.marks.last().spread = 75.0 / 200;
     return {.main = power, .strip = room};

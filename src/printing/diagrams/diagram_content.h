@@ -63,8 +63,8 @@ struct EdgeMark {
     bool labelled = false;
     double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
     double spread = 0.5;  ///< how far the arrowhead's strokes reach to either side, in the plot's values
-    /// The label lies beyond a point this far above the mark, in the plot's values, centred at 95 % of its
-    /// width: above it when the point is above the mark, below it when below.
+    /// The label hangs from a point this far above the mark, in the plot's values, at 95 % of the plot's
+    /// width: centred on it, its top at it.
     double labelAbove = 2;
 };
 

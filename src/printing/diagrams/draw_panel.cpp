@@ -68,10 +68,9 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
     if (mark.labelled) {
         const QPointF top(plot.area().left() + 0.95 * plot.area().width(),
                           plot.mapping().toPixels(QPointF(0, mark.value + mark.labelAbove)).y());
-        // Wholly beyond that point, away from the mark, so that the curve that ends there keeps clear of it.
-        const Qt::Alignment side = mark.labelAbove >= 0 ? Qt::AlignBottom : Qt::AlignTop;
-        pixels.text(top, edgeMarkText(mark.value),
-                    {.size = 8, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter | side});
+        pixels.text(
+            top, edgeMarkText(mark.value),
+            {.size = 8, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignTop});
     }
 }
 

@@ -53,16 +53,19 @@ void Page::outline(const QRectF& cell, const CellStyle& style) const {
 
 namespace {
 
-/// A text stands the width of an "O" in from the cell's left side; it fits when as much room is left on the
-/// right, so that a fitted text never runs over the cell's right frame line.
+/// A text stands the width of an "O" in from the cell's left side.
 double margin(const Canvas& canvas, const TextStyle& style) { return canvas.textSize("O", style).width(); }
 
-/// Fitting goes down a point at a time, from the size in whole points or, for a check box, as given.
+/// Fitting goes down a point at a time, from the size in whole points until the text is narrower than the
+/// width or, for a check box, from the size as given until it is no wider.
 double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest,
                   bool whole = true) {
     if (whole) style.size = std::max(1, roundToInt(style.size));
-    while (canvas.textSize(text, style).width() + 2 * margin(canvas, style) > width && style.size > smallest)
-        style.size -= sizeStep;
+    const auto tooWide = [&] {
+        const double needed = canvas.textSize(text, style).width();
+        return whole ? needed >= width : needed > width;
+    };
+    while (tooWide() && style.size > smallest) style.size -= sizeStep;
     return style.size;
 }
 
@@ -73,11 +76,11 @@ double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyl
 }
 
 void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle, double smallest,
-                      const QString& measuredText, bool whole) const {
+                      const QString& measuredText, bool whole, double fitWidth) const {
     if (text.isEmpty()) return;
     TextStyle style = textStyleOf(cellStyle);
-    style.size = sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style,
-                            smallest, whole);
+    style.size = sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText,
+                            fitWidth > 0 ? fitWidth : cell.width(), style, smallest, whole);
     const double inset = margin(canvas_, style);
     const QRectF room = cell.adjusted(inset, 0, -inset, 0);
     const QSizeF size = canvas_.textSize(text, style);
@@ -103,12 +106,11 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     first.size = roundToInt(labelStyle.size);
     second.size = roundToInt(valueStyle.size);
     const float ratio = static_cast<float>(divideOr(labelStyle.size, valueStyle.size, 1.0));
-    // The label and its separator, then the value, with an "O" of room on either side.
+    // The label and its separator, then the value, narrower than the cell.
     const auto needed = [&] {
-        return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, second).width() +
-               2 * margin(canvas_, first);
+        return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, second).width();
     };
-    while (needed() > cell.width() && first.size > 1) {
+    while (needed() >= cell.width() && first.size > 1) {
         first.size -= sizeStep;
         second.size = roundToInt(first.size / ratio);
     }
@@ -164,8 +166,9 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
         canvas_.line(at(0.3, 0.6), at(0.6, 0.3), cross);
     }
     constexpr double smallestTickedSize = 1;  // points
+    // Measured against the whole cell, written right of the box.
     fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize,
-               measured(label, value), false);
+               measured(label, value), false, cell.width());
 }
 
 void Page::PrintPicture(const QImage& picture) const {

@@ -61,9 +61,10 @@ private:
     void ground(const QRectF& cell, Frame frame) const;
     void outline(const QRectF& cell, const CellStyle& style) const;
     /// The text shrinks a point at a time down to `smallest` points, and no further, until `measuredText`
-    /// (the text itself when empty) fits; from its size in whole points unless `whole` is false.
+    /// (the text itself when empty) is narrower than `fitWidth` (the cell's width when 0); from its size in
+    /// whole points unless `whole` is false. It stands the width of an "O" in from the cell's left side.
     void fittedText(const QString& text, const QRectF& cell, const CellStyle& style, double smallest = 2,
-                    const QString& measuredText = {}, bool whole = true) const;
+                    const QString& measuredText = {}, bool whole = true, double fitWidth = 0) const;
 
     Canvas canvas_;
     QRectF usable_;

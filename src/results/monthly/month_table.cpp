@@ -1,7 +1,6 @@
 #include "results/monthly/month_table.h"
 
 #include <algorithm>
-#include <span>
 
 #include "core/calendar.h"
 #include "core/number_format.h"
@@ -25,16 +24,6 @@ constexpr std::array<HeatConsumer, 4> productionConsumers{HeatConsumer::Radiator
                                                           HeatConsumer::HotWater, HeatConsumer::All};
 /// The heat-production rows name their consumers in the table's own words.
 const std::array<QString, 4> consumerCaptions{"Radiatorer", "Ventilation", "Tappvarmvatten", "Totalt"};
-
-/// The building's heat row that a consumer of the supply serves.
-int demandRowOf(HeatConsumer consumer) {
-    switch (consumer) {
-        case HeatConsumer::Radiators: return MonthRow::HeatRad;
-        case HeatConsumer::Ventilation: return MonthRow::HeatBatt;
-        case HeatConsumer::HotWater: return MonthRow::HotWater;
-        default: return MonthRow::TotalHeat;
-    }
-}
 
 /// Column j of the year table: the week, the working days or the weekends, and the day part.
 int dayTypeOfColumn(int column) { return column / 3; }
@@ -145,9 +134,6 @@ private:
     int columns() const { return yearTable() ? yearTableColumns : monthTableColumns; }
 
     Cells termCells(int row) const;
-    bool isBuildingsHeat(int unit, HeatConsumer consumer, int step, DayPart part) const;
-    float productionMonth(int unit, HeatConsumer consumer, int step, int month, DayPart part,
-                          float ownMonth) const;
     Cells productionCells(int unit, HeatConsumer consumer, int step) const;
     Cells totalCells(int row, const Cells& allHeat, const Cells& unitHeat, const Cells& otherHeat) const;
     MonthTableRow presented(int number, MonthRowGroup group, QString caption, const Cells& raw,
@@ -202,41 +188,13 @@ Cells Builder::termCells(int row) const {
     return cells;
 }
 
-/// Whether a heat-production row is the building's own heat over again: what all the units together produced
-/// for a consumer, where that is what the building needed of it.
-bool Builder::isBuildingsHeat(int unit, HeatConsumer consumer, int step, DayPart part) const {
-    if (step != static_cast<int>(EnergyStep::Produced) || yearTable()) return false;
-    if (unit != 0 && !(unit == 1 && run_.supply.units.size() == 1)) return false;
-    if (consumer == HeatConsumer::All)
-        return std::ranges::all_of(std::span(productionConsumers).first(3), [&](HeatConsumer each) {
-            return isBuildingsHeat(unit, each, step, part);
-        });
-    const float made = EVal_Spec(run_, 0, consumer, step, 0, part, 1);
-    const float needed = values_.EVal1(demandRowOf(consumer), 0, part);
-    // The supply sums its heat by temperature class and the building by month, so the two years of one heat
-    // part in the last digits; half a kWh of the building, or a hundred-thousandth, is one heat.
-    const float slack = std::max(divideOr(500.0f, project_.building.Bv_Totalyta), 1e-5f * std::abs(needed));
-    return std::abs(made - needed) <= slack;
-}
-
-/// A month of heat production, Wh/m². The supply spreads its year over the months by the hours of its
-/// temperature classes, the building by its months as run; where the two are one heat, the row shows the
-/// building's months, so that one month of one heat has one figure. The year stays the supply's own.
-float Builder::productionMonth(int unit, HeatConsumer consumer, int step, int month, DayPart part,
-                               float ownMonth) const {
-    if (month == 0 || !isBuildingsHeat(unit, consumer, step, part)) return ownMonth;
-    return values_.EVal1(demandRowOf(consumer), month, part);
-}
-
 Cells Builder::productionCells(int unit, HeatConsumer consumer, int step) const {
     Cells cells;
     if (choice_.quantity == MonthQuantity::Power) return cells;  // the heating system keeps no monthly peaks
     const int UnitSort = static_cast<int>(choice_.unit) + 1;
     if (!yearTable()) {
-        const DayPart part = choice_.dayPart;
         for (int column = 0; column < monthTableColumns; ++column)
-            cells[column] = productionMonth(unit, consumer, step, column, part,
-                                            EVal_Spec(run_, unit, consumer, step, column, part, UnitSort));
+            cells[column] = EVal_Spec(run_, unit, consumer, step, column, choice_.dayPart, UnitSort);
         return cells;
     }
     // The heating system's figures are for the whole week.
@@ -328,13 +286,9 @@ void Builder::addPrintedProductionRows(MonthTable& table, int units) const {
                                          ? first + ' ' + consumer
                                          : QString("Enhet%1 %2").arg(1 + i / 4).arg(consumer),
                           .shown = i < 4 || units == 2};
-        // The first unit's rows at its produced heat; the second's at its need.
-        const int unit = 1 + i / 4, step = i < 4 ? static_cast<int>(EnergyStep::Produced) : values_.TypeVal;
         for (int column = 0; row.shown && column < monthTableColumns; ++column) {
             const float raw =
-                column == 0 ? values_.EValTotal(number, part)
-                            : productionMonth(unit, productionConsumers.at(static_cast<std::size_t>(i % 4)),
-                                              step, column, part, values_.EVal1(number, column, part));
+                column == 0 ? values_.EValTotal(number, part) : values_.EVal1(number, column, part);
             const float value =
                 EnergyInPresentationUnit(raw, energyUnitOf(choice_.unit), project_.building.Bv_Totalyta);
             row.values[column] = value;

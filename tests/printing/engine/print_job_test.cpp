@@ -180,6 +180,43 @@ TEST(PrintJob, ATextTooWideForItsCellShrinksInWholePointsToTwoAtTheLeast) {
     EXPECT_EQ(sizes[4], 2) << "the smallest";
 }
 
+// A text fits its cell when it is narrower than the cell, though it stands an "O" in from the left side: in a
+// cell half an "O" wider than the text it keeps its size. A check box's text is measured against the whole
+// cell, though it is written right of the box.
+TEST(PrintJob, ATextFitsWhenItIsNarrowerThanItsCell) {
+    TestWorkspace workspace;
+    const QString text = "Fönsterareaberäkning";
+    const auto printedWidth = [&](const std::function<void(const Page&)>& print) {
+        const QList<PrintedWord> words =
+            printedWords(workspace, [&](PrintJob& job) { print(job.newPage({"Celler"})); });
+        for (const PrintedWord& word : words)
+            if (word.text == text || word.text == "O") return word.right - word.left;
+        ADD_FAILURE() << "not printed";
+        return 0.0;
+    };
+    const double wide = printedWidth([&](const Page& page) {
+        page.PrintTextBox(text, {2, 5, 15, 0.6}, {.size = 10});
+    });
+    const double o = printedWidth([&](const Page& page) {
+        page.PrintTextBox("O", {2, 5, 15, 0.6}, {.size = 10});
+    });
+    ASSERT_GT(o, 0.1);
+    const double tight = wide + 0.5 * o;
+    EXPECT_NEAR(printedWidth([&](const Page& page) {
+                    page.PrintTextBox(text, {2, 5, tight, 0.6}, {.size = 10});
+                }),
+                wide, 0.01);
+    EXPECT_NEAR(printedWidth([&](const Page& page) {
+                    page.PrintCheckBox(true, text, {}, {2, 5, tight + 0.6 * 0.8, 0.6}, {.size = 10});
+                }),
+                wide, 0.01);
+    EXPECT_LT(printedWidth([&](const Page& page) {
+                  page.PrintTextBox(text, {2, 5, wide - 0.05, 0.6}, {.size = 10});
+              }),
+              wide - 0.05)
+        << "narrower than the cell";
+}
+
 // A cell's value follows its label directly. Of two font sizes, a smaller label stands above the cell's
 // middle, its top the larger font's height above it, and a smaller value hangs from the middle.
 TEST(PrintJob, ACellsSmallerLabelStandsAboveItsMiddleAndASmallerValueHangsFromIt) {

@@ -200,42 +200,37 @@ TEST(MonthTable, TheChillersElectricityCountsUnlessTheCoolingIsDistrictCooling) 
     EXPECT_EQ(box(false, 2.5, 1), std::tuple(true, false, true));
 }
 
-TEST(MonthTable, TheSuppliesHeatOfTheBuildingShowsTheBuildingsMonths) {
+// The supply's rows show the supply's own months, also where its year is the building's heat: the supply
+// spreads 1200 kWh of radiator heat evenly, 100 a month, while the building needed 110 in January and 90 in
+// December; the building's own row keeps its months.
+TEST(MonthTable, TheSupplysRowsShowTheSupplysOwnMonths) {
     const ProgramSettings settings;
     const auto texts = [](const MonthTable& table, int row) { return table.row(row).texts; };
-    const std::array<QString, monthTableColumns> radiators{"1200", "110", "100", "100", "100", "100", "100",
-                                                           "100",  "100", "100", "100", "100", "90"},
-        total{"1320", "120", "110", "110", "110", "110", "110", "110", "110", "110", "110", "110", "100"};
+    const std::array<QString, monthTableColumns> radiators{"1200", "100", "100", "100", "100", "100", "100",
+                                                           "100",  "100", "100", "100", "100", "100"},
+        supplied{"1320", "110", "110", "110", "110", "110", "110", "110", "110", "110", "110", "110", "110"},
+        needed{"1320", "120", "110", "110", "110", "110", "110", "110", "110", "110", "110", "110", "100"};
 
-    // The supply spreads the same heat evenly.
     auto one = heatedRun(1);
     setProduced(one, 1, HeatConsumer::Radiators, 1200);
     setProduced(one, 1, HeatConsumer::HotWater, 120);
     for (MonthTableStyle style : {MonthTableStyle::Screen, MonthTableStyle::Print}) {
+        SCOPED_TRACE(static_cast<int>(style));
         const MonthTable table = monthTable(one, {}, settings, style);
-        EXPECT_EQ(texts(table, MonthRow::TotalHeat), total);
+        EXPECT_EQ(texts(table, MonthRow::TotalHeat), needed);
         EXPECT_EQ(texts(table, 16), radiators);
-        EXPECT_EQ(texts(table, 18), texts(table, MonthRow::HotWater));
-        EXPECT_EQ(texts(table, 19), total);
-        EXPECT_EQ(texts(table, MonthRow::TotalHeatMade), total);
+        EXPECT_EQ(texts(table, 18), texts(table, MonthRow::HotWater));  // the same 10 a month in both
+        EXPECT_EQ(texts(table, 19), supplied);
+        EXPECT_EQ(texts(table, MonthRow::TotalHeatMade), supplied);
     }
 
-    // Two units: their heat together is the building's, each its own.
+    // Two units: each its own months, and together the supply's.
     auto two = heatedRun(2);
     setProduced(two, 1, HeatConsumer::Radiators, 840);
     setProduced(two, 2, HeatConsumer::Radiators, 360);
     setProduced(two, 2, HeatConsumer::HotWater, 120);
     const MonthTable both = monthTable(two, {}, settings);
-    EXPECT_EQ(texts(both, 23), total);
-    EXPECT_EQ(texts(both, MonthRow::TotalHeatMade), total);
-    EXPECT_EQ(texts(both, 16)[1], "70");  // 840 / 12: the first unit's own months
-
-    // A supply that falls short makes other heat than the building's, and keeps its months.
-    auto shortOne = heatedRun(1);
-    setProduced(shortOne, 1, HeatConsumer::Radiators, 1080);
-    setProduced(shortOne, 1, HeatConsumer::HotWater, 120);
-    const MonthTable fallsShort = monthTable(shortOne, {}, settings);
-    EXPECT_EQ(texts(fallsShort, 16)[1], "90");
-    EXPECT_EQ(texts(fallsShort, 19)[0], "1200");
-    EXPECT_EQ(texts(fallsShort, 19)[1], "100");
+    EXPECT_EQ(texts(both, 23), supplied);
+    EXPECT_EQ(texts(both, MonthRow::TotalHeatMade), supplied);
+    EXPECT_EQ(texts(both, 16)[1], "70");  // 840 / 12
 }

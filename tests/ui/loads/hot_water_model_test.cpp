@@ -935,27 +935,45 @@ TEST(HotWaterBen, TheWizardOpensWithTheFlatsAndTheShareInUseCountedInPieces) {
     click(dialog, "Wizard0");
 }
 
-// An energy or a circulation loss below 0 is refused, so no negative use of hot water reaches the year.
-TEST(HotWaterBen, AnEnergyOrALossBelowNoughtIsRefused) {
+// The window's OK checks nothing: a box takes any number, below 0 too, and OK closes with it.
+TEST(HotWaterBen, OkTakesEveryBoxAsTypedBelowNoughtToo) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
-    for (const char* box : {"Energy_Building", "VVSLossis"}) {
+    const struct {
+        const char* box;
+        EnergyInput energy;
+        double (*typed)(const BenDraft&);
+    } cases[] = {
+        {"Energy_Building", EnergyInput::YearEnergy, [](const BenDraft& d) { return double(d.yearEnergy); }},
+        {"Energy_Spec", EnergyInput::SpecificEnergy,
+         [](const BenDraft& d) { return double(d.specificEnergy); }},
+        {"VVSLossis", EnergyInput::YearEnergy, [](const BenDraft& d) { return double(d.losses); }},
+    };
+    for (const auto& each : cases) {
         HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
         dialog.show();
-        User user;
-        user.acknowledges();
-        type(dialog, box, "-5");
-        EXPECT_FALSE(pressOk(dialog)) << box;
+        const User user;  // a refusal of the figure would fail the test
+        choose(dialog, "Energy_DataType", static_cast<int>(each.energy));
+        type(dialog, each.box, "-5");
+        EXPECT_DOUBLE_EQ(each.typed(dialog.draft()), -5) << each.box;
+        EXPECT_TRUE(pressOk(dialog)) << each.box;
     }
 }
 
-// A month's value below 0 is refused, as the year's energy that it would give is refused in its own box.
-TEST(HotWaterBen, AMonthsValueBelowNoughtIsRefused) {
+// A month's value is taken as typed: −2.5 MWh in any month, spread evenly, gives −30 MWh a year, and "Använd"
+// puts −30.00 into the year's energy.
+TEST(HotWaterBen, AMonthsValueBelowNoughtGivesItsYearAsFigured) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
-    User user;
-    user.acknowledges();
+    dialog.show();
+    const User user;                    // a refusal of the figure would fail the test
+    click(dialog, "DedoVEVU_Option0");  // even over the year
     type(dialog, "Minput_textbox", "-2,5");
-    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_DOUBLE_EQ(dialog.draft().monthValue, -2.5);
+    EXPECT_TRUE(shownText(dialog, "resultat").contains("-30,00"))
+        << shownText(dialog, "resultat").toStdString();
+    click(dialog, "Command2");  // Använd
+    EXPECT_DOUBLE_EQ(dialog.draft().yearEnergy, -30);
+    EXPECT_TRUE(pressOk(dialog));
 }
 
 TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {

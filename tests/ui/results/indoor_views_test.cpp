@@ -413,29 +413,39 @@ TEST(ControlStateWindow, TheDuctsWordsInEnglishAreSpeltRight) {
     EXPECT_EQ(zoneInformation(2, {})[0], "Exhaust duct before aggregate");
 }
 
-// The mean room temperature at the warm edge is written centred at 95 % of the plot's width, 2 K and more
-// above the mark: within the plot, not beyond its edge.
-TEST(IndoorTemperatureDiagram, WritesTheWarmestRoomInsideThePlotAboveItsMark) {
+// The mean room temperature of the warmest class is written centred at 95 % of the plot's width, its top at
+// 2 K above its mark.
+TEST(IndoorTemperatureDiagram, WritesTheWarmestRoomCentredAt95PercentItsTopTwoDegreesAboveItsMark) {
     TestWorkspace workspace;
     ASSERT_TRUE(workspace.run());
     const ::Run& run = *workspace.run();
-    DiagramRequest request{.kind = DiagramKind::IndoorTemperatures};
-    request.layout = DiagramLayout::Day;
-    DiagramSettings settings;
-    settings.DiagOption_m2(0) = false;
-    const SystemTables& system = run.day(DayType::Workday).system;
-    const QString label = numberText(
-        std::floor(system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day)) * 10 +
-                   0.5) /
-        10);
+    DiagramSettings settings{.HourScale = false};
+    std::ranges::fill(settings.DiagOption_m2, false);  // no curves: the marks, the label and the frame
+    const double mark =
+        run.day(DayType::Workday)
+            .system.Lv_ClassIndoorTemp(DayPart::Day, run.statistics.Kl_HighClass(DayPart::Day));
     QList<DrawnDiagram> drawn;
-    const QRectF place{2, 6, 16, 10};
-    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
-        drawn =
-            drawDurationDiagram(job.newPage({"-", QString()}).canvas().part(place), run, request, settings);
-    });
-    const auto found = std::ranges::find(words, label, &PrintedWord::text);
-    ASSERT_NE(found, words.end()) << label.toStdString();
-    EXPECT_LT(found->left, place.left() + 0.95 * place.width()) << "left of the plot's right edge";
-    EXPECT_GT(found->left, place.left() + 0.75 * place.width());
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            drawn = drawDurationDiagram(
+                canvas, run, {.kind = DiagramKind::IndoorTemperatures, .layout = DiagramLayout::Day},
+                settings);
+        },
+        {900, 500}, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+    const Mapping& plot = drawn.first().plot;
+    const QPointF anchor = plot.toPixels(QPointF(0.95, mark + 2));
+    int top = image.height(), left = image.width(), right = -1;
+    for (int y = static_cast<int>(plot.toPixels(QPointF(0, 45)).y()); y < plot.toPixels(QPointF(0, 10)).y();
+         ++y)
+        for (int x = static_cast<int>(anchor.x()) - 25; x <= static_cast<int>(anchor.x()) + 25; ++x)
+            if (image.pixelColor(x, y).lightness() < 100) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "no label near 95 % of the width";
+    EXPECT_NEAR((left + right) / 2.0, anchor.x(), 2.5);
+    EXPECT_GE(top, anchor.y() - 1) << "the label hangs from its point";
+    EXPECT_LE(top, anchor.y() + 4);
 }

@@ -197,7 +197,7 @@ void HotWaterBenDialog::addPower(Form form) {
                 })
         .visibleIf(unlocked)
         .named("Power_DataType");
-    form.number(Strings(16208), r.Area, {.unit = "m²", .min = 0})  // Building area
+    form.number(Strings(16208), r.Area, {.unit = "m²"})  // Building area
         .enabledIf([this] { return !draft().areaSameAsBuilding && draft().input == Area; })
         .named("HotWater_BuildingArea");
     form.check(Strings(31303), d.areaSameAsBuilding).visibleIf(unlocked).named("AreaSameAsBuilding");
@@ -205,7 +205,7 @@ void HotWaterBenDialog::addPower(Form form) {
         return [=] { return unlocked() && input() <= last; };
     };
     Row units = form.number([flats] { return Strings(flats() ? 966 : 2861); }, r.Lägenh,
-                            {.unit = Strings(3640), .decimals = 0, .min = 0})
+                            {.unit = Strings(3640), .decimals = 0})
                     .enabledIf([input] { return input() == Flats; })
                     .visibleIf(upTo(Flats))
                     .named("NrOfUnits");
@@ -218,30 +218,30 @@ void HotWaterBenDialog::addPower(Form form) {
                 return units_ == Units::AsOpened ? Strings(27312)
                                                  : Strings(units_ == Units::Flats ? 16209 : 16210);
             },
-            r.Normflper, {.unit = "l/s", .decimals = 3, .min = 0})
+            r.Normflper, {.unit = "l/s", .decimals = 3})
         .visibleIf(upTo(Flats))
         .named("Flow_Norm_Per_Units");
-    form.number(Strings(16211), r.Normfl, {.unit = "l/s", .decimals = 2, .min = 0})
+    form.number(Strings(16211), r.Normfl, {.unit = "l/s", .decimals = 2})
         .enabledIf([input] { return input() == NormFlow; })
         .visibleIf(upTo(NormFlow))
         .named("Flow_Norm");
-    form.number(Strings(16212), r.sannofl, {.unit = "l/s", .decimals = 1, .min = 0})
+    form.number(Strings(16212), r.sannofl, {.unit = "l/s", .decimals = 1})
         .enabledIf([input] { return input() == ProbableFlow; })
         .visibleIf(upTo(ProbableFlow))
         .named("Flow_Expected");
-    form.number(Strings(31348), d.hot.tank, {.unit = "l", .decimals = 0, .min = 0})  // Accumulator tank
+    form.number(Strings(31348), d.hot.tank, {.unit = "l", .decimals = 0})  // Accumulator tank
         .visibleIf(upTo(ProbableFlow))
         .named("HotWaterAcumulator");
     form.number(Strings(16213),
                 {[this] { return draft().power(); }, [this](double kw) { draft().setPower(kw); }},
-                {.unit = "kW", .decimals = 3, .min = 0})  // Design power
+                {.unit = "kW", .decimals = 3})  // Design power
         .enabledIf([input] { return input() == Power; })
         .named("Power_Building")
         .help(joinedTexts(3500, 3503));
     form.number(
             Strings(31347),
             {[this] { return draft().specificPower(); }, [this](double w) { draft().setSpecificPower(w); }},
-            {.unit = "W/m²", .decimals = 1, .min = 0})
+            {.unit = "W/m²", .decimals = 1})
         .enabledIf([input] { return input() == SpecificPower; })
         .named("Power_Spec")
         .append(zeroNote(Strings(23640), "PowerAreaIsZero", [this] {  // The area is zero
@@ -295,17 +295,16 @@ void HotWaterBenDialog::addEnergy(Form form) {
             return formatFixed(value, input == EnergyInput::Standard ? 0 : decimals);
         };
     };
-    input(
-        form.number(Strings(31306), d.volume,
-                    {.unit = Strings(27303), .min = 0, .format = shown(EnergyInput::Volume, 0)}),  // m³/year
-        EnergyInput::Volume, "Volym");
+    input(form.number(Strings(31306), d.volume,
+                      {.unit = Strings(27303), .format = shown(EnergyInput::Volume, 0)}),  // m³/year
+          EnergyInput::Volume, "Volym");
     input(form.number(Strings(31311), d.yearEnergy,
-                      {.unit = Strings(27304), .min = 0, .format = shown(EnergyInput::YearEnergy, 2)}),
+                      {.unit = Strings(27304), .format = shown(EnergyInput::YearEnergy, 2)}),
           EnergyInput::YearEnergy, "Energy_Building");  // MWh/year
-    Row specific = input(
-        form.number(Strings(31312), d.specificEnergy,
-                    {.unit = Strings(27302), .min = 0, .format = shown(EnergyInput::SpecificEnergy, 1)}),
-        EnergyInput::SpecificEnergy, "Energy_Spec");
+    Row specific =
+        input(form.number(Strings(31312), d.specificEnergy,
+                          {.unit = Strings(27302), .format = shown(EnergyInput::SpecificEnergy, 1)}),
+              EnergyInput::SpecificEnergy, "Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
     specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
         const EnergyInput input = draft().energyInput;
@@ -313,7 +312,7 @@ void HotWaterBenDialog::addEnergy(Form form) {
                std::abs(draft().hot.record.Area) < 1e-20;
     }));
     // Losses of the circulation, on top of the use above
-    Row losses = form.number(Strings(31351), d.losses, {.unit = "[kWh/m²,år]", .min = 0}).named("VVSLossis");
+    Row losses = form.number(Strings(31351), d.losses, {.unit = "[kWh/m²,år]"}).named("VVSLossis");
     if (auto* caption = qobject_cast<QLabel*>(losses.caption())) caption->setWordWrap(true);  // long
     form.number(Strings(16215), d.hot.HeatBalance, {.unit = "[%]", .min = 0, .max = 100})
         .named("HeatBalance");
@@ -432,7 +431,7 @@ void HotWaterBenDialog::addMonth(Form form) {
     Options monthNames;
     for (int month : months) monthNames << Option(month, localMonthName(month));
     form.choice(Strings(10025), d.month, monthNames).named("Minput_Combo");  // Month
-    form.number(Strings(31339), d.monthValue, {.unit = Strings(31340), .decimals = 2, .min = 0})
+    form.number(Strings(31339), d.monthValue, {.unit = Strings(31340), .decimals = 2})
         .named("Minput_textbox");
     form.note([this] {
             const BenDraft& b = draft();
