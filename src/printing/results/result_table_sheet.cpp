@@ -20,8 +20,10 @@ struct Group {
     QList<Term> terms;
 };
 
-/// The heading's size, and where each group's rows begin and its coloured ground ends, by the row scale.
+/// The heading's place and size, and where each group's rows begin and its coloured ground ends, by the row
+/// scale.
 struct Section {
+    double headingTop;
     double headingHeight;
     double headingWidth;
     std::array<double, 4> firstRow;
@@ -81,9 +83,9 @@ std::array<Group, 4> groups(bool personsFirst) {
 void printSection(const Page& page, const Layout& layout, const Section& section, const QString& heading,
                   int wholeDay, bool energy, const TermValue& value) {
     const CellStyle bold{.size = 10, .bold = true, .frame = Frame::None};
-    // The headings stand clear above the coloured ground, which is drawn after them and would hide the lower
-    // half of a text centred on its edge.
-    const double headingTop = section.groundTop[0] - 0.1 - section.headingHeight;
+    // A heading's text stands above its cell's middle, clear of the coloured ground drawn over the cell's
+    // lower part.
+    const double headingTop = section.headingTop;
     page.PrintCell(heading, {}, {2, headingTop, 6, section.headingHeight}, bold, {.size = 12});
     const std::array<int, 3> columns{1022, 1023, wholeDay};  // DAY, NIGHT, WHOLE DAY or Total
     for (int column = 0; column < 3; ++column)
@@ -120,13 +122,13 @@ void printResults(PrintJob& job, const Layout& layout, const TermValue& value) {
 // The gains of the summary follow the cooling rows at the ordinary step, so that the sun's row lies over the
 // foot of the blue ground and the head of the yellow one; the table's start half a step lower.
 constexpr Section summaryPower{
-    0.6, 3.6, {0, 5.5, 13, 17}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 15.8}};
+    5.9, 0.6, 3.6, {0, 5.5, 13, 17}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 15.8}};
 constexpr Section summaryEnergy{
-    0.45, 4, {20.3, 25.8, 33.3, 37.3}, {16.35, 19.1, 22.85, 25.1}, {19, 22.75, 25, 26}};
+    16.1, 0.45, 4, {20.3, 25.8, 33.3, 37.3}, {16.35, 19.1, 22.85, 25.1}, {19, 22.75, 25, 26}};
 constexpr Section tablePower{
-    0.6, 3.6, {0, 5.5, 13, 17.5}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 16.2}};
+    5.9, 0.6, 3.6, {0, 5.5, 13, 17.5}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 16.2}};
 constexpr Section tableEnergy{
-    0.45, 4, {21.3, 26.8, 34.3, 38.8}, {16.85, 19.6, 23.35, 25.6}, {19.45, 23.2, 25.45, 26.8}};
+    16.6, 0.45, 4, {21.3, 26.8, 34.3, 38.8}, {16.85, 19.6, 23.35, 25.6}, {19.45, 23.2, 25.45, 26.8}};
 
 Layout tableLayout(PowerUnit power, EnergyUnit energy, const Project& project,
                    const ProgramSettings& settings) {
