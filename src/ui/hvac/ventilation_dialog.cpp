@@ -54,6 +54,7 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
     // The parameters of a variable flow keep the flag of two fan speeds, which no flow of that system reads.
     if (type() == SystemType::VariableAirVolume) control().flows.Bl_TwoFlow = true;
     nightCoolingOffered_ = control().fans.Bv_NightFan;
+    keptBreakPoints_ = breakPointsToKeep(control().supplyAir);
     // A highest temperature that settling alone, before any change, would drop.
     ClimateControlDraft settled = draft();
     settleVentilation(settled, dayType_);

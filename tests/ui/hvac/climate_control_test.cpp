@@ -1024,6 +1024,55 @@ TEST(ClimateControl, AHighestSupplyTemperatureWithoutAChillerIsShownWithTheLawAn
     EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_SupplyAirTemp_high, 18);
 }
 
+// Both rows of the supply air are captioned as such, the break points stay as typed until the OK, which asks
+// and makes them one; the demand-controlled temperature writes -99 in them, shows the two temperatures again
+// as its highest and lowest, and puts the break points back when it is switched off.
+TEST(Ventilation, TheSupplyAirRowsKeepTheirBreakPointsAsTypedUntilOkAndDemandControlWritesMinus99) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const auto captionOf = [](const QDialog& dialog, const char* name) {
+        for (const QLabel* caption : dialog.findChildren<QLabel*>())
+            if (caption->buddy() == &control(dialog, name)) return caption->text();
+        return QString("no caption");
+    };
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        click(dialog, "WorkMode");
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    user.inDialog(confirmed([&](QDialog& dialog) {
+        EXPECT_EQ(captionOf(dialog, "supplyLow"), Strings(2591));   // Supply-air temperature
+        EXPECT_EQ(captionOf(dialog, "supplyHigh"), Strings(2591));
+        EXPECT_EQ(captionOf(dialog, "demandHigh"), Strings(2009));  // Highest temperature
+        EXPECT_EQ(captionOf(dialog, "demandLow"), Strings(2010));   // Lowest temperature
+        EXPECT_FALSE(isShown(dialog, "demandHigh"));
+        type(dialog, "outdoorCold", "15");
+        type(dialog, "outdoorWarm", "10");
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "15");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "10");
+
+        click(dialog, "DemandTemp");
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "-99");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "-99");
+        ASSERT_TRUE(isShown(dialog, "demandHigh"));
+        EXPECT_EQ(shownText(dialog, "demandHigh"), shownText(dialog, "supplyHigh"));
+        type(dialog, "demandLow", "17");
+        EXPECT_EQ(shownText(dialog, "supplyLow"), "17");
+
+        click(dialog, "DemandTemp");
+        EXPECT_FALSE(isShown(dialog, "demandHigh"));
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "15");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "10");
+    }));
+    user.answers();
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(user.messages, QStringList{Strings(3321) + "\n" + Strings(3322) + "\n" + Strings(5573)});
+    const SupplyAirSettings& air = workspace.project().control(Workday).supplyAir;
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, 15);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, 15);
+    EXPECT_EQ(air.Bv_SupplyAirTemp_low, 17);
+}
+
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
