@@ -58,6 +58,24 @@ TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
     EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(0.123456F));
 }
 
+// A unit whose reference, area or volume is 0 would show a flow of 0, which OK would then store: the flow stays,
+// in l/s·m².
+TEST(TypedFlows, AUnitThatCannotHoldTheFlowTurnsBackToPerSquareMetreAndTheFlowStays) {
+    for (const auto& [unit, basis] : {std::pair{AirFlowUnit::Percent, size},
+                                      {AirFlowUnit::AirChanges, BuildingSize{1000, 0}},
+                                      {AirFlowUnit::l_s, BuildingSize{0, 3000}}}) {
+        ClimateControl control;
+        control.flows.Bv_SupplyAirFlow_Max = 0;
+        control.flows.Bv_MinFlow = 0.5F;
+        matchFlowTexts(control, basis);
+        changeFlowUnit(control, FlowInput::Min, unit, basis);
+        EXPECT_EQ(unitOf(control, FlowInput::Min), AirFlowUnit::l_s_m2) << static_cast<int>(unit);
+        EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::Min), 0.5);
+        matchFlowTexts(control, basis);
+        EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 0.5F);
+    }
+}
+
 // The hygiene flow and the support ventilation of natural draught hold the same flow of a day part, each in
 // a unit of its own.
 TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationKeepTheirOwnUnits) {

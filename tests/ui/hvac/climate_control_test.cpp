@@ -445,6 +445,29 @@ TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupply
     EXPECT_GT(needed[1], 0);
 }
 
+// While QH5 chooses the full flow, it is told beside its box as the box shows it, a blank and the unit: 1000 m²
+// at 1.5 l/s·m² read 5400 m³/h.
+TEST(Ventilation, TheChosenFullFlowIsToldWithItsUnitWhileQh5ChoosesIt) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Computed;
+    });
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        ASSERT_TRUE(isShown(dialog, "Auto_flowShow"));
+        EXPECT_EQ(shownText(dialog, "Auto_flowShow"),
+                  shownText(dialog, "MaxFlow") + " " + AirFlowUnitText(AirFlowUnit::l_s_m2));
+        click(dialog, "Auto_flow");
+        EXPECT_FALSE(isShown(dialog, "Auto_flowShow"));
+        type(dialog, "MaxFlow", "1,5");
+        choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::m3_h));
+        EXPECT_EQ(shownText(dialog, "MaxFlow"), "5400");
+        click(dialog, "Auto_flow");
+        EXPECT_EQ(shownText(dialog, "Auto_flowShow"),
+                  shownText(dialog, "MaxFlow") + " " + AirFlowUnitText(AirFlowUnit::m3_h));
+    });
+}
+
 // A set-point by day alone shows the day's box of the set-point row, and not the night's.
 TEST(ClimateControl, EachDayPartShowsItsSetPointWhileItHasOne) {
     TestWorkspace workspace;
