@@ -78,9 +78,10 @@ void readMeasure(BinaryReader& file, TotalAnalysÅtgärdClass& m) {
 
 void readMeasures(BinaryReader& file, TotalAnalysClass& package, int count) {
     package.measures.assign(count, {});
+    // Each place starts with its own number, and then takes the one that its record holds.
     for (int place = 1; place <= count; ++place) {
-        readMeasure(file, package.Åtgärd(place));
         package.Åtgärd(place).nr = static_cast<std::int16_t>(place);
+        readMeasure(file, package.Åtgärd(place));
     }
 }
 
@@ -221,7 +222,7 @@ void skipVariant(BinaryReader& file) {
 void readPackage(BinaryReader& file, TotalAnalysClass& package) {
     AnalysisTrace& last = package.lastAnalysis;
     const auto version = file.next<float>();
-    if (version > 300000 || version < 100000) file.fail("Unlink in filereading");
+    if (version > 300000 || version < 100000) throw FileError("Unlink in filereading");
     if (version >= olderPackageVersion) {
         file(package.Combine, last.AntalSimulations, last.ActualSimulations, package.Namn, package.Datum,
              package.typ, package.Version);

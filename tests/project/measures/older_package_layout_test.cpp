@@ -42,8 +42,11 @@ TEST(OlderPackageLayout, ComesBackWithEveryMeasure) {
     package.Åtgärd(3).RumVal(2) = 0.5F;
     package.Åtgärd(3).setHelp(3, "Kommer inte med");
 
+    package.Åtgärd(5).nr = 7;  // a number of its own stands as it is stored
+
     const TotalAnalysClass read = LoadNr(SaveNr(package, 0, 2));
     EXPECT_EQ(heldOf(read), heldOf(package));
+    EXPECT_EQ(read.Åtgärd(5).nr, 7);
     EXPECT_EQ(read.Åtgärd(3).HelpAntal(), 3);
     EXPECT_EQ(read.Åtgärd(3).HelpLine(3), "");
     EXPECT_EQ(read.lifetimes, package.lifetimes);
@@ -60,7 +63,12 @@ TEST(OlderPackageLayout, RefusesWhatDoesNotFit) {
         BinaryWriter file;
         file(code);
         file.spare<std::int16_t>(100);
-        EXPECT_THROW(LoadNr(file.bytes()), FileError) << code;
+        try {
+            LoadNr(file.bytes());
+            ADD_FAILURE() << code << " was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), "Unlink in filereading") << code;
+        }
     }
     const QByteArray bytes = SaveNr(TotalAnalysClass{}, 0, 1);
     EXPECT_THROW(LoadNr(bytes.chopped(2)), FileError);
