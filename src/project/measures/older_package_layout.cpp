@@ -274,13 +274,19 @@ void readPackage(BinaryReader& file, TotalAnalysClass& package) {
 
 }  // namespace
 
-QByteArray SaveNr(const TotalAnalysClass& package, int FilTyp, int roomTypes) {
+QByteArray SaveNr(TotalAnalysClass& package, int FilTyp, int roomTypes) {
     if (roomTypes < 0 || roomTypes > mostRooms) throwRangeError(roomTypes, 0, mostRooms);
     BinaryWriter file;
-    if (FilTyp == 0)
-        writePackage(file, package, roomTypes);
-    else
+    if (FilTyp != 0) {
         groupsAndSolarArea(file, package);
+        return file.bytes();
+    }
+    writePackage(file, package, roomTypes);
+    // Filed as they stood, the counts of the process lines, lifetimes and steps then end with the tables.
+    AnalysisTrace& last = package.lastAnalysis;
+    last.ProcessSimulation = static_cast<std::int16_t>(clamped(last.ProcessSimulation, mostTexts));
+    package.AntalBrukstider = static_cast<std::int16_t>(clamped(package.AntalBrukstider, mostLifetimes));
+    last.MaxTal = static_cast<std::int16_t>(clamped(last.MaxTal, mostSteps));
     return file.bytes();
 }
 

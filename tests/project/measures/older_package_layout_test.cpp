@@ -58,6 +58,20 @@ TEST(OlderPackageLayout, WritesOnlyGroupsAndSolarAreaForAnotherFileType) {
     EXPECT_EQ(SaveNr(package, 1, 1).size(), 78 * (2 + 4 + 2) + 4 + 2);
 }
 
+// 300 process lines and 400 steps are filed as counts, with 255 lines and 355 steps after them; the package
+// keeps the counts that the file then holds, and reads back so.
+TEST(OlderPackageLayout, ACountBeyondItsTableIsFiledAndThenLoweredToIt) {
+    TotalAnalysClass package;
+    package.lastAnalysis.ProcessSimulation = 300;
+    package.lastAnalysis.MaxTal = 400;
+    const QByteArray bytes = SaveNr(package, 0, 1);
+    EXPECT_EQ(package.lastAnalysis.ProcessSimulation, 255);
+    EXPECT_EQ(package.lastAnalysis.MaxTal, 355);
+    const TotalAnalysClass read = LoadNr(bytes);
+    EXPECT_EQ(read.lastAnalysis.ProcessSimulation, 255);
+    EXPECT_EQ(read.lastAnalysis.MaxTal, 355);
+}
+
 TEST(OlderPackageLayout, RefusesWhatDoesNotFit) {
     for (const float code : {99999.0F, 300001.0F}) {
         BinaryWriter file;
@@ -70,7 +84,8 @@ TEST(OlderPackageLayout, RefusesWhatDoesNotFit) {
             EXPECT_EQ(error.message(), "Unlink in filereading") << code;
         }
     }
-    const QByteArray bytes = SaveNr(TotalAnalysClass{}, 0, 1);
+    TotalAnalysClass empty;
+    const QByteArray bytes = SaveNr(empty, 0, 1);
     EXPECT_THROW(LoadNr(bytes.chopped(2)), FileError);
 
     // The number of measures stands right after the file of the package's last texts.
