@@ -74,7 +74,7 @@ void finishSupplyAir(ClimateControl& control, Messages& messages) {
     // Typed out of order, the two outdoor break points are made one: whatever the answer, the upper one
     // becomes the lower.
     if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
-        const QString fault = Strings(3321);                            // The upper outdoor temperature of the …
+        const QString fault = Strings(3321);  // The upper outdoor temperature of the …
         messages.askYesNo(fault + "\n" + Strings(3322) + keepThem());  // They are made equal.
         air.Bv_UteTempMax_inblås = air.Bv_UteTempMin_inblås;
     }

@@ -23,7 +23,8 @@ bool offersSupplyAirChoices(SystemType type);
 /// down.
 bool offersHygieneFlow(const ClimateControlDraft& draft, DayType dayType, DayPart part);
 
-/// Whether the supply air has a highest temperature as well as a lowest: with a chiller, or temperature control.
+/// Whether the supply air has a highest temperature as well as a lowest: with a chiller, or temperature
+/// control.
 bool hasSupplyAirLaw(const ClimateControl& control);
 /// Where the supply-air temperature follows the demand, both outdoor break points stand here, °C.
 constexpr float demandBreakPoint = -99;

@@ -45,8 +45,9 @@ void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
     const double labelRise = (highest - lowest) * 5.0 / 200;
     const TextStyle hanging{.size = 7, .align = Qt::AlignLeft | Qt::AlignTop};
     stepsBetween(lowest, highest, 10, [&](double y) { canvas.line({99, y}, {101, y}); });
-    stepsBetween(lowest, highest, 20,
-                 [&](double y) { canvas.text({102, y + labelRise}, formatNumber(y, u"0"), hanging); });
+    stepsBetween(lowest, highest, 20, [&](double y) {
+        canvas.text({102, y + labelRise}, formatNumber(y, u"0"), hanging);
+    });
     for (int x = 0; x <= 100; x += 10) {
         canvas.line({double(x), lowest * 1.02}, {double(x), lowest * 0.98});
         canvas.text({x - 2.0, lowest * 1.02}, QString::number(x), hanging);

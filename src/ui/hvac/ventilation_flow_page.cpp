@@ -131,7 +131,8 @@ void VentilationDialog::addFullFlow(Form form) {
     bindings().enableIf(full.control(), [=] { return !automatic(); });
     // While QH5 chooses it, the full flow is also told as it is shown, with its unit.
     QLabel* chosen = bindings().label([&flows, this] {
-        return flows.Bv_FlowExcData(FlowInput::Max) + " " + AirFlowUnitText(unitOf(control(), FlowInput::Max));
+        return flows.Bv_FlowExcData(FlowInput::Max) + " " +
+               AirFlowUnitText(unitOf(control(), FlowInput::Max));
     });
     chosen->setObjectName("Auto_flowShow");
     bindings().showIf(chosen, automatic);

@@ -44,8 +44,9 @@ QString outdoorSupplyAir(const ClimateControl& control) {
     return Strings(3273).arg(fieldText(heated));  // When it is warmer outdoors than %1°C it follows …
 }
 
-/// Two rows of the supply-air temperature: the lowest, for when it is warm outdoors, and the highest, for when
-/// it is cold. Typed out of order, the two outdoor temperatures are put in order when the window is confirmed.
+/// Two rows of the supply-air temperature: the lowest, for when it is warm outdoors, and the highest, for
+/// when it is cold. Typed out of order, the two outdoor temperatures are put in order when the window is
+/// confirmed.
 void addSupplyAirLaw(Form form, ClimateControl& control) {
     SupplyAirSettings& air = control.supplyAir;
     const auto hasHigh = [&control] { return hasSupplyAirLaw(control); };
@@ -75,10 +76,9 @@ void addSupplyAirLaw(Form form, ClimateControl& control) {
 /// A demand-controlled temperature shows the two supply-air temperatures once more, as its highest and
 /// lowest.
 void addDemandTemps(Form form, SupplyAirSettings& air, const QString& help) {
-    form.number(Strings(2009), air.Bv_SupplyAirTemp_high, airTemp).named("demandHigh");  // Highest temperature
-    form.number(Strings(2010), air.Bv_SupplyAirTemp_low, airTemp)                         // Lowest temperature
-        .named("demandLow")
-        .help(help);
+    // Highest temperature; lowest temperature
+    form.number(Strings(2009), air.Bv_SupplyAirTemp_high, airTemp).named("demandHigh");
+    form.number(Strings(2010), air.Bv_SupplyAirTemp_low, airTemp).named("demandLow").help(help);
     form.visibleIf([&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; });
 }
 

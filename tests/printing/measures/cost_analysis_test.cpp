@@ -164,8 +164,8 @@ TEST(RateCurvesByPresentValue, TheFrameLiesOverTheRequiredRateCross) {
     EXPECT_LT(darkest, 100) << "black of the frame, not the cross's blue (red 128) or the grid's grey";
 }
 
-// Without measures each of the three diagrams draws its frame, grid and curves of rates only: no marker at the
-// origin. With one the origin and its end are marked in the measure curve's colour.
+// Without measures each of the three diagrams draws its frame, grid and curves of rates only: no marker at
+// the origin. With one the origin and its end are marked in the measure curve's colour.
 TEST(RateCurves, WithoutMeasuresNoMarkerStandsAtTheOrigin) {
     const auto hasCurveColour = [](const QImage& image) {
         for (int y = 0; y < image.height(); ++y)

@@ -58,8 +58,8 @@ TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
     EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(0.123456F));
 }
 
-// A unit whose reference, area or volume is 0 would show a flow of 0, which OK would then store: the flow stays,
-// in l/s·m².
+// A unit whose reference, area or volume is 0 would show a flow of 0, which OK would then store: the flow
+// stays, in l/s·m².
 TEST(TypedFlows, AUnitThatCannotHoldTheFlowTurnsBackToPerSquareMetreAndTheFlowStays) {
     for (const auto& [unit, basis] : {std::pair{AirFlowUnit::Percent, size},
                                       {AirFlowUnit::AirChanges, BuildingSize{1000, 0}},
@@ -276,8 +276,8 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
 }
 
-// Ticked, the demand-controlled temperature writes -99 in both break points, which the OK takes at its limit of
-// -50 °C; unticked, it puts back what they held as it was ticked, or 18 °C where it was ticked at opening.
+// Ticked, the demand-controlled temperature writes -99 in both break points, which the OK takes at its limit
+// of -50 °C; unticked, it puts back what they held as it was ticked, or 18 °C where it was ticked at opening.
 TEST(Ventilation, ADemandControlledTemperatureSetsBothBreakPointsToMinus99AndPutsThemBackWhenSwitchedOff) {
     ClimateControlDraft draft = draftOf(Project());
     selectSystemType(draft.control(Workday), ConstantAirVolume);

@@ -445,8 +445,8 @@ TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupply
     EXPECT_GT(needed[1], 0);
 }
 
-// While QH5 chooses the full flow, it is told beside its box as the box shows it, a blank and the unit: 1000 m²
-// at 1.5 l/s·m² read 5400 m³/h.
+// While QH5 chooses the full flow, it is told beside its box as the box shows it, a blank and the unit:
+// 1000 m² at 1.5 l/s·m² read 5400 m³/h.
 TEST(Ventilation, TheChosenFullFlowIsToldWithItsUnitWhileQh5ChoosesIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
@@ -1064,7 +1064,7 @@ TEST(Ventilation, TheSupplyAirRowsKeepTheirBreakPointsAsTypedUntilOkAndDemandCon
         EXPECT_TRUE(pressOk(dialog));
     });
     user.inDialog(confirmed([&](QDialog& dialog) {
-        EXPECT_EQ(captionOf(dialog, "supplyLow"), Strings(2591));   // Supply-air temperature
+        EXPECT_EQ(captionOf(dialog, "supplyLow"), Strings(2591));  // Supply-air temperature
         EXPECT_EQ(captionOf(dialog, "supplyHigh"), Strings(2591));
         EXPECT_EQ(captionOf(dialog, "demandHigh"), Strings(2009));  // Highest temperature
         EXPECT_EQ(captionOf(dialog, "demandLow"), Strings(2010));   // Lowest temperature

@@ -177,7 +177,8 @@ void saveOlderPackage(Panel& panel) {
     try {
         writeFile(path, SaveNr(project.measurePackage, 0, project.loads.Ll_Max_rumstyper()));
         // Counts beyond the layout's tables are lowered to them.
-        if (!(project.measurePackage == panel.workspace.project().measurePackage)) panel.workspace.amend(project);
+        if (!(project.measurePackage == panel.workspace.project().measurePackage))
+            panel.workspace.amend(project);
     } catch (const Error& error) {
         prompts.inform(error.message());
     }
