@@ -1096,6 +1096,26 @@ TEST(Ventilation, TheSupplyAirRowsKeepTheirBreakPointsAsTypedUntilOkAndDemandCon
     EXPECT_EQ(air.Bv_SupplyAirTemp_low, 17);
 }
 
+// Opened with its temperature demand-controlled, the window shows -99 in both break points, stores them at
+// the limit of -50 °C, and unticked it starts them at 18 °C.
+TEST(Ventilation, OpenedWithADemandControlledTemperatureItShowsMinus99AndUntickedStartsAt18) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        SupplyAirSettings& air = draft.control(Workday).supplyAir;
+        air.Bv_DiffrentInAirTemp.DemandTemp = true;
+        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -50;
+    });
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "-99");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "-99");
+    });
+    EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_UteTempMin_inblås, -50);
+    editParameters(workspace, Workday, [](QDialog& dialog) { click(dialog, "DemandTemp"); });
+    const SupplyAirSettings& air = workspace.project().control(Workday).supplyAir;
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, 18);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, 18);
+}
+
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
