@@ -36,12 +36,9 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         return curveColour(settings, DiagramSettings::temperatureCurves, line);
     };
 
-    // The power axis's top is neither read nor set: this diagram has no power axis.
-    Panel panel{Strings(544) + " [°C]", [](double low, double high) {
-                    AxisScale scale = fixedTemperatureScale(low, high, 15, 40, 5, 5);
-                    scale.labelledEvery = 10;  // marked every 5 °C, labelled at 20, 30 and 40
-                    return scale;
-                }};
+    // The power axis's top is neither read nor set: this diagram has no power axis. The temperatures have a
+    // zone of their own, 15 to 40 °C, that no curve moves; marked every 5 °C, labelled at 20, 30 and 40.
+    Panel panel{Strings(544) + " [°C]", [](double, double) { return AxisScale{15, 40, 5, 5, -1, 10}; }};
     panel.grid = DottedGrid{.step = 1, .from = 15, .to = 40};
     if (runs.previous && settings.Pl_RetMem)  // Previous room temperature
         panel.curves << Curve{Strings(1267),

@@ -108,6 +108,8 @@ struct Frame {
                       const std::function<float(const CostAnalysisMeasure&)>& percent,
                       int percentDecimals) const {
         const auto& m = analysis.measures;
+        // Without measures there is no curve, and no marker at its origin either.
+        if (m.empty()) return;
         double TK = 0, TB = 0;
         for (const auto& e : m) TK += e.My_Kost, TB += e.MyTBesp;
         const double IF = analysis.CFC, SF = analysis.CFB;
@@ -135,7 +137,7 @@ struct Frame {
             CB += m[i].MyTBesp, CK += m[i].My_Kost;
         }
         const double radius = X / 200 * canvas.mapping().unit().width();
-        canvas.dot({0, 0}, radius, {white}, {m.empty() ? analysis.options.LineColor : colourOf(0), 2});
+        canvas.dot({0, 0}, radius, {white}, {colourOf(0), 2});
         CK = CB = 0;
         for (int i = 0; drawn && i < static_cast<int>(m.size()); ++i) {
             CB += m[i].MyTBesp, CK += m[i].My_Kost;

@@ -1,7 +1,6 @@
 #include "project/hvac/ventilation_rules.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/messages.h"
 #include "core/number_format.h"
@@ -72,18 +71,16 @@ void askAboutWarmSupplyAir(ClimateControl& control, Messages& messages) {
 void finishSupplyAir(ClimateControl& control, Messages& messages) {
     SupplyAirSettings& air = control.supplyAir;
     askAboutWarmSupplyAir(control, messages);
-    // A demand-controlled temperature has no outdoor break points: both stand at -99 °C.
-    const bool byDemand = air.Bv_DiffrentInAirTemp.DemandTemp;
-    if (byDemand) {
-        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -99;
-    } else if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
-        const QString fault = Strings(3321);            // The upper outdoor temperature of the supply-air …
-        messages.inform(fault + "\n" + Strings(3322));  // They are made equal.
+    // Typed out of order, the two outdoor break points are made one: whatever the answer, the upper one
+    // becomes the lower.
+    if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
+        const QString fault = Strings(3321);  // The upper outdoor temperature of the …
+        messages.askYesNo(fault + "\n" + Strings(3322) + keepThem());  // They are made equal.
         air.Bv_UteTempMax_inblås = air.Bv_UteTempMin_inblås;
     }
-    std::vector<float*> temps{&air.Bv_SupplyAirTemp_low, &air.Bv_SupplyAirTemp_high};
-    if (!byDemand) temps.insert(temps.end(), {&air.Bv_UteTempMin_inblås, &air.Bv_UteTempMax_inblås});
-    for (float* temp : temps)
+    // The -99 °C of a demand-controlled temperature is taken at the limit, as any other break point.
+    for (float* temp : {&air.Bv_SupplyAirTemp_low, &air.Bv_SupplyAirTemp_high, &air.Bv_UteTempMin_inblås,
+                        &air.Bv_UteTempMax_inblås})
         if (*temp != notSet) *temp = std::clamp(*temp, -temperatureBound, temperatureBound);
 }
 
@@ -129,7 +126,7 @@ FlowControl flowControlOf(const ClimateControl& control) {
     return control.flows.Bl_TwoFlow && offered(TwoSpeed) ? TwoSpeed : Constant;
 }
 
-void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size) {
+void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size, KeptBreakPoints& kept) {
     AirFlowSettings& flows = control.flows;
     flows.Bl_TwoFlow = kind == FlowControl::TwoSpeed;
     flows.byOutdoorTemp.inUse = kind == FlowControl::ByOutdoorTemp;
@@ -140,7 +137,7 @@ void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size
     if (kind != FlowControl::Constant && flows.Bv_MinFlow > fullFlow(control))
         setFlow(control, FlowInput::Min, fullFlow(control), size);
     if (!isTemperatureControlled(control)) return;
-    setDemandTemp(control.supplyAir, false);
+    setDemandTemp(control.supplyAir, false, kept);
     control.supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = false;
 }
 
@@ -163,14 +160,26 @@ bool offersHygieneFlow(const ClimateControlDraft& draft, DayType dayType, DayPar
 }
 
 bool hasSupplyAirLaw(const ClimateControl& control) {
-    return control.cooling.Bl_AC || control.supplyAir.temperatureControl ||
-           control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp;
+    return control.cooling.Bl_AC || control.supplyAir.temperatureControl;
 }
 
-void setDemandTemp(SupplyAirSettings& supplyAir, bool on) {
+KeptBreakPoints breakPointsToKeep(const SupplyAirSettings& supplyAir) {
+    if (supplyAir.Bv_DiffrentInAirTemp.DemandTemp) return {};
+    return {supplyAir.Bv_UteTempMin_inblås, supplyAir.Bv_UteTempMax_inblås};
+}
+
+void setDemandTemp(SupplyAirSettings& supplyAir, bool on, KeptBreakPoints& kept) {
+    if (supplyAir.Bv_DiffrentInAirTemp.DemandTemp == on) return;
     supplyAir.Bv_DiffrentInAirTemp.DemandTemp = on;
-    if (!on && supplyAir.Bv_UteTempMax_inblås <= -temperatureBound)
-        supplyAir.Bv_UteTempMin_inblås = supplyAir.Bv_UteTempMax_inblås = 18;
+    float& cold = supplyAir.Bv_UteTempMin_inblås;
+    float& warm = supplyAir.Bv_UteTempMax_inblås;
+    if (on) {
+        kept = {cold, warm};
+        cold = warm = demandBreakPoint;
+    } else {
+        cold = kept.cold;
+        warm = kept.warm;
+    }
 }
 
 void useAdvancedRecovery(HeatRecoverySettings& recovery, bool on) {

@@ -11,7 +11,9 @@ enum class FlowControl { Constant, TwoSpeed, ByOutdoorTemp, ByIndoorTemp };
 
 bool offersFlowControl(SystemType type, FlowControl kind);
 FlowControl flowControlOf(const ClimateControl& control);
-void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size);
+struct KeptBreakPoints;
+/// A temperature-controlled flow switches a demand-controlled supply temperature off, which puts `kept` back.
+void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size, KeptBreakPoints& kept);
 bool isTemperatureControlled(const ClimateControl& control);
 
 bool offersFanSchedule(SystemType type);
@@ -21,9 +23,22 @@ bool offersSupplyAirChoices(SystemType type);
 /// down.
 bool offersHygieneFlow(const ClimateControlDraft& draft, DayType dayType, DayPart part);
 
-/// Whether the supply air has a highest temperature as well as a lowest.
+/// Whether the supply air has a highest temperature as well as a lowest: with a chiller, or temperature
+/// control.
 bool hasSupplyAirLaw(const ClimateControl& control);
-void setDemandTemp(SupplyAirSettings& supplyAir, bool on);
+/// Where the supply-air temperature follows the demand, both outdoor break points stand here, °C.
+constexpr float demandBreakPoint = -99;
+/// The outdoor break points that switching a demand-controlled supply temperature off puts back, °C.
+struct KeptBreakPoints {
+    float cold = 18;  ///< `Bv_UteTempMin_inblås`
+    float warm = 18;  ///< `Bv_UteTempMax_inblås`
+};
+/// What a window on the supply air keeps as it opens: the break points it shows, or 18 °C for both where the
+/// temperature follows the demand already.
+KeptBreakPoints breakPointsToKeep(const SupplyAirSettings& supplyAir);
+/// Switched on, both outdoor break points go to -99 °C and those they had are kept; switched off, the kept
+/// ones are put back.
+void setDemandTemp(SupplyAirSettings& supplyAir, bool on, KeptBreakPoints& kept);
 
 /// Switching them off discards the advanced settings.
 void useAdvancedRecovery(HeatRecoverySettings& recovery, bool on);

@@ -78,9 +78,10 @@ void readMeasure(BinaryReader& file, TotalAnalysÅtgärdClass& m) {
 
 void readMeasures(BinaryReader& file, TotalAnalysClass& package, int count) {
     package.measures.assign(count, {});
+    // Each place starts with its own number, and then takes the one that its record holds.
     for (int place = 1; place <= count; ++place) {
-        readMeasure(file, package.Åtgärd(place));
         package.Åtgärd(place).nr = static_cast<std::int16_t>(place);
+        readMeasure(file, package.Åtgärd(place));
     }
 }
 
@@ -221,7 +222,7 @@ void skipVariant(BinaryReader& file) {
 void readPackage(BinaryReader& file, TotalAnalysClass& package) {
     AnalysisTrace& last = package.lastAnalysis;
     const auto version = file.next<float>();
-    if (version > 300000 || version < 100000) file.fail("Unlink in filereading");
+    if (version > 300000 || version < 100000) throw FileError("Unlink in filereading");
     if (version >= olderPackageVersion) {
         file(package.Combine, last.AntalSimulations, last.ActualSimulations, package.Namn, package.Datum,
              package.typ, package.Version);
@@ -273,13 +274,19 @@ void readPackage(BinaryReader& file, TotalAnalysClass& package) {
 
 }  // namespace
 
-QByteArray SaveNr(const TotalAnalysClass& package, int FilTyp, int roomTypes) {
+QByteArray SaveNr(TotalAnalysClass& package, int FilTyp, int roomTypes) {
     if (roomTypes < 0 || roomTypes > mostRooms) throwRangeError(roomTypes, 0, mostRooms);
     BinaryWriter file;
-    if (FilTyp == 0)
-        writePackage(file, package, roomTypes);
-    else
+    if (FilTyp != 0) {
         groupsAndSolarArea(file, package);
+        return file.bytes();
+    }
+    writePackage(file, package, roomTypes);
+    // Filed as they stood, the counts of the process lines, lifetimes and steps then end with the tables.
+    AnalysisTrace& last = package.lastAnalysis;
+    last.ProcessSimulation = static_cast<std::int16_t>(clamped(last.ProcessSimulation, mostTexts));
+    package.AntalBrukstider = static_cast<std::int16_t>(clamped(package.AntalBrukstider, mostLifetimes));
+    last.MaxTal = static_cast<std::int16_t>(clamped(last.MaxTal, mostSteps));
     return file.bytes();
 }
 

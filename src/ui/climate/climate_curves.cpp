@@ -13,13 +13,18 @@ const QColor nightColour(0, 0xFF, 0xFF);
 const QColor lightGrey(0xE0, 0xE0, 0xE0);
 const QColor silver(0xC0, 0xC0, 0xC0);
 
-/// Whole steps from 0 toward `end`, the end included where a step lands on it.
+/// Whole steps of `step` from 0 toward `end`, the end included where a step lands on it; toward an end of the
+/// other sign than the step, none.
 template <class Do>
 void steps(double end, double step, Do each) {
-    if (end >= 0)
-        for (int k = 0; k * step <= end; ++k) each(k * step);
-    else
-        for (int k = 0; - k * step >= end; ++k) each(-k * step);
+    for (int k = 0; step > 0 ? k * step <= end : k * step >= end; ++k) each(k * step);
+}
+
+/// The steps up to the highest temperature, then those down to the lowest.
+template <class Do>
+void stepsBetween(double lowest, double highest, double step, Do each) {
+    steps(highest, step, each);
+    steps(lowest, -step, each);
 }
 
 /// Share of the hours across, from a little left of 0 to the temperature labels right of 100; the temperature
@@ -31,20 +36,18 @@ Scale durationScale(float lowest, float highest) { return {-5, 107, highest * 1.
 void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
     const Canvas canvas = whole.scaled(durationScale(lowest, highest));
     canvas.box(QRectF(QPointF(-5, highest * 1.1), QPointF(107, lowest * 1.15)), {Qt::white});
-    for (double end : {double(highest), double(lowest)}) {
-        steps(end, 2, [&](double y) { canvas.line({0, y}, {100, y}, {lightGrey}); });
-        steps(end, 10, [&](double y) { canvas.line({0, y}, {100, y}, {silver}); });
-    }
+    stepsBetween(lowest, highest, 2, [&](double y) { canvas.line({0, y}, {100, y}, {lightGrey}); });
+    stepsBetween(lowest, highest, 10, [&](double y) { canvas.line({0, y}, {100, y}, {silver}); });
     for (int x = 0; x <= 100; x += 10) canvas.line({double(x), lowest}, {double(x), highest}, {silver});
     canvas.line({0, lowest}, {0, highest});
     canvas.line({0, 0}, {100, 0});
     // Each temperature label hangs from a fortieth of the span above its line, so that it stands beside it.
     const double labelRise = (highest - lowest) * 5.0 / 200;
     const TextStyle hanging{.size = 7, .align = Qt::AlignLeft | Qt::AlignTop};
-    for (double end : {double(highest), double(lowest)}) {
-        steps(end, 10, [&](double y) { canvas.line({99, y}, {101, y}); });
-        steps(end, 20, [&](double y) { canvas.text({102, y + labelRise}, formatNumber(y, u"0"), hanging); });
-    }
+    stepsBetween(lowest, highest, 10, [&](double y) { canvas.line({99, y}, {101, y}); });
+    stepsBetween(lowest, highest, 20, [&](double y) {
+        canvas.text({102, y + labelRise}, formatNumber(y, u"0"), hanging);
+    });
     for (int x = 0; x <= 100; x += 10) {
         canvas.line({double(x), lowest * 1.02}, {double(x), lowest * 0.98});
         canvas.text({x - 2.0, lowest * 1.02}, QString::number(x), hanging);

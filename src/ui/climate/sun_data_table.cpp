@@ -164,8 +164,8 @@ SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(247));      // ok
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(246));  // avbryt
     form().add(boundDrawing(bindings(), drawSunAboveHouse, {160, 90}));
-    form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
-    form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");
+    form().number(Strings(3049), Lattitud_, {.decimals = 4}).named("Lattitud");
+    form().number(Strings(496), Longiitud_, {.decimals = 4}).named("Longiitud");
     form().number(Strings(3047), Månad_, {.decimals = 0}).named("Månad");
     form().number(Strings(481), Dag_, {.decimals = 0}).named("Dag");
     form().number(Strings(3046), timma_, {.decimals = 0}).named("timma");

@@ -54,6 +54,11 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
     // The parameters of a variable flow keep the flag of two fan speeds, which no flow of that system reads.
     if (type() == SystemType::VariableAirVolume) control().flows.Bl_TwoFlow = true;
     nightCoolingOffered_ = control().fans.Bv_NightFan;
+    keptBreakPoints_ = breakPointsToKeep(control().supplyAir);
+    // A demand-controlled temperature shows -99 in both break points, whatever they were stored as.
+    if (SupplyAirSettings& air = control().supplyAir;
+        offersSupplyAirChoices(type()) && air.Bv_DiffrentInAirTemp.DemandTemp)
+        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = demandBreakPoint;
     // A highest temperature that settling alone, before any change, would drop.
     ClimateControlDraft settled = draft();
     settleVentilation(settled, dayType_);

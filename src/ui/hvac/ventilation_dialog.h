@@ -71,6 +71,8 @@ private:
     /// Active night cooling is on offer once the fans have run at night in this dialog; taking night
     /// operation away again leaves it on offer.
     bool nightCoolingOffered_ = false;
+    /// The outdoor break points that switching the demand-controlled temperature off puts back.
+    KeptBreakPoints keptBreakPoints_;
     bool scheduleNamed_ = false;
     /// "Only the low flow at night" has been in view in this dialog.
     bool lowFlowAtNightShown_ = false;

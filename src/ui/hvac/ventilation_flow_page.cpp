@@ -129,6 +129,14 @@ void VentilationDialog::addFullFlow(Form form) {
         prompts().withoutIcon().inform(Strings(21600).arg(formatFixed(flowOf(control(), FlowInput::Max), 2)));
     });
     bindings().enableIf(full.control(), [=] { return !automatic(); });
+    // While QH5 chooses it, the full flow is also told as it is shown, with its unit.
+    QLabel* chosen = bindings().label([&flows, this] {
+        return flows.Bv_FlowExcData(FlowInput::Max) + " " +
+               AirFlowUnitText(unitOf(control(), FlowInput::Max));
+    });
+    chosen->setObjectName("Auto_flowShow");
+    bindings().showIf(chosen, automatic);
+    full.append(chosen);
 }
 
 QString VentilationDialog::neededFlowText() {
@@ -189,7 +197,7 @@ void VentilationDialog::addFlowControl(Form form) {
     // one, and no rule run as the dialog opens frees them again.
     const auto addKind = [&](FlowControl way, const QString& caption, const QString& name) {
         const auto choose = [=, this](bool on) {
-            setFlowControl(control(), on ? way : Constant, draft().size);
+            setFlowControl(control(), on ? way : Constant, draft().size, keptBreakPoints_);
         };
         return form.check(caption, {[=] { return kind() == way; }, choose}).named(name);
     };

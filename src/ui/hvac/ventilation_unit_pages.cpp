@@ -44,42 +44,42 @@ QString outdoorSupplyAir(const ClimateControl& control) {
     return Strings(3273).arg(fieldText(heated));  // When it is warmer outdoors than %1°C it follows …
 }
 
+/// Two rows of the supply-air temperature: the lowest, for when it is warm outdoors, and the highest, for
+/// when it is cold. Typed out of order, the two outdoor temperatures are put in order when the window is
+/// confirmed.
 void addSupplyAirLaw(Form form, ClimateControl& control) {
     SupplyAirSettings& air = control.supplyAir;
-    const auto byOutdoor = [&air] { return !air.Bv_DiffrentInAirTemp.DemandTemp; };
     const auto hasHigh = [&control] { return hasSupplyAirLaw(control); };
-    // The two outdoor temperatures stay in order: the one that was typed last wins.
-    NumberOptions breakPoint = airTemp;
-    breakPoint.applyOnLeave = true;
-    const auto setCold = [&air](double temp) {
-        air.Bv_UteTempMin_inblås = static_cast<float>(temp);
-        air.Bv_UteTempMax_inblås = std::max(air.Bv_UteTempMax_inblås, air.Bv_UteTempMin_inblås);
-    };
-    const auto setWarm = [&air](double temp) {
-        air.Bv_UteTempMax_inblås = static_cast<float>(temp);
-        air.Bv_UteTempMin_inblås = std::min(air.Bv_UteTempMin_inblås, air.Bv_UteTempMax_inblås);
-    };
+    form.number(Strings(2591), air.Bv_SupplyAirTemp_low, airTemp)  // Supply-air temperature
+        .named("supplyLow")
+        .help(Strings(3287));  // The temperature of the supply air when it is warm …
+    // When it is warmer outdoors than
+    form.number(Strings(542), air.Bv_UteTempMax_inblås, airTemp)
+        .named("outdoorWarm")
+        .help(Strings(3290))  // Above this outdoor temperature the supply air has …
+        .visibleIf(hasHigh);
+    form.note([&control] { return outdoorSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
 
-    form.number(Strings(2009), air.Bv_SupplyAirTemp_high, airTemp)  // Highest temperature
+    form.number(Strings(2591), air.Bv_SupplyAirTemp_high, airTemp)  // Supply-air temperature
         .named("supplyHigh")
         .help(Strings(3289))  // The temperature of the supply air when it is cold …
         .visibleIf(hasHigh);
     // When it is colder outdoors than
-    form.number(Strings(477), {[&air] { return air.Bv_UteTempMin_inblås; }, setCold}, breakPoint)
+    form.number(Strings(477), air.Bv_UteTempMin_inblås, airTemp)
         .named("outdoorCold")
         .help(Strings(3288))  // Below this outdoor temperature the supply air has …
-        .visibleIf([=] { return hasHigh() && byOutdoor(); });
-    form.number(Strings(2010), air.Bv_SupplyAirTemp_low, airTemp)  // Lowest temperature
-        .named("supplyLow")
-        .help(Strings(3287));  // The temperature of the supply air when it is warm …
-    // When it is warmer outdoors than
-    form.number(Strings(542), {[&air] { return air.Bv_UteTempMax_inblås; }, setWarm}, breakPoint)
-        .named("outdoorWarm")
-        .help(Strings(3290))  // Above this outdoor temperature the supply air has …
-        .visibleIf([=] { return hasHigh() && byOutdoor(); });
+        .visibleIf(hasHigh);
     // The mean error has no box: it stays as the project holds it, and the curve shows it.
     form.note([&control] { return uncooledSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
-    form.note([&control] { return outdoorSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
+}
+
+/// A demand-controlled temperature shows the two supply-air temperatures once more, as its highest and
+/// lowest.
+void addDemandTemps(Form form, SupplyAirSettings& air, const QString& help) {
+    // Highest temperature; lowest temperature
+    form.number(Strings(2009), air.Bv_SupplyAirTemp_high, airTemp).named("demandHigh");
+    form.number(Strings(2010), air.Bv_SupplyAirTemp_low, airTemp).named("demandLow").help(help);
+    form.visibleIf([&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; });
 }
 
 void addCoolingSource(Form form, CoolingSettings& cooling) {
@@ -92,7 +92,7 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
     // Yearly cooling factor
     form.number(Strings(3261), cooling.Bv_CoolFactor,
-                within({0.01, spans::factor.max}, {.unit = "-", .applyOnLeave = true}))
+                within({0.01, spans::factor.max}, {.unit = "[-]", .applyOnLeave = true}))
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
         .visibleIf([=] { return on() && !isDistrict(); });
@@ -121,7 +121,7 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
 void VentilationDialog::addSupplyAir(Form page) {
     SupplyAirSettings& air = control().supplyAir;
     QList<Form> side = page.columns({0, 1});
-    addSupplyAirLaw(side[0].group(Strings(2591)), control());  // Supply-air temperature
+    addSupplyAirLaw(side[0].group(), control());
 
     Form form = side[0].group(Strings(14193));  // Control
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };
@@ -130,14 +130,15 @@ void VentilationDialog::addSupplyAir(Form page) {
         .help(Strings(14195))  // The supply air follows the curve without cooling …
         .visibleIf([this] { return type() == ConstantAirVolume && !control().cooling.Bl_AC; });
     if (offersSupplyAirChoices(type())) {
+        // Where the building needs no heat, the supply air is outdoor air …; : the supply-air temperature …
+        const QString demandHelp = Strings(5569) + Strings(2011) + Strings(5570);
         // Demand-controlled temperature
         form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; },
-                                   [&air](bool on) { setDemandTemp(air, on); }})
+                                   [this, &air](bool on) { setDemandTemp(air, on, keptBreakPoints_); }})
             .named("DemandTemp")
-            // Where the building needs no heat, the supply air is outdoor air …; : the supply-air temperature
-            // …
-            .help(Strings(5569) + Strings(2011) + Strings(5570))
+            .help(demandHelp)
             .enabledIf(canChoose);
+        addDemandTemps(side[0].group(), air, demandHelp);
         form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
             .named("NoSupplyCooling")
             .help(Strings(14197))  // When this box is ticked, only outdoor air without cooling …

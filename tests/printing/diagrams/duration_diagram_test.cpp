@@ -532,7 +532,7 @@ TEST_F(Diagrams, TheClassesBelowTheAxissStartStandAtItsStart) {
 }
 
 // Drawn straight, the natural-draught diagram's outdoor air begins at the second class: red after a class
-// warmer than 10 °C, grey after the others. Its temperatures are labelled every 10 °C.
+// warmer than 10 °C, grey after the others. Its temperatures are labelled every 10 °C, from 15 to 40 °C.
 TEST_F(Diagrams, TheNaturalDraughtsOutdoorAirBeginsAtTheSecondClass) {
     const ::Run run = runOf(ventilatedOffice(SystemType::NaturalDraught));
     const DiagramContent content = contentOf(run, DayPart::Day, {.kind = DiagramKind::NaturalDraught}, {});
@@ -546,6 +546,11 @@ TEST_F(Diagrams, TheNaturalDraughtsOutdoorAirBeginsAtTheSecondClass) {
     const qsizetype classCount = classes.Kl_HighClass(DayPart::Day) - classes.Kl_LowClass(DayPart::Day) + 1;
     EXPECT_EQ(points, classCount - 1);
     EXPECT_EQ(content.main.scale(15, 40).labelledEvery, 10);
+    // The temperatures keep their zone of 15 to 40 °C whatever the curves span: a cold outdoor air does not
+    // push it down.
+    const AxisScale temperatures = content.main.scale(-15, 45);
+    EXPECT_EQ(temperatures.min, 15);
+    EXPECT_EQ(temperatures.max, 40);
     // Dotted every degree from 15 to 40 °C, and as densely over the air changes, thirty to their zone.
     ASSERT_TRUE(content.main.grid && content.strip && content.strip->grid);
     const QList<double> grid = gridLines(*content.main.grid, content.main.scale(15, 40));

@@ -164,6 +164,33 @@ TEST(RateCurvesByPresentValue, TheFrameLiesOverTheRequiredRateCross) {
     EXPECT_LT(darkest, 100) << "black of the frame, not the cross's blue (red 128) or the grid's grey";
 }
 
+// Without measures each of the three diagrams draws its frame, grid and curves of rates only: no marker at
+// the origin. With one the origin and its end are marked in the measure curve's colour.
+TEST(RateCurves, WithoutMeasuresNoMarkerStandsAtTheOrigin) {
+    const auto hasCurveColour = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb pixel = image.pixel(x, y);
+                    qGreen(pixel) > 150 && qRed(pixel) < 100 && qBlue(pixel) < 100)
+                    return true;
+        return false;
+    };
+    using Draw = void (*)(const Canvas&, CostAnalysis&);
+    for (const Draw draw : {Draw{DrawRateCurvesAccA}, Draw{DrawRateCurvesAccN}, Draw{DrawRateCurveDiagram}}) {
+        for (const bool withMeasure : {false, true}) {
+            CostAnalysis analysis;
+            analysis.options.MsX0 = analysis.options.MsX1 = 1000;
+            analysis.options.MsP0 = analysis.options.MsP1 = 200;
+            analysis.options.LineColor = QColor(0, 200, 0);
+            analysis.ShowTexts = false;
+            if (withMeasure) analysis.measures = {measure(0, 0, 10)};
+            const QImage image =
+                renderImage([&](const Canvas& canvas) { draw(canvas, analysis); }, {130, 130}, 1);
+            EXPECT_EQ(hasCurveColour(image), withMeasure);
+        }
+    }
+}
+
 TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     EXPECT_THAT(equalRateLevels(10), testing::ElementsAre(1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, 50));
     EXPECT_THAT(equalRateLevels(11), testing::ElementsAre(1, 2, 5, 10, 15, 20, 30, 50));

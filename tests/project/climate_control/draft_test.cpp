@@ -58,6 +58,24 @@ TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
     EXPECT_EQ(control.flows.Bv_FlowExcData(FlowInput::Max), numberText(0.123456F));
 }
 
+// A unit whose reference, area or volume is 0 would show a flow of 0, which OK would then store: the flow
+// stays, in l/s·m².
+TEST(TypedFlows, AUnitThatCannotHoldTheFlowTurnsBackToPerSquareMetreAndTheFlowStays) {
+    for (const auto& [unit, basis] : {std::pair{AirFlowUnit::Percent, size},
+                                      {AirFlowUnit::AirChanges, BuildingSize{1000, 0}},
+                                      {AirFlowUnit::l_s, BuildingSize{0, 3000}}}) {
+        ClimateControl control;
+        control.flows.Bv_SupplyAirFlow_Max = 0;
+        control.flows.Bv_MinFlow = 0.5F;
+        matchFlowTexts(control, basis);
+        changeFlowUnit(control, FlowInput::Min, unit, basis);
+        EXPECT_EQ(unitOf(control, FlowInput::Min), AirFlowUnit::l_s_m2) << static_cast<int>(unit);
+        EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::Min), 0.5);
+        matchFlowTexts(control, basis);
+        EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 0.5F);
+    }
+}
+
 // The hygiene flow and the support ventilation of natural draught hold the same flow of a day part, each in
 // a unit of its own.
 TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationKeepTheirOwnUnits) {
@@ -258,21 +276,71 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
 }
 
-TEST(Ventilation, ADemandControlledTemperatureLeavesBothBreakPointsAtMinus99UntilItIsSwitchedOff) {
+// Ticked, the demand-controlled temperature writes -99 in both break points, which the OK takes at its limit
+// of -50 °C; unticked, it puts back what they held as it was ticked, or 18 °C where it was ticked at opening.
+TEST(Ventilation, ADemandControlledTemperatureSetsBothBreakPointsToMinus99AndPutsThemBackWhenSwitchedOff) {
     ClimateControlDraft draft = draftOf(Project());
     selectSystemType(draft.control(Workday), ConstantAirVolume);
     SupplyAirSettings& air = draft.control(Workday).supplyAir;
     air.Bv_UteTempMin_inblås = 10;
-    air.Bv_UteTempMax_inblås = 5;  // out of order, but not in use
-    setDemandTemp(air, true);
-    RecordedMessages messages;
-    finishVentilation(draft, Workday, messages);
+    air.Bv_UteTempMax_inblås = 12;
+    KeptBreakPoints kept = breakPointsToKeep(air);
+    setDemandTemp(air, true, kept);
     EXPECT_EQ(air.Bv_UteTempMin_inblås, -99);
     EXPECT_EQ(air.Bv_UteTempMax_inblås, -99);
+    setDemandTemp(air, false, kept);
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, 10);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, 12);
+
+    setDemandTemp(air, true, kept);
+    RecordedMessages messages;
+    finishVentilation(draft, Workday, messages);
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, -50);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, -50);
+    EXPECT_TRUE(messages.asked.empty());
     EXPECT_TRUE(messages.told.empty());
-    setDemandTemp(air, false);
+
+    KeptBreakPoints atOpening = breakPointsToKeep(air);
+    setDemandTemp(air, false, atOpening);
     EXPECT_EQ(air.Bv_UteTempMin_inblås, 18);
     EXPECT_EQ(air.Bv_UteTempMax_inblås, 18);
+
+    // Only a chiller or temperature control gives the supply air its highest temperature, with demand control
+    // or without.
+    ClimateControl& control = draft.control(Workday);
+    setDemandTemp(air, true, kept);
+    control.cooling.Bl_AC = false;
+    air.temperatureControl = false;
+    EXPECT_FALSE(hasSupplyAirLaw(control));
+    air.temperatureControl = true;
+    EXPECT_TRUE(hasSupplyAirLaw(control));
+}
+
+// Only the OK puts the two outdoor break points in order: it asks, and whatever the answer both hold the
+// lower one.
+TEST(Ventilation, BreakPointsOutOfOrderAreAskedAboutAtOkAndMadeEqualWhateverTheAnswer) {
+    const QString question = Strings(3321) + "\n" + Strings(3322) + "\n" + Strings(5573);
+    struct Case {
+        float cold, warm;
+        Answer answer;
+        QStringList asked;
+        float warmAfter;
+    };
+    for (const auto& [cold, warm, answer, asked, warmAfter] :
+         {Case{15, 10, Answer::Yes, {question}, 15}, Case{15, 10, Answer::No, {question}, 15},
+          Case{10, 15, Answer::No, {}, 15}}) {
+        ClimateControlDraft draft = draftOf(Project());
+        selectSystemType(draft.control(Workday), ConstantAirVolume);
+        SupplyAirSettings& air = draft.control(Workday).supplyAir;
+        air.Bv_UteTempMin_inblås = cold;
+        air.Bv_UteTempMax_inblås = warm;
+        RecordedMessages messages;
+        messages.answer = answer;
+        finishVentilation(draft, Workday, messages);
+        EXPECT_EQ(messages.asked, asked);
+        EXPECT_EQ(air.Bv_UteTempMin_inblås, cold);
+        EXPECT_EQ(air.Bv_UteTempMax_inblås, warmAfter);
+    }
 }
 
 TEST(Ventilation, TemperatureControlIsOnlyForACavSystemWithoutAChiller) {

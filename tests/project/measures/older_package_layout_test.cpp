@@ -42,8 +42,11 @@ TEST(OlderPackageLayout, ComesBackWithEveryMeasure) {
     package.Åtgärd(3).RumVal(2) = 0.5F;
     package.Åtgärd(3).setHelp(3, "Kommer inte med");
 
+    package.Åtgärd(5).nr = 7;  // a number of its own stands as it is stored
+
     const TotalAnalysClass read = LoadNr(SaveNr(package, 0, 2));
     EXPECT_EQ(heldOf(read), heldOf(package));
+    EXPECT_EQ(read.Åtgärd(5).nr, 7);
     EXPECT_EQ(read.Åtgärd(3).HelpAntal(), 3);
     EXPECT_EQ(read.Åtgärd(3).HelpLine(3), "");
     EXPECT_EQ(read.lifetimes, package.lifetimes);
@@ -55,14 +58,34 @@ TEST(OlderPackageLayout, WritesOnlyGroupsAndSolarAreaForAnotherFileType) {
     EXPECT_EQ(SaveNr(package, 1, 1).size(), 78 * (2 + 4 + 2) + 4 + 2);
 }
 
+// 300 process lines and 400 steps are filed as counts, with 255 lines and 355 steps after them; the package
+// keeps the counts that the file then holds, and reads back so.
+TEST(OlderPackageLayout, ACountBeyondItsTableIsFiledAndThenLoweredToIt) {
+    TotalAnalysClass package;
+    package.lastAnalysis.ProcessSimulation = 300;
+    package.lastAnalysis.MaxTal = 400;
+    const QByteArray bytes = SaveNr(package, 0, 1);
+    EXPECT_EQ(package.lastAnalysis.ProcessSimulation, 255);
+    EXPECT_EQ(package.lastAnalysis.MaxTal, 355);
+    const TotalAnalysClass read = LoadNr(bytes);
+    EXPECT_EQ(read.lastAnalysis.ProcessSimulation, 255);
+    EXPECT_EQ(read.lastAnalysis.MaxTal, 355);
+}
+
 TEST(OlderPackageLayout, RefusesWhatDoesNotFit) {
     for (const float code : {99999.0F, 300001.0F}) {
         BinaryWriter file;
         file(code);
         file.spare<std::int16_t>(100);
-        EXPECT_THROW(LoadNr(file.bytes()), FileError) << code;
+        try {
+            LoadNr(file.bytes());
+            ADD_FAILURE() << code << " was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), "Unlink in filereading") << code;
+        }
     }
-    const QByteArray bytes = SaveNr(TotalAnalysClass{}, 0, 1);
+    TotalAnalysClass empty;
+    const QByteArray bytes = SaveNr(empty, 0, 1);
     EXPECT_THROW(LoadNr(bytes.chopped(2)), FileError);
 
     // The number of measures stands right after the file of the package's last texts.

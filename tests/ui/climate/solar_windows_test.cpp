@@ -200,9 +200,14 @@ TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
 }
 
 TEST(SunHeight, TakesAnyDateAndHourAndClosesOnOk) {
-    // Nothing is computed from the boxes, so no month, day or hour is refused.
+    // Nothing is computed from the boxes, so no month, day or hour is refused. They open with their own
+    // texts, and no unit stands beside them.
     SunHeight dialog(nullptr);
     dialog.show();
+    const QStringList shown{shownText(dialog, "Lattitud"), shownText(dialog, "Longiitud"),
+                            shownText(dialog, "Månad"), shownText(dialog, "Dag"), shownText(dialog, "timma")};
+    EXPECT_EQ(shown, (QStringList{"100", "100", "1", "1", "12"}));
+    EXPECT_FALSE(captionsIn(dialog).join("").contains("°"));
     type(dialog, "Månad", "13");
     type(dialog, "Dag", "32");
     type(dialog, "timma", "25");

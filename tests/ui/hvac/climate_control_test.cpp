@@ -445,6 +445,29 @@ TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupply
     EXPECT_GT(needed[1], 0);
 }
 
+// While QH5 chooses the full flow, it is told beside its box as the box shows it, a blank and the unit:
+// 1000 m² at 1.5 l/s·m² read 5400 m³/h.
+TEST(Ventilation, TheChosenFullFlowIsToldWithItsUnitWhileQh5ChoosesIt) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Computed;
+    });
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        ASSERT_TRUE(isShown(dialog, "Auto_flowShow"));
+        EXPECT_EQ(shownText(dialog, "Auto_flowShow"),
+                  shownText(dialog, "MaxFlow") + " " + AirFlowUnitText(AirFlowUnit::l_s_m2));
+        click(dialog, "Auto_flow");
+        EXPECT_FALSE(isShown(dialog, "Auto_flowShow"));
+        type(dialog, "MaxFlow", "1,5");
+        choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::m3_h));
+        EXPECT_EQ(shownText(dialog, "MaxFlow"), "5400");
+        click(dialog, "Auto_flow");
+        EXPECT_EQ(shownText(dialog, "Auto_flowShow"),
+                  shownText(dialog, "MaxFlow") + " " + AirFlowUnitText(AirFlowUnit::m3_h));
+    });
+}
+
 // A set-point by day alone shows the day's box of the set-point row, and not the night's.
 TEST(ClimateControl, EachDayPartShowsItsSetPointWhileItHasOne) {
     TestWorkspace workspace;
@@ -1022,6 +1045,75 @@ TEST(ClimateControl, AHighestSupplyTemperatureWithoutAChillerIsShownWithTheLawAn
         EXPECT_FALSE(isShown(dialog, "supplyHigh"));
     });
     EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_SupplyAirTemp_high, 18);
+}
+
+// Both rows of the supply air are captioned as such, the break points stay as typed until the OK, which asks
+// and makes them one; the demand-controlled temperature writes -99 in them, shows the two temperatures again
+// as its highest and lowest, and puts the break points back when it is switched off.
+TEST(Ventilation, TheSupplyAirRowsKeepTheirBreakPointsAsTypedUntilOkAndDemandControlWritesMinus99) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const auto captionOf = [](const QDialog& dialog, const char* name) {
+        for (const QLabel* caption : dialog.findChildren<QLabel*>())
+            if (caption->buddy() == &control(dialog, name)) return caption->text();
+        return QString("no caption");
+    };
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        click(dialog, "WorkMode");
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    user.inDialog(confirmed([&](QDialog& dialog) {
+        EXPECT_EQ(captionOf(dialog, "supplyLow"), Strings(2591));  // Supply-air temperature
+        EXPECT_EQ(captionOf(dialog, "supplyHigh"), Strings(2591));
+        EXPECT_EQ(captionOf(dialog, "demandHigh"), Strings(2009));  // Highest temperature
+        EXPECT_EQ(captionOf(dialog, "demandLow"), Strings(2010));   // Lowest temperature
+        EXPECT_FALSE(isShown(dialog, "demandHigh"));
+        type(dialog, "outdoorCold", "15");
+        type(dialog, "outdoorWarm", "10");
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "15");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "10");
+
+        click(dialog, "DemandTemp");
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "-99");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "-99");
+        ASSERT_TRUE(isShown(dialog, "demandHigh"));
+        EXPECT_EQ(shownText(dialog, "demandHigh"), shownText(dialog, "supplyHigh"));
+        type(dialog, "demandLow", "17");
+        EXPECT_EQ(shownText(dialog, "supplyLow"), "17");
+
+        click(dialog, "DemandTemp");
+        EXPECT_FALSE(isShown(dialog, "demandHigh"));
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "15");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "10");
+    }));
+    user.answers();
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(user.messages, QStringList{Strings(3321) + "\n" + Strings(3322) + "\n" + Strings(5573)});
+    const SupplyAirSettings& air = workspace.project().control(Workday).supplyAir;
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, 15);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, 15);
+    EXPECT_EQ(air.Bv_SupplyAirTemp_low, 17);
+}
+
+// Opened with its temperature demand-controlled, the window shows -99 in both break points, stores them at
+// the limit of -50 °C, and unticked it starts them at 18 °C.
+TEST(Ventilation, OpenedWithADemandControlledTemperatureItShowsMinus99AndUntickedStartsAt18) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        SupplyAirSettings& air = draft.control(Workday).supplyAir;
+        air.Bv_DiffrentInAirTemp.DemandTemp = true;
+        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -50;
+    });
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "outdoorCold"), "-99");
+        EXPECT_EQ(shownText(dialog, "outdoorWarm"), "-99");
+    });
+    EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_UteTempMin_inblås, -50);
+    editParameters(workspace, Workday, [](QDialog& dialog) { click(dialog, "DemandTemp"); });
+    const SupplyAirSettings& air = workspace.project().control(Workday).supplyAir;
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, 18);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, 18);
 }
 
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {

@@ -245,6 +245,7 @@ TEST(VentilationTexts, TheWindowsAndTheirTablesAreSpelledRight) {
     EXPECT_EQ(Strings(3488), "Tvåhastighetsfläkt");
     EXPECT_EQ(Strings(3276), "Nattdrift");
     EXPECT_EQ(Strings(2011), "Behovsstyrd temperatur");
+    EXPECT_EQ(Strings(2601), "Maskinkyla");
     EXPECT_EQ(Strings(5526), "Placering av tillufttempgivare");
     const InEnglish english;
     EXPECT_EQ(Strings(14047), "Temperaturökning över");

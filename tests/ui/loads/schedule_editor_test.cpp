@@ -916,8 +916,8 @@ TEST(ScheduleTable, ShowsLevelsAsTheEditorsListsDo) {
 }
 
 // A load schedule that is not there yet has its night level, its day level from 08 to 18 and its night level
-// again, or 1,5 by day where the two are equal, and ends the day at 0; it is named for its room type beyond
-// the first.
+// again, or 1,5 by day where the two are equal and always for a local cooling unit, and ends the day at 0; it
+// is named for its room type beyond the first.
 TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
     TestWorkspace workspace;
     InternalLoads loads = workspace.project().loads;
@@ -929,7 +929,8 @@ TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
     machines(DayPart::Day, Season::Summer) = machines(DayPart::Night, Season::Summer) = 5;
     for (const auto& [kind, room, name, levels] :
          {std::tuple{ScheduleKind::Persons, 1, "", std::vector<float>{0, 5, 0, 0}},
-          {ScheduleKind::Machines, 3, "3", std::vector<float>{0, 1.5f, 0, 0}}}) {
+          {ScheduleKind::Machines, 3, "3", std::vector<float>{0, 1.5f, 0, 0}},
+          {ScheduleKind::ExtraLoad, 1, "", std::vector<float>{0, 1.5f, 0, 0}}}) {
         User user;
         Shema shown;
         user.inDialog([&](QDialog& editor) {

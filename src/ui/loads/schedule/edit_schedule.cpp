@@ -12,8 +12,9 @@
 namespace {
 
 Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
-    // The level of a cooling unit is the share of the time that it runs.
-    Shema schedule = dayAndNightLevels(key.kind == ScheduleKind::ExtraLoad ? 1 : 1.5f, 0);
+    // Without levels of its own to start from, a schedule is 1,5 by day and 0 at night; a local cooling unit
+    // always starts so.
+    Shema schedule = dayAndNightLevels(1.5f, 0);
     if (key.kind != ScheduleKind::ExtraLoad) {
         const LoadValues& typed =
             enteredValues(loads, {key.dayType, static_cast<LoadKind>(key.kind), key.roomType});

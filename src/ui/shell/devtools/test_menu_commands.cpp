@@ -169,13 +169,16 @@ Command fillPackage(void (*fill)(TotalAnalysClass&)) {
 
 /// The project's package in the earlier layout, in a file that the user names.
 void saveOlderPackage(Panel& panel) {
-    const Project& project = panel.workspace.project();
+    Project project = panel.workspace.project();
     Prompts prompts(&panel.window);
     const QString path = prompts.fileToSave(
         panel.workspace.settings().folders.DirName(FileKind::Project) + "/*.tot", "*.tot;;* (*)", "tot");
     if (path.isEmpty()) return;
     try {
         writeFile(path, SaveNr(project.measurePackage, 0, project.loads.Ll_Max_rumstyper()));
+        // Counts beyond the layout's tables are lowered to them.
+        if (!(project.measurePackage == panel.workspace.project().measurePackage))
+            panel.workspace.amend(project);
     } catch (const Error& error) {
         prompts.inform(error.message());
     }
