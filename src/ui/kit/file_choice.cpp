@@ -35,7 +35,7 @@ bool FileChoice::save(const Use& use, const QString& failure) {
 
 void FileChoice::hand(const QString& path, const Use& use, const QString& failure) {
     if (path.isEmpty()) return;
-    if (type_.remembered) folders_.remember(type_.folder, path);
+    if (type_.remembered) folders_.remember(type_.follows.value_or(type_.folder), path);
     try {
         use(path);
     } catch (const Error& error) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -502,24 +503,32 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
-TEST_F(ScheduleEditor, TemplateFilesAreReadFromTheAuthoritiesFolderAndSavedFromTheClimateFolder) {
-    const QString authorities = freshFolder(), climate = freshFolder(), chosen = freshFolder();
+TEST_F(ScheduleEditor, TemplateFilesStartInTheAuthoritiesFolderAndTheClimateFolderFollowsTheChoice) {
+    const QString authorities = freshFolder(), climate = freshFolder(), saved = freshFolder(),
+                  read = freshFolder();
     settings.folders(FileKind::Authority).Dir = authorities;
     settings.folders(FileKind::Climate).Dir = climate;
     QStringList startedIn;
-    const auto picks = [&](const QString& name) {
-        return [&startedIn, path = chosen + "/" + name](QDialog& dialog) {
+    const auto picks = [&](const QString& folder) {
+        return [&startedIn, path = folder + "/dag.bsm"](QDialog& dialog) {
             startedIn << static_cast<QFileDialog&>(dialog).directory().absolutePath();
             control<QLineEdit>(dialog, "fileNameEdit").setText(path);
             dialog.accept();
         };
     };
     User user;
-    user.inDialog(picks("dag.bsm")).inDialog(picks("dag.bsm"));
+    user.inDialog(picks(saved)).inDialog(picks(read)).inDialog(picks(saved));
     pickFromMenu(editor, 2268);
+    EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(saved))
+        << "saving moves the climate folder";
+    ASSERT_TRUE(QFile::copy(saved + "/dag.bsm", read + "/dag.bsm"));
     pickFromMenu(editor, 2267);
-    EXPECT_EQ(startedIn, (QStringList{QDir(climate).absolutePath(), QDir(authorities).absolutePath()}));
-    EXPECT_EQ(settings.folders(FileKind::Climate).Dir, climate) << "the climate files stay where they were";
+    EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(read)) << "reading moves it too";
+    settings.folders(FileKind::Climate).Update = false;
+    pickFromMenu(editor, 2267);
+    EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(read)) << "a climate folder kept stays";
+    const QString start = QDir(authorities).absolutePath();
+    EXPECT_EQ(startedIn, (QStringList{start, start, start}));
     EXPECT_EQ(settings.folders(FileKind::Authority).Dir, authorities);
 }
 

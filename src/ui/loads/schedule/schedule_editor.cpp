@@ -295,10 +295,12 @@ void PowerSche::copyFromProject() {
     draft().Namn = dialog.picked()->Namn;
 }
 
-FileChoice PowerSche::templateFile(const QString& title, FileKind startsIn) {
-    // Schedules are read from the authorities' folder and saved from the climate folder. Neither follows the
-    // user's choice: the climate files are looked for in the climate folder.
-    return {this, settings_.folders, {Strings(2342), "bsm", startsIn, false}, title};  // Schedules (*.bsm)
+FileChoice PowerSche::templateFile(const QString& title) {
+    // Schedules are read and saved from the authorities' folder, and the climate folder follows the folder
+    // the user ended in.
+    FileType type{Strings(2342), "bsm", FileKind::Authority};  // Schedules (*.bsm)
+    type.follows = FileKind::Climate;
+    return {this, settings_.folders, std::move(type), title};
 }
 
 void PowerSche::loadTemplateFile() {
@@ -307,7 +309,7 @@ void PowerSche::loadTemplateFile() {
         takePoints(draft(), read);
         templateName_ = read.Namn;
     };
-    templateFile(Strings(2344), FileKind::Authority).load(load);  // Open a schedule
+    templateFile(Strings(2344)).load(load);  // Open a schedule
 }
 
 void PowerSche::storeTemplateFile() {
@@ -317,7 +319,7 @@ void PowerSche::storeTemplateFile() {
         stored.Namn = templateName_;
         writeScheduleTemplate(path, stored);
     };
-    templateFile(Strings(2358), FileKind::Climate).save(save);  // Save the schedule
+    templateFile(Strings(2358)).save(save);  // Save the schedule
 }
 
 void PowerSche::startAfresh() {
