@@ -400,8 +400,8 @@ TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
 }
 
 // The fans' place is asked beside an exchanger; without one its row reads "Värmeåtervinning = " alone. An
-// efficiency above 100 % is refused: such a motor would cool the air it drives.
-TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredPerCent) {
+// efficiency or a share is taken as typed, beyond 0 to 100 % too: the diagram warns of such a motor.
+TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndEfficienciesAndSharesAreTakenAsTyped) {
     TestWorkspace workspace;
     ClimateControl control;
     control.Bv_Systemval = ConstantAirVolume;
@@ -418,10 +418,16 @@ TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredP
     EXPECT_THAT(captions, Not(Contains(Strings(5554))));
     EXPECT_THAT(captions, Contains(Strings(5555)));  // The fan is mounted
     for (const char* unit : {"[%]", "[°C]", "[kW/(m³/s)]"}) EXPECT_THAT(captions, Contains(unit));
-    const float before = dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency;
     type(dialog, "EngEff0", "120");
-    EXPECT_FALSE(::control<NumberField>(dialog, "EngEff0").problem().isEmpty());
-    EXPECT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, before);
+    type(dialog, "FanEff1", "-10");
+    type(dialog, "exhaustShare0", "-5");
+    for (const char* box : {"EngEff0", "FanEff1", "exhaustShare0"})
+        EXPECT_TRUE(::control<NumberField>(dialog, box).problem().isEmpty()) << box;
+    ASSERT_TRUE(pressOk(dialog));
+    const SystemDetails& stored = dialog.draft().fans.Bv_Details;
+    EXPECT_EQ(stored.supplyFan.motorEfficiency, 120);
+    EXPECT_EQ(stored.exhaustFan.fanEfficiency, -10);
+    EXPECT_EQ(stored.exhaustDuct.beforeExchanger, -5);
 }
 
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
