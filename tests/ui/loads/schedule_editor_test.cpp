@@ -331,19 +331,20 @@ TEST_F(ScheduleEditor, TheTableTakesANegativeLevelThatOkMakesNought) {
     EXPECT_EQ(points[1].level, 0);
 }
 
+// The panel keeps its mark "OSORTERAT !" whether or not the changes are in order: its colour tells which.
 TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
     editor.show();
     QWidget& sorting = control(editor, "sorteraf");
     const auto ground = [&] { return sorting.palette().color(QPalette::Window); };
     EXPECT_TRUE(sorting.isVisible());
     EXPECT_EQ(ground(), QColor(192, 192, 192));
-    EXPECT_FALSE(control(editor, "sortl").isVisible()) << "no warning of changes that are in order";
+    EXPECT_TRUE(control(editor, "sortl").isVisible()) << "the mark stands on a grey panel too";
     type(editor, "time_l1", "19:30");
     EXPECT_EQ(ground(), QColor(255, 0, 0));
     EXPECT_TRUE(control(editor, "sortl").isVisible());
     click(editor, Strings(16059));  // Sort
     EXPECT_EQ(ground(), QColor(192, 192, 192));
-    EXPECT_FALSE(control(editor, "sortl").isVisible());
+    EXPECT_TRUE(control(editor, "sortl").isVisible());
 
     const QColor yellow(255, 255, 0);
     EXPECT_EQ(control(editor, "time_l0").palette().color(QPalette::Base), yellow);

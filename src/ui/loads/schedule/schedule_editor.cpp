@@ -88,15 +88,13 @@ void PowerSche::addPoints(Form form) {
     form.line({append, add});
     form.line({drop, remove});
 
-    // Sorting is offered from two changes on; the panel turns red while they are out of order.
+    // Sorting is offered from two changes on; the panel and its mark turn red while they are out of order.
     auto* sorting = new QWidget;
     sorting->setObjectName("sorteraf");
     auto* row = new QHBoxLayout(sorting);
     QLabel* warning = bindings().label(Strings(16058));  // Unsorted!
     warning->setObjectName("sortl");
     warning->setStyleSheet("font-weight: bold");
-    // The warning is not given for changes that are in order: standing there it would say they are not.
-    bindings().showIf(warning, [this] { return !isSorted(draft()); });
     row->addWidget(warning);
     row->addWidget(bindings().button(Strings(16059), [this] { sortPoints(draft()); }));  // Sort
     bindings().watch(sorting, [this, sorting] {
