@@ -27,8 +27,9 @@ bool FileChoice::load(const Use& use, const QString& failure) {
 }
 
 bool FileChoice::save(const Use& use, const QString& failure) {
-    const QString path = prompts_.fileToSave(start_.isEmpty() ? folders_.DirName(type_.folder) : start_,
-                                             type_.filter, type_.suffix);
+    const QString path =
+        prompts_.fileToSave(start_.isEmpty() ? folders_.DirName(type_.folder) : start_, type_.filter,
+                            type_.suffix, !type_.existingOnly, type_.existingOnly);
     hand(path, use, failure);
     return !path.isEmpty();
 }

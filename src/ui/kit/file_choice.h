@@ -15,6 +15,7 @@ struct FileType {
     FileKind folder = FileKind::Project;  ///< where the search begins
     bool remembered = true;               ///< a folder entry follows the folder the user ended in
     std::optional<FileKind> follows;      ///< that entry, where it is not the kind's own
+    bool existingOnly = false;            ///< only a file that is there is taken, and saved over unasked
 };
 
 /// Files with this ending, kept among the projects.
