@@ -294,7 +294,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
-        {VariableAirVolume, {}, "FFnatt", false},  // a VAV system's year has no low step at night
+        {VariableAirVolume, {}, "FFnatt", true},  // offered with night operation
+        {VariableAirVolume, noNightOperation, "FFnatt", false},
+        {VariableAirVolume, onlyLowFlowAtNight, "nightfan", false},
         // Without a supply air there is no supply temperature to give for the cold
         {ExhaustAir, {}, "supplyHigh", false},
         {ExhaustAir, {}, "outdoorCold", false},
