@@ -47,15 +47,6 @@ void controlBySetPoint(SetPoints& setPoints, bool bySetPoint) {
     if (!bySetPoint) setPoints.Lv_BörTemp2.fill(notSet);
 }
 
-void showSetPointControl(SetPoints& setPoints, bool bySetPoint) {
-    if (!bySetPoint)
-        setPoints.Lv_BörTemp2.fill(notSet);
-    else if (std::ranges::min(setPoints.Lv_BörTemp) > -900)
-        setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
-    else
-        controlBySetPoint(setPoints, true);
-}
-
 bool isCoolingRequiredIn(const SetPoints& setPoints, DayPart part) {
     return setPoints.Lv_MaxTillatenTemp(part) < lowestMarker;
 }

@@ -37,8 +37,6 @@ PartDisorder disorderIn(const SetPoints& setPoints, DayPart part);
 /// Whether cooling aims at a set-point of its own, and not at the highest allowed temperature.
 bool isBySetPoint(const SetPoints& setPoints);
 void controlBySetPoint(SetPoints& setPoints, bool bySetPoint);
-/// The same as the window switches it: the set-points come back with their row as they were left there.
-void showSetPointControl(SetPoints& setPoints, bool bySetPoint);
 
 /// Gives the temperatures that are not in use the values that a run expects.
 void completeSetPoints(SetPoints& setPoints);

@@ -82,16 +82,17 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
     // Climate-control system
     : DraftDialog(Strings(3336), std::move(draft), parent), workspace_(workspace) {
     if (control(Workday).Bv_Systemval == None) workspace.settings().ShowNoClimateSystem = true;
+    // A day type uncooled at opening offers its lowest temperature + 1 to both day parts, and a working day
+    // cooled at opening to its day; the rest is offered as an earlier opening left it.
+    WindowChoices& choices = workspace.windowChoices();
     for (DayType dayType : dayTypes) {
         nightDemandRemembered_(dayType) = control(dayType).cooling.Bl_AC;
-        for (DayPart part : dayParts) {
-            const SetPoints& points = control(dayType).setPoints;
-            const float lowest = points.Lv_MinTillatenTemp(part);
-            remembered_(dayType)(part) =
-                isCoolingRequiredIn(points, part)
-                    ? std::pair{points.Lv_MaxTillatenTemp(part), points.Lv_BörTemp(part)}
-                    : std::pair{lowest + 1, lowest + 1};
-        }
+        const SetPoints& points = control(dayType).setPoints;
+        const bool cooled = isCoolingRequiredIn(points, Day);
+        for (DayPart part : dayParts)
+            if (!cooled || (dayType == Workday && part == Day))
+                choices.offeredHighest(dayType)(part) = choices.offeredSetPoint(dayType)(part) =
+                    points.Lv_MinTillatenTemp(part) + 1;
     }
     for (DayType dayType : dayTypes) addRow(dayType);
     addFooter();
@@ -386,16 +387,13 @@ void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
 
 void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on) {
     ClimateControl& now = control(dayType);
-    for (DayPart each : dayParts)
-        if ((each == part || part == Day) && isCoolingRequiredIn(now.setPoints, each))
-            remembered_(dayType)(each) = {now.setPoints.Lv_MaxTillatenTemp(each),
-                                          now.setPoints.Lv_BörTemp(each)};
-    const auto [highest, setPoint] = remembered_(dayType)(part);
-    requireCoolingIn(now, part, on, highest, setPoint);
-    if (part == Day && on) {
-        const auto [nightHighest, nightSetPoint] = remembered_(dayType)(Night);
-        requireCoolingIn(now, Night, nightDemandRemembered_(dayType), nightHighest, nightSetPoint);
-    }
+    const WindowChoices& choices = workspace_.windowChoices();
+    const auto require = [&](DayPart each, bool demanded) {
+        requireCoolingIn(now, each, demanded, choices.offeredHighest(dayType)(each),
+                         choices.offeredSetPoint(dayType)(each));
+    };
+    require(part, on);
+    if (part == Day && on) require(Night, nightDemandRemembered_(dayType));
 }
 
 void ClimateControl2018Dialog::editParameters(DayType dayType) {
@@ -423,7 +421,6 @@ void ClimateControl2018Dialog::copyDayType(DayType from) {
     if (!draft().HVACDAY) return;
     const DayType to = from == Workday ? Weekend : Workday;
     control(to) = control(from);
-    remembered_(to) = remembered_(from);
     const ScheduleKey source = fanScheduleKey(from);
     draft().schedules.RemoveShema(fanScheduleKey(to));
     if (const Shema* schedule = draft().schedules.LShema(source))

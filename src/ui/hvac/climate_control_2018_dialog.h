@@ -59,10 +59,6 @@ private:
     void tickChangedValues();
 
     Workspace& workspace_;
-    /// The highest temperature and the cooling set-point that a demand brings when it is ticked again: those
-    /// its day part had when it was unticked, or its lowest temperature + 1 where it was uncooled at opening.
-    /// So nothing of an earlier opening is ever offered, and nothing is kept beyond the window.
-    PerDayType<PerDayPart<std::pair<float, float>>> remembered_;
     /// Whether a demand by day that is ticked again brings the night's demand with it: at first whether the
     /// day type is cooled by day, then what the user last made of the night's box.
     PerDayType<bool> nightDemandRemembered_{};

@@ -308,15 +308,9 @@ void ClimateControlDialog::addTemperatures(Form form) {
         .named("highest")
         .help(Strings(3146))  // The cooling is sized so that this temperature is …
         .visibleIf(cooled);
-    const Options modes{
-        {true, Strings(3338)},   // Control by a set-point
-        {false, Strings(3337)},  // Control by the highest and lowest allowed
-    };
-    form.radios({}, {bySetPoint, [this](int on) { showSetPointControl(control().setPoints, on); }}, modes,
-                Qt::Horizontal)
-        .named("Setpoint_on")
-        .visibleIf(cooled);
-    // Each day part shows its set-point while it has one, also when the other day part has none.
+    // The way of control, by a set-point or by the highest and lowest allowed, is not offered: a project
+    // keeps the one it has. Each day part shows its set-point while it has one, also when the other day part
+    // has none.
     const auto hasSetPoint = [this](DayPart part) {
         const SetPoints& setPoints = control().setPoints;
         return setPoints.Lv_BörTemp2(part) > -900 && setPoints.Lv_BörTemp(part) > -900;

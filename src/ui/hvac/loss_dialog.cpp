@@ -102,15 +102,15 @@ void LossDialog::addFans(Form form) {
     for (MotorPlace place : Range<MotorPlace::InDuct, MotorPlace::UnheatedSpace>{})
         places << Option(place, nameOf(place));
 
+    // The efficiencies and shares are taken as typed: the diagram turns the motor's arrow round for an
+    // efficiency outside 0 to 100 %.
     // Motor efficiency
     addRow(
-        Strings(5515),
-        [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, within(spans::share)); }, "[%]")
+        Strings(5515), [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, {}); }, "[%]")
         .named("EngEff");
     // Fan efficiency
     addRow(
-        Strings(5516),
-        [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, within(spans::share)); }, "[%]")
+        Strings(5516), [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, {}); }, "[%]")
         .named("FanEff");
     // The fan is mounted; without an exchanger the row keeps its caption, "Heat recovery = ", and no choice.
     if (hasExchanger())
@@ -126,7 +126,7 @@ void LossDialog::addFans(Form form) {
 }
 
 void LossDialog::addShares(Form form) {
-    const NumberOptions share = within(spans::share, {.unit = "[%]", .decimals = 2});
+    const NumberOptions share{.unit = "[%]", .decimals = 2};
     if (hasSupplySide()) {
         // Without heat recovery there is no exchanger to give off a share.
         const bool exchanger = hasExchanger();

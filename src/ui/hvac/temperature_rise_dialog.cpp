@@ -56,16 +56,12 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …
     // Temperature rise over; % of the system's total pressure drop due to friction at the flow
     form().number(Strings(14047), table_.share, {.unit = Strings(14960)}).named("ViewTempPart");
-    // The lowest power is given as a percentage of the SFP at the full flow, and is here. A lowest power
-    // above the full one, or a negative exponent with no lowest power left, would raise nothing or a negative
-    // number to a fractional power, which has no figure: the lowest power is taken between 0 and 100 % and
-    // the exponent at 0 or more.
+    // The lowest power is given as a percentage of the SFP at the full flow, and is here. Both boxes take
+    // what is typed.
+    form().number(Strings(14049), table_.lowestPower, {}).named("ViewTempMinEff");
     form()
-        .number(Strings(14049), table_.lowestPower, {.min = 0, .max = 100, .clamp = true})
-        .named("ViewTempMinEff");
-    form()
-        .number(Strings(14050), table_.exponent, {.min = 0, .clamp = true})  // The exponent is in this case
-        .named("ViewTempExponent");
+        .number(Strings(14050), table_.exponent, {})
+        .named("ViewTempExponent");  // The exponent is in this case
 
     const QStringList names{
         Strings(5543),  // Full air flow

@@ -274,7 +274,22 @@ void VentilationDialog::addNightOperation(Form form) {
         .named("nightfan")
         .help(help)
         .enabledIf(isFree)
-        .visibleIf([this] { return type() != ConstantAirVolume || !control().flows.Bv_NightOnlyLowFlow; });
+        .visibleIf([this] {
+            return (type() != ConstantAirVolume && type() != VariableAirVolume) ||
+                   !control().flows.Bv_NightOnlyLowFlow;
+        });
+    if (type() == VariableAirVolume) {
+        // Offered while the fans run at night when the window opens; taking night operation away hides it
+        // until the window opens again.
+        lowFlowAtNightShown_ = fans.Bv_NightFan;
+        form.check(Strings(3283), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
+            .named("FFnatt")
+            .visibleIf([this, &fans] {
+                if (!fans.Bv_NightFan) lowFlowAtNightShown_ = false;
+                return lowFlowAtNightShown_;
+            });
+        return;
+    }
     if (type() != ConstantAirVolume) return;
     // The help goes with the two-speed fan; a box greyed without it stands alone.
     QToolButton* lowFlowHelp =

@@ -27,15 +27,16 @@ bool FileChoice::load(const Use& use, const QString& failure) {
 }
 
 bool FileChoice::save(const Use& use, const QString& failure) {
-    const QString path = prompts_.fileToSave(start_.isEmpty() ? folders_.DirName(type_.folder) : start_,
-                                             type_.filter, type_.suffix);
+    const QString path =
+        prompts_.fileToSave(start_.isEmpty() ? folders_.DirName(type_.folder) : start_, type_.filter,
+                            type_.suffix, !type_.existingOnly, type_.existingOnly);
     hand(path, use, failure);
     return !path.isEmpty();
 }
 
 void FileChoice::hand(const QString& path, const Use& use, const QString& failure) {
     if (path.isEmpty()) return;
-    if (type_.remembered) folders_.remember(type_.folder, path);
+    if (type_.remembered) folders_.remember(type_.follows.value_or(type_.folder), path);
     try {
         use(path);
     } catch (const Error& error) {

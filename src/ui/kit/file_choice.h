@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/settings/folder_table.h"
 #include "ui/kit/prompts.h"
@@ -12,7 +13,9 @@ struct FileType {
     QString filter;                       ///< "Schedules (*.bsm)"
     QString suffix;                       ///< for a name that is typed without one
     FileKind folder = FileKind::Project;  ///< where the search begins
-    bool remembered = true;               ///< the kind's folder follows the folder the user ended in
+    bool remembered = true;               ///< a folder entry follows the folder the user ended in
+    std::optional<FileKind> follows;      ///< that entry, where it is not the kind's own
+    bool existingOnly = false;            ///< only a file that is there is taken, and saved over unasked
 };
 
 /// Files with this ending, kept among the projects.

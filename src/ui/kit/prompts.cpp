@@ -186,9 +186,10 @@ QString Prompts::fileToOpen(const QString& folder, const QString& filter) {
 }
 
 QString Prompts::fileToSave(const QString& proposal, const QString& filter, const QString& suffix,
-                            bool askBeforeReplacing) {
+                            bool askBeforeReplacing, bool existingOnly) {
     QFileDialog dialog(parent_, plainText(title_), proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (existingOnly) dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     dialog.setDefaultSuffix(suffix);
     return chosenIn(dialog);

@@ -49,8 +49,9 @@ public:
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);
     /// A name without an ending gets `suffix`, before the question about replacing a file, where it is asked.
+    /// With `existingOnly` only a file that is already there is taken.
     QString fileToSave(const QString& proposal, const QString& filter, const QString& suffix,
-                       bool askBeforeReplacing = true);
+                       bool askBeforeReplacing = true, bool existingOnly = false);
     QString folder(const QString& start);
 
 private:

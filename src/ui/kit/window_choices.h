@@ -33,6 +33,10 @@ struct WindowChoices {
         bool operator==(const TableUnits&) const = default;
     };
     std::optional<TableUnits> printedTableUnits;
+    /// The highest allowed temperature and the cooling set-point, °C, that the 2018 climate-control layout
+    /// puts into a day part's boxes when its cooling demand is ticked; that window sets some of them as it
+    /// opens.
+    PerDayType<PerDayPart<float>> offeredHighest{}, offeredSetPoint{};
 
     bool operator==(const WindowChoices&) const = default;
 };

@@ -1,3 +1,4 @@
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
@@ -308,18 +309,28 @@ TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
     EXPECT_EQ(directInSummer(horizon, Direction::South), 0.4F);
 }
 
+// A horizon is saved over a file that is there, without a question: the dialog takes no new name.
 TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     const QTemporaryDir folder;
     const QString good = folder.filePath("good.txt");
     const QString cut = folder.filePath("cut.txt");
+    writeFile(good, "an older horizon");
     TestWorkspace workspace;
     inDetailed(workspace, cancelled([&](QDialog& d) {
                    addWallInTheEast(d);
                    click(d, "Simulate");
                    User user;
+                   user.inDialog([](QDialog& dialog) {
+                       const auto& files = static_cast<QFileDialog&>(dialog);
+                       EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFile);
+                       EXPECT_TRUE(files.testOption(QFileDialog::DontConfirmOverwrite));
+                       dialog.reject();
+                   });
                    user.picksFile(good);
                    click(d, "Save");
+                   click(d, "Save");
                }));
+    ASSERT_NE(readFile(good), "an older horizon");
     writeFile(cut, readFile(good).left(60));
 
     ShadingFactor collectors = workspace.project().collectorHorizon;
@@ -342,6 +353,7 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
 TEST(HorizonDialogs, ReadingAFileTakesTheClimateFolderAlongWhereItsEntryAllows) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("horisont.txt");
+    writeFile(path, {});
     TestWorkspace workspace;
     inDetailed(workspace, cancelled([&](QDialog& d) {
                    User user;

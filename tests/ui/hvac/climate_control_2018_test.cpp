@@ -456,16 +456,30 @@ TEST_F(Layout2018, OkNotesTheChangeInSwedish) {
     EXPECT_EQ(Strings(30414).arg("a.qhs"), "Vill du byta till system på filen a.qhs");
 }
 
-TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
-    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+// A demand ticked again takes the temperatures that the window offers, not those its day part had. A working
+// day cooled at opening is offered its lowest temperature + 1 by day, and at night what an earlier opening
+// left, 0 °C before any; a day type uncooled at opening is offered its lowest + 1 in both day parts.
+TEST_F(Layout2018, ACoolingDemandTickedAgainTakesTheTemperaturesTheWindowOffers) {
+    const SetPoints& points = workspace.project().control(Workday).setPoints;
+    const QString dayOffer = QString::number(points.Lv_MinTillatenTemp(Day) + 1);
+    in2018Layout(workspace, cancelled([&](QDialog& dialog) {
                      type(dialog, "Temp_Highest_Night_1", "27");
                      click(dialog, "CoolDemand_Day_1");
                      EXPECT_FALSE(control<QWidget>(dialog, "CoolDemand_Night_1").isVisibleTo(&dialog));
                      click(dialog, "CoolDemand_Day_1");
+                     EXPECT_EQ(shownText(dialog, "Temp_Highest_Day_1"), dayOffer);
+                     EXPECT_EQ(shownText(dialog, "Temp_CoolSet_Day_1"), dayOffer);
+                     EXPECT_EQ(shownText(dialog, "Temp_Highest_Night_1"), "0");
+                     EXPECT_EQ(shownText(dialog, "Temp_CoolSet_Night_1"), "0");
                  }));
-    const SetPoints& points = workspace.project().control(Workday).setPoints;
-    EXPECT_EQ(points.Lv_MaxTillatenTemp(Night), 27);
-    EXPECT_TRUE(isCoolingRequiredIn(points, Day));
+    workspace.change([](Project& project) { requireCooling(project.control(Workday), false); });
+    const QString nightOffer = QString::number(points.Lv_MinTillatenTemp(Night) + 1);
+    in2018Layout(workspace, cancelled([&](QDialog& dialog) {
+                     click(dialog, "CoolDemand_Day_1");
+                     click(dialog, "CoolDemand_Night_1");
+                     EXPECT_EQ(shownText(dialog, "Temp_Highest_Day_1"), dayOffer);
+                     EXPECT_EQ(shownText(dialog, "Temp_Highest_Night_1"), nightOffer);
+                 }));
 }
 
 // A demand by day ticked again brings the night's demand back only as the user last left its box.
@@ -554,11 +568,18 @@ TEST_F(Layout2018, TipsExplainTypesAndRowsAndNoSystemIsOfferedOnlyByTheSettings)
                  }));
 }
 
+// The nights take what the window offers them, 0 °C at a first opening of a day type cooled at opening, and
+// are given their temperatures before the OK.
 TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
     in2018Layout(workspace, confirmed([](QDialog& dialog) {
                      click(dialog, "CoolDemand_Night_1");
                      click(dialog, "CoolDemand_Night_2");
                      click(dialog, "SYSTEMVAL_22");
+                     for (const char* box : {"Temp_Highest_Night_1", "Temp_CoolSet_Night_1",
+                                             "Temp_Highest_Night_2", "Temp_CoolSet_Night_2"}) {
+                         EXPECT_EQ(shownText(dialog, box), "0") << box;
+                         type(dialog, box, "26");
+                     }
                  }));
     for (DayType dayType : dayTypes) {
         EXPECT_TRUE(isCoolingRequiredIn(workspace.project().control(dayType).setPoints, Night));

@@ -294,7 +294,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
-        {VariableAirVolume, {}, "FFnatt", false},  // a VAV system's year has no low step at night
+        {VariableAirVolume, {}, "FFnatt", true},  // offered with night operation
+        {VariableAirVolume, noNightOperation, "FFnatt", false},
+        {VariableAirVolume, onlyLowFlowAtNight, "nightfan", false},
         // Without a supply air there is no supply temperature to give for the cold
         {ExhaustAir, {}, "supplyHigh", false},
         {ExhaustAir, {}, "outdoorCold", false},
@@ -1314,8 +1316,9 @@ TEST(ClimateControl, A999TypedAsTheHighestIsNoLimitInThatDayPartAlone) {
     EXPECT_EQ(setPoints.Lv_MaxTillatenTemp(Day), dayHighest);
 }
 
-// Controlled by the highest and lowest allowed, the set-point is the highest. A lowest typed meanwhile marks
-// the hidden set-points as not in use, and they come back so with their row.
+// The way of control is not offered: a project keeps the one it has. Controlled by the highest and lowest
+// allowed, the set-point is the highest, and a lowest typed meanwhile leaves the hidden set-points not in
+// use.
 TEST(ClimateControl, ALowestTypedWhileTheSetPointIsHiddenLeavesItNotInUse) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
@@ -1323,31 +1326,25 @@ TEST(ClimateControl, ALowestTypedWhileTheSetPointIsHiddenLeavesItNotInUse) {
     User user;
     user.inDialog(confirmed([](QDialog& dialog) {
         if (!::control<QCheckBox>(dialog, "coolon").isChecked()) click(dialog, "coolon");
-        click(dialog, "Setpoint_on1");
+        EXPECT_EQ(dialog.findChild<QWidget*>("Setpoint_on0"), nullptr);
+    }));
+    editClimateControl(nullptr, workspace);
+    ASSERT_TRUE(isBySetPoint(setPoints()));
+
+    workspace.change([](Project& project) { controlBySetPoint(project.control(Workday).setPoints, false); });
+    user.inDialog(confirmed([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QWidget*>("Setpoint_on1"), nullptr);
+        EXPECT_FALSE(::control(dialog, "setPoint").isVisible());
         type(dialog, "highest0", "25");
         type(dialog, "highest1", "25");
         type(dialog, "lowest0", "20");
     }));
     editClimateControl(nullptr, workspace);
+    EXPECT_FALSE(isBySetPoint(setPoints()));
     EXPECT_EQ(setPoints().Lv_BörTemp, setPoints().Lv_MaxTillatenTemp);
     EXPECT_EQ(setPoints().Lv_BörTemp(Day), 25);
-
-    user.inDialog(confirmed([](QDialog& dialog) {
-        click(dialog, "Setpoint_on1");
-        type(dialog, "lowest1", "17");
-        click(dialog, "Setpoint_on0");
-        EXPECT_EQ(::control<QLineEdit>(dialog, "setPoint0").text(), "999");
-        EXPECT_EQ(::control<QLineEdit>(dialog, "setPoint1").text(), "999");
-        type(dialog, "setPoint0", "23");
-        type(dialog, "setPoint1", "24");
-    }));
-    editClimateControl(nullptr, workspace);
-    EXPECT_TRUE(isBySetPoint(setPoints()));
-    EXPECT_EQ(setPoints().Lv_BörTemp(Day), 23);
-    EXPECT_EQ(setPoints().Lv_BörTemp(Night), 24);
 }
 
-// The table changes the temperatures alone: a climate control by the highest and lowest allowed stays so.
 TEST(SideDialogs, TheTemperatureTableKeepsHowTheClimateControlWorks) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {

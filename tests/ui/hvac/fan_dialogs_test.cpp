@@ -226,19 +226,25 @@ TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
         EXPECT_FALSE(tableCaptions.filter(fixed).isEmpty()) << fixed;
 }
 
-// A lowest power above the full one is taken as 100 %, which gives every row the SFP of the full flow, and
-// a negative exponent as 0; the other way 150 % with an exponent of 2.5 has no figure in any row.
-TEST(FanLosses, TheTemperatureTableTakesTheLowestPowerUpToTheFullOneAndNoNegativeExponent) {
+// The lowest power and the exponent are taken as typed. 150 % with an exponent of 2 still has its figures:
+// r0 = 0.5² + 1.5 = 1.75, and at half the flow (0.25² + 1.5) · 2 / 1.75 = 1.79, at a tenth (0.05² + 1.5) · 2 /
+// 1.75 = 1.72. With an exponent of 2.5 the power has none, nor has a negative exponent with nothing left
+// over the lowest power, and the rows show none.
+TEST(FanLosses, TheTemperatureTableTakesTheLowestPowerAndTheExponentAsTyped) {
     TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);
     table.show();
-    type(table, "ViewTempExponent", "2,5");
+    type(table, "ViewTempExponent", "2");
     type(table, "ViewTempMinEff", "150");
-    EXPECT_EQ(shownText(table, "ViewTempMinEff"), "100");
+    EXPECT_EQ(shownText(table, "ViewTempMinEff"), "150");
+    EXPECT_EQ(shownText(table, "ViewTempSFP1"), "1,79");
+    EXPECT_EQ(shownText(table, "ViewTempSFP4"), "1,72");
+    type(table, "ViewTempExponent", "2,5");
     for (const char* row : {"ViewTempSFP1", "ViewTempSFP2", "ViewTempSFP3", "ViewTempSFP4"})
-        EXPECT_EQ(shownText(table, row), "2,00") << row;
+        EXPECT_EQ(shownText(table, row), "?") << row;
+    type(table, "ViewTempMinEff", "100");
     type(table, "ViewTempExponent", "-1");
-    EXPECT_EQ(shownText(table, "ViewTempExponent"), "0");
-    EXPECT_EQ(shownText(table, "ViewTempSFP4"), "2,00");
+    EXPECT_EQ(shownText(table, "ViewTempExponent"), "-1");
+    EXPECT_EQ(shownText(table, "ViewTempSFP4"), "?");
 }
 
 TEST(VentilationTexts, TheWindowsAndTheirTablesAreSpelledRight) {
@@ -401,8 +407,8 @@ TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
 }
 
 // The fans' place is asked beside an exchanger; without one its row reads "Värmeåtervinning = " alone. An
-// efficiency above 100 % is refused: such a motor would cool the air it drives.
-TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredPerCent) {
+// efficiency or a share is taken as typed, beyond 0 to 100 % too: the diagram warns of such a motor.
+TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndEfficienciesAndSharesAreTakenAsTyped) {
     TestWorkspace workspace;
     ClimateControl control;
     control.Bv_Systemval = ConstantAirVolume;
@@ -419,10 +425,16 @@ TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredP
     EXPECT_THAT(captions, Not(Contains(Strings(5554))));
     EXPECT_THAT(captions, Contains(Strings(5555)));  // The fan is mounted
     for (const char* unit : {"[%]", "[°C]", "[kW/(m³/s)]"}) EXPECT_THAT(captions, Contains(unit));
-    const float before = dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency;
     type(dialog, "EngEff0", "120");
-    EXPECT_FALSE(::control<NumberField>(dialog, "EngEff0").problem().isEmpty());
-    EXPECT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, before);
+    type(dialog, "FanEff1", "-10");
+    type(dialog, "exhaustShare0", "-5");
+    for (const char* box : {"EngEff0", "FanEff1", "exhaustShare0"})
+        EXPECT_TRUE(::control<NumberField>(dialog, box).problem().isEmpty()) << box;
+    ASSERT_TRUE(pressOk(dialog));
+    const SystemDetails& stored = dialog.draft().fans.Bv_Details;
+    EXPECT_EQ(stored.supplyFan.motorEfficiency, 120);
+    EXPECT_EQ(stored.exhaustFan.fanEfficiency, -10);
+    EXPECT_EQ(stored.exhaustDuct.beforeExchanger, -5);
 }
 
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {

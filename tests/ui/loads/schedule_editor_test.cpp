@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -330,19 +331,20 @@ TEST_F(ScheduleEditor, TheTableTakesANegativeLevelThatOkMakesNought) {
     EXPECT_EQ(points[1].level, 0);
 }
 
+// The panel keeps its mark "OSORTERAT !" whether or not the changes are in order: its colour tells which.
 TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
     editor.show();
     QWidget& sorting = control(editor, "sorteraf");
     const auto ground = [&] { return sorting.palette().color(QPalette::Window); };
     EXPECT_TRUE(sorting.isVisible());
     EXPECT_EQ(ground(), QColor(192, 192, 192));
-    EXPECT_FALSE(control(editor, "sortl").isVisible()) << "no warning of changes that are in order";
+    EXPECT_TRUE(control(editor, "sortl").isVisible()) << "the mark stands on a grey panel too";
     type(editor, "time_l1", "19:30");
     EXPECT_EQ(ground(), QColor(255, 0, 0));
     EXPECT_TRUE(control(editor, "sortl").isVisible());
     click(editor, Strings(16059));  // Sort
     EXPECT_EQ(ground(), QColor(192, 192, 192));
-    EXPECT_FALSE(control(editor, "sortl").isVisible());
+    EXPECT_TRUE(control(editor, "sortl").isVisible());
 
     const QColor yellow(255, 255, 0);
     EXPECT_EQ(control(editor, "time_l0").palette().color(QPalette::Base), yellow);
@@ -502,24 +504,32 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
-TEST_F(ScheduleEditor, TemplateFilesAreReadFromTheAuthoritiesFolderAndSavedFromTheClimateFolder) {
-    const QString authorities = freshFolder(), climate = freshFolder(), chosen = freshFolder();
+TEST_F(ScheduleEditor, TemplateFilesStartInTheAuthoritiesFolderAndTheClimateFolderFollowsTheChoice) {
+    const QString authorities = freshFolder(), climate = freshFolder(), saved = freshFolder(),
+                  read = freshFolder();
     settings.folders(FileKind::Authority).Dir = authorities;
     settings.folders(FileKind::Climate).Dir = climate;
     QStringList startedIn;
-    const auto picks = [&](const QString& name) {
-        return [&startedIn, path = chosen + "/" + name](QDialog& dialog) {
+    const auto picks = [&](const QString& folder) {
+        return [&startedIn, path = folder + "/dag.bsm"](QDialog& dialog) {
             startedIn << static_cast<QFileDialog&>(dialog).directory().absolutePath();
             control<QLineEdit>(dialog, "fileNameEdit").setText(path);
             dialog.accept();
         };
     };
     User user;
-    user.inDialog(picks("dag.bsm")).inDialog(picks("dag.bsm"));
+    user.inDialog(picks(saved)).inDialog(picks(read)).inDialog(picks(saved));
     pickFromMenu(editor, 2268);
+    EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(saved))
+        << "saving moves the climate folder";
+    ASSERT_TRUE(QFile::copy(saved + "/dag.bsm", read + "/dag.bsm"));
     pickFromMenu(editor, 2267);
-    EXPECT_EQ(startedIn, (QStringList{QDir(climate).absolutePath(), QDir(authorities).absolutePath()}));
-    EXPECT_EQ(settings.folders(FileKind::Climate).Dir, climate) << "the climate files stay where they were";
+    EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(read)) << "reading moves it too";
+    settings.folders(FileKind::Climate).Update = false;
+    pickFromMenu(editor, 2267);
+    EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(read)) << "a climate folder kept stays";
+    const QString start = QDir(authorities).absolutePath();
+    EXPECT_EQ(startedIn, (QStringList{start, start, start}));
     EXPECT_EQ(settings.folders(FileKind::Authority).Dir, authorities);
 }
 

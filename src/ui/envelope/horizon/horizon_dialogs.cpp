@@ -25,9 +25,12 @@
 namespace {
 
 FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
-    // Text file, under one title for loading and saving alike. The file is binary all the same.
+    // Text file, under one title for loading and saving alike. The file is binary all the same. Both take
+    // only a file that is already there: a horizon is saved over one, without a question.
     const QString filter = Strings(24888) + " (*.txt);;" + Strings(21251) + " (*.*)";  // Textfil; Alla filer
-    return {parent, workspace.settings().folders, {filter, "txt"}, Strings(21285)};
+    FileType type{filter, "txt"};
+    type.existingOnly = true;
+    return {parent, workspace.settings().folders, std::move(type), Strings(21285)};
 }
 
 /// The questions before the detailed horizon is replaced.

@@ -88,15 +88,13 @@ void PowerSche::addPoints(Form form) {
     form.line({append, add});
     form.line({drop, remove});
 
-    // Sorting is offered from two changes on; the panel turns red while they are out of order.
+    // Sorting is offered from two changes on; the panel and its mark turn red while they are out of order.
     auto* sorting = new QWidget;
     sorting->setObjectName("sorteraf");
     auto* row = new QHBoxLayout(sorting);
     QLabel* warning = bindings().label(Strings(16058));  // Unsorted!
     warning->setObjectName("sortl");
     warning->setStyleSheet("font-weight: bold");
-    // The warning is not given for changes that are in order: standing there it would say they are not.
-    bindings().showIf(warning, [this] { return !isSorted(draft()); });
     row->addWidget(warning);
     row->addWidget(bindings().button(Strings(16059), [this] { sortPoints(draft()); }));  // Sort
     bindings().watch(sorting, [this, sorting] {
@@ -295,10 +293,12 @@ void PowerSche::copyFromProject() {
     draft().Namn = dialog.picked()->Namn;
 }
 
-FileChoice PowerSche::templateFile(const QString& title, FileKind startsIn) {
-    // Schedules are read from the authorities' folder and saved from the climate folder. Neither follows the
-    // user's choice: the climate files are looked for in the climate folder.
-    return {this, settings_.folders, {Strings(2342), "bsm", startsIn, false}, title};  // Schedules (*.bsm)
+FileChoice PowerSche::templateFile(const QString& title) {
+    // Schedules are read and saved from the authorities' folder, and the climate folder follows the folder
+    // the user ended in.
+    FileType type{Strings(2342), "bsm", FileKind::Authority};  // Schedules (*.bsm)
+    type.follows = FileKind::Climate;
+    return {this, settings_.folders, std::move(type), title};
 }
 
 void PowerSche::loadTemplateFile() {
@@ -307,7 +307,7 @@ void PowerSche::loadTemplateFile() {
         takePoints(draft(), read);
         templateName_ = read.Namn;
     };
-    templateFile(Strings(2344), FileKind::Authority).load(load);  // Open a schedule
+    templateFile(Strings(2344)).load(load);  // Open a schedule
 }
 
 void PowerSche::storeTemplateFile() {
@@ -317,7 +317,7 @@ void PowerSche::storeTemplateFile() {
         stored.Namn = templateName_;
         writeScheduleTemplate(path, stored);
     };
-    templateFile(Strings(2358), FileKind::Climate).save(save);  // Save the schedule
+    templateFile(Strings(2358)).save(save);  // Save the schedule
 }
 
 void PowerSche::startAfresh() {

@@ -68,7 +68,7 @@ private:
 
     void useTemplates(TemplateAction action);
     void copyFromProject();
-    FileChoice templateFile(const QString& title, FileKind startsIn);
+    FileChoice templateFile(const QString& title);
     void loadTemplateFile();
     void storeTemplateFile();
 
