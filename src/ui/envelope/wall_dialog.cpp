@@ -28,7 +28,7 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     else
         addHeavinessClasses(heaviness);
 
-    Form uValues = form().group(Strings(1934));  // U-values
+    Form uValues = form().group(Strings(1934));                                          // U-values
     addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.min = 0})  // names its unit
         .help(Strings(1977));
     QPushButton* calculator =

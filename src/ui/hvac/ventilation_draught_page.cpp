@@ -30,7 +30,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
                        2) +
                    " l/s,m²)";
         });
-        flow->setStyleSheet("color: rgb(128, 128, 128)");  // grey, as a read-out beside its box
+        flow->setStyleSheet("color: rgb(128, 128, 128)");            // grey, as a read-out beside its box
         return plain.number(label, value, {.min = 0}).append(flow);  // the caption names its unit
     };
     // As warm outdoors as indoors

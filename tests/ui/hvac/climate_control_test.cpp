@@ -294,7 +294,7 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
-        {VariableAirVolume, {}, "FFnatt", true},  // offered with night operation
+        {VariableAirVolume, {}, "FFnatt", true},   // offered with night operation
         {VariableAirVolume, noNightOperation, "FFnatt", false},
         {VariableAirVolume, onlyLowFlowAtNight, "nightfan", false},
         // Without a supply air there is no supply temperature to give for the cold

@@ -227,8 +227,8 @@ TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
 }
 
 // The lowest power and the exponent are taken as typed. 150 % with an exponent of 2 still has its figures:
-// r0 = 0.5² + 1.5 = 1.75, and at half the flow (0.25² + 1.5) · 2 / 1.75 = 1.79, at a tenth (0.05² + 1.5) · 2 /
-// 1.75 = 1.72. With an exponent of 2.5 the power has none, nor has a negative exponent with nothing left
+// r0 = 0.5² + 1.5 = 1.75, and at half the flow (0.25² + 1.5) · 2 / 1.75 = 1.79, at a tenth (0.05² + 1.5) · 2
+// / 1.75 = 1.72. With an exponent of 2.5 the power has none, nor has a negative exponent with nothing left
 // over the lowest power, and the rows show none.
 TEST(FanLosses, TheTemperatureTableTakesTheLowestPowerAndTheExponentAsTyped) {
     TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);

@@ -126,9 +126,7 @@ void GroundDialog::addSlab(Form form) {
         .help(Strings(1914));
     // U-value and temperature, each naming its unit
     form.number(Strings(358), slab.Uval, {.min = 0}).named("uValue").help(Strings(1915));
-    form.number(Strings(361), slab.GroundTemp, {})
-        .named("groundTemp")
-        .help(Strings(1916));  // Temperature
+    form.number(Strings(361), slab.GroundTemp, {}).named("groundTemp").help(Strings(1916));  // Temperature
     form.number(Strings(7584), slab.AirInfluence, {.min = 0, .max = 1})
         .named("airInfluence")
         // Outdoor air; in the construction's layout it holds for the basement walls below ground too.

@@ -143,9 +143,7 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
         .named("HighAuto")
         .visibleIf(computed)
         .enabledIf(std::not_fn(follows));
-    run.number(Strings(4415), field(&Values::FloorTemp_Low), {})
-        .named("LowAuto")
-        .visibleIf(computed);
+    run.number(Strings(4415), field(&Values::FloorTemp_Low), {}).named("LowAuto").visibleIf(computed);
     run.check(Strings(21065), field(&Values::FloorTemp_HighAuto))
         .named("FloorTemp_HighAuto")
         .visibleIf(computed);                                                   // Automatic
