@@ -21,6 +21,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/variable_table_window.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workbook_command.h"
@@ -100,7 +101,7 @@ void ExchangeSession::exportFullResults() {
                                    project.Pv_ChangeTime};
     Prompts messages(&mainWindow_, Strings(32432));  // Incomplete
     // The results window shows red for as long as the sheet is being written.
-    ResultsWindow* results = mainWindow_.findChild<ResultsWindow*>();
+    ResultsWindow* results = childOfKind<ResultsWindow>(&mainWindow_);
     const QPalette normal = results ? results->palette() : QPalette();
     const bool filled = results && results->autoFillBackground();
     if (results) {

@@ -17,6 +17,7 @@
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/form.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -184,7 +185,7 @@ void helpInPanel(FigureGrid& grid) {
         QWidget* window = &grid;
         while (window->parentWidget() && !dynamic_cast<ResultsWindow*>(window))
             window = window->parentWidget();
-        auto* panel = window->findChild<RowHelpPanel*>("HelpMenu", Qt::FindDirectChildrenOnly);
+        auto* panel = childOfKind<RowHelpPanel>(window, "HelpMenu", Qt::FindDirectChildrenOnly);
         if (!panel) panel = new RowHelpPanel(window);
         panel->show(row, grid);
     };

@@ -30,6 +30,7 @@
 #include "project/project_start.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -182,7 +183,7 @@ public:
             main->menuWidget()->setEnabled(!waiting);
         viewRow_->setEnabled(!waiting);
         if (auto* runs = findChild<QWidget*>("SERIE")) runs->setEnabled(!waiting);
-        for (FigureGrid* grid : findChildren<FigureGrid*>()) grid->helpOffered = !waiting;
+        for (FigureGrid* grid : childrenOfKind<FigureGrid>(this)) grid->helpOffered = !waiting;
     }
 
     void refresh() {

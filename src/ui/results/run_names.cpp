@@ -12,6 +12,7 @@
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/workspace.h"
 
 QString runCaption(const StoredRuns& runs, int slot) { return runs.slot(slot).name; }
@@ -108,7 +109,7 @@ private:
 
 void renameRuns(QWidget* within, Workspace& workspace, int chosen) {
     // One panel at a time: a second right click brings the one open to the front.
-    if (auto* open = within->findChild<RunNamesPanel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* open = childOfKind<RunNamesPanel>(within, QString(), Qt::FindDirectChildrenOnly))
         return open->raise();
     auto* panel = new RunNamesPanel(*within, workspace, chosen);
     panel->show();

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/builtin_packages.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
@@ -74,7 +75,8 @@ void showTotalAnalysis(QWidget* parent, ProgramWorkspace& workspace) {
             };
     const auto showResults = [&workspace](TotalAnalysisWindow& analysis) {
         // The window is made anew for each run.
-        for (AnalysisResultWindow* earlier : analysis.findChildren<AnalysisResultWindow*>()) earlier->close();
+        for (AnalysisResultWindow* earlier : childrenOfKind<AnalysisResultWindow>(&analysis))
+            earlier->close();
         const TotalAnalysClass& package = analysis.package();
         auto* window = new AnalysisResultWindow(workspace, package, analysis.state(),
                                                 analysis.analysedBuilding().value_or(workspace.project()),

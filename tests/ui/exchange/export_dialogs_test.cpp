@@ -405,9 +405,11 @@ TEST(ExchangeSession, TheSingleExportEntryDoesWhatItsCaptionSays) {
     EXPECT_EQ(copies, 1);
 }
 
-// The results window shows red while the full results sheet is written, and its own colour afterwards.
+// The results window shows red while the full results sheet is written, and its own colour afterwards. In
+// the main window other widgets come before it, as the menus do.
 TEST(ExchangeSession, TheResultsWindowIsRedWhileTheFullSheetIsWritten) {
     Exchange exchange;
+    auto* menus = new QWidget(&exchange.mainWindow);
     auto* results = new ResultsWindow(exchange.workspace, &exchange.mainWindow);
     const QColor normal = results->palette().color(QPalette::Window);
     QColor whileWritten;
@@ -421,6 +423,7 @@ TEST(ExchangeSession, TheResultsWindowIsRedWhileTheFullSheetIsWritten) {
     EXPECT_EQ(whileWritten, QColor(255, 0, 0));
     EXPECT_EQ(results->palette().color(QPalette::Window), normal);
     EXPECT_FALSE(results->autoFillBackground());
+    EXPECT_FALSE(menus->autoFillBackground()) << "nothing else turned red";
 }
 
 TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {

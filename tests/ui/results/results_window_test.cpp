@@ -518,6 +518,23 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     EXPECT_EQ(control<QAbstractButton>(window, "StapleName3").text(), "");
 }
 
+// The help of a row stays in the window when it is put away, beside where the names open: a right click on
+// the runs opens the names all the same.
+TEST_F(Results, TheRunsAreRenamedAfterARowsHelpWasShown) {
+    auto& rows = control<QTableWidget>(window, "figures");
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.item(row, 0)->text() == figureRow(StoredQuantity::HotWater).label())
+            emit rows.cellClicked(row, rows.columnCount() - 1);
+    ASSERT_TRUE(window.findChild<QFrame*>("HelpMenu"));
+    withThreeRuns(workspace);
+    window.refresh();
+    click(window, "HelpCancel");
+    emit control<QListWidget>(window, "SERIE").customContextMenuRequested({2, 2});
+    auto* names = window.findChild<QWidget*>("EditNameBase");
+    ASSERT_TRUE(names);
+    EXPECT_TRUE(names->isVisible());
+}
+
 TEST_F(Results, TheBarNamesAreTypedOneAtATimeIntoTheEntryChosen) {
     withThreeRuns(workspace);
     window.refresh();

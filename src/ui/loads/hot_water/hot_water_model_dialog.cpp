@@ -13,6 +13,7 @@
 #include "project/supply/hot_water_numbers.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/hot_water/hot_water_model_graphs.h"
 
 namespace {
@@ -452,7 +453,7 @@ void HotWaterModelDialog::handOver() {
 
 /// The tips lie as a panel over the whole window, seeded with the flats each time; "Avbryt" hides them.
 void HotWaterModelDialog::showTips() {
-    delete findChild<SizingTipsDialog*>("Help1_Frame", Qt::FindDirectChildrenOnly);
+    delete childOfKind<SizingTipsDialog>(this, "Help1_Frame", Qt::FindDirectChildrenOnly);
     auto* tips = new SizingTipsDialog(use_.apartments, this);
     tips->setObjectName("Help1_Frame");
     tips->setWindowFlags(Qt::Widget);

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/loads/load_names.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/swatch.h"
@@ -299,7 +300,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     }
     // Persons counted stand out in white on navy.
     if (kind == LoadKind::Persons)
-        for (NumberField* field : load.control()->findChildren<NumberField*>())
+        for (NumberField* field : childrenOfKind<NumberField>(load.control()))
             bindings().watch(field, [this, field, counted] {
                 if (!field->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
                 if (room().Lv_diff_area == 0) return;                                 // red, as above

@@ -13,6 +13,7 @@
 #include "project/library/energy_catalogue.h"
 #include "project/supply/unit_editing.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -154,7 +155,7 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     rule("Line23", 5, extended);
     rule("Line27", 6, {});
     // The middle column keeps its place while it is empty.
-    grid->setColumnMinimumWidth(4, host->findChild<NumberField*>("AdvancedCOP7")->sizeHint().width());
+    grid->setColumnMinimumWidth(4, childOfKind<NumberField>(host, "AdvancedCOP7")->sizeHint().width());
     grid->setColumnStretch(7, 1);
     form.add(host).named("copTable");
 }
