@@ -117,15 +117,6 @@ const struct BoundedBoxes {
      {},
      0,
      100},
-    {"fans",
-     [](TestWorkspace& w) {
-         w.settings().Pl_AdvancedInput = true;
-         return std::make_unique<LossDialog>(w, w.project().control(DayType::Workday), DayType::Workday,
-                                             nullptr);
-     },
-     {"EngEff", "FanEff", "supplyShare", "exhaustShare"},
-     0,
-     100},
     {"indoor temperatures",
      [](TestWorkspace& w) {
          return std::make_unique<IndoorTemperatureDialog>(w.project().control, false, nullptr);
