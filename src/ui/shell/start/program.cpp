@@ -234,8 +234,7 @@ bool Program::runStartMenu(bool interrupted) {
         menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
     menu.exec();
     StartStep = 70;
-    // Every end stores the settings, one for an update too: the choices made in this start would be lost.
-    if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
+    // An end from the menu, one for an update too, ends the program at once: nothing is stored.
     return menu.outcome() == StartMenu::Outcome::ProjectReady;
 }
 
