@@ -27,14 +27,15 @@ void tellGone(const QString& path, Messages* messages) {
     if (messages && !fileExists(path)) messages->inform("NoFile:" + path);
 }
 
-/// What the folders' catalogue calls the climate `number`, or an empty text.
-QString cataloguedName(const ClimateFolders& folders, int number, Messages* messages) {
+/// The folders' catalogue is read again when a numbered climate is missing. Nothing of it is used: what the
+/// user hears of is a catalogue that went after it was found.
+void rereadCatalogue(const ClimateFolders& folders, Messages* messages) {
     const QString path = findClimateFile(folders, climateCatalogueName);
+    if (path.isEmpty()) return;
     try {
-        return path.isEmpty() ? QString() : readClimateCatalogue(path).Name(number);
+        readClimateCatalogue(path);
     } catch (const FileError&) {
         tellGone(path, messages);
-        return {};  // The missing climate is what the user needs to hear of.
     }
 }
 
@@ -52,9 +53,8 @@ ClimateClass readNumbered(const ClimateFolders& folders, int number, const QStri
                           Messages* messages) {
     const QString path = findNumberedClimate(folders, number, subfolder);
     if (!path.isEmpty()) return readClmFile(path, messages);
-    const QString name = cataloguedName(folders, number, messages);
-    throw MissingClimate(Strings(12224).arg(number) +
-                         (name.isEmpty() ? "" : " (" + name + ')'));  // Cannot find climate no. %1
+    rereadCatalogue(folders, messages);
+    throw MissingClimate(Strings(12224).arg(number));  // Cannot find climate no. %1
 }
 
 /// The monthly statistics beside `path`. Those of another year would not fit the class hours.

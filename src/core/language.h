@@ -32,6 +32,10 @@ void SetLanguage(const QString& name, const QString& folder = shippedLanguageFol
 /// The language that Strings answers in; empty before one is set.
 QString currentLanguage();
 
+/// From now on the language is called `name`: the libraries' file names follow it, and the settings keep
+/// it, while the texts stay those read.
+void renameLanguage(const QString& name);
+
 /// Text `number` as the language file has it, without terminology and currency.
 QString tableText(int number);
 

@@ -134,6 +134,11 @@ QString currentLanguage() {
     return language().name;
 }
 
+void renameLanguage(const QString& name) {
+    const std::unique_lock lock(languageMutex);
+    language().name = name;
+}
+
 QString tableText(int number) {
     const std::shared_lock lock(languageMutex);
     return language().table.text(number);

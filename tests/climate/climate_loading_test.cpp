@@ -102,7 +102,7 @@ TEST_F(ClimateLoading, NumbersAndNamesMatchExactlyInAnyLetterCase) {
 
 /// The folder's catalogue names a missing climate in the message: a list closed by one last line, whose lines
 /// count only the columns that end in a tab, and which a column that is no date ends.
-TEST_F(ClimateLoading, TheCatalogueNamesTheClimatesListedBeforeAnUnreadableDate) {
+TEST_F(ClimateLoading, AMissingNumberedClimateIsToldByItsNumberAloneWhateverTheCatalogueNames) {
     put("ClimateFiles.qhi",
         "500\t500 A.clm\tAby\t2001-01-01\t\r\n"
         "no tab at all\r\n"
@@ -110,6 +110,12 @@ TEST_F(ClimateLoading, TheCatalogueNamesTheClimatesListedBeforeAnUnreadableDate)
         "502\t502 C.clm\tCby\tnot a date\t\r\n"
         "503\t503 D.clm\tDby\t2001-01-01\t\r\n"
         "504\t504 E.clm\tEby\t2001-01-01\t\r\n");
+    // It names the climates listed before a date it cannot read, those whose names a tab ends.
+    const ClimatInfoClass catalogue = readClimateCatalogue(own + "/ClimateFiles.qhi");
+    EXPECT_EQ(catalogue.Name(500), "Aby");
+    EXPECT_EQ(catalogue.Name(501), "");
+    EXPECT_EQ(catalogue.Name(502), "Cby");
+    EXPECT_EQ(catalogue.Name(503), "");
     const auto message = [&](int number) {
         try {
             LoadClimate({.Kl_SiteNr = number}, {own});
@@ -118,10 +124,9 @@ TEST_F(ClimateLoading, TheCatalogueNamesTheClimatesListedBeforeAnUnreadableDate)
         }
         return QString();
     };
-    EXPECT_TRUE(message(500).endsWith("500 (Aby)"));
-    EXPECT_TRUE(message(501).endsWith("501"));  // its name is not followed by a tab
-    EXPECT_TRUE(message(502).endsWith("502 (Cby)"));
-    EXPECT_TRUE(message(503).endsWith("503"));  // after the date that ends the list
+    // The catalogue lists the site, but the message gives the number only.
+    EXPECT_EQ(message(500), "Kan inte hitta klimat med nr 500");
+    EXPECT_EQ(message(37416), "Kan inte hitta klimat med nr 37416");
 }
 
 /// The catalogue holds a thousand climates; those listed after them are not read.
@@ -162,7 +167,7 @@ TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
 TEST_F(ClimateLoading, MissingFilesAreReportedWhenTheSiteIsChosen) {
     put("ClimateFiles.qhi", shipped("ClimateFiles.qhi"));
     EXPECT_THAT([&] { LoadClimate({.Kl_SiteNr = 337418}, {own}); },
-                ThrowsMessage<MissingClimate>(HasSubstr("337418 (Tallinn)")));
+                ThrowsMessage<MissingClimate>(testing::Eq("Kan inte hitta klimat med nr 337418")));
     // An older climate file is not looked for elsewhere: the message says where it belongs.
     EXPECT_THAT([&] { LoadClimate({.Kl_SiteNr = 3}, {own}); },
                 ThrowsMessage<Error>(testing::Eq(

@@ -6,6 +6,7 @@
 #include "engine/prepare/solar_gains.h"
 #include "engine/prepare/solar_load_shares.h"
 #include "engine/prepare/surroundings.h"
+#include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
 #include "project/project.h"
 #include "project/supply/hot_water_input.h"
@@ -105,6 +106,11 @@ void deriveInputs(Project& project, const ClimateClass& climate) {
     // values then: the balance clears them before it adds to them, whatever the months.
     if (!periods.MonthDistrub_Site) periods.MonthDistrub_Control.inUse = false;
 
+    // Bridges that lose nothing towards the outdoor air, those under the building aside, count as included
+    // in the U-values: the envelope's dialogs then hide their way to the bridges' editor.
+    if (IntegratedCalc(project.thermalBridges, surfacePartsOf(building)).AllCoolBridge_ToFTemp_UA == 0)
+        project.thermalBridges.BridgesIncluded = true;
+
     CalcSolarLoadShares(project.solarLoad, building, climate.Latitude);
     updateHorizons(project, climate.Latitude);
     copyUnsplitInputs(project);
@@ -124,6 +130,7 @@ void adoptDerivedInputs(Project& project, const Run& run) {
     project.Bv_FlowSort = derived.Bv_FlowSort;
     project.rules = derived.rules;
     project.legacyRules = derived.legacyRules;
+    project.thermalBridges.BridgesIncluded = derived.thermalBridges.BridgesIncluded;
 
     // A run also overrides choices that its type of system rules out. The user gets to keep those. A weekend
     // without a climate control of its own is not calculated, and keeps the working day's flows.

@@ -12,13 +12,13 @@
 
 namespace {
 
-/// The same library in any language, where `name` is one that has a language in brackets.
-QString inAnotherLanguage(const QString& folder, const QString& name) {
-    static const QRegularExpression language(R"(\[.*\])");
-    if (!name.contains(language)) return {};
-    const QString pattern = QString(name).replace(language, "*");
-    const QString found = listFiles(folder, pattern).value(0);
-    return found.isEmpty() ? QString() : resolvePath(folder, found);
+/// The language that the folder's first file names between its brackets, or an empty text.
+QString languageOfFolder(const QString& folder) {
+    const QString first = listFiles(folder).value(0);
+    if (first.isEmpty()) return {};
+    const QString path = resolvePath(folder, first);
+    const qsizetype open = path.indexOf('['), close = path.indexOf(']');
+    return open >= 0 && close > open ? path.mid(open + 1, close - open - 1) : QString();
 }
 
 const QString materialFileName = "Material II [selected language].QHI";
@@ -151,19 +151,23 @@ void loadClimateLibraries(Loader& loader, ClimateLibClass& climate) {
 }  // namespace
 
 // The kind is one of the program's own, so there is no kind that is not known to be told of, and every
-// library is read as text. A library found in another language is read as it is, and the program's language
-// stays the one the user chose: taking the language from a file in the folder would change the language of
-// the texts at the next start without a word. So there is no second round in that language either, nor a
-// school file to look for among the climate libraries.
+// library is read as text. A library missing in the program's language is looked for in the language of the
+// first file of its folder, which becomes the program's language from then on; in a folder that lacks it in
+// that language too, the missing file is told before the user is asked. There is no school file to look for
+// among the climate libraries.
 QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& description, Messages& messages,
                        const LibraryDialogue& dialogue) {
-    if (const QString path = folders.pathToRead(kind); fileExists(path)) return path;
+    for (int attempt = 1;; ++attempt) {
+        if (const QString path = folders.pathToRead(kind); fileExists(path)) return path;
+        const QString language = languageOfFolder(folders.DirName(kind));
+        if (language.isEmpty()) break;
+        renameLanguage(language);
+        if (attempt == 1) continue;
+        messages.warn("Kan inte hitta " + QDir::toNativeSeparators(resolvePath(folders.DirName(kind),
+                                                                               folders.FileName(kind))));
+        break;
+    }
     const MissingFile missing{folders.DirName(kind), folders.FileName(kind), description};
-    if (const QString path = inAnotherLanguage(missing.folder, missing.name); !path.isEmpty()) return path;
-    // A folder of libraries in a language that this one is not there in says so before the user is asked.
-    if (const QString first = listFiles(missing.folder).value(0); first.contains('[') && first.contains(']'))
-        messages.warn("Kan inte hitta " +
-                      QDir::toNativeSeparators(resolvePath(missing.folder, missing.name)));
 
     std::optional<LocatedFile> located = LocatedFile{missing.folder, missing.name, false};
     if (dialogue.locate) located = dialogue.locate(missing);

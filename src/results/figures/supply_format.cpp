@@ -48,8 +48,8 @@ QString SupplyFormat::withUnit(const QString& number, const QString& unit) const
 
 QString SupplyFormat::heat(float produced, float need) const {
     if (produced == 0) return nothing;
-    const QString made = Fstr(produced, extra()), needed = Fstr(need, extra());
-    return withUnit(made == needed ? made : made + " (" + needed + ')', "kWh");
+    const QString made = Fstr(produced, extra());
+    return withUnit(produced == need ? made : made + " (" + Fstr(need, extra()) + ')', "kWh");
 }
 
 QString SupplyFormat::shortfall(float produced, float need) const {

@@ -18,7 +18,7 @@ QString CO2FstrM2(double mass);
 struct SupplyFormat {
     bool perArea = false;
 
-    /// Heat in kWh, followed by the need in parentheses where that is another.
+    /// Heat in kWh, followed by the need in parentheses where that is another figure, however close.
     QString heat(float produced, float need) const;
     /// The same for the sum of a supply that falls short. The need is negated.
     QString shortfall(float produced, float need) const;

@@ -18,8 +18,8 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
       climate_(climate),
       sheet_(climate_, libraries) {
     setCaptions({}, Strings(15));  // Cancel
-    // Three views, each with a bar of buttons that shows the other two; without design stations none of them
-    // offers that view.
+    // Three views, each with a bar of buttons that shows the other two; without design stations the file's
+    // view does not offer that view, while the energy view still leads to its empty page.
     QTabWidget* tabs = form().tabs();
     tabs->tabBar()->hide();
     // The buttons are numbered as the views' buttons always were: 0 and 2 on the file's view, 3 and 1 on the
@@ -31,7 +31,7 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
         for (const auto& [number, view] : {first, second}) {
             auto* button = new QPushButton(Strings(captions[view]));
             button->setObjectName("Mode" + QString::number(number));
-            button->setVisible(view != 1 || sheet_.hasDesignStations());
+            button->setVisible(number != 0 || sheet_.hasDesignStations());
             connect(button, &QPushButton::clicked, tabs,
                     [tabs, view = view] { tabs->setCurrentIndex(view); });
             items << button;
@@ -48,7 +48,6 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
     Form energy = form().page(tabs, Strings(487));
     bar(energy, {4, 0}, {5, 1});
     sheet_.addEnergyStations(energy);
-    tabs->setTabVisible(1, sheet_.hasDesignStations());
     const QString title = windowTitle();
     connect(tabs, &QTabWidget::currentChanged, this,
             [this, title](int page) { setWindowTitle(page == 0 ? title : Strings(page == 1 ? 535 : 537)); });

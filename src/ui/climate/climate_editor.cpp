@@ -55,7 +55,6 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
     sheet_.addClimateFile(form().page(tabs_, Strings(484)));     // The present climate file
     sheet_.addDesignStations(form().page(tabs_, Strings(483)));  // Power dimensioning
     sheet_.addEnergyStations(form().page(tabs_, Strings(487)));  // Energy calculation
-    tabs_->setTabVisible(1, sheet_.hasDesignStations());
     addDegreeHourPage(form().page(tabs_, "Gradtimmar"));
     addCreatePage(form().page(tabs_, "Skapa Klimat"));
     addMonthPage(form().page(tabs_, "Månadsvärden"));

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/number_format.h"
@@ -18,13 +17,6 @@ QString oneDecimal(double value) { return formatNumber(value, u"0.0"); }
 QString shown(const std::optional<double>& value) { return value ? oneDecimal(*value) : QString("–"); }
 
 /// A period of two two-digit years, as first × 100 + last.
-/// A caption with a share in it, "Temp överskrids under 0,4%", written with the decimal sign of the figures
-/// beside it.
-QString withDecimalSign(QString caption) {
-    static const QRegularExpression between("(\\d)[.,](\\d)");
-    return caption.replace(between, "\\1" + QString(decimalSign()) + "\\2");
-}
-
 QString period(double years) {
     const int first = static_cast<int>(years / 100);
     const int last = static_cast<int>(years - 100.0 * first);
@@ -139,7 +131,7 @@ void ClimateSheet::addClimateFile(Form form) {
     Form values = valuesAndSketch[0];
     LeaderRows rows;
     rows.highest = values.figure(Strings(508), general(year.highest), "[°C]").control();  // Highest
-    values.figure(withDecimalSign(Strings(504)), shown(exceeded_.during04), "[°C]");
+    values.figure(Strings(504), shown(exceeded_.during04), "[°C]");
     values.figure(Strings(503), shown(exceeded_.during1), "[°C]");
     values.figure(Strings(502), shown(exceeded_.during2), "[°C]");
     rows.mean = values
@@ -148,7 +140,7 @@ void ClimateSheet::addClimateFile(Form form) {
                     .named("mean")
                     .control();
     values.figure(Strings(505), shown(exceeded_.during99), "[°C]");
-    values.figure(withDecimalSign(Strings(506)), shown(exceeded_.during996), "[°C]").named("during996");
+    values.figure(Strings(506), shown(exceeded_.during996), "[°C]").named("during996");
     rows.lowest = values.figure(Strings(507), general(year.lowest), "[°C]").control();  // Lowest
     addSketch(valuesAndSketch[1], rows);
 }
@@ -181,17 +173,13 @@ void ClimateSheet::addDesignStations(Form page) {
     form.figure(Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); });
     form.figure(Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); })
         .visibleIf([station] { return station() && station()->Elevation() != -1; });
-    // Without a station, or without its years, there is no period to show: "00 - 00" would pass for one.
-    form.figure(Strings(498),
-                [station] {
-                    return station() && station()->Dates() != 0 ? period(station()->Dates()) : Strings(538);
-                })
+    form.figure(Strings(498), [station] { return period(station() ? station()->Dates() : 0); })
         .named("Dates");  // Years
-    form.figure(withDecimalSign(Strings(504)), value(25), "[°C]");
+    form.figure(Strings(504), value(25), "[°C]");
     form.figure(Strings(503), value(27), "[°C]");
     form.figure(Strings(502), value(29), "[°C]");
     form.figure(Strings(505), value(9), "[°C]");
-    form.figure(withDecimalSign(Strings(506)), value(8), "[°C]");
+    form.figure(Strings(506), value(8), "[°C]");
 }
 
 bool ClimateSheet::hasDesignStations() const { return !libraries_.Ashrae.empty(); }

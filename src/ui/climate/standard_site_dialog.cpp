@@ -103,10 +103,9 @@ void StandardSiteDialog::addSitePanel(Form form) {
 }
 
 void StandardSiteDialog::addCorrection(Form form) {
-    // Korr av temp, and the degrees beside it
+    // Korr av temp, and the degrees beside it; the degrees count only while it is ticked.
     NumberField* correction = bindings().number(draft().temperatureCorrection);
     correction->setObjectName("correction");
-    bindings().enableIf(correction, [this] { return corrected_; });
     form.check(Strings(18223), corrected_)
         .named("corrected")
         .append(correction)

@@ -128,12 +128,10 @@ void BuildingDialog::addFloorArea(Form form) {
                 {.unit = Strings(20800), .min = 1, .max = 1000})
         .named("storeys")
         .visibleIf(perStorey);
-    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey),
-                within(spans::area, {.unit = "m²"}))
+    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²"})
         .named("areaPerStorey")  // Floor area per storey
         .visibleIf(perStorey);
-    form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta),
-                within(spans::area, {.unit = "m²"}))  // Total floor area
+    form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta), {.unit = "m²"})  // Total floor area
         .named("totyta")
         .help(Strings(389))
         .enabledIf(std::not_fn(perStorey));
@@ -145,11 +143,11 @@ void BuildingDialog::addVolume(Form form) {
         form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0})  // Room height
             .named("hpp")
             .control();
-    QWidget* volume = form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM),
-                                  within(spans::volume, {.unit = "m³"}))  // Inner volume
-                          .named("voltext")
-                          .help(Strings(390))
-                          .control();
+    QWidget* volume =
+        form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM), {.unit = "m³"})  // Inner volume
+            .named("voltext")
+            .help(Strings(390))
+            .control();
     // Both boxes stay open: a press on one makes it the one typed and the other derived from it.
     const auto pressTypes = [this, &edited](QWidget* box, bool volumeTyped) {
         watchEvent(box, QEvent::MouseButtonPress, [this, &edited, volumeTyped] {

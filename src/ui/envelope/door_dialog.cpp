@@ -25,8 +25,8 @@ DoorDialog::DoorDialog(const Doors& doors, QWidget* parent)
     const char* names[] = {"area", "uValue"};
     for (const Facade facade : facades) {
         const int i = static_cast<int>(facade);
-        QWidget* area = bindings().number(edited.Bv_PortArea(facade), within(spans::area));
-        QWidget* uValue = bindings().number(edited.Bv_PortUVal(facade), within(spans::uValue));
+        QWidget* area = bindings().number(edited.Bv_PortArea(facade), {});
+        QWidget* uValue = bindings().number(edited.Bv_PortUVal(facade), {});
         area->setObjectName(QString("%1%2").arg(names[0]).arg(i));
         uValue->setObjectName(QString("%1%2").arg(names[1]).arg(i));
         if (i > 0) {

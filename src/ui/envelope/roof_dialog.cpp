@@ -39,10 +39,10 @@ void RoofDialog::marksChangeWhenLeft(Row row) {
 }
 
 void RoofDialog::addConstruction(Form form) {
-    marksChangeWhenLeft(form.number(Strings(341), roof().area, within(spans::area, {.unit = "m²"}))
+    marksChangeWhenLeft(form.number(Strings(341), roof().area, {.unit = "m²"})
                             .named("area")
                             .help(Strings(432)));  // Roof area
-    marksChangeWhenLeft(form.number(Strings(347), roof().uValue, within(spans::uValue, {.unit = "W/m²·°C"}))
+    marksChangeWhenLeft(form.number(Strings(347), roof().uValue, {.unit = "W/m²·°C"})
                             .named("uValue")
                             .help(Strings(433)));  // U-value
     // A stored factor between the classes stays until another class is chosen.
@@ -61,21 +61,19 @@ void RoofDialog::addConstruction(Form form) {
 
 void RoofDialog::addWindows(Form form) {
     Window& windows = roof().windows;
-    marksChangeWhenLeft(form.number(Strings(3624), windows.area, within(spans::area, {.unit = "m²"}))
+    marksChangeWhenLeft(form.number(Strings(3624), windows.area, {.unit = "m²"})
                             .named("windowArea")
                             .help(Strings(1069)));  // Area
-    marksChangeWhenLeft(form.number(Strings(2018), windows.glassShare, within(spans::share, {}))
-                            .named("glassShare"));  // Glass share [%]
-    marksChangeWhenLeft(form.number(Strings(349), windows.uValue, within(spans::uValue, {.unit = "W/m²·°C"}))
-                            .named("windowU")
-                            .help(Strings(1071)));  // U-values
     marksChangeWhenLeft(
-        form.number(Strings(855), windows.solarFactor, within(spans::fraction))  // Solar factor
-            .named("solarFactor")
-            .help(Strings(1070) + '\n' + Strings(3992)));
-    form.number(Strings(3425), roof().windowCurtains, within(spans::fraction, {.unit = "0–1"}))
-        .named("intshade");                                             // Drawn curtains
-    form.check(Strings(2504), roof().windowsShaded).named("skugg_af");  // External shading
+        form.number(Strings(2018), windows.glassShare, {}).named("glassShare"));  // Glass share [%]
+    marksChangeWhenLeft(form.number(Strings(349), windows.uValue, {.unit = "W/m²·°C"})
+                            .named("windowU")
+                            .help(Strings(1071)));                          // U-values
+    marksChangeWhenLeft(form.number(Strings(855), windows.solarFactor, {})  // Solar factor
+                            .named("solarFactor")
+                            .help(Strings(1070) + '\n' + Strings(3992)));
+    form.number(Strings(3425), roof().windowCurtains, {.unit = "0–1"}).named("intshade");  // Drawn curtains
+    form.check(Strings(2504), roof().windowsShaded).named("skugg_af");                     // External shading
     form.button(Strings(3625),
                 [this] {  // Change: the solar protection of the roof windows
                     SolarProtection& shading = draft().building.shading;

@@ -16,20 +16,20 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
       asks_(workspace.settings().CheckChange) {
     WallInputModes& modes = walls().Bl_Wall;
     // Wall area including windows; area per facade, or area: both name their unit
-    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area, {.min = 0},
+    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area, {},
               {1932, 1931, 1933}, {1970, 1942})
         .help(Strings(1975));
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
     if (walls().Pl_NoSimp)  // Heaviness factor, or factors; the same for all, for opposite, different factors
-        addValues(heaviness, "heaviness", {1952, 1956}, modes.heaviness, &Wall::heaviness, {.min = 0},
+        addValues(heaviness, "heaviness", {1952, 1956}, modes.heaviness, &Wall::heaviness, {},
                   {1951, 1949, 1950})
             .help(Strings(1976));
     else
         addHeavinessClasses(heaviness);
 
-    Form uValues = form().group(Strings(1934));                                          // U-values
-    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.min = 0})  // names its unit
+    Form uValues = form().group(Strings(1934));                                  // U-values
+    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {})  // names its unit
         .help(Strings(1977));
     QPushButton* calculator =
         layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });
@@ -95,10 +95,7 @@ bool WallDialog::confirm() {
     if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
         prompts().askToGoOn(Strings(1983) + '\n' + Strings(192)) != Prompts::Check::Yes)
         return false;
-    // No wall lets more through than a single pane, whose surfaces alone give about 5.9 W/m²·°C.
-    if (anyFacade([&](Facade f) { return wall(f).uValue > 5; }) &&
-        !prompts().askYesNo(Strings(2049)))  // A U-value is greater than 5 W/m²·°C. Is that right?
-        return false;
+    // U-values are taken as typed.
 
     for (float Wall::*quantity : {&Wall::area, &Wall::heaviness, &Wall::uValue})
         if (anyFacade([&](Facade f) { return differsNoticeably(before_(f).*quantity, wall(f).*quantity); }))

@@ -31,7 +31,7 @@ struct Span {
 
 /// Bounds for values that have no limit of their own. Each lies beyond anything a real building has, so that
 /// it refuses only what is impossible (a negative area, load, time or efficiency) or plainly mistyped (a
-/// floor of 1e9 m²), never a building that someone could build. Every box of a kind takes the same bounds.
+/// floor of 1e9 m²), never a building that someone could build. The envelope's own boxes take what is typed.
 namespace spans {
 inline constexpr Span area{0, 1e6};              ///< m²: a floor, a roof, a wall, a window, a door
 inline constexpr Span volume{0, 1e7};            ///< m³

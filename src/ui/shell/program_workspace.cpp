@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "climate/own_climates.h"
+#include "core/language.h"
 #include "core/settings/settings_file.h"
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
@@ -510,6 +511,7 @@ void ProgramWorkspace::reloadLibraries() {
     libraries_ = loadLibraries(settings_.folders, prompts_, {.locate = [this](const MissingFile& file) {
                                    return locateMissingFile(window_, file, WaysOut::SkipOnly, settings_);
                                }});
+    settings_.DefinedLanguage = currentLanguage();  // as a library found in a folder may have named it
 }
 
 bool ProgramWorkspace::storeSettings() {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/language.h"
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -39,6 +40,10 @@ struct LibrariesTest : testing::Test {
         return named.pathToRead(FileKind::Material);
     }
 
+    /// A library may rename the language; the next test starts from the one before.
+    ~LibrariesTest() override { renameLanguage(language); }
+
+    const QString language = currentLanguage();
     Adress folders;
     RecordedMessages messages;
     QStringList missing;
@@ -88,9 +93,15 @@ TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays)
     makeFolder(answer->folder);
     writeLines(answer->folder + "/Mine [Eesti].QHI", {"Kontor\t100"});
     EXPECT_EQ(load().PeopleList, (QList<PeopleEntry>{{"Kontor", "100"}}));
+    EXPECT_EQ(currentLanguage(), language) << "a file chosen is read in whatever language";
     EXPECT_EQ(load().PeopleList.size(), 1);
     EXPECT_EQ(missing.size(), 2) << "the place is remembered";
     EXPECT_EQ(messages.told, QStringList());
+    // Its name follows the language, so the next start finds it in the folder's language, which becomes
+    // the program's.
+    EXPECT_EQ(currentLanguage(), "Eesti");
+    folders(FileKind::People) = Adress()(FileKind::People);
+    renameLanguage(language);
 
     // Without the box ticked the missing name is looked for in the folder, and the folder table keeps its
     // own folder and name: the next start asks again.
@@ -109,14 +120,19 @@ TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays)
     EXPECT_EQ(messages.told, QStringList{"No File: " + answer->folder + "/Window [Svenska].QHI"});
 }
 
-TEST_F(LibrariesTest, OneFoundInAnotherLanguageLeavesTheLanguageAsItWas) {
-    const QString language = currentLanguage();
+TEST_F(LibrariesTest, OneFoundInTheLanguageOfItsFolderMakesThatTheProgramsLanguage) {
+    const QString caption = Strings(2927);
     const QString people = folders(FileKind::People).Dir = freshFolder();
+    writeLines(people + "/Authority [Eesti].QHI", {"a"});  // the folder's first file names the language
     writeLines(people + "/People [Eesti].QHI", {"Kontor\t100"});
-    EXPECT_EQ(load().PeopleList, (QList<PeopleEntry>{{"Kontor", "100"}}));
+    writeLines(people + "/People [English].QHI", {"Office\t50"});
+    const Libraries libraries = load();
+    const QString named = currentLanguage();
+    EXPECT_EQ(libraries.PeopleList, (QList<PeopleEntry>{{"Kontor", "100"}}));
     EXPECT_EQ(missing, QStringList());
-    EXPECT_EQ(currentLanguage(), language);
-    EXPECT_EQ(folders.FileName(FileKind::Window), "Window [" + language + "].QHI");
+    // The libraries read after it are named in that language, while the texts stay those read.
+    EXPECT_EQ(named, "Eesti");
+    EXPECT_EQ(Strings(2927), caption);
 }
 
 TEST_F(LibrariesTest, AFolderOfLibrariesThatLacksOneSaysSoBeforeTheUserIsAsked) {

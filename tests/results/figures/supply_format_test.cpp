@@ -27,7 +27,8 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {FstrKr(1.5e12, 1), "1.50E+12"},
         {whole.heat(0, 800), "- - -"},
         {whole.heat(1200, 1500), "1200 (1500) kWh"},
-        {whole.heat(1200, 1200.001f), "1200 kWh"},
+        {whole.heat(1200, 1200), "1200 kWh"},
+        {whole.heat(1200, 1200.001f), "1200 (1200) kWh"},  // a need that differs at all is shown
         {perArea.heat(12, 15), "12.0 (15.0) kWh/m²"},
         {whole.shortfall(0, 800), "- - - (-800) kWh"},
         {Fstr(12, 4), ""},

@@ -359,8 +359,8 @@ TEST(ClimateEditor, ItsHourlyValuesNameTheirSharesAsTheClimateDataWindowDoes) {
     ClimateEditor editor(workspace, nullptr);
     editor.show();
     const QStringList captions = captionsIn(editor);
-    for (const char* caption : {"Temp överskrids under 0,4%", "Temp överskrids under 1%",
-                                "Temp överskrids under 2%", "Temp överskrids under 99,6%"})
+    for (const char* caption : {"Temp överskrids under 0.4%", "Temp överskrids under 1%",
+                                "Temp överskrids under 2%", "Temp överskrids under 99.6%"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
     for (const QLineEdit* box : editor.findChildren<QLineEdit*>())
         for (const char* share : {"0,4", "0.4", "98", "99,6", "99.6"}) EXPECT_NE(box->text(), share);

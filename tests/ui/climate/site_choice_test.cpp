@@ -97,16 +97,14 @@ TEST(SiteChoice, ABuiltInSiteShowsTheOlderFilesAlsoWhenItsFileIsMissing) {
 
 /// One window serves the map and the list: switching keeps what was chosen, and the panel says when nothing
 /// is.
-TEST(SiteChoice, SwitchingToTheListKeepsTheChoiceAndTheCorrectionIsTypedOnlyWhenTicked) {
+TEST(SiteChoice, SwitchingToTheListKeepsTheChoiceAndTheCorrection) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.site.climate = svebyIdentity(12); });
     workspace.settings().ClimatInputMode = 0;
     ClimateIdentity shown;
     use(workspace, chooseStandardSite, [&shown](QDialog& dialog) {
         EXPECT_EQ(shownText(dialog, "name"), "Ingen: projektet behåller sitt klimat");
-        EXPECT_FALSE(control(dialog, "correction").isEnabled());
         click(dialog, "corrected");
-        EXPECT_TRUE(control(dialog, "correction").isEnabled());
         type(dialog, "correction", "2");
         chooseRow(dialog, "sites", 1);
         shown = static_cast<StandardSiteDialog&>(dialog).draft().climate;
@@ -115,6 +113,21 @@ TEST(SiteChoice, SwitchingToTheListKeepsTheChoiceAndTheCorrectionIsTypedOnlyWhen
     EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
     EXPECT_EQ(workspace.project().site.climate, shown);
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 2);
+}
+
+/// The degrees typed beside "Korr av temp" count only while it is ticked: unticked, OK takes no correction.
+TEST(SiteChoice, TheCorrectionCountsOnlyWhileTicked) {
+    for (const bool ticked : {false, true}) {
+        TestWorkspace workspace;
+        workspace.settings().ClimatInputMode = 1;
+        use(workspace, chooseStandardSite, [ticked](QDialog& dialog) {
+            EXPECT_TRUE(control(dialog, "correction").isEnabled());
+            if (ticked) click(dialog, "corrected");
+            type(dialog, "correction", "3");
+            pressOk(dialog);
+        });
+        EXPECT_EQ(workspace.project().site.temperatureCorrection, ticked ? 3 : 0) << ticked;
+    }
 }
 
 /// The climate years that come with the program are modelled, and both site windows say so.

@@ -295,6 +295,7 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
     const std::pair<const char*, const char*> buttons[] = {{"walls", "&FASADER"},
                                                            {"windows", "F&ÖNSTER"},
                                                            {"doors", "PO&RTAR"},
+                                                           {"orientation", "O&rientering"},  // Alt+R too
                                                            {"roof", "&TAK"},
                                                            {"ground", "&PLATTA MOT MARK"},
                                                            {"bridges", "KÖLDBRYGGOR"},

@@ -96,30 +96,33 @@ TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
     EXPECT_TRUE(pressOkAndAnswer(dialog, "JA "));
 }
 
-TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAPane) {
+TEST(WallDialog, StopsANegativeAreaOrHeavinessAtOkAndTakesAnyUValue) {
+    const struct {
+        const char *field, *typed;
+        QStringList messages;  ///< what OK says; none for a value that it takes
+    } cases[] = {
+        {"area0", "-5", {Strings(1978) + '\n' + Strings(1979)}},
+        {"heaviness0", "-1", {Strings(1981) + '\n' + Strings(1982)}},
+        {"uValue0", "-1", {}},
+        {"uValue0", "99", {}},
+    };
     TestWorkspace workspace;
     EnvelopeDraft typedHeaviness;
     typedHeaviness.building.walls.Pl_NoSimp = true;
-    for (const char* field : {"area0", "heaviness0", "uValue0"}) {
+    for (const auto& [field, typed, messages] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + typed);
         WallDialog dialog(typedHeaviness, workspace, nullptr);
         dialog.show();
-        type(dialog, field, "-1");
-        EXPECT_FALSE(control<NumberField>(dialog, field).problem().isEmpty()) << field;
-    }
-    WallDialog dialog({}, workspace, nullptr);
-    dialog.show();
-    type(dialog, "area0", "100");
-    type(dialog, "uValue0", "99");
-    {
+        type(dialog, field, typed);
+        EXPECT_TRUE(control<NumberField>(dialog, field).problem().isEmpty());  // the box takes it
         User user;
-        user.answers("Nej");
-        EXPECT_FALSE(pressOk(dialog));
-        EXPECT_EQ(user.messages, QStringList{Strings(2049)});
+        if (!messages.isEmpty()) user.acknowledges();
+        EXPECT_EQ(pressOk(dialog), messages.isEmpty());
+        EXPECT_EQ(user.messages, messages);
+        if (messages.isEmpty()) {
+            EXPECT_EQ(dialog.draft().building.walls.Bv_Wall(Facade::South).uValue, QString(typed).toFloat());
+        }
     }
-    type(dialog, "uValue0", "5");  // a single pane's, and no question
-    User user;
-    EXPECT_TRUE(pressOk(dialog));
-    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {

@@ -16,6 +16,7 @@
 #include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
 #include "project/envelope/u_value_summary.h"
+#include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
@@ -303,13 +304,39 @@ TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
     EXPECT_TRUE(dialog.draft().BridgesIncluded);
 }
 
-TEST(ThermalBridgeDialog, GroupsThatLoseNothingYetAreStillToBeCounted) {
-    // A new group loses nothing until its numbers are typed; the U-values do not include it for that.
-    ShownBridgeDialog shown(withLinearGroups(1));
-    ThermalBridgeDialog& dialog = shown.dialog;
-    ASSERT_EQ(IntegratedCalc(dialog.draft(), {}).AllCoolBridge_ToFTemp_UA, 0);
-    ASSERT_TRUE(pressOk(dialog));
-    EXPECT_FALSE(dialog.draft().BridgesIncluded);
+TEST(ThermalBridgeDialog, BridgesThatLoseNothingOutdoorsCountAsIncludedFromTheNextCalculation) {
+    // The editor's OK leaves a new group, which loses nothing until its numbers are typed, to be counted.
+    {
+        ShownBridgeDialog shown(withLinearGroups(1));
+        ASSERT_TRUE(pressOk(shown.dialog));
+        EXPECT_FALSE(shown.dialog.draft().BridgesIncluded);
+    }
+    // A calculation takes the U-values as including bridges that lose nothing towards the outdoor air; those
+    // under the building lose towards the ground.
+    const struct {
+        const char* bridges;
+        EnvelopeSurface on;
+        float number;
+        bool included;
+    } cases[] = {
+        {"numbers still to be typed", EnvelopeSurface::South, 0, true},
+        {"under the building only", EnvelopeSurface::Base, 4, true},
+        {"on a facade", EnvelopeSurface::South, 4, false},
+        {"on the roof", EnvelopeSurface::Roof, 4, false},
+    };
+    for (const auto& [bridges, on, number, included] : cases) {
+        SCOPED_TRACE(bridges);
+        TestWorkspace workspace;
+        workspace.change([&](Project& project) {
+            project.thermalBridges = withLinearGroups(1).thermalBridges;
+            BridgeGroup& group = project.thermalBridges.groups(BridgeKind::Linear).front();
+            group.Uvalue = 0.1F;
+            group.size = 10;
+            group.NumberPerDirection(on) = number;
+        });
+        ASSERT_NE(workspace.run(), nullptr);
+        EXPECT_EQ(workspace.project().thermalBridges.BridgesIncluded, included);
+    }
 }
 
 TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsNothing) {

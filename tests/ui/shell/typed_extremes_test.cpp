@@ -1,5 +1,6 @@
 // What the boxes of a building's windows say to a value that no building has: a negative area, load, time or
-// efficiency, or a figure of a thousand million. Each refuses it as the wall boxes do, and keeps its value.
+// efficiency, or a figure of a thousand million. Each refuses it and keeps its value; the envelope's own
+// boxes take it as typed.
 
 #include <QApplication>
 #include <QDialog>
@@ -69,40 +70,6 @@ const struct BoundedBoxes {
      {"Effency2", "Effency3"},
      0,
      100},
-    {"roof",
-     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
-     {"area", "windowArea"},
-     0,
-     1e6},
-    {"roof U-values",
-     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
-     {"uValue", "windowU"},
-     0,
-     100},
-    {"roof window shares",
-     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
-     {"glassShare"},
-     0,
-     100},
-    {"roof window fractions",
-     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
-     {"solarFactor", "intshade"},
-     0,
-     1},
-    {"doors",
-     [](TestWorkspace& w) { return std::make_unique<DoorDialog>(w.project().building.doors, nullptr); },
-     {"area0", "area1", "area2", "area3"},
-     0,
-     1e6},
-    {"building",
-     [](TestWorkspace& w) {
-         auto dialog = std::make_unique<BuildingDialog>(envelope(w), w, nullptr);
-         click(*dialog, "FLOOR");  // the panel that holds the area boxes
-         return dialog;
-     },
-     {"totyta", "areaPerStorey"},
-     0,
-     1e6},
     {"internal loads",
      [](TestWorkspace& w) {
          return std::make_unique<InternalLoadsDialog>(loadsDraftOf(w.project()), w, nullptr);
@@ -271,25 +238,59 @@ QString answerTo(NumberField& box, const QString& text) {
     return box.problem();
 }
 
+/// Opens the window and hands each of its boxes that the names stand for to `check`.
+void forEachBox(const char* window, const Opened& open, const QStringList& names,
+                const std::function<void(NumberField&)>& check) {
+    SCOPED_TRACE(window);
+    TestWorkspace workspace;
+    const std::unique_ptr<QDialog> dialog = open(workspace);
+    dialog->show();
+    const QList<NumberField*> boxes = boxesOf(*dialog, names);
+    EXPECT_FALSE(boxes.isEmpty());
+    for (NumberField* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        check(*box);
+    }
+}
+
 }  // namespace
+
+TEST(TypedExtremes, TheEnvelopesBoxesTakeWhatIsTyped) {
+    const struct {
+        const char* name;
+        Opened open;
+        QStringList boxes;
+    } envelopeWindows[] = {
+        {"roof",
+         [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
+         {"area", "windowArea", "uValue", "windowU", "glassShare", "solarFactor", "intshade"}},
+        {"doors",
+         [](TestWorkspace& w) { return std::make_unique<DoorDialog>(w.project().building.doors, nullptr); },
+         {"area0", "area1", "area2", "area3", "uValue0"}},
+        {"building",
+         [](TestWorkspace& w) {
+             auto dialog = std::make_unique<BuildingDialog>(envelope(w), w, nullptr);
+             click(*dialog, "FLOOR");  // the panel that holds the area boxes
+             return dialog;
+         },
+         {"totyta", "areaPerStorey", "voltext"}},
+    };
+    for (const auto& window : envelopeWindows)
+        forEachBox(window.name, window.open, window.boxes, [](NumberField& box) {
+            for (const char* typed : {"-5", "123456789"}) EXPECT_EQ(answerTo(box, typed).toStdString(), "");
+        });
+}
 
 TEST(TypedExtremes, EveryBoxOfAnAreaLoadTimeShareOrEfficiencyRefusesWhatNoBuildingHas) {
     for (const BoundedBoxes& window : windows) {
-        SCOPED_TRACE(window.name);
-        TestWorkspace workspace;
-        const std::unique_ptr<QDialog> dialog = window.open(workspace);
-        dialog->show();
-        const QList<NumberField*> boxes = boxesOf(*dialog, window.boxes);
-        EXPECT_FALSE(boxes.isEmpty());
         const QString below = fieldText(window.least < 0 ? window.least - 5 : window.least - 0.005);
-        for (NumberField* box : boxes) {
-            SCOPED_TRACE(box->objectName().toStdString());
+        forEachBox(window.name, window.open, window.boxes, [&](NumberField& box) {
             // The value must be at least …, and at most …
-            EXPECT_EQ(answerTo(*box, below).toStdString(),
+            EXPECT_EQ(answerTo(box, below).toStdString(),
                       Strings(13001).arg(fieldText(window.least)).toStdString());
-            EXPECT_EQ(answerTo(*box, "1000000000").toStdString(),
+            EXPECT_EQ(answerTo(box, "1000000000").toStdString(),
                       Strings(13002).arg(fieldText(window.most)).toStdString());
-            EXPECT_EQ(answerTo(*box, fieldText(window.most)).toStdString(), "");
-        }
+            EXPECT_EQ(answerTo(box, fieldText(window.most)).toStdString(), "");
+        });
     }
 }

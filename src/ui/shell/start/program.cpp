@@ -7,6 +7,7 @@
 #include <QSplashScreen>
 #include <memory>
 
+#include "core/language.h"
 #include "core/settings/settings_file.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
@@ -162,11 +163,13 @@ bool Program::setUp(bool reset) {
     // The settings go to the registry with the folders that the search for the reference libraries settled
     // on; a folder chosen for a climate library is stored with the settings file at the end.
     const auto storeInRegistry = [&start] {
+        start->settings.DefinedLanguage = currentLanguage();  // as a library found in a folder named it
         if (!start->settings.DontUseReg) saveToRegistry(start->settings);
     };
     Libraries libraries =
         loadLibraries(start->settings.folders, prompts,
                       {.progress = progress, .locate = locate, .beforeClimate = storeInRegistry});
+    start->settings.DefinedLanguage = currentLanguage();
     progress(Strings(1440));          // Making the default project
     start->settings.NewStart = true;  // every start begins as a new one, whatever the settings file held
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
@@ -234,8 +237,7 @@ bool Program::runStartMenu(bool interrupted) {
         menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
     menu.exec();
     StartStep = 70;
-    // Every end stores the settings, one for an update too: the choices made in this start would be lost.
-    if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
+    // An end from the menu, one for an update too, ends the program at once: nothing is stored.
     return menu.outcome() == StartMenu::Outcome::ProjectReady;
 }
 

@@ -154,10 +154,9 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
 }
 
 QLayout* StartMenu::footer() {
+    // Only the tick of the same words in the about box keeps the menu away; this one is for show.
     auto* skip = new QCheckBox(Strings(4356));  // Do not show this menu at the start
     skip->setObjectName("skip");
-    skip->setChecked(workspace_.settings().WorkingMode != 0);
-    connect(skip, &QCheckBox::clicked, this, [this](bool on) { workspace_.settings().WorkingMode = on; });
 
     auto* line = new QHBoxLayout;
     line->addWidget(skip);
