@@ -448,11 +448,7 @@ void GraphOption::PrevCan_Click() { Preview->hide(); }
 
 void GraphOption::mnuLoad_Click() {
     Prompts prompts(this);
-    QString path = FileToLoad;
-    if (path.isEmpty())
-        path = prompts.fileToOpen(reportsFolder_, Strings(30139));  // Diagram files for reports…
-    if (path.isEmpty()) return;
-    loadChartDefinition(path, FileReader_, Graph_, Legend_, prompts);
+    loadChartDefinition(FileToLoad, FileReader_, Graph_, Legend_, prompts);
     SetDataToForm();
     fill(LegentList, Legend_.ListAll());
     LegentList->setCurrentIndex(0);

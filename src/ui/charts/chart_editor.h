@@ -30,7 +30,7 @@ public:
     Legends& legend() { return Legend_; }
     const ChartControl& mschart() const { return mschart_; }
 
-    QString FileToLoad;  ///< what Load reads; empty: Load asks for a file
+    QString FileToLoad;  ///< what Load reads; its caller names it
     int ProgramStatus = 1;
 
     // The report's data, handed on to the description.

@@ -100,7 +100,7 @@ RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent
                   import, exportCurves,
                   bindings().button(Strings(643), [this] { restoreDefaults(); })});  // Restore
     picture.button(Strings(612), [this] {  // Store the changes in a file
-        const QString path = QFileDialog::getSaveFileName(this, Strings(612));
+        const QString path = QFileDialog::getSaveFileName(this);
         if (!path.isEmpty()) saveTo(path);
     });
     // OK keeps the curves too, without a file of their own.

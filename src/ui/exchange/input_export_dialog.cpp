@@ -15,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/exchange/exchange_session.h"
-#include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
 
 InputExportDialog::InputExportDialog(ExchangeSession& session, QWidget* parent)
@@ -72,8 +71,8 @@ void InputExportDialog::toClipboard() {
 
 void InputExportDialog::toFile() {
     const QString path = Prompts(this, Strings(831))  // Save the export as
-                             .fileToSave(exportProposal(session_.workspace(), "txt"), Strings(829),
-                                         "txt");  // Text files
+                             .fileToSave(session_.workspace().settings().folders.DirName(FileKind::Project) + "/*.txt",
+                                         Strings(829), "txt");  // Text files
     if (path.isEmpty()) return;
     // Later open and save dialogs start in the folder chosen.
     session_.workspace().settings().folders(FileKind::Project).Dir = folderPart(path);

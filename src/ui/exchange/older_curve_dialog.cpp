@@ -17,7 +17,6 @@
 #include "results/run.h"
 #include "ui/exchange/curve_export_dialog.h"
 #include "ui/kit/widgets.h"
-#include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
 
 OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveChoice* remembered)
@@ -130,7 +129,8 @@ void OlderCurveDialog::exportTo(bool file) {
         QApplication::clipboard()->setText(text);
     } else {
         const QString path = Prompts(this, Strings(831))  // Save the export as
-                                 .fileToSave(exportProposal(workspace_, "txt"), Strings(829), "txt");
+                                 .fileToSave(workspace_.settings().folders.DirName(FileKind::Project) + "/*.txt",
+                                             Strings(829), "txt");
         if (path.isEmpty()) return;
         writeFile(path, toAnsi(text + "\r\n"));
         // Later open and save dialogs start in the folder chosen.

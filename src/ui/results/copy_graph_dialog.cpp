@@ -19,7 +19,6 @@
 #include "results/figures/run_store.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
-#include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/duration_panel.h"
 
@@ -324,7 +323,7 @@ void CopyGraphForm::copy(bool withFigures) {
 void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
     pictureHidden_ = true;
-    const QString path = prompts().fileToSave({}, Strings(17879) + " (*.bmp)", "bmp");  // Bitmaps
+    const QString path = prompts().fileToSave({}, {}, "bmp");
     if (path.isEmpty()) {
         prompts().inform("Åtgärd avbruten!");
         return;

@@ -587,8 +587,7 @@ void EnergyDistributionWindow::copyGraph() {
             break;
         }
         case CopyKind::File: {
-            const QString path = Prompts(this).fileToSave(exportProposal(workspace_, "bmp"),
-                                                          Strings(17879) + " (*.bmp)", "bmp");
+            const QString path = Prompts(this).fileToSave({}, {}, "bmp");
             if (path.isEmpty()) break;
             QBuffer bitmap;
             chartPicture(CopyKind::File).save(&bitmap, "BMP");

@@ -495,8 +495,8 @@ void ResultsWindow::exportText() {
     Workspace& workspace = content_->workspace;
     Prompts prompts(this);
     if (!workspace.run()) return prompts.warn(Strings(17209));  // The calculation failed
-    const QString filter = Strings(17235) + " (*.txt)";         // Text files
-    const QString path = prompts.fileToSave(QString(), filter, "txt");
+    // A save dialog, which asks before it replaces a file, though it presets nothing.
+    const QString path = prompts.fileToSave({}, {}, {});
     if (path.isEmpty()) return;
     workspace.settings().folders.remember(FileKind::Project, path);
     try {

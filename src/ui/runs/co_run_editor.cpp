@@ -187,7 +187,7 @@ public:
         form().note(caption);
         form().text(Strings(23372), draft());             // File name
         form().button(Strings(23373), [this, &folders] {  // Choose file
-            FileChoice(this, folders, fileType(Strings(214), "qh5"), Strings(220))
+            FileChoice(this, folders, {Strings(214), "qh5"}, Strings(220))
                 .load([this](const QString& chosen) { draft() = chosen; });
         });
     }

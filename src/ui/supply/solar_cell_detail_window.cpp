@@ -446,7 +446,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
             Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
     });
     addButton(Strings(29377), [this] {  // Save the summary as text
-        FileChoice(this, workspace_.settings().folders, fileType(Strings(29379), "txt"), Strings(29378))
+        FileChoice(this, workspace_.settings().folders, {orAllFiles(Strings(29379)), "txt"}, Strings(29378))
             .save([this](const QString& path) { writeLines(path, solarCellSummary(*year_, draft_)); });
     });
     tellYear();

@@ -328,4 +328,12 @@ TEST(ChartEditor, SavesLoadsAndSaysWhenAFileIsMissing) {
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Can't find the file:"));
     EXPECT_EQ(editor->graph().SerieCount, 2);
+
+    // Load reads the file its caller names; with none named it asks for none.
+    user.acknowledges();
+    editor->FileToLoad.clear();
+    editor->mnuLoad_Click();
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Can't find the file:"));
+    EXPECT_EQ(editor->graph().SerieCount, 2);
 }

@@ -733,7 +733,14 @@ TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) 
     QApplication::clipboard()->setText("the user's own text");
     User user;
     user.inDialog([](QDialog& save) {
-        ASSERT_TRUE(qobject_cast<QFileDialog*>(&save));
+        auto* files = qobject_cast<QFileDialog*>(&save);
+        ASSERT_TRUE(files);
+        // Text files, a name still to be given, and the question before a file is replaced.
+        EXPECT_EQ(files->windowTitle(), "Spara exporten som");
+        EXPECT_EQ(files->nameFilters(), QStringList{"Textfiler (*.txt)"});
+        EXPECT_EQ(control<QLineEdit>(save, "fileNameEdit").text(), "*.txt") << "no name proposed";
+        EXPECT_EQ(files->defaultSuffix(), "txt");
+        EXPECT_FALSE(files->testOption(QFileDialog::DontConfirmOverwrite));
         save.reject();
     });
     click(dialog, "Export_1");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -424,6 +425,29 @@ TEST(CoRunStatusWindow, ListsTheZonesAndEveryCellWithItsFile) {
     EXPECT_EQ(cells[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(22907));
     EXPECT_EQ(cells[2],
               Strings(23318) + "1" + Strings(23319) + "2" + Strings(23321) + layout.entry(1, 2).Filname);
+}
+
+// A zone's file is chosen among the projects alone, under the project dialog's title.
+TEST(CoRunEditor, AZonesFileIsChosenAmongTheProjects) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    QStringList filters;
+    QString title;
+    User user;
+    user.inDialog([](QDialog& box) {
+            click(box, Strings(23373));  // Choose file
+            pressCancel(box);
+        })
+        .inDialog([&](QDialog& files) {
+            filters = dynamic_cast<QFileDialog&>(files).nameFilters();
+            title = files.windowTitle();
+            files.reject();
+        });
+    editor.editCell(1, 1);
+    EXPECT_EQ(filters, QStringList{"QH5-projekt (*.qh5)"});
+    EXPECT_EQ(title, "Öppna projekt");
 }
 
 TEST(CoRunEditor, OkRefusesACellWithoutAFile) {

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include "climate/climate_folders.h"
 #include "core/settings/program_settings.h"
@@ -14,6 +16,7 @@
 #include "printing/canvas/canvas.h"
 #include "printing/supply/solar_cells_chart.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/kit/children_of_kind.h"
@@ -39,6 +42,23 @@ TEST(SolarCellDetail, APriorityIsTheProjectsAtOnce) {
     EXPECT_EQ(workspace.run()->solarCells->yearly(Fans), 0);
     pressCancel(window);  // closing keeps it
     EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 0);
+}
+
+TEST(SolarCellDetail, TheSummaryIsSavedAsTextUnderTheTextFilesNamedOnce) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    SolarCellDetailWindow window(workspace, nullptr);
+    const QString path = QDir(freshFolder()).filePath("summering.txt");
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.nameFilters(), (QStringList{"Textfil (*.txt)", "Alla filer (*)"}));
+        control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+        dialog.accept();
+    });
+    click(window, "Spara sammanställning som text");
+    ASSERT_TRUE(QFile::exists(path));
+    pressCancel(window);
 }
 
 /// Each consumer row's key has its channel's fill; the rows whose bars have darker stripes show them too.

@@ -399,8 +399,9 @@ QWidget* TotalAnalysisWindow::settings() {
 
 void TotalAnalysisWindow::chooseCoRunFile() {
     // The file is read here only to refuse one that is no co-run description; the analysis reads it anew.
-    FileChoice(this, workspace().settings().folders, fileType("QH5 " + Strings(32032) + " (*.qhs)", "qhs"),
-               Strings(32031))  // co-run layout, Load a layout
+    // co-run layout, all files; Load a co-run layout
+    FileChoice(this, workspace().settings().folders,
+               {"QH5 " + Strings(7489) + " (*.qhs);;" + Strings(7490) + " (*)", "qhs"}, Strings(7491))
         .load([this](const QString& path) {
             ReadCoRunLayout(path);
             workingPackage().BatchRunDescriptionFile = path;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/editor/measure_editor_panels.h"
 
@@ -249,6 +251,20 @@ TEST(MeasureEditor, TheSolarMeasuresOfferTheHorizonAndItsFileButtonTheFileBoxOnl
     EXPECT_FALSE(control(*editing.editor, "UseHorisontFile").isVisible());
     editing.pick("Sheild", static_cast<int>(MeasureHorizon::OwnFile));
     EXPECT_TRUE(control(*editing.editor, "UseHorisontFile").isVisible());
+    // The file is chosen among horizon files first, and among text files by their ending.
+    bool shown = false;
+    User user;
+    user.inDialog([&shown](QDialog& dialog) {
+        shown = true;
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.windowTitle(), "Välj horisontbeskrivningsfil");
+        EXPECT_EQ(files.nameFilters(),
+                  (QStringList{"horisontbeskrivningsfil (*.qhh)", "Alla filer (*)", "txt filer (*.txt)"}));
+        EXPECT_EQ(files.selectedNameFilter(), "horisontbeskrivningsfil (*.qhh)");
+        files.reject();
+    });
+    click(*editing.editor, "SheildSet");
+    EXPECT_TRUE(shown);
     editing.pick("TypAvÅtgärdList", 2);
     EXPECT_FALSE(control(*editing.editor, "SheildSet").isVisible());
     EXPECT_FALSE(control(*editing.editor, "Sheild").isVisible());

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
@@ -564,8 +566,15 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
     EXPECT_FALSE(control(window, "AutoAnalyse0").isVisibleTo(&window));  // nothing to start on yet
     click(window, "BatchFile");
     {
+        // The co-run's own dialog, its layouts named once.
         User user;
-        user.picksFile(description);
+        user.inDialog([&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(files.windowTitle(), "Hämta samkörningslayout");
+            EXPECT_EQ(files.nameFilters(), (QStringList{"QH5 samkörningslayout (*.qhs)", "Alla filer (*)"}));
+            control<QLineEdit>(dialog, "fileNameEdit").setText(description);
+            dialog.accept();
+        });
         click(window, "BatchRunDescriptionFileCommand");
     }
     EXPECT_EQ(shownText(window, "BatchRunDescriptionFile"), description);
