@@ -42,8 +42,9 @@ struct ExternalBuildingPart {
     PerAdjacentSide<float> Temp = {0, 0, 0, 0, 0, 8, 20};   ///< °C behind the ground and the partition
     Array<AdjacentOperation, Seasons, DayParts> operation;  ///< set-points, air and loads
 
-    float BuildingTemp = 20;        ///< only stored, °C
-    /// 1: building and ground have the project's temperatures; any other value: those of Temp. Kept as stored.
+    float BuildingTemp = 20;  ///< only stored, °C
+    /// 1: building and ground have the project's temperatures; any other value: those of Temp. Kept as
+    /// stored.
     std::int16_t BuildingTempLogic = 1;
     /// 1: the air comes at the building's return temperature; any other value: at FlowTemp. Kept as stored.
     std::int16_t FlowTempLogic = 0;

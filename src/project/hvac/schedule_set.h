@@ -36,9 +36,9 @@ public:
     Shema& Tilldela_PShema(const ScheduleKey& key, const Shema& schedule);
 
     void RemoveShema(const ScheduleKey& key) { schedules_.erase(key); }
-    /// Empties the set when no case has a schedule, as every run does first; one with any assignment, an extra
-    /// load's alone too, keeps all. The set holds assigned schedules only, and no free places or index beside
-    /// them, so a set without an assignment is already empty; the user's templates are kept apart and stay.
+    /// Empties the set when no case has a schedule, as every run does first; one with any assignment, an
+    /// extra load's alone too, keeps all. The set holds assigned schedules only, with no free places beside
+    /// them, so one without an assignment is empty already. The user's templates are kept apart and stay.
     void CheckShema_All() {
         if (schedules_.empty()) schedules_ = {};
     }

@@ -12,8 +12,8 @@
 
 namespace {
 
-/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps what
-/// the file held.
+/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps
+/// what the file held.
 Bound<bool> onAtOne(std::int16_t& flag) {
     return {[&flag] { return flag == 1; }, [&flag](bool on) { flag = on ? 1 : 0; }};
 }
@@ -124,7 +124,8 @@ void AdjacentAreaDialog::addSides(Form form) {
     row(Strings(30598), area.Temp, "Temp", {}, {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
         return area.BuildingTempLogic != 1;
     });
-    form.check(Strings(30599), onAtOne(area.BuildingTempLogic)).named("BuildingtempLoc");  // Use building temp
+    form.check(Strings(30599), onAtOne(area.BuildingTempLogic))
+        .named("BuildingtempLoc");  // Use building temp
 }
 
 Bound<double> AdjacentAreaDialog::operationCell(int k, float AdjacentOperation::*value) {
@@ -165,7 +166,8 @@ void AdjacentAreaDialog::addOperation(Form form) {
             field->setObjectName(QString(name) + QString::number(k));
             bindings().enableIf(field, [this, k] { return enabled_[k]; });
             // With the return air as flow temperature the boxes go; their caption stays.
-            if (value == &Op::FlowTemp) bindings().showIf(field, [this] { return draft().FlowTempLogic != 1; });
+            if (value == &Op::FlowTemp)
+                bindings().showIf(field, [this] { return draft().FlowTempLogic != 1; });
             cells << field;
         }
         form.cells(Strings(caption), cells);

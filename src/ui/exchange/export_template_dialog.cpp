@@ -417,7 +417,8 @@ void ExportTemplateDialog::exportOnce() {
 
 void ExportTemplateDialog::browse(bool workbook) {
     // The dialog opens in the file's folder, with no filter, ending or name of its own.
-    const QString chosen = prompts().fileToSave(folderPart(workbook ? draft_.Exceldok : draft_.QH5Fil), {}, {});
+    const QString chosen =
+        prompts().fileToSave(folderPart(workbook ? draft_.Exceldok : draft_.QH5Fil), {}, {});
     if (chosen.isEmpty()) return;
     rememberFolder(chosen);
     draft_.SetProjektFiles(workbook ? "Exceldok" : "QH5Fil", chosen);

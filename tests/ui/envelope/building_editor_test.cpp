@@ -439,7 +439,8 @@ TEST(BuildingEditor, ABodysCommandsStandInItsMenuOnlyAndInSwedish) {
     const InEnglish english;
     BuildingEditor editor(twoBodies(), nullptr);
     editor.show();
-    const QStringList commands{"Egenskaper", "Ändra i konstruktionsdetalj", "Gör en ny kopia av denna", "Ta bort"};
+    const QStringList commands{"Egenskaper", "Ändra i konstruktionsdetalj", "Gör en ny kopia av denna",
+                               "Ta bort"};
     const QStringList captions = captionsIn(editor);
     for (int text : {11445, 11446, 11447, 11448})
         EXPECT_FALSE(captions.contains(Strings(text))) << Strings(text).toStdString();
@@ -455,7 +456,8 @@ TEST(BuildingEditor, ABodysCommandsStandInItsMenuOnlyAndInSwedish) {
     EXPECT_EQ(shown, commands);
 }
 
-// The plan has places for 999 bodies: a new body or a copy beyond them is not made, and the drawing stays whole.
+// The plan has places for 999 bodies: a new body or a copy beyond them is not made, and the drawing stays
+// whole.
 TEST(BuildingEditor, NoBodyIsMadeBeyondTheLastPlace) {
     std::vector<CubeClass> many(999, body("Hus", 30, 30, 20, 10, 30));
     BuildingEditor editor(modelOf(many), nullptr);

@@ -239,7 +239,8 @@ TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
     WindowDialog dialog({}, workspace, nullptr);
     dialog.show();
     EXPECT_TRUE(captionsIn(dialog).contains("Fördragna invändiga gardiner"));
-    EXPECT_EQ(shownText(dialog, "BenAd"), "Lägg till BEN 0,71 bet.st. avskärmning") << "the factor as written";
+    EXPECT_EQ(shownText(dialog, "BenAd"), "Lägg till BEN 0,71 bet.st. avskärmning")
+        << "the factor as written";
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
         EXPECT_NE(group->title(), "Solskydd") << "no group of its own for the solar protection";
     type(dialog, "glassShare0", "5");
@@ -263,8 +264,7 @@ TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
     EXPECT_EQ(Strings(3020), "Mer ljusgenomsläpplighet");  // in the diagram, on one line
     EXPECT_EQ(Strings(15207), "Fönsterarea (inkl. karm)");
     const InEnglish english;
-    EXPECT_EQ(Strings(15205),
-              "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
+    EXPECT_EQ(Strings(15205), "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
 }
 
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {

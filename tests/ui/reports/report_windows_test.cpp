@@ -319,8 +319,8 @@ TEST(ReportDefinitionFile, TheSaveQuestionIsInSwedishInEveryLanguage) {
     EXPECT_EQ(filters, QStringList({u"QH5Rapport (*.QH5Report)"_s, u"Alla filer (*)"_s}));
 }
 
-// The template's name is saved as it stands, a relative one relative; reading a definition whose sign stands in
-// one of its names tells where, as choosing that sign does.
+// The template's name is saved as it stands, a relative one relative; reading a definition whose sign stands
+// in one of its names tells where, as choosing that sign does.
 TEST(ReportDefinitionFile, KeepsARelativeTemplateAndTellsASignFoundInAName) {
     TestWorkspace workspace;
     ReportWindow window(workspace, {}, nullptr);

@@ -37,7 +37,8 @@ void describeBody(QDialog& editor, const DrawnBody& body) {
     const QH5ArchFile& model = drawn.draft();
     ASSERT_FALSE(model.Cube.empty());
     const QPointF centre = drawing->toPixel(model.Cube[0].Xo, model.Cube[0].Yo);
-    // A right press on the body opens its menu, whose first command opens the body's window beside the editor.
+    // A right press on the body opens its menu, whose first command opens the body's window beside the
+    // editor.
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu);

@@ -133,7 +133,8 @@ TEST(Tariff, ShowsItsSixLevelsInOneRowAndTitlesItsFileDialogs) {
     EXPECT_EQ(titles, (QStringList{"Hämta taxa", "Spara taxa"}));
 }
 
-// The menus bear their words without access keys, and a favourite goes by its first line even when that is empty.
+// The menus bear their words without access keys, and a favourite goes by its first line even when that is
+// empty.
 TEST(Tariff, ItsMenusReadPlainAndAFavouriteGoesByItsFirstLine) {
     const auto clear = [] {
         for (int number = 1; number <= 15; ++number)

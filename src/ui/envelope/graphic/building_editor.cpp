@@ -103,7 +103,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     bodies.line({named("elPart", bindings().button("SelPart", [this] { showBodyList(); }))});
     // A body's own commands are in its menu.
     bodies.line({bindings().button(Strings(11443), [this] { addBody(); })});  // New part
-    bodies.line({bindings().button(Strings(314), [this] { editLot(); })});  // Settings
+    bodies.line({bindings().button(Strings(314), [this] { editLot(); })});    // Settings
 
     Form turning = columns[1].group(Strings(11444));  // Turn
     NumberField* step = bindings().number(turnStep_);

@@ -153,7 +153,7 @@ void WindowDialog::addShading(Form form) {
     // The factor in both texts is that of addBehaviourShading, written in Swedish in every language.
     form.button(Strings(15204),
                 [this] {  // Add BEN 0,71 behaviour-controlled shading
-                    // Add a behaviour-controlled external solar protection with a g-factor of 0,71; Ok, Avbryt
+                    // Add a behaviour-led external solar protection of g-factor 0,71? Ok, Avbryt
                     if (prompts().choose(Strings(15205), {Strings(23226), Strings(23227)}) == 0)
                         addBehaviourShading(windows(), draft().shading);
                 })
