@@ -159,6 +159,16 @@ TEST(StatisticsFiles, AHumidityLineOfMoreThan255FieldsEndsTheRead) {
     EXPECT_THROW(parseHumidityStatistics("heading\n1\t" + QByteArray("7\t").repeated(255) + "\n"), FileError);
 }
 
+// A line with no tab, a blank one too, holds no degree: it leaves the hours at 0 °C as the line before gave
+// them.
+TEST(StatisticsFiles, AHumidityLineWithoutATabLeavesTheHoursOfNoughtDegrees) {
+    for (const char* after : {"\n", "\r\n", "no tab\n"}) {
+        const HumidityHours humidity = parseHumidityStatistics(QByteArray("heading\n0\t5\t7\t\n") + after);
+        EXPECT_EQ(humidity(0, 0), 5) << after;
+        EXPECT_EQ(humidity(0, 1), 7) << after;
+    }
+}
+
 TEST(StatisticsFiles, ANegativeCountIsRefused) {
     const QByteArray rest = QByteArray("no tab\n").repeated(602);
     EXPECT_THROW(parseMonthStatistics("-50\t120\t-10\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t12\n" + rest), FileError);

@@ -99,10 +99,10 @@ AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundi
 
     HeatFlows flows;
     for (AdjacentSide side : adjacentOutdoorSides) flows.couple(area.UA(side), outdoorTemp);
-    flows.couple(area.UA(Partition), area.BuildingTempLogic ? buildingTemp : area.Temp(Partition));
-    flows.couple(area.UA(Ground), area.BuildingTempLogic ? surroundings.groundTemp : area.Temp(Ground));
+    flows.couple(area.UA(Partition), area.BuildingTempLogic == 1 ? buildingTemp : area.Temp(Partition));
+    flows.couple(area.UA(Ground), area.BuildingTempLogic == 1 ? surroundings.groundTemp : area.Temp(Ground));
     flows.couple(airConductance(operation.Flow),
-                 area.FlowTempLogic ? surroundings.returnTemp(part, c) : operation.FlowTemp);
+                 area.FlowTempLogic == 1 ? surroundings.returnTemp(part, c) : operation.FlowTemp);
     flows.atZero += operation.Internalload + operation.InternalloadE +
                     solarGain(area, surroundings, part, winterWeight, outdoorTemp);
 

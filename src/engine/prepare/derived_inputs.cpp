@@ -97,6 +97,7 @@ void deriveInputs(Project& project, const ClimateClass& climate) {
     building.Omgivning.ByggnadsVinkel = reducedAngle(building.Omgivning.ByggnadsVinkel);
     building.Bv_TotalOmgivningsyta = roofAndFacadeArea(building);
     project.hotWaterModel.Menu = 0;
+    project.schedules.CheckShema_All();
     renewLinkedValues(project);  // the building may have changed since the hot water was entered
     project.Bv_FlowSort(5) = 1;  // a run takes flows in l/s·m², never in percent
 

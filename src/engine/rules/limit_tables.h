@@ -26,6 +26,15 @@ struct LimitRates {
 /// outside the tables.
 LimitRates limitRates(RuleEdition edition, const BuildingClass& building);
 
+/// The heated floor area above the basic 130 m² that the power limit grows with, m²; 0 for a smaller
+/// building.
+float Get_OverArea(float area);
+/// The part of an air flow above the basic 0.35 l/s·m², as the editions from BBR 19 on count it for the
+/// energy limit: at most 0.65, so that a flow counts up to 1 l/s·m².
+double Get_ÖverLuftflöde(float flow);
+/// The same part, capped at 0.65 or not: the design flow that the power limit grows with has no cap.
+double Get_ÖverLuftflöde(float flow, bool capped);
+
 /// The limits of BBR 22 that can be asked for one at a time by building code.
 enum class LimitFunction {
     MaxSpecifikaEnergianvändning,

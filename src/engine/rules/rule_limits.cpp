@@ -11,8 +11,6 @@ namespace {
 
 /// A building is electrically heated when its installed power exceeds this, kW/m².
 constexpr float electricHeatingPower = 0.01f;
-/// The mean flow counts up to 1 l/s·m², which is this much above the basic flow.
-constexpr double largestCountedExcess = 0.65;
 
 float GetLuftflöde(const BBR_Class& settings, const RuleBasis& basis) {
     switch (settings.Luftflöde_Typ) {
@@ -23,10 +21,6 @@ float GetLuftflöde(const BBR_Class& settings, const RuleBasis& basis) {
     }
     return 0;
 }
-
-/// The part of a flow above the basic one. Flows are entered with few decimals; dropping the noise of their
-/// binary form lets a figure that equals its limit on paper do so here.
-double Get_ÖverLuftflöde(float flow) { return std::max(std::round((flow - 0.35) * 1e6) / 1e6, 0.0); }
 
 void settleSite(BBR_Class& settings, int site) {
     const RuleEdition edition = editionOf(settings.Version);
@@ -75,11 +69,11 @@ void setLimits(RuleCheck& check) {
                                  settings.ElUppvärmt, settings.Zon, settings.Primärenergifaktor_Ort};
     const LimitRates rates = limitRates(check.edition(), building);
     const float area = check.TotalArea;
-    const double meanExcess = std::min(Get_ÖverLuftflöde(check.Luftflöde_ÄrVärde), largestCountedExcess);
-    const double designExcess = Get_ÖverLuftflöde(check.Luftflöde_DVUT_ÄrVärde);
+    const double meanExcess = Get_ÖverLuftflöde(check.Luftflöde_ÄrVärde, true);
+    const double designExcess = Get_ÖverLuftflöde(check.Luftflöde_DVUT_ÄrVärde, false);
     check.Luftflöde_Övergräns = meanExcess;
     check.Luftflöde_DVUT_Övergräns = designExcess;
-    check.A_Temp_ÖverGräns = std::max(area - basicArea, 0.0f);
+    check.A_Temp_ÖverGräns = Get_OverArea(area);
 
     double energyForFlow = rates.TilläggFörHögtLuftflöde * meanExcess;
     double powerForFlow = rates.TilläggFörHögtLuftflöde_DVUT * designExcess * area;

@@ -1,7 +1,6 @@
 #include "project/envelope/adjacent_area.h"
 
 #include "core/binary_filing.h"
-#include "core/filing_steps.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ void fields(Filer& file, Filed<Filer, ExternalBuildingPart> area) {
         file(area.Temp(side));
     }
     file(area.BuildingTemp);
-    fileFlagsOnAtOne(file, area.BuildingTempLogic, area.FlowTempLogic);
+    file(area.BuildingTempLogic, area.FlowTempLogic);
     file.template spare<float>(2 * TempClasses::size);  // Heating and cooling power per class.
     for (int column : {-2, -1}) {
         file(area.SpareTable(column));

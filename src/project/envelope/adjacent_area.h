@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/indices.h"
 
 class BinaryReader;
@@ -40,9 +42,12 @@ struct ExternalBuildingPart {
     PerAdjacentSide<float> Temp = {0, 0, 0, 0, 0, 8, 20};   ///< °C behind the ground and the partition
     Array<AdjacentOperation, Seasons, DayParts> operation;  ///< set-points, air and loads
 
-    float BuildingTemp = 20;        ///< only stored, °C
-    bool BuildingTempLogic = true;  ///< building and ground have the project's temperatures, not Temp
-    bool FlowTempLogic = false;     ///< the air comes at the building's return temperature, not FlowTemp
+    float BuildingTemp = 20;  ///< only stored, °C
+    /// 1: building and ground have the project's temperatures; any other value: those of Temp. Kept as
+    /// stored.
+    std::int16_t BuildingTempLogic = 1;
+    /// 1: the air comes at the building's return temperature; any other value: at FlowTemp. Kept as stored.
+    std::int16_t FlowTempLogic = 0;
     Array<float, Range<-2, 3>> SpareTable;  ///< only stored, one value per operating column
 
     /// Conductance through one side, W/K. That of the partition couples the area to the building.

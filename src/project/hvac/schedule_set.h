@@ -36,6 +36,12 @@ public:
     Shema& Tilldela_PShema(const ScheduleKey& key, const Shema& schedule);
 
     void RemoveShema(const ScheduleKey& key) { schedules_.erase(key); }
+    /// Empties the set when no case has a schedule, as every run does first; one with any assignment, an
+    /// extra load's alone too, keeps all. The set holds assigned schedules only, with no free places beside
+    /// them, so one without an assignment is empty already. The user's templates are kept apart and stay.
+    void CheckShema_All() {
+        if (schedules_.empty()) schedules_ = {};
+    }
     void removeDayType(DayType dayType);
 
     /// Gives day type `to` copies of the schedules of `from`, in place of its own.

@@ -10,10 +10,10 @@
 
 namespace {
 
-/// A file that cannot be read goes by its file name, so that it can still be removed.
+/// A favourite goes by its first line, an empty one too; a file that cannot be read goes by its file name, so
+/// that it can still be removed.
 QString nameIn(const QString& path) try {
-    const QString name = readLines(path).value(0).remove("<Namn>").remove("</>");
-    return name.isEmpty() ? namePart(path) : name;
+    return readLines(path).value(0).remove("<Namn>").remove("</>");
 } catch (const FileError&) {
     return namePart(path);
 }

@@ -12,6 +12,12 @@
 
 namespace {
 
+/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps
+/// what the file held.
+Bound<bool> onAtOne(std::int16_t& flag) {
+    return {[&flag] { return flag == 1; }, [&flag](bool on) { flag = on ? 1 : 0; }};
+}
+
 // Roof, South, East, West, North, Ground, To building
 const int sideNames[] = {30582, 32022, 32021, 32020, 32019, 30587, 30588};
 
@@ -116,9 +122,10 @@ void AdjacentAreaDialog::addSides(Form form) {
     row(Strings(30596), area.ShadeWarm, "ShadeWarm", {}, {5}, share);
     row(Strings(30597), area.ShadeCold, "ShadeCold", {}, {5}, share);
     row(Strings(30598), area.Temp, "Temp", {}, {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
-        return !area.BuildingTempLogic;
+        return area.BuildingTempLogic != 1;
     });
-    form.check(Strings(30599), area.BuildingTempLogic).named("BuildingtempLoc");  // Use building temp
+    form.check(Strings(30599), onAtOne(area.BuildingTempLogic))
+        .named("BuildingtempLoc");  // Use building temp
 }
 
 Bound<double> AdjacentAreaDialog::operationCell(int k, float AdjacentOperation::*value) {
@@ -159,12 +166,13 @@ void AdjacentAreaDialog::addOperation(Form form) {
             field->setObjectName(QString(name) + QString::number(k));
             bindings().enableIf(field, [this, k] { return enabled_[k]; });
             // With the return air as flow temperature the boxes go; their caption stays.
-            if (value == &Op::FlowTemp) bindings().showIf(field, [this] { return !draft().FlowTempLogic; });
+            if (value == &Op::FlowTemp)
+                bindings().showIf(field, [this] { return draft().FlowTempLogic != 1; });
             cells << field;
         }
         form.cells(Strings(caption), cells);
     }
-    form.check(Strings(30609), draft().FlowTempLogic).named("FlowTempLoc");  // Use return temp
+    form.check(Strings(30609), onAtOne(draft().FlowTempLogic)).named("FlowTempLoc");  // Use return temp
 }
 
 void AdjacentAreaDialog::addDiagram(Form form) {

@@ -149,7 +149,7 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
     Form project = form.group(Strings(32429));  // Project mode
     // The group's boxes are a little narrower than a form's, so that the dialog fits a small screen.
     const int narrow = fontMetrics().averageCharWidth() * 24;
-    project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
+    project.visibleIf([this] { return draft_.MakeExcelSheet != 0; });
     project.line({bindings().button(
                       Strings(32431),  // Create the Excel document and the first run
                       [this] {
@@ -187,14 +187,14 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
         .text(Strings(32437),  // QH5 file
               path("QH5Fil"))
         .named("QH5Fil_Text")
-        .append(browseButton([this] { browse(false); }))
+        .append(named("GetFile_Command_0", browseButton([this] { browse(false); })))
         .control()
         ->setMinimumWidth(narrow);
     project
         .text(Strings(32438),  // Excel document (give the file name)
               path("Exceldok"))
         .named("Exceldok_namn")
-        .append(browseButton([this] { browse(true); }))
+        .append(named("GetFile_Command_1", browseButton([this] { browse(true); })))
         .control()
         ->setMinimumWidth(narrow);
 }
@@ -398,7 +398,10 @@ void ExportTemplateDialog::exportOnce() {
     handBack();
     Workspace& workspace = session_.workspace();
     const Run* run = workspace.run();
-    if (!run) return prompts().warn(Strings(24500));  // Nothing to export
+    if (!run) {
+        prompts().warn(Strings(24500));  // Nothing to export
+        return Dialog::reject();
+    }
     ExcelResults_Class layout = draft_;
     layout.Test = 0;
     Sheet sheet;
@@ -413,9 +416,9 @@ void ExportTemplateDialog::exportOnce() {
 }
 
 void ExportTemplateDialog::browse(bool workbook) {
-    const QString current = workbook ? draft_.Exceldok : draft_.QH5Fil;
-    const QString filter = workbook ? Strings(17091) + " (*.xlsx)" : "QH5 (*.qh5)";  // Workbooks
-    const QString chosen = prompts().fileToSave(current, filter, workbook ? "xlsx" : "qh5");
+    // The dialog opens in the file's folder, with no filter, ending or name of its own.
+    const QString chosen =
+        prompts().fileToSave(folderPart(workbook ? draft_.Exceldok : draft_.QH5Fil), {}, {});
     if (chosen.isEmpty()) return;
     rememberFolder(chosen);
     draft_.SetProjektFiles(workbook ? "Exceldok" : "QH5Fil", chosen);
@@ -428,7 +431,7 @@ void ExportTemplateDialog::newTemplate() {
 }
 
 void ExportTemplateDialog::loadTemplate() {
-    const QString path = prompts().fileToOpen(folderPart(draft_.QH5Fil), "ETF (*.ETF *.etf);;* (*)");
+    const QString path = prompts().fileToOpen(folderPart(draft_.QH5Fil), {});
     if (path.isEmpty()) return;
     rememberFolder(path);
     draft_.load(readLines(path));
@@ -440,8 +443,7 @@ void ExportTemplateDialog::loadTemplate() {
 void ExportTemplateDialog::saveTemplate(bool askName) {
     QString path;
     if (askName) {
-        path = prompts().fileToSave(folderPart(draft_.QH5Fil) + "/ExportTemplateFile.ETF",
-                                    "ETF (*.ETF *.etf)", "ETF");
+        path = prompts().fileToSave(folderPart(draft_.QH5Fil), {}, {});
         if (path.isEmpty()) return;  // nothing written
         rememberFolder(path);
     }

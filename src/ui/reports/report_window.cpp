@@ -338,7 +338,10 @@ void ReportWindow::selectDefinition(const QString& name) {
     try {
         s.SplitSign = OpenFile(path, s.definition);
         s.definitionFolder = folderPart(path);
-        s.saveAllowed = placeOfSign(s.definition, s.SplitSign).isEmpty();
+        // The file's sign is chosen as a click on its row would: a name that holds it is told.
+        const QString place = placeOfSign(s.definition, s.SplitSign);
+        s.saveAllowed = place.isEmpty();
+        if (!place.isEmpty()) Prompts(this, place).inform(Strings(31794));  // The sign is in a variable name
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
     }
@@ -418,11 +421,8 @@ void ReportWindow::saveDefinition() {
     // The definitions list and later readings look in the folder chosen, whether or not the writing succeeds.
     session_->workspace.settings().folders.remember(FileKind::Reports, path);
     try {
-        // A template beside a shipped definition keeps its place when the definition is saved elsewhere.
-        ReportDefinition saved = session_->definition;
-        if (!saved.TempletFileName.isEmpty() && QFileInfo(saved.TempletFileName).isRelative())
-            saved.TempletFileName = session_->templatePath();
-        SaveFile(saved, session_->SplitSign, path);
+        // The template's name is written as it stands, a relative one relative.
+        SaveFile(session_->definition, session_->SplitSign, path);
         session_->dialogFolder = session_->reportFolder();
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));

@@ -77,6 +77,26 @@ TEST(RuleLimits, EveryVersionBuildingTypeAndZone) {
                 }
 }
 
+// The area above 130 m² and the flow above 0.35 l/s·m² that the additions grow with; the mean flow counts up
+// to 1 l/s·m², the design flow without a cap.
+TEST(RuleLimits, TheAreaAndTheFlowAboveTheBasicOnes) {
+    struct Case {
+        float area, areaAbove;
+    };
+    for (const Case& c : {Case{100, 0}, {130, 0}, {130.5f, 0.5f}, {1130, 1000}})
+        EXPECT_FLOAT_EQ(Get_OverArea(c.area), c.areaAbove) << c.area;
+    struct Flow {
+        float flow;
+        double capped, uncapped;
+    };
+    for (const Flow& f :
+         {Flow{0.2f, 0, 0}, {0.35f, 0, 0}, {0.5f, 0.15, 0.15}, {1, 0.65, 0.65}, {1.2f, 0.65, 0.85}}) {
+        EXPECT_NEAR(Get_ÖverLuftflöde(f.flow), f.capped, 1e-6) << f.flow;
+        EXPECT_NEAR(Get_ÖverLuftflöde(f.flow, true), f.capped, 1e-6) << f.flow;
+        EXPECT_NEAR(Get_ÖverLuftflöde(f.flow, false), f.uncapped, 1e-6) << f.flow;
+    }
+}
+
 TEST(RuleLimits, AdditionsOfBBR25) {
     const struct {
         int code;

@@ -52,8 +52,8 @@ TEST_F(AdjacentAreaTemperature, EastGlassTakesTheEastSunThroughTheSeasonsShading
 
 TEST_F(AdjacentAreaTemperature, AirAndBuildingTemperaturesComeFromWhereTheUserChose) {
     winter().Flow = 100;
-    area.FlowTempLogic = true;
-    area.BuildingTempLogic = false;
+    area.FlowTempLogic = 1;
+    area.BuildingTempLogic = 0;
     EXPECT_FLOAT_EQ(beside(-50).temperature, (100 * 20 + 121.56f * 25) / 321.56f);
 }
 

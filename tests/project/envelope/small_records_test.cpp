@@ -28,10 +28,13 @@ TEST(AdjacentArea, KeepsItsSpareTableAndTakesOnlyAOneForTheProjectsTemperatures)
     EXPECT_EQ(valueAt<float>(bytes, columns + 5 * 40), 4);
     EXPECT_EQ(readBlock<ExternalBuildingPart>(bytes), area);
     EXPECT_EQ(valueAt<std::int16_t>(bytes, flags), 1);
-    const auto read = readBlock<ExternalBuildingPart>(withValueAt<std::int16_t>(bytes, flags, 2));
-    EXPECT_FALSE(read.BuildingTempLogic);  // takes the temperatures stored for the ground and the partition
-    EXPECT_FALSE(
-        readBlock<ExternalBuildingPart>(withValueAt<std::int16_t>(bytes, flags + 2, -1)).FlowTempLogic);
+    // A flag is on only at 1; whatever the file holds is written back as it was read.
+    for (const auto& [place, stored] : {std::pair{flags, 2}, {flags, 0}, {flags + 2, -1}, {flags + 2, 1}}) {
+        const QByteArray changed = withValueAt<std::int16_t>(bytes, place, static_cast<std::int16_t>(stored));
+        const auto read = readBlock<ExternalBuildingPart>(changed);
+        EXPECT_EQ(place == flags ? read.BuildingTempLogic : read.FlowTempLogic, stored);
+        EXPECT_EQ(blockBytes(read), changed) << stored;
+    }
 }
 
 TEST(LayerMaterials, BlockStartsWithTheOuterSurface) {

@@ -197,6 +197,18 @@ TEST(ScheduleSet, CopyingADayTypeReplacesTheOther) {
     EXPECT_EQ(*set.LShema({DayType::Weekend, ScheduleKind::Fan}), fanSchedule());
 }
 
+// The check before every run keeps a set whose only schedule is an extra load's.
+TEST(ScheduleSet, TheRunsCheckKeepsASetWithAnyAssignment) {
+    ShemaGrupp set;
+    const ScheduleKey extra{.kind = ScheduleKind::ExtraLoad};
+    set.Tilldela_PShema(extra, Shema{});
+    set.CheckShema_All();
+    EXPECT_TRUE(set.ExistShema(extra));
+    ShemaGrupp none;
+    none.CheckShema_All();
+    EXPECT_TRUE(none.all().empty());
+}
+
 TEST(ScheduleSet, AFullDayTypeTakesReplacementsOnly) {
     ShemaGrupp set;
     for (int room = 1; room <= 99; ++room) {

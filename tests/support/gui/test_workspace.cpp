@@ -89,6 +89,8 @@ void TestWorkspace::openAnew(const Project& project) {
     activate(project);
 }
 
+void TestWorkspace::forgetRun() { state_->run.reset(); }
+
 void TestWorkspace::activate(const Project& project) {
     if (!state_->climate || project.site.climate != state_->project.site.climate)
         state_->climate = LoadClimate(project.site.climate, climateFolders(settings().folders));

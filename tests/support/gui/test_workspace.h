@@ -38,6 +38,8 @@ public:
     void saveAndOpen();
     /// Takes `project` as a project opened anew, as New does, without a file.
     void openAnew(const Project& project);
+    /// No calculation stands, as when none could be made.
+    void forgetRun();
 
     QString path;
     ProjectStart started;       ///< what `start` gives

@@ -434,6 +434,39 @@ TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     EXPECT_EQ(editor.chosen(), 0);  // let go after the drag
 }
 
+// A body's four commands stand in its menu alone, in Swedish in every language.
+TEST(BuildingEditor, ABodysCommandsStandInItsMenuOnlyAndInSwedish) {
+    const InEnglish english;
+    BuildingEditor editor(twoBodies(), nullptr);
+    editor.show();
+    const QStringList commands{"Egenskaper", "Ändra i konstruktionsdetalj", "Gör en ny kopia av denna",
+                               "Ta bort"};
+    const QStringList captions = captionsIn(editor);
+    for (int text : {11445, 11446, 11447, 11448})
+        EXPECT_FALSE(captions.contains(Strings(text))) << Strings(text).toStdString();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (const QAction* action : menu->actions()) shown << action->text();
+        menu->close();
+    });
+    click(editor, "elPart");
+    control<QComboBox>(editor, "PartSelection").activated(0);
+    EXPECT_EQ(shown, commands);
+}
+
+// The plan has places for 999 bodies: a new body or a copy beyond them is not made, and the drawing stays
+// whole.
+TEST(BuildingEditor, NoBodyIsMadeBeyondTheLastPlace) {
+    std::vector<CubeClass> many(999, body("Hus", 30, 30, 20, 10, 30));
+    BuildingEditor editor(modelOf(many), nullptr);
+    editor.addBody();
+    editor.copyBody(1);
+    ASSERT_EQ(editor.draft().Cube.size(), 999u);
+    EXPECT_EQ(editor.draft().Cube.back().Name, "Hus");
+}
+
 TEST(BuildingEditor, TheListOfBodiesWaitsForAChoiceAndShowsItsMenuBelow) {
     BuildingEditor editor(twoBodies(), nullptr);
     editor.show();

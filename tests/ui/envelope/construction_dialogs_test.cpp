@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 #include "core/number_format.h"
 #include "project/envelope/envelope_draft.h"
@@ -342,7 +345,18 @@ TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn
 
 TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsOk) {
     User user;
-    user.inDialog(confirmed([](QDialog& editor) { click(editor, Strings(11446)); }))
+    // The constructions are a body's command, in its menu: a new body is chosen in the list of them.
+    user.inDialog(confirmed([](QDialog& editor) {
+            click(editor, Strings(11443));  // Ny del
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_TRUE(menu);
+                menu->actions().at(1)->trigger();  // Ändra i konstruktionsdetalj
+                menu->close();
+            });
+            click(editor, "elPart");
+            control<QComboBox>(editor, "PartSelection").activated(0);
+        }))
         .inDialog(cancelled([](QDialog& constructions) {
             // Opened from the plan there is no OK: "Save" keeps it, and Cancel closes.
             EXPECT_FALSE(control(constructions, "StorIt").isHidden());

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -141,6 +142,20 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     }
 }
 
+// A glass share is a part of the window: beyond all of it the box refuses, and all of it is taken.
+TEST(WindowDialog, TakesAGlassShareUpToTheWholeWindow) {
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    type(dialog, "glassShare0", "100,5");
+    User user;
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    type(dialog, "glassShare0", "100");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().windows.Bv_Window(Facade::South).glassShare, 100.0F);
+}
+
 TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFactor) {
     TestWorkspace workspace;
     WindowDialog dialog({}, workspace, nullptr);
@@ -227,8 +242,10 @@ TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
     WindowDialog dialog({}, workspace, nullptr);
     dialog.show();
     EXPECT_TRUE(captionsIn(dialog).contains("Fördragna invändiga gardiner"));
-    EXPECT_TRUE(shownText(dialog, "BenAd").startsWith("Lägg till BEN "))
-        << shownText(dialog, "BenAd").toStdString();
+    EXPECT_EQ(shownText(dialog, "BenAd"), "Lägg till BEN 0,71 bet.st. avskärmning")
+        << "the factor as written";
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        EXPECT_NE(group->title(), "Solskydd") << "no group of its own for the solar protection";
     type(dialog, "glassShare0", "5");
     User user;
     user.answers();
@@ -248,9 +265,9 @@ TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
     EXPECT_EQ(Strings(1946), "Tung byggnad (betongbyggnad)");
     EXPECT_EQ(Strings(3021), "Gränser i utetemperatur då solskyddsanvändningen ändras");
     EXPECT_EQ(Strings(3020), "Mer ljusgenomsläpplighet");  // in the diagram, on one line
+    EXPECT_EQ(Strings(15207), "Fönsterarea (inkl. karm)");
     const InEnglish english;
-    EXPECT_EQ(Strings(15205).arg("0,71"),
-              "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
+    EXPECT_EQ(Strings(15205), "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
 }
 
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {

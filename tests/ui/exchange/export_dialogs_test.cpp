@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +123,64 @@ TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
     EXPECT_TRUE(QFile::exists(folder.path() + "/mall.ETF"));
     EXPECT_EQ(QDir(exchange.workspace.settings().folders.DirName(FileKind::Project)).canonicalPath(),
               QDir(folder.path()).canonicalPath());
+}
+
+// The four file dialogs open in the folder of the named file, with no filter, ending or name of their own.
+TEST(ExportTemplateDialog, ItsFileDialogsSetNoFilterEndingOrName) {
+    Exchange exchange;
+    const QTemporaryDir folder;
+    exchange.session.exportTemplate.MakeExcelSheet = 1;
+    exchange.session.exportTemplate.QH5Fil = folder.path() + "/hus.qh5";
+    exchange.session.exportTemplate.Exceldok = folder.path() + "/serie.xlsx";
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const auto entry = [&](const char* name) { dialog.findChild<QAction*>(name)->trigger(); };
+    const auto button = [&](const char* name) { dialog.findChild<QToolButton*>(name)->click(); };
+    const std::vector<std::pair<const char*, std::function<void()>>> commands{
+        {"Hämta förlaga", [&] { entry("MNULoad"); }},
+        {"Spara som...", [&] { entry("MNUSaveAs"); }},
+        {"QH5 fil ...", [&] { button("GetFile_Command_0"); }},
+        {"EXCEL Dokument ...", [&] { button("GetFile_Command_1"); }}};
+    for (const auto& [command, open] : commands) {
+        QStringList filters;
+        QString suffix = "none seen", name = "none seen", opensIn;
+        User user;
+        user.inDialog([&](QDialog& box) {
+            auto& files = dynamic_cast<QFileDialog&>(box);
+            filters = files.nameFilters();
+            suffix = files.defaultSuffix();
+            name = files.findChild<QLineEdit*>("fileNameEdit")->text();
+            opensIn = files.directory().canonicalPath();
+            files.reject();
+        });
+        open();
+        EXPECT_TRUE(filters.filter(".").isEmpty()) << command << ": " << filters.join(";;").toStdString();
+        EXPECT_EQ(suffix, "") << command;
+        EXPECT_EQ(name, "") << command;
+        EXPECT_EQ(opensIn, QDir(folder.path()).canonicalPath()) << command;
+    }
+}
+
+// "Copy for excel" with no calculation says there is none and closes; the project group shows in every
+// project mode but 0.
+TEST(ExportTemplateDialog, CopyForExcelClosesAndTheProjectGroupHidesOnlyAtNought) {
+    Exchange exchange;
+    exchange.workspace.forgetRun();
+    {
+        ExportTemplateDialog dialog(exchange.session, nullptr);
+        dialog.show();
+        User user;
+        user.acknowledges();
+        click(dialog, "DoExport");
+        EXPECT_EQ(user.messages, QStringList{Strings(24500)});
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    for (const auto& [mode, shown] : {std::pair{0, false}, {1, true}, {-1, true}, {2, true}}) {
+        exchange.session.exportTemplate.MakeExcelSheet = static_cast<std::int16_t>(mode);
+        ExportTemplateDialog dialog(exchange.session, nullptr);
+        dialog.show();
+        EXPECT_EQ(control(dialog, "QH5Fil_Text").isVisible(), shown) << mode;
+    }
 }
 
 // With no workbook named, a series says so with OK and Cancel and the dialog stays open; "Spara och Avsluta"

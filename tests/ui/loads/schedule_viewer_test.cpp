@@ -234,6 +234,11 @@ TEST(Schema_Viewer, WithNoTemplatesTheShownScheduleIsOfferedANameForANewOne) {
     ScheduleTemplates some = ScheduleTemplates::standard();
     const PowerSche kept(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &some});
     EXPECT_EQ(kept.draft().Namn, "-");
+    {
+        const InEnglish english;  // menu language 0, whose words are the program's own
+        const PowerSche named(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &none});
+        EXPECT_EQ(named.draft().Namn, "New name for new schedule");
+    }
     // The menus of the other languages have no such name.
     const InLanguage estonian(estonianLanguage, ',');
     const PowerSche unnamed(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &none});

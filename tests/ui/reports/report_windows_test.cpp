@@ -320,6 +320,37 @@ TEST(ReportDefinitionFile, TheSaveQuestionIsInSwedishInEveryLanguage) {
     EXPECT_EQ(filters, QStringList({u"QH5Rapport (*.QH5Report)"_s, u"Alla filer (*)"_s}));
 }
 
+// The template's name is saved as it stands, a relative one relative; reading a definition whose sign stands
+// in one of its names tells where, as choosing that sign does.
+TEST(ReportDefinitionFile, KeepsARelativeTemplateAndTellsASignFoundInAName) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.selectDefinition(u"Energy report"_s);
+    window.session().definition.TempletFileName = u"Mall.docx"_s;
+    const QString path = freshFolder() + u"/Mine.QH5Report"_s;
+    {
+        User user;
+        user.picksFile(path);
+        for (QAction* entry : window.findChildren<QAction*>())
+            if (entry->text() == Strings(30356)) entry->trigger();  // Save Report Instruction File
+    }
+    const QStringList lines = readLines(path);
+    EXPECT_THAT(lines, Contains(u"TempletFileName"_s + window.session().SplitSign + u"Mall.docx"_s));
+
+    ReportDefinition signed_ = window.session().definition;
+    signed_.RefFiles = {u"hus#1.QH5"_s};
+    SaveFile(signed_, u'#', window.session().reportFolder() + u"/Signed.QH5Report"_s);
+    window.refreshDefinitions();
+    QString title;
+    QStringList captions;
+    User user;
+    user.looksAt(title, captions);
+    window.selectDefinition(u"Signed"_s);
+    EXPECT_EQ(title, u"Name of file nr 1"_s);
+    EXPECT_THAT(captions, Contains(Strings(31794)));
+    EXPECT_FALSE(window.session().saveAllowed);
+}
+
 // A definition that cannot be written is told, not left to pass for saved.
 TEST(ReportDefinitionFile, ASaveThatCannotBeWrittenIsTold) {
     TestWorkspace workspace;

@@ -1,8 +1,11 @@
 #include "ui/road/school.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/language.h"
@@ -34,13 +37,19 @@ void describeBody(QDialog& editor, const DrawnBody& body) {
     const QH5ArchFile& model = drawn.draft();
     ASSERT_FALSE(model.Cube.empty());
     const QPointF centre = drawing->toPixel(model.Cube[0].Xo, model.Cube[0].Yo);
+    // A right press on the body opens its menu, whose first command opens the body's window beside the
+    // editor.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        menu->actions().at(0)->trigger();  // Egenskaper
+        menu->close();
+    });
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, drawing->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QMouseEvent event(type, centre, drawing->mapToGlobal(centre), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(drawing, &event);
     }
-    // The body's window stands beside the editor.
-    click(editor, Strings(11445));  // Properties
     auto* shown = editor.findChild<QDialog*>("BuildPart");
     ASSERT_TRUE(shown && shown->isVisible());
     QDialog& dialog = *shown;

@@ -125,6 +125,7 @@ TEST_F(HeatPlantEditor, TheCountFollowsTheLayoutsAndTheTableOfAnyNumberShowsTheL
     System& editor = open();
     EXPECT_EQ(editor.draft().layout, PlantLayout::None);  // five units mark no option
     EXPECT_EQ(editor.draft().SelSys3, 5);
+    EXPECT_EQ(shownText(editor, "SystemOption2"), "System med valfritt antal primära värmekällor");
     click(editor, "SystemOption1");
     click(editor, "SystemOption2");
     EXPECT_EQ(editor.accepted().UnitNr(), 2);

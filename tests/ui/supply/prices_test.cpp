@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QFile>
 #include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -128,6 +131,29 @@ TEST(Tariff, ShowsItsSixLevelsInOneRowAndTitlesItsFileDialogs) {
     control<QAction>(dialog, "load").trigger();
     control<QAction>(dialog, "saveAs").trigger();
     EXPECT_EQ(titles, (QStringList{"Hämta taxa", "Spara taxa"}));
+}
+
+// The menus bear their words without access keys, and a favourite goes by its first line even when that is
+// empty.
+TEST(Tariff, ItsMenusReadPlainAndAFavouriteGoesByItsFirstLine) {
+    const auto clear = [] {
+        for (int number = 1; number <= 15; ++number)
+            QFile::remove(userFolder() + QString("/Taxa_Fav_%1.ftx").arg(number, 2, 10, QChar('0')));
+    };
+    clear();
+    Taxesystem_Class unnamed;
+    unnamed.Namn = "";
+    SaveTextFile(userFolder() + "/Taxa_Fav_01.ftx", unnamed);
+    Adress folders;
+    TariffDialog dialog({}, folders, nullptr);
+    dialog.show();
+    QStringList menus;
+    for (const QMenu* menu : dialog.findChildren<QMenu*>()) menus << menu->title();
+    EXPECT_EQ(menus, (QStringList{"Arkiv", "Favoriter"}));
+    const QAction& first = control<QAction>(dialog, "favourite0");
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.text(), "") << "not the file's name";
+    clear();
 }
 
 TEST(Tariff, KeepsTheFileItWasLoadedFromForTheNextOpening) {

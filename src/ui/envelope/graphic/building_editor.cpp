@@ -99,19 +99,11 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     bindings().showIf(bodyList_, [this] { return bodyListShown_; });
     bindings().watch(picture_, [this] { picture_->setSelected(chosen_); });
     QObject::connect(bodyList_, &QComboBox::activated, bodyList_, [this](int row) { bodyChosenInList(row); });
-    const auto some = [this] { return chosen_ > 0; };
     // The list of the bodies on request, as a press beside every body gives it.
     bodies.line({named("elPart", bindings().button("SelPart", [this] { showBodyList(); }))});
-    bodies.line({bindings().button(Strings(11443), [this] { addBody(); }),  // New part
-                 bindings().button(
-                     Strings(11445), [this] { editBody(chosen_); }, some)});
-    bodies.line({bindings().button(
-                     Strings(11447), [this] { copyBody(chosen_); }, some),
-                 bindings().button(
-                     Strings(11448), [this] { removeBody(chosen_); }, some)});
-
-    bodies.line({bindings().button(Strings(314), [this] { editLot(); }),  // Settings
-                 bindings().button(Strings(11446), [this] { editConstructions(); })});
+    // A body's own commands are in its menu.
+    bodies.line({bindings().button(Strings(11443), [this] { addBody(); })});  // New part
+    bodies.line({bindings().button(Strings(314), [this] { editLot(); })});    // Settings
 
     Form turning = columns[1].group(Strings(11444));  // Turn
     NumberField* step = bindings().number(turnStep_);
@@ -381,11 +373,12 @@ void BuildingEditor::bodyChosenInList(int row) {
 void BuildingEditor::showMenu(int body, QPoint global, bool belowList) {
     choose(body);
     QMenu menu(this);
-    menu.addAction(plain(11445), [this, body] { editBody(body); });
+    // The menu's words are Swedish in every language.
+    menu.addAction(plain(11445), [this, body] { editBody(body); });  // Properties
     // The construction details are edited with the surface descriptions.
-    menu.addAction(plain(11446), [this] { editConstructions(); });
-    menu.addAction(plain(11447), [this, body] { copyBody(body); });
-    menu.addAction(plain(11448), [this, body] { removeBody(body); });
+    menu.addAction(plain(11446), [this] { editConstructions(); });     // Change the construction details
+    menu.addAction(plain(11447), [this, body] { copyBody(body); });    // Make a new copy of this
+    menu.addAction(plain(11448), [this, body] { removeBody(body); });  // Remove
     menu.installEventFilter(new MenuLeave(menu, *picture_));
     const QSize size = menu.sizeHint();
     const QPoint at =

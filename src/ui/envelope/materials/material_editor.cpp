@@ -84,7 +84,8 @@ void MaterialEditor::addList(Form form) {
     new QShortcut(QKeySequence::Delete, list, remove, &QPushButton::click, Qt::WidgetShortcut);
     // There is no help file behind the list, and F1 says so.
     new QShortcut(
-        QKeySequence(Qt::Key_F1), list, [this] { prompts().inform("HELP FILE ?"); }, Qt::WidgetShortcut);
+        QKeySequence(Qt::Key_F1), list, [this] { prompts().withoutIcon().inform("HELP FILE ?"); },
+        Qt::WidgetShortcut);
     form.line({edit, add, remove, sort});
     edit->setObjectName("Edit");
     add->setObjectName("Addera");
@@ -124,7 +125,7 @@ void MaterialEditor::addFields(Form form) {
 void MaterialEditor::addMaterial() {
     if (!bindings().confirmFields()) return;
     if (draft().entries.size() >= MaterialTable::mostAfterAdding)
-        throw Error(Strings(677));  // The list is full.
+        return prompts().withoutIcon().inform(Strings(677));  // The list is full.
     selected_ = unlocked_ = static_cast<int>(draft().entries.size());
     draft().entries << MaterialTable::Entry{{.Name = Strings(21452), .Lambda = 1, .Thickness = 1},
                                             std::nullopt};  // New material

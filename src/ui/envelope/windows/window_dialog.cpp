@@ -74,7 +74,7 @@ WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidg
     addValues(form());
     form().alignGroups();
     QList<Form> column = form().columns({1, 0});
-    addShading(column[0].group(Strings(15201), 1));  // Solar protection
+    addShading(column[0]);
     addReflection(column[1]);
 
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
@@ -115,7 +115,7 @@ void WindowDialog::addValues(Form form) {
         .help(Strings(1069));
     areas
         .numbers(byMode(modes.area, {2018, 2025, 2018}), valueOf(&Window::glassShare),
-                 {.min = 0})  // Glass share, with its unit
+                 {.min = 0, .max = 100})  // Glass share, a part of the window; its caption names the unit
         .named("glassShare");
 
     FacadeGroup sun =
@@ -153,11 +153,11 @@ void WindowDialog::addShading(Form form) {
         .help(Strings(2040) + "\n\n" + Strings(2041) + Strings(2042) + '\n' + Strings(2043) + '\n' +
               Strings(2044) + '\n' + Strings(2045) + '\n' + Strings(2046) + "\n\n" + Strings(2047) + '\n')
         .visibleIf([this] { return anyFacade(windows().Bl_Avskuggning); });  // only for shaded facades
-    form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
-                [this] {  // Add BEN %1 behaviour-controlled shading
-                    // Add a behaviour-controlled external solar protection with a g-factor of %1; Ok, Avbryt
-                    const QString question = Strings(15205).arg(numberText(behaviourShadingFactor));
-                    if (prompts().choose(question, {Strings(23226), Strings(23227)}) == 0)
+    // The factor in both texts is that of addBehaviourShading, written in Swedish in every language.
+    form.button(Strings(15204),
+                [this] {  // Add BEN 0,71 behaviour-controlled shading
+                    // Add a behaviour-led external solar protection of g-factor 0,71? Ok, Avbryt
+                    if (prompts().choose(Strings(15205), {Strings(23226), Strings(23227)}) == 0)
                         addBehaviourShading(windows(), draft().shading);
                 })
         .named("BenAd");

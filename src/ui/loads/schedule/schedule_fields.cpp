@@ -69,12 +69,12 @@ QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> sched
     return boundDrawing(bindings, draw, {400, 230});
 }
 
-// No menu-language number is kept apart from the language: Swedish and English, the two that it chose
-// between, take the language file's words.
+// The menu language's number is that of the two menus it chose between: 0 for the English one, whose words
+// here are built in, 1 for the Swedish one, which takes the language file's. Other languages keep the name.
 QString newScheduleName(const QString& kept) {
     const QString language = currentLanguage();
-    return language == swedishLanguage || language == englishLanguage ? Strings(2304)
-                                                                      : kept;  // New name for new schedule
+    if (language == englishLanguage) return "New name for new schedule";
+    return language == swedishLanguage ? Strings(2304) : kept;  // New name for new schedule
 }
 
 QLabel* RefusalNotes::note(int index, const QString& text) {

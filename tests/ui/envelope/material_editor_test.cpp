@@ -1,0 +1,42 @@
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTreeWidget>
+
+#include "core/texts.h"
+#include "project/envelope/material_table.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/envelope/materials/material_editor.h"
+
+namespace {
+
+// A full list and F1 are told in plain boxes with OK alone.
+TEST(MaterialEditor, AFullListAndF1AreToldInPlainBoxes) {
+    TestWorkspace workspace;
+    MaterialEditor editor(workspace, nullptr);
+    editor.show();
+    while (editor.draft().entries.size() < MaterialTable::mostAfterAdding) click(editor, "Addera");
+    struct Told {
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    QList<Told> told;
+    User user;
+    for (int times = 0; times < 2; ++times)
+        user.inDialog([&told](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            told << Told{box.text(), box.icon()};
+            box.accept();
+        });
+    click(editor, "Addera");
+    EXPECT_EQ(editor.draft().entries.size(), MaterialTable::mostAfterAdding) << "nothing added";
+    auto& list = control<QTreeWidget>(editor, "lmaterial");
+    for (QShortcut* shortcut : list.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();  // F1 on the list
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0].text, Strings(677));
+    EXPECT_EQ(told[1].text, "HELP FILE ?");
+    for (const Told& box : told) EXPECT_EQ(box.icon, QMessageBox::NoIcon) << box.text.toStdString();
+}
+
+}  // namespace
