@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -995,9 +996,18 @@ TEST_F(HeatPlantPanels, StoringTheUnitWritesItAsTheSystemHoldsIt) {
     dialog.show();
     control<QTabWidget>(dialog, {}).setCurrentIndex(0);
     type(dialog, "OptionText0", "Ny panna");
+    // The unit is stored over a file that is there, without a question: the dialog takes no new name.
     const QString path = freshFolder() + "/unit.qh5heatp";
+    writeFile(path, "an older unit");
     User user;
+    user.inDialog([](QDialog& files) {
+        EXPECT_EQ(static_cast<QFileDialog&>(files).fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(static_cast<QFileDialog&>(files).testOption(QFileDialog::DontConfirmOverwrite));
+        files.reject();
+    });
+    user.answers({});  // No file was saved
     user.picksFile(path);
+    click(dialog, "SavePrimSource");
     click(dialog, "SavePrimSource");
     const PrimärEnergiUnits stored =
         loadUnitFile(path, UnitFile::HeatPlant, workspace.libraries().EnergyCatalogue);
