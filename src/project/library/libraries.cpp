@@ -163,8 +163,8 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
         if (language.isEmpty()) break;
         renameLanguage(language);
         if (attempt == 1) continue;
-        messages.warn("Kan inte hitta " + QDir::toNativeSeparators(resolvePath(folders.DirName(kind),
-                                                                               folders.FileName(kind))));
+        messages.warn("Kan inte hitta " +
+                      QDir::toNativeSeparators(resolvePath(folders.DirName(kind), folders.FileName(kind))));
         break;
     }
     const MissingFile missing{folders.DirName(kind), folders.FileName(kind), description};

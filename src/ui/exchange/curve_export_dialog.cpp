@@ -10,9 +10,9 @@
 #include <QRegularExpression>
 
 #include "climate/climate.h"
+#include "core/settings/program_settings.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
-#include "core/settings/program_settings.h"
 #include "results/run.h"
 #include "ui/exchange/exchange_session.h"
 #include "ui/kit/workbook_command.h"
@@ -180,7 +180,8 @@ void CurveExportDialog::exportTo(int output) {
     if (output == 1) {
         // Save the export as
         path = Prompts(this, Strings(831))
-                   .fileToSave(workspace.settings().folders.DirName(FileKind::Project) + "/*.txt", Strings(829), "txt");
+                   .fileToSave(workspace.settings().folders.DirName(FileKind::Project) + "/*.txt",
+                               Strings(829), "txt");
         if (path.isEmpty()) return reject();  // nothing written and nothing remembered
     }
     bool noDays = false;

@@ -70,9 +70,10 @@ void InputExportDialog::toClipboard() {
 }
 
 void InputExportDialog::toFile() {
-    const QString path = Prompts(this, Strings(831))  // Save the export as
-                             .fileToSave(session_.workspace().settings().folders.DirName(FileKind::Project) + "/*.txt",
-                                         Strings(829), "txt");  // Text files
+    const QString path =
+        Prompts(this, Strings(831))  // Save the export as
+            .fileToSave(session_.workspace().settings().folders.DirName(FileKind::Project) + "/*.txt",
+                        Strings(829), "txt");  // Text files
     if (path.isEmpty()) return;
     // Later open and save dialogs start in the folder chosen.
     session_.workspace().settings().folders(FileKind::Project).Dir = folderPart(path);

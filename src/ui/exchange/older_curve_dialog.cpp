@@ -128,9 +128,10 @@ void OlderCurveDialog::exportTo(bool file) {
     if (!file) {
         QApplication::clipboard()->setText(text);
     } else {
-        const QString path = Prompts(this, Strings(831))  // Save the export as
-                                 .fileToSave(workspace_.settings().folders.DirName(FileKind::Project) + "/*.txt",
-                                             Strings(829), "txt");
+        const QString path =
+            Prompts(this, Strings(831))  // Save the export as
+                .fileToSave(workspace_.settings().folders.DirName(FileKind::Project) + "/*.txt", Strings(829),
+                            "txt");
         if (path.isEmpty()) return;
         writeFile(path, toAnsi(text + "\r\n"));
         // Later open and save dialogs start in the folder chosen.

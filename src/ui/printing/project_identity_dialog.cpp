@@ -57,12 +57,15 @@ private:
 class HeaderFileDialog : public Dialog {
 public:
     HeaderFileDialog(ProjectIdentityDialog& owner, const QString& folder)
-        : Dialog(Strings(7132), &owner, Buttons::Close), owner_(owner), folder_(folder), path_(folder + "/*.qh5head") {
+        : Dialog(Strings(7132), &owner, Buttons::Close),
+          owner_(owner),
+          folder_(folder),
+          path_(folder + "/*.qh5head") {
         buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
         form().note(Strings(7098));
         form().text(Strings(7097), path_).named("MyFilename").append(bindings().button("…", [this] {
             const QString chosen =
-                Prompts(this, Strings(7092))  // Form-header file
+                Prompts(this, Strings(7092))                             // Form-header file
                     .fileToOpen(folder_, "QH5Head (*.qh5head);;* (*)");  // always from the program's folder
             if (!chosen.isEmpty()) path_ = chosen;
         }));

@@ -292,14 +292,11 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
     building.leakage = {0.5F, 1.0F};
     BuildingDialog dialog(envelope, workspace, nullptr);
     dialog.show();
-    const std::pair<const char*, const char*> buttons[] = {{"walls", "&FASADER"},
-                                                           {"windows", "F&ÖNSTER"},
-                                                           {"doors", "PO&RTAR"},
-                                                           {"orientation", "O&rientering"},  // Alt+R too
-                                                           {"roof", "&TAK"},
-                                                           {"ground", "&PLATTA MOT MARK"},
-                                                           {"bridges", "KÖLDBRYGGOR"},
-                                                           {"summary", "Sammanställning av U-värden"}};
+    const std::pair<const char*, const char*> buttons[] = {
+        {"walls", "&FASADER"},      {"windows", "F&ÖNSTER"},
+        {"doors", "PO&RTAR"},       {"orientation", "O&rientering"},  // Alt+R too
+        {"roof", "&TAK"},           {"ground", "&PLATTA MOT MARK"},
+        {"bridges", "KÖLDBRYGGOR"}, {"summary", "Sammanställning av U-värden"}};
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(control<QAbstractButton>(dialog, name).text(), caption);
     EXPECT_THAT(captionsIn(dialog), testing::Contains("[tim]")) << "the unit of an own time constant";

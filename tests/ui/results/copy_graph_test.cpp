@@ -217,7 +217,8 @@ TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {
             EXPECT_EQ(control<QLineEdit>(files, "fileNameEdit").text(), "") << "no name proposed";
             EXPECT_EQ(static_cast<QFileDialog&>(files).defaultSuffix(), "bmp");
             const QStringList filters = static_cast<QFileDialog&>(files).nameFilters();
-            EXPECT_TRUE(filters.size() == 1 && filters[0].endsWith("(*)")) << "no filter: " << filters.join(';').toStdString();
+            EXPECT_TRUE(filters.size() == 1 && filters[0].endsWith("(*)"))
+                << "no filter: " << filters.join(';').toStdString();
             files.reject();
         })
         .acknowledges();

@@ -387,7 +387,7 @@ void PlantUnitDialog::addPriorities(Form page, const QString& prefix) {
 void PlantUnitDialog::addFiles() {
     FileType type{orAllFiles(Strings(29735) + " (*.qh5heatp)"), "qh5heatp",
                   FileKind::HeatPlant};  // Heat-plant units
-    type.existingOnly = true;  // a unit is stored over a file that is there, without a question
+    type.existingOnly = true;            // a unit is stored over a file that is there, without a question
     const QList<QPushButton*> buttons{
         named("UnitOptionSets", addButton(Strings(29736), [this] { draft().unit = stored_; })),  // Set
         named("simple", addButton(Strings(29737), [this] { draft().advanced = false; })),  // Simple input
