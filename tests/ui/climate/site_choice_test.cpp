@@ -129,6 +129,28 @@ TEST(SiteChoice, TheSwitchOpensTheOtherWindowOnTheProjectAsItStands) {
     EXPECT_EQ(workspace.project().site.climate, before);
 }
 
+/// The map's window has no correction: its OK leaves the project's as it is. After two switches the kind
+/// that the first one turned to is remembered.
+TEST(SiteChoice, TheMapLeavesTheCorrectionAndTheFirstSwitchIsRemembered) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.site.temperatureCorrection = 2; });
+    workspace.settings().ClimatInputMode = 0;
+    ClimateIdentity chosen;
+    User user;
+    user.inDialog([](QDialog& map) { click(map, "nompa"); })
+        .inDialog([](QDialog& list) { click(list, "Wievmap"); })
+        .inDialog([&chosen](QDialog& map) {
+            chooseRow(map, "sites", 2);
+            chosen = static_cast<StandardSiteDialog&>(map).draft().climate;
+            pressOk(map);
+        });
+    chooseStandardSite(nullptr, workspace);
+    ASSERT_NE(chosen, ClimateIdentity{});
+    EXPECT_EQ(workspace.project().site.climate, chosen);
+    EXPECT_EQ(workspace.project().site.temperatureCorrection, 2);
+    EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
+}
+
 /// The degrees typed beside "Korr av temp" count only while it is ticked: unticked, OK takes no correction.
 TEST(SiteChoice, TheCorrectionCountsOnlyWhileTicked) {
     for (const bool ticked : {false, true}) {
