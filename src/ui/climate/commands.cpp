@@ -72,12 +72,20 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     const bool listed = std::ranges::count(list.sites, site.climate.Kl_SiteNr, &SiteEntry::SiteNr) > 0;
     // The project's climate, no. %1, is not in the list
     if (!site.climate.isSveby() && !listed) told.warn(Strings(2944).arg(site.climate.Kl_SiteNr));
-    const StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
-                                     settings.ClimatInputMode != 1};
-    StandardSiteDialog dialog(current, list, parent);
-    const auto chosen = dialog.edit();
-    // Switching between the map and the list alone is remembered, also when the choice is cancelled.
-    settings.ClimatInputMode = dialog.draft().onMap ? 0 : 1;
+    StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
+                               settings.ClimatInputMode != 1};
+    // A switch closes the window and opens the other one on the project as it stands. The kind that the
+    // first switch turned to is remembered once the windows have closed, also when the choice is cancelled.
+    std::optional<bool> switchedTo;
+    std::optional<StandardSiteChoice> chosen;
+    for (;;) {
+        StandardSiteDialog dialog(current, list, parent);
+        chosen = dialog.edit();
+        if (!dialog.switched()) break;
+        current.onMap = !current.onMap;
+        if (!switchedTo) switchedTo = current.onMap;
+    }
+    if (switchedTo) settings.ClimatInputMode = *switchedTo ? 0 : 1;
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
     // Every OK with the map asks which bar the run goes into, whether or not the site changed.

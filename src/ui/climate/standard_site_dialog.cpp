@@ -33,15 +33,27 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
     QList<Form> side = form().columns({1, 0});
     side[0].widget()->setMinimumWidth(420);
     addList(side[0]);
-    addSitePanel(side[0].group(Strings(2928)));  // Chosen site
-    addCorrection(side[0]);
-    addMap(side[1]);
-
+    if (choice.onMap) {
+        addSitePanel(side[0].group(Strings(2928)));                          // Chosen site
+        side[0].check(Strings(18226), draft().GetBBRZone).named("askZone");  // Ask for the zone at a change
+        addMap(side[1]);
+        // Hide the map: the list with the temperature correction in its place
+        side[1].button(Strings(4995), [this] { switchWindow(); }).named("nompa");
+    } else {
+        // Show the map
+        side[0].button(Strings(4994), [this] { switchWindow(); }).named("Wievmap");
+        side[1].widget()->setMinimumWidth(380);
+        addSitePanel(side[1].group(Strings(2928)));  // Chosen site
+        addCorrection(side[1]);
+    }
     addHelp(Strings(2934) + "\n\n" + Strings(12233));
-    // Show the list only, Show the map
-    addButton([this] { return Strings(draft().onMap ? 4995 : 4994); },
-              [this] { draft().onMap = !draft().onMap; })
-        ->setObjectName("nompa");
+    shown_ = chosenSite() ? chosenSite()->SiteNr : noSite;
+}
+
+void StandardSiteDialog::switchWindow() {
+    // The other window starts from the project as it stands: nothing chosen or typed here goes with it.
+    switched_ = true;
+    reject();
 }
 
 QList<SiteEntry> StandardSiteDialog::listedSites() const {
@@ -55,7 +67,15 @@ const SiteEntry* StandardSiteDialog::chosenSite() const {
     return draft().climate.isSveby() || found == sites_.end() ? nullptr : &*found;
 }
 
-void StandardSiteDialog::choose(const SiteEntry& site) { draft().climate = {.Kl_SiteNr = site.SiteNr}; }
+const SiteEntry* StandardSiteDialog::shownSite() const {
+    const auto found = std::ranges::find(sites_, shown_, &SiteEntry::SiteNr);
+    return found == sites_.end() ? nullptr : &*found;
+}
+
+void StandardSiteDialog::choose(const SiteEntry& site) {
+    draft().climate = {.Kl_SiteNr = site.SiteNr};
+    shown_ = site.SiteNr;
+}
 
 void StandardSiteDialog::addList(Form form) {
     form.check(Strings(3458), olderFiles_).named("older");  // Use older climate files
@@ -79,20 +99,33 @@ void StandardSiteDialog::addList(Form form) {
 }
 
 void StandardSiteDialog::addSitePanel(Form form) {
-    const auto about = [this](QString (*text)(const SiteEntry&)) {
-        return [this, text] { return chosenSite() ? text(*chosenSite()) : QString("–"); };
+    // Until a site is shown each box holds the text it was laid out with.
+    const auto about = [this](QString (*text)(const SiteEntry&), LiveText laidOut) {
+        return [this, text, laidOut] { return shownSite() ? text(*shownSite()) : laidOut(); };
     };
-    // None: the project keeps its climate
-    form.heading([this] { return chosenSite() ? chosenSite()->ListName : Strings(18218); }).named("name");
-    form.figure(Strings(2931), about([](const SiteEntry& site) { return site.FileId; }));  // File id
+    form.heading(about([](const SiteEntry& site) { return site.ListName; }, [] { return QString("-"); }))
+        .named("name");
+    form.figure(Strings(2931),  // File id
+                about([](const SiteEntry& site) { return site.FileId; }, [] { return QString("xxxxxxx"); }))
+        .named("fileId");
     // As the climate files hold them: the longitude with east negative.
-    form.figure(Strings(2930), about([](const SiteEntry& site) { return numberText(site.Latitude); }), "°");
-    form.figure(Strings(496), about([](const SiteEntry& site) { return numberText(site.Longitude); }), "°")
+    form.figure(Strings(2930),  // Latitude
+                about([](const SiteEntry& site) { return numberText(site.Latitude); },
+                      [] { return Strings(495); }),
+                "°")
+        .named("latitude");
+    form.figure(Strings(496),  // Longitude
+                about([](const SiteEntry& site) { return numberText(site.Longitude); },
+                      [] { return Strings(496); }),
+                "°")
         .named("longitude");
-    // Mean temperature of the year
-    form.figure(Strings(469), about([](const SiteEntry& site) { return numberText(site.MeanTemp); }), "°C");
+    form.figure(Strings(469),  // Mean temperature of the year
+                about([](const SiteEntry& site) { return numberText(site.MeanTemp); },
+                      [] { return Strings(185); }),
+                "°C")
+        .named("meanTemperature");
     auto* description = static_cast<QLabel*>(
-        form.note([this] { return chosenSite() ? chosenSite()->Description : QString(); }).control());
+        form.note([this] { return shownSite() ? shownSite()->Description : QString(); }).control());
     description->setObjectName("description");
     // A right click puts the description on the clipboard.
     description->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -133,7 +166,6 @@ void StandardSiteDialog::addMap(Form form) {
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
     });
     form.add(map, 1);
-    form.visibleIf([this] { return draft().onMap; });
 }
 
 void StandardSiteDialog::chooseNearest(QPointF place) {
@@ -141,8 +173,9 @@ void StandardSiteDialog::chooseNearest(QPointF place) {
     const auto distance = [place](const SiteEntry& site) { return QLineF(place, placeOf(site)).length(); };
     const auto nearest = std::ranges::min_element(listed, {}, distance);
     if (nearest == listed.end() || distance(*nearest) >= farthestClick) {
-        draft().climate = {.Kl_SiteNr = noSite};  // a click beside the sites leaves none chosen
-        throw Error(Strings(2945));               // No site there
+        // A click beside the sites leaves none chosen; the panel keeps the site it showed.
+        draft().climate = {.Kl_SiteNr = noSite};
+        throw Error(Strings(2945));  // No site there
     }
     choose(*nearest);
 }

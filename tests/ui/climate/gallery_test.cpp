@@ -23,8 +23,9 @@
 
 namespace {
 
-QWidget* standardSites(int siteNr) {
-    return new StandardSiteDialog({.climate = {siteNr}}, FillSiteList({shippedClimateFolder()}), nullptr);
+QWidget* standardSites(int siteNr, bool onMap = true) {
+    return new StandardSiteDialog({.climate = {siteNr}, .onMap = onMap},
+                                  FillSiteList({shippedClimateFolder()}), nullptr);
 }
 
 /// The climate editor on a page of its menu bar.
@@ -44,6 +45,8 @@ GALLERY_WINDOW(SiteSveby,
                new SvebySiteDialog(svebyIdentity(findSvebySite("Kiruna")), {shippedClimateFolder()}, nullptr))
 GALLERY_WINDOW(SiteOlderFiles, standardSites(2))
 GALLERY_WINDOW(SiteInEstonia, standardSites(337418))
+GALLERY_WINDOW(SiteListWithCorrection, standardSites(37405, false))
+GALLERY_WINDOW(SiteListNoneShown, standardSites(99999, false))
 GALLERY_WINDOW(SiteZoneQuestion, new ZoneQuestion({}, nullptr))
 
 GALLERY_WINDOW(ClimateData,

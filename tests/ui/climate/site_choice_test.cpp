@@ -95,24 +95,60 @@ TEST(SiteChoice, ABuiltInSiteShowsTheOlderFilesAlsoWhenItsFileIsMissing) {
     }
 }
 
-/// One window serves the map and the list: switching keeps what was chosen, and the panel says when nothing
-/// is.
-TEST(SiteChoice, SwitchingToTheListKeepsTheChoiceAndTheCorrection) {
+/// The map and the list are two windows: the switch closes one unconfirmed and opens the other on the project
+/// as it stands, and only the list has a correction. Until a site is shown the panel holds its laid-out
+/// texts.
+TEST(SiteChoice, TheSwitchOpensTheOtherWindowOnTheProjectAsItStands) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.site.climate = svebyIdentity(12); });
+    const ClimateIdentity before = workspace.project().site.climate;
     workspace.settings().ClimatInputMode = 0;
-    ClimateIdentity shown;
-    use(workspace, chooseStandardSite, [&shown](QDialog& dialog) {
-        EXPECT_EQ(shownText(dialog, "name"), "Ingen: projektet behåller sitt klimat");
-        click(dialog, "corrected");
-        type(dialog, "correction", "2");
-        chooseRow(dialog, "sites", 1);
-        shown = static_cast<StandardSiteDialog&>(dialog).draft().climate;
-        click(dialog, "nompa");
-    });
+    const auto laidOut = [](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "name"), "-");
+        EXPECT_EQ(shownText(dialog, "fileId"), "xxxxxxx");
+        EXPECT_EQ(shownText(dialog, "latitude"), "Latitud");
+        EXPECT_EQ(shownText(dialog, "longitude"), "Longitud");
+        EXPECT_EQ(shownText(dialog, "meanTemperature"), "Temp");
+    };
+    User user;
+    user.inDialog([&](QDialog& map) {
+            laidOut(map);
+            EXPECT_TRUE(map.findChildren<QWidget*>("correction").isEmpty());
+            chooseRow(map, "sites", 1);
+            EXPECT_NE(shownText(map, "name"), "-");
+            click(map, "nompa");
+        })
+        .inDialog([&](QDialog& list) {
+            laidOut(list);  // the row chosen on the map is not kept
+            EXPECT_TRUE(list.findChildren<QWidget*>("map").isEmpty());
+            EXPECT_TRUE(control(list, "correction").isVisible());
+            pressOk(list);
+        });
+    chooseStandardSite(nullptr, workspace);
     EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
-    EXPECT_EQ(workspace.project().site.climate, shown);
+    EXPECT_EQ(workspace.project().site.climate, before);
+}
+
+/// The map's window has no correction: its OK leaves the project's as it is. After two switches the kind
+/// that the first one turned to is remembered.
+TEST(SiteChoice, TheMapLeavesTheCorrectionAndTheFirstSwitchIsRemembered) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.site.temperatureCorrection = 2; });
+    workspace.settings().ClimatInputMode = 0;
+    ClimateIdentity chosen;
+    User user;
+    user.inDialog([](QDialog& map) { click(map, "nompa"); })
+        .inDialog([](QDialog& list) { click(list, "Wievmap"); })
+        .inDialog([&chosen](QDialog& map) {
+            chooseRow(map, "sites", 2);
+            chosen = static_cast<StandardSiteDialog&>(map).draft().climate;
+            pressOk(map);
+        });
+    chooseStandardSite(nullptr, workspace);
+    ASSERT_NE(chosen, ClimateIdentity{});
+    EXPECT_EQ(workspace.project().site.climate, chosen);
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 2);
+    EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
 }
 
 /// The degrees typed beside "Korr av temp" count only while it is ticked: unticked, OK takes no correction.
@@ -234,11 +270,13 @@ TEST(SiteChoice, AClickBesideTheSitesLeavesNoneChosenAndOkTheClimate) {
     dialog.show();
     clickMap(dialog, {12, 57.7});
     ASSERT_EQ(dialog.draft().climate.Kl_SiteNr, 37405);
+    const QString shown = shownText(dialog, "name");
+    ASSERT_NE(shown, "-");
     User user;
     user.acknowledges();
     clickMap(dialog, {24, 69});  // more than ten degrees from Göteborg
     ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_EQ(shownText(dialog, "name"), "Ingen: projektet behåller sitt klimat");
+    EXPECT_EQ(shownText(dialog, "name"), shown);  // the panel keeps the site it showed
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft().climate, ClimateIdentity{37405});
 }
@@ -259,9 +297,10 @@ TEST(SiteChoice, TheSvebyWindowsInfoTellsOfTheTestYearsUntilItIsPutAway) {
 
 TEST(SiteChoice, OlderFileWithACorrection) {
     TestWorkspace workspace;
+    workspace.settings().ClimatInputMode = 1;  // the correction is typed in the list's window
     use(workspace, chooseStandardSite, [](QDialog& dialog) {
         click(dialog, "older");
-        clickMap(dialog, {13.3, 55.8});
+        chooseRow(dialog, "sites", 0);
         click(dialog, "corrected");
         type(dialog, "correction", "1,5");
     });
@@ -505,7 +544,8 @@ TEST(SiteChoice, TheSiteWindowsKeepTheirSwedishWordsAndShowTheFiguresOfTheFiles)
         for (const QString& caption : expected)
             EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
     };
-    StandardSiteDialog older({.climate = {0}}, FillSiteList({shippedClimateFolder()}), nullptr);
+    StandardSiteDialog older({.climate = {0}, .onMap = false}, FillSiteList({shippedClimateFolder()}),
+                             nullptr);
     older.show();
     expectCaptions(older, {"Korr av temp", "Fråga efter BBR zon vid byte av ort"});
     EXPECT_EQ(shownText(older, "longitude").replace(',', '.'), "-13.22");  // Malmö
@@ -531,10 +571,9 @@ TEST(SiteChoice, TheSiteWindowsKeepTheirSwedishWordsAndShowTheFiguresOfTheFiles)
 TEST(SiteChoice, TheListOrTheMapLastShownIsRememberedAlsoAfterCancel) {
     TestWorkspace workspace;
     workspace.settings().ClimatInputMode = 0;
-    open(workspace, chooseStandardSite, [](QDialog& dialog) {
-        click(dialog, "nompa");
-        pressCancel(dialog);
-    });
+    User user;
+    user.inDialog([](QDialog& map) { click(map, "nompa"); }).inDialog(pressCancel);
+    chooseStandardSite(nullptr, workspace);
     EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
     EXPECT_EQ(workspace.actions.size(), 0);
 }
