@@ -48,7 +48,6 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
         });
         connect(lists_[k], &QListWidget::currentRowChanged, this, [this, k] { listClicked(k); });
     }
-    if (!table_.hasPostCodes()) left.note(Strings(27609)).named("noFile");
     info_ = bindings().label([this] { return table_.GetInfo(record_); });
     info_->setObjectName("info");
     info_->setMinimumHeight(110);

@@ -257,6 +257,36 @@ TEST(FacadeTree, ACopyOfATreeIsItsOwnOnceEitherIsChanged) {
     EXPECT_EQ(W_Facades().Facade(0).Element(0).values.Width, 10);
 }
 
+// The children below an element are where a copy could still share with its tree: a door's layer, a
+// construction's strip and the strip of a divided layer within it.
+TEST(FacadeTree, ACopyOfATreeSharesNoChildBelowItsElements) {
+    W_Facades original;
+    W_Element& element = original.Facade(2).Element(1);
+    element.Construction(0).SetStandardWall();
+    element.Port(0).LayerNrOf = 1;
+    element.Port(0).Layer(0).Material = "Ek";
+    W_Layer& studs = element.Construction(0).Detail(0).Layer(1);
+    ASSERT_TRUE(studs.divided());
+    const float studShare = studs.Detail(0).Part;
+    const W_Facades before = original;
+
+    W_Facades copy = original;
+    W_Element& copied = copy.Facade(2).Element(1);
+    copied.Port(0).Layer(0).Material = "Stål";
+    copied.Port(0).values.PortUVal = 3;
+    copied.Construction(0).Detail(0).Layer(1).Detail(0).Part = studShare + 5;
+    copied.Construction(0).Detail(0).Layer(1).Detail(1).Layer(0).Lambda = 0.5F;
+    copied.WINDOWS(0).values.FönsterUVal = 2.5F;
+    EXPECT_EQ(original, before);
+    EXPECT_EQ(W_Facades(original).Facade(2).Element(1).Port(0).Layer(0).Material, "Ek");
+
+    // The other way: the tree changed deep down leaves the copy as it was.
+    const W_Facades copiedBefore = copy;
+    original.Facade(2).Element(1).Construction(0).Detail(0).Layer(1).Detail(1).Layer(0).Material = "Luft";
+    original.Facade(2).Element(1).Port(0).Layer(0).Depth = 70;
+    EXPECT_EQ(copy, copiedBefore);
+}
+
 // A copy lets go of the places within its own count only; those beyond it keep what they held.
 TEST(FacadeTree, ACopyKeepsThePlacesBeyondItsCount) {
     W_Element element;

@@ -27,7 +27,8 @@ TEST(PostCodeViewer, WaysOfChoosingWithoutAPostCodeFile) {
     viewer.show();
     EXPECT_EQ(viewer.mainList()->count(), 287);
     EXPECT_EQ(viewer.mainList()->currentRow(), 0);
-    EXPECT_TRUE(control(viewer, "noFile").isVisible());
+    // The lists of places and post numbers stand empty, with no note of their own.
+    EXPECT_EQ(viewer.findChild<QWidget*>("noFile"), nullptr);
     viewer.chooseWay(2);  // counties, then places
     EXPECT_TRUE(viewer.placeList()->isVisible());
     EXPECT_EQ(viewer.mainList()->count(), 0);

@@ -156,22 +156,29 @@ TEST(WindowDialog, TakesAGlassShareUpToTheWholeWindow) {
     EXPECT_EQ(dialog.draft().windows.Bv_Window(Facade::South).glassShare, 100.0F);
 }
 
-TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFactor) {
+// A negative value is taken by its field and refused at OK, kind by kind: the area, the question about a
+// high solar factor, then the U-value.
+TEST(WindowDialog, AtOkAsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
     TestWorkspace workspace;
     WindowDialog dialog({}, workspace, nullptr);
     dialog.show();
     click(dialog, "uValueMode2");
     type(dialog, "solarFactor0", "1,2");
     type(dialog, "uValue3", "-1");
+    EXPECT_EQ(dialog.draft().windows.Bv_Window(Facade::North).uValue, -1);
     User user;
-    user.acknowledges().answers("Nej");
+    user.answers("Nej").answers("Ja").acknowledges();
     EXPECT_FALSE(pressOk(dialog));
-    type(dialog, "uValue3", "1");
     EXPECT_FALSE(pressOk(dialog));
-    ASSERT_EQ(user.messages.size(), 2);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(1934) + ", " + Strings(339) + "\n"))
-        << user.messages[0].toStdString();
+    ASSERT_EQ(user.messages.size(), 3);
+    EXPECT_EQ(user.messages[0], Strings(2048));
     EXPECT_EQ(user.messages[1], Strings(2048));
+    EXPECT_EQ(user.messages[2], Strings(2050) + "\n" + Strings(2051));
+    type(dialog, "area0", "-3");
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 4);
+    EXPECT_EQ(user.messages[3], Strings(1978) + "\n" + Strings(1979));
 }
 
 TEST(WindowDialog, ANegativeValueThatReachesOkHereOrInTheWallsIsRefusedUnderInputErrorWithTheStopSign) {

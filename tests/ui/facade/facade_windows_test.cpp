@@ -469,6 +469,58 @@ TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
     EXPECT_FLOAT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.FönsterGVal, 0.5F);
 }
 
+// Both windows that edit a copy of the facades reach a strip of a divided layer through the element's wall;
+// an edit so deep is dropped with Cancel and kept with OK.
+TEST(FacadeWindow, CancelLeavesTheLayersBelowAnElementAsTheyWere) {
+    const auto editWall = [](QDialog& holder) {
+        click(holder, "WallMaterial_Command");
+        auto* wall = holder.findChild<ConstructionDialog*>();
+        ASSERT_NE(wall, nullptr);
+        wall->click(boxNamed(wall->boxes(), wall->draft(), "Regel"));
+        wall->setShare(10);
+        wall->click(boxNamed(wall->boxes(), wall->draft(), "Gips"));
+        wall->divideLayer();
+        EXPECT_TRUE(pressOk(*wall));
+    };
+    const auto studShare = [](const W_Facades& tree) {
+        return W_Facades(tree).Facade(0).Element(0).Construction(0).Detail(0).Layer(1).Detail(0).Part;
+    };
+    const Step throughTheFacade = [&](QDialog& dialog) {
+        open(dialog, "FasadType_Command", [&](QDialog& element) {
+            editWall(element);
+            EXPECT_TRUE(pressOk(element));
+        });
+    };
+    const struct {
+        const char* window;
+        Command command;
+        Step edit;
+    } windows[] = {{"facade", editFacades, throughTheFacade}, {"facade parts", editFacadeParts, editWall}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.window);
+        TestWorkspace workspace;
+        workspace.change([](Project& project) {
+            project.facadeTree.Facade(0).Element(0).Construction(0).SetStandardWall();
+        });
+        const W_Facades before = workspace.project().facadeTree;
+        ASSERT_EQ(studShare(before), 5);
+        open(workspace, window.command, cancelled(window.edit));
+        EXPECT_EQ(workspace.project().facadeTree, before);
+        open(workspace, window.command, confirmed(window.edit));
+        EXPECT_EQ(studShare(workspace.project().facadeTree), 10);
+        EXPECT_EQ(W_Facades(workspace.project().facadeTree)
+                      .Facade(0)
+                      .Element(0)
+                      .Construction(0)
+                      .Detail(0)
+                      .Layer(2)
+                      .DetailNrOf,
+                  2);
+        EXPECT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(1),
+                  W_Facades(before).Facade(0).Element(1));
+    }
+}
+
 TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     const CalcSheildTemp_Class model;
     const SurfaceResults clearGlass = surfaceResults(model, {}, nullptr);

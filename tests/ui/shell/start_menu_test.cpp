@@ -95,7 +95,7 @@ TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
 /// or on its words does nothing.
 TEST(StartMenu, APressBesideTheChoicesClosesIt) {
     TestWorkspace source;
-    StartMenu menu(newOffice(source), false, {Strings(18437)});  // No update server is set
+    StartMenu menu(newOffice(source), false, {"Kan inte uppdatera information är låst!"});
     menu.show();
     QLabel* words = nullptr;
     for (QLabel* label : menu.findChildren<QLabel*>())

@@ -40,8 +40,9 @@ QStringList announcing(Version version) {
 
 TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
     EXPECT_EQ(CheckAndUpdate(0).text, "");
-    EXPECT_EQ(CheckAndUpdate(1).text,
-              "Ingen uppdateringsserver är angiven. Programmet letar inte efter nya versioner.");
+    // With no server set the version file cannot be fetched.
+    EXPECT_EQ(CheckAndUpdate(1).text, "Kan inte uppdatera information är låst!");
+    EXPECT_EQ(CheckAndUpdate(1, false).text, "Kan inte få kontakt med internet!");
     serve(announcing(runningVersion));
     EXPECT_EQ(CheckAndUpdate(1).text, "");
     const QString folder = serve(announcing({2017, 0, 0}));
@@ -153,22 +154,16 @@ TEST(Updates, TheWindowOffersAButtonForEachVersionAndShowsTheChosenRecordInFull)
     EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \n" + action);
 }
 
-TEST_F(RunningProgram, TheUpdateWindowOpensWithoutAServerAndSaysThatNoneIsSet) {
+TEST_F(RunningProgram, TheUpdateWindowWithoutAServerCannotFetchItsFileAndStaysClosed) {
     startWith("new1");
     storeWebAddresses({});
     QAction& updates = entry(18086);  // Program updates
     ASSERT_TRUE(updates.isEnabled());
+    user.acknowledges();
     updates.trigger();
+    EXPECT_EQ(user.messages, QStringList{"Kan inte få kontakt med internet! Kan inte hämta fil"});
     auto* window = program->window().findChild<UpdateDialog*>("CheckUpdate");
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->isModal());
-    EXPECT_EQ(shownText(*window, "INfolab"),
-              "Ingen uppdateringsserver är angiven. Programmet letar inte efter nya versioner.");
-    EXPECT_EQ(window->findChild<QPushButton*>("Command1_0"), nullptr) << "no version is on offer";
-    EXPECT_EQ(control<QListWidget>(*window, "ListOfUpdate").count(), 0);
-    EXPECT_EQ(user.messages, QStringList()) << "nothing was asked of a server";
-    window->close();
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
 }
 
 TEST(Updates, TheLogMendsItsSwedishLettersAndCodesTheSignsItDoesNotKeep) {

@@ -110,7 +110,7 @@ void WindowDialog::addValues(Form form) {
     FacadeGroup areas =
         groupFor(form.group(Strings(15207)), modes.area, "areaMode");  // Window area including frames
     // Total window area per facade, window area per facade, total window area, each with its unit
-    areas.numbers(byMode(modes.area, {2019, 2028, 2024}), valueOf(&Window::area), {.min = 0})
+    areas.numbers(byMode(modes.area, {2019, 2028, 2024}), valueOf(&Window::area), {})
         .named("area")
         .help(Strings(1069));
     areas
@@ -120,7 +120,7 @@ void WindowDialog::addValues(Form form) {
 
     FacadeGroup sun =
         groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
-    sun.numbers(byMode(modes.solarFactor, {855, 2016, 2016}), valueOf(&Window::solarFactor), {.min = 0})
+    sun.numbers(byMode(modes.solarFactor, {855, 2016, 2016}), valueOf(&Window::solarFactor), {})
         .named("solarFactor")
         .help(Strings(1070));  // Solar factor, solar factors
     sun.checks(
@@ -133,8 +133,7 @@ void WindowDialog::addValues(Form form) {
         .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
                  {.unit = [&mode = modes.uValue]() -> QString {
                       return mode == FacadeInputMode::SameOpposite ? "" : "W/m²·°C";
-                  },
-                  .min = 0})  // U-values; the opposite facades' caption names the unit itself
+                  }})  // U-values; the opposite facades' caption names the unit itself
         .named("uValue")
         .help(Strings(1071));
 }

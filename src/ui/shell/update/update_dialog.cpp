@@ -64,7 +64,7 @@ QLayout* UpdateDialog::comparison() {
     const QStringList ours{QString::number(runningVersion.year), QString::number(runningVersion.edition),
                            QString::number(runningVersion.revision), releaseDate};
     QStringList theirs(rows.size());
-    QString verdictText = Strings(18437);  // No update server is set
+    QString verdictText;
     if (information_) {
         const Version& newest = information_->newest;
         theirs = {QString::number(newest.year), QString::number(newest.edition),
@@ -141,6 +141,9 @@ UpdateLogWindow::UpdateLogWindow(QList<UpdateLogRecord> log, QWidget* parent) : 
 
 void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram) {
     const QString address = webAddresses().updateServer;
+    const QString noFile = "Kan inte få kontakt med internet! Kan inte hämta fil";
+    // Without a server address the information file cannot be fetched: a failed download.
+    if (address.isEmpty()) return Prompts(parent).warn(noFile);
     std::optional<UpdateInformation> information;
     QList<UpdateLogRecord> log;
     // The server's files are read as they come and kept nowhere, so there is no older copy to judge stale
@@ -148,14 +151,12 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     // A file that cannot be read is fetched and read once more: it may have been caught while it was written.
     for (int attempt = 1;; ++attempt) try {
             const BusyCursor busy;
-            if (!address.isEmpty()) {
-                const UpdateServer server(address);
-                information = server.information();
-                log = server.log();
-            }
+            const UpdateServer server(address);
+            information = server.information();
+            log = server.log();
             break;
         } catch (const DownloadFailed&) {
-            return Prompts(parent).warn("Kan inte få kontakt med internet! Kan inte hämta fil");
+            return Prompts(parent).warn(noFile);
         } catch (const Error& error) {
             if (attempt == 2) return Prompts(parent).warn(error.message());
         }
@@ -194,10 +195,10 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
 UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected, int year) {
     if (CheckVersionStatus != 1) return {};
     const QString address = webAddresses().updateServer;
-    // No update server is set: nothing is asked for.
-    if (address.isEmpty()) return {Strings(18437)};
     // The update service speaks Swedish in every language.
     if (!connected && !QUrl(address).isLocalFile()) return {"Kan inte få kontakt med internet!"};
+    // Without a server address the version file cannot be fetched: a failed download.
+    if (address.isEmpty()) return {"Kan inte uppdatera information är låst!"};
     // The version file is read from the server into memory at each check, so there is no copy on disk to
     // clear first or to find stale.
     UpdateInformation information;
