@@ -132,8 +132,8 @@ void WindowDialog::addValues(Form form) {
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
         .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
                  {.unit = [&mode = modes.uValue]() -> QString {
-                      return mode == FacadeInputMode::SameOpposite ? "" : "W/m²·°C";
-                  }})  // U-values; the opposite facades' caption names the unit itself
+                     return mode == FacadeInputMode::SameOpposite ? "" : "W/m²·°C";
+                 }})  // U-values; the opposite facades' caption names the unit itself
         .named("uValue")
         .help(Strings(1071));
 }
