@@ -270,6 +270,15 @@ QSizeF Canvas::textSize(const QString& text, const TextStyle& style, double widt
     return {divideOr(size.width(), unit.width()), divideOr(size.height(), unit.height())};
 }
 
+QRectF Canvas::inkBox(const QString& text, const TextStyle& style) const {
+    const SizedFont sized(painter_->font(), style, textScale_);
+    const QSizeF unit = mapping_.unit() / sized.zoom;
+    const QFontMetricsF metrics(sized.font);
+    const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    return {divideOr(ink.left(), unit.width()), divideOr(ink.top(), unit.height()),
+            divideOr(ink.width(), unit.width()), divideOr(ink.height(), unit.height())};
+}
+
 void drawZoomed(const Canvas& canvas, double zoom, const Drawing& drawing) {
     QPainter& painter = canvas.painter();
     painter.save();

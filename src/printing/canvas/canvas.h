@@ -77,6 +77,8 @@ public:
     void paragraph(const QRectF& rect, const QString& text, const TextStyle& style = {}) const;
     /// The size of a text in user units; wrapped, when `width` is given.
     QSizeF textSize(const QString& text, const TextStyle& style = {}, double width = 0) const;
+    /// Where a one-line text's letters lie, in user units from the top left corner of its line.
+    QRectF inkBox(const QString& text, const TextStyle& style = {}) const;
 
     /// The canvas's rectangle in the painter's pixels.
     const QRectF& area() const { return mapping_.area(); }

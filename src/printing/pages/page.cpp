@@ -124,9 +124,13 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     first.align = second.align = Qt::AlignLeft | Qt::AlignTop;
     if (!label.isEmpty()) {
         // The label is cleared behind, so that it can be read over a drawing in a cell without a frame, and
-        // over the cell's top line where it stands above the middle.
-        canvas_.box(inside({QPointF(left + canvas_.textSize("M", first).width(), labelTop),
-                            QPointF(left + canvas_.textSize(label + "M", first).width(), labelTop + height)}),
+        // over the cell's top line where it stands above the middle. The ground reaches as high and as low as
+        // the label's letters and no further, so that it wipes out nothing of a line printed close above or
+        // below.
+        const QRectF letters = canvas_.inkBox(label, first);
+        canvas_.box(inside({QPointF(left + canvas_.textSize("M", first).width(), labelTop + letters.top()),
+                            QPointF(left + canvas_.textSize(label + "M", first).width(),
+                                    labelTop + letters.bottom())}),
                     {Qt::white});
         canvas_.text({left + margin(canvas_, first), labelTop}, label, first);
     }

@@ -146,14 +146,16 @@ void printTable(const Page& page, QPointF corner, const MonthTable& table) {
         // The label is a little lower than the figures' cells, but for the first row's.
         const double top = rowTop(row.number), height = 240;
         const QColor ground = monthRowColour(row);
-        const QRectF label = at(rowLeft(row.number), top, 1800, row.number == 0 ? 240 : 225);
-        paper.box(label, {.colour = ground});
-        page.PrintTextBox(row.caption, label, words);
         for (int c = 0; c < table.columns; ++c) {
             const QRectF cell = at(first + c * column, top, column, height);
             paper.box(cell, {.colour = ground});
             page.PrintTextBox(row.texts[c], cell, figures);
         }
+        // The label reaches into the first figure's cell and a long caption beyond it, so it comes after the
+        // figures, whose ground would otherwise cover the caption's end; the figures stand at the right.
+        const QRectF label = at(rowLeft(row.number), top, 1800, row.number == 0 ? 240 : 225);
+        paper.box(label, {.colour = ground});
+        page.PrintTextBox(row.caption, label, words);
     }
     // The groups' names, a letter under the other.
     const std::pair<MonthRowGroup, double> captions[] = {{MonthRowGroup::Heat, 375},

@@ -242,6 +242,45 @@ TEST(PrintJob, ACellsSmallerLabelStandsAboveItsMiddleAndASmallerValueHangsFromIt
     EXPECT_GT(small.top - heading.top, 0.18) << "a smaller value hangs from the middle";
 }
 
+// A label's white ground clears its own letters, and no more: lines of 8 points 0.3 cm apart, as the schedule
+// lines stand, and a sentence of 10 points 0.72 cm below a heading of 14, as the climate-control details
+// stand, leave every letter of the line above whole.
+TEST(PrintJob, ALabelsGroundWipesOutNothingOfTheLineAbove) {
+    TextPaper paper;
+    QPainter painter(&paper);
+    painter.scale(4, 4);  // a sheet of A4 in pixels of 1/96 inch, on a paper of 384 dots an inch
+    const Letterhead letterhead;
+    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 794, 1123)); });
+    const Page page = job.newPage({.title = "Prov", .layout = PageHead::Layout::Bare});
+    const CellStyle small{.size = 8, .frame = Frame::None};
+    for (int line = 0; line < 3; ++line)
+        page.PrintCell(QString("Från 0%1:00 till 0%2:30, nivå 1,00 [W/m²] gjqy").arg(line).arg(line + 1), {},
+                       {7, 8 + 0.3 * line, 12, 0.6}, small, small);
+    page.PrintCell("Detaljerad data för värmeåtervinning", {}, {1.5, 14, 10, 0.6},
+                   {.size = 14, .frame = Frame::None}, {.size = 12, .frame = Frame::None});
+    page.PrintCell("Vid en utetemperatur av (och under)0°C", {}, {1.5, 14.72, 20, 0.6},
+                   {.size = 10, .frame = Frame::None}, {.size = 12, .frame = Frame::None});
+    painter.end();
+    int grounds = 0;
+    for (int mark = 0; mark < paper.marks.size(); ++mark) {
+        const TextPaper::Mark& ground = paper.marks[mark];
+        if (!ground.fill || mark + 1 == paper.marks.size()) continue;
+        const TextPaper::Mark& own = paper.marks[mark + 1];
+        if (own.fill) continue;
+        ++grounds;
+        EXPECT_LE(ground.at.top(), own.at.top() + 0.5) << "the ground clears behind " << own.text.toStdString();
+        EXPECT_GE(ground.at.bottom(), own.at.bottom() - 0.5) << own.text.toStdString();
+        for (int before = 0; before < mark; ++before) {
+            const TextPaper::Mark& written = paper.marks[before];
+            if (written.fill) continue;
+            EXPECT_FALSE(ground.at.intersects(written.at))
+                << "the ground of " << own.text.toStdString() << " wipes out part of "
+                << written.text.toStdString();
+        }
+    }
+    EXPECT_EQ(grounds, 5);
+}
+
 TEST(PrintJob, ABoxBeyondThePageStillPrintsAndACellMovedInMovesNoLaterOne) {
     TestWorkspace workspace;
     const QList<PrintedWord> words = printedWords(workspace, [](PrintJob& job) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QStringList>
@@ -10,6 +11,13 @@ public:
     QStringList texts;
     QList<QPointF> places;  ///< where each text begins on the paper, at its baseline
     int roundShapes = 0;
+    /// What was laid on the paper in turn, a text's letters or a solid fill, and where it lies on the paper.
+    struct Mark {
+        bool fill;
+        QRectF at;
+        QString text;
+    };
+    QList<Mark> marks;
     QPaintEngine* paintEngine() const override { return &engine_; }
 
 protected:
@@ -31,13 +39,21 @@ protected:
 private:
     class Engine : public QPaintEngine {
     public:
-        explicit Engine(TextPaper& owner) : owner_(owner) {}
+        explicit Engine(TextPaper& owner) : QPaintEngine(PrimitiveTransform | PainterPaths), owner_(owner) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            if (!isSolidFill()) return;
+            QRectF bounds(points[0], points[0]);
+            for (int i = 1; i < count; ++i)
+                bounds = bounds.united(QRectF(points[i], points[i]));
+            owner_.marks.append({true, state->transform().mapRect(bounds), {}});
+        }
         void drawPath(const QPainterPath& path) override {
+            if (isSolidFill())
+                owner_.marks.append({true, state->transform().mapRect(path.boundingRect()), {}});
             for (int i = 0; i < path.elementCount(); ++i)
                 if (path.elementAt(i).type == QPainterPath::CurveToElement) {
                     ++owner_.roundShapes;
@@ -47,10 +63,13 @@ private:
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
             owner_.texts.append(item.text());
             owner_.places.append(state->transform().map(at));
+            const QRectF letters = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at);
+            owner_.marks.append({false, state->transform().mapRect(letters), item.text()});
         }
         Type type() const override { return User; }
 
     private:
+        bool isSolidFill() const { return state->brush().style() == Qt::SolidPattern; }
         TextPaper& owner_;
     };
     mutable Engine engine_{*this};

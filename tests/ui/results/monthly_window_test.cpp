@@ -21,6 +21,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/text_paper.h"
 #include "support/gui/user.h"
 #include "ui/kit/print_command.h"
 
@@ -453,6 +454,34 @@ GALLERY_WINDOW(MonthlyWindowEastWindowsOnly, [&] {
 }  // namespace
 
 // Over each group's first row on paper its band shows in its deeper shade.
+// The row labels reach 60 twips into the first figure's cell, and a caption that fills its label beyond that:
+// no ground laid after a caption covers any of its letters, so a heat unit's hot water, "Bergvärmepump
+// Tappvarmvatten", is printed whole.
+TEST(MonthlySheet, NoGroundCoversACaptionWrittenBeforeIt) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HeatingSystem.units.at(0).Name = "Bergvärmepump"; });
+    MonthlyWindow window(workspace, nullptr);
+    TextPaper paper;
+    QPainter painter(&paper);
+    painter.scale(4, 4);  // a sheet of A4 in pixels of 1/96 inch, on a paper of 384 dots an inch
+    const Letterhead letterhead = letterheadOf(workspace);
+    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 794, 1123)); });
+    printMonthTable(job, *workspace.run(), window.choice(), workspace.settings());
+    painter.end();
+    bool printed = false;
+    for (int mark = 0; mark < paper.marks.size(); ++mark) {
+        const TextPaper::Mark& written = paper.marks[mark];
+        if (written.fill) continue;
+        printed = printed || written.text == "Bergvärmepump Tappvarmvatten";
+        for (int after = mark + 1; after < paper.marks.size(); ++after) {
+            if (!paper.marks[after].fill) continue;
+            EXPECT_FALSE(paper.marks[after].at.intersects(written.at.adjusted(1, 1, -1, -1)))
+                << written.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(printed);
+}
+
 TEST(MonthlySheet, CaptionsEachGroupInTheShadeOfItsBand) {
     constexpr int dotsPerInch = 110;
     const auto [page, words] = printedOfficeSheet(dotsPerInch);

@@ -1106,6 +1106,32 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 }
 
+// The column headings stand apart, each ending before the next one's text begins: "Enhet" and "Tid" read as
+// two words, not as "EnhetTid".
+TEST(CoRunSheet, TheColumnHeadingsStandApart) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        PrintBatchResultSheet(job, {session.layout, session.result->ZoneAreas, session.result->RunLabel},
+                              workspace.project(), workspace.settings());
+    });
+    const auto first = std::ranges::find_if(words, [](const PrintedWord& word) {
+        return word.page == 1 && word.text == Strings(2489).section(' ', 0, 0);
+    });
+    ASSERT_NE(first, words.end());
+    QList<PrintedWord> headings;
+    for (const PrintedWord& word : words)
+        if (word.page == 1 && std::abs(word.top - first->top) < 0.2 && word.left >= first->left) headings << word;
+    std::ranges::sort(headings, {}, &PrintedWord::left);
+    QStringList texts;
+    for (const PrintedWord& heading : headings) texts << heading.text;
+    EXPECT_EQ(texts, (QStringList{Strings(2489).section(' ', 0, 0), Strings(2489).section(' ', 1), Strings(2490),
+                                  Strings(2491), Strings(1048), Strings(2491)}));
+    for (int i = 1; i < headings.size(); ++i)
+        EXPECT_LT(headings[i - 1].right, headings[i].left) << texts[i - 1].toStdString();
+}
+
 // The line that tells what the co-run is made of names each zone's project file as the layout keeps it,
 // folder and all, and closes each share's bracket after it.
 TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
