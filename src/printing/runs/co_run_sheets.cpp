@@ -129,10 +129,10 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
             int text;
             double x;
         } headings[] = {{2488, 1.5}, {2489, 11}, {2490, 14}, {2491, 15}, {1048, 16}, {2491, 17}};
-        // Each heading ends a blank before the next one's text begins. It stands an "O" in from its cell's left
-        // side, as the next one does, and fits when it and the separator " : " that the fitting counts are
-        // narrower than its cell, so its cell is the distance to the next one, less a blank, and the separator
-        // wide. A longer one is set smaller instead of running into it.
+        // Each heading ends a blank before the next one's text begins. It stands an "O" in from its cell's
+        // left side, as the next one does, and fits when it and the separator " : " that the fitting counts
+        // are narrower than its cell, so its cell is the distance to the next one, less a blank, and the
+        // separator wide. A longer one is set smaller instead of running into it.
         const double separator = page.canvas().textSize(": ", {.size = heading.size, .bold = true}).width();
         for (std::size_t i = 0; i < std::size(headings); ++i) {
             const double width =

@@ -268,7 +268,8 @@ TEST(PrintJob, ALabelsGroundWipesOutNothingOfTheLineAbove) {
         const TextPaper::Mark& own = paper.marks[mark + 1];
         if (own.fill) continue;
         ++grounds;
-        EXPECT_LE(ground.at.top(), own.at.top() + 0.5) << "the ground clears behind " << own.text.toStdString();
+        EXPECT_LE(ground.at.top(), own.at.top() + 0.5)
+            << "the ground clears behind " << own.text.toStdString();
         EXPECT_GE(ground.at.bottom(), own.at.bottom() - 0.5) << own.text.toStdString();
         for (int before = 0; before < mark; ++before) {
             const TextPaper::Mark& written = paper.marks[before];

@@ -47,8 +47,7 @@ private:
         void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
             if (!isSolidFill()) return;
             QRectF bounds(points[0], points[0]);
-            for (int i = 1; i < count; ++i)
-                bounds = bounds.united(QRectF(points[i], points[i]));
+            for (int i = 1; i < count; ++i) bounds = bounds.united(QRectF(points[i], points[i]));
             owner_.marks.append({true, state->transform().mapRect(bounds), {}});
         }
         void drawPath(const QPainterPath& path) override {

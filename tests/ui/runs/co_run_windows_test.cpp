@@ -1122,12 +1122,13 @@ TEST(CoRunSheet, TheColumnHeadingsStandApart) {
     ASSERT_NE(first, words.end());
     QList<PrintedWord> headings;
     for (const PrintedWord& word : words)
-        if (word.page == 1 && std::abs(word.top - first->top) < 0.2 && word.left >= first->left) headings << word;
+        if (word.page == 1 && std::abs(word.top - first->top) < 0.2 && word.left >= first->left)
+            headings << word;
     std::ranges::sort(headings, {}, &PrintedWord::left);
     QStringList texts;
     for (const PrintedWord& heading : headings) texts << heading.text;
-    EXPECT_EQ(texts, (QStringList{Strings(2489).section(' ', 0, 0), Strings(2489).section(' ', 1), Strings(2490),
-                                  Strings(2491), Strings(1048), Strings(2491)}));
+    EXPECT_EQ(texts, (QStringList{Strings(2489).section(' ', 0, 0), Strings(2489).section(' ', 1),
+                                  Strings(2490), Strings(2491), Strings(1048), Strings(2491)}));
     for (int i = 1; i < headings.size(); ++i)
         EXPECT_LT(headings[i - 1].right, headings[i].left) << texts[i - 1].toStdString();
 }
