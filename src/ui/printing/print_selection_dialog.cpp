@@ -71,10 +71,6 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
         [this](const StandardPrint& set, int storedRuns) { loadStandardSet(draft(), set, storedRuns); });
     form().line({standard, bindings().button("Sätt alla", [this] { setAllInputs(true); }),
                  bindings().button("Avmarkera alla", [this] { setAllInputs(false); })});
-    QPushButton* preview =
-        addButton(Strings(28032), [this] { run_.preview(chosen(), tableChoices(draft())); });
-    preview->setObjectName("preview");
-    bindings().enableIf(preview, [this] { return Totalpage() > 0; });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
     setWindowTitle(printerCaption(workspace));
 }

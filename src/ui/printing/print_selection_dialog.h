@@ -7,8 +7,8 @@
 class QGridLayout;
 class Workspace;
 
-/// Chooses the sheets and diagrams of a printout of the project, counts their pages, and prints or
-/// previews them as one job.
+/// Chooses the sheets and diagrams of a printout of the project, counts their pages, and prints them as
+/// one job.
 class PrintSelectionDialog : public DraftDialog<PrintChoices> {
 public:
     PrintSelectionDialog(Workspace& workspace, QWidget* parent);

@@ -12,9 +12,6 @@
 
 namespace {
 
-const QString loadCaption = "Läs in modell…";
-const QString saveCaption = "Spara modell…";
-
 QH5ArchFile modelOf(const QStringList& names) {
     QH5ArchFile model;
     float x = 15;
@@ -41,7 +38,7 @@ TEST(BuildingEditorFiles, LoadPutsTheFilesModelInPlaceOfTheDrawing) {
         editor.calculate();
         User user;
         user.picksFile(path);
-        click(editor, loadCaption);
+        editor.loadModel();
         EXPECT_EQ(editor.draft(), stored);
         EXPECT_FALSE(editor.figures());  // the areas of the drawing that it replaced are gone with it
     }
@@ -50,7 +47,7 @@ TEST(BuildingEditorFiles, LoadPutsTheFilesModelInPlaceOfTheDrawing) {
     for (const bool ok : {false, true}) {
         User user;
         user.inDialog([&](QDialog& editor) {
-                click(editor, loadCaption);
+                dynamic_cast<BuildingEditor&>(editor).loadModel();
                 ok ? void(pressOk(editor)) : pressCancel(editor);
             })
             .picksFile(path);
@@ -78,7 +75,7 @@ TEST(BuildingEditorFiles, AFileThatCannotBeReadChangesNothing) {
         BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
         User user;
         user.picksFile(folder + '/' + name).acknowledges();
-        click(editor, loadCaption);
+        editor.loadModel();
         EXPECT_EQ(editor.draft(), modelOf({"Kontor"}));
         ASSERT_EQ(user.messages.size(), 1);
         EXPECT_TRUE(user.messages[0].contains(said)) << user.messages[0].toStdString();
@@ -90,7 +87,7 @@ TEST(BuildingEditorFiles, CancellingTheFileDialogChangesNothing) {
     BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
     User user;
     user.inDialog([](QDialog& dialog) { dialog.reject(); });
-    click(editor, loadCaption);
+    editor.loadModel();
     EXPECT_EQ(editor.draft(), modelOf({"Kontor"}));
     EXPECT_TRUE(user.messages.isEmpty());
 }
@@ -103,14 +100,14 @@ TEST(BuildingEditorFiles, SaveWritesTheDrawingAsItStands) {
     {
         User user;
         user.picksFile(path);
-        click(editor, saveCaption);
+        editor.saveModel();
     }
     EXPECT_EQ(loadGraphicModel(path), editor.draft());
 
     // A folder that is not there: the failure is told, and no file is left.
     User user;
     user.picksFile(freshFolder() + "/saknas/ritning.qh5_graph").acknowledges();
-    click(editor, saveCaption);
+    editor.saveModel();
     EXPECT_EQ(user.messages.size(), 1);
 }
 

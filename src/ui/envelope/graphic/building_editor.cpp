@@ -119,9 +119,8 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     });
 
     if (workspace_) {
-        addButton(Strings(38), [this] { printModel(); });    // Print
-        addButton(Strings(11533), [this] { loadModel(); });  // Load a model...
-        addButton(Strings(11534), [this] { saveModel(); });  // Save the model...
+        // A model file is read or written by the editor's commands alone; no button offers them.
+        addButton(Strings(38), [this] { printModel(); });  // Print
     }
 }
 
