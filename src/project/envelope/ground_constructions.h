@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/indices.h"
 
 class BinaryReader;
@@ -99,7 +101,8 @@ struct Floorheat_Value_Class {
 
 /// Floor heating in the slab.
 struct FloorheatClass : TimeEntries<Floorheat_Value_Class> {
-    bool Enabled = false;     ///< the slab has floor heating
+    /// 1: the slab has floor heating; any other value: it has none. Kept as stored.
+    std::int16_t Enabled = 0;
     float UpperUVAL = 1;      ///< between the floor surface and the heating layer, W/m²K
     float LowerUVAL = 0.05f;  ///< between the heating layer and what lies below, W/m²K
     float PartOfHeating = 1;  ///< the floor heating's share of the heating, 0..1
