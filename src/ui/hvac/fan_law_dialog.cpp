@@ -1,7 +1,6 @@
 #include "ui/hvac/fan_law_dialog.h"
 
 #include <QLabel>
-#include <algorithm>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -17,11 +16,6 @@
 namespace {
 
 bool isGiven(float sfp) { return sfp >= -990; }
-
-/// The option that a stored choice selects: one beyond the four, which the file keeps, at the nearer end.
-FanExponentKind shownExponentKind(const FanSettings& fans) {
-    return static_cast<FanExponentKind>(std::clamp(static_cast<int>(fans.Bv_SFP_ExponentType), 0, 3));
-}
 
 /// The flow is in l/s·m², and its caption says so.
 QString withFlow(const QString& caption, float flow) {
@@ -77,7 +71,7 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flow
         {FanExponentKind::Three, Strings(14095)},        // System utan förluster (3.0)
     };
     law.radios({},
-               {[&fans] { return shownExponentKind(fans); },
+               {[&fans] { return exponentOption(fans); },
                 [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }},
                kinds)
         .named("exponentType");
@@ -136,7 +130,7 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
 
 bool FanLawDialog::confirm() {
     // A fixed option stands for its own exponent.
-    chooseFanExponent(draft().fans, shownExponentKind(draft().fans));
+    chooseFanExponent(draft().fans, exponentOption(draft().fans));
     return true;
 }
 
