@@ -77,7 +77,8 @@ struct Basement_Class : TimeEntries<Basement_Value_Class> {
     Area_Class Ground;                  ///< walls ABOVE ground
     Area_Class BuildingZon;             ///< partition towards the building's zone
     Area_Class GroundSlab;              ///< the basement's own floor slab
-    bool GroundSlabAuto = true;         ///< temperatures use this slab rather than the base's
+    /// Not 0: the temperatures use this slab; 0: the base's. Kept as stored.
+    std::int16_t GroundSlabAuto = 1;
     bool DifferentZoneEnabled = false;  ///< the basement is a zone of its own
     bool operator==(const Basement_Class&) const = default;
 };

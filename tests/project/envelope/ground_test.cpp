@@ -22,6 +22,18 @@ TEST(GroundConstructions, BlockHasItsLayout) {
     EXPECT_THROW(readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 318, 5)), FileError);
 }
 
+// The choice of the basement's own slab is written back as the file holds it.
+TEST(GroundConstructions, TheBasementsChoiceOfSlabIsKeptAsStored) {
+    const QByteArray bytes = blockBytes(BuildingSheild_Class{});
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 50), 1);
+    for (const std::int16_t stored : {1, 2, -1, 0}) {
+        const QByteArray changed = withValueAt<std::int16_t>(bytes, 50, stored);
+        const auto held = readBlock<BuildingSheild_Class>(changed);
+        EXPECT_EQ(held.Base.Basement.GroundSlabAuto, stored);
+        EXPECT_EQ(blockBytes(held), changed) << stored;
+    }
+}
+
 TEST(GroundConstructions, FewerWallPartsAreWrittenBackAsStoredAndOnlyAOneTurnsTheFloorHeatingOn) {
     BuildingSheild_Class ground;
     ground.Wall(1).values(1) = 7;
