@@ -26,7 +26,7 @@ BasementConductances basementConductances(const BaseOfBuilding_Class& base, DayT
     const float zoneAir = entry.FromZone_Flow * airHeat / 1000 * area;
     float heated = 0;
     float ground = uValue * area + ua(basement.Ground);
-    if (floorHeat.Enabled) {
+    if (floorHeat.Enabled == 1) {
         heated = floorHeat.PartOfGround * area * floorHeat.UpperUVAL;
         ground = (1 - floorHeat.PartOfGround) * area * uValue + ua(basement.Ground);
     }
@@ -36,7 +36,7 @@ BasementConductances basementConductances(const BaseOfBuilding_Class& base, DayT
 
 float TempOfBasement(const BaseOfBuilding_Class& base, DayType day, DayPart part, int c,
                      BasementClassValues& values) {
-    return base.FloorHeat.Enabled ? TempOfBasement_FloorHeat(base, day, part, c, values)
+    return base.FloorHeat.Enabled == 1 ? TempOfBasement_FloorHeat(base, day, part, c, values)
                                   : TempOfBasement_NoFloorHeat(base, day, part, c, values);
 }
 

@@ -20,8 +20,7 @@ void basementFields(Filer& file, Filed<Filer, Basement_Class> basement) {
 
 template <class Filer>
 void floorHeatFields(Filer& file, Filed<Filer, FloorheatClass> heating) {
-    // The temperature methods take the floor heating as on only at exactly 1.
-    fileFlagsOnAtOne(file, heating.Enabled);
+    file(heating.Enabled);  // on only at 1, kept as stored
     fileFlags(file, heating.Different_Day, heating.Different_Week);
     file(heating.UpperUVAL, heating.LowerUVAL);
     fileFlags(file, heating.AutoTemp);

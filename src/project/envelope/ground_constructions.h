@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/indices.h"
 
 class BinaryReader;
@@ -75,7 +77,8 @@ struct Basement_Class : TimeEntries<Basement_Value_Class> {
     Area_Class Ground;                  ///< walls ABOVE ground
     Area_Class BuildingZon;             ///< partition towards the building's zone
     Area_Class GroundSlab;              ///< the basement's own floor slab
-    bool GroundSlabAuto = true;         ///< temperatures use this slab rather than the base's
+    /// Not 0: the temperatures use this slab; 0: the base's. Kept as stored.
+    std::int16_t GroundSlabAuto = 1;
     bool DifferentZoneEnabled = false;  ///< the basement is a zone of its own
     bool operator==(const Basement_Class&) const = default;
 };
@@ -99,7 +102,8 @@ struct Floorheat_Value_Class {
 
 /// Floor heating in the slab.
 struct FloorheatClass : TimeEntries<Floorheat_Value_Class> {
-    bool Enabled = false;     ///< the slab has floor heating
+    /// 1: the slab has floor heating; any other value: it has none. Kept as stored.
+    std::int16_t Enabled = 0;
     float UpperUVAL = 1;      ///< between the floor surface and the heating layer, W/m²K
     float LowerUVAL = 0.05f;  ///< between the heating layer and what lies below, W/m²K
     float PartOfHeating = 1;  ///< the floor heating's share of the heating, 0..1

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 // The field lists of the climate control. Most serve both day types.
 
 #include "core/filing_steps.h"
@@ -78,11 +76,8 @@ template <class Filer>
 void fanLawFields(Filer& file, Filed<Filer, ClimateControl> control) {
     auto& fans = control.fans;
     file(fans.Bv_SFP_ZeroFlow, fans.Bv_SFP_Exponent);
-    // A choice beyond the four is taken at the nearer end of the list.
-    auto exponentType = static_cast<std::int16_t>(fans.Bv_SFP_ExponentType);
-    file(exponentType);
-    if constexpr (Filer::reading)
-        fans.Bv_SFP_ExponentType = static_cast<FanExponentKind>(std::clamp<int>(exponentType, 0, 3));
+    // Kept as stored, beyond the four choices too; the fan-law window shows such a one at the nearer end.
+    file(fans.Bv_SFP_ExponentType);
     file(fans.Bv_Sfp_HygDay, fans.Bv_SFP_HygNight, control.recovery.Bv_InAirProtected);
     file(fans.Bv_HeatingPart_In, fans.Bv_HeatingPart_Exhaust);
 }

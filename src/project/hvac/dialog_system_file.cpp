@@ -12,6 +12,7 @@
 #include "project/hvac/climate_control_draft.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/system_file_parts.h"
+#include "project/hvac/ventilation_rules.h"
 #include "project/project.h"
 
 using namespace systemFile;
@@ -254,7 +255,11 @@ void dialogBlock(DialogFields<Filer>& d, Control& c) {
     d.flag(flows.Bv_HygienExist);
     for (DayType dayType : dayTypes) d.flag(d.project.control(dayType).fans.Bv_UseAdvancedSystem);
     file(fans.Bv_Sfp_HygDay, fans.Bv_SFP_HygNight, fans.Bv_SFP_ZeroFlow);
-    file.template choice<float>(fans.Bv_SFP_ExponentType, FanExponentKind::Three);
+    // The option the fan-law window shows: a choice beyond the four, which the project file keeps, would make
+    // a file that no reader takes.
+    FanExponentKind exponentType = exponentOption(fans);
+    file.template choice<float>(exponentType, FanExponentKind::Three);
+    if constexpr (Filer::reading) fans.Bv_SFP_ExponentType = exponentType;
     // The exponent is filed as a whole number, rounded half to even.
     auto exponent = static_cast<std::int16_t>(std::nearbyint(fans.Bv_SFP_Exponent));
     file(exponent);

@@ -204,6 +204,10 @@ void completeAdvancedRecovery(HeatRecoverySettings& recovery, bool flattenCurve)
     }
 }
 
+FanExponentKind exponentOption(const FanSettings& fans) {
+    return static_cast<FanExponentKind>(std::clamp(static_cast<int>(fans.Bv_SFP_ExponentType), 0, 3));
+}
+
 void chooseFanExponent(FanSettings& fans, FanExponentKind kind) {
     constexpr Array<float, Range<FanExponentKind::Two, FanExponentKind::Three>> exponents{2, 2.5F, 3};
     fans.Bv_SFP_ExponentType = kind;

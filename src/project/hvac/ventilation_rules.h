@@ -49,6 +49,10 @@ void completeAdvancedRecovery(HeatRecoverySettings& recovery, bool flattenCurve 
 
 void chooseFanExponent(FanSettings& fans, FanExponentKind kind);
 
+/// The option that the stored choice selects: one beyond the four, which the project file keeps, at the nearer
+/// end.
+FanExponentKind exponentOption(const FanSettings& fans);
+
 /// `stored` is the curve that the settings had before this round of choices: a typical curve chosen in place
 /// of another starts from ten times the design SFP as its highest, every time it is chosen.
 void chooseFanCurve(FanSettings& fans, FanCurveKind kind, FanCurveKind stored, float designFlow);

@@ -12,12 +12,6 @@
 
 namespace {
 
-/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps
-/// what the file held.
-Bound<bool> onAtOne(std::int16_t& flag) {
-    return {[&flag] { return flag == 1; }, [&flag](bool on) { flag = on ? 1 : 0; }};
-}
-
 // Roof, South, East, West, North, Ground, To building
 const int sideNames[] = {30582, 32022, 32021, 32020, 32019, 30587, 30588};
 

@@ -71,7 +71,7 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent, QString flow
         {FanExponentKind::Three, Strings(14095)},        // System utan förluster (3.0)
     };
     law.radios({},
-               {[&fans] { return fans.Bv_SFP_ExponentType; },
+               {[&fans] { return exponentOption(fans); },
                 [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }},
                kinds)
         .named("exponentType");
@@ -130,7 +130,7 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
 
 bool FanLawDialog::confirm() {
     // A fixed option stands for its own exponent.
-    chooseFanExponent(draft().fans, draft().fans.Bv_SFP_ExponentType);
+    chooseFanExponent(draft().fans, exponentOption(draft().fans));
     return true;
 }
 

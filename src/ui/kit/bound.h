@@ -52,6 +52,12 @@ private:
     }
 };
 
+/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps what
+/// the file held.
+inline Bound<bool> onAtOne(std::int16_t& flag) {
+    return {[&flag] { return flag == 1; }, [&flag](bool on) { flag = on ? 1 : 0; }};
+}
+
 /// A number shown as `factor()` times what is stored, as when the user chooses the unit. While the factor is
 /// 0 nothing can be converted back, and the stored value stays.
 inline Bound<double> scaled(const Bound<double>& stored, const std::function<double()>& factor) {

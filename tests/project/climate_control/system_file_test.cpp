@@ -138,6 +138,17 @@ TEST(DialogSystemFile, CarriesEveryValueOfBothDayTypesThroughTheFile) {
     EXPECT_EQ(single.control(Weekend), source.control(Workday));
 }
 
+// A fan-exponent choice beyond the four, which the project file keeps, goes in as the option that the fan-law
+// window shows, so that the file can be read again.
+TEST(DialogSystemFile, TakesAnExponentChoiceBeyondTheOptionsAtTheNearerEnd) {
+    for (const auto& [stored, filed] : {std::pair{5, FanExponentKind::Three}, {-1, FanExponentKind::Own}}) {
+        Project source = variedSystem(SystemType::ExhaustAir);
+        source.control(Weekend).fans.Bv_SFP_ExponentType = static_cast<FanExponentKind>(stored);
+        const Project loaded = withDialogSystemFile({}, dialogSystemFileOf(source, "Kontor"));
+        EXPECT_EQ(loaded.control(Weekend).fans.Bv_SFP_ExponentType, filed) << stored;
+    }
+}
+
 TEST(DialogSystemFile, LeavesTheSitesTemperatureCorrectionWithTheSite) {
     Project source = variedSystem(SystemType::ExhaustAir);
     source.site.temperatureCorrection = 2.5;

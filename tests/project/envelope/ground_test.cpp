@@ -1,3 +1,4 @@
+#include "project/envelope/basement_temperature.h"
 #include "project/envelope/building.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/ground_constructions.h"
@@ -21,6 +22,18 @@ TEST(GroundConstructions, BlockHasItsLayout) {
     EXPECT_THROW(readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 318, 5)), FileError);
 }
 
+// The choice of the basement's own slab is written back as the file holds it.
+TEST(GroundConstructions, TheBasementsChoiceOfSlabIsKeptAsStored) {
+    const QByteArray bytes = blockBytes(BuildingSheild_Class{});
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 50), 1);
+    for (const std::int16_t stored : {1, 2, -1, 0}) {
+        const QByteArray changed = withValueAt<std::int16_t>(bytes, 50, stored);
+        const auto held = readBlock<BuildingSheild_Class>(changed);
+        EXPECT_EQ(held.Base.Basement.GroundSlabAuto, stored);
+        EXPECT_EQ(blockBytes(held), changed) << stored;
+    }
+}
+
 TEST(GroundConstructions, FewerWallPartsAreWrittenBackAsStoredAndOnlyAOneTurnsTheFloorHeatingOn) {
     BuildingSheild_Class ground;
     ground.Wall(1).values(1) = 7;
@@ -30,10 +43,18 @@ TEST(GroundConstructions, FewerWallPartsAreWrittenBackAsStoredAndOnlyAOneTurnsTh
     EXPECT_EQ(read.NrOfWall, 1);
     EXPECT_EQ(read.Wall(1).values(1), 7);
     EXPECT_EQ(read.Wall(2), XX_WallPart_Class{});
-    EXPECT_FALSE(read.Base.FloorHeat.Enabled);
     EXPECT_EQ(blockBytes(read).size(), 1070 - 3 * 150);
-    EXPECT_TRUE(
-        readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 186, 1)).Base.FloorHeat.Enabled);
+    // The floor heating is on only at 1; whatever the file holds is written back as it was read.
+    for (const std::int16_t stored : {2, -1, 0, 1}) {
+        const QByteArray changed = withValueAt<std::int16_t>(bytes, 186, stored);
+        const auto held = readBlock<BuildingSheild_Class>(changed);
+        EXPECT_EQ(held.Base.FloorHeat.Enabled, stored);
+        EXPECT_EQ(blockBytes(held), changed) << stored;
+        // 100 m² of slab heated through 1 W/m²K when on, nothing otherwise
+        BaseOfBuilding_Class base = held.Base;
+        base.Basement.GroundSlab.Area = base.GroundSlab.Area = 100;
+        EXPECT_EQ(basementConductances(base, DayType::Workday, DayPart::Day).floorHeat, stored == 1 ? 100 : 0);
+    }
     QByteArray none = withValueAt<std::int16_t>(bytes, 318, 0);
     none.remove(320, 150);
     EXPECT_EQ(readBlock<BuildingSheild_Class>(none).Wall(1), XX_WallPart_Class{});

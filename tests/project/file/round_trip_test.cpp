@@ -231,7 +231,7 @@ TEST(RoundTrip, EveryOlderLayoutIsReadTheSameAfterItsFirstSave) {
         }
 }
 
-TEST(ProjectFile, AnExponentChoiceBeyondTheListIsTakenAtItsNearerEnd) {
+TEST(ProjectFile, AnExponentChoiceBeyondTheListIsKeptAsStored) {
     Project project = NewProject(DefaultBuilding::General, catalogue());
     const auto bytesWith = [&](FanExponentKind kind) {
         project.control(DayType::Workday).fans.Bv_SFP_ExponentType = kind;
@@ -241,11 +241,12 @@ TEST(ProjectFile, AnExponentChoiceBeyondTheListIsTakenAtItsNearerEnd) {
     qsizetype at = 0;
     while (at < two.size() && two[at] == three[at]) ++at;
     ASSERT_LT(at, two.size());
-    for (const auto& [stored, read] : {std::pair{5, FanExponentKind::Three}, {-1, FanExponentKind::Own}}) {
+    for (const std::int16_t stored : {5, -1}) {
         QByteArray bytes = two;
-        const auto word = static_cast<std::int16_t>(stored);
-        bytes.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&word), 2));
-        EXPECT_EQ(opened(bytes).control(DayType::Workday).fans.Bv_SFP_ExponentType, read) << stored;
+        bytes.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&stored), 2));
+        const Project read = opened(bytes);
+        EXPECT_EQ(static_cast<int>(read.control(DayType::Workday).fans.Bv_SFP_ExponentType), stored);
+        EXPECT_EQ(projectFileBytes(read, laidOutPath).mid(at, 2), bytes.mid(at, 2)) << stored;
     }
 }
 

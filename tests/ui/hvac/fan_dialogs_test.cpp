@@ -182,6 +182,24 @@ TEST(FanLaw, TheRowsNameTheirFlowsInTheirOwnUnit) {
     EXPECT_TRUE(captions.filter("m3/s").isEmpty());
 }
 
+// A stored choice beyond the four options selects the nearer end, and OK stores that option with its exponent.
+TEST(FanLaw, AChoiceBeyondTheOptionsSelectsTheNearerEnd) {
+    for (const auto& [stored, shown, exponent] :
+         {std::tuple{5, FanExponentKind::Three, 3.0F}, {-1, FanExponentKind::Own, 2.2F}}) {
+        ClimateControl control = withFans(Standard, 1, 2);
+        control.fans.Bv_SFP_Exponent = 2.2F;
+        control.fans.Bv_SFP_ExponentType = static_cast<FanExponentKind>(stored);
+        FanLawDialog law(control, nullptr);
+        law.show();
+        EXPECT_TRUE(::control<QAbstractButton>(law, QString("exponentType%1").arg(static_cast<int>(shown)))
+                        .isChecked())
+            << stored;
+        ASSERT_TRUE(pressOk(law));
+        EXPECT_EQ(law.draft().fans.Bv_SFP_ExponentType, shown);
+        EXPECT_EQ(law.draft().fans.Bv_SFP_Exponent, exponent);
+    }
+}
+
 // A negative SFP would give the fans a negative energy, and a negative exponent an endless power as the flow
 // falls; a large exponent is taken as typed.
 TEST(FanLaw, TheSfpsAndTheExponentTakeNoNegativeNumber) {

@@ -43,7 +43,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
         addWallPart(walls, ground().Basement.Outdoor, 22702, "below", {4434, 302});
         addZoneSwitch(walls);
     }
-    if (exploring_ || ground().FloorHeat.Enabled)
+    if (exploring_ || ground().FloorHeat.Enabled == 1)
         addFloorHeat(column[1].group());  // Floor heating, under no heading of its own
 }
 
@@ -196,13 +196,13 @@ void GroundDialog::addBasement(Form form) {
 void GroundDialog::addFloorHeat(Form form) {
     FloorheatClass& floorHeat = ground().FloorHeat;
     if (exploring_)  // The slab has floor heating
-        form.check(Strings(854), floorHeat.Enabled).named("FloorHeatEnabled").help(Strings(4424));
+        form.check(Strings(854), onAtOne(floorHeat.Enabled)).named("FloorHeatEnabled").help(Strings(4424));
     form.button(Strings(21011),
                 [this, &floorHeat] {  // Settings
                     FloorHeatDialog(floorHeat, ground(), this, classSpans()).editInto(floorHeat);
                 })
         .named("FloorheatSettings")
-        .visibleIf([&floorHeat] { return floorHeat.Enabled; });
+        .visibleIf([&floorHeat] { return floorHeat.Enabled == 1; });
 }
 
 float GroundDialog::slabLoss() {
