@@ -37,7 +37,7 @@ BasementConductances basementConductances(const BaseOfBuilding_Class& base, DayT
 float TempOfBasement(const BaseOfBuilding_Class& base, DayType day, DayPart part, int c,
                      BasementClassValues& values) {
     return base.FloorHeat.Enabled == 1 ? TempOfBasement_FloorHeat(base, day, part, c, values)
-                                  : TempOfBasement_NoFloorHeat(base, day, part, c, values);
+                                       : TempOfBasement_NoFloorHeat(base, day, part, c, values);
 }
 
 float TempOfBasement_FloorHeat(const BaseOfBuilding_Class& base, DayType day, DayPart part, int c,

@@ -72,11 +72,11 @@ struct Basement_Value_Class {
 
 /// The basement. Mind the two walls: their stored names say the opposite of what they hold.
 struct Basement_Class : TimeEntries<Basement_Value_Class> {
-    bool Enabled = false;               ///< the building has a basement
-    Area_Class Outdoor;                 ///< walls BELOW ground
-    Area_Class Ground;                  ///< walls ABOVE ground
-    Area_Class BuildingZon;             ///< partition towards the building's zone
-    Area_Class GroundSlab;              ///< the basement's own floor slab
+    bool Enabled = false;    ///< the building has a basement
+    Area_Class Outdoor;      ///< walls BELOW ground
+    Area_Class Ground;       ///< walls ABOVE ground
+    Area_Class BuildingZon;  ///< partition towards the building's zone
+    Area_Class GroundSlab;   ///< the basement's own floor slab
     /// Not 0: the temperatures use this slab; 0: the base's. Kept as stored.
     std::int16_t GroundSlabAuto = 1;
     bool DifferentZoneEnabled = false;  ///< the basement is a zone of its own

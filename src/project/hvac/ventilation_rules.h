@@ -49,8 +49,8 @@ void completeAdvancedRecovery(HeatRecoverySettings& recovery, bool flattenCurve 
 
 void chooseFanExponent(FanSettings& fans, FanExponentKind kind);
 
-/// The option that the stored choice selects: one beyond the four, which the project file keeps, at the nearer
-/// end.
+/// The option that the stored choice selects: one beyond the four, which the project file keeps, at the
+/// nearer end.
 FanExponentKind exponentOption(const FanSettings& fans);
 
 /// `stored` is the curve that the settings had before this round of choices: a typical curve chosen in place

@@ -52,8 +52,8 @@ private:
     }
 };
 
-/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps what
-/// the file held.
+/// A check box over a flag that is on only at 1: ticking writes 1, clearing 0, and a box left alone keeps
+/// what the file held.
 inline Bound<bool> onAtOne(std::int16_t& flag) {
     return {[&flag] { return flag == 1; }, [&flag](bool on) { flag = on ? 1 : 0; }};
 }

@@ -53,7 +53,8 @@ TEST(GroundConstructions, FewerWallPartsAreWrittenBackAsStoredAndOnlyAOneTurnsTh
         // 100 m² of slab heated through 1 W/m²K when on, nothing otherwise
         BaseOfBuilding_Class base = held.Base;
         base.Basement.GroundSlab.Area = base.GroundSlab.Area = 100;
-        EXPECT_EQ(basementConductances(base, DayType::Workday, DayPart::Day).floorHeat, stored == 1 ? 100 : 0);
+        EXPECT_EQ(basementConductances(base, DayType::Workday, DayPart::Day).floorHeat,
+                  stored == 1 ? 100 : 0);
     }
     QByteArray none = withValueAt<std::int16_t>(bytes, 318, 0);
     none.remove(320, 150);

@@ -182,7 +182,8 @@ TEST(FanLaw, TheRowsNameTheirFlowsInTheirOwnUnit) {
     EXPECT_TRUE(captions.filter("m3/s").isEmpty());
 }
 
-// A stored choice beyond the four options selects the nearer end, and OK stores that option with its exponent.
+// A stored choice beyond the four options selects the nearer end, and OK stores that option with its
+// exponent.
 TEST(FanLaw, AChoiceBeyondTheOptionsSelectsTheNearerEnd) {
     for (const auto& [stored, shown, exponent] :
          {std::tuple{5, FanExponentKind::Three, 3.0F}, {-1, FanExponentKind::Own, 2.2F}}) {
