@@ -50,9 +50,9 @@ TEST(ReportCatalogue, HoldsItsEntriesInTheirGroups) {
     EXPECT_EQ(catalogue.Name(207), u"Name"_s);
     EXPECT_EQ(catalogue.Name(74).size(), 13);  // "Light summer " with its blank
     EXPECT_THAT(catalogue.Help(12).toStdString(),
-                HasSubstr("tell the area of spec. facade inkl. window area"));
+                HasSubstr("tell the area of the chosen facade inkl. window area"));
     EXPECT_THAT(catalogue.Help(20).toStdString(),
-                HasSubstr("U-value of the spec. port on facade, it is set"));
+                HasSubstr("U-value of the chosen port on facade, it is set"));
 
     EXPECT_EQ(catalogue.DefType1Name(3), u"Economy"_s);
     EXPECT_EQ(catalogue.DefType2Nr(), 0);
