@@ -59,6 +59,29 @@ TEST(Texts, TheEnvelopeClimateAndSupplyCaptionsAreSpeltRight) {
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
 }
 
+TEST(Texts, TheAdjacentSpaceTheCyclingTestAndTheFuelAreSpeltRight) {
+    const std::pair<int, QString> texts[] = {
+        {30596, "Shade summer"},
+        {30599, "Use building temp"},
+        {30600, "Lowest acceptable temp"},
+        {30601, "start of air cooling"},
+        {30602, "stop of air cooling"},
+        {30603, "Efficiency of cooling"},
+        {30604, "Highest acceptable temp"},
+        {30608, "Flow temp"},
+        {29958, "Tempvillkor dT"},
+        {29969, "Max uttagbar effekt"},
+        {29972, "24 timmars display 3 cykler"},
+        {29973, "24 timmars display 24 cykler"},
+        {29975, "1 timmes display styrd cykel"},
+        {29976, "1 timmes display 1 timmes cykel"},
+        {29981, "Stopptemperatur"},
+        {29997, "Tappvarmvatten"},
+        {29665, "Bränslesort"},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+}
+
 TEST(Texts, TheMeasureWindowsKeepTheirBlanksAndSmallLettersInEveryLanguage) {
     const std::pair<int, QString> texts[] = {
         {25117, "Åtgärden kan endast genomföras om "},
