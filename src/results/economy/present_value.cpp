@@ -90,8 +90,10 @@ InternalRateResult searchInternalRateIn(const InternalRateSearch& s) {
             rate /= 10;
             step = rate / 2;
         } else {
+            // A vanishing investment counts as 1e-9 in both tests, so that nothing saved for nothing spent
+            // moves the rate down to none.
             if (settled(guarded(investment), saving)) return {.rate = rate};
-            if (saving < investment) {
+            if (saving < guarded(investment)) {
                 rate -= step;
                 growing = false;
                 step /= 2;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/error.h"
+#include "results/economy/present_value.h"
 
 namespace {
 
@@ -102,6 +103,13 @@ TEST(InternalRate, HasMarkersWhereThereIsNone) {
         << "not paid back even without interest";
     EXPECT_EQ(Calculation::Itteration_1(-1000, 100, 10, 10, 0, 0, 0, 0).value, 1000)
         << "a negative investment";
+    // Nothing saved for nothing spent: the investment counts as 1e-9, the saving falls short of it at every
+    // rate, and the search goes down to no positive rate, in both precisions.
+    EXPECT_EQ(Calculation::Itteration_1(0, 0, 10, 10, 0, 0, 0, 0), (InternalRate{0, true}));
+    for (const bool inSingles : {false, true})
+        EXPECT_EQ(searchInternalRate({.period = 10, .inSingles = inSingles}).kind,
+                  InternalRateResult::Kind::NoPositiveRate)
+            << inSingles;
 }
 
 TEST(FormReaders, ReadTheMeasures) {
