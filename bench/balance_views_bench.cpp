@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 
 #include "support/gui/test_workspace.h"
-#include "ui/results/balance_day_window.h"
-#include "ui/results/balance_detailed_day_window.h"
-#include "ui/results/balance_month_window.h"
-#include "ui/results/balance_temperature_window.h"
-#include "ui/results/balance_year_window.h"
+#include "ui/results/balance/balance_day_window.h"
+#include "ui/results/balance/balance_detailed_day_window.h"
+#include "ui/results/balance/balance_month_window.h"
+#include "ui/results/balance/balance_temperature_window.h"
+#include "ui/results/balance/balance_year_window.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/settings/program_settings.h"
 #include "support/gui/test_workspace.h"
-#include "ui/results/design_power_dialog.h"
-#include "ui/results/power_duration_window.h"
+#include "ui/results/design_power/design_power_dialog.h"
+#include "ui/results/design_power/power_duration_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "support/gui/test_workspace.h"
-#include "ui/results/energy_distribution_window.h"
+#include "ui/results/distribution/energy_distribution_window.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "core/settings/program_settings.h"
 #include "engine/views/design_power_figures.h"
 #include "support/gui/test_workspace.h"
-#include "ui/results/control_state_window.h"
-#include "ui/results/indoor_exceedance_window.h"
-#include "ui/results/indoor_mean_window.h"
-#include "ui/results/results_window.h"
+#include "ui/results/indoor/control_state_window.h"
+#include "ui/results/indoor/indoor_exceedance_window.h"
+#include "ui/results/indoor/indoor_mean_window.h"
+#include "ui/results/window/results_window.h"
 
 namespace {
 

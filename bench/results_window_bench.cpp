@@ -4,7 +4,7 @@
 #include "project/project.h"
 #include "results/figures/run_store.h"
 #include "support/gui/test_workspace.h"
-#include "ui/results/results_window.h"
+#include "ui/results/window/results_window.h"
 
 namespace {
 

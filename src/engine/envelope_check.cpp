@@ -2,8 +2,8 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 
 QString envelopeProblem(const Project& project) {

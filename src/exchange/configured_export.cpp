@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/rules/mean_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 #include "results/run.h"
 

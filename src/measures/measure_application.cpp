@@ -15,7 +15,7 @@
 #include "project/hvac/system_file.h"
 #include "project/measures/facade_window_measures.h"
 #include "project/project.h"
-#include "project/supply/unit_files.h"
+#include "project/supply/units/unit_files.h"
 
 namespace {
 

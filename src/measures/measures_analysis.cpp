@@ -15,7 +15,7 @@
 #include "measures/packages/interest.h"
 #include "measures/rates.h"
 #include "measures/result_rows.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/library/energy_catalogue.h"
 #include "project/measures/measure_costs.h"
 #include "results/run.h"

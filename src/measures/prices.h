@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "project/supply/tariff.h"
+#include "project/supply/prices/tariff.h"
 
 struct TotalAnalysClass;
 struct Project;

@@ -4,7 +4,7 @@
 
 #include "core/indices.h"
 #include "project/economy/alternatives.h"
-#include "project/supply/tariff.h"
+#include "project/supply/prices/tariff.h"
 
 enum class CostRow { Heat = 0, Electricity, Cooling, Maintenance };
 using CostRows = Range<CostRow::Heat, CostRow::Maintenance>;

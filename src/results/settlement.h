@@ -2,7 +2,7 @@
 
 // What is done to a day type's result set when its heat balance has gone through all classes.
 
-#include "project/supply/tariff.h"
+#include "project/supply/prices/tariff.h"
 #include "results/class_statistics.h"
 #include "results/result_set.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "project/supply/heat_consumer.h"
-#include "project/supply/tariff.h"
+#include "project/supply/prices/tariff.h"
+#include "project/supply/units/heat_consumer.h"
 
 struct BalanceTables;
 

@@ -3,7 +3,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 QStringList studyQuantityNames() {
     // U-value, angle, solar factor, internal heat and air flow corrections

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/indices.h"
-#include "project/supply/key_values.h"
+#include "project/supply/units/key_values.h"
 #include "results/result_set.h"
 #include "runs/variant_runs.h"
 

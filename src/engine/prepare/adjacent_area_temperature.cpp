@@ -6,7 +6,7 @@
 #include "core/interpolation.h"
 #include "core/rounding.h"
 #include "engine/ventilation/air.h"
-#include "project/envelope/adjacent_area.h"
+#include "project/envelope/ground/adjacent_area.h"
 #include "results/class_statistics.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "project/envelope/adjacent_area.h"
+#include "project/envelope/ground/adjacent_area.h"
 #include "results/class_table.h"
 
 struct ClassStatistics;

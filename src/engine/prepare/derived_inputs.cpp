@@ -6,10 +6,10 @@
 #include "engine/prepare/solar_gains.h"
 #include "engine/prepare/solar_load_shares.h"
 #include "engine/prepare/surroundings.h"
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
+#include "project/loads/hot_water/hot_water_input.h"
 #include "project/project.h"
-#include "project/supply/hot_water_input.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "climate/climate.h"
 #include "core/rounding.h"
+#include "project/loads/hot_water/hot_water_preset.h"
 #include "project/project.h"
-#include "project/supply/hot_water_preset.h"
 #include "results/run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/calendar.h"
 #include "core/rounding.h"
 #include "engine/prepare/solar_geometry.h"
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/rules/mean_u_value.h"
 #include "engine/rules/rule_limits.h"
 #include "engine/rules/solar_sharing.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 #include "project/rules/energy_carriers.h"
 #include "project/site_rule_data.h"

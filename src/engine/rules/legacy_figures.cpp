@@ -6,8 +6,8 @@
 #include "core/rounding.h"
 #include "engine/rules/limit_tables.h"
 #include "engine/rules/mean_u_value.h"
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 #include "results/run.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/rounding.h"
-#include "project/envelope/integrated_u_value.h"
+#include "project/envelope/bridges/integrated_u_value.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "climate/sites.h"
 #include "core/rounding.h"
 #include "engine/rules/mean_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "project/rules/standard_links.h"

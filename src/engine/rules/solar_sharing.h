@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "project/supply/solar_unit.h"
+#include "project/supply/units/solar_unit.h"
 #include "results/rules/rule_check.h"
 #include "results/rules/solar_cell_sharing.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/interpolation.h"
 #include "core/rounding.h"
-#include "project/supply/unit_curves.h"
+#include "project/supply/units/unit_curves.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 /// A heat pump at one outdoor temperature.
 struct HeatPumpPoint {

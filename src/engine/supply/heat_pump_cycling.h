@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 struct CyclingConditions {
     HeatConsumer consumer = HeatConsumer::Radiators;  ///< whose circuit it is

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 /// Why a read-out holds a message in place of a figure.
 enum class OutOfRange {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/indices.h"
 #include "project/rules/rule_record.h"
-#include "project/supply/solar_unit.h"
+#include "project/supply/units/solar_unit.h"
 
 /// A class's electricity for lighting (L) and equipment (M) in one day part, W/m², for each day type.
 struct ClassElectricity {

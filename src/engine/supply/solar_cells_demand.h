@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "project/supply/heat_consumer.h"
+#include "project/supply/units/heat_consumer.h"
 #include "results/class_table.h"
 #include "results/solar_cells.h"
 

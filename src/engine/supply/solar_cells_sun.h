@@ -3,7 +3,7 @@
 // The sun's path as the hourly model of solar cells sees it, and what a field of cells makes of it. The clock
 // hour is the solar time, pi is 3.1416, and each step is rounded to single precision.
 
-#include "project/supply/solar_unit.h"
+#include "project/supply/units/solar_unit.h"
 #include "results/solar_cells.h"
 
 struct SVEBY16_ClimateClass;

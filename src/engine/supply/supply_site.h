@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/supply/solar_unit.h"
+#include "project/supply/units/solar_unit.h"
 #include "results/class_statistics.h"
 
 struct ClimateClass;

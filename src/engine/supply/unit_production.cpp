@@ -5,7 +5,7 @@
 #include "engine/supply/class_load.h"
 #include "engine/supply/heat_pump_production.h"
 #include "engine/supply/solar_yield.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 namespace {
 

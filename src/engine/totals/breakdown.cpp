@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 #include "results/result_set.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/rounding.h"
 #include "engine/ventilation/leakage.h"
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
 #include "results/run.h"
 

@@ -5,8 +5,8 @@
 #include "engine/ventilation/climate_control.h"
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/system_model.h"
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
 
 namespace {
 

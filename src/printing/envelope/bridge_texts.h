@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/thermal_bridges.h"
+#include "project/envelope/bridges/thermal_bridges.h"
 
 /// What lists, dialogs and sheets call the parts of one kind of thermal bridge.
 struct BridgeTexts {

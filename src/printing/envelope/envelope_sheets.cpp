@@ -5,7 +5,7 @@
 #include "printing/envelope/bridge_texts.h"
 #include "printing/envelope/u_value_table.h"
 #include "printing/pages/page_flow.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // basement's lowest temperature, both over the outdoor-temperature classes of a day part.
 
 #include "printing/canvas/canvas.h"
-#include "project/envelope/basement_temperature.h"
+#include "project/envelope/ground/basement_temperature.h"
 
 /// The colours of the three curves of the floor-heating diagram, which its captions share.
 namespace groundColours {

@@ -9,7 +9,7 @@
 #include "engine/prepare/shading_factors.h"
 #include "engine/prepare/solar_geometry.h"
 #include "printing/charts/draw_chart.h"
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 
 namespace {
 

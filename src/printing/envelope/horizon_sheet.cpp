@@ -5,7 +5,7 @@
 #include "engine/prepare/shading_factors.h"
 #include "printing/envelope/horizon_diagram.h"
 #include "printing/pages/page_flow.h"
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "printing/envelope/layer_drawings.h"
 
 #include "engine/prepare/sun_angles.h"
-#include "project/envelope/construction_layers.h"
-#include "project/envelope/wall_sketch.h"
+#include "project/envelope/layers/construction_layers.h"
+#include "project/envelope/layers/wall_sketch.h"
 
 Fill fillOfStyle(int style, const QColor& colour, const QColor& background) {
     static const Hatch hatches[] = {Hatch::None,   Hatch::None,    Hatch::Horizontal, Hatch::Vertical,

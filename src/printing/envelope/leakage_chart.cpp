@@ -5,7 +5,7 @@
 #include "core/arithmetic.h"
 #include "core/texts.h"
 #include "project/envelope/building.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 
 namespace {
 

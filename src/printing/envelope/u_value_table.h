@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "project/envelope/u_value_summary.h"
+#include "project/envelope/bridges/u_value_summary.h"
 
 /// "Roof", "South" and so on to "Base slab".
 QString nameOf(EnvelopeSurface surface);

@@ -4,8 +4,8 @@
 
 #include "printing/charts/chart.h"
 #include "project/supply/circuit_temperatures.h"
-#include "project/supply/heat_pump_ratings.h"
-#include "project/supply/unit_curves.h"
+#include "project/supply/units/heat_pump_ratings.h"
+#include "project/supply/units/unit_curves.h"
 
 /// The COP of each heat-carrier temperature in use, against the brine temperatures in use.
 /// The colour of the curve of one heat-carrier row of the COP table.

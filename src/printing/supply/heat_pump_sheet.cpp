@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "printing/supply/solar_sketches.h"
 #include "project/library/energy_catalogue.h"
 #include "project/project.h"
-#include "project/supply/unit_editing.h"
+#include "project/supply/units/unit_editing.h"
 
 namespace {
 

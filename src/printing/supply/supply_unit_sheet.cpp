@@ -3,7 +3,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/pages/print_job.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/rounding.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/bridges/surface_parts.h"
+#include "project/envelope/leakage/leakage.h"
 #include "project/envelope/storage_class.h"
-#include "project/envelope/surface_parts.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "project/envelope/bridges/thermal_bridges.h"
 #include "project/envelope/building.h"
-#include "project/envelope/ground_constructions.h"
-#include "project/envelope/layer_materials.h"
-#include "project/envelope/thermal_bridges.h"
+#include "project/envelope/ground/ground_constructions.h"
+#include "project/envelope/layers/layer_materials.h"
 
 struct Project;
 

@@ -4,7 +4,7 @@
 
 #include "core/filing_steps.h"
 #include "project/envelope/building.h"
-#include "project/envelope/pressure_test.h"
+#include "project/envelope/leakage/pressure_test.h"
 #include "project/envelope/solar_load_table.h"
 #include "project/file/control_fields.h"
 

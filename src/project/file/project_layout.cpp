@@ -2,7 +2,7 @@
 
 #include "climate/sites.h"
 #include "core/texts.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/file/building_fields.h"
 #include "project/file/control_fields.h"
 #include "project/file/load_fields.h"

@@ -4,7 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
-#include "project/envelope/ground_sums.h"
+#include "project/envelope/ground/ground_sums.h"
 #include "project/file/building_fields.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"

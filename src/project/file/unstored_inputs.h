@@ -5,7 +5,7 @@
 
 #include "core/indices.h"
 #include "project/economy/alternatives.h"
-#include "project/envelope/facade_tree.h"
+#include "project/envelope/facade/facade_tree.h"
 #include "project/envelope/solar_load_table.h"
 #include "project/supply/circuit_temperatures.h"
 

@@ -1,6 +1,6 @@
 #include "project/hvac/climate_control_draft.h"
 
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
 #include "project/project.h"

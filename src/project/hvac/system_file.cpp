@@ -8,7 +8,7 @@
 #include "core/texts.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/system_file_parts.h"

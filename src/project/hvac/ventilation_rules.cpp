@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 #include "project/hvac/set_point_rules.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "project/library/catalogue_line.h"
 #include "project/library/energy_catalogue.h"
-#include "project/supply/fuel.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/fuel.h"
+#include "project/supply/units/supply_unit.h"
 
 /// A heater record of the built-in lists.
 struct PrimEnergyDataHeater {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 /// A kind of unit, or a unit of quantity.
 struct CatalogueName {

@@ -5,7 +5,7 @@
 
 #include "climate/reference_libraries.h"
 #include "core/settings/folder_table.h"
-#include "project/envelope/construction_layers.h"
+#include "project/envelope/layers/construction_layers.h"
 #include "project/library/energy_catalogue.h"
 #include "project/library/material_library.h"
 #include "project/library/reference_lists.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "project/supply/primary_energy_factors.h"
+#include "project/supply/prices/primary_energy_factors.h"
 
 using EnergyCarriers = Range<1, 22>;
 inline constexpr EnergyCarriers energyCarriers;

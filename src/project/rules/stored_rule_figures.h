@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/array.h"
-#include "project/supply/primary_energy_factors.h"
+#include "project/supply/prices/primary_energy_factors.h"
 
 /// What bought heat is used for, as the primary-energy factors are broken down.
 enum class Värmetyp : std::int16_t { All = 0, Radiators = 1, Ventilation = 2, HotWater = 3, Spare = 4 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "project/supply/unit_curves.h"
+#include "project/supply/units/unit_curves.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "project/supply/heat_consumer.h"
+#include "project/supply/units/heat_consumer.h"
 
 struct UnitCurves;
 

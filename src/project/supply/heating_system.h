@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "project/supply/circuit_temperatures.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 
 /// The building's heating system. A new project's is standardHeatingSystem.
 struct Primärenergi {

@@ -6,7 +6,7 @@
 #include "core/binary_filing.h"
 #include "core/filing_steps.h"
 #include "project/supply/heating_system.h"
-#include "project/supply/key_values.h"
+#include "project/supply/units/key_values.h"
 
 namespace {
 

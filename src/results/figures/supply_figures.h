@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "project/supply/heat_consumer.h"
+#include "project/supply/units/heat_consumer.h"
 
 struct Run;
 

@@ -5,7 +5,7 @@
 
 #include "core/array.h"
 #include "core/indices.h"
-#include "project/supply/heat_consumer.h"
+#include "project/supply/units/heat_consumer.h"
 #include "results/result_set.h"
 
 struct Run;

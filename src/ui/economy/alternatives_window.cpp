@@ -24,7 +24,7 @@
 #include "printing/economy/alternatives_sheet.h"
 #include "printing/economy/economy_sheet.h"
 #include "project/project.h"
-#include "project/supply/unit_editing.h"
+#include "project/supply/units/unit_editing.h"
 #include "results/run.h"
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/canvas_view.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/prepare/adjacent_area_curves.h"
-#include "project/envelope/adjacent_area.h"
+#include "project/envelope/ground/adjacent_area.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;

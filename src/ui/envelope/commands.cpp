@@ -2,11 +2,11 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "project/envelope/ground_input.h"
+#include "project/envelope/ground/ground_input.h"
 #include "project/file/project_parts.h"
 #include "project/library/libraries.h"
+#include "project/loads/hot_water/hot_water_input.h"
 #include "project/project.h"
-#include "project/supply/hot_water_input.h"
 #include "runs/earlier_runs.h"
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/bridges/older_bridge_window.h"

@@ -1,7 +1,7 @@
 #include "ui/envelope/facade_group.h"
 
 #include "core/texts.h"
-#include "project/envelope/facade_input.h"
+#include "project/envelope/facade/facade_input.h"
 #include "ui/kit/prompts.h"
 
 FacadeGroup::FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup)

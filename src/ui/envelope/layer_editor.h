@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/construction_layers.h"
+#include "project/envelope/layers/construction_layers.h"
 #include "ui/kit/dialog.h"
 
 struct Libraries;

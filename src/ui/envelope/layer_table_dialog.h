@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/layer_table.h"
+#include "project/envelope/layers/layer_table.h"
 #include "ui/kit/dialog.h"
 
 /// The layers of a construction as a table, one row per layer, with the U-value of each layer, and below it

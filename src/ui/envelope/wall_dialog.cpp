@@ -4,7 +4,7 @@
 #include "core/texts.h"
 #include "platform/error.h"
 #include "project/envelope/building_input.h"
-#include "project/envelope/facade_input.h"
+#include "project/envelope/facade/facade_input.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/facade_group.h"
 #include "ui/envelope/materials/layer_calculator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/wall_sketch.h"
+#include "project/envelope/layers/wall_sketch.h"
 #include "ui/kit/dialog.h"
 
 /// A wall sketched as layers split into parts, and a list of wall elements whose U-values give an

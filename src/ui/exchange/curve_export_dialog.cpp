@@ -17,7 +17,7 @@
 #include "ui/exchange/exchange_session.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
-#include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/balance/balance_detailed_day_window.h"
 
 namespace {
 

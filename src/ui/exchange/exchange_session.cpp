@@ -26,7 +26,7 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
-#include "ui/results/results_window.h"
+#include "ui/results/window/results_window.h"
 
 ExchangeSession& ExchangeSession::of(QWidget& mainWindow, Workspace& workspace) {
     for (QObject* child : mainWindow.children())

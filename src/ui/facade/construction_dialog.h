@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/facade_tree.h"
+#include "project/envelope/facade/facade_tree.h"
 #include "project/library/standard_materials.h"
 #include "ui/facade/facade_drawings.h"
 #include "ui/kit/dialog.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "printing/canvas/canvas.h"
-#include "project/envelope/facade_tree.h"
+#include "project/envelope/facade/facade_tree.h"
 
 /// A colour of the tree (red in the low byte) as a QColor.
 QColor treeColour(std::int32_t colour);

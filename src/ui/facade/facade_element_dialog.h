@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "printing/canvas/canvas.h"
-#include "project/envelope/facade_tree.h"
+#include "project/envelope/facade/facade_tree.h"
 #include "project/library/standard_materials.h"
 #include "ui/kit/dialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/facade_walls.h"
+#include "project/envelope/facade/facade_walls.h"
 #include "project/envelope/standard_shades.h"
 #include "ui/kit/dialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/canvas/canvas.h"
-#include "project/envelope/leakage_fit.h"
+#include "project/envelope/leakage/leakage_fit.h"
 #include "ui/kit/dialog.h"
 
 /// Two measured situations of the building.

@@ -10,7 +10,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
-#include "project/envelope/pressure_test_leakage.h"
+#include "project/envelope/leakage/pressure_test_leakage.h"
 #include "project/project.h"
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/edit_beside.h"

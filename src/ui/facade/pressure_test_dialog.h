@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "project/envelope/building.h"
-#include "project/envelope/pressure_test.h"
+#include "project/envelope/leakage/pressure_test.h"
 #include "ui/kit/dialog.h"
 
 struct Project;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "project/envelope/facade_surface_temperature.h"
+#include "project/envelope/facade/facade_surface_temperature.h"
 #include "ui/kit/dialog.h"
 
 /// What the list of the surface-temperature window shows.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/generic_thermal_bridges.h"
+#include "project/envelope/bridges/generic_thermal_bridges.h"
 #include "ui/kit/dialog.h"
 
 /// The sizes that a bridge of `kind` (1 point, 2 linear, 3 area) can be given by; none for no kind.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "printing/canvas/canvas.h"
-#include "project/envelope/wind_pressure.h"
+#include "project/envelope/leakage/wind_pressure.h"
 #include "ui/kit/dialog.h"
 
 /// What the wind-pressure window is given. Nothing of it comes from or goes to the project.

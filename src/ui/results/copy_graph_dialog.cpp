@@ -20,7 +20,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
-#include "ui/results/duration_panel.h"
+#include "ui/results/window/duration_panel.h"
 
 namespace {
 

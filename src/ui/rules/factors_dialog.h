@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/supply/primary_energy_factors.h"
+#include "project/supply/prices/primary_energy_factors.h"
 #include "ui/kit/dialog.h"
 
 /// The primary-energy factors of a project: those of the rules, or its own.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/rules/rule_limits.h"
-#include "project/supply/primary_energy_factors.h"
+#include "project/supply/prices/primary_energy_factors.h"
 #include "results/rules/property_shares.h"
 #include "ui/kit/dialog.h"
 

@@ -22,7 +22,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
-#include "ui/results/energy_distribution_window.h"
+#include "ui/results/distribution/energy_distribution_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/zone_result_editor.h"
 

@@ -14,12 +14,12 @@
 #include "printing/results/result_charts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
-#include "ui/results/bar_view.h"
+#include "ui/results/window/bar_view.h"
 
 namespace coRunSupply {
 

@@ -17,7 +17,7 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "project/project.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 #include "runs/parameter_steps.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"

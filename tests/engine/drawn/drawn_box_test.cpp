@@ -6,7 +6,7 @@
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/envelope_review.h"
 #include "project/envelope/graphic/envelope_transfer.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
 #include "support/buildings/buildings.h"

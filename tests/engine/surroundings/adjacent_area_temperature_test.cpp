@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "project/envelope/adjacent_area.h"
+#include "project/envelope/ground/adjacent_area.h"
 #include "results/class_statistics.h"
 
 namespace {

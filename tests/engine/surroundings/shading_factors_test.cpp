@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prepare/solar_geometry.h"
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 
 using enum Direction;
 using enum Radiation;

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "printing/envelope/layer_drawings.h"
-#include "project/envelope/construction_layers.h"
+#include "project/envelope/layers/construction_layers.h"
 
 namespace {
 

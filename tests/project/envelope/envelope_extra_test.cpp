@@ -3,12 +3,12 @@
 #include "core/number_format.h"
 
 #include "platform/error.h"
-#include "project/envelope/basement_temperature.h"
-#include "project/envelope/construction_layers.h"
-#include "project/envelope/horizon_numbers.h"
-#include "project/envelope/layer_conduction.h"
-#include "project/envelope/layer_table.h"
-#include "project/envelope/wall_sketch.h"
+#include "project/envelope/ground/basement_temperature.h"
+#include "project/envelope/horizon/horizon_numbers.h"
+#include "project/envelope/layers/construction_layers.h"
+#include "project/envelope/layers/layer_conduction.h"
+#include "project/envelope/layers/layer_table.h"
+#include "project/envelope/layers/wall_sketch.h"
 
 #include <gmock/gmock.h>
 

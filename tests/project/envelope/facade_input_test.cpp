@@ -1,4 +1,4 @@
-#include "project/envelope/facade_input.h"
+#include "project/envelope/facade/facade_input.h"
 
 TEST(FacadeInput, AStoredModeThatCannotShowTheValuesOpensAsOnePerFacadeAndFewerValuesComeFromThoseTyped) {
     using Mode = FacadeInputMode;

@@ -1,9 +1,9 @@
-#include "project/envelope/basement_temperature.h"
 #include "project/envelope/building.h"
 #include "project/envelope/envelope_draft.h"
-#include "project/envelope/ground_constructions.h"
-#include "project/envelope/ground_input.h"
-#include "project/envelope/ground_sums.h"
+#include "project/envelope/ground/basement_temperature.h"
+#include "project/envelope/ground/ground_constructions.h"
+#include "project/envelope/ground/ground_input.h"
+#include "project/envelope/ground/ground_sums.h"
 #include "support/records/block_bytes.h"
 
 TEST(GroundConstructions, BlockHasItsLayout) {

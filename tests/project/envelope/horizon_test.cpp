@@ -1,8 +1,8 @@
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 
 #include <numeric>
 
-#include "project/envelope/horizon_texts.h"
+#include "project/envelope/horizon/horizon_texts.h"
 #include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "project/envelope/construction_file.h"
-#include "project/envelope/layered_u_value.h"
+#include "project/envelope/layers/construction_file.h"
+#include "project/envelope/layers/layered_u_value.h"
 #include "project/library/material_library.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "project/envelope/adjacent_area.h"
-#include "project/envelope/layer_materials.h"
+#include "project/envelope/ground/adjacent_area.h"
+#include "project/envelope/layers/layer_materials.h"
 #include "project/envelope/solar_load_table.h"
 #include "project/library/standard_materials.h"
 #include "support/common/recorded_messages.h"

@@ -1,6 +1,6 @@
+#include "project/envelope/bridges/integrated_u_value.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/envelope/building.h"
-#include "project/envelope/integrated_u_value.h"
-#include "project/envelope/surface_parts.h"
 #include "support/records/block_bytes.h"
 
 using enum EnvelopeSurface;

@@ -2,7 +2,7 @@
 
 #include "core/binary_filing.h"
 #include "core/number_format.h"
-#include "project/envelope/surface_parts.h"
+#include "project/envelope/bridges/surface_parts.h"
 #include "project/library/energy_catalogue_file.h"
 #include "support/records/block_bytes.h"
 #include "varied_records.h"

@@ -1,8 +1,8 @@
-#include "project/supply/heat_plant_editing.h"
+#include "project/supply/heat_plant/heat_plant_editing.h"
 
 #include <gmock/gmock.h>
 
-#include "project/supply/heat_pump_ratings.h"
+#include "project/supply/units/heat_pump_ratings.h"
 
 namespace {
 

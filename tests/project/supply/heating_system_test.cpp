@@ -6,9 +6,9 @@
 #include "platform/text_files.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
-#include "project/supply/heat_plant_file.h"
-#include "project/supply/key_values.h"
-#include "project/supply/primary_energy_factors.h"
+#include "project/supply/heat_plant/heat_plant_file.h"
+#include "project/supply/prices/primary_energy_factors.h"
+#include "project/supply/units/key_values.h"
 #include "support/common/sandbox.h"
 
 namespace {

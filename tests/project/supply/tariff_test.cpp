@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/error.h"
-#include "project/supply/tariff_text.h"
+#include "project/supply/prices/tariff_text.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 

@@ -1,4 +1,4 @@
-#include "project/supply/unit_editing.h"
+#include "project/supply/units/unit_editing.h"
 
 #include <gmock/gmock.h>
 
@@ -9,11 +9,11 @@
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
-#include "project/supply/fluid_power.h"
-#include "project/supply/priorities.h"
-#include "project/supply/unit_files.h"
-#include "project/supply/unit_order.h"
-#include "project/supply/unit_texts.h"
+#include "project/supply/units/fluid_power.h"
+#include "project/supply/units/priorities.h"
+#include "project/supply/units/unit_files.h"
+#include "project/supply/units/unit_order.h"
+#include "project/supply/units/unit_texts.h"
 #include "support/common/sandbox.h"
 
 namespace {

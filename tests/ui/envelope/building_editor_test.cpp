@@ -21,8 +21,8 @@
 
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
+#include "project/envelope/graphic/plan/plan_bodies.h"
 #include "project/envelope/storage_class.h"
-#include "project/plan/plan_bodies.h"
 #include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"

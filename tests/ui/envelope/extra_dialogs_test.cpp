@@ -4,7 +4,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/envelope/layer_drawings.h"
-#include "project/envelope/layered_u_value.h"
+#include "project/envelope/layers/layered_u_value.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"

@@ -2,7 +2,7 @@
 #include "engine/prepare/shading_factors.h"
 #include "printing/envelope/horizon_sheet.h"
 #include "printing/envelope/material_sheet.h"
-#include "project/envelope/horizon_input.h"
+#include "project/envelope/horizon/horizon_input.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/gui/gallery.h"

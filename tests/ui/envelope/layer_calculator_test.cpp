@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 
 #include "core/texts.h"
-#include "project/envelope/layer_materials.h"
-#include "project/envelope/material_table.h"
+#include "project/envelope/layers/layer_materials.h"
+#include "project/envelope/layers/material_table.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"

@@ -3,7 +3,7 @@
 #include <QTreeWidget>
 
 #include "core/texts.h"
-#include "project/envelope/material_table.h"
+#include "project/envelope/layers/material_table.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/envelope/materials/material_editor.h"

@@ -42,8 +42,8 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
-#include "ui/results/balance_detailed_day_window.h"
-#include "ui/results/results_window.h"
+#include "ui/results/balance/balance_detailed_day_window.h"
+#include "ui/results/window/results_window.h"
 
 namespace {
 

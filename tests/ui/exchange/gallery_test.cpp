@@ -13,7 +13,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/variable_table_window.h"
-#include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/balance/balance_detailed_day_window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "ui/hvac/air_handler_dialog.h"
+#include "ui/hvac/climate_control/air_handler_dialog.h"
 #include "ui/hvac/commands.h"
 #include "ui/kit/children_of_kind.h"
 

@@ -4,7 +4,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
-#include "ui/hvac/airing_table_dialog.h"
+#include "ui/hvac/climate_control/airing_table_dialog.h"
 
 TEST(AiringTable, OkTakesEveryRowDownToMinus100AndCancelNothing) {
     TestWorkspace workspace;

@@ -6,9 +6,9 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "systems.h"
-#include "ui/hvac/climate_control_2017_dialog.h"
+#include "ui/hvac/climate_control/climate_control_2017_dialog.h"
 #include "ui/hvac/commands.h"
-#include "ui/hvac/ventilation_dialog.h"
+#include "ui/hvac/ventilation/ventilation_dialog.h"
 
 namespace {
 

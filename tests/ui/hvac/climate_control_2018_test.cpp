@@ -27,12 +27,12 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "systems.h"
-#include "ui/hvac/air_handler_dialog.h"
-#include "ui/hvac/climate_control_2018_dialog.h"
-#include "ui/hvac/climate_control_dialog.h"
+#include "ui/hvac/climate_control/air_handler_dialog.h"
+#include "ui/hvac/climate_control/climate_control_2018_dialog.h"
+#include "ui/hvac/climate_control/climate_control_dialog.h"
+#include "ui/hvac/climate_control/window_airing_dialog.h"
 #include "ui/hvac/commands.h"
-#include "ui/hvac/ventilation_dialog.h"
-#include "ui/hvac/window_airing_dialog.h"
+#include "ui/hvac/ventilation/ventilation_dialog.h"
 #include "ui/kit/children_of_kind.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/hvac/fan_picture.h"
+#include "ui/hvac/ventilation/fan_picture.h"
 
 namespace {
 

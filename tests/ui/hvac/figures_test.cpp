@@ -8,9 +8,9 @@
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "ui/hvac/heat_exchanger_dialog.h"
-#include "ui/hvac/temperature_rise_dialog.h"
-#include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/hvac/ventilation/heat_exchanger_dialog.h"
+#include "ui/hvac/ventilation/temperature_rise_dialog.h"
+#include "ui/hvac/ventilation/unbalanced_flow_dialog.h"
 
 namespace {
 

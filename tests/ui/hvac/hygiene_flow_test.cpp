@@ -5,8 +5,8 @@
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "systems.h"
-#include "ui/hvac/hygiene_flow_dialog.h"
-#include "ui/hvac/ventilation_dialog.h"
+#include "ui/hvac/ventilation/hygiene_flow_dialog.h"
+#include "ui/hvac/ventilation/ventilation_dialog.h"
 
 namespace {
 

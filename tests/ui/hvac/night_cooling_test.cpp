@@ -6,7 +6,7 @@
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
-#include "ui/hvac/night_cooling_dialog.h"
+#include "ui/hvac/ventilation/night_cooling_dialog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "support/gui/user.h"
-#include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/climate_control/operating_periods_dialog.h"
 #include "ui/kit/number_field.h"
 
 TEST(OperatingPeriodEntry, APeriodThatEndsBeforeItStartsIsRefused) {

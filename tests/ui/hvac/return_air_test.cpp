@@ -3,8 +3,8 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/hvac/climate_control/return_air_dialog.h"
 #include "ui/hvac/commands.h"
-#include "ui/hvac/return_air_dialog.h"
 #include "ui/kit/children_of_kind.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include <QGroupBox>
 
-#include "ui/hvac/window_airing_dialog.h"
+#include "ui/hvac/climate_control/window_airing_dialog.h"
 
 #include "core/texts.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "ui/hvac/airing_table_dialog.h"
+#include "ui/hvac/climate_control/airing_table_dialog.h"
+#include "ui/hvac/climate_control/extra_losses_dialog.h"
 #include "ui/hvac/cooling_power_dialog.h"
-#include "ui/hvac/extra_losses_dialog.h"
 
 namespace {
 

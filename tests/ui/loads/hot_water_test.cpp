@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "core/number_format.h"
-#include "project/supply/hot_water_ben.h"
+#include "project/loads/hot_water/hot_water_ben.h"
 #include "support/common/scoped_language.h"
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"

@@ -7,8 +7,8 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "support/gui/gallery.h"
-#include "ui/results/design_power_dialog.h"
-#include "ui/results/power_duration_window.h"
+#include "ui/results/design_power/design_power_dialog.h"
+#include "ui/results/design_power/power_duration_window.h"
 
 namespace {
 

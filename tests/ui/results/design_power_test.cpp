@@ -11,7 +11,7 @@
 #include "results/term.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "ui/results/design_power_dialog.h"
+#include "ui/results/design_power/design_power_dialog.h"
 
 namespace {
 

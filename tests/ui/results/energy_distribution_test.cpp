@@ -22,8 +22,8 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/results/energy_distribution_export.h"
-#include "ui/results/energy_distribution_window.h"
+#include "ui/results/distribution/energy_distribution_export.h"
+#include "ui/results/distribution/energy_distribution_window.h"
 
 namespace {
 

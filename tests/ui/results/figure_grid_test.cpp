@@ -1,4 +1,4 @@
-#include "ui/results/figure_grid.h"
+#include "ui/results/window/figure_grid.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

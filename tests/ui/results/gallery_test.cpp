@@ -10,11 +10,11 @@
 #include "support/buildings/buildings.h"
 #include "support/gui/steps.h"
 #include "ui/results/calculation_notice.h"
-#include "ui/results/copy_panel.h"
-#include "ui/results/information_panel.h"
-#include "ui/results/result_options_dialog.h"
-#include "ui/results/results_window.h"
-#include "ui/results/transmission_window.h"
+#include "ui/results/distribution/transmission_window.h"
+#include "ui/results/window/copy_panel.h"
+#include "ui/results/window/information_panel.h"
+#include "ui/results/window/result_options_dialog.h"
+#include "ui/results/window/results_window.h"
 
 namespace {
 

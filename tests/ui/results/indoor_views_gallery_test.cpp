@@ -7,11 +7,11 @@
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
 #include "results/figures/result_view.h"
-#include "ui/results/control_state_window.h"
-#include "ui/results/indoor_area_chooser.h"
-#include "ui/results/indoor_exceedance_window.h"
-#include "ui/results/indoor_mean_window.h"
-#include "ui/results/results_window.h"
+#include "ui/results/indoor/control_state_window.h"
+#include "ui/results/indoor/indoor_area_chooser.h"
+#include "ui/results/indoor/indoor_exceedance_window.h"
+#include "ui/results/indoor/indoor_mean_window.h"
+#include "ui/results/window/results_window.h"
 
 namespace {
 

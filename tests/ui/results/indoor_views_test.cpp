@@ -24,11 +24,11 @@
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/results/control_state_window.h"
-#include "ui/results/duration_panel.h"
-#include "ui/results/indoor_area_chooser.h"
-#include "ui/results/indoor_exceedance_window.h"
-#include "ui/results/indoor_mean_window.h"
+#include "ui/results/indoor/control_state_window.h"
+#include "ui/results/indoor/indoor_area_chooser.h"
+#include "ui/results/indoor/indoor_exceedance_window.h"
+#include "ui/results/indoor/indoor_mean_window.h"
+#include "ui/results/window/duration_panel.h"
 
 TEST(ControlStateWindow, SweepTurnsAtEitherEndAndStaysOnAScaleOfOneTemperature) {
     struct Case {

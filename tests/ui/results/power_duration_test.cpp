@@ -20,7 +20,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "ui/results/power_duration_window.h"
+#include "ui/results/design_power/power_duration_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/results/results_window.h"
+#include "ui/results/window/results_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,12 +44,12 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/kit/children_of_kind.h"
-#include "ui/results/bar_view.h"
-#include "ui/results/copy_panel.h"
-#include "ui/results/duration_panel.h"
-#include "ui/results/figures_panel.h"
-#include "ui/results/result_options_dialog.h"
-#include "ui/results/supply_power_diagram.h"
+#include "ui/results/window/bar_view.h"
+#include "ui/results/window/copy_panel.h"
+#include "ui/results/window/duration_panel.h"
+#include "ui/results/window/figures_panel.h"
+#include "ui/results/window/result_options_dialog.h"
+#include "ui/results/window/supply_power_diagram.h"
 #include "ui/rules/rule_panel.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
-#include "ui/results/transmission_window.h"
+#include "ui/results/distribution/transmission_window.h"
 
 TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     TestWorkspace workspace;

@@ -38,7 +38,7 @@
 #include "platform/paths.h"
 #include "project/file/project_file.h"
 #include "project/project.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/desktop.h"

@@ -1,7 +1,7 @@
 #include "core/number_format.h"
 #include "results/run.h"
 #include "running_program.h"
-#include "ui/results/balance_year_window.h"
+#include "ui/results/balance/balance_year_window.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "ui/exchange/older_curve_dialog.h"
-#include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/hvac/ventilation/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/loads/person_solar_summary.h"
 #include "ui/measures/charts/measure_charts_window.h"

@@ -1,7 +1,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "running_program.h"
-#include "ui/results/energy_distribution_window.h"
+#include "ui/results/distribution/energy_distribution_window.h"
 
 TEST_F(RunningProgram, TheEnergyDistributionOpensBesideTheMainWindowAndFollowsEveryRun) {
     startWith("new1");

@@ -11,7 +11,7 @@
 #include "project/file/project_file.h"
 #include "support/common/sandbox.h"
 #include "support/gui/user.h"
-#include "ui/results/results_window.h"
+#include "ui/results/window/results_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/test_menu.h"

@@ -7,7 +7,7 @@
 
 #include "office_workspace.h"
 #include "support/gui/steps.h"
-#include "ui/results/results_window.h"
+#include "ui/results/window/results_window.h"
 #include "ui/rules/rule_panel.h"
 #include "ui/shell/main_window.h"
 

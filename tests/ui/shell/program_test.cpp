@@ -21,7 +21,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
-#include "project/envelope/horizon_input.h"
+#include "project/envelope/horizon/horizon_input.h"
 
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
@@ -31,10 +31,10 @@
 #include "platform/registry.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
-#include "project/envelope/horizon_input.h"
+#include "project/envelope/horizon/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
-#include "project/supply/supply_unit.h"
+#include "project/supply/units/supply_unit.h"
 #include "running_program.h"
 #include "support/common/held_to_permissions.h"
 #include "support/common/scoped_language.h"

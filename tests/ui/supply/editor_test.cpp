@@ -16,7 +16,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/solar_sketches.h"
-#include "project/supply/priorities.h"
+#include "project/supply/units/priorities.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"

@@ -4,7 +4,7 @@
 #include "core/texts.h"
 #include "plant.h"
 #include "printing/supply/solar_sheet.h"
-#include "project/supply/priorities.h"
+#include "project/supply/units/priorities.h"
 #include "results/run.h"
 #include "support/gui/user.h"
 #include "ui/supply/editor/fluid_power_dialog.h"

@@ -20,7 +20,7 @@
 #include "platform/files.h"
 #include "printing/supply/heat_plant_charts.h"
 #include "project/library/standard_units.h"
-#include "project/supply/unit_files.h"
+#include "project/supply/units/unit_files.h"
 #include "results/run.h"
 #include "results/unit_peak_powers.h"
 #include "support/common/sandbox.h"

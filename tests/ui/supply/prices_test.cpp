@@ -8,7 +8,7 @@
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
-#include "project/supply/tariff_text.h"
+#include "project/supply/prices/tariff_text.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"

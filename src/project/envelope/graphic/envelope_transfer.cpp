@@ -6,7 +6,7 @@
 #include "core/arithmetic.h"
 #include "project/envelope/building.h"
 #include "project/envelope/graphic/plan/outline.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/thermal_bridges.h"
+#include "project/envelope/bridges/thermal_bridges.h"
 #include "ui/kit/dialog.h"
 
 /// Behind the numbers of the surfaces whose dialog the user came from.

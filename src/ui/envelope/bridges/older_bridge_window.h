@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/thermal_bridges.h"
+#include "project/envelope/bridges/thermal_bridges.h"
 #include "ui/kit/dialog.h"
 
 /// The older window of thermal bridges and mean U-value. It works on thermal bridges of its own, which start

@@ -6,7 +6,7 @@
 
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
-#include "project/envelope/leakage.h"
+#include "project/envelope/leakage/leakage.h"
 #include "project/envelope/storage_class.h"
 
 float standardStorage(StorageClass storage) {

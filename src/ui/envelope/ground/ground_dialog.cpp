@@ -4,7 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/paths.h"
-#include "project/envelope/ground_input.h"
+#include "project/envelope/ground/ground_input.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"

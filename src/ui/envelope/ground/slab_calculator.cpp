@@ -5,7 +5,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "platform/error.h"
-#include "project/envelope/slab_u_value.h"
+#include "project/envelope/ground/slab_u_value.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/texts.h"
 #include "printing/envelope/ground_diagrams.h"
-#include "project/envelope/ground_input.h"
+#include "project/envelope/ground/ground_input.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 // The two settings dialogs under the ground dialog. Their values may differ over the day and the week.
 
-#include "project/envelope/basement_temperature.h"
+#include "project/envelope/ground/basement_temperature.h"
 #include "ui/kit/dialog.h"
 
 /// The classes of outdoor temperature that hold hours, by day part, that the diagrams run over.

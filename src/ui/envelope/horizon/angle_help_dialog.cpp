@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/envelope/horizon_input.h"
+#include "project/envelope/horizon/horizon_input.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {

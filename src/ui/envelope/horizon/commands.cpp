@@ -1,7 +1,7 @@
 #include "ui/envelope/horizon/commands.h"
 
 #include "core/texts.h"
-#include "project/envelope/horizon_input.h"
+#include "project/envelope/horizon/horizon_input.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "project/envelope/building.h"
-#include "project/envelope/horizon.h"
+#include "project/envelope/horizon/horizon.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/kit/dialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/horizon_part.h"
+#include "project/envelope/horizon/horizon_part.h"
 #include "ui/kit/dialog.h"
 
 struct AngleHelpValues;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/envelope/layered_u_value.h"
+#include "project/envelope/layers/layered_u_value.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;

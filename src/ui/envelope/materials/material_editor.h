@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "project/envelope/material_table.h"
+#include "project/envelope/layers/material_table.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "project/envelope/bridges/thermal_bridges.h"
 #include "project/envelope/standard_shades.h"
-#include "project/envelope/thermal_bridges.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;

@@ -8,7 +8,7 @@
 #include "core/texts.h"
 #include "platform/error.h"
 #include "project/envelope/building_input.h"
-#include "project/envelope/facade_input.h"
+#include "project/envelope/facade/facade_input.h"
 #include "project/envelope/standard_shades.h"
 #include "project/library/libraries.h"
 #include "ui/envelope/facade_group.h"

@@ -3,7 +3,7 @@
 #include <QTreeWidget>
 
 #include "core/texts.h"
-#include "project/envelope/facade_input.h"
+#include "project/envelope/facade/facade_input.h"
 #include "project/envelope/window_types.h"
 #include "ui/kit/list_view.h"
 

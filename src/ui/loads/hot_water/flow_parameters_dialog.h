@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/supply/hot_water_input.h"
+#include "project/loads/hot_water/hot_water_input.h"
 #include "ui/kit/dialog.h"
 
 /// What the panel of details holds beside the dimensioning method and the parameters of the probable flow.

@@ -8,7 +8,7 @@
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/supply/hot_water_numbers.h"
+#include "project/loads/hot_water/hot_water_numbers.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/loads/hot_water/close_panel.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"

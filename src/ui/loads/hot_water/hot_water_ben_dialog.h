@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "project/supply/hot_water_ben.h"
+#include "project/loads/hot_water/hot_water_ben.h"
 #include "ui/kit/dialog.h"
 
 /// The water and hot water of a number of flats, as an aid: nothing of it reaches the project. What it holds

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/supply/hot_water_input.h"
+#include "project/loads/hot_water/hot_water_input.h"
 #include "ui/kit/dialog.h"
 
 /// The design power and the yearly energy of the domestic hot water.

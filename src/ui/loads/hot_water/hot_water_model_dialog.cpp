@@ -10,7 +10,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/supply/hot_water_numbers.h"
+#include "project/loads/hot_water/hot_water_numbers.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"

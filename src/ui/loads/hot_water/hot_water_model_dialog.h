@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "project/envelope/building.h"
-#include "project/supply/hot_water_detail.h"
+#include "project/loads/hot_water/hot_water_detail.h"
 #include "ui/kit/dialog.h"
 
 class QTabWidget;

@@ -4,8 +4,8 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/supply/hot_water_losses.h"
-#include "project/supply/hot_water_numbers.h"
+#include "project/loads/hot_water/hot_water_losses.h"
+#include "project/loads/hot_water/hot_water_numbers.h"
 
 namespace {
 

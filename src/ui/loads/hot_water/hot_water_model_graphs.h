@@ -3,7 +3,7 @@
 // The diagrams of the detailed hot-water model, all over the outdoor temperature.
 
 #include "printing/canvas/canvas.h"
-#include "project/supply/hot_water_detail.h"
+#include "project/loads/hot_water/hot_water_detail.h"
 
 /// Hot-water and cold-water temperatures.
 void Draw_WaterTemp(const Canvas& canvas, const HotWater_Class& model);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/supply/hot_water_input.h"
+#include "project/loads/hot_water/hot_water_input.h"
 #include "ui/kit/dialog.h"
 
 /// Works out the yearly energy of the hot water from the use of water. A figure that is typed changes those

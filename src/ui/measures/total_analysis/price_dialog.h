@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/array.h"
-#include "project/supply/tariff.h"
+#include "project/supply/prices/tariff.h"
 #include "ui/kit/dialog.h"
 
 class Adress;

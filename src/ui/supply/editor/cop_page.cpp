@@ -11,7 +11,7 @@
 #include "engine/supply/carnot_model.h"
 #include "printing/supply/heat_pump_sheet.h"
 #include "project/library/energy_catalogue.h"
-#include "project/supply/unit_editing.h"
+#include "project/supply/units/unit_editing.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/print_command.h"

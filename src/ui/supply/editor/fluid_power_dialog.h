@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/program_settings.h"
-#include "project/supply/fluid_power.h"
+#include "project/supply/units/fluid_power.h"
 #include "ui/kit/dialog.h"
 
 /// The limits of a heat source that are to get a calculated power.

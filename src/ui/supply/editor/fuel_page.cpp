@@ -2,7 +2,7 @@
 #include "core/texts.h"
 #include "project/library/energy_catalogue.h"
 #include "project/library/standard_units.h"
-#include "project/supply/unit_editing.h"
+#include "project/supply/units/unit_editing.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/fuel_dialog.h"
 #include "ui/supply/editor/pages.h"

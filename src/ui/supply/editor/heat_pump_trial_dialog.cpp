@@ -4,7 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/supply/unit_texts.h"
+#include "project/supply/units/unit_texts.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "core/texts.h"
-#include "project/supply/priorities.h"
-#include "project/supply/unit_texts.h"
+#include "project/supply/units/priorities.h"
+#include "project/supply/units/unit_texts.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/supply/editor/pages.h"
 

@@ -1,6 +1,6 @@
 #include "core/texts.h"
-#include "project/supply/unit_editing.h"
-#include "project/supply/unit_texts.h"
+#include "project/supply/units/unit_editing.h"
+#include "project/supply/units/unit_texts.h"
 #include "ui/supply/editor/pages.h"
 
 namespace {

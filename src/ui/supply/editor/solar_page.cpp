@@ -8,7 +8,7 @@
 #include "printing/supply/solar_sketches.h"
 #include "project/library/energy_catalogue.h"
 #include "project/project.h"
-#include "project/supply/unit_editing.h"
+#include "project/supply/units/unit_editing.h"
 #include "results/run.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/kit/canvas_view.h"

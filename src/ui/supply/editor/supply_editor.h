@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <optional>
 
-#include "project/envelope/horizon.h"
-#include "project/supply/fluid_power.h"
+#include "project/envelope/horizon/horizon.h"
 #include "project/supply/heating_system.h"
+#include "project/supply/units/fluid_power.h"
 #include "ui/kit/developer_word.h"
 #include "ui/kit/dialog.h"
 

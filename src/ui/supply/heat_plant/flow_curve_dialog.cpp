@@ -7,7 +7,7 @@
 
 #include "core/texts.h"
 #include "printing/supply/heat_plant_charts.h"
-#include "project/supply/heat_plant_editing.h"
+#include "project/supply/heat_plant/heat_plant_editing.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
 

@@ -11,7 +11,7 @@
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
-#include "project/supply/heat_plant_file.h"
+#include "project/supply/heat_plant/heat_plant_file.h"
 #include "results/run.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"

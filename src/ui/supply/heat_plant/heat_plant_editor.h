@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "printing/supply/heat_plant_sheet.h"
-#include "project/supply/heat_plant_editing.h"
+#include "project/supply/heat_plant/heat_plant_editing.h"
 #include "results/supply_results.h"
 #include "ui/supply/heat_plant/plant_unit_dialog.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <limits>
 
-#include "project/supply/heat_pump_ratings.h"
+#include "project/supply/units/heat_pump_ratings.h"
 #include "ui/kit/dialog.h"
 
 /// Chooses one of the built-in lists of rating points.

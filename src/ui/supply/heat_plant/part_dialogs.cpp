@@ -7,7 +7,7 @@
 #include "platform/error.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
-#include "project/supply/unit_files.h"
+#include "project/supply/units/unit_files.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"

@@ -9,7 +9,7 @@
 #include "core/texts.h"
 #include "printing/supply/heat_plant_charts.h"
 #include "project/library/libraries.h"
-#include "project/supply/unit_files.h"
+#include "project/supply/units/unit_files.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/supply/heat_plant_editing.h"
+#include "project/supply/heat_plant/heat_plant_editing.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;

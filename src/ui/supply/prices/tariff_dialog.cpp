@@ -5,7 +5,7 @@
 #include <QMenu>
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
-#include "project/supply/tariff_text.h"
+#include "project/supply/prices/tariff_text.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/supply/tariff_favourites.h"
+#include "project/supply/prices/tariff_favourites.h"
 #include "ui/kit/dialog.h"
 
 class Adress;

@@ -1,0 +1,68 @@
+#include "project/envelope/horizon/horizon_input.h"
+
+#include <cmath>
+
+#include "core/binary_filing.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "project/envelope/building.h"
+
+QString horizonName(HorizonOwner owner) {
+    return Strings(owner == HorizonOwner::Building ? 21200 : 21201);  // Horizon for the building; collectors
+}
+
+void prepareSimpleHorizon(ShadingFactor& horizon) {
+    ShadingFactorData& base = horizon.Parts.front();
+    base.AngleLow = -180;
+    base.AngleHigh = 180;
+    base.TopAngleLow = base.TopAngleHigh;
+    base.BottomAngleLow = base.BottomAngleHigh = 0;
+    base.OpacTopAngleLow = base.OpacTopAngleHigh = base.OpacBottomAngleLow = base.OpacBottomAngleHigh = 1;
+    horizon.Manual = false;
+}
+
+void setSimpleHorizonAngle(ShadingFactor& horizon, float elevation) {
+    ShadingFactorData& base = horizon.Parts.front();
+    base.TopAngleLow = base.TopAngleHigh = elevation;
+    horizon.EditData = true;
+    horizon.Actual = false;
+}
+
+void typeShadingFactor(ShadingFactor& horizon, Radiation kind, Direction direction, YearPeriod period,
+                       float factor) {
+    const auto factorOf = [&](YearPeriod of) -> float& { return horizon.Factors(kind, direction, of); };
+    factorOf(period) = factor;
+    factorOf(YearPeriod::WholeYear) = (factorOf(YearPeriod::Summer) + factorOf(YearPeriod::Winter)) / 2;
+    horizon.Manual = horizon.EditData = true;
+}
+
+void copyToSolarProtection(const ShadingFactor& horizon, Direction direction, SolarProtection& protection) {
+    MovableShade* shade = &protection.roof;
+    for (Facade facade : facades)
+        if (directionOf(facade) == direction) shade = &protection.facade(facade);
+    const auto seasonsOf = [&](Radiation kind) {
+        return ShadePoints{.winter = horizon.Factors(kind, direction, YearPeriod::Winter),
+                           .summer = horizon.Factors(kind, direction, YearPeriod::Summer)};
+    };
+    shade->Bv_ShadeFaktorDir = seasonsOf(Radiation::Direct);
+    shade->Bv_ShadeFaktorDiff = seasonsOf(Radiation::Diffuse);
+    shade->Bv_ShadeOnTemp = {.winter = 0, .summer = 20};
+}
+
+float AngleFromHeights(float obstacleHeight, float eyeHeight, float distance) {
+    if (distance == 0) return 90;
+    return static_cast<float>(std::atan((obstacleHeight - eyeHeight) / distance) / 3.14 * 180);
+}
+
+void saveHorizon(const QString& path, const ShadingFactor& horizon) {
+    BinaryWriter file;
+    write(file, horizon);
+    writeFile(path, file.bytes());
+}
+
+ShadingFactor loadHorizon(const QString& path) {
+    BinaryReader file(readFile(path));
+    ShadingFactor horizon;
+    read(file, horizon);
+    return horizon;
+}

@@ -1,0 +1,83 @@
+#include "ui/hvac/ventilation/temperature_function_dialogs.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "ui/hvac/shared_fields.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF b) {
+    const double from = std::min(a.x(), b.x()) - 10, to = std::max(a.x(), b.x()) + 10;
+    const AxisScale scale = automaticScale(from, to);
+    if (b.x() < a.x()) std::swap(a, b);
+    return {.x = {xTitle, scale},
+            .y = {.title = yTitle, .fromZero = true},
+            .lines = {{.points = {{scale.min, a.y()}, a, b, {scale.max, b.y()}},
+                       .stroke = {colours::cooling, 2}}},
+            .legend = false};
+}
+
+}  // namespace
+
+IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
+    // Only "OK" under the panel: what is typed in it counts, and Escape drops it.
+    : DraftDialog(Strings(14080), curve, parent, Buttons::Ok) {  // Intake temperature
+    setCaptions(Strings(286));                                   // &OK
+    IntakeCurve& intake = draft();
+    // The panel keeps its Swedish words in every language.
+    const QString outdoor = Strings(21301);   // Outdoor air temperature
+    const QString atIntake = Strings(14081);  // 'Outdoor' temperature at the air intake
+    form().note(Strings(14082));              // The inputs 'C' and 'D' give the ends of the linear part. …
+    form().headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
+    form().numbers(outdoor, {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
+    form().numbers(atIntake, {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
+    // Use this temperature as the reference of the …
+    form().check(Strings(14083), intake.Bl_InAirTempRef).named("TempRef_Check");
+    form().note(Strings(22650));  // The choice is not saved in the project file. …
+    const auto chart = [=, &intake] {
+        return rampChart("temperatur", "temperatur", {intake.outdoorLow, intake.intakeAtLow},
+                         {intake.outdoorHigh, intake.intakeAtHigh});
+    };
+    form().add(boundChart(bindings(), chart, {480, 240}), 1);
+}
+
+ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, FlowLevel low,
+                                           FlowLevel full, QWidget* parent)
+    : DraftDialog(Strings(14084), curve, parent, Buttons::Ok),  // Temperature-controlled air flow
+      moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
+    setCaptions(Strings(286));  // &OK
+    ControlledFlow& flow = draft();
+    // The outdoor curve's labels keep their Swedish words in every language.
+    const QString temperature =
+        byOutdoorTemp ? Strings(21301) : Strings(14059);  // Outdoor air; Indoor temperature
+    const auto cold = [this, &flow]() -> float& {
+        return moreFlowInWinter_ ? flow.tempAtFullFlow : flow.tempAtMinFlow;
+    };
+    const auto warm = [this, &flow]() -> float& {
+        return moreFlowInWinter_ ? flow.tempAtMinFlow : flow.tempAtFullFlow;
+    };
+    const auto flowAt = [=, this](bool warmEnd) {
+        // The explanation calls the full flow A and the low one B.
+        return [=, this] { return warmEnd == moreFlowInWinter_ ? "B = " + low.typed : "A = " + full.typed; };
+    };
+    const auto reverse = [this, &flow](bool on) {
+        moreFlowInWinter_ = on;
+        std::swap(flow.tempAtMinFlow, flow.tempAtFullFlow);
+    };
+
+    form().note(Strings(14085));  // The inputs 'C' and 'D' give the ends of the linear part. …
+    form().headings({"C", "D"});
+    form().numbers(temperature, {cold, warm}, celsius).named("temp");
+    // Air flow; the indoor curve's flow row has the panel's own caption.
+    form().figures(byOutdoorTemp ? Strings(32758) : QString("Airflow []"), {flowAt(false), flowAt(true)});
+    if (byOutdoorTemp)
+        // More flow in winter
+        form().check(Strings(14086), {[this] { return moreFlowInWinter_; }, reverse}).named("MoreFlowWinter");
+    const auto chart = [=, &flow] {
+        // Air flow
+        return rampChart(temperature + " [°C]", Strings(14002) + " [" + flowUnit + "]",
+                         {flow.tempAtMinFlow, low.perArea}, {flow.tempAtFullFlow, full.perArea});
+    };
+    form().add(boundChart(bindings(), chart, {480, 240}), 1);
+}
