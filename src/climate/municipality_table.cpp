@@ -2,315 +2,29 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ranges>
 #include <set>
 
+#include "climate/text_table.h"
 #include "core/binary_filing.h"
 #include "core/number_format.h"
 #include "platform/code_page.h"
 
+extern const char* const municipalityTable;
+extern const char* const referenceStationTable;
+
 namespace {
 
-// The built-in table of municipalities: county, municipality and the reference station that serves it.
-const MunicipalityRow builtInMunicipalities[] = {
-    {"Stockholms Län", "Upplands-Väsby", "Stockholm"},
-    {"Stockholms Län", "Vallentuna", "Stockholm"},
-    {"Stockholms Län", "Österåker", "Stockholm"},
-    {"Stockholms Län", "Värmdö", "Stockholm"},
-    {"Stockholms Län", "Järfälla", "Stockholm"},
-    {"Stockholms Län", "Ekerö", "Stockholm"},
-    {"Stockholms Län", "Huddinge", "Stockholm"},
-    {"Stockholms Län", "Botkyrka", "Stockholm"},
-    {"Stockholms Län", "Salem", "Stockholm"},
-    {"Stockholms Län", "Haninge", "Stockholm"},
-    {"Stockholms Län", "Tyresö", "Stockholm"},
-    {"Stockholms Län", "Upplands -Bro", "Stockholm"},
-    {"Stockholms Län", "Nykvarn", "Stockholm"},
-    {"Stockholms Län", "Täby", "Stockholm"},
-    {"Stockholms Län", "Danderyd", "Stockholm"},
-    {"Stockholms Län", "Sollentuna", "Stockholm"},
-    {"Stockholms Län", "Stockholm", "Stockholm"},
-    {"Stockholms Län", "Södertälje", "Stockholm"},
-    {"Stockholms Län", "Nacka", "Stockholm"},
-    {"Stockholms Län", "Sundbyberg", "Stockholm"},
-    {"Stockholms Län", "Solna", "Stockholm"},
-    {"Stockholms Län", "Lidingö", "Stockholm"},
-    {"Stockholms Län", "Vaxholm", "Stockholm"},
-    {"Stockholms Län", "Sigtuna", "Stockholm"},
-    {"Stockholms Län", "Nynäshamn", "Stockholm"},
-    {"Stockholms Län", "Norrtälje", "Eskilstuna"},
-    {"Uppsala Län", "Håbo", "Eskilstuna"},
-    {"Uppsala Län", "Älvkarleby", "Eskilstuna"},
-    {"Uppsala Län", "Knivsta", "Eskilstuna"},
-    {"Uppsala Län", "Tierp", "Eskilstuna"},
-    {"Uppsala Län", "Uppsala", "Eskilstuna"},
-    {"Uppsala Län", "Enköping", "Eskilstuna"},
-    {"Uppsala Län", "Östhammar", "Eskilstuna"},
-    {"Södermanlands Län", "Vingåker", "Eskilstuna"},
-    {"Södermanlands Län", "Flen", "Eskilstuna"},
-    {"Södermanlands Län", "Katrineholm", "Eskilstuna"},
-    {"Södermanlands Län", "Eskilstuna", "Eskilstuna"},
-    {"Södermanlands Län", "Gnesta", "Stockholm"},
-    {"Södermanlands Län", "Nyköping", "Stockholm"},
-    {"Södermanlands Län", "Oxelösund", "Stockholm"},
-    {"Södermanlands Län", "Strängnäs", "Stockholm"},
-    {"Södermanlands Län", "Trosa", "Stockholm"},
-    {"Östergötlands Län", "Ödeshög", "Eskilstuna"},
-    {"Östergötlands Län", "Ydre", "Eskilstuna"},
-    {"Östergötlands Län", "Boxholm", "Eskilstuna"},
-    {"Östergötlands Län", "Finspång", "Eskilstuna"},
-    {"Östergötlands Län", "Motala", "Eskilstuna"},
-    {"Östergötlands Län", "Vadstena", "Eskilstuna"},
-    {"Östergötlands Län", "Mjölby", "Eskilstuna"},
-    {"Östergötlands Län", "Kinda", "Stockholm"},
-    {"Östergötlands Län", "Åtvidaberg", "Stockholm"},
-    {"Östergötlands Län", "Valdemarsvik", "Stockholm"},
-    {"Östergötlands Län", "Linköping", "Stockholm"},
-    {"Östergötlands Län", "Norrköping", "Stockholm"},
-    {"Östergötlands Län", "Söderköping", "Stockholm"},
-    {"Jönköpings Län", "Aneby", "Eskilstuna"},
-    {"Jönköpings Län", "Gnosjö", "Eskilstuna"},
-    {"Jönköpings Län", "Mullsjö", "Eskilstuna"},
-    {"Jönköpings Län", "Habo", "Eskilstuna"},
-    {"Jönköpings Län", "Vaggeryd", "Eskilstuna"},
-    {"Jönköpings Län", "Jönköping", "Eskilstuna"},
-    {"Jönköpings Län", "Nässjö", "Eskilstuna"},
-    {"Jönköpings Län", "Eksjö", "Eskilstuna"},
-    {"Jönköpings Län", "Tranås", "Eskilstuna"},
-    {"Jönköpings Län", "Gislaved", "Växjö"},
-    {"Jönköpings Län", "Värnamo", "Växjö"},
-    {"Jönköpings Län", "Sävsjö", "Växjö"},
-    {"Jönköpings Län", "Vetlanda", "Växjö"},
-    {"Kronobergs Län", "Uppvidinge", "Växjö"},
-    {"Kronobergs Län", "Alvesta", "Växjö"},
-    {"Kronobergs Län", "Växjö", "Växjö"},
-    {"Kronobergs Län", "Ljungby", "Växjö"},
-    {"Kronobergs Län", "Lessebo", "Göteborg"},
-    {"Kronobergs Län", "Tingsryd", "Göteborg"},
-    {"Kronobergs Län", "Älmhult", "Göteborg"},
-    {"Kronobergs Län", "Markaryd", "Göteborg"},
-    {"Kalmar Län", "Högsby", "Växjö"},
-    {"Kalmar Län", "Mönsterås", "Växjö"},
-    {"Kalmar Län", "Oskarshamn", "Växjö"},
-    {"Kalmar Län", "Torsås", "Göteborg"},
-    {"Kalmar Län", "Mörbylånga", "Göteborg"},
-    {"Kalmar Län", "Emmaboda", "Göteborg"},
-    {"Kalmar Län", "Kalmar", "Göteborg"},
-    {"Kalmar Län", "Nybro", "Göteborg"},
-    {"Kalmar Län", "Borgholm", "Göteborg"},
-    {"Kalmar Län", "Hultsfred", "Stockholm"},
-    {"Kalmar Län", "Västervik", "Stockholm"},
-    {"Kalmar Län", "Vimmerby", "Stockholm"},
-    {"Gotlands Län", "Gotland", "Göteborg"},
-    {"Blekinge Län", "Olofström", "Göteborg"},
-    {"Blekinge Län", "Karlskrona", "Malmö"},
-    {"Blekinge Län", "Ronneby", "Malmö"},
-    {"Blekinge Län", "Karlshamn", "Malmö"},
-    {"Blekinge Län", "Sölvesborg", "Malmö"},
-    {"Skåne Län", "Svalöv", "Malmö"},
-    {"Skåne Län", "Staffanstorp", "Malmö"},
-    {"Skåne Län", "Burlöv", "Malmö"},
-    {"Skåne Län", "Vellinge", "Malmö"},
-    {"Skåne Län", "Örkelljunga", "Malmö"},
-    {"Skåne Län", "Bjuv", "Malmö"},
-    {"Skåne Län", "Kävlinge", "Malmö"},
-    {"Skåne Län", "Lomma", "Malmö"},
-    {"Skåne Län", "Svedala", "Malmö"},
-    {"Skåne Län", "Skurup", "Malmö"},
-    {"Skåne Län", "Sjöbo", "Malmö"},
-    {"Skåne Län", "Hörby", "Malmö"},
-    {"Skåne Län", "Höör", "Malmö"},
-    {"Skåne Län", "Tomelilla", "Malmö"},
-    {"Skåne Län", "Bromölla", "Malmö"},
-    {"Skåne Län", "Perstorp", "Malmö"},
-    {"Skåne Län", "Klippan", "Malmö"},
-    {"Skåne Län", "Åstorp", "Malmö"},
-    {"Skåne Län", "Båstad", "Malmö"},
-    {"Skåne Län", "Malmö", "Malmö"},
-    {"Skåne Län", "Lund", "Malmö"},
-    {"Skåne Län", "Landskrona", "Malmö"},
-    {"Skåne Län", "Helsingborg", "Malmö"},
-    {"Skåne Län", "Höganäs", "Malmö"},
-    {"Skåne Län", "Eslöv", "Malmö"},
-    {"Skåne Län", "Ystad", "Malmö"},
-    {"Skåne Län", "Trelleborg", "Malmö"},
-    {"Skåne Län", "Kristianstad", "Malmö"},
-    {"Skåne Län", "Simrishamn", "Malmö"},
-    {"Skåne Län", "Ängelholm", "Malmö"},
-    {"Skåne Län", "Hässleholm", "Malmö"},
-    {"Skåne Län", "Östra Göinge", "Göteborg"},
-    {"Skåne Län", "Osby", "Göteborg"},
-    {"Hallands Län", "Hylte", "Växjö"},
-    {"Hallands Län", "Halmstad", "Göteborg"},
-    {"Hallands Län", "Laholm", "Göteborg"},
-    {"Hallands Län", "Falkenberg", "Göteborg"},
-    {"Hallands Län", "Varberg", "Göteborg"},
-    {"Hallands Län", "Kungsbacka", "Göteborg"},
-    {"Västra Götalands Län", "Härryda", "Göteborg"},
-    {"Västra Götalands Län", "Partille", "Göteborg"},
-    {"Västra Götalands Län", "Öckerö", "Göteborg"},
-    {"Västra Götalands Län", "Stenungsund", "Göteborg"},
-    {"Västra Götalands Län", "Tjörn", "Göteborg"},
-    {"Västra Götalands Län", "Orust", "Göteborg"},
-    {"Västra Götalands Län", "Sotenäs", "Göteborg"},
-    {"Västra Götalands Län", "Göteborg", "Göteborg"},
-    {"Västra Götalands Län", "Mölndal", "Göteborg"},
-    {"Västra Götalands Län", "Kungälv", "Göteborg"},
-    {"Västra Götalands Län", "Lysekil", "Göteborg"},
-    {"Västra Götalands Län", "Uddevalla", "Göteborg"},
-    {"Västra Götalands Län", "Munkedal", "Växjö"},
-    {"Västra Götalands Län", "Tanum", "Växjö"},
-    {"Västra Götalands Län", "Färgelanda", "Växjö"},
-    {"Västra Götalands Län", "Ale", "Växjö"},
-    {"Västra Götalands Län", "Lerum", "Växjö"},
-    {"Västra Götalands Län", "Vårgårda", "Växjö"},
-    {"Västra Götalands Län", "Bollebygd", "Växjö"},
-    {"Västra Götalands Län", "Tranemo", "Växjö"},
-    {"Västra Götalands Län", "Mellerud", "Växjö"},
-    {"Västra Götalands Län", "Lilla Edet", "Växjö"},
-    {"Västra Götalands Län", "Mark", "Växjö"},
-    {"Västra Götalands Län", "Svenljunga", "Växjö"},
-    {"Västra Götalands Län", "Herrljunga", "Växjö"},
-    {"Västra Götalands Län", "Strömstad", "Växjö"},
-    {"Västra Götalands Län", "Vänersborg", "Växjö"},
-    {"Västra Götalands Län", "Trollhättan", "Växjö"},
-    {"Västra Götalands Län", "Alingsås", "Växjö"},
-    {"Västra Götalands Län", "Borås", "Växjö"},
-    {"Västra Götalands Län", "Ulricehamn", "Växjö"},
-    {"Västra Götalands Län", "Dals -Ed", "Eskilstuna"},
-    {"Västra Götalands Län", "Grästorp", "Eskilstuna"},
-    {"Västra Götalands Län", "Essunga", "Eskilstuna"},
-    {"Västra Götalands Län", "Karlsborg", "Eskilstuna"},
-    {"Västra Götalands Län", "Bengtsfors", "Eskilstuna"},
-    {"Västra Götalands Län", "Vara", "Eskilstuna"},
-    {"Västra Götalands Län", "Götene", "Eskilstuna"},
-    {"Västra Götalands Län", "Tibro", "Eskilstuna"},
-    {"Västra Götalands Län", "Töreboda", "Eskilstuna"},
-    {"Västra Götalands Län", "Åmål", "Eskilstuna"},
-    {"Västra Götalands Län", "Mariestad", "Eskilstuna"},
-    {"Västra Götalands Län", "Lidköping", "Eskilstuna"},
-    {"Västra Götalands Län", "Skara", "Eskilstuna"},
-    {"Västra Götalands Län", "Skövde", "Eskilstuna"},
-    {"Västra Götalands Län", "Hjo", "Eskilstuna"},
-    {"Västra Götalands Län", "Tidaholm", "Eskilstuna"},
-    {"Västra Götalands Län", "Falköping", "Eskilstuna"},
-    {"Västra Götalands Län", "Gullspång", "Karlstad"},
-    {"Värmlands Län", "Kil", "Karlstad"},
-    {"Värmlands Län", "Eda", "Karlstad"},
-    {"Värmlands Län", "Torsby", "Karlstad"},
-    {"Värmlands Län", "Storfors", "Karlstad"},
-    {"Värmlands Län", "Hammarö", "Karlstad"},
-    {"Värmlands Län", "Munkfors", "Karlstad"},
-    {"Värmlands Län", "Forshaga", "Karlstad"},
-    {"Värmlands Län", "Grums", "Karlstad"},
-    {"Värmlands Län", "Årjäng", "Karlstad"},
-    {"Värmlands Län", "Sunne", "Karlstad"},
-    {"Värmlands Län", "Karlstad", "Karlstad"},
-    {"Värmlands Län", "Kristinehamn", "Karlstad"},
-    {"Värmlands Län", "Filipstad", "Karlstad"},
-    {"Värmlands Län", "Hagfors", "Karlstad"},
-    {"Värmlands Län", "Arvika", "Karlstad"},
-    {"Värmlands Län", "Säffle", "Karlstad"},
-    {"Örebro Län", "Lekeberg", "Karlstad"},
-    {"Örebro Län", "Degerfors", "Karlstad"},
-    {"Örebro Län", "Hällefors", "Karlstad"},
-    {"Örebro Län", "Ljusnarsberg", "Karlstad"},
-    {"Örebro Län", "Örebro", "Karlstad"},
-    {"Örebro Län", "Karlskoga", "Karlstad"},
-    {"Örebro Län", "Nora", "Karlstad"},
-    {"Örebro Län", "Lindesberg", "Karlstad"},
-    {"Örebro Län", "Laxå", "Eskilstuna"},
-    {"Örebro Län", "Hallsberg", "Eskilstuna"},
-    {"Örebro Län", "Kumla", "Eskilstuna"},
-    {"Örebro Län", "Askersund", "Eskilstuna"},
-    {"Västmanlands Län", "Skinnskatteberg", "Karlstad"},
-    {"Västmanlands Län", "Surahammar", "Karlstad"},
-    {"Västmanlands Län", "Heby", "Karlstad"},
-    {"Västmanlands Län", "Norberg", "Karlstad"},
-    {"Västmanlands Län", "Sala", "Karlstad"},
-    {"Västmanlands Län", "Fagersta", "Karlstad"},
-    {"Västmanlands Län", "Kungsör", "Eskilstuna"},
-    {"Västmanlands Län", "Hallstahammar", "Eskilstuna"},
-    {"Västmanlands Län", "Västerås", "Eskilstuna"},
-    {"Västmanlands Län", "Köping", "Eskilstuna"},
-    {"Västmanlands Län", "Arboga", "Eskilstuna"},
-    {"Dalarnas Län", "Vansbro", "Mora"},
-    {"Dalarnas Län", "Malung", "Mora"},
-    {"Dalarnas Län", "Gagnef", "Mora"},
-    {"Dalarnas Län", "Leksand", "Mora"},
-    {"Dalarnas Län", "Rättvik", "Mora"},
-    {"Dalarnas Län", "Orsa", "Mora"},
-    {"Dalarnas Län", "Älvdalen", "Mora"},
-    {"Dalarnas Län", "Mora", "Mora"},
-    {"Dalarnas Län", "Smedjebacken", "Sundsvall"},
-    {"Dalarnas Län", "Falun", "Sundsvall"},
-    {"Dalarnas Län", "Borlänge", "Sundsvall"},
-    {"Dalarnas Län", "Säter", "Sundsvall"},
-    {"Dalarnas Län", "Hedemora", "Sundsvall"},
-    {"Dalarnas Län", "Avesta", "Sundsvall"},
-    {"Dalarnas Län", "Ludvika", "Sundsvall"},
-    {"Gävleborgs Län", "Ockelbo", "Sundsvall"},
-    {"Gävleborgs Län", "Hofors", "Sundsvall"},
-    {"Gävleborgs Län", "Nordanstig", "Sundsvall"},
-    {"Gävleborgs Län", "Gävle", "Sundsvall"},
-    {"Gävleborgs Län", "Sandviken", "Sundsvall"},
-    {"Gävleborgs Län", "Söderhamn", "Sundsvall"},
-    {"Gävleborgs Län", "Bollnäs", "Sundsvall"},
-    {"Gävleborgs Län", "Hudiksvall", "Sundsvall"},
-    {"Gävleborgs Län", "Ovanåker", "Mora"},
-    {"Gävleborgs Län", "Ljusdal", "Mora"},
-    {"Västernorrlands Län", "Ånge", "Östersund"},
-    {"Västernorrlands Län", "Sollefteå", "Östersund"},
-    {"Västernorrlands Län", "Timrå", "Sundsvall"},
-    {"Västernorrlands Län", "Härnösand", "Sundsvall"},
-    {"Västernorrlands Län", "Sundsvall", "Sundsvall"},
-    {"Västernorrlands Län", "Kramfors", "Sundsvall"},
-    {"Västernorrlands Län", "Örnsköldsvik", "Sundsvall"},
-    {"Jämtlands Län", "Ragunda", "Östersund"},
-    {"Jämtlands Län", "Bräcke", "Östersund"},
-    {"Jämtlands Län", "Krokom", "Östersund"},
-    {"Jämtlands Län", "Strömsund", "Östersund"},
-    {"Jämtlands Län", "Åre", "Östersund"},
-    {"Jämtlands Län", "Berg", "Östersund"},
-    {"Jämtlands Län", "Härjedalen", "Östersund"},
-    {"Jämtlands Län", "Östersund", "Östersund"},
-    {"Västerbottens Län", "Nordmaling", "Umeå"},
-    {"Västerbottens Län", "Bjurholm", "Umeå"},
-    {"Västerbottens Län", "Vindeln", "Umeå"},
-    {"Västerbottens Län", "Robertsfors", "Umeå"},
-    {"Västerbottens Län", "Vännäs", "Umeå"},
-    {"Västerbottens Län", "Umeå", "Umeå"},
-    {"Västerbottens Län", "Skellefteå", "Umeå"},
-    {"Västerbottens Län", "Norsjö", "Jokkmokk"},
-    {"Västerbottens Län", "Malå", "Jokkmokk"},
-    {"Västerbottens Län", "Storuman", "Jokkmokk"},
-    {"Västerbottens Län", "Sorsele", "Jokkmokk"},
-    {"Västerbottens Län", "Dorotea", "Jokkmokk"},
-    {"Västerbottens Län", "Vilhelmina", "Jokkmokk"},
-    {"Västerbottens Län", "Åsele", "Jokkmokk"},
-    {"Västerbottens Län", "Lycksele", "Jokkmokk"},
-    {"Norrbottens Län", "Arvidsjaur", "Jokkmokk"},
-    {"Norrbottens Län", "Arjeplog", "Jokkmokk"},
-    {"Norrbottens Län", "Jokkmokk", "Jokkmokk"},
-    {"Norrbottens Län", "Överkalix", "Jokkmokk"},
-    {"Norrbottens Län", "Övertorneå", "Jokkmokk"},
-    {"Norrbottens Län", "Pajala", "Jokkmokk"},
-    {"Norrbottens Län", "Gällivare", "Jokkmokk"},
-    {"Norrbottens Län", "Älvsbyn", "Jokkmokk"},
-    {"Norrbottens Län", "Kalix", "Umeå"},
-    {"Norrbottens Län", "Luleå", "Umeå"},
-    {"Norrbottens Län", "Piteå", "Umeå"},
-};
-
-const ReferenceStationRow builtInStations[] = {
-    {"Malmö", {8.8f, 8.9f, 8.7f, 8.0f}},     {"Stockholm", {8.2f, 7.6f, 7.2f, 6.5f}},
-    {"Göteborg", {8.1f, 8.6f, 8.3f, 7.6f}},  {"Eskilstuna", {7.2f, 6.8f, 6.5f, 5.9f}},
-    {"Karlstad", {7.1f, 6.6f, 6.3f, 5.8f}},  {"Växjö", {6.4f, 7.1f, 6.9f, 6.3f}},
-    {"Mora", {4.9f, 4.9f, 4.5f, 3.8f}},      {"Sundsvall", {4.4f, 4.5f, 3.9f, 3.2f}},
-    {"Umeå", {3.3f, 4.1f, 3.5f, 2.7f}},      {"Östersund", {3.3f, 3.5f, 3.1f, 2.3f}},
-    {"Jokkmokk", {1.1f, 0.6f, 0.2f, -0.4f}},
-};
+// The municipalities with the reference station that serves each, and the reference stations with their
+// four values: data/climate/municipalities.tsv and reference_stations.tsv, compiled in.
+/// The lines of a compiled-in table below its heading.
+TextFields rowsOf(const char* table) {
+    TextFields lines = splitLines(QByteArray::fromRawData(table, qstrlen(table)));
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
+}
 
 /// Each text once, in the order of their UTF-16 code units.
 QStringList uniqueSorted(const QStringList& texts) {
@@ -370,14 +84,33 @@ PostNr_Class::PostNr_Class(const QString& path) {
 }
 
 const std::vector<MunicipalityRow>& PostNr_Class::municipalities() {
-    static const std::vector<MunicipalityRow> rows(std::begin(builtInMunicipalities),
-                                                   std::end(builtInMunicipalities));
+    static const std::vector<MunicipalityRow> rows = [] {
+        std::vector<MunicipalityRow> read;
+        const TextFields lines = rowsOf(municipalityTable);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const TextFields row = SplitAtTabs(lines[i]);
+            if (row.size() != 3) failAtLine(i + 1, "wrong number of columns");
+            read.push_back({QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2])});
+        }
+        return read;
+    }();
     return rows;
 }
 
 const std::vector<ReferenceStationRow>& PostNr_Class::stations() {
-    static const std::vector<ReferenceStationRow> rows(std::begin(builtInStations),
-                                                       std::end(builtInStations));
+    static const std::vector<ReferenceStationRow> rows = [] {
+        std::vector<ReferenceStationRow> read;
+        const TextFields lines = rowsOf(referenceStationTable);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const TextFields row = SplitAtTabs(lines[i]);
+            if (row.size() != 5) failAtLine(i + 1, "wrong number of columns");
+            ReferenceStationRow station{.name = QString::fromUtf8(row[0])};
+            for (std::size_t k = 0; k < 4; ++k)
+                std::from_chars(row[k + 1].data(), row[k + 1].data() + row[k + 1].size(), station.values[k]);
+            read.push_back(station);
+        }
+        return read;
+    }();
     return rows;
 }
 
@@ -428,8 +161,7 @@ QString PostNr_Class::placeOf(int number) const { return places_[record(number).
 
 QStringList PostNr_Class::Write_AskList() const {
     QStringList texts;
-    for (const MunicipalityRow& row : municipalities())
-        texts << QString::fromUtf8(row.municipality) + " ( " + QString::fromUtf8(row.county) + ')';
+    for (const MunicipalityRow& row : municipalities()) texts << row.municipality + " ( " + row.county + ')';
     return uniqueSorted(texts);
 }
 
