@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ranges>
 #include <set>
@@ -19,13 +18,6 @@ namespace {
 
 // The municipalities with the reference station that serves each, and the reference stations with their
 // four values: data/climate/municipalities.tsv and reference_stations.tsv, compiled in.
-/// The lines of a compiled-in table below its heading.
-TextFields rowsOf(const char* table) {
-    TextFields lines = splitLines(QByteArray::fromRawData(table, qstrlen(table)));
-    if (!lines.empty()) lines.erase(lines.begin());
-    return lines;
-}
-
 /// Each text once, in the order of their UTF-16 code units.
 QStringList uniqueSorted(const QStringList& texts) {
     QStringList sorted = texts;
@@ -86,12 +78,8 @@ PostNr_Class::PostNr_Class(const QString& path) {
 const std::vector<MunicipalityRow>& PostNr_Class::municipalities() {
     static const std::vector<MunicipalityRow> rows = [] {
         std::vector<MunicipalityRow> read;
-        const TextFields lines = rowsOf(municipalityTable);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const TextFields row = SplitAtTabs(lines[i]);
-            if (row.size() != 3) failAtLine(i + 1, "wrong number of columns");
+        for (const TextFields& row : compiledInRows(municipalityTable, 3))
             read.push_back({QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2])});
-        }
         return read;
     }();
     return rows;
@@ -100,13 +88,9 @@ const std::vector<MunicipalityRow>& PostNr_Class::municipalities() {
 const std::vector<ReferenceStationRow>& PostNr_Class::stations() {
     static const std::vector<ReferenceStationRow> rows = [] {
         std::vector<ReferenceStationRow> read;
-        const TextFields lines = rowsOf(referenceStationTable);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const TextFields row = SplitAtTabs(lines[i]);
-            if (row.size() != 5) failAtLine(i + 1, "wrong number of columns");
+        for (const TextFields& row : compiledInRows(referenceStationTable, 5)) {
             ReferenceStationRow station{.name = QString::fromUtf8(row[0])};
-            for (std::size_t k = 0; k < 4; ++k)
-                std::from_chars(row[k + 1].data(), row[k + 1].data() + row[k + 1].size(), station.values[k]);
+            for (std::size_t k = 0; k < 4; ++k) station.values[k] = fieldFloat(row[k + 1]);
             read.push_back(station);
         }
         return read;
