@@ -40,6 +40,7 @@
 #include "project/corun/co_run_layout.h"
 #include "project/library/libraries.h"
 #include "project/measures/measure_package_file.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -794,14 +795,18 @@ void TotalAnalysisWindow::accept() {
     if (result() != Accepted || !reset) return;
     AnalysedStates states{.before = before_ ? *before_ : workspace().project()};
     for (int s = 1; s <= state().AntalÅtgärderValda; ++s) states.chosen.push_back(state().slot(s).ValdÅtgärd);
-    // The question stands beside the main window until one of its buttons or its close box answers it.
-    auto* question = new MeasureStateDialog(workspace(), workspace().project().measurePackage,
-                                            std::move(states), ResultStepCount_ > 0, parentWidget());
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    question->setModal(false);
-    // Its buttons write into the open project the building of the one analysed: it goes with that project, as
+    // The question stands beside the main window until one of its buttons or its close box answers it. Its
+    // buttons bring into the open project the building of the one analysed: it goes with that project, as
     // every window beside the main window does.
-    question->show();
+    QWidget* main = parentWidget();
+    Workspace& workspace = this->workspace();
+    const bool offerAnalysed = ResultStepCount_ > 0;
+    // A question left open from an earlier analysis asks about that one's building: this one takes its place.
+    if (auto* earlier = windowBeside<MeasureStateDialog>(main)) earlier->reject();
+    openBesideStoringItself<MeasureStateDialog>(main, [&] {
+        return new MeasureStateDialog(workspace, workspace.project().measurePackage, std::move(states),
+                                      offerAnalysed, main);
+    });
 }
 
 void TotalAnalysisWindow::reject() {
