@@ -592,7 +592,7 @@ Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, 
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
-    showBeside<LegacyRuleWindow>(parent, [&] {
+    openBesideStoringItself<LegacyRuleWindow>(parent, [&] {
         auto* window = new LegacyRuleWindow(workspace, parent);
         window->setModal(false);
         return window;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <map>
 
 #include "project/hvac/ventilation_rules.h"
@@ -77,5 +76,4 @@ private:
     /// "Only the low flow at night" has been in view in this dialog.
     bool lowFlowAtNightShown_ = false;
     /// The one hygiene-flow calculator beside the dialog, while it is open.
-    QPointer<QDialog> hygieneCalculator_;
 };

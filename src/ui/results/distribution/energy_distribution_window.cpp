@@ -603,9 +603,8 @@ void EnergyDistributionWindow::copyGraph() {
     leaveCopyMode();
 }
 
-void closeEnergyDistributions() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* open = dynamic_cast<EnergyDistributionWindow*>(window)) open->close();
+void closeEnergyDistributions(const QWidget* main) {
+    if (auto* open = windowBeside<EnergyDistributionWindow>(main)) open->close();
 }
 
 void showEnergyDistribution(QWidget* parent, Workspace& workspace) {

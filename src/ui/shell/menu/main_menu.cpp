@@ -132,7 +132,7 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); });
     file.add(125, [this] {  // Quick input, beside the main window
-        showBeside<QuickStartDialog>(&window_, [this] {
+        openBesideStoringItself<QuickStartDialog>(&window_, [this] {
             auto* dialog = new QuickStartDialog(workspace_, &window_);
             dialog->setModal(false);
             return dialog;
@@ -298,7 +298,7 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.add(
             5228,
             [this] {
-                showBeside<ZoneResultEditor>(&window_, [this] {
+                openBesideStoringItself<ZoneResultEditor>(&window_, [this] {
                     auto* editor = new ZoneResultEditor(
                         {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
                         ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
@@ -426,7 +426,7 @@ void MainMenu::addResultsMenu(Menu results) {
     results
         .add(5244,
              [this] {  // Specific energy use: of the combined zones while a co-run's results stand open
-                 if (!showVisibleCoRunRuleReport()) showRuleReport(&window_, workspace_);
+                 if (!showVisibleCoRunRuleReport(&window_)) showRuleReport(&window_, workspace_);
              })
         .enabledIf(calculated_);
     results.add(18060, showMonthlyTable).visibleIf(monthly_);  // Monthly values
@@ -509,8 +509,8 @@ void MainMenu::addEconomyMenu(Menu economy) {
     economy.add(54, [this] { editEconomy(workspace_, &window_); }).visibleIf(never);  // Economy
     economy.add(7100, [this] { showAlternativesWindow(workspace_, &window_); });      // Life-cycle cost
     economy.add(5231, [this] {                                                        // Prices
-        holdAlternativesWhile(showPrices(&window_, workspace_, [this] {
-            passCentralPricesToAlternatives();
+        holdAlternativesWhile(&window_, showPrices(&window_, workspace_, [this] {
+            passCentralPricesToAlternatives(&window_);
             redraw_();
         }));
     });
