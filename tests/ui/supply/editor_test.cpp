@@ -537,6 +537,13 @@ TEST_F(SupplyEditor, TheSecondSolarCellBoxFollowsTheFirstAndATickIsPriorityOne) 
         EXPECT_FALSE(control<QCheckBox>(editor, "accumulate").isChecked());
         click(editor, "accumulate");  // takes the first box's tick
         EXPECT_TRUE(control<QCheckBox>(editor, "accumulate").isChecked());
+        // The captions are spelt right, and "maskinel" as the program spells it everywhere.
+        for (const auto& [box, caption] :
+             {std::pair{"accumulate", "Möjlighet att ackumulera årets eller exportera elproduktion"},
+              {"takesLight_U", "Använd insamlad sol för brukarbelysning"},
+              {"takesAux_B", "Använd insamlad sol för fastighetsmaskinel"},
+              {"takesheat2", "Använd insamlad sol för ventilationsvärme"}})
+            EXPECT_EQ(control<QCheckBox>(editor, box).text(), caption) << box;
         click(editor, "takesAux_U");  // was 3
         EXPECT_EQ(shownText(editor, "Aux_U"), "0");
         click(editor, "takesAux_U");

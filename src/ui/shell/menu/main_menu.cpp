@@ -269,10 +269,7 @@ void MainMenu::addRecentFiles(Menu file) {
     file.add(3511, editRecentFiles).visibleIf(listed);  // Edit the list of recent files
     for (int place = 0; place < RecentFiles::longestList; ++place) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
-        const auto caption = [path, place] {
-            return QString(place < 9 ? "&%1  " : "%1  ").arg(place + 1) +
-                   literalCaption(recentFileCaption(path()));
-        };
+        const auto caption = [path] { return literalCaption(recentFileCaption(path())); };
         file.add(caption, "recent" + QString::number(place),
                  [this, path] { openProject(&window_, workspace_, path(), {}, "Load file"); })
             .visibleIf([path] { return !path().isEmpty(); });
