@@ -670,6 +670,13 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
     EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
 }
 
+// Its OK gives back the whole building as it was opened, so nothing may store into the building while it is
+// open: a pressure test beside it would be undone.
+TEST(BuildingDialog, WaitsForItsAnswer) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, cancelled([](QDialog& d) { EXPECT_TRUE(d.isModal()); }));
+}
+
 TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.BL_ArchFileUsed = true; });

@@ -159,6 +159,21 @@ TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     EXPECT_EQ(lowest.simplified(), "21");  // the own low temperature, and the unit box stays empty
 }
 
+// An outdoor temperature below zero is printed as it is; a flow or another figure below zero stays blank.
+TEST(ClimateSystemSheet, AnOutdoorTemperatureBelowZeroIsPrinted) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    SupplyAirSettings& air = project.control(DayType::Workday).supplyAir;
+    air.Bv_SupplyAirTemp_low = 16;
+    air.Bv_SupplyAirTemp_high = 22;
+    air.Bv_UteTempMax_inblås = 10;
+    air.Bv_UteTempMin_inblås = -15;
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const QString below = text.section(Strings(2593), 1, 1).section('\n', 0, 0);
+    EXPECT_EQ(below.simplified(), "-15 [°C]");
+}
+
 Project withSchedules(Project project);
 
 TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
