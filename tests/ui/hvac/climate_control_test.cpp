@@ -299,10 +299,14 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {VariableAirVolume, {}, "FFnatt", true},   // offered with night operation
         {VariableAirVolume, noNightOperation, "FFnatt", false},
         {VariableAirVolume, onlyLowFlowAtNight, "nightfan", false},
-        // Without a supply air there is no supply temperature to give for the cold
+        // Without a supply air there is no supply temperature to give for the cold: a note stands there
         {ExhaustAir, {}, "supplyHigh", false},
         {ExhaustAir, {}, "outdoorCold", false},
         {NaturalDraught, {}, "supplyHigh", false},
+        {NaturalDraught, {}, "outdoorCold", false},
+        {ExhaustAir, {}, "airtemptext3", true},
+        {NaturalDraught, {}, "airtemptext3", true},
+        {ConstantAirVolume, noCooling, "airtemptext3", false},
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},

@@ -16,6 +16,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/solar_sketches.h"
+#include "project/supply/prices/tariff_text.h"
 #include "project/supply/units/priorities.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
@@ -448,6 +449,44 @@ TEST_F(SupplyEditor, TheTariffsPropertiesAreThereOnlyForATariffAndThePriceStaysO
         EXPECT_TRUE(control(editor, "tariff").isVisibleTo(group));
         EXPECT_TRUE(control(editor, "price").isEnabled());
     });
+}
+
+// The editor works on a copy of the units and hands a copy back, and a copy of a tariff carries its charges
+// but not its file: the file of the project's tariff is not offered for "Spara taxa" in the editor, and one
+// loaded there stays with the unit only while the editor is open.
+TEST_F(SupplyEditor, ATariffsFileStaysOutsideTheEditorsCopy) {
+    installPlant(workspace, {districtHeating});
+    const QString path = freshFolder() + "/taxa.xml";
+    Taxesystem_Class own;
+    own.FastAvgift(0) = 4321;
+    SaveTextFile(path, own);
+    workspace.change([&](Project& project) {
+        PriceAdvanced& price = project.HeatingSystem.units.at(0).Price;
+        price.TaxeSystem = true;
+        price.Taxa.FileName = freshFolder() + "/results.xml";  // as the results window's tariff left it
+    });
+    edit(
+        [](QDialog& editor) {
+            click(editor, "tariff");
+            click(editor, "tariff");
+        },
+        [&](User& user) {
+            user.inDialog([](QDialog& tariff) {
+                    EXPECT_FALSE(control<QAction>(tariff, "save").isEnabled())
+                        << "no file came with the copy";
+                    control<QAction>(tariff, "load").trigger();
+                    pressOk(tariff);
+                })
+                .picksFile(path)
+                .inDialog([](QDialog& tariff) {
+                    EXPECT_TRUE(control<QAction>(tariff, "save").isEnabled())
+                        << "the unit's file, while open";
+                    pressOk(tariff);
+                });
+        });
+    const Taxesystem_Class& kept = units().at(0).Price.Taxa;
+    EXPECT_EQ(kept.FastAvgift(0), 4321);
+    EXPECT_EQ(kept.FileName, QString());
 }
 
 TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {

@@ -35,6 +35,9 @@ private:
     // ventilation_draught_page.cpp
     void addNaturalDraughtPage(Form page);
     void addAiringWarning(Form form);
+    /// Without a supply-air fan the supply air is the outdoor air as it comes in, so it has no temperature
+    /// to give: a note says so where the supply-air temperatures would be.
+    void addOutdoorSupplyAir(Form form);
 
     // ventilation_unit_pages.cpp
     void addSupplyAir(Form page);
