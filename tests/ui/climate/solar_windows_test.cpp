@@ -41,6 +41,8 @@ TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
              window.loadOld();
              window.refresh();
              EXPECT_EQ(shownText(window, "latitude30"), "60");
+             EXPECT_TRUE(captionsIn(window).contains("Original, solens del på dagtid = 60 %"))
+                 << captionsIn(window).join('|').toStdString();
          }));
     EXPECT_EQ(workspace.project().solarLoad, before);
 

@@ -352,12 +352,19 @@ TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesCo
     }
 }
 
+/// The building dialog of the project, shown with its floor area given by storeys.
+std::unique_ptr<BuildingDialog> areaByStoreys(TestWorkspace& workspace) {
+    auto dialog = std::make_unique<BuildingDialog>(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog->show();
+    click(*dialog, "FLOOR");
+    click(*dialog, "areaMode0");
+    return dialog;
+}
+
 TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     TestWorkspace workspace;
-    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
-    dialog.show();
-    click(dialog, "FLOOR");
-    click(dialog, "areaMode0");
+    const auto shown = areaByStoreys(workspace);
+    BuildingDialog& dialog = *shown;
     type(dialog, "storeys", "2");
     type(dialog, "areaPerStorey", "50");
     type(dialog, "hpp", "2,55");
@@ -405,10 +412,8 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
 
 TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
     TestWorkspace workspace;
-    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
-    dialog.show();
-    click(dialog, "FLOOR");
-    click(dialog, "areaMode0");
+    const auto shown = areaByStoreys(workspace);
+    BuildingDialog& dialog = *shown;
     type(dialog, "storeys", "3");
     type(dialog, "areaPerStorey", "200");
     type(dialog, "storeys", "0");

@@ -379,6 +379,16 @@ TEST(SfpCurve, AnyCurveButTheStandardOneClearsTheSpeedControl) {
     EXPECT_FALSE(dialog.draft().fans.Bv_FreqContr);
 }
 
+/// The curve dialog of a project that had the curve `stored` at a design SFP of 2.5, with the typical
+/// speed-controlled curve chosen and 30 typed as its highest SFP.
+std::unique_ptr<SfpCurveDialog> typicalCurveTyped(FanCurveKind stored) {
+    auto dialog = std::make_unique<SfpCurveDialog>(withFans(stored, 2, 2.5F), office,
+                                                   SfpCurveDialog::Layout::Current, nullptr);
+    choose(*dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
+    type(*dialog, "BreakSFP", "30");
+    return dialog;
+}
+
 TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne) {
     struct Case {
         FanCurveKind stored;
@@ -388,19 +398,15 @@ TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne
     // typical curve, the highest SFP typed stays.
     for (const auto [stored, highest] :
          {Case{SpeedControlledWithFloor, 25}, Case{SpeedControlledTypical, 30}}) {
-        SfpCurveDialog dialog(withFans(stored, 2, 2.5F), office, SfpCurveDialog::Layout::Current, nullptr);
-        choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
-        type(dialog, "BreakSFP", "30");
-        choose(dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
-        EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "BreakSFP")), highest) << static_cast<int>(stored);
+        const auto dialog = typicalCurveTyped(stored);
+        choose(*dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
+        EXPECT_DOUBLE_EQ(numberIn(shownText(*dialog, "BreakSFP")), highest) << static_cast<int>(stored);
     }
 }
 
 TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
-    SfpCurveDialog dialog(withFans(SpeedControlledWithFloor, 2, 2.5F), office,
-                          SfpCurveDialog::Layout::Current, nullptr);
-    choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
-    type(dialog, "BreakSFP", "30");
+    const auto shown = typicalCurveTyped(SpeedControlledWithFloor);
+    SfpCurveDialog& dialog = *shown;
     // Both layouts stay open together, and the older one's OK gives its curve to the other.
     open(dialog, "Old", [](QDialog& older) {
         EXPECT_FALSE(older.isModal());

@@ -366,6 +366,8 @@ TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
         EXPECT_EQ(details.findChild<QWidget*>("TempVarmvatten"), nullptr);
         for (const char* name : {"YtaPerlagenh", "DimMetod", "gm", "Qm", "Fi", "A", "racp"})
             EXPECT_NE(details.findChild<QWidget*>(name), nullptr) << name;
+        // Water holds 4.18 kJ a litre and degree.
+        EXPECT_TRUE(captionsIn(details).contains("kJ/(l·°C)")) << captionsIn(details).join('|').toStdString();
         pressOk(details);
     });
     click(dialog, "Wizard1");  // Detailed input

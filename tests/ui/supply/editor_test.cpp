@@ -1328,9 +1328,13 @@ TEST_F(SupplyEditor, TheCarnotNoteShowsWhileItsButtonIsHeld) {
 
     // Held still, it goes once the timer has ticked more than 100 times; a movement starts the count afresh.
     emit note.pressed();
-    QEventLoop wait;
-    QTimer::singleShot(400, &wait, &QEventLoop::quit);
-    wait.exec();
+    auto& timer = control<QTimer>(note, "Timer1");
+    const auto tick = [&timer](int times) {
+        for (int i = 0; i < times; ++i) QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+    };
+    tick(100);
+    EXPECT_TRUE(mark.isVisible()) << "a hundred ticks are not more than a hundred";
+    tick(1);
     EXPECT_FALSE(mark.isVisible());
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const NumberOptions resistance{.unit = "m²·°C/W", .min = 0};
+const NumberOptions resistance{.unit = "(m² K/W)", .min = 0};
 
 }  // namespace
 
@@ -39,8 +39,8 @@ float SlabCalculator::shownUValue() const {
 }
 
 void SlabCalculator::addFloor(Form form) {
-    form.number(Strings(3193), input_.golvyta, {.unit = "m²", .min = 0}).named("golvyta");  // Floor area
-    form.number(Strings(3192), input_.golvomkrets, {.unit = "m", .min = 0})
+    form.number(Strings(3193), input_.golvyta, {.unit = "[m²]", .min = 0}).named("golvyta");  // Floor area
+    form.number(Strings(3192), input_.golvomkrets, {.unit = "[m]", .min = 0})
         .named("golvomkrets");  // Perimeter
 }
 
@@ -53,7 +53,7 @@ void SlabCalculator::addSoil(Form form) {
                  {Soil::OwnValue, QString()}})
         .named("lamda");
     // Open whichever soil is chosen: it counts only with the own value ticked.
-    form.number({}, input_.lamdaval, {.unit = "W/m·°C", .min = 0}).named("lamdaval");  // Own conductivity
+    form.number({}, input_.lamdaval, {.unit = "[W/m K]", .min = 0}).named("lamdaval");  // Own conductivity
 }
 
 void SlabCalculator::addConstruction(Form form) {
@@ -89,7 +89,7 @@ void SlabCalculator::addConstruction(Form form) {
         if (byResistances() && !slabUValueOf(input_).constructionU) return QStringLiteral("-");
         return fieldText(value);
     };
-    form.number({}, input_.u, {.unit = "W/m²·°C", .min = 0, .format = shownU})
+    form.number({}, input_.u, {.unit = "(W/m² K)", .min = 0, .format = shownU})
         .named("u")
         .enabledIf(std::not_fn(byResistances));
 }
@@ -103,7 +103,7 @@ void SlabCalculator::addResult(Form form) {
             "( d=", [this] { return formatFixed(slabUValueOf(input_).thickness, 2); }, ")")
         .named("dv");
     QWidget* result = form.figure(
-                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "W/m²·°C")
+                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "(W/m² K)")
                           .named("Uval")
                           .control();
     result->setStyleSheet("font-weight: bold");

@@ -22,9 +22,9 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     QList<QStringList> rows;
     for (const WindowType& type : types_)
         rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};  // as the library has them
-    // Window type, U-value, solar factor
+    // Window type, U-value, solar factor, each unit under its heading
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(3390)}, {Strings(3391) + " [W/(m²·K)]", true}, {Strings(3392) + " [-]", true}},
+        bindings(), {{Strings(3390)}, {Strings(3391) + "\nW/(m²·K)", true}, {Strings(3392) + "\n-", true}},
         rows, chosen_);
     list->setMinimumSize(600, 320);
     form().add(list, 1).named("types");

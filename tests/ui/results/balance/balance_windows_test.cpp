@@ -99,7 +99,9 @@ GALLERY_WINDOW(DetailedDay, [&] {
 
 GALLERY_PRINTOUT(YearBalanceSheet, ("Värmebalans", yearSolarHeat(workspace)),
                  [bars = yearBalance(*workspace.run())](PrintJob& job) { printYearBalance(job, bars); })
-GALLERY_PRINTOUT(MonthBalanceSheet, ("Värmebalans", "Solinstrålning"),
+GALLERY_PRINTOUT(MonthBalanceSheet,
+                 ("Värmebalans", "Solinstrålning",
+                  formatNumber(monthBalance (*workspace.run())[0].toBuilding, u"0.00")),  // January, kWh/m²
                  [bars = monthBalance(*workspace.run())](PrintJob& job) { printMonthBalance(job, bars); })
 
 TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
