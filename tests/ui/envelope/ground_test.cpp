@@ -187,7 +187,8 @@ TEST(SlabCalculator, OnlyTheInputModeGreysItsBoxes) {
     UvalBaseType input{.lamda = Soil::ClayOrDrained, .Rfval = SlabInsulation::None};
     SlabCalculator dialog(input, nullptr);
     dialog.show();
-    for (const char* open : {"lamdaval", "rf", "ri", "ry"}) EXPECT_TRUE(control(dialog, open).isEnabled()) << open;
+    for (const char* open : {"lamdaval", "rf", "ri", "ry"})
+        EXPECT_TRUE(control(dialog, open).isEnabled()) << open;
     EXPECT_FALSE(control(dialog, "u").isEnabled());
     click(dialog, "Rfinval1");
     for (const char* grey : {"rf", "ri", "ry"}) EXPECT_FALSE(control(dialog, grey).isEnabled()) << grey;

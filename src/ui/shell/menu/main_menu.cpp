@@ -371,8 +371,8 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
     // The search of the indoor temperature at a given cooling power belongs to a menu that is never shown.
     building.add(61, findHighestIndoorTemperature).visibleIf(never);  // Indoor temperature at a cooling power
-    building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
-    building.add(79, editHotWater);                                 // Domestic hot water
+    building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
+    building.add(79, editHotWater);                                   // Domestic hot water
     building
         .add(80,
              [this] {
@@ -554,7 +554,7 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18084, viewSchedules);           // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088, [this] { showClimateControlState(&window_, workspace_); })
-        .enabledIf(calculated_);                                       // Show the state
+        .enabledIf(calculated_);  // Show the state
     // The day course at an outdoor temperature, the hour frequency, the project's variables and the debug
     // flags have entries that are never shown.
     administration.add(58, showClassPatterns).visibleIf(never).enabledIf(calculated_);  // Day course
