@@ -379,6 +379,18 @@ TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
     EXPECT_EQ(titles, QStringList({Strings(5319), Strings(5440)}));
 }
 
+// The collector's sheet is figured from the site's year of the latest calculation: without one it waits.
+TEST_F(SupplyEditor, TheSolarSheetWaitsForACalculatedYear) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    for (const bool calculated : {true, false}) {
+        if (!calculated) workspace.forgetRun();
+        edit([calculated](QDialog& editor) {
+            chooseRow(editor, "units", 1);
+            EXPECT_EQ(control(editor, "print").isEnabled(), calculated);
+        });
+    }
+}
+
 // The power page says whether the unit gives all the heat or at most its limit; the solar page what the sun
 // gives it.
 TEST_F(SupplyEditor, ThePowerAndSolarPagesSayWhatTheUnitGives) {

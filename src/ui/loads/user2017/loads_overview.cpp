@@ -142,7 +142,8 @@ OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int y
     }
     layout.Gra_Show = layout.Val_Show;
     layout.Year_Show = yearPart == 1;
-    layout.Setting_Show = !simplified;
+    // The simplified view leaves out the "Ändra" column, save with both divisions, where it stays shown.
+    layout.Setting_Show = !simplified || (yearPart == 1 && weekPart == 1);
     layout.ThisIs_Show = (yearPart == 1 || weekPart == 1) && !simplified;
     return layout;
 }
