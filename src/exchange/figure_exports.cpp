@@ -67,8 +67,8 @@ QString barTable(const QList<StoredRun>& runs, int title, const FigureScale& sca
     return table.text;
 }
 
-/// The stored runs' quantities from the heating coil on: the radiators' row, the first, is not among them. The
-/// net needs follow under their heading.
+/// The stored runs' quantities from the heating coil on: the radiators' row, the first, is not among them.
+/// The net needs follow under their heading.
 QString termTable(const QList<StoredRun>& runs, int title, const FigureScale& scale, DayPart part) {
     RunColumns table(runs, title, scale.unit());
     const auto add = [&](const QList<FigureRow>& rows) {
@@ -174,4 +174,6 @@ FigureBlockTops figureBlockTops() {
     return tops;
 }
 
-QString firstRunBlock(const Sheet& figures) { return figures.tabSeparated(figureBlockTops().netPower - 1, 4); }
+QString firstRunBlock(const Sheet& figures) {
+    return figures.tabSeparated(figureBlockTops().netPower - 1, 4);
+}

@@ -13,7 +13,7 @@ constexpr auto none = std::nullopt;
 constexpr int noHelp = 302;  // There is no help text for this
 
 using Block = FigureExports::Block;
-constexpr int total = 2872;   // Total: each group's total among the stored runs' quantities
+constexpr int total = 2872;  // Total: each group's total among the stored runs' quantities
 constexpr int itsLabel = 0;  // the store names these by texts that hold no words, so they keep their labels
 constexpr FigureExports noExport{};
 constexpr FigureExports figures(int storedName, int templateItem, const char* templateLabel,
@@ -21,12 +21,13 @@ constexpr FigureExports figures(int storedName, int templateItem, const char* te
     return {Block::Figures, storedName, templateItem, templateLabel, templateCaption};
 }
 constexpr FigureExports netNeed(int storedName) { return {Block::NetNeed, storedName}; }
-constexpr FigureExports templateOnly(int templateItem, const char* templateLabel, const char* templateCaption) {
+constexpr FigureExports templateOnly(int templateItem, const char* templateLabel,
+                                     const char* templateCaption) {
     return {Block::None, 0, templateItem, templateLabel, templateCaption};
 }
 
-// The sixteen rows of heating, electricity and cooling are labelled with their terms' short names. The labels of
-// an export template's rows stand as other programs look the rows up by them, their slips included.
+// The sixteen rows of heating, electricity and cooling are labelled with their terms' short names. The labels
+// of an export template's rows stand as other programs look the rows up by them, their slips included.
 // clang-format off
 constexpr FigureRow rows[]{
     {Q::HeatRad, Term::HeatRad, Heating, Part, figures(2892, 0, "Radiatorvärmne", "Radiator värme"), 2907, true},
@@ -85,7 +86,9 @@ QString FigureRow::label() const {
     return labelText == 0 ? sNamn(term) : Strings(labelText);
 }
 
-QString FigureRow::storedName() const { return exports.storedName == 0 ? label() : Strings(exports.storedName); }
+QString FigureRow::storedName() const {
+    return exports.storedName == 0 ? label() : Strings(exports.storedName);
+}
 
 QString FigureRow::help() const {
     return includesHeatNote ? Strings(helpText) + '\n' + Strings(3230) : Strings(helpText);

@@ -19,14 +19,14 @@ enum class Carrier { Heat, Electricity, Cooling, Free };
 
 /// Where the exports hold a row, beside the screen.
 struct FigureExports {
-    /// The blocks of the stored runs' workbooks and of the clipboard's tables of stored runs. A block lists its
-    /// rows in the order of their quantities.
+    /// The blocks of the stored runs' workbooks and of the clipboard's tables of stored runs. A block lists
+    /// its rows in the order of their quantities.
     enum class Block { None, Figures, NetNeed };
 
     Block block = Block::None;
-    int storedName = 0;                   ///< number of its name among the stored runs' quantities; 0 for its label
-    int templateItem = -1;                ///< its item in the energy and power blocks of an export template
-    const char* templateLabel = nullptr;  ///< what the template's export writes beside it, its slips kept
+    int storedName = 0;     ///< number of its name among the stored runs' quantities; 0 for its label
+    int templateItem = -1;  ///< its item in the energy and power blocks of an export template
+    const char* templateLabel = nullptr;    ///< what the template's export writes beside it, its slips kept
     const char* templateCaption = nullptr;  ///< its box in the template's dialog, in Swedish
 };
 

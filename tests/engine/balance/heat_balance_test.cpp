@@ -841,8 +841,7 @@ TEST_F(VentilatedBox, TheWholeDaysHotWaterRowsAreTheMeanOfTheDayParts) {
     box.hotWaterModel.HeatBalance = 20;
     runAt(-10);
     const ClassBalanceTable& rows = tables().balance.Lv_ClassBalanceTerms;
-    for (BalanceRow row :
-         {BalanceRow::DrainedWater, BalanceRow::TapWater, BalanceRow::DrainLosses}) {
+    for (BalanceRow row : {BalanceRow::DrainedWater, BalanceRow::TapWater, BalanceRow::DrainLosses}) {
         const float mean = (rows(Day, row, c) * 10 + rows(Night, row, c) * 14) / 24;
         EXPECT_NE(rows(Night, row, c), 0);
         EXPECT_FLOAT_EQ(rows(DayPart::WholeDay, row, c), mean);

@@ -58,11 +58,16 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
 // groups carry their digits, and from 10^12 a power of ten with one decimal.
 TEST(SupplyFormat, MoneyByItsLeadingDigitsKeepsTwoGroups) {
     const std::pair<double, QString> cases[]{
-        {0.004, "0"},           {-0.009, "0"},
-        {5, "5.00"},            {12.34, "12.3"},
-        {999.4, "999.4"},       {12'345.6, "12 346"},
-        {-2'500, "-2 500"},     {1'234'567, "1 234 000"},
-        {1'234'567'890, "1 234 000 000"}, {1.5e12, "1.5E+12"},
+        {0.004, "0"},
+        {-0.009, "0"},
+        {5, "5.00"},
+        {12.34, "12.3"},
+        {999.4, "999.4"},
+        {12'345.6, "12 346"},
+        {-2'500, "-2 500"},
+        {1'234'567, "1 234 000"},
+        {1'234'567'890, "1 234 000 000"},
+        {1.5e12, "1.5E+12"},
     };
     for (auto [amount, expected] : cases)
         EXPECT_EQ(FstrKr(amount, 0, KronorDigits::Leading), expected.replace('.', decimalSign())) << amount;

@@ -57,8 +57,7 @@ void EnergyBalance::DrawEnergyBalanceM() {
         const std::array<BalanceBar, 3> year = yearBalance(*run);
         for (int row = 1; row <= 23; ++row) legend_->setText(row, 13, QString());
         const auto& legendRows = legendOrder();
-        for (BalanceRow kept :
-             {BalanceRow::TapWater, BalanceRow::DrainedWater, BalanceRow::DrainLosses}) {
+        for (BalanceRow kept : {BalanceRow::TapWater, BalanceRow::DrainedWater, BalanceRow::DrainLosses}) {
             const auto at = std::find(legendRows.begin(), legendRows.end(), kept) - legendRows.begin();
             const int row = static_cast<int>(at < 9 ? at + 1 : at + 2);
             for (int column = 1; column <= 12; ++column)

@@ -76,7 +76,7 @@ TEST_P(DefaultBuildings, MonthsAddUpToTheYear) {
     const std::array<BalanceBar, 12> months = monthBalance(run);
     const std::array<BalanceBar, 3> year = yearBalance(run);
     for (BalanceRow series : {Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting, TapWater,
-                                 DrainedWater, CoolingBattery, WaterCooling, DrainLosses})
+                              DrainedWater, CoolingBattery, WaterCooling, DrainLosses})
         EXPECT_NEAR(sumOfMonths(months, series), year[2][series], 0.002 * std::abs(year[2][series]) + 0.01)
             << balanceLabel(series).toStdString();
     float toBuilding = 0;
