@@ -177,6 +177,15 @@ TEST(BuildingDialog, TheCloseBoxChangesNothingAndLeavesTheBuildingDialogInUse) {
     }
 }
 
+// Its OK gives back the whole building as it was opened: were it to stand beside the main window, a pressure
+// test stored in the building meanwhile would be undone by it.
+TEST(BuildingDialog, WaitsForItsAnswer) {
+    TestWorkspace workspace;
+    bool modal = false;
+    open(workspace, editBuilding, confirmed([&](QDialog& d) { modal = d.isModal(); }));
+    EXPECT_TRUE(modal);
+}
+
 TEST(BuildingDialog, OkEverywhereChangesNothing) {
     const Step okEverywhere = confirmed([](QDialog& building) {
         for (const PartEdit& part : partEdits) open(building, part.button, confirmed(nothing));

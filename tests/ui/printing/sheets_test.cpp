@@ -144,6 +144,23 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 
+// A temperature below zero is a temperature: the rows of flows and other figures leave a negative value blank,
+// a blank supply-air limit would read as one that was never set.
+TEST(ClimateSystemSheet, PrintsTemperaturesBelowZero) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ConstantAirVolume;
+    control.supplyAir.Bv_SupplyAirTemp_low = 16;
+    control.supplyAir.Bv_SupplyAirTemp_high = 20;
+    control.supplyAir.Bv_UteTempMax_inblås = 10;
+    control.supplyAir.Bv_UteTempMin_inblås = -5;
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const QString below = text.section(Strings(2593), 1, 1).section('\n', 0, 0);
+    EXPECT_EQ(below.simplified(), "-5 [°C]");
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
