@@ -144,8 +144,8 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 
-// A temperature below zero is a temperature: the rows of flows and other figures leave a negative value blank,
-// a blank supply-air limit would read as one that was never set.
+// A temperature below zero is a temperature: the rows of flows and other figures leave a negative value
+// blank, but a blank supply-air limit would read as one that was never set.
 TEST(ClimateSystemSheet, PrintsTemperaturesBelowZero) {
     TestWorkspace workspace;
     Project project = workspace.project();
