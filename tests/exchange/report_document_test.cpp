@@ -48,8 +48,8 @@ TEST(ReportDocument, ReplacesMarkersWhereTheyStandInBodyTablesHeadersAndFooters)
     EXPECT_THAT(body.toStdString(), HasSubstr("<w:b/></w:rPr><w:t xml:space=\"preserve\"></w:t>"));
 }
 
-// A report's later sections and its first page have headers and footers of their own, and footnotes stand in
-// a part of their own: a marker is replaced in each, not only in the first header and footer.
+// The pages of a report carry other headers and footers than its first page, and footnotes stand in a part
+// of their own: a marker is replaced in each of them.
 TEST(ReportDocument, ReplacesMarkersInEveryHeaderFooterAndFootnote) {
     const QByteArray paragraph = "<w:p><w:r><w:t>[A]</w:t></w:r></w:p>";
     const auto xmlPart = [&](const char* root) {
