@@ -31,6 +31,11 @@ TextStyle textStyleOf(const CellStyle& style) {
 
 }  // namespace
 
+void Page::countItems(const std::function<void()>* step) {
+    step_ = step;
+    counting_ = canvas_.countingTexts(step);
+}
+
 QRectF Page::inside(const QRectF& cell) const {
     const QRectF limit = usable_.adjusted(0.01, 0.01, -0.01, -0.01);
     const auto clamp = [&](QPointF point) {
@@ -98,6 +103,7 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
 
 void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell,
                      const CellStyle& labelStyle, const CellStyle& valueStyle) const {
+    step();
     ground(cell, labelStyle.frame == Frame::None ? Frame::None : Frame::Single);
     outline(cell, labelStyle);
     TextStyle first = textStyleOf(labelStyle);
@@ -143,17 +149,21 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
 
 void Page::PrintLabelBoxFilled(const QString& label, const QString& value, const QRectF& cell,
                                const CellStyle& style) const {
+    step();
     ground(cell, style.frame);
-    PrintLabelBox(label, value, cell, style);
+    fittedText(joined(label, value), cell, style, smallestSize, measured(label, value));
+    outline(cell, style);
 }
 
 void Page::PrintLabelBox(const QString& label, const QString& value, const QRectF& cell,
                          const CellStyle& style) const {
+    step();
     fittedText(joined(label, value), cell, style, smallestSize, measured(label, value));
     outline(cell, style);
 }
 
 void Page::PrintTextBox(const QString& text, const QRectF& cell, const CellStyle& style) const {
+    step();
     ground(cell, style.frame);
     fittedText(text, cell, style);
 }

@@ -86,13 +86,6 @@ protected:
 /// The unit's fuel is counted in Wh, kWh, MWh or GWh.
 bool countedInEnergy(const PrimärEnergiUnits& unit) { return kwhPerEnergyUnit(unit.sort).has_value(); }
 
-/// The comparison open beside the main window, if any.
-AlternativesWindow* openWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* open = dynamic_cast<AlternativesWindow*>(window); open && open->isVisible()) return open;
-    return nullptr;
-}
-
 }  // namespace
 
 AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralPrices, QWidget* parent)
@@ -645,18 +638,18 @@ bool AlternativesWindow::store() {
 
 void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
     // A fresh copy of the model each time it opens; asked for while open, it comes to the front.
-    AlternativesWindow* window =
-        showBeside<AlternativesWindow>(parent, [&] { return new AlternativesWindow(workspace, parent); });
+    AlternativesWindow* window = openBesideStoringItself<AlternativesWindow>(
+        parent, [&] { return new AlternativesWindow(workspace, parent); });
     holdsEditsOf(window, [](AlternativesWindow& open) { return open.Calk(); });
 }
 
-void passCentralPricesToAlternatives() {
-    if (AlternativesWindow* open = openWindow()) open->takeCentralPrices();
+void passCentralPricesToAlternatives(const QWidget* main) {
+    if (AlternativesWindow* open = windowBeside<AlternativesWindow>(main)) open->takeCentralPrices();
 }
 
-void holdAlternativesWhile(QWidget* prices) {
-    AlternativesWindow* open = openWindow();
-    if (!prices || !open || !open->isVisible()) return;
+void holdAlternativesWhile(const QWidget* main, QWidget* prices) {
+    AlternativesWindow* open = windowBeside<AlternativesWindow>(main);
+    if (!prices || !open) return;
     open->setEnabled(false);
     QObject::connect(prices, &QObject::destroyed, open, [open] {
         open->setEnabled(true);

@@ -187,8 +187,6 @@ Dialog* coRunSupplyWindow(Workspace& workspace, QWidget* parent) {
     // The window carries no title of its own.
     auto* window = new Dialog(QString(), parent, Dialog::Buttons::Close);
     window->setObjectName("ResultCoEnergy");
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
     window->buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
     // The figures of the opening; a later co-run or another area shows in a window opened anew.
     const CoRunSupplyTables tables = coRunSupplyTables(workspace);

@@ -177,15 +177,6 @@ TEST(BuildingDialog, TheCloseBoxChangesNothingAndLeavesTheBuildingDialogInUse) {
     }
 }
 
-// Its OK gives back the whole building as it was opened: were it to stand beside the main window, a pressure
-// test stored in the building meanwhile would be undone by it.
-TEST(BuildingDialog, WaitsForItsAnswer) {
-    TestWorkspace workspace;
-    bool modal = false;
-    open(workspace, editBuilding, confirmed([&](QDialog& d) { modal = d.isModal(); }));
-    EXPECT_TRUE(modal);
-}
-
 TEST(BuildingDialog, OkEverywhereChangesNothing) {
     const Step okEverywhere = confirmed([](QDialog& building) {
         for (const PartEdit& part : partEdits) open(building, part.button, confirmed(nothing));
@@ -677,6 +668,13 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
     EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
     EXPECT_TRUE(textOfPdf(sheet).contains("Sammanställning av U-värden"));  // the page's title
     EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
+}
+
+// Its OK gives back the whole building as it was opened, so nothing may store into the building while it is
+// open: a pressure test beside it would be undone.
+TEST(BuildingDialog, WaitsForItsAnswer) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, cancelled([](QDialog& d) { EXPECT_TRUE(d.isModal()); }));
 }
 
 TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {

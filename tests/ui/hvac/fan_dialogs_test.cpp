@@ -294,6 +294,16 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
 }
 
+// A test flow of nothing would put nothing in place of the design flow: its button waits for a flow.
+TEST(SfpCurve, TheFlowIsTakenOnlyOnceATestFlowIsTyped) {
+    SfpCurveDialog dialog(withFans(Standard, 2, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    dialog.show();
+    type(dialog, "TestFlow", "0");
+    EXPECT_FALSE(control(dialog, "SaveTest1").isEnabled());
+    type(dialog, "TestFlow", "1,5");
+    EXPECT_TRUE(control(dialog, "SaveTest1").isEnabled());
+}
+
 // The SFP window beside the ventilation dialog brings back only what it edits: its curve, its SFP and the
 // design flow. The fans' night running, switched in the dialog while it stood open, is kept.
 TEST(SfpCurve, ItsOkKeepsWhatWasChangedInTheVentilationDialogMeanwhile) {

@@ -144,23 +144,6 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 
-// A temperature below zero is a temperature: the rows of flows and other figures leave a negative value
-// blank, but a blank supply-air limit would read as one that was never set.
-TEST(ClimateSystemSheet, PrintsTemperaturesBelowZero) {
-    TestWorkspace workspace;
-    Project project = workspace.project();
-    ClimateControl& control = project.control(DayType::Workday);
-    control.Bv_Systemval = SystemType::ConstantAirVolume;
-    control.supplyAir.Bv_SupplyAirTemp_low = 16;
-    control.supplyAir.Bv_SupplyAirTemp_high = 20;
-    control.supplyAir.Bv_UteTempMax_inblås = 10;
-    control.supplyAir.Bv_UteTempMin_inblås = -5;
-    const QString text = printedText(
-        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
-    const QString below = text.section(Strings(2593), 1, 1).section('\n', 0, 0);
-    EXPECT_EQ(below.simplified(), "-5 [°C]");
-}
-
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
@@ -174,6 +157,21 @@ TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     EXPECT_EQ(day.simplified(), "0,25");
     const QString lowest = text.section(Strings(2610), 1, 1).section('\n', 0, 0);
     EXPECT_EQ(lowest.simplified(), "21");  // the own low temperature, and the unit box stays empty
+}
+
+// An outdoor temperature below zero is printed as it is; a flow or another figure below zero stays blank.
+TEST(ClimateSystemSheet, AnOutdoorTemperatureBelowZeroIsPrinted) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    SupplyAirSettings& air = project.control(DayType::Workday).supplyAir;
+    air.Bv_SupplyAirTemp_low = 16;
+    air.Bv_SupplyAirTemp_high = 22;
+    air.Bv_UteTempMax_inblås = 10;
+    air.Bv_UteTempMin_inblås = -15;
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const QString below = text.section(Strings(2593), 1, 1).section('\n', 0, 0);
+    EXPECT_EQ(below.simplified(), "-15 [°C]");
 }
 
 Project withSchedules(Project project);

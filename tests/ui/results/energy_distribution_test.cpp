@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -194,6 +195,23 @@ TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) 
         if (menu->title() == Strings(45))
             for (QAction* action : menu->actions()) edit << action->text();
     EXPECT_EQ(edit, (QStringList{Strings(46), Strings(47), Strings(48)}));
+}
+
+// File and Edit are never shown, before, in and after the copy mode; the copy's own three stand only in it.
+TEST(EnergyDistributionWindow, ItsFileAndEditMenusStayOutOfSight) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const auto shown = [&window] {
+        QStringList titles;
+        for (QAction* top : window->findChild<QMenuBar*>()->actions())
+            if (top->isVisible()) titles << top->text();
+        return titles;
+    };
+    EXPECT_EQ(shown(), QStringList());
+    window->startCopyMode();
+    EXPECT_EQ(shown(), (QStringList{"Kopiera", "avbryt", "egenskaper"}));
+    window->leaveCopyMode();
+    EXPECT_EQ(shown(), QStringList());
 }
 
 TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {

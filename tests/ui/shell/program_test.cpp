@@ -1288,11 +1288,25 @@ TEST_F(RunningProgram, TheRegistryGetsTheFoldersOfTheStartBeforeTheClimateLibrar
         << "the folder found goes with the settings file at the end";
 }
 
-TEST_F(RunningProgram, TheSensitivityIsOfferedAndTheCalculationVariablesComeWithTheFullMenus) {
+TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedAndTheHiddenEntriesStayHidden) {
     startWith("new1");
-    EXPECT_FALSE(entry(82).isVisible());  // Calculation variables
-    entry(18085).trigger();               // Show all menus
-    EXPECT_TRUE(entry(82).isVisible());
+    // Mean U-value, indoor temperature at a cooling power, presentation, window types, heat from persons,
+    // internal heaviness, day course, hour frequency, project variables and debug flags: none is shown, with
+    // the full menus neither.
+    const int hidden[] = {5236, 61, 5240, 65, 66, 57, 58, 120, 24464, 121};
+    // An entry is in view when it and every menu above it are shown.
+    const std::function<bool(const QAction&)> inView = [&inView](const QAction& action) {
+        if (!action.isVisible()) return false;
+        for (QObject* holder : action.associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(holder)) return inView(*menu->menuAction());
+        return true;
+    };
+    for (const bool all : {false, true}) {
+        if (all) entry(18085).trigger();  // Show all menus
+        program->window().refresh();
+        EXPECT_TRUE(inView(entry(82))) << all;  // Calculation variables
+        for (const int number : hidden) EXPECT_FALSE(inView(entry(number))) << number << " " << all;
+    }
     entry(18085).trigger();
     auto& sensitivity = control<QAction>(program->window(), "sensitivity");
     EXPECT_TRUE(sensitivity.isVisible() && sensitivity.isEnabled());

@@ -156,6 +156,7 @@ TEST(Tariff, ItsMenusReadPlainAndAFavouriteGoesByItsFirstLine) {
     clear();
 }
 
+// The same tariff opened again, as the results window opens the project's own, keeps its file.
 TEST(Tariff, KeepsTheFileItWasLoadedFromForTheNextOpening) {
     const QString path = freshFolder() + "/taxa.xml";
     Taxesystem_Class own;

@@ -52,9 +52,8 @@ void SlabCalculator::addSoil(Form form) {
                  {Soil::BlastedRock, Strings(3186)},
                  {Soil::OwnValue, QString()}})
         .named("lamda");
-    form.number({}, input_.lamdaval, {.unit = "[W/m K]", .min = 0})  // Own conductivity
-        .named("lamdaval")
-        .enabledIf([this] { return input_.lamda == Soil::OwnValue; });
+    // Open whichever soil is chosen: it counts only with the own value ticked.
+    form.number({}, input_.lamdaval, {.unit = "[W/m K]", .min = 0}).named("lamdaval");  // Own conductivity
 }
 
 void SlabCalculator::addConstruction(Form form) {
@@ -82,9 +81,8 @@ void SlabCalculator::addConstruction(Form form) {
                  {SlabInsulation::OwnValue, QString()}})
         .named("Rfval")
         .enabledIf(byResistances);
-    form.number({}, input_.rf, resistance).named("rf").enabledIf([=, this] {
-        return byResistances() && input_.Rfval == SlabInsulation::OwnValue;
-    });
+    // Open with the resistances, whichever insulation is chosen: it counts only with the own value ticked.
+    form.number({}, input_.rf, resistance).named("rf").enabledIf(byResistances);
     form.note([=] { return Strings(byResistances() ? 3206 : 3174); });  // Uf, computed or typed
     // With resistances that sum to nothing there is no U-value to show: the box shows "-".
     const auto shownU = [=, this](double value) {

@@ -82,7 +82,6 @@ WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidg
         WindowTypeDialog(windows(), types, this).editInto(windows());
     });
     library->setObjectName("windowTypes");
-    library->setEnabled(!types.isEmpty());
     addButton(Strings(2030), [this] { WindowFiguresDialog(draft(), this).exec(); })  // Show key figures
         ->setObjectName("VisaSnabbRes");
 }

@@ -30,10 +30,8 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     form().add(list, 1).named("types");
 
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
-    if (!forFacades_) {
-        bindings().enableIf(ok, [this] { return chosen_ >= 0; });
-        return;
-    }
+    // For a construction OK stands ready from the start: with no row chosen it gives nothing.
+    if (!forFacades_) return;
     QList<QWidget*> boxes;
     // South, east, west and north facade
     constexpr PerFacade<int> names{3475, 3013, 3012, 3492};
@@ -51,7 +49,6 @@ std::optional<WindowType> WindowTypeDialog::chooseOne() {
 }
 
 bool WindowTypeDialog::confirm() {
-    if (chosen_ < 0) return false;
-    if (forFacades_) applyWindowType(draft(), types_[chosen_], ticked_);
-    return true;
+    if (chosen_ >= 0 && forFacades_) applyWindowType(draft(), types_[chosen_], ticked_);
+    return chosen_ >= 0 || !forFacades_;
 }
