@@ -83,7 +83,7 @@ void translateByText(QWidget& window, StdLang_Class& texts) {
 void writeLanguageFile(QWidget& client, LanguageFileMode mode, const QString& folder, const QString& language,
                        Messages& messages) {
     const QString name = client.objectName();
-    const auto missing = [&messages] { messages.warn("The file do not exist!"); };
+    const auto missing = [&messages] { messages.informPlainly("The file do not exist!"); };
     if (mode == LanguageFileMode::MakeEnglish || mode == LanguageFileMode::MakeStandard) {
         const QString window = mode == LanguageFileMode::MakeStandard ? QString("standard") : name;
         const QString source = folder + '/' + window + "_svenska.txt";
