@@ -38,7 +38,7 @@ bool StartExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Messa
     const QString path = layout.Exceldok;
     messages.setTitle("Ny fil");
     if (!fileExists(path) && !folderExists(path) &&
-        !messages.askYesNo("EXCEL fil hittas ej vill du skapa följande fil?\n" + path))
+        !messages.askYesNoPlainly("EXCEL fil hittas ej vill du skapa följande fil?\n" + path))
         return false;
 
     ExcelResults_Class written = layout;

@@ -45,7 +45,7 @@ Project readOrBuild(DefaultBuilding building, const QString& file, const PrimEne
                     Messages& messages) {
     if (!file.isEmpty() && !fileExists(file)) {
         // The file … cannot be found! The built-in office type is used as start values.
-        messages.warn(Strings(4358) + QDir::toNativeSeparators(file) + Strings(4359));
+        messages.informPlainly(Strings(4358) + QDir::toNativeSeparators(file) + Strings(4359));
         return NewProject(building, catalogue);
     }
     try {

@@ -31,7 +31,7 @@ double leakageAt(const Leakage& leakage, double outdoorTemp) {
 
 void confirmLeakage(Messages& messages, Leakage& leakage, const QString& question) {
     // The leakage is smaller in cold weather.
-    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + question))
+    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNoPlainly(Strings(388) + '\n' + question))
         leakage.Bv_Leaking2 = leakage.Bv_Leaking;
 }
 
