@@ -955,8 +955,9 @@ TEST(BuildingDialog, ItsRefusalsAtOkAreToldAsInformation) {
     for (Wall& wall : small.building.walls.Bv_Wall) wall.area = 0;
     QList<Told> told = pressOkAndLook(
         small, [](QDialog&) {}, 2);
-    ASSERT_EQ(told.size(), 2);  // the openings larger than their walls first, as a warning
-    EXPECT_EQ(told[0].icon, QMessageBox::Warning);
+    ASSERT_EQ(told.size(), 2);  // the openings larger than their walls first, with the information sign
+    EXPECT_EQ(told[0].text, Strings(7542));
+    EXPECT_EQ(told[0].icon, QMessageBox::Information);
     EXPECT_EQ(told[1].text, Strings(408) + "0,05m²\n" + Strings(409));
     EXPECT_EQ(told[1].icon, QMessageBox::Information);
 
