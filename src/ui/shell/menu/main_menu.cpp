@@ -340,9 +340,11 @@ void MainMenu::addSiteMenu(Menu site) {
         .visibleIf(humid_);  // Humidity, offered where the site has its statistics
     site.separator().visibleIf([this] { return monthly_() || humid_(); });
     site.add(18050,
-             [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
+             [this] {
+                 Prompts(&window_).withoutIcon().inform(Strings(18051));
+             })  // About the temperature distribution
         .visibleIf(aboutMonths);
-    site.add(18052, [this] { Prompts(&window_).inform(Strings(18053)); })
+    site.add(18052, [this] { Prompts(&window_).withoutIcon().inform(Strings(18053)); })
         .visibleIf(humid_);  // About humidity
 }
 
