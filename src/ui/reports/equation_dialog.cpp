@@ -234,11 +234,13 @@ void EquationDialog::confirm() {
             CheckMallName(session_.definition, equations[e].Name, 3000 + n, session_.SplitSign);
         if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
         if (use == NameUse::Taken) {
-            Prompts(this).inform(Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
+            Prompts(this).withoutIcon().inform(
+                Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
             return;
         }
         if (equations[e].Name.trimmed().isEmpty()) {
-            Prompts(this).inform(Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
+            Prompts(this).withoutIcon().inform(
+                Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
             return;
         }
     }

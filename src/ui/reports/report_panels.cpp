@@ -181,7 +181,8 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
         const QChar sign = item->text()[0];
         const QString place = placeOfSign(session_.definition, sign);
         session_.saveAllowed = place.isEmpty();
-        if (!place.isEmpty()) Prompts(this, place).inform(Strings(31794));  // The sign is in a variable name
+        if (!place.isEmpty())
+            Prompts(this, place).withoutIcon().inform(Strings(31794));  // The sign is in a variable name
         session_.SplitSign = sign;
     });
 }
