@@ -159,7 +159,7 @@ void ImportWindow::addDefinitionGrid() {
 
 void ImportWindow::import() {
     Workspace& workspace = session_.workspace();
-    if (workbook_.isEmpty()) return prompts().warn(Strings(30301));  // Select a book!
+    if (workbook_.isEmpty()) return prompts().withoutIcon().warn(Strings(30301));  // Select a book!
     ReadWorkbook book;
     try {
         book = readWorkbook(workbook_, {importedSheetName});
