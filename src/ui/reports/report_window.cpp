@@ -160,7 +160,7 @@ void ReportWindow::buildStartPage() {
         const QString path = chooseProjectFile(*session_, this);
         if (path.isEmpty()) return;
         session_->definition.ReferenceFile = path;
-        Prompts(this).inform(session_->dialogFolder);  // where the dialog opened
+        Prompts(this).withoutIcon().inform(session_->dialogFolder);  // where the dialog opened
     });
     selected->addWidget(referenceFrame);
     side->addWidget(selectedReport_);
@@ -265,7 +265,7 @@ void ReportWindow::buildDefinitionPage() {
     connect(editButton, &QPushButton::clicked, this, [this] {
         const int row = diagrams_->currentRow();
         if (row < 0)
-            Prompts(this).inform(Strings(30377));
+            Prompts(this).withoutIcon().inform(Strings(30377));
         else
             editDiagram(row + 1);
     });
