@@ -51,7 +51,7 @@ Project readOrBuild(DefaultBuilding building, const QString& file, const PrimEne
     try {
         if (!file.isEmpty()) return ReadProjectFile(file, catalogue);
     } catch (const Error& error) {
-        messages.warn(error.message() + '\n' + Strings(18106));  // The built-in building is used
+        messages.informPlainly(error.message() + '\n' + Strings(18106));  // The built-in building is used
     }
     return NewProject(building, catalogue);
 }
