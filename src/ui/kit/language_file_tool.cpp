@@ -96,7 +96,8 @@ void writeLanguageFile(QWidget& client, LanguageFileMode mode, const QString& fo
     for (const WindowText& text : textsOf(client)) shown << text.text;
     QStringList lines;
     if (mode == LanguageFileMode::Create) {
-        if (fileExists(file) && !messages.askYesNo("The file exist! Do you want to overwrite it!")) return;
+        if (fileExists(file) && !messages.askYesNoPlainly("The file exist! Do you want to overwrite it!"))
+            return;
         lines << keyedLine({name, shown.takeFirst()});
         for (const QString& text : shown) lines << keyedLine({lower(text), text});
     } else {

@@ -216,7 +216,7 @@ void MeasurePackageWindow::chooseFavourite(int index) {
                 break;
             case FavouriteEffect::Unknown:
                 // This one (%1) has not been added yet. Coming soon!
-                prompts().inform(Strings(28508).arg(favourite.TotalAnalys_Fav_File));
+                prompts().withoutIcon().inform(Strings(28508).arg(favourite.TotalAnalys_Fav_File));
                 break;
             default: break;
         }

@@ -200,7 +200,7 @@ bool Program::chooseProject(const QString& path) {
         // command apart cannot fail, so it has no error message of its own.
         QString listing;
         for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
-        Prompts().warn("Cant find the file\n" + listing);
+        Prompts().withoutIcon().warn("Cant find the file\n" + listing);
         return runStartMenu(interrupted);
     }
     if (!path.isEmpty()) {
