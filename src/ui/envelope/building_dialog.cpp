@@ -349,7 +349,7 @@ bool BuildingDialog::confirm() {
         return false;
     }
     Prompts leakageQuestion(this, Strings(7544));  // Air leakage
-    confirmLeakage(leakageQuestion, edited.leakage);
+    confirmLeakage(leakageQuestion.withIcon(Prompts::Icon::Information), edited.leakage);
     finishBuildingInput(edited);
     return true;
 }

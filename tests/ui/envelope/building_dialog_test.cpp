@@ -541,6 +541,9 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
         user.acknowledges().answers("Nej");
         EXPECT_TRUE(pressOk(d));
         EXPECT_TRUE(user.messages.value(0).startsWith("Fönster och portar är större"));
+        EXPECT_EQ(user.messages.value(1), Strings(388) + '\n' + Strings(7543));
+        // Both are the dialog's boxes, with the information sign, the question too.
+        EXPECT_EQ(user.icons, QList({QMessageBox::Information, QMessageBox::Information}));
     });
     EXPECT_EQ(workspace.project().building.leakage, (Leakage{2, 2, 0}));
 }

@@ -250,7 +250,7 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
     if (index < 0 || index > lastIndex(groups)) return prompts().inform(Strings(4154));  // Choose one first
     // Do you want to remove group no. … with the input …
     const QString question = Strings(4153) + ' ' + QString::number(index + 1) + ' ' + Strings(4189) + ' ';
-    if (!prompts().askYesNo(question + groups.at(index).Name)) return;
+    if (!prompts().withIcon(Prompts::Icon::Information).askYesNo(question + groups.at(index).Name)) return;
     groups.erase(groups.begin() + index);
     index = -1;  // the list is filled again, with no group chosen
 }
