@@ -93,7 +93,7 @@ void TestMenu::press(const QString& key) {
     if (!found) {
         prompts.withoutIcon().inform("Can't find " + key);
     } else if (!found->command) {
-        prompts.inform(Strings(18092));  // Not implemented yet
+        prompts.withoutIcon().inform(Strings(18092));  // Not implemented yet
         return;
     } else {
         Panel panel{window_, workspace_};

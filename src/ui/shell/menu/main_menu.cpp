@@ -423,7 +423,7 @@ void MainMenu::addResultsMenu(Menu results) {
             return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
         });  // Areas of the climate-control diagram
     results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
-                [this] { Prompts(&window_).inform(Strings(18092)); });  // Not implemented yet
+                [this] { Prompts(&window_).withoutIcon().inform(Strings(18092)); });  // Not implemented yet
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
     results
         .add(5244,
