@@ -122,7 +122,8 @@ std::optional<ProgramSettings> readSettings(const QString& path, Messages& messa
     // Yes makes the settings afresh; No keeps those that were read.
     const auto keepShortFile = [&] {
         messages.setTitle(LStrings(51));                      // Error in reading inifile
-        const bool afresh = messages.askYesNo(LStrings(50));  // Corrupt inifile. Do you want to recreate it?
+        const bool afresh =
+            messages.askYesNoPlainly(LStrings(50));  // Corrupt inifile. Do you want to recreate it?
         messages.setTitle({});
         return !afresh;
     };

@@ -75,7 +75,7 @@ void finishSupplyAir(ClimateControl& control, Messages& messages) {
     // becomes the lower.
     if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
         const QString fault = Strings(3321);  // The upper outdoor temperature of the …
-        messages.askYesNo(fault + "\n" + Strings(3322) + keepThem());  // They are made equal.
+        messages.askYesNoPlainly(fault + "\n" + Strings(3322) + keepThem());  // They are made equal.
         air.Bv_UteTempMax_inblås = air.Bv_UteTempMin_inblås;
     }
     // The -99 °C of a demand-controlled temperature is taken at the limit, as any other break point.

@@ -155,7 +155,9 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
                       [this] {
                           if (draft_.Exceldok.isEmpty()) return noWorkbook();
                           // This starts a new set of runs
-                          if (!Prompts(this, Strings(23215)).askYesNo(Strings(32434).arg(draft_.Exceldok)))
+                          if (!Prompts(this, Strings(23215))
+                                   .withoutIcon()
+                                   .askYesNo(Strings(32434).arg(draft_.Exceldok)))
                               return;
                           startRunWorkbook(session_, draft_, this);
                           handBack();
@@ -382,6 +384,7 @@ void ExportTemplateDialog::closeEvent(QCloseEvent* event) {
 void ExportTemplateDialog::reject() {
     const QString changed = draft_.Different(session_.exportTemplate);
     if (changed != "EQUAL" && !Prompts(this, Strings(32458))  // Close: changed values are not saved
+                                   .withoutIcon()
                                    .askYesNo(Strings(32459).arg(changed)))
         return;
     session_.resultsQuick = session_.exportTemplate.FastRun == 1;
@@ -390,7 +393,8 @@ void ExportTemplateDialog::reject() {
 
 void ExportTemplateDialog::noWorkbook() {
     // Cancel stops an export that is under way.
-    if (Prompts(this, Strings(32432)).choose(Strings(32433), {"OK", "Cancel"}) != 0)  // No Excel file chosen
+    if (Prompts(this, Strings(32432)).withoutIcon().choose(Strings(32433), {"OK", "Cancel"}) !=
+        0)  // No Excel file chosen
         draft_.Break_Local = -1;
 }
 
@@ -425,7 +429,7 @@ void ExportTemplateDialog::browse(bool workbook) {
 }
 
 void ExportTemplateDialog::newTemplate() {
-    if (!Prompts(this, Strings(32460)).askYesNo(Strings(32461))) return;
+    if (!Prompts(this, Strings(32460)).withoutIcon().askYesNo(Strings(32461))) return;
     draft_.reset();
     renumberChosen(draft_);
 }

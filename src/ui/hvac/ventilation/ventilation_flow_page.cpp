@@ -346,7 +346,7 @@ void VentilationDialog::addFanSchedule(Form side) {
     QPushButton* edit = bindings().button(Strings(327), [this] { editSchedule(); });  // Change
     QPushButton* remove = bindings().button(Strings(2182), [=, this] {                // Remove
         // Do you want to remove the schedule?
-        if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
+        if (prompts().withoutIcon().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
     for (QPushButton* button : {edit, remove}) {
         // White, and yellow under the pointer.

@@ -289,10 +289,11 @@ void QuickStartDialog::removeChosenType() {
                    Prompts ask(this, Strings(5026));  // Remove
                    const QStringList files = filesOfType(typeFolder());
                    // The type holds files; remove them?
-                   if (!files.isEmpty() && !ask.askYesNo(Strings(5027))) return true;
+                   if (!files.isEmpty() && !ask.withoutIcon().askYesNo(Strings(5027))) return true;
                    for (const QString& file : files) {
                        // Remove the file, OK or Cancel
-                       if (ask.choose(Strings(5028) + ":\n" + file, {Strings(16), Strings(5020)}) != 0)
+                       if (ask.withoutIcon().choose(Strings(5028) + ":\n" + file,
+                                                    {Strings(16), Strings(5020)}) != 0)
                            return true;
                        removeFile(typeFolder() + '/' + file);
                    }
