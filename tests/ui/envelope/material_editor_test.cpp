@@ -53,7 +53,8 @@ TEST(MaterialEditor, AsksPlainlyBeforeRemovingOrRestoring) {
     user.answers("NEJ (Återgå)");
     click(editor, "ater");
     ASSERT_EQ(user.icons.size(), 2);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(21453).section('%', 0, 0))) << user.messages[0].toStdString();
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(21453).section('%', 0, 0)))
+        << user.messages[0].toStdString();
     EXPECT_EQ(user.messages[1], Strings(678));
     for (const QMessageBox::Icon icon : user.icons) EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(editor.draft().entries.size(), count);

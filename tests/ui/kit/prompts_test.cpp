@@ -44,7 +44,8 @@ TEST(Prompts, EachBoxShowsTheSignItWasAskedFor) {
     messages.askYesNoPlainly("-?");
     messages.inform("i");
     using enum QMessageBox::Icon;
-    EXPECT_EQ(user.icons, (QList{Information, Warning, Question, NoIcon, Warning, NoIcon, NoIcon, Information}));
+    EXPECT_EQ(user.icons,
+              (QList{Information, Warning, Question, NoIcon, Warning, NoIcon, NoIcon, Information}));
 }
 
 TEST(Prompts, TheQuestionBoxIsARedFrameWithoutATitleBar) {

@@ -416,7 +416,7 @@ void MainMenu::addResultsMenu(Menu results) {
         });  // Areas of the climate-control diagram
     results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
                 [this] { Prompts(&window_).withoutIcon().inform(Strings(18092)); });  // Not implemented yet
-    results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
+    results.add(3544, showEnergyDistribution).enabledIf(calculated_);                 // Energy distribution
     results
         .add(5244,
              [this] {  // Specific energy use: of the combined zones while a co-run's results stand open
