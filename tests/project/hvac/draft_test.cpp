@@ -268,12 +268,29 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(air.Bv_SupplyAirTemp_high, 20);
     EXPECT_EQ(air.Bv_SupplyAirTemp_low, 23);
     ASSERT_EQ(messages.asked.size(), 1);
-    EXPECT_EQ(messages.asked[0], Strings(5571) + "20 " + Strings(5572) + "\n" + Strings(5573));
+    EXPECT_EQ(messages.asked[0], Strings(5571) + "20" + Strings(5572) + "\n" + Strings(5573));
 
     selectSystemType(draft.control(Workday), NaturalDraught);
     draft.leakage = {0.3F, 0.2F};
     finishVentilation(draft, Workday, messages);
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
+}
+
+// With the advanced heat recovery in force and no curve, the year takes the efficiency from the flat curve: the
+// OK lays it at the efficiency typed last, even when that was typed after the advanced dialog closed.
+TEST(Ventilation, TheOkLaysTheAdvancedFlatCurveAtTheEfficiencyTypedLast) {
+    ClimateControlDraft draft = draftOf(Project());
+    selectSystemType(draft.control(Workday), ConstantAirVolume);
+    HeatRecoverySettings& recovery = draft.control(Workday).recovery;
+    recovery.Bv_Verkningsgrad = 70;
+    useAdvancedRecovery(recovery, true);
+    completeAdvancedRecovery(recovery);
+    recovery.Bv_Verkningsgrad = 80;
+    RecordedMessages messages;
+    finishVentilation(draft, Workday, messages);
+    EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.efficiency1, 80);
+    EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.efficiency2, 80);
+    EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.nominalEfficiency, 80);
 }
 
 // Ticked, the demand-controlled temperature writes -99 in both break points, which the OK takes at its limit
