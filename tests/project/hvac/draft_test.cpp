@@ -46,6 +46,24 @@ TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
     }
 }
 
+// A unit chosen for the hygiene flow of the day is the support flow's of the day too, and the night's likewise;
+// the flow stays and both show it again in the unit: 0.5 l/s·m² over 1000 m² is 1800 m³/h, or 500 l/s.
+TEST(TypedFlows, AHygieneUnitIsChosenForTheSupportFlowOfTheSamePartOfTheDay) {
+    using enum FlowInput;
+    ClimateControl control;
+    for (FlowInput input : {HygieneDay, SupportDay, HygieneNight, SupportNight}) setFlow(control, input, 0.5F, size);
+    chooseHygieneFlowUnit(control, HygieneDay, AirFlowUnit::m3_h, size);
+    EXPECT_EQ(unitOf(control, SupportDay), AirFlowUnit::m3_h);
+    EXPECT_EQ(typedFlow(control, HygieneDay), 1800);
+    EXPECT_EQ(typedFlow(control, SupportDay), 1800);
+    EXPECT_EQ(flowOf(control, SupportDay), 0.5F);
+    EXPECT_EQ(unitOf(control, HygieneNight), AirFlowUnit::l_s_m2);
+    chooseHygieneFlowUnit(control, SupportNight, AirFlowUnit::l_s, size);
+    EXPECT_EQ(unitOf(control, HygieneNight), AirFlowUnit::l_s);
+    EXPECT_EQ(typedFlow(control, HygieneNight), 500);
+    EXPECT_EQ(unitOf(control, HygieneDay), AirFlowUnit::m3_h);
+}
+
 // A flow shown in a unit of its own is written to five significant digits, and the flow itself stays:
 // 0.123456 l/s·m² over 1000 m² is 444.4416 m³/h, shown as 444.44.
 TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
