@@ -446,6 +446,19 @@ TEST_F(Diagrams, TheNaturalDraughtDiagramMarksTheHighestOutdoorTemperature) {
     EXPECT_DOUBLE_EQ(marks[0].value, runs.now.statistics.Kl_HighClass(DayPart::Day) / 2.0);
 }
 
+// The previous run's room temperature is drawn in a grey that shows on the white ground.
+TEST_F(Diagrams, TheNaturalDraughtDiagramDrawsThePreviousRoomInAGreyThatShows) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const ::Run before = runOf(plainBox({.ua = 200}));
+    const ComparedRuns compared{{run, DayType::Workday, DayPart::Day}, {{before, DayType::Workday, DayPart::Day}}};
+    const QList<Curve> curves =
+        naturalDraughtDiagram(compared, 250, true, DiagramSettings{.Pl_RetMem = true}).main.curves;
+    const auto previous = std::ranges::find(curves, Strings(1267), &Curve::name);
+    ASSERT_NE(previous, curves.end());
+    EXPECT_FALSE(previous->trace.isEmpty());
+    EXPECT_LT(previous->stroke.colour.lightness(), 200);
+}
+
 // The room is black within its highest allowed temperature and red above it; without a limit it is black
 // throughout. The outdoor air and the balances are drawn over it.
 TEST_F(Diagrams, TheBuildingTemperatureDiagramDrawsTheRoomBlackWithinItsLimit) {

@@ -140,6 +140,8 @@ TEST(MeasureBlock, RefusesMoreMeasuresThanThereArePlaces) {
     QByteArray bytes = blockBytes(TotalAnalysClass{});
     bytes[measureCountOffset] = '\xFF';
     EXPECT_THROW(readBlock<TotalAnalysClass>(bytes), FileError);
+    bytes[measureCountOffset + 1] = '\xFF';  // -1: a damaged count below none
+    EXPECT_THROW(readBlock<TotalAnalysClass>(bytes), FileError);
 
     TotalAnalysClass package;
     package.measures.resize(255);
