@@ -111,7 +111,8 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     const auto needed = [&] {
         TextStyle valueInLabelFace = first;
         valueInLabelFace.size = second.size;
-        return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, valueInLabelFace).width();
+        return canvas_.textSize(label + " : ", first).width() +
+               canvas_.textSize(value, valueInLabelFace).width();
     };
     while (needed() >= cell.width() && first.size > 1) {
         first.size -= sizeStep;

@@ -118,7 +118,7 @@ void changeFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, 
 void chooseHygieneFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size) {
     using enum FlowInput;
     const bool day = input == HygieneDay || input == SupportDay;
-    // The twin's text is written again in the new unit too, so that it never stands under a unit it is not in.
+    // The twin's text is written again in the new unit too, so that it never stands under another unit.
     for (FlowInput each : day ? std::array{HygieneDay, SupportDay} : std::array{HygieneNight, SupportNight})
         changeFlowUnit(control, each, unit, size);
 }

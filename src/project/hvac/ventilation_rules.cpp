@@ -254,8 +254,8 @@ void finishVentilation(ClimateControlDraft& draft, DayType dayType, Messages& me
     if (hasSupplyAir(control.Bv_Systemval)) finishSupplyAir(control, messages);
     finishFlows(draft, dayType);
     finishNaturalDraught(draft, dayType, messages);
-    // The advanced settings hold a constant efficiency as a flat curve, which the year then uses: it follows the
-    // efficiency typed after the advanced dialog closed.
+    // The advanced settings hold a constant efficiency as a flat curve, which the year then uses: it follows
+    // the efficiency typed after the advanced dialog closed.
     if (control.recovery.Bv_VerkningsgradVariUse.advanced) completeAdvancedRecovery(control.recovery);
     control.cooling.Bv_ForcedNightCool_OFF = 17;
 }

@@ -490,8 +490,8 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         column(pair, i, [this] { return Calk_.NrCol > 1; });
     }
     ++line;
-    const auto comparisonRow = [&](int caption, const QString& name, float R::*member, const QString& unitText,
-                                   const QString& unitName) {
+    const auto comparisonRow = [&](int caption, const QString& name, float R::*member,
+                                   const QString& unitText, const QString& unitName) {
         comparisonLabels << label(Strings(caption));
         result(name, member, true);
         comparisonLabels << unit(unitText);

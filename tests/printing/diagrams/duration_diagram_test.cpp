@@ -450,7 +450,8 @@ TEST_F(Diagrams, TheNaturalDraughtDiagramMarksTheHighestOutdoorTemperature) {
 TEST_F(Diagrams, TheNaturalDraughtDiagramDrawsThePreviousRoomInAGreyThatShows) {
     const ::Run run = runOf(plainBox({.ua = 100}));
     const ::Run before = runOf(plainBox({.ua = 200}));
-    const ComparedRuns compared{{run, DayType::Workday, DayPart::Day}, {{before, DayType::Workday, DayPart::Day}}};
+    const ComparedRuns compared{{run, DayType::Workday, DayPart::Day},
+                                {{before, DayType::Workday, DayPart::Day}}};
     const QList<Curve> curves =
         naturalDraughtDiagram(compared, 250, true, DiagramSettings{.Pl_RetMem = true}).main.curves;
     const auto previous = std::ranges::find(curves, Strings(1267), &Curve::name);

@@ -46,12 +46,13 @@ TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
     }
 }
 
-// A unit chosen for the hygiene flow of the day is the support flow's of the day too, and the night's likewise;
-// the flow stays and both show it again in the unit: 0.5 l/s·m² over 1000 m² is 1800 m³/h, or 500 l/s.
+// A unit chosen for the hygiene flow of the day is the support flow's of the day too, and the night's
+// likewise; the flow stays and both show it in the unit: 0.5 l/s·m² over 1000 m² is 1800 m³/h, or 500 l/s.
 TEST(TypedFlows, AHygieneUnitIsChosenForTheSupportFlowOfTheSamePartOfTheDay) {
     using enum FlowInput;
     ClimateControl control;
-    for (FlowInput input : {HygieneDay, SupportDay, HygieneNight, SupportNight}) setFlow(control, input, 0.5F, size);
+    for (FlowInput input : {HygieneDay, SupportDay, HygieneNight, SupportNight})
+        setFlow(control, input, 0.5F, size);
     chooseHygieneFlowUnit(control, HygieneDay, AirFlowUnit::m3_h, size);
     EXPECT_EQ(unitOf(control, SupportDay), AirFlowUnit::m3_h);
     EXPECT_EQ(typedFlow(control, HygieneDay), 1800);
@@ -294,8 +295,8 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
 }
 
-// With the advanced heat recovery in force and no curve, the year takes the efficiency from the flat curve: the
-// OK lays it at the efficiency typed last, even when that was typed after the advanced dialog closed.
+// With the advanced heat recovery in force and no curve, the year takes the efficiency from the flat curve:
+// the OK lays it at the efficiency typed last, even when that was typed after the advanced dialog closed.
 TEST(Ventilation, TheOkLaysTheAdvancedFlatCurveAtTheEfficiencyTypedLast) {
     ClimateControlDraft draft = draftOf(Project());
     selectSystemType(draft.control(Workday), ConstantAirVolume);

@@ -274,8 +274,8 @@ TEST(VentilationLossSheet, WritesTheShareLostUnderItsCaptionAndTheMotorLossAlone
     EXPECT_TRUE(unitBeside);
 }
 
-// An exhaust-air system has no exchanger: its duct runs from its fan, at (445, 70), to the room, and no further
-// towards the outdoors.
+// An exhaust-air system has no exchanger: its duct runs from its fan, at (445, 70), to the room, and no
+// further towards the outdoors.
 TEST(VentilationLossSheet, AnExhaustAirSystemsDuctRunsFromItsFanToTheRoom) {
     const LossInputs inputs{.type = SystemType::ExhaustAir, .sfp = 2};
     const QImage image =

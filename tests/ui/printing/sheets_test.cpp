@@ -349,7 +349,8 @@ TEST(ResultSheets, TheSummarysFiguresStandAtTheStartOfTheirCells) {
         if (std::abs(word.top - label->top) < 0.05 && word.left > 7.9 && word.left < 17) lefts << word.left;
     ASSERT_EQ(lefts.size(), 3);
     std::ranges::sort(lefts);
-    for (int column = 0; column < 3; ++column) EXPECT_NEAR(lefts[column], 8.0 + 3 * column + inset, 0.05) << column;
+    for (int column = 0; column < 3; ++column)
+        EXPECT_NEAR(lefts[column], 8.0 + 3 * column + inset, 0.05) << column;
 }
 
 // Per m² or for the whole building, as the results window's choice stands; its lighting, machines and persons

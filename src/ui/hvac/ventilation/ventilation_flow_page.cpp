@@ -57,8 +57,8 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
                               [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
     const auto chooseUnit = [=, this](int unit) {
         using enum FlowInput;
-        const bool hygiene = input == HygieneDay || input == HygieneNight || input == SupportDay ||
-                             input == SupportNight;
+        const bool hygiene =
+            input == HygieneDay || input == HygieneNight || input == SupportDay || input == SupportNight;
         (hygiene ? chooseHygieneFlowUnit : changeFlowUnit)(control(), input, static_cast<AirFlowUnit>(unit),
                                                            draft().size);
     };
