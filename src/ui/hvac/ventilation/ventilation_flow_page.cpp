@@ -56,7 +56,11 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
     const Bound<double> typed{[=, this] { return typedFlow(control(), input); },
                               [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
     const auto chooseUnit = [=, this](int unit) {
-        changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size);
+        using enum FlowInput;
+        const bool hygiene =
+            input == HygieneDay || input == HygieneNight || input == SupportDay || input == SupportNight;
+        (hygiene ? chooseHygieneFlowUnit : changeFlowUnit)(control(), input, static_cast<AirFlowUnit>(unit),
+                                                           draft().size);
     };
     return addFlowRow(
         form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
