@@ -216,8 +216,8 @@ TEST_F(HeatPlant, OneKindOfPrimaryEnergyCountsEveryUnitsFuelInTheFirstUnitsUnit)
     EXPECT_FALSE(captionsIn(again).contains("kg"));
 }
 
-// The total under the tables of several sources adds the fuels of every unit: it is shown only where they are of
-// one kind, so that m³ and kg are never added under one unit.
+// The total under the tables of several sources adds the fuels of every unit: it is shown only where they are
+// of one kind, so that m³ and kg are never added under one unit.
 TEST_F(HeatPlant, TheTotalOfSeveralSourcesStandsOnlyWithOneKindOfFuel) {
     install(true, 3);
     workspace.change([](Project& p) {

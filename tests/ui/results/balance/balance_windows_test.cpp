@@ -267,8 +267,8 @@ TEST(BalanceWindows, TemperatureWindowWithoutMonthsOrDaysLeadsBackToTheYearUnder
     EXPECT_FALSE(shown("Dag"));
 }
 
-// The day window offers its three views whatever the climate holds: without monthly statistics the months still
-// open, with the year and the temperatures out of sight in them.
+// The day window offers its three views whatever the climate holds: without monthly statistics the months
+// still open, with the year and the temperatures out of sight in them.
 TEST(BalanceWindows, TheDayWindowOffersTheMonthsAlsoWithoutMonthlyStatistics) {
     struct NoMonths : TestWorkspace {
         ClimateClass own = [this] {
