@@ -497,9 +497,12 @@ TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
         EXPECT_FALSE(control<QWidget>(*dialog, field).isHidden()) << field;
         EXPECT_TRUE(control<QWidget>(*dialog, QString(field) + "Caption").isHidden()) << field;
     }
-    // A tank sized from the power shows its volume worked out; the volume's tick stays open.
+    // A tank sized from the power hides the box and shows its volume worked out in its place, with the tick
+    // unticked too; the volume's tick stays open.
     choose(*dialog, "Dimensioneringstyp", 5);  // the tank size from the power and the draw-off
-    EXPECT_FALSE(control<QWidget>(*dialog, "VolumeOfAcumulator").isEnabled());
+    ASSERT_FALSE(control<QCheckBox>(*dialog, "VolumeOfAcumulatorAuto").isChecked());
+    EXPECT_TRUE(control<QWidget>(*dialog, "VolumeOfAcumulator").isHidden());
+    EXPECT_FALSE(control<QWidget>(*dialog, "VolumeOfAcumulatorCaption").isHidden());
     EXPECT_TRUE(control<QCheckBox>(*dialog, "VolumeOfAcumulatorAuto").isEnabled());
 }
 

@@ -216,6 +216,24 @@ TEST_F(HeatPlant, OneKindOfPrimaryEnergyCountsEveryUnitsFuelInTheFirstUnitsUnit)
     EXPECT_FALSE(captionsIn(again).contains("kg"));
 }
 
+// The total under the tables of several sources adds the fuels of every unit: it is shown only where they are
+// of one kind, so that m³ and kg are never added under one unit.
+TEST_F(HeatPlant, TheTotalOfSeveralSourcesStandsOnlyWithOneKindOfFuel) {
+    install(true, 3);
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].sort = "m³";
+        p.HeatingSystem.units[1].sort = "kg";
+        p.HeatingSystem.units[2].sort = "kg";
+        p.HeatingSystem.SamePrimEnergi = false;
+    });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    ASSERT_TRUE(control(editor, "SelSys3").isVisible()) << "the table of any number of sources";
+    EXPECT_FALSE(control(editor, "total3").isVisible());
+    click(editor, "SamePrimEnergi");
+    EXPECT_TRUE(control(editor, "total3").isVisible());
+}
+
 TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesItSo) {
     install(false, 1);
     System& editor = open();

@@ -267,6 +267,22 @@ TEST(BalanceWindows, TemperatureWindowWithoutMonthsOrDaysLeadsBackToTheYearUnder
     EXPECT_FALSE(shown("Dag"));
 }
 
+// The day window offers its three views whatever the climate holds: without monthly statistics the months
+// still open, with the year and the temperatures out of sight in them.
+TEST(BalanceWindows, TheDayWindowOffersTheMonthsAlsoWithoutMonthlyStatistics) {
+    struct NoMonths : TestWorkspace {
+        ClimateClass own = [this] {
+            ClimateClass climate = TestWorkspace::climate();
+            climate.Kl_StaFileRead = false;
+            return climate;
+        }();
+        const ClimateClass& climate() const override { return own; }
+    } workspace;
+    EnergyBalanceDay window(workspace, nullptr);
+    for (const char* button : {"Årsbalans", "Månadsbalans", "Temperatur"})
+        EXPECT_TRUE(window.findChild<QPushButton*>(button)->isVisibleTo(&window)) << button;
+}
+
 TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     TestWorkspace workspace;
     ShowDetailedDay empty(workspace, nullptr);
