@@ -215,6 +215,11 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
 }
 
+// The missing-file dialog's folder and description labels, in English, are spelt out in full.
+TEST(Texts, TheMissingFileDialogsLabelsAreSpeltRight) {
+    EXPECT_EQ(LStrings(16, "English") + '|' + LStrings(21, "English"), "Default place for files|Description");
+}
+
 TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {
     BarChartSettings bars;
     bars.StaplesPropAutoStoreName = "Recent simulation";  // as settings made before the language was chosen
