@@ -136,10 +136,7 @@ void StandardSiteDialog::addCorrection(Form form) {
     // Korr av temp and its box of degrees; they count only while it is ticked.
     NumberField* correction = bindings().number(draft().temperatureCorrection);
     correction->setObjectName("correction");
-    form.check(Strings(18223), corrected_)
-        .named("corrected")
-        .append(correction)
-        .help(Strings(18224));
+    form.check(Strings(18223), corrected_).named("corrected").append(correction).help(Strings(18224));
     form.check(Strings(18226), draft().GetBBRZone)
         .named("askZone");  // Ask for the zone when the site changes
 }

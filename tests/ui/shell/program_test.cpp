@@ -1574,7 +1574,7 @@ TEST_F(RunningProgram, WindowsEditingTheProjectGoWithItWhenAnotherIsStarted) {
     EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
 }
 
-TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
+TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThemRunOrNot) {
     startWith("new1");
     program->window().refresh();
     EXPECT_FALSE(entry(2538).isEnabled()) << "the typical office has no solar cells";
@@ -1583,6 +1583,13 @@ TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
     workspace().commit(sunny, "Solar cells");
     program->window().refresh();
     EXPECT_TRUE(entry(2538).isEnabled());
+    QString title;
+    QStringList captions;
+    user.looksAt(title, captions);
+    setFloorArea(0);
+    ASSERT_EQ(workspace().run(), nullptr);
+    program->window().refresh();
+    EXPECT_TRUE(entry(2538).isEnabled()) << "offered by the heating system alone, with or without a run";
 }
 
 TEST(StartStatus, ItsLampIsLitGreenOnAWhiteFace) {

@@ -575,7 +575,7 @@ TEST_F(HeatPlant, TheCyclingTestIsWordedInSwedishWithoutUnitsAndAutoAlwaysActs) 
     EXPECT_FLOAT_EQ(dialog.test().need(DayPart::Day, Radiators), 4);
 }
 
-/// A run that is not drawn shows no figures; "Calc" calculates again.
+/// A run that is not drawn shows no figures; ticking its box only shows them; "Calc" calculates again.
 TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     install(true, 2);
     HeatPumpTest dialog(system().units[0], nullptr, nullptr);
@@ -592,12 +592,24 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
          {std::pair{"dynamic299790", cycle.startTemp}, std::pair{"dynamic299800", cycle.meanTemp},
           std::pair{"dynamic299810", cycle.stopTemp}})
         EXPECT_EQ(shownText(dialog, row), formatFixed(temp, 3)) << row;
+    // Ticking a run's box shows its cells as they stand: the run waits for the next calculation.
+    control<QCheckBox>(dialog, "Draw2").click();
+    ASSERT_TRUE(dialog.test().Draw[2]);
+    EXPECT_FALSE(dialog.test().cycles[2]) << "nothing simulated at the tick";
+    EXPECT_FALSE(control(dialog, "dynamic299792").isHidden());
+    EXPECT_EQ(shownText(dialog, "dynamic299792"), "");
+    // The picture has no axis titles and the swatches no tips.
+    EXPECT_TRUE(control<ChartView>(dialog, "Graf").chart().x.title.isEmpty());
+    EXPECT_TRUE(control<ChartView>(dialog, "Graf").chart().y.title.isEmpty());
+    EXPECT_TRUE(control(dialog, "Colorch0").toolTip().isEmpty());
 
     // Radiators and ventilation together: the ventilation's runs are neither drawn nor shown.
     dialog.test().Draw = {true, true, false, false, true, false};
     dialog.test().RadVent = false;
     dialog.recalculate();
+    EXPECT_TRUE(captionsIn(dialog).contains("          Radiator")) << "ten blanks in, apart";
     click(dialog, "RadVent");
+    EXPECT_TRUE(captionsIn(dialog).contains("Radiator o Ventilation"));
     ASSERT_TRUE(dialog.test().RadVent);
     EXPECT_FALSE(dialog.test().Draw[1] || dialog.test().Draw[4]);
     EXPECT_TRUE(control<QCheckBox>(dialog, "Draw1").isHidden());

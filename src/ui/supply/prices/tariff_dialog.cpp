@@ -71,7 +71,7 @@ void TariffDialog::addMenus() {
                          }));
     QAction* remove = named("removeFavourite", addEntry(file, Strings(20007), [this] { removeFavourite(); }));
 
-    QMenu* favourites = addMenu(Strings(20008));                                    // Favourites
+    QMenu* favourites = addMenu(Strings(20008));  // Favourites
     // Standard: the built-in charges, keeping how the charged power is figured
     named("standard", addEntry(favourites, Strings(20009), [this] {
               Taxesystem_Class standard;
