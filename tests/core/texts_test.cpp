@@ -77,6 +77,8 @@ TEST(Texts, TheAdjacentSpaceTheCyclingTestAndTheFuelAreSpeltRight) {
         {29976, "1 timmes display 1 timmes cykel"},
         {29981, "Stopptemperatur"},
         {29997, "Tappvarmvatten"},
+        {29960, "Statisk drift (effektreglerad kompressor)"},
+        {29977, "Dynamisk drift (effektreglerad kompressor)"},
         {29665, "Bränslesort"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;

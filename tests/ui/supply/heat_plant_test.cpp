@@ -140,6 +140,7 @@ TEST_F(HeatPlantEditor, TheCountFollowsTheLayoutsAndTheTableOfAnyNumberShowsTheL
         standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front();
     EXPECT_EQ(four.units[2], blank);  // new units, not those released
     EXPECT_EQ(four.units[3], blank);
+    EXPECT_GT(four.units[2].Efficiency, 0) << "a unit of no efficiency would buy endless fuel";
     for (const auto& [typed, count] : {std::pair{"0", 1}, {"", 1}, {"30", 25}}) {
         type(editor, "UnitNr", typed);
         EXPECT_EQ(editor.draft().unitCount, count) << typed;
