@@ -1037,6 +1037,25 @@ TEST_F(RunningProgram, AClimateThatCannotBeReadIsToldUnderItsOwnTitle) {
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Kiruna.csv"));
 }
 
+TEST_F(RunningProgram, AProjectWithoutASiteIsToldSoInAPlainBox) {
+    startWith("new1");
+    QString title, text;
+    qsizetype buttons = 0;
+    user.inDialog([&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
+        text = box.text();
+        buttons = box.buttons().size();
+        box.accept();
+    });
+    Project unset = project();
+    unset.site.climate = ClimateIdentity{.Kl_SiteNr = -1};
+    workspace().commit(unset, "Site");
+    EXPECT_EQ(text, "Unset climatefile");
+    EXPECT_NE(title, "Klimatet kunde inte läsas");
+    EXPECT_EQ(buttons, 1) << "OK alone";
+}
+
 TEST_F(RunningProgram, AProjectOfTheSiteInUseIsOpenedWithTheClimateAsItIsLoaded) {
     startWith("new1");
     const QString copy = userFolder() + "/Climate/Sveby16/Kiruna.csv";
