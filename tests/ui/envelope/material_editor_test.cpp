@@ -4,6 +4,7 @@
 
 #include "core/texts.h"
 #include "project/envelope/layers/material_table.h"
+#include "project/library/libraries.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/envelope/materials/material_editor.h"
@@ -37,6 +38,32 @@ TEST(MaterialEditor, AFullListAndF1AreToldInPlainBoxes) {
     EXPECT_EQ(told[0].text, Strings(677));
     EXPECT_EQ(told[1].text, "HELP FILE ?");
     for (const Told& box : told) EXPECT_EQ(box.icon, QMessageBox::NoIcon) << box.text.toStdString();
+}
+
+// Restoring the built-in list is part of what Avbryt drops: the library keeps the materials the user added.
+TEST(MaterialEditor, ARestoredListIsKeptOnlyByOk) {
+    TestWorkspace workspace;
+    const auto store = [&workspace](const MaterialTable& table) {
+        workspace.libraries().MaterialLibrary.materials = table.materials();
+    };
+    const int before = workspace.libraries().MaterialLibrary.NrOfMaterial();
+    qsizetype builtIn = 0;
+    {
+        MaterialEditor editor(workspace, nullptr, store);
+        editor.show();
+        builtIn = editor.draft().entries.size();
+        click(editor, "Addera");
+        pressOk(editor);
+    }
+    ASSERT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), before + 1);
+    MaterialEditor editor(workspace, nullptr, store);
+    editor.show();
+    User user;
+    user.answers("Ja");
+    click(editor, "ater");
+    ASSERT_EQ(editor.draft().entries.size(), builtIn) << "the built-in list shown";
+    pressCancel(editor);
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), before + 1) << "the added material kept";
 }
 
 }  // namespace
