@@ -129,11 +129,9 @@ void WindowDialog::addValues(Form form) {
         .named("skugg")
         .append(shadingHelp());
 
-    groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
-        .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
-                 {.unit = [&mode = modes.uValue]() -> QString {
-                     return mode == FacadeInputMode::SameOpposite ? "" : "W/m²·°C";
-                 }})  // U-values; the opposite facades' caption names the unit itself
+    // U-values, with no unit beside them: only the opposite facades' caption names it
+    groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")
+        .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue), {})
         .named("uValue")
         .help(Strings(1071));
 }
