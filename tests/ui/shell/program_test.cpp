@@ -1263,6 +1263,12 @@ TEST(MainMenu, ItsWordsAreSpeltRight) {
     for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
+// The building menu's heat production and the results' specific energy use carry no access keys.
+TEST(MainMenu, TheHeatProductionAndTheSpecificEnergyUseReadPlain) {
+    EXPECT_EQ(Strings(5237), "Värmeproduktion");
+    EXPECT_EQ(Strings(5244), "Specifik energianvändning");
+}
+
 TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
     const QString folder = freshFolder();
     writeFile(folder + "/Halv.cod", "5223\tWohnung\r\n");

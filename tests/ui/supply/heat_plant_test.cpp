@@ -599,6 +599,9 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     EXPECT_FALSE(dialog.test().cycles[2]) << "nothing simulated at the tick";
     EXPECT_FALSE(control(dialog, "dynamic299792").isHidden());
     EXPECT_EQ(shownText(dialog, "dynamic299792"), "");
+    // A click on the picture runs the ticked runs, the newly ticked one among them.
+    mouse(control(dialog, "Graf"), QEvent::MouseButtonPress, {20, 20});
+    EXPECT_TRUE(dialog.test().cycles[2]) << "simulated at the click";
     // The picture has no axis titles and the swatches no tips.
     EXPECT_TRUE(control<ChartView>(dialog, "Graf").chart().x.title.isEmpty());
     EXPECT_TRUE(control<ChartView>(dialog, "Graf").chart().y.title.isEmpty());

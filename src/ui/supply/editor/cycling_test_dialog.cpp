@@ -12,6 +12,7 @@
 #include "printing/charts/chart.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -366,7 +367,10 @@ void HeatPumpTest::addStatic(Form form) {
 
 void HeatPumpTest::addDynamic(Form form) {
     Bindings& bindings = form.bindings();
-    form.add(boundChart(bindings, [this] { return cycleChart(test_); }, {460, 260}), 1).named("Graf");
+    QWidget* chart = boundChart(bindings, [this] { return cycleChart(test_); }, {460, 260});
+    form.add(chart, 1).named("Graf");
+    // A click on the picture runs the ticked runs again and draws them anew.
+    watchEvent(chart, QEvent::MouseButtonPress, [this] { calculate(); });
     // 24-hour display with 3 cycles, with 24 cycles, with the controlled cycle; 1-hour display with the
     // controlled cycle, with a 1-hour cycle
     form.choice(Strings(29971),
