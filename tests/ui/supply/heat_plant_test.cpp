@@ -561,14 +561,15 @@ TEST_F(HeatPlant, TheCyclingTestIsWordedInSwedishWithoutUnitsAndAutoAlwaysActs) 
     dialog.show();
     const QStringList captions = captionsIn(dialog);
     EXPECT_THAT(captions,
-                testing::IsSupersetOf({"Fiktiv Utetemp för dygn", "Kompressoreffekt", "Värmebärartemp Dag",
-                                       "Köldbärartemp Natt", "Max uttagbar effekt Dag",
+                testing::IsSupersetOf({"Fiktiv Utetemp för dygn", "Kompressoreffekt [kW]", "Dötid i VP [sek]",
+                                       "Värmebärartemp Dag", "Köldbärartemp Natt", "Max uttagbar effekt Dag",
                                        "Utnyttjningsgrad Natt", "Radiator o Ventilation", "Tappvarmvatten",
                                        "Summa", "Dag\nTappvarmvatten", "rita", "Starttemperatur",
                                        "Inmatad energi", "Uttagen energi", "Stäng fönster"}));
     EXPECT_EQ(dialog.windowTitle(), "Test av värmepumpsdrift");
-    // The volumes and the energies stand without "l" and "MJ" after them.
-    for (const char* unit : {"MJ", "l"}) EXPECT_FALSE(captions.contains(unit)) << unit;
+    // The volumes, the energies and the inputs stand without units after them; the inputs' captions name
+    // theirs.
+    for (const char* unit : {"MJ", "l", "kW", "s", "K", "°C"}) EXPECT_FALSE(captions.contains(unit)) << unit;
     ASSERT_TRUE(control<QCheckBox>(dialog, "Autos").isEnabled());
     dialog.test().need(DayPart::Day, Radiators) = 4;
     click(dialog, "Autos");

@@ -237,14 +237,14 @@ void HeatPumpTest::calculate() {
 void HeatPumpTest::addStatic(Form form) {
     Bindings& bindings = form.bindings();
     const auto changed = [this] { recalculate(); };
-    const auto input = [&](int caption, float& value, const QString& unit, const QString& name) {
+    const auto input = [&](int caption, float& value, const QString& name) {
         form.number(Strings(caption),
                     {[&value] { return value; },
                      [&value, changed](double typed) {
                          value = static_cast<float>(typed);
                          changed();
                      }},
-                    {.unit = unit, .applyOnLeave = true})
+                    {.applyOnLeave = true})
             .named(name);
     };
     form.check(Strings(29953), {[this] { return test_.RadVent; },
@@ -255,10 +255,11 @@ void HeatPumpTest::addStatic(Form form) {
                                     recalculate();
                                 }})
         .named("RadVent");
-    input(29954, test_.Temp, "°C", "Temp");                          // Fictive outdoor temperature of the day
-    input(29955, test_.Kompressoreffekt, "kW", "Kompressoreffekt");  // Compressor power
-    input(29956, test_.DeadTime, Strings(29957), "DeadTime");        // Dead time of the heat pump; s
-    input(29958, test_.DeTemp, "K", "DeTemp");                       // Band between start and stop
+    // The captions name the units where they have one; no unit stands beside a box.
+    input(29954, test_.Temp, "Temp");                          // Fictive outdoor temperature of the day
+    input(29955, test_.Kompressoreffekt, "Kompressoreffekt");  // Compressor power [kW]
+    input(29956, test_.DeadTime, "DeadTime");                  // Dead time of the heat pump [s]
+    input(29958, test_.DeTemp, "DeTemp");                      // Band between start and stop
     form.check(Strings(29959), {[this] { return test_.Autos; },
                                 [this](bool on) {  // Needs from the latest calculation
                                     test_.Autos = on;
