@@ -47,11 +47,11 @@ TEST(MaterialEditor, ARestoredListIsKeptOnlyByOk) {
         workspace.libraries().MaterialLibrary.materials = table.materials();
     };
     const int before = workspace.libraries().MaterialLibrary.NrOfMaterial();
-    qsizetype builtIn = 0;
+    MaterialTable builtIn(workspace.libraries().MaterialLibrary);
+    builtIn.restoreBuiltIn();
     {
         MaterialEditor editor(workspace, nullptr, store);
         editor.show();
-        builtIn = editor.draft().entries.size();
         click(editor, "Addera");
         pressOk(editor);
     }
@@ -61,7 +61,7 @@ TEST(MaterialEditor, ARestoredListIsKeptOnlyByOk) {
     User user;
     user.answers("Ja");
     click(editor, "ater");
-    ASSERT_EQ(editor.draft().entries.size(), builtIn) << "the built-in list shown";
+    ASSERT_EQ(editor.draft().entries.size(), builtIn.entries.size()) << "the built-in list shown";
     pressCancel(editor);
     EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), before + 1) << "the added material kept";
 }

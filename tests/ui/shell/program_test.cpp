@@ -26,6 +26,7 @@
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
+#include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -1363,6 +1364,15 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(nameScore("Lund.clm", "Lund.clma.clm"), 10);
     EXPECT_EQ(nameScore("Lund.clm", "Lund.clmb.clm"), 9);
     EXPECT_EQ(closestName({"Lund.clmb.clm", "Lund.clma.clm"}, "Lund.clm"), "Lund.clma.clm");
+}
+
+// The missing file's name stands in a label of its own beside "saknad fil för".
+TEST(MissingFile, NamesTheFileBesideItsCaption) {
+    MissingFileDialog dialog(nullptr, {freshFolder(), "Malmo.clm", "Klimat"}, WaysOut::SkipOnly);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains(LStrings(17)));
+    EXPECT_EQ(shownText(dialog, "FileNameT"), "Malmo.clm");
 }
 
 /// The locator shows the flag of the language in use: Swedish, English and German have theirs, any other

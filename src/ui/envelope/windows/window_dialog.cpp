@@ -77,6 +77,8 @@ WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidg
     addShading(column[0]);
     addReflection(column[1]);
 
+    // The window types are offered here as well: this dialog is modal, so the building window's own way to
+    // them is closed while it is open.
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
     QPushButton* library = addButton(Strings(15202), [this, &types] {  // Window types
         WindowTypeDialog(windows(), types, this).editInto(windows());
@@ -200,6 +202,8 @@ bool WindowDialog::valuesAreAcceptable() {
 
 bool WindowDialog::confirm() {
     if (!valuesAreAcceptable()) return false;
+    // The windows stop counting as the standard ones when a value has changed; a box merely entered and left
+    // changes nothing.
     if (differs(before_, windows())) draft().Pl_stdkomp(StandardPart::Windows) = false;
     return true;
 }
