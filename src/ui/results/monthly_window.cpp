@@ -339,7 +339,8 @@ void MonthlyWindow::refresh() {
         run = &empty;
     }
     // Each option group always holds one choice, so no choice is ever missing to be told. The table is built
-    // whole before a cell is shown: its one failure, a row that the table lacks, leaves the table shown before.
+    // whole before a cell is shown: its one failure, a row that the table lacks, leaves the table shown
+    // before.
     try {
         table_ = monthTable(*run, choice_, workspace_.settings());
         showTable(*table_);
