@@ -77,6 +77,8 @@ TEST(Texts, TheAdjacentSpaceTheCyclingTestAndTheFuelAreSpeltRight) {
         {29976, "1 timmes display 1 timmes cykel"},
         {29981, "Stopptemperatur"},
         {29997, "Tappvarmvatten"},
+        {29960, "Statisk drift (effektreglerad kompressor)"},
+        {29977, "Dynamisk drift (effektreglerad kompressor)"},
         {29665, "Bränslesort"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
@@ -213,6 +215,11 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(38, "eesti") + '|' + LStrings(7, "eesti"),
               "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
     EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
+}
+
+// The missing-file dialog's folder and description labels, in English, are spelt out in full.
+TEST(Texts, TheMissingFileDialogsLabelsAreSpeltRight) {
+    EXPECT_EQ(LStrings(16, "English") + '|' + LStrings(21, "English"), "Default place for files|Description");
 }
 
 TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {

@@ -76,5 +76,6 @@ QString SupplyFormat::co2(float mass) const {
 }
 
 QString SupplyFormat::cost(float amount) const {
-    return amount == 0 ? nothing : withUnit(FstrKr(amount, extra()), Strings(-5));  // kr
+    // A unit's cost reads in kronor whatever the currency of the regional settings.
+    return amount == 0 ? nothing : withUnit(FstrKr(amount, extra()), "kr");
 }

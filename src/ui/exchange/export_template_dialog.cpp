@@ -140,13 +140,15 @@ void ExportTemplateDialog::addOptions(Form form) {
     form.check(Strings(32428),  // Quick command
                draft_.FastRun)
         .named("FastCommand");
-    form.check(Strings(32429), draft_.MakeExcelSheet)  // Project mode
+    // Project mode, with its hint: each export makes a column in the same sheet
+    form.check(Strings(32429), draft_.MakeExcelSheet)
         .named("MakeExcelSheet")
-        .help(Strings(32430));  // Each export makes a column in the same sheet
+        .control()
+        ->setToolTip(Strings(32430));
 }
 
 void ExportTemplateDialog::addProjectGroup(Form form) {
-    Form project = form.group(Strings(32429));  // Project mode
+    Form project = form.group();  // of project mode, untitled
     // The group's boxes are a little narrower than a form's, so that the dialog fits a small screen.
     const int narrow = fontMetrics().averageCharWidth() * 24;
     project.visibleIf([this] { return draft_.MakeExcelSheet != 0; });

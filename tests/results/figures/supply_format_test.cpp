@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "project/project.h"
 #include "results/figures/supply_figures.h"
@@ -71,6 +72,15 @@ TEST(SupplyFormat, MoneyByItsLeadingDigitsKeepsTwoGroups) {
     };
     for (auto [amount, expected] : cases)
         EXPECT_EQ(FstrKr(amount, 0, KronorDigits::Leading), expected.replace('.', decimalSign())) << amount;
+}
+
+// A unit's cost reads " kr" even where the regional settings name another currency.
+TEST(SupplyFormat, WordsAUnitsCostInKronorWhateverTheRegionsCurrency) {
+    setCurrencySymbol("€");
+    const QString whole = SupplyFormat{}.cost(2500), perArea = SupplyFormat{true}.cost(12.34f);
+    setCurrencySymbol("kr");
+    EXPECT_EQ(whole, "2 500 kr");
+    EXPECT_EQ(perArea, QString("12.3 kr/m²").replace('.', decimalSign()));
 }
 
 namespace {

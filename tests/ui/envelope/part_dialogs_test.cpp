@@ -156,6 +156,17 @@ TEST(WindowDialog, TakesAGlassShareUpToTheWholeWindow) {
     EXPECT_EQ(dialog.draft().windows.Bv_Window(Facade::South).glassShare, 100.0F);
 }
 
+// The U-value boxes stand without a unit beside them in every mode; one caption names it.
+TEST(WindowDialog, ItsUValuesStandWithoutAUnitBesideThem) {
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    for (int mode : {0, 1, 2}) {
+        click(dialog, "uValueMode" + QString::number(mode));
+        EXPECT_FALSE(captionsIn(dialog).contains("W/m²·°C")) << mode;
+    }
+}
+
 // A negative value is taken by its field and refused at OK, kind by kind: the area, the question about a
 // high solar factor, then the U-value.
 TEST(WindowDialog, AtOkAsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {

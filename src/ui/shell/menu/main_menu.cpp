@@ -438,9 +438,9 @@ void MainMenu::addResultsMenu(Menu results) {
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
         .enabledIf(calculated_);                                // By temperature
     results.add(1014, showSolarGraphs).enabledIf(calculated_);  // Solar gain
-    // Solar cells, offered while the heating system has a unit of them
+    // Solar cells, offered while the heating system has a unit of them; without a run the window says so
     results.add(2538, showSolarCells).enabledIf([this] {
-        return calculated_() && workspace_.project().HeatingSystem.SolarcellExist();
+        return workspace_.project().HeatingSystem.SolarcellExist();
     });
     results.add(18066, showPowerTable).enabledIf(calculated_);  // Highest heating powers
     results.separator();
