@@ -80,7 +80,7 @@ TEST(MaterialEditor, ARestoredListIsKeptOnlyByOk) {
     MaterialEditor editor(workspace, nullptr, store);
     editor.show();
     User user;
-    user.answers("Ja");
+    user.answers("JA ");  // on the red-framed box, as its caption stands
     click(editor, "ater");
     ASSERT_EQ(editor.draft().entries.size(), builtIn.entries.size()) << "the built-in list shown";
     pressCancel(editor);
