@@ -299,4 +299,20 @@ TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {
     EXPECT_EQ(special.ClimateID_Text(), "Hede och Växjö");
 }
 
+// A Sveby site is one climate whatever standard site a zone file keeps beside it; another set of years of
+// the site is another climate.
+TEST(ClimateIdentity, ASvebySiteIsTheSameClimateWhateverStandardSiteIsKeptBesideIt) {
+    ClimatID_Class met;
+    ClimateClass lund;
+    lund.identity = {.Kl_SiteNr = 37405,
+                     .SVEBY16 = 120,
+                     .SVEBY16_Generation = SvebyGeneration::NormalYear,
+                     .SVEBY16_SiteName = "Lund"};
+    EXPECT_TRUE(met.SameClimate(lund));
+    lund.identity.Kl_SiteNr = 3;
+    EXPECT_TRUE(met.SameClimate(lund));
+    lund.identity.SVEBY16_Generation = SvebyGeneration::TestYear2016;
+    EXPECT_FALSE(met.SameClimate(lund));
+}
+
 }  // namespace

@@ -67,6 +67,11 @@ TEST(BuiltInPackages, HoldTheirMeasuresAndGroups) {
 
     EXPECT_EQ(housing.Åtgärd(7).Data(1), "0,25");
     EXPECT_EQ(housing.Åtgärd(8).Data(6), "-2");
+    // The ventilation's building-electricity measure lowers the fans' SFP by 1 kW/(m³/s), as its text says,
+    // and sets no air flow of -1 l/s·m².
+    const TotalAnalysÅtgärdClass& fans = housing.Åtgärd(9);
+    EXPECT_EQ(fans.HelpLine(3), Strings(31740));
+    EXPECT_EQ(std::tuple(fans.typ, fans.UnderTyp, fans.Data(1)), std::tuple(6, 4, QString("1")));
     EXPECT_EQ(housing.groups(MeasureGroupKind::Combination, 1), (MeasureGroup{Strings(31720), 4.5F, 3, ""}));
     EXPECT_EQ(filled("¤SSA", building).Åtgärd(1).Data(1), "0,19");
 }

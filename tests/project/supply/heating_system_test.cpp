@@ -298,6 +298,14 @@ TEST(FlowCurve, FollowsItsPointsAndEnds) {
     EXPECT_EQ(curve.at(0), (CircuitPoint{0, 42.5f, 38.5f}));
     EXPECT_EQ(curve.at(5), (CircuitPoint{5, 35, 33}));
     EXPECT_EQ(curve.chartPoints().front(), (CircuitPoint{-23, 70, 60}));
+
+    // A last break point at the warm end's own temperature leaves no slope to extend beyond it: the curve goes
+    // on level there, between the two points' temperatures, and never reads -999 °C.
+    curve.LowConst = false;
+    curve.breakPoints = {{-5, 50, 45}, {20, 30, 28}};
+    const CircuitPoint beyond = curve.at(25);
+    EXPECT_TRUE(beyond.Fram >= 20 && beyond.Fram <= 30) << beyond.Fram;
+    EXPECT_TRUE(beyond.Retur >= 20 && beyond.Retur <= 28) << beyond.Retur;
 }
 
 TEST(UnitCurves, GiveNoPowerBeyondTheirEnds) {

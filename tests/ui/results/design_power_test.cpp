@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QGridLayout>
+#include <QLabel>
 #include <cmath>
 
 #include "core/number_input.h"
@@ -127,6 +129,32 @@ TEST(DesignPower, VentilationTemperatureOutOfRangeIsReportedAndCannotBeLocked) {
     EXPECT_FALSE(pressOk(dialog));
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_FALSE(workspace.project().EffDim.Fixed);
+}
+
+// Where the ventilation's own design temperature is out of range, the air's heating is not worked out, and
+// neither is the total that the radiators and the battery would be sized for: its boxes stand empty, not at 0.
+TEST(DesignPower, AVentilationTemperatureOutOfRangeLeavesTheTotalEmpty) {
+    TestWorkspace workspace;
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    const auto total = [&dialog] {
+        for (const QLabel* caption : dialog.findChildren<QLabel*>()) {
+            if (caption->text() != Strings(32694)) continue;  // Design power (building + ventilation)
+            auto* grid = qobject_cast<QGridLayout*>(caption->parentWidget()->layout());
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(caption), &row, &column, &rows, &columns);
+            const auto text = [&](int at) {
+                return qobject_cast<QLabel*>(grid->itemAtPosition(row, at)->widget())->text();
+            };
+            return std::pair(text(1), text(2));
+        }
+        return std::pair(QString("no such line"), QString());
+    };
+    EXPECT_GT(TextToValue(total().first), 0);
+    click(dialog, "EUT1");
+    type(dialog, "TempEUT_Eg1", "-60");
+    type(dialog, "TempEUT_Eg0", "-60");
+    EXPECT_EQ(total(), std::pair(QString(), QString()));
 }
 
 TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {

@@ -254,6 +254,17 @@ TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
     EXPECT_EQ(QApplication::activeModalWidget(), window);
     window->close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Its Exit closes the window alone: the program, and the project open in it with changes not yet saved,
+    // stay as they are.
+    workspace.change([](Project& p) { p.building.Bv_Totalyta = 1234; });
+    auto* again = new AutoCalcWindow(workspace, &mainWindow);
+    again->setAttribute(Qt::WA_DeleteOnClose, false);
+    again->show();
+    click(*again, Strings(30306));  // Exit
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1234);
 }
 
 TEST(MultiRuns, TheLogTellsOfTheLatestWorkbookAlone) {
