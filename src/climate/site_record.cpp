@@ -50,8 +50,8 @@ Sites::Sites() {
 
 QString Sites::klimatfilsnamn(int siteNr, Messages& messages) {
     if (siteNr < 0 || siteNr > 5) {
-        messages.inform("Not defined nnr in Class:Sites,Function:klimatfilsnamn,Name:" +
-                        QString::number(siteNr));
+        messages.informPlainly("Not defined nnr in Class:Sites,Function:klimatfilsnamn,Name:" +
+                               QString::number(siteNr));
         return {};
     }
     const BuiltInSite& site = builtInSite(siteNr);

@@ -61,10 +61,10 @@ const StdLang_Class::Table& StdLang_Class::tableOf(const QString& Menu) {
 }
 
 QString StdLang_Class::S(const QString& text, const QString& Menu, const QString& Gauge, bool asStored) {
-    if (Gauge == "CASE") messages_.inform("error in stlan");
+    if (Gauge == "CASE") messages_.informPlainly("error in stlan");
     // A text with this word is taken for a mistake of the window that asks: it is told, and gets nothing.
     if (text.toLower().contains("sommar")) {
-        messages_.inform("sommar in stlan");
+        messages_.informPlainly("sommar in stlan");
         return {};
     }
     const QString marked = QString(text).replace("Facade", "Façade").replace("facade", "façade");

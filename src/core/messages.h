@@ -16,6 +16,10 @@ public:
     /// A question with a button for each answer. Gives the answer's index, or nothing for Escape.
     virtual std::optional<int> choose(const QString& question, const QStringList& answers,
                                       int preselected = 0) = 0;
+    /// A message, or a question answered Yes or No, in a box that carries no icon, as most of the program's
+    /// boxes are shown. Where boxes carry no icons anyway these are the plain ones.
+    virtual void informPlainly(const QString& text) { inform(text); }
+    virtual bool askYesNoPlainly(const QString& question) { return askYesNo(question); }
     /// A notice that goes on by itself after a while, where the user does not.
     virtual void informAndGoOn(const QString& text, int goOnAfter = 20000) {
         (void)goOnAfter;

@@ -10,7 +10,7 @@ namespace {
 bool runPossible(const ExcelResults_Class& layout, Messages& messages) {
     if (layout.CheckRunPossibility()) return true;
     messages.setTitle("Ofullständigt!");
-    messages.warn(layout.QH5Fil.isEmpty() ? "QH5 fil saknas" : "KörningsID saknas");
+    messages.informPlainly(layout.QH5Fil.isEmpty() ? "QH5 fil saknas" : "KörningsID saknas");
     return false;
 }
 
@@ -38,7 +38,7 @@ bool StartExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Messa
     const QString path = layout.Exceldok;
     messages.setTitle("Ny fil");
     if (!fileExists(path) && !folderExists(path) &&
-        !messages.askYesNo("EXCEL fil hittas ej vill du skapa följande fil?\n" + path))
+        !messages.askYesNoPlainly("EXCEL fil hittas ej vill du skapa följande fil?\n" + path))
         return false;
 
     ExcelResults_Class written = layout;
@@ -82,7 +82,7 @@ bool AddExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Message
     const QString path = layout.Exceldok;
     if (!fileExists(path)) {
         messages.setTitle("Saknad fil");
-        messages.warn("EXCEL fil hittas ej!\n" + path);
+        messages.informPlainly("EXCEL fil hittas ej!\n" + path);
         return false;
     }
     ExcelResults_Class written = layout;

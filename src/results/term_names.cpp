@@ -82,7 +82,7 @@ FysikalClass* termByKey(ResultatClass& set, const QString& key, int first, int s
 
 FysikalClass* Unit(ResultatClass& set, const QString& key, int first, int second, Messages& messages) {
     FysikalClass* term = termByKey(set, key, first, second);
-    if (!term) messages.inform("Cant understand Resultclass get unit call " + key);
+    if (!term) messages.informPlainly("Cant understand Resultclass get unit call " + key);
     return term;
 }
 
@@ -91,5 +91,5 @@ void setUnit(ResultatClass& set, const QString& key, int first, int second, cons
     if (FysikalClass* stored = termByKey(set, key, first, second))
         *stored = term;
     else
-        messages.inform("Cant understand Resultclass set unit call " + key);
+        messages.informPlainly("Cant understand Resultclass set unit call " + key);
 }

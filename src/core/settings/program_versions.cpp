@@ -193,7 +193,7 @@ bool QH5_Enviroment::ProgramVersionDelete(int YearIndex, int) {
 }
 
 void QH5_Enviroment::DeleteAllSubKeys(RegistryRoot root, const QString& path) {
-    if (!registryKeyOpens(root, path)) messages_.inform("Error opening key '" + path + "'");
+    if (!registryKeyOpens(root, path)) messages_.informPlainly("Error opening key '" + path + "'");
 }
 
 int QH5_Enviroment::DeleteAKeyAndSUBKeys(RegistryRoot key, const QString& Path) {
@@ -212,7 +212,7 @@ void QH5_Enviroment::RecursiveDeleteKey(RegistryRoot section, QString key_name) 
     DeleteAllSubKeys(section, key_name);
     const qsizetype last = key_name.lastIndexOf('\\');
     if (last >= 0 && !registryKeyOpens(section, key_name.left(last))) {
-        messages_.inform("Error opening parent key");
+        messages_.informPlainly("Error opening parent key");
         return;
     }
     deleteRegistryTree(section, key_name);

@@ -45,7 +45,8 @@ int SortOnePrior(const PrimärEnergiUnits& cells, const Primärenergi& system, i
 bool SolarPrioritySorter::SortAll_AfterPrior(const PrimärEnergiUnits& cells, const Primärenergi& system,
                                              Messages& messages, PriorityMarks& marks) {
     if (++SortedUnitCount > mostFields) {
-        messages.inform(Strings(22752));  // Too many solar cells! At most 10; the same in every language
+        messages.informPlainly(
+            Strings(22752));  // Too many solar cells! At most 10; the same in every language
         return false;
     }
     int NrLeft = 9;

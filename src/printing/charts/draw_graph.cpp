@@ -131,7 +131,7 @@ void Graph::DrawGraph(ChartControl& Chart, Legends& Legend, Messages& messages) 
     if (GraphType >= 0 && GraphType < graphKindCount)
         Chart.kind = static_cast<GraphKind>(GraphType);
     else
-        messages.warn(Strings(30131));  // Error! code 2004-389-12
+        messages.informPlainly(Strings(30131));  // Error! code 2004-389-12
 
     using enum GraphKind;
     const GraphKind kind = Chart.kind;

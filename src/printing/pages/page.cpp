@@ -112,9 +112,13 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     first.size = roundToInt(labelStyle.size);
     second.size = roundToInt(valueStyle.size);
     const float ratio = static_cast<float>(divideOr(labelStyle.size, valueStyle.size, 1.0));
-    // The label and its separator, then the value, narrower than the cell.
+    // The label and its separator, then the value, narrower than the cell; both are measured in the label's
+    // face, the value at its own size.
     const auto needed = [&] {
-        return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, second).width();
+        TextStyle valueInLabelFace = first;
+        valueInLabelFace.size = second.size;
+        return canvas_.textSize(label + " : ", first).width() +
+               canvas_.textSize(value, valueInLabelFace).width();
     };
     while (needed() >= cell.width() && first.size > 1) {
         first.size -= sizeStep;

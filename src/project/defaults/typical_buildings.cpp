@@ -45,13 +45,13 @@ Project readOrBuild(DefaultBuilding building, const QString& file, const PrimEne
                     Messages& messages) {
     if (!file.isEmpty() && !fileExists(file)) {
         // The file … cannot be found! The built-in office type is used as start values.
-        messages.warn(Strings(4358) + QDir::toNativeSeparators(file) + Strings(4359));
+        messages.informPlainly(Strings(4358) + QDir::toNativeSeparators(file) + Strings(4359));
         return NewProject(building, catalogue);
     }
     try {
         if (!file.isEmpty()) return ReadProjectFile(file, catalogue);
     } catch (const Error& error) {
-        messages.warn(error.message() + '\n' + Strings(18106));  // The built-in building is used
+        messages.informPlainly(error.message() + '\n' + Strings(18106));  // The built-in building is used
     }
     return NewProject(building, catalogue);
 }

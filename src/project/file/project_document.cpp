@@ -47,7 +47,7 @@ void checkLeakage(Leakage& leakage, Messages& messages) {
     if (leakage.Bv_Leaking <= leakage.Bv_Leaking2) return;
     // The leakage at 20 K is the smaller; the words around it are the same in every language.
     messages.setTitle("Suspekt värde!");
-    const bool kept = messages.askYesNo(Strings(388) + "\nVill du ändå använda dessa?");
+    const bool kept = messages.askYesNoPlainly(Strings(388) + "\nVill du ändå använda dessa?");
     messages.setTitle({});
     if (kept) return;
     leakage.Bv_Leaking2 = leakage.Bv_Leaking;
@@ -117,7 +117,7 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
             messages_.informAndGoOn(oldFileNotice(path, version));
         if (version >= firstFutureVersion) {  // Written by a newer program: told with a sound too
             messages_.beep();
-            messages_.warn(Strings(1459));
+            messages_.informPlainly(Strings(1459));
         }
         if (version >= 200401) checkLeakage(project.building.leakage, messages_);
         if (const QStringList kept = keepRuleEntriesWithinRanges(project); !kept.isEmpty())

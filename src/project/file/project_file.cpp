@@ -187,7 +187,7 @@ Project ReadProjectFile(const QString& path, const PrimEnergyData& catalogue, co
 
 float GetProjectFileArea(const QString& path, float fallback, Messages& messages) {
     if (!fileExists(path)) {
-        messages.warn(Strings(10504).arg(path));  // No file: …
+        messages.informPlainly(Strings(10504).arg(path));  // No file: …
         return fallback;
     }
     try {

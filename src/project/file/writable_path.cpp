@@ -20,7 +20,7 @@ QString EnsureWritablePath(QString target, const QString& title, Messages& messa
     while (!target.isEmpty() && isBlocked(QFileInfo(target))) {
         // Under "Kan inte lagra …!": Filen … kan ej lagras, vill du byta namn?
         messages.setTitle(Strings(26821).arg(title));
-        const bool another = messages.askYesNo(Strings(10500).arg(QDir::toNativeSeparators(target)));
+        const bool another = messages.askYesNoPlainly(Strings(10500).arg(QDir::toNativeSeparators(target)));
         messages.setTitle({});
         if (!another) return {};
         target = chooseAnother(Strings(10501).arg(title), target);  // Välj …

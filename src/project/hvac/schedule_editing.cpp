@@ -258,7 +258,7 @@ bool acceptSchedule(Shema& schedule, Messages& messages) {
         repairPoint(*point);
         if (point == switches.begin() || point->time >= point[-1].time) continue;
         // The times are out of order. Change them automatically?
-        if (!messages.askYesNo(Strings(16001))) return false;
+        if (!messages.askYesNoPlainly(Strings(16001))) return false;
         for (auto later = point; later != switches.end(); ++later)
             later->time = std::min(later[-1].time + 1, minutesPerDay);
     }

@@ -132,7 +132,7 @@ void loadMaterials(Loader& loader, Adress& folders, Material& materials, Message
 void loadStandardMaterials(Loader& loader, Adress& folders, Messages& messages,
                            StdMaterial_Class& materials) {
     if (!fileExists(resolvePath(userFolder(), "qh5-2018.psd"))) return;
-    messages.inform("Materiallista för 2018 finns");
+    messages.informPlainly("Materiallista för 2018 finns");
     folders(FileKind::Material).FileName = "Std_Material [selected language].QHI";
     loader.load(FileKind::Material, Strings(1435), Strings(1436),  // Material library, reading it
                 [&](const QString& path) { materials = readStandardMaterials(readLines(path), messages); });
@@ -163,8 +163,8 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
         if (language.isEmpty()) break;
         renameLanguage(language);
         if (attempt == 1) continue;
-        messages.warn("Kan inte hitta " +
-                      QDir::toNativeSeparators(resolvePath(folders.DirName(kind), folders.FileName(kind))));
+        messages.informPlainly("Kan inte hitta " + QDir::toNativeSeparators(resolvePath(
+                                                       folders.DirName(kind), folders.FileName(kind))));
         break;
     }
     const MissingFile missing{folders.DirName(kind), folders.FileName(kind), description};
@@ -179,7 +179,8 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
     if (located->asDefault) folders(kind).Dir = located->folder;
     if (chosen) folders(kind).FileName = located->name;
     if (!fileExists(path)) {
-        messages.warn("No File: " + QDir::toNativeSeparators(path));  // in the same words in every language
+        messages.informPlainly("No File: " +
+                               QDir::toNativeSeparators(path));  // in the same words in every language
         return {};
     }
     return path;

@@ -37,7 +37,7 @@ StdMaterial_Class readStandardMaterials(const QStringList& lines, Messages& mess
         if (line.trimmed().size() <= longestSkippedLine) continue;
         const StdMaterialPart_Class& material = list.Material.emplace_back(Interpretate(line));
         if (material.HeatConductivity == 0)
-            messages.warn(Strings(11012).arg(material.Name));  // Lambda of %1 is zero
+            messages.informPlainly(Strings(11012).arg(material.Name));  // Lambda of %1 is zero
     }
     return list;
 }

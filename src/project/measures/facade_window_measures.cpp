@@ -11,7 +11,7 @@ namespace {
 constexpr double mineralWoolConductivity = 0.037;
 
 void notImplemented(const TotalAnalysÅtgärdClass& measure, Messages& messages) {
-    messages.inform(QString("Kan inte tolka. undetyp nr %1 ej implementerad!").arg(measure.UnderTyp));
+    messages.informPlainly(QString("Kan inte tolka. undetyp nr %1 ej implementerad!").arg(measure.UnderTyp));
 }
 
 /// The treated U-value of a facade by the subtype, or nothing for a subtype without a rule.

@@ -75,5 +75,5 @@ void TotalAnalysClass::SetStandard() {
 }
 
 void AnalysStep(int /*Åtgärd_1*/, int Åtgärd_2, Messages& messages) {
-    if (Åtgärd_2 == 0) messages.inform("Okombinerad analys med åtgärd nr");
+    if (Åtgärd_2 == 0) messages.informPlainly("Okombinerad analys med åtgärd nr");
 }

@@ -199,7 +199,7 @@ void StoredLinkFile(const Swedish_Roules_Class& links, QString& path, Messages& 
 Swedish_Roules_Class LoadLinkFile(const ClimateFolders& folders, Messages& messages) {
     const QString path = findClimateFile(ClimateFolders{userFolder()} + folders, standardLinkFile);
     if (path.isEmpty()) {
-        messages.warn(Strings(19055));  // Cannot find the climate link file!
+        messages.inform(Strings(19055));  // Cannot find the climate link file!
         return {};
     }
     try {

@@ -222,7 +222,7 @@ void GraphOption::SetDataToForm() {
     if (GraphType->count() > Graph_.GraphType)
         GraphType->setCurrentIndex(std::max<int>(Graph_.GraphType, -1));
     else
-        Prompts(this).inform(Strings(30132));  // No list of graphs
+        Prompts(this).withoutIcon().inform(Strings(30132));  // No list of graphs
     SerieCount->setText(QString::number(Graph_.SerieCount));
     ViewSerieStart(Graph_.SeriePresent);
     FileCount->setText(QString::number(Graph_.FileCount));

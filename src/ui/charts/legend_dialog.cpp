@@ -274,7 +274,8 @@ void OptionLegend::SubLegend_Click() {
     const int p = LegentList->currentIndex();
     Prompts prompts(this, Strings(30136));  // DELETE
     // Do you want to delete legend template nr …
-    if (p < 0 || !prompts.askYesNo(Strings(30135).arg(p + 1).arg(LegentList->currentText()))) return;
+    if (p < 0 || !prompts.withoutIcon().askYesNo(Strings(30135).arg(p + 1).arg(LegentList->currentText())))
+        return;
     legends_.SubItem(p + 1, prompts);
     fill(LegentList, legends_.ListAll());
     LegentList->setCurrentIndex(legends_.Present - 1);

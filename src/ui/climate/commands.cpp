@@ -78,7 +78,8 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     for (const QString& problem : list.problems) told.warn(problem);
     const bool listed = std::ranges::count(list.sites, site.climate.Kl_SiteNr, &SiteEntry::SiteNr) > 0;
     // The project's climate, no. %1, is not in the list
-    if (!site.climate.isSveby() && !listed) told.warn(Strings(2944).arg(site.climate.Kl_SiteNr));
+    if (!site.climate.isSveby() && !listed)
+        told.withoutIcon().warn(Strings(2944).arg(site.climate.Kl_SiteNr));
     StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
                                settings.ClimatInputMode != 1};
     // A switch closes the window and opens the other one on the project as it stands. The kind that the

@@ -491,17 +491,19 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     }
     ++line;
     const auto comparisonRow = [&](int caption, const QString& name, float R::*member,
-                                   const QString& unitText) {
+                                   const QString& unitText, const QString& unitName) {
         comparisonLabels << label(Strings(caption));
         result(name, member, true);
         comparisonLabels << unit(unitText);
+        comparisonLabels.last()->setObjectName(unitName);
         ++line;
     };
-    comparisonRow(734, "RefkostnadDrift", &R::RefkostnadDrift, Strings(-7) + Strings(711));
-    comparisonRow(733, "RefkostnadNuDrift", &R::RefkostnadNuDrift, Strings(-5));
-    comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5));
-    comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5));
-    comparisonRow(736, "PayOff", &R::PayOff, Strings(735));
+    // The differences are in the settings' currency, as every other sum of the window.
+    comparisonRow(734, "RefkostnadDrift", &R::RefkostnadDrift, Strings(-7) + Strings(711), "refkl10");
+    comparisonRow(733, "RefkostnadNuDrift", &R::RefkostnadNuDrift, Strings(-5), "refkl9");
+    comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5), "refkl8");
+    comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5), "refkl7");
+    comparisonRow(736, "PayOff", &R::PayOff, Strings(735), "årl");
     table.add({firstComparison, line - 1, alternativeComparisonBand, [this] { return Calk_.NrCol > 1; }});
     for (QWidget* caption : comparisonLabels) {
         mayHide(caption);

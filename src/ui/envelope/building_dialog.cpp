@@ -320,7 +320,7 @@ bool BuildingDialog::confirm() {
     Building& edited = building();
     Prompts messages = prompts();
     // Openings larger than their surface only warn, and before anything can refuse.
-    if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));
+    if (hasOversizedOpenings(edited)) messages.inform(Strings(7542));
     // Refusals are told as information: the user goes on typing.
     if (const float area = roofAndFacadeArea(edited); area < 0.1) {  // The envelope is only … m². Enter more.
         messages.inform(Strings(408) + numberText(area) + "m²\n" + Strings(409));
@@ -349,7 +349,7 @@ bool BuildingDialog::confirm() {
         return false;
     }
     Prompts leakageQuestion(this, Strings(7544));  // Air leakage
-    confirmLeakage(leakageQuestion, edited.leakage);
+    confirmLeakage(leakageQuestion.withIcon(Prompts::Icon::Information), edited.leakage);
     finishBuildingInput(edited);
     return true;
 }

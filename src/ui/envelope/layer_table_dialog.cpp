@@ -55,7 +55,8 @@ LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
     addEntry(file, Strings(30179), [this] { prompts().inform(Strings(30179)); });  // Load
     file->addSeparator();
     addEntry(file, Strings(30180), [this] {  // Exit: do you want to exit?
-        if (Prompts(this, Strings(23071)).askYesNoCancel(Strings(30181)) == Answer::Yes) reject();
+        if (Prompts(this, Strings(23071)).withoutIcon().askYesNoCancel(Strings(30181)) == Answer::Yes)
+            reject();
     });
 
     Form table = form().group({});
@@ -241,7 +242,7 @@ void LayerTableDialog::ClickTextbox(int column, int row) {
     UValLayer& layer = draft().UVal_Layer(row);
     std::int16_t* mark = column == 3 ? &layer.Lambda_M : column == 5 ? &layer.RegelLambda_M : nullptr;
     // Change to a lambda value of your own?
-    if (mark && *mark == 1 && Prompts(this, Strings(4015)).askYesNo(Strings(30189))) *mark = 0;
+    if (mark && *mark == 1 && Prompts(this, Strings(4015)).withoutIcon().askYesNo(Strings(30189))) *mark = 0;
     refresh();
 }
 

@@ -71,7 +71,7 @@ bool ConfirmExportDialog::confirm() {
         return true;
     }
     if (layout.Exceldok.isEmpty()) {
-        Prompts(this, Strings(30255)).warn(Strings(30256));  // Incomplete: no workbook chosen
+        Prompts(this, Strings(30255)).withoutIcon().warn(Strings(30256));  // Incomplete: no workbook chosen
         return false;
     }
     layout.Kommentar = comment_;

@@ -187,7 +187,7 @@ void CurveExportDialog::exportTo(int output) {
     bool noDays = false;
     const QList<CurveRecord> records =
         curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
-    if (noDays) prompts().inform(Strings(30271));  // No detailed temperatures for the site
+    if (noDays) prompts().withoutIcon().inform(Strings(30271));  // No detailed temperatures for the site
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
@@ -212,7 +212,7 @@ void CurveExportDialog::preview(int scope) {
     // Without detailed temperatures the days have no records: after saying so, the window shows their
     // headings over empty days.
     const bool noDays = scope == 1 && !workspace.climate().DetaljedTemp;
-    if (noDays) prompts().inform(Strings(30271));  // No detailed temperatures for the site
+    if (noDays) prompts().withoutIcon().inform(Strings(30271));  // No detailed temperatures for the site
     if (curves.headings.isEmpty() || (!noDays && curves.series.first().isEmpty()))
         return Prompts(this, Strings(30272)).inform(Strings(30273));  // No output chosen
     ShowDetailedDay window(workspace, this);

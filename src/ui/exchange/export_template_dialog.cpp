@@ -150,17 +150,18 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
     // The group's boxes are a little narrower than a form's, so that the dialog fits a small screen.
     const int narrow = fontMetrics().averageCharWidth() * 24;
     project.visibleIf([this] { return draft_.MakeExcelSheet != 0; });
-    project.line({bindings().button(
-                      Strings(32431),  // Create the Excel document and the first run
-                      [this] {
-                          if (draft_.Exceldok.isEmpty()) return noWorkbook();
-                          // This starts a new set of runs
-                          if (!Prompts(this, Strings(23215)).askYesNo(Strings(32434).arg(draft_.Exceldok)))
-                              return;
-                          startRunWorkbook(session_, draft_, this);
-                          handBack();
-                          Dialog::accept();
-                      }),
+    project.line({bindings().button(Strings(32431),  // Create the Excel document and the first run
+                                    [this] {
+                                        if (draft_.Exceldok.isEmpty()) return noWorkbook();
+                                        // This starts a new set of runs
+                                        if (!Prompts(this, Strings(23215))
+                                                 .withoutIcon()
+                                                 .askYesNo(Strings(32434).arg(draft_.Exceldok)))
+                                            return;
+                                        startRunWorkbook(session_, draft_, this);
+                                        handBack();
+                                        Dialog::accept();
+                                    }),
                   bindings().button(
                       Strings(32435),  // Add a run
                       [this] {
@@ -382,6 +383,7 @@ void ExportTemplateDialog::closeEvent(QCloseEvent* event) {
 void ExportTemplateDialog::reject() {
     const QString changed = draft_.Different(session_.exportTemplate);
     if (changed != "EQUAL" && !Prompts(this, Strings(32458))  // Close: changed values are not saved
+                                   .withoutIcon()
                                    .askYesNo(Strings(32459).arg(changed)))
         return;
     session_.resultsQuick = session_.exportTemplate.FastRun == 1;
@@ -390,7 +392,8 @@ void ExportTemplateDialog::reject() {
 
 void ExportTemplateDialog::noWorkbook() {
     // Cancel stops an export that is under way.
-    if (Prompts(this, Strings(32432)).choose(Strings(32433), {"OK", "Cancel"}) != 0)  // No Excel file chosen
+    if (Prompts(this, Strings(32432)).withoutIcon().choose(Strings(32433), {"OK", "Cancel"}) !=
+        0)  // No Excel file chosen
         draft_.Break_Local = -1;
 }
 
@@ -425,7 +428,7 @@ void ExportTemplateDialog::browse(bool workbook) {
 }
 
 void ExportTemplateDialog::newTemplate() {
-    if (!Prompts(this, Strings(32460)).askYesNo(Strings(32461))) return;
+    if (!Prompts(this, Strings(32460)).withoutIcon().askYesNo(Strings(32461))) return;
     draft_.reset();
     renumberChosen(draft_);
 }

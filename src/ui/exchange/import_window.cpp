@@ -159,15 +159,15 @@ void ImportWindow::addDefinitionGrid() {
 
 void ImportWindow::import() {
     Workspace& workspace = session_.workspace();
-    if (workbook_.isEmpty()) return prompts().warn(Strings(30301));  // Select a book!
+    if (workbook_.isEmpty()) return prompts().withoutIcon().warn(Strings(30301));  // Select a book!
     ReadWorkbook book;
     try {
         book = readWorkbook(workbook_, {importedSheetName});
     } catch (const Error&) {
-        return prompts().warn(Strings(30302));  // ERROR!
+        return prompts().withoutIcon().warn(Strings(30302));  // ERROR!
     }
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
-    if (std::holds_alternative<ImportFault>(result)) return prompts().warn(Strings(30302));
+    if (std::holds_alternative<ImportFault>(result)) return prompts().withoutIcon().warn(Strings(30302));
     const Project& imported = std::get<Project>(result);
     workspace.commit(imported, Strings(23214));  // IMPORT FROM EXCEL
     // A climate that cannot be loaded leaves the project as it was, and a year that cannot be calculated is

@@ -179,7 +179,7 @@ void PressureTestDialog::addBuilding(Form form) {
         if (part == EnvelopePart::Base)
             if (auto* box = qobject_cast<QCheckBox*>(row.control()))
                 connect(box, &QCheckBox::clicked, this, [this](bool checked) {
-                    if (Prompts(this, Strings(32503)).askYesNo(Strings(32504)))
+                    if (Prompts(this, Strings(32503)).withoutIcon().askYesNo(Strings(32504)))
                         draft().floorInEnvelope = checked;
                 });
     }

@@ -145,7 +145,7 @@ void CoolingPowerDialog::finish(CoolingSearch result) {
     showStep(result);
     progress_->setVisible(false);
     if (result.stop && *result.stop != SearchStop::Abandoned)
-        prompts().warn(Strings(1798) + reasonOf(*result.stop));  // The search stopped
+        prompts().withoutIcon().warn(Strings(1798) + reasonOf(*result.stop));  // The search stopped
     found_ = std::move(result);
 }
 

@@ -62,6 +62,7 @@ void EditActiveControl(EditAction action) {
     } else if (qobject_cast<QAbstractItemView*>(control)) {
         // A list has no selected text to act on. The command cannot be carried out; Error in <window>
         Prompts(control, Strings(1190) + plainText(control->window()->windowTitle()))
+            .withoutIcon()
             .inform(Strings(1189) + '\n' + Strings(31752));
     }
 }

@@ -83,7 +83,7 @@ void translateByText(QWidget& window, StdLang_Class& texts) {
 void writeLanguageFile(QWidget& client, LanguageFileMode mode, const QString& folder, const QString& language,
                        Messages& messages) {
     const QString name = client.objectName();
-    const auto missing = [&messages] { messages.warn("The file do not exist!"); };
+    const auto missing = [&messages] { messages.informPlainly("The file do not exist!"); };
     if (mode == LanguageFileMode::MakeEnglish || mode == LanguageFileMode::MakeStandard) {
         const QString window = mode == LanguageFileMode::MakeStandard ? QString("standard") : name;
         const QString source = folder + '/' + window + "_svenska.txt";
@@ -96,7 +96,8 @@ void writeLanguageFile(QWidget& client, LanguageFileMode mode, const QString& fo
     for (const WindowText& text : textsOf(client)) shown << text.text;
     QStringList lines;
     if (mode == LanguageFileMode::Create) {
-        if (fileExists(file) && !messages.askYesNo("The file exist! Do you want to overwrite it!")) return;
+        if (fileExists(file) && !messages.askYesNoPlainly("The file exist! Do you want to overwrite it!"))
+            return;
         lines << keyedLine({name, shown.takeFirst()});
         for (const QString& text : shown) lines << keyedLine({lower(text), text});
     } else {

@@ -56,7 +56,17 @@ std::optional<int> showBox(QWidget* parent, QMessageBox::Icon icon, const QStrin
     return box.dismissed || index < 0 ? std::nullopt : std::optional(index);
 }
 
-QMessageBox::Icon iconOr(bool plain, QMessageBox::Icon icon) { return plain ? QMessageBox::NoIcon : icon; }
+QMessageBox::Icon iconOr(Prompts::Icon chosen, QMessageBox::Icon own) {
+    switch (chosen) {
+        case Prompts::Icon::Own: return own;
+        case Prompts::Icon::None: return QMessageBox::NoIcon;
+        case Prompts::Icon::Information: return QMessageBox::Information;
+        case Prompts::Icon::Warning: return QMessageBox::Warning;
+        case Prompts::Icon::Stop: return QMessageBox::Critical;
+        case Prompts::Icon::Question: return QMessageBox::Question;
+    }
+    return own;
+}
 
 /// The question box: a grey panel in a red frame, the question on light yellow.
 void frameInRed(QMessageBox& box) {
@@ -83,15 +93,15 @@ QString okCaption() {
 QString Prompts::title() const { return title_.isEmpty() ? "QH5" : plainText(title_); }
 
 void Prompts::inform(const QString& text) {
-    showBox(parent_, iconOr(plain_, QMessageBox::Information), title(), text, {okCaption()});
+    showBox(parent_, iconOr(icon_, QMessageBox::Information), title(), text, {okCaption()});
 }
 
 void Prompts::warn(const QString& text) {
-    showBox(parent_, iconOr(plain_, QMessageBox::Warning), title(), text, {okCaption()});
+    showBox(parent_, iconOr(icon_, QMessageBox::Warning), title(), text, {okCaption()});
 }
 
 void Prompts::stop(const QString& text) {
-    showBox(parent_, iconOr(plain_, QMessageBox::Critical), title(), text, {okCaption()});
+    showBox(parent_, iconOr(icon_, QMessageBox::Critical), title(), text, {okCaption()});
 }
 
 Prompts::Check Prompts::askToGoOn(const QString& question, bool offerNoMoreChecks) {
@@ -153,7 +163,7 @@ void Prompts::beep() { QApplication::beep(); }
 
 void Prompts::informAndGoOn(const QString& text, int goOnAfter) {
     const ArrowCursor cursor;
-    AnswerBox box(QMessageBox::Information, title(), text, QMessageBox::NoButton, parent_);
+    AnswerBox box(iconOr(icon_, QMessageBox::Information), title(), text, QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
     QAbstractButton* ok = box.addButton(Strings(596), QMessageBox::AcceptRole);  // Ok
     box.setDefaultButton(static_cast<QPushButton*>(ok));
@@ -163,7 +173,7 @@ void Prompts::informAndGoOn(const QString& text, int goOnAfter) {
 }
 
 std::optional<int> Prompts::choose(const QString& question, const QStringList& answers, int preselected) {
-    return showBox(parent_, iconOr(plain_, QMessageBox::Question), title(), question, answers, preselected);
+    return showBox(parent_, iconOr(icon_, QMessageBox::Question), title(), question, answers, preselected);
 }
 
 bool Prompts::askYesNo(const QString& question) {

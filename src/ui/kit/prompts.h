@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 #include "core/messages.h"
@@ -18,6 +19,10 @@ public:
     /// A refusal of input that cannot be, with the stop sign.
     void stop(const QString& text);
     bool askYesNo(const QString& question) override;
+    void informPlainly(const QString& text) override { Prompts(*this).withoutIcon().inform(text); }
+    bool askYesNoPlainly(const QString& question) override {
+        return Prompts(*this).withoutIcon().askYesNo(question);
+    }
     Answer askYesNoCancel(const QString& question) override;
     /// Return takes `preselected`.
     Answer askYesNoCancel(const QString& question, Answer preselected);
@@ -28,11 +33,15 @@ public:
                               int preselected = 0) override;
     void setTitle(const QString& title) override { title_ = title; }
     void beep() override;
-    /// Boxes with no icon, as some messages have.
-    Prompts& withoutIcon() {
-        plain_ = true;
+    /// The sign a box can carry beside its text.
+    enum class Icon : std::int8_t { Own, None, Information, Warning, Stop, Question };
+    /// Boxes with this sign in place of the one their kind carries.
+    Prompts& withIcon(Icon icon) {
+        icon_ = icon;
         return *this;
     }
+    /// Boxes with no icon, as most messages have.
+    Prompts& withoutIcon() { return withIcon(Icon::None); }
 
     /// The answers of the question box that guards a doubtful input.
     enum class Check { Yes = -1, No = 0, NoMoreChecks = 12 };
@@ -59,7 +68,7 @@ private:
 
     QWidget* parent_;
     QString title_;
-    bool plain_ = false;
+    Icon icon_ = Icon::Own;
 };
 
 /// Opens a file or web address with the desktop's own program, and says so when that fails.

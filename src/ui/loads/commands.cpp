@@ -123,7 +123,7 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
     // Direct heating by district heating is the older dialog's: a model that holds it hands over at once,
     // before the window shows, with nothing edited to keep.
     if (current.hotWaterModel.Ackumlatorberäkning == HotWaterModelDialog::handOverType) {
-        Prompts(parent).askYesNo(Strings(31262));  // Do you want to keep any changes?
+        Prompts(parent).withoutIcon().askYesNo(Strings(31262));  // Do you want to keep any changes?
         if (current.hotWaterModel.Menu != 0) {
             Project project = current;
             project.hotWaterModel.Menu = 0;

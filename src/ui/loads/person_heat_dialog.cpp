@@ -114,7 +114,7 @@ bool PersonHeatDialog::confirm() {
     heat_ =
         chosen_ >= 0 ? static_cast<float>(std::clamp(TextToValue(people_[chosen_].HeatText), -1e9, 1e9)) : 0;
     if (heat_ > 0) return true;
-    prompts().warn(Strings(30553));  // The value 0 cannot be used
+    prompts().withoutIcon().warn(Strings(30553));  // The value 0 cannot be used
     return false;
 }
 

@@ -262,7 +262,7 @@ void StandardInputWindow::addWindows(Form page) {
         const auto set = [this, direction, rows](bool uValue) {
             draft().edited = true;
             if (draft().windowRow < 0 || draft().windowRow >= rows.size()) {
-                prompts().inform(Strings(32197));  // No window is chosen
+                prompts().withoutIcon().inform(Strings(32197));  // No window is chosen
                 return;
             }
             const QString text = rows[draft().windowRow][uValue ? 1 : 2];

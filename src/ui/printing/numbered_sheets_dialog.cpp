@@ -119,10 +119,11 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
     QPushButton* standard = addPageCount(
         *this, workspace_, [this] { return Totalpage(); },
         [this](const StandardPrint& set, int storedRuns) { loadStandardSet(draft(), set, storedRuns); });
-    form().line({standard, bindings().button(Strings(3616), [this] {  // Make this the standard printout
-                     if (Prompts(this, "SET").askYesNo("Vill du sätta dessa val som standardutskrift?"))
-                         storeStandardSet(draft(), workspace_.settings().standardPrint);
-                 })});
+    form().line(
+        {standard, bindings().button(Strings(3616), [this] {  // Make this the standard printout
+             if (Prompts(this, "SET").withoutIcon().askYesNo("Vill du sätta dessa val som standardutskrift?"))
+                 storeStandardSet(draft(), workspace_.settings().standardPrint);
+         })});
     // A box of its own that no sheet reads: ticking it only counts the pages again.
     QCheckBox* apart = bindings().check(Strings(821), draft().Selections(32));  // Construction
     apart->setObjectName("Selections32");

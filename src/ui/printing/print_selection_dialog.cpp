@@ -251,7 +251,7 @@ QWidget* PrintSelectionDialog::settingsTab() {
                                                          workspace_.windowChoices().Pl_Allsides)));
     layout->addWidget(bindings().check(Strings(3453), printer.mm_scale));  // Diagrams in true millimetres
     layout->addWidget(bindings().button(Strings(3616), [this] {            // Make this the standard printout
-        if (Prompts(this, "SET").askYesNo(Strings(7336)))
+        if (Prompts(this, "SET").withoutIcon().askYesNo(Strings(7336)))
             storeStandardSet(draft(), workspace_.settings().standardPrint);
     }));
     layout->addStretch(1);

@@ -88,6 +88,7 @@ private:
     void load() {
         if (hasWildcards() || !matches()) return;
         if (Prompts(this, "Läs in data från fil ...")
+                .withoutIcon()
                 .askYesNo("Vill du ändra blanketthuvudet till de data som finns i filen " +
                           QDir::toNativeSeparators(path_)))
             owner_.loadHeaderFile(path_, complete_);
@@ -98,6 +99,7 @@ private:
         if (hasWildcards()) return;
         // Only Yes writes over a file; the panel closes after either answer.
         if (!QFileInfo::exists(path_) || Prompts(this, "EXISTERANDE FIL")
+                                             .withoutIcon()
                                              .askYesNo("Filen " + QDir::toNativeSeparators(path_) +
                                                        " existerar redan skall den överskrivas?"))
             owner_.storeHeaderFile(path_, complete_);

@@ -73,6 +73,7 @@ Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tabl
 AfterFailure SheetRun::askAfterFailure(const QString& sheet, const QString& message) {
     // Printing failed: what went wrong. Stop printing, Go on with the next sheet, Back to the choice
     const auto answer = Prompts(dialog_, Strings(2774))
+                            .withIcon(Prompts::Icon::Warning)
                             .choose(Strings(2773) + ' ' + sheet + '\n' + message,
                                     {Strings(28041), Strings(28042), Strings(28046)}, 1);
     stopped_ = answer == 0;

@@ -203,7 +203,9 @@ void EquationDialog::remove() {
     auto& equations = session_.definition.equations;
     // Asked also with none shown, of number 0, which no equation has.
     const QString name = ActEquationNr >= 1 ? equations[ActEquationNr - 1].Name : QString();
-    if (!Prompts(this, Strings(30843)).askYesNo(Strings(30845).arg(ActEquationNr).arg(name)))  // Delete?
+    if (!Prompts(this, Strings(30843))
+             .withoutIcon()
+             .askYesNo(Strings(30845).arg(ActEquationNr).arg(name)))  // Delete?
         return;
     if (ActEquationNr < 1) return;
     equations.erase(equations.begin() + ActEquationNr - 1);
@@ -232,13 +234,16 @@ void EquationDialog::confirm() {
         const int n = int(e) + 1;
         const NameUse use =
             CheckMallName(session_.definition, equations[e].Name, 3000 + n, session_.SplitSign);
-        if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
+        if (use == NameUse::HasSplitSign)
+            Prompts(this).withoutIcon().inform(splitSignMessage(session_.SplitSign));
         if (use == NameUse::Taken) {
-            Prompts(this).inform(Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
+            Prompts(this).withoutIcon().inform(
+                Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
             return;
         }
         if (equations[e].Name.trimmed().isEmpty()) {
-            Prompts(this).inform(Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
+            Prompts(this).withoutIcon().inform(
+                Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
             return;
         }
     }

@@ -104,6 +104,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         const int row = files_->currentRow();
         if (row < 0 || row >= session_.definition.RefFiles.size()) return;
         if (!Prompts(this, Strings(30397))  // Delete the file reference?
+                 .withoutIcon()
                  .askYesNo(Strings(30398) + session_.definition.RefFiles[row]))
             return;
         session_.definition.RefFiles.removeAt(row);
@@ -146,7 +147,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty()) return;
         reference_->setText(path);
-        Prompts(this).inform(session_.dialogFolder);  // where the dialog opened
+        Prompts(this).withoutIcon().inform(session_.dialogFolder);  // where the dialog opened
     });
     // The reference is the file named in the box, whichever option is set; the option names the diagrams'
     // bars.
@@ -191,7 +192,8 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
         const QChar sign = item->text()[0];
         const QString place = placeOfSign(session_.definition, sign);
         session_.saveAllowed = place.isEmpty();
-        if (!place.isEmpty()) Prompts(this, place).inform(Strings(31794));  // The sign is in a variable name
+        if (!place.isEmpty())
+            Prompts(this, place).withoutIcon().inform(Strings(31794));  // The sign is in a variable name
         session_.SplitSign = sign;
     });
 }
@@ -282,9 +284,10 @@ void DiagramDialog::confirm() {
     const bool renamed = !diagram_ || d.diagrams[diagram_ - 1].MallNameGraph != name;
     if (renamed) {
         const NameUse use = CheckMallName(d, name, 0, session_.SplitSign);
-        if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
+        if (use == NameUse::HasSplitSign)
+            Prompts(this).withoutIcon().inform(splitSignMessage(session_.SplitSign));
         if (use != NameUse::Free) {
-            Prompts(this).inform(Strings(31802).arg(name));  // The name is taken
+            Prompts(this).withoutIcon().inform(Strings(31802).arg(name));  // The name is taken
             return;
         }
     }

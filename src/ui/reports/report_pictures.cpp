@@ -168,7 +168,7 @@ Chart reportDiagramChart(const ReportDefinition& definition, const ReportDiagram
         return control.chart;
     }
     // Bars of further files show the received values only when the user says so.
-    const bool received = showsFurtherFiles(diagram) && messages.askYesNo(Strings(22453));
+    const bool received = showsFurtherFiles(diagram) && messages.askYesNoPlainly(Strings(22453));
     const BarData data = MultiGetdata(definition, diagram, values, received);
     return diagramChart(definition, diagram, data, values.catalogue());
 }

@@ -160,7 +160,7 @@ void ReportWindow::buildStartPage() {
         const QString path = chooseProjectFile(*session_, this);
         if (path.isEmpty()) return;
         session_->definition.ReferenceFile = path;
-        Prompts(this).inform(session_->dialogFolder);  // where the dialog opened
+        Prompts(this).withoutIcon().inform(session_->dialogFolder);  // where the dialog opened
     });
     selected->addWidget(referenceFrame);
     side->addWidget(selectedReport_);
@@ -265,7 +265,7 @@ void ReportWindow::buildDefinitionPage() {
     connect(editButton, &QPushButton::clicked, this, [this] {
         const int row = diagrams_->currentRow();
         if (row < 0)
-            Prompts(this).inform(Strings(30377));
+            Prompts(this).withoutIcon().inform(Strings(30377));
         else
             editDiagram(row + 1);
     });
@@ -274,6 +274,7 @@ void ReportWindow::buildDefinitionPage() {
         auto& list = session_->definition.diagrams;
         if (row < 0 || row >= int(list.size())) return;
         if (!Prompts(this, Strings(30843))  // Delete
+                 .withoutIcon()
                  .askYesNo(Strings(30378) + diagrams_->item(row)->text()))
             return;
         list.erase(list.begin() + row);
@@ -341,7 +342,8 @@ void ReportWindow::selectDefinition(const QString& name) {
         // The file's sign is chosen as a click on its row would: a name that holds it is told.
         const QString place = placeOfSign(s.definition, s.SplitSign);
         s.saveAllowed = place.isEmpty();
-        if (!place.isEmpty()) Prompts(this, place).inform(Strings(31794));  // The sign is in a variable name
+        if (!place.isEmpty())
+            Prompts(this, place).withoutIcon().inform(Strings(31794));  // The sign is in a variable name
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
     }
@@ -458,8 +460,10 @@ bool ReportWindow::receiveData() {
     // last one's.
     lastReception_.clear();
     if (host_.unsaved && host_.unsaved()) {
-        if (!Prompts(this, Strings(30390)).askYesNo(Strings(30391))) {  // Save the project first?
-            prompts.inform(Strings(30392));                             // No data were read
+        if (!Prompts(this, Strings(30390))
+                 .withoutIcon()
+                 .askYesNo(Strings(30391))) {              // Save the project first?
+            prompts.withoutIcon().inform(Strings(30392));  // No data were read
             return false;
         }
         // The files are read apart from the open project, which stays as it is whether or not it was saved.
@@ -540,7 +544,9 @@ public:
     explicit FillingMessages(QWidget* parent) : plain_(parent), questions_(parent, Strings(22454)) {}
     void inform(const QString& text) override { plain_.inform(text); }
     void warn(const QString& text) override { plain_.warn(text); }
+    void informPlainly(const QString& text) override { plain_.informPlainly(text); }
     bool askYesNo(const QString& question) override { return questions_.askYesNo(question); }
+    bool askYesNoPlainly(const QString& question) override { return questions_.askYesNoPlainly(question); }
     Answer askYesNoCancel(const QString& question) override { return questions_.askYesNoCancel(question); }
     std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
         return questions_.choose(question, answers, preselected);

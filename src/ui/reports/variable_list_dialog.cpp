@@ -123,11 +123,13 @@ void VariableListDialog::edit() {
 void VariableListDialog::remove() {
     const int v = chosenVariable();
     if (!v) {
-        Prompts(this).inform(Strings(31819));  // Choose a variable first
+        Prompts(this).withoutIcon().inform(Strings(31819));  // Choose a variable first
         return;
     }
     auto& variables = session_.definition.variables;
-    if (!Prompts(this, Strings(30397)).askYesNo(Strings(30343).arg(variables[v - 1].MallName)))  // Delete it?
+    if (!Prompts(this, Strings(30397))
+             .withoutIcon()
+             .askYesNo(Strings(30343).arg(variables[v - 1].MallName)))  // Delete it?
         return;
     variables.erase(variables.begin() + v - 1);
     refresh();

@@ -540,18 +540,18 @@ void VariableSelectDialog::confirm() {
     const NameUse use = CheckMallName(d, name, 0, session_.SplitSign);
     Prompts prompts(this);
     if (use == NameUse::HasSplitSign) {
-        prompts.inform(splitSignMessage(session_.SplitSign));
+        prompts.withoutIcon().inform(splitSignMessage(session_.SplitSign));
         return;
     }
     const bool renamed = edited_ && d.variables[edited_ - 1].MallName != name;
     if (use == NameUse::Taken && (!edited_ || renamed)) {
-        prompts.inform(Strings(31802).arg(name));  // The name is taken
+        prompts.withoutIcon().inform(Strings(31802).arg(name));  // The name is taken
         ok_->setEnabled(false);
         return;
     }
     if (use == NameUse::LevelReference && renamed) {
         // A diagram refers to the old name: follow it under the new one?
-        if (!Prompts(this, Strings(30821)).askYesNo(Strings(30822))) return;
+        if (!Prompts(this, Strings(30821)).withoutIcon().askYesNo(Strings(30822))) return;
         // The diagram levels follow the variable under its new name.
         const QString old = d.variables[edited_ - 1].MallName;
         for (ReportDiagram& g : d.diagrams)
@@ -581,5 +581,5 @@ void VariableSelectDialog::showGroupHelp() {
     QStringList lines;
     for (int n : {30823, 30824, 30825, 30826, 30827, 30828, 30829, 30830, 30831, 30832, 30834, 30835, 30836})
         lines << Strings(n);
-    Prompts(this).inform(lines.join(u"\r\n"_s));
+    Prompts(this).withoutIcon().inform(lines.join(u"\r\n"_s));
 }

@@ -332,7 +332,7 @@ void CopyGraphForm::saveAsFile() {
     picture().save(&bitmap, "BMP");
     writeFile(path, bitmap.data());
     workspace_.settings().folders.remember(FileKind::Project, path);
-    prompts().inform("Bilden är i filen " + QDir::toNativeSeparators(path));
+    prompts().withoutIcon().inform("Bilden är i filen " + QDir::toNativeSeparators(path));
 }
 
 std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.settings().bars.StapleSizeData; }
@@ -340,6 +340,7 @@ std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.sett
 bool CopyGraphForm::saveSet() {
     const int slot = chosenSet_ > 0 ? chosenSet_ : static_cast<int>(sets().size());
     if (!Prompts(this, "SPARA")
+             .withoutIcon()
              .askYesNo((chosenSet_ > 0 ? "Vill du spara aktuella data på plats (gamla värden skrivs över)"
                                        : "Vill du spara aktuella data på plats ") +
                        numberText(slot)))
@@ -358,6 +359,7 @@ bool CopyGraphForm::saveSet() {
 bool CopyGraphForm::loadSet() {
     const CopySizeClass& set = sets().at(chosenSet_);
     if (!Prompts(this, "HÄMTA")
+             .withoutIcon()
              .askYesNo("Vill du hämta värden från plats " + numberText(chosenSet_) + " med namn " + set.Name))
         return false;
     // The size goes into the boxes, and takes effect at OK.
@@ -373,6 +375,7 @@ bool CopyGraphForm::loadSet() {
 
 bool CopyGraphForm::deleteSet() {
     if (!Prompts(this, "TA BORT")
+             .withoutIcon()
              .askYesNo("Vill du ta bort värden från plats " + numberText(chosenSet_) + " med namn " +
                        sets().at(chosenSet_).Name))
         return false;

@@ -375,7 +375,7 @@ void LegacyRuleWindow::addSettings(Form form) {
     right
         .button("Ok",
                 [this] {
-                    if (!isSwedish(draft().version)) prompts().inform("icke vald enhet!");
+                    if (!isSwedish(draft().version)) prompts().withoutIcon().inform("icke vald enhet!");
                     settingsTaken_ = true;
                     store(false);
                 })

@@ -206,7 +206,7 @@ bool RulePanel::eventFilter(QObject* watched, QEvent* event) {
         const int column = watched == line.limit ? 0 : watched == line.actual ? 1 : -1;
         if (column < 0) continue;
         if (!run || !run->ruleCheck) {
-            if (column == 1) Prompts(this).inform("BBR version ej satt!");
+            if (column == 1) Prompts(this).withoutIcon().inform("BBR version ej satt!");
         } else if (const QString& help = helps_(requirement)[column]; !help.isEmpty()) {
             help_->setText(help);
             help_->adjustSize();

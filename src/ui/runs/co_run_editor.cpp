@@ -139,7 +139,7 @@ public:
                         if (const std::optional<float> rest = completeTo100(layout, zone))
                             draft().value = *rest;
                         else
-                            prompts().warn(Strings(23367));  // the others exceed 100 %
+                            prompts().withoutIcon().warn(Strings(23367));  // the others exceed 100 %
                     })
             .visibleIf(percent);
     }
@@ -324,7 +324,7 @@ void CoRunEditor::redraw() {
     timeNoticeAnswered_ = false;
     if (typedTotal_ < 0.001) typedTotal_ = 1;  // no total area is taken as 1 m², and shown so
     grid_ = updateGrid(draft_, static_cast<float>(typedTotal_));
-    if (grid_.unknownKind) prompts().warn(Strings(23387));  // This kind of area is not handled
+    if (grid_.unknownKind) prompts().withoutIcon().warn(Strings(23387));  // This kind of area is not handled
     fillGrid();
     fillStatus();
     refresh();

@@ -53,7 +53,9 @@ Printout coRunPrintout(const CoRunLayout& layout, const CoRunResult& result,
             throw;
         } catch (const std::exception& error) {
             if (!job.counting())
-                Prompts(nullptr, "PRINTOUT BATCH").inform("Error:" + QString::fromUtf8(error.what()));
+                Prompts(nullptr, "PRINTOUT BATCH")
+                    .withoutIcon()
+                    .inform("Error:" + QString::fromUtf8(error.what()));
         }
         // Its pages are those of the co-run too.
         const Letterhead head = coRunLetterhead(job.letterhead(), data, project, settings);

@@ -78,6 +78,7 @@ void VersionDateDialog::findEntry() {
         load_->show();
     } else if (versions_->currentRow() < 0) {
         Prompts(this, windowTitle())
+            .withoutIcon()
             .inform(
                 Strings(30632).arg(QString::number(static_cast<double>(code), 'g', 9)));  // Version are %1
     }
@@ -175,7 +176,8 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
 
 void EarlierRunsWindow::restoreSelected() {
     const int row = list_->currentRow();
-    if (row < 0 || row >= paths_.size()) return Prompts(this, windowTitle()).inform(Strings(32571));
+    if (row < 0 || row >= paths_.size())
+        return Prompts(this, windowTitle()).withoutIcon().inform(Strings(32571));
     const QString path = paths_[row];
     accept();
     services_.restore(path);

@@ -439,7 +439,9 @@ void SupplyStudyWindow::draw() {
             consumers_.push_back(studyConsumers[i]);
         }
     if (columns_.isEmpty())
-        return Prompts(this, windowTitle()).inform(Strings(32710));  // Choose at least one output
+        return Prompts(this, windowTitle())
+            .withoutIcon()
+            .inform(Strings(32710));  // Choose at least one output
     const auto& all = workspace_.project().HeatingSystem.units;
     const int unit = std::max(0, units_->currentIndex());
     if (unit >= static_cast<int>(all.size()) || !canStudy(all[static_cast<std::size_t>(unit)])) {

@@ -159,7 +159,7 @@ const std::map<int, std::vector<std::pair<const char*, const char*>>> standardVa
 };
 
 void waitForTheSoftware(QWidget* parent) {
-    Prompts(parent, Strings(32594)).inform(Strings(32595));  // Scenario; not available yet
+    Prompts(parent, Strings(32594)).withoutIcon().inform(Strings(32595));  // Scenario; not available yet
 }
 
 }  // namespace

@@ -101,13 +101,13 @@ ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent, std::
 
 bool ZoneResultEditor::confirm() {
     if (!wholeHouse_) return true;
-    prompts().warn(Strings(23357));  // Choose the per-m² view first
+    prompts().withoutIcon().warn(Strings(23357));  // Choose the per-m² view first
     return false;
 }
 
 void ZoneResultEditor::saveAs() {
     if (!saving_) return;
-    if (wholeHouse_) return prompts().warn(Strings(23357));  // Choose the per-m² view first
+    if (wholeHouse_) return prompts().withoutIcon().warn(Strings(23357));  // Choose the per-m² view first
     Project project = saving_->project();
     project.building.Bv_Totalyta = draft().area;
     FileChoice(this, saving_->folders, {Strings(215), "qh5", FileKind::Project},

@@ -188,7 +188,8 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
     if (onLeaving && !onLeaving()) return;
     const BusyCursor busy;
     if (!fileExists(path))  // Can't find the file %1
-        prompts_.warn(missing.isEmpty() ? Strings(18008).arg(QDir::toNativeSeparators(path)) : missing);
+        Prompts(prompts_).withoutIcon().warn(
+            missing.isEmpty() ? Strings(18008).arg(QDir::toNativeSeparators(path)) : missing);
     else if (UnfiledInputs kept = unfiledInputsOf(project()); document_.restoreFrom(path)) {
         Project restored = project();
         restored.terminology = terminology_;
@@ -424,7 +425,8 @@ bool ProgramWorkspace::restoreLatestBackup() {
     }
     // Told in the same words in every language.
     if (backups.isEmpty())
-        prompts_.warn("Hittar ej filen " + QDir::toNativeSeparators(backupPath(userFolder())));
+        Prompts(prompts_).withoutIcon().warn("Hittar ej filen " +
+                                             QDir::toNativeSeparators(backupPath(userFolder())));
     return false;
 }
 

@@ -165,7 +165,10 @@ void User::handle(QDialog& dialog) {
     const QPointer alive(&dialog);
     const auto* box = qobject_cast<QMessageBox*>(&dialog);
     const std::string name = (box ? box->text() : dialog.windowTitle()).toStdString();
-    if (box) messages << box->text();
+    if (box) {
+        messages << box->text();
+        icons << box->icon();
+    }
     if (steps_.empty()) {
         EXPECT_TRUE(cancelsTheRest_) << "unexpected window: " << name;
     } else {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -66,8 +67,9 @@ public:
     /// if one is still open and a step is left.
     void handleShownBeside();
 
-    /// The texts of the message boxes so far.
+    /// The texts of the message boxes so far, and the sign each carried.
     QStringList messages;
+    QList<QMessageBox::Icon> icons;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -546,6 +546,9 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
         user.acknowledges().answers("Nej");
         EXPECT_TRUE(pressOk(d));
         EXPECT_TRUE(user.messages.value(0).startsWith("Fönster och portar är större"));
+        EXPECT_EQ(user.messages.value(1), Strings(388) + '\n' + Strings(7543));
+        // Both are the dialog's boxes, with the information sign, the question too.
+        EXPECT_EQ(user.icons, QList({QMessageBox::Information, QMessageBox::Information}));
     });
     EXPECT_EQ(workspace.project().building.leakage, (Leakage{2, 2, 0}));
 }
@@ -967,8 +970,9 @@ TEST(BuildingDialog, ItsRefusalsAtOkAreToldAsInformation) {
     for (Wall& wall : small.building.walls.Bv_Wall) wall.area = 0;
     QList<Told> told = pressOkAndLook(
         small, [](QDialog&) {}, 2);
-    ASSERT_EQ(told.size(), 2);  // the openings larger than their walls first, as a warning
-    EXPECT_EQ(told[0].icon, QMessageBox::Warning);
+    ASSERT_EQ(told.size(), 2);  // the openings larger than their walls first, with the information sign
+    EXPECT_EQ(told[0].text, Strings(7542));
+    EXPECT_EQ(told[0].icon, QMessageBox::Information);
     EXPECT_EQ(told[1].text, Strings(408) + "0,05m²\n" + Strings(409));
     EXPECT_EQ(told[1].icon, QMessageBox::Information);
 

@@ -39,4 +39,25 @@ TEST(MaterialEditor, AFullListAndF1AreToldInPlainBoxes) {
     for (const Told& box : told) EXPECT_EQ(box.icon, QMessageBox::NoIcon) << box.text.toStdString();
 }
 
+// Removing asks in a plain Yes/No box; restoring the built-in list asks on the red-framed box, which has no
+// icon either. Answering No changes nothing.
+TEST(MaterialEditor, AsksPlainlyBeforeRemovingOrRestoring) {
+    TestWorkspace workspace;
+    MaterialEditor editor(workspace, nullptr);
+    editor.show();
+    const auto count = editor.draft().entries.size();
+    ASSERT_GT(count, 0);
+    User user;
+    user.answers("Nej");
+    click(editor, "takeaway");
+    user.answers("NEJ (Återgå)");
+    click(editor, "ater");
+    ASSERT_EQ(user.icons.size(), 2);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(21453).section('%', 0, 0)))
+        << user.messages[0].toStdString();
+    EXPECT_EQ(user.messages[1], Strings(678));
+    for (const QMessageBox::Icon icon : user.icons) EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(editor.draft().entries.size(), count);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ TEST(WindowAiringDialog, OkRefusesAnOpeningDegreeOutsideNoughtToOneAndTakesTheBo
         user.acknowledges();
         EXPECT_FALSE(pressOk(dialog)) << typed;
         EXPECT_EQ(user.messages, QStringList{Strings(1160)}) << typed;  // between 0 and 1
+        EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "a plain box with its OK button";
         type(dialog, "day1", "1");
         type(dialog, "night0", "0");
         EXPECT_TRUE(pressOk(dialog)) << typed;

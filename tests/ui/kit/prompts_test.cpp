@@ -28,6 +28,26 @@ TEST(Prompts, TheQuestionBoxAnswersByEachOfItsButtonsAndNoWhenClosedOtherwise) {
     EXPECT_FALSE(captions.contains("&Ingen mer kontroll !")) << "the third only where it is offered";
 }
 
+// Each kind of box has its sign; a box asked for another sign, or none, shows that, and the plain box of the
+// interface that code without windows uses is a box of its own: the next one has its sign again.
+TEST(Prompts, EachBoxShowsTheSignItWasAskedFor) {
+    User user;
+    for (int box = 0; box < 8; ++box) user.acknowledges();
+    Prompts prompts;
+    prompts.inform("i");
+    prompts.warn("!");
+    prompts.askYesNo("?");
+    Prompts().withoutIcon().warn("-");
+    Prompts().withIcon(Prompts::Icon::Warning).choose("!?", {"Avbryt", "Försök igen", "Ignorera"});
+    Messages& messages = prompts;
+    messages.informPlainly("-");
+    messages.askYesNoPlainly("-?");
+    messages.inform("i");
+    using enum QMessageBox::Icon;
+    EXPECT_EQ(user.icons,
+              (QList{Information, Warning, Question, NoIcon, Warning, NoIcon, NoIcon, Information}));
+}
+
 TEST(Prompts, TheQuestionBoxIsARedFrameWithoutATitleBar) {
     User user;
     user.inDialog([](QDialog& box) {

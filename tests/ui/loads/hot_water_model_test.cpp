@@ -157,6 +157,8 @@ TEST(HotWaterBen, TwentyFlatsByHand) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 104.5);
     click(dialog, "typval1");  // and back: told again
     EXPECT_EQ(user.messages.size(), 2);
+    EXPECT_EQ(user.icons, QList<QMessageBox::Icon>(2, QMessageBox::NoIcon))
+        << "plain boxes with an OK button";
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
 }
 

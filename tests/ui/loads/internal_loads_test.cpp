@@ -415,7 +415,7 @@ TEST_F(InternalLoadsWindow, QuestionsComeBeforeAnythingIsStored) {
         click(dialog, "simple0");
         control<QScrollBar>(dialog, "VScroll1").setValue(2);
         type(dialog, "Aktyta", "20");
-        user.answers("Nej");
+        user.answers("NEJ (Återgå)");
         EXPECT_FALSE(pressOk(dialog));
         pressCancel(dialog);
     });

@@ -1,5 +1,8 @@
 #include "printing/selection/sheets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -343,6 +346,26 @@ TEST(ResultSheets, TheGroupsRowsStandOnTheirGrid) {
         }
         EXPECT_NEAR(heated[1] - heated[0], c.energyBelowPower, 0.02);
     }
+}
+
+// The figures of the day, the night and the whole day stand at the start of their plain cells, at 8, 11 and
+// 14 cm, as far into them as the label stands into its cell at 1.5 cm.
+TEST(ResultSheets, TheSummarysFiguresStandAtTheStartOfTheirCells) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
+    });
+    const QString lighting = Namn(Term::LightPart).section(' ', 0, 0);
+    const auto label = std::ranges::find(words, lighting, &PrintedWord::text);
+    ASSERT_NE(label, words.end());
+    const double inset = label->left - 1.5;
+    QList<double> lefts;
+    for (const PrintedWord& word : words)
+        if (std::abs(word.top - label->top) < 0.05 && word.left > 7.9 && word.left < 17) lefts << word.left;
+    ASSERT_EQ(lefts.size(), 3);
+    std::ranges::sort(lefts);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_NEAR(lefts[column], 8.0 + 3 * column + inset, 0.05) << column;
 }
 
 // Per m² or for the whole building, as the results window's choice stands; its lighting, machines and persons

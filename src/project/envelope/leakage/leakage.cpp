@@ -1,6 +1,7 @@
 #include "project/envelope/leakage/leakage.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/messages.h"
 #include "core/texts.h"
@@ -29,12 +30,24 @@ double leakageAt(const Leakage& leakage, double outdoorTemp) {
     return (1 + growth * std::sqrt(std::abs(indoorTemp - outdoorTemp))) * (base + 0.00001);
 }
 
-void confirmLeakage(Messages& messages, Leakage& leakage, const QString& question) {
+namespace {
+
+void confirmLeakage(Leakage& leakage, const std::function<bool(const QString&)>& ask,
+                    const QString& question) {
     // The leakage is smaller in cold weather.
-    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + question))
+    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !ask(Strings(388) + '\n' + question))
         leakage.Bv_Leaking2 = leakage.Bv_Leaking;
 }
 
+}  // namespace
+
+void confirmLeakage(Messages& messages, Leakage& leakage, const QString& question) {
+    confirmLeakage(
+        leakage, [&messages](const QString& asked) { return messages.askYesNoPlainly(asked); }, question);
+}
+
 void confirmLeakage(Messages& messages, Leakage& leakage) {
-    confirmLeakage(messages, leakage, Strings(7543));  // Do you want to use these values anyway?
+    // Do you want to use these values anyway?
+    confirmLeakage(
+        leakage, [&messages](const QString& asked) { return messages.askYesNo(asked); }, Strings(7543));
 }

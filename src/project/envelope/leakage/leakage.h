@@ -14,7 +14,7 @@ float leakageFactor(const Leakage& leakage);
 double leakageAt(const Leakage& leakage, double outdoorTemp);
 
 /// Where the leakage would fall in cold weather, asks whether that is meant, and levels it if not. The
-/// question ends with `question`, as each window words it.
+/// question ends with `question`, as each window words it, in a plain box.
 void confirmLeakage(Messages& messages, Leakage& leakage, const QString& question);
-/// The same, asking whether to use the values anyway.
+/// The same, asking whether to use the values anyway, in a box with the sign of `messages`.
 void confirmLeakage(Messages& messages, Leakage& leakage);

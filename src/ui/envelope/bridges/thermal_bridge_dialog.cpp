@@ -250,14 +250,16 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
     if (index < 0 || index > lastIndex(groups)) return prompts().inform(Strings(4154));  // Choose one first
     // Do you want to remove group no. … with the input …
     const QString question = Strings(4153) + ' ' + QString::number(index + 1) + ' ' + Strings(4189) + ' ';
-    if (!prompts().askYesNo(question + groups.at(index).Name)) return;
+    if (!prompts().withIcon(Prompts::Icon::Information).askYesNo(question + groups.at(index).Name)) return;
     groups.erase(groups.begin() + index);
     index = -1;  // the list is filled again, with no group chosen
 }
 
 void ThermalBridgeDialog::printInput() {
     // No bridges. Print anyway?
-    if (draft().TotalNrBridge() == 0 && !Prompts(this, Strings(4390)).askYesNo(Strings(4389))) return;
+    if (draft().TotalNrBridge() == 0 &&
+        !Prompts(this, Strings(4390)).withIcon(Prompts::Icon::Information).askYesNo(Strings(4389)))
+        return;
     print(this, workspace_,
           [this](PrintJob& job) { printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly); });
 }

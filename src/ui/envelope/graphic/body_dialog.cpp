@@ -280,7 +280,7 @@ bool BodyDialog::confirm() {
 void BodyDialog::choose(int body) {
     if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
     if (unapplied_) {
-        const Answer answer = Prompts(this, Strings(7482)).askYesNoCancel(Strings(7481));
+        const Answer answer = Prompts(this, Strings(7482)).withoutIcon().askYesNoCancel(Strings(7481));
         if (answer == Answer::Cancel) return refresh();
         if (answer == Answer::Yes) apply();
     }

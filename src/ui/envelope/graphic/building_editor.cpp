@@ -186,7 +186,7 @@ void BuildingEditor::removeBody(int body) {
                                  .arg(Strings(4048))
                                  .arg(body)
                                  .arg(cubes[static_cast<std::size_t>(body - 1)].Name, Strings(4049));
-    if (!Prompts(this, Strings(4050)).askYesNo(question)) return;
+    if (!Prompts(this, Strings(4050)).withoutIcon().askYesNo(question)) return;
     cubes.erase(cubes.begin() + body - 1);
     for (std::size_t n = 0; n < cubes.size(); ++n) cubes[n].MyNr = static_cast<std::int16_t>(n + 1);
     picture_->removedBody(body);

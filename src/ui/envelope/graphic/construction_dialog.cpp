@@ -162,7 +162,7 @@ void ConstructSpecDialog::save() {
 void ConstructSpecDialog::show(int construction) {
     if (construction < 1 || construction > static_cast<int>(draft().Construct.size())) return refresh();
     // The changes of the one shown go into it on Yes, not into the one chosen now.
-    if (unsaved() && Prompts(this, Strings(4043)).askYesNo(Strings(4131))) save();
+    if (unsaved() && Prompts(this, Strings(4043)).withoutIcon().askYesNo(Strings(4131))) save();
     load(construction);
     refresh();
 }
@@ -182,7 +182,7 @@ void ConstructSpecDialog::removeConstruction(Messages& messages) {
         messages.warn(Strings(11560));
         return;
     }
-    if (!messages.askYesNo(Strings(4064) + current().Name + Strings(4049))) return;
+    if (!messages.askYesNoPlainly(Strings(4064) + current().Name + Strings(4049))) return;
     if (!::removeConstruction(draft(), shown_)) return;
     // The one that moved into its place, or the first when the last was removed; nothing is left to save.
     load(shown_ <= static_cast<int>(draft().Construct.size()) ? shown_ : 1);

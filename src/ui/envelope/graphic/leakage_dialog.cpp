@@ -138,7 +138,7 @@ void LeakageDialog::removeLeakage(Messages& messages) {
         return;
     }
     if (draft().Leakage.size() < 2 ||
-        !messages.askYesNo(QString("%1 %2 (%3)").arg(Strings(11574)).arg(shown_).arg(current().Name)))
+        !messages.askYesNoPlainly(QString("%1 %2 (%3)").arg(Strings(11574)).arg(shown_).arg(current().Name)))
         return;
     if (!::removeLeakage(draft(), shown_)) return;
     listNames();
@@ -147,6 +147,6 @@ void LeakageDialog::removeLeakage(Messages& messages) {
 
 bool LeakageDialog::confirm() {
     if (leakageValid(current().Data1, current().Data2)) return true;
-    prompts().inform(Strings(11575));
+    prompts().withoutIcon().inform(Strings(11575));
     return false;
 }

@@ -267,7 +267,7 @@ bool SurfaceDialog::unsaved() const { return shown_ > 0 && !(work_ == stored());
 
 void SurfaceDialog::show(int surface) {
     // The changes of the one shown go into it on Yes, not into the one chosen now.
-    if (surface != shown_ && unsaved() && Prompts(this, Strings(4043)).askYesNo(Strings(4042)))
+    if (surface != shown_ && unsaved() && Prompts(this, Strings(4043)).withoutIcon().askYesNo(Strings(4042)))
         draft().surfaces.at(static_cast<std::size_t>(shown_ - 1)) = work_;
     load(surface);
     refresh();
@@ -371,7 +371,7 @@ void SurfaceDialog::endAdding() {
 void SurfaceDialog::removePart(Messages& messages) {
     if (shown_ == 0 || !partShown() || current().parts.size() <= 1) return;
     const QString name = partLine(currentPart()).section(" '", 0, 0);
-    if (!messages.askYesNo(Strings(11572) + name + Strings(4049))) return;
+    if (!messages.askYesNoPlainly(Strings(11572) + name + Strings(4049))) return;
     std::ranges::copy(work_.parts, held_.begin());
     current().parts.erase(current().parts.begin() + part_ - 1);
     typedCount_ = static_cast<double>(current().parts.size());

@@ -221,7 +221,8 @@ void GroundDialog::warnOfAnEmptyZone(const Basement_Class& basement) {
     // A zone without walls or floor has nothing to lose or gain heat through.
     if (basement.DifferentZoneEnabled &&
         basement.Ground.Area + basement.Outdoor.Area + basement.GroundSlab.Area <= 0)
-        prompts().inform(Strings(20803));  // The input leaves the basement zone impossible to calculate
+        prompts().withoutIcon().inform(
+            Strings(20803));  // The input leaves the basement zone impossible to calculate
 }
 
 bool GroundDialog::confirm() {

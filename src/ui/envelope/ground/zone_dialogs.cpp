@@ -82,7 +82,7 @@ void TimedSettingsDialog<Settings>::splitDay(bool split) {
         this->draft().Different_Day = true;
     } else {
         // Night gets the day's values. Is that right?
-        const Answer answer = Prompts(this, Strings(21052)).askYesNoCancel(Strings(21053));
+        const Answer answer = Prompts(this, Strings(21052)).withoutIcon().askYesNoCancel(Strings(21053));
         if (answer == Answer::Cancel) return;
         mergeDayParts(this->draft(), answer == Answer::Yes ? DayPart::Day : DayPart::Night);
     }
@@ -97,7 +97,7 @@ void TimedSettingsDialog<Settings>::splitWeek(bool split) {
         this->draft().Different_Week = true;
     } else {
         // Weekends get the working days' values. Is that right?
-        const Answer answer = Prompts(this, Strings(21052)).askYesNoCancel(Strings(21054));
+        const Answer answer = Prompts(this, Strings(21052)).withoutIcon().askYesNoCancel(Strings(21054));
         if (answer == Answer::Cancel) return;
         mergeDayTypes(this->draft(), answer == Answer::Yes ? DayType::Workday : DayType::Weekend);
     }

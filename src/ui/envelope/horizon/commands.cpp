@@ -89,6 +89,7 @@ bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& 
 void removeHorizon(QWidget* parent, Workspace& workspace) {
     // The question has the same words in every language.
     if (!Prompts(parent, "Ta bort")
+             .withoutIcon()
              .askYesNo("De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du "
                        "fortsätta?"))
         return;

@@ -109,7 +109,7 @@ void DetailedHorizonDialog::calculate() { compute(); }
 bool DetailedHorizonDialog::confirm() {
     if (horizon().Actual) return true;
     // Your changes are not calculated. Do you want to calculate?
-    const Answer answer = Prompts(this, Strings(20802)).askYesNoCancel(Strings(20801));
+    const Answer answer = Prompts(this, Strings(20802)).withoutIcon().askYesNoCancel(Strings(20801));
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) calculate();
     return true;
@@ -294,7 +294,7 @@ void DetailedHorizonDialog::partDone() {
 }
 
 void DetailedHorizonDialog::load() {
-    if (!replacing(this).askYesNo(Strings(21281))) return;  // The present data will be lost.
+    if (!replacing(this).withoutIcon().askYesNo(Strings(21281))) return;  // The present data will be lost.
     horizonFile(this, workspace_).load([this](const QString& path) {
         // The climate files' dialog, too, starts next in the folder the user went to, if its entry allows
         // that.
@@ -316,7 +316,7 @@ void DetailedHorizonDialog::save() {
 }
 
 void DetailedHorizonDialog::simplify() {
-    if (!replacing(this).askYesNo(Strings(21282))) return;  // The detailed data will be lost.
+    if (!replacing(this).withoutIcon().askYesNo(Strings(21282))) return;  // The detailed data will be lost.
     const QString name = horizon().Name;
     horizon().reset();
     horizon().Name = name;

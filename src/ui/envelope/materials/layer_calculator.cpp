@@ -159,7 +159,7 @@ Options LayerCalculator::materialOptions() const {
 
 void LayerCalculator::tellUnknownKind() {
     if (const MaterialSpec* material = materialOf(layer()); material && !knownKind(material->Types))
-        prompts().inform("Unknown index " + QString::number(static_cast<int>(material->Types)));
+        prompts().withoutIcon().inform("Unknown index " + QString::number(static_cast<int>(material->Types)));
 }
 
 void LayerCalculator::showFieldsFor(const LagerMaterialTyp& layer) {

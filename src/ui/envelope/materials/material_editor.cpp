@@ -137,7 +137,8 @@ void MaterialEditor::removeMaterial() {
     // The question comes first, also on an empty list, where it names no material and a yes only beeps.
     const QString question = Strings(21453).arg(selected_).arg(
         hasSelection() ? material().Name : QString());  // Remove material no. %1 %2?
-    if (asksBeforeRemoving_ && !Prompts(this, Strings(21455)).askYesNo(question)) return;  // Removal
+    if (asksBeforeRemoving_ && !Prompts(this, Strings(21455)).withoutIcon().askYesNo(question))
+        return;  // Removal
     if (!hasSelection()) return QApplication::beep();
     draft().entries.removeAt(selected_);
     unlocked_ = -1;
@@ -145,7 +146,8 @@ void MaterialEditor::removeMaterial() {
 }
 
 void MaterialEditor::restore() {
-    if (!prompts().askYesNo(Strings(678))) return;  // Restore the built-in list?
+    // Restore the built-in list? Asked on the red-framed box.
+    if (prompts().askToGoOn(Strings(678)) != Prompts::Check::Yes) return;
     draft().restoreBuiltIn();
     selected_ = 0;
     unlocked_ = -1;

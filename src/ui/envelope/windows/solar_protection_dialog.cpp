@@ -347,7 +347,8 @@ bool SolarProtectionDialog::confirm() {
         }
     // Some shares lie outside 0 to 1 (…). Do you want to change them?
     if (!unreasonable.isEmpty() &&
-        Prompts(this, "?").askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
+        Prompts(this, "?").withoutIcon().askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" +
+                                                  Strings(4042)))
         return false;
     draft() = pending();
     return true;

@@ -196,7 +196,7 @@ bool WindowDialog::valuesAreAcceptable() {
     // The glass share's question has a title of its own.
     const bool glassTooSmall = any(&Window::glassShare, [](float share) { return share < 10; });
     // Question, in Swedish in every language
-    return !glassTooSmall || Prompts(this, Strings(24800)).askYesNo(Strings(15206));
+    return !glassTooSmall || Prompts(this, Strings(24800)).withoutIcon().askYesNo(Strings(15206));
 }
 
 bool WindowDialog::confirm() {

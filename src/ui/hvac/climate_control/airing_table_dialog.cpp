@@ -38,7 +38,7 @@ bool AiringTableDialog::confirm() {
     for (const DayPart part : dayParts)
         for (int row = 0; row < shownRows; ++row)
             if (draft()(part, row) < lowest) {
-                prompts().warn(Strings(1118));  // No value may lie below -100 %.
+                prompts().withoutIcon().warn(Strings(1118));  // No value may lie below -100 %.
                 return false;
             }
     return true;

@@ -57,6 +57,7 @@ bool hasParameters(QWidget* parent, SystemType type) {
     if (type != None) return true;
     // No climate-control system is chosen. Error %1; No climate-control system
     Prompts(parent, Strings(3384))
+        .withoutIcon()
         .inform(Strings(3383) + "\n" + Strings(587) + " " + QString::number(static_cast<int>(type)));
     return false;
 }
@@ -251,11 +252,12 @@ void ClimateControlDialog::takeSystemOf(const Project& project) {
     if (workday.Bv_Systemval == None) {
         workday.supplyAir.Bv_DiffrentInAirTemp = {};
         CoolingSettings& cooling = workday.cooling;
-        if (cooling.Bv_KomCool == 0) prompts().inform(Strings(3381));  // Without a climate-control system …
+        // Without a climate-control system …: told on the red-framed box, whatever its answer.
+        if (cooling.Bv_KomCool == 0) prompts().askToGoOn(Strings(3381));
         if (isCoolingRequiredIn(workday.setPoints, Day) && cooling.Bv_KomCool == 0) {
             // The building has neither a climate-control system …; The largest cooling power is set to 100
             // W/m².
-            prompts().inform(Strings(3134) + "\n" + Strings(3135));
+            prompts().askToGoOn(Strings(3134) + "\n" + Strings(3135));
             cooling.Bv_KomCool = 100;
         }
     }
@@ -336,7 +338,7 @@ void ClimateControlDialog::chooseType(SystemType chosen) {
     layout()->activate();
     if (isVisible() && height() < heightForWidth(width())) resize(width(), heightForWidth(width()));
     if (chosen == None && control().cooling.Bv_KomCool == 0)
-        prompts().inform(Strings(3381));  // Without a climate-control system and without …
+        prompts().askToGoOn(Strings(3381));  // Without a climate-control system and without …
 }
 
 QString ClimateControlDialog::cameWithType() const {
@@ -378,8 +380,8 @@ QString ClimateControlDialog::cameWithType() const {
 void ClimateControlDialog::setCoolingRequired(bool required) {
     requireCooling(control(), required);
     if (!required || type() != None || control().cooling.Bv_KomCool != 0) return;
-    const QString lack = Strings(3134);             // The building has neither a climate-control system …
-    prompts().inform(lack + "\n" + Strings(3135));  // The largest cooling power is set to 100 W/m².
+    const QString lack = Strings(3134);  // The building has neither a climate-control system …
+    prompts().askToGoOn(lack + "\n" + Strings(3135));  // The largest cooling power is set to 100 W/m².
     control().cooling.Bv_KomCool = 100;
 }
 

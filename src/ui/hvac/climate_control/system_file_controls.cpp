@@ -38,7 +38,7 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
         if (!item) return;
         const QString name = item->text();
         // System from file: Do you want to change to the system in the file %1
-        if (!Prompts(window, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
+        if (!Prompts(window, Strings(30413)).withoutIcon().askYesNo(Strings(30414).arg(name))) return;
         const QString path = resolvePath(workspace.settings().folders(FileKind::ClimateControl).Dir, name);
         try {
             Prompts messages(window);

@@ -40,12 +40,12 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
 bool WindowAiringDialog::confirm() {
     Prompts error(this, Strings(1159));  // Error in the input
     if (draft().TempHigh < draft().TempLow) {
-        error.warn(Strings(1158));  // The high temperature must not be below the low one.
+        error.withoutIcon().warn(Strings(1158));  // The high temperature must not be below the low one.
         return false;
     }
     for (const PerDayPart<float>& degrees : {draft().Öppningsgr.atTempLow, draft().Öppningsgr.atTempHigh})
         if (std::ranges::min(degrees) < 0 || std::ranges::max(degrees) > 1) {
-            error.warn(Strings(1160));  // The opening degree must lie between 0 and 1.
+            error.withoutIcon().warn(Strings(1160));  // The opening degree must lie between 0 and 1.
             return false;
         }
     return true;

@@ -56,7 +56,11 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
     const Bound<double> typed{[=, this] { return typedFlow(control(), input); },
                               [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
     const auto chooseUnit = [=, this](int unit) {
-        changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size);
+        using enum FlowInput;
+        const bool hygiene =
+            input == HygieneDay || input == HygieneNight || input == SupportDay || input == SupportNight;
+        (hygiene ? chooseHygieneFlowUnit : changeFlowUnit)(control(), input, static_cast<AirFlowUnit>(unit),
+                                                           draft().size);
     };
     return addFlowRow(
         form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
@@ -346,7 +350,7 @@ void VentilationDialog::addFanSchedule(Form side) {
     QPushButton* edit = bindings().button(Strings(327), [this] { editSchedule(); });  // Change
     QPushButton* remove = bindings().button(Strings(2182), [=, this] {                // Remove
         // Do you want to remove the schedule?
-        if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
+        if (prompts().withoutIcon().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
     for (QPushButton* button : {edit, remove}) {
         // White, and yellow under the pointer.

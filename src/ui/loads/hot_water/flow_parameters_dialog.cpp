@@ -40,10 +40,11 @@ void FlowParametersDialog::addMethod(Form form) {
     }
     const auto choose = [this](int method) {
         if (firstMethodOnly_) {
-            if (method != premisesMethod) prompts().inform(Strings(2819));  // Only the first method applies
+            if (method != premisesMethod)
+                prompts().withoutIcon().inform(Strings(2819));  // Only the first method applies
             setFirstMethod(draft());
         } else if (!setMethod(draft(), method)) {
-            prompts().inform(Strings(2818));  // That method is not for dwellings.
+            prompts().withoutIcon().inform(Strings(2818));  // That method is not for dwellings.
         }
     };
     form.choice(Strings(16233), {[&record] { return record.DimType; }, choose},

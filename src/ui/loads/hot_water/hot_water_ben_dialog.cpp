@@ -133,7 +133,7 @@ void HotWaterBenDialog::addBuilding(Form form) {
                               [this](int code) {
                                   const auto type = static_cast<BenBuilding>(code);
                                   if (!setBenBuilding(draft(), type))  // Only the first method applies
-                                      prompts().inform(Strings(2819));
+                                      prompts().withoutIcon().inform(Strings(2819));
                                   if (type != BenBuilding::Other)
                                       units_ = type == BenBuilding::Office ? Units::Taps : Units::Flats;
                               }};

@@ -90,7 +90,7 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     bindings().afterEdit([this] {
         recalculate();
         // The total UA of the hot water cannot be larger than its use
-        if (detail_.lossesAboveUse) prompts().inform(Strings(31175));
+        if (detail_.lossesAboveUse) prompts().withoutIcon().inform(Strings(31175));
     });
 
     tabs_ = form().tabs();
@@ -422,7 +422,7 @@ void HotWaterModelDialog::setDetailed(bool detailed) {
     asking_ = true;
     refresh();
     // Do you want to go on? The detailed values now change to standard values.
-    const bool yes = Prompts(this, Strings(31263)).askYesNo(Strings(31264));
+    const bool yes = Prompts(this, Strings(31263)).withoutIcon().askYesNo(Strings(31264));
     asking_ = false;
     if (!yes) return;
     draft().DetaledInputs = false;
@@ -446,7 +446,7 @@ void HotWaterModelDialog::applyStandardValues() {
 }
 
 void HotWaterModelDialog::handOver() {
-    keepOnHandOver_ = prompts().askYesNo(Strings(31262));  // Do you want to keep any changes?
+    keepOnHandOver_ = prompts().withoutIcon().askYesNo(Strings(31262));  // Do you want to keep any changes?
     handOver_ = true;
     reject();
 }

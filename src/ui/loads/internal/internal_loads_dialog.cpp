@@ -435,7 +435,8 @@ bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
         if (answer != Check::Yes) return answer == Check::NoMoreChecks;
     }
     const float sum = sumOfShares(loads);
-    // The room types add up to … % of the building's area (… m²)
-    return sum <= 100 || prompts().askYesNo(Strings(3163) + fieldText(sum) + Strings(3164) +
-                                            fieldText(draft().floorArea) + " m²)");
+    // The room types add up to … % of the building's area (… m²): asked on the red-framed box, whose third
+    // button is not offered here.
+    return sum <= 100 || prompts().askToGoOn(Strings(3163) + fieldText(sum) + Strings(3164) +
+                                             fieldText(draft().floorArea) + " m²)") == Check::Yes;
 }

@@ -72,7 +72,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     bindings.showIf(nameBox, [schedule] { return schedule() && !schedule()->Namn.isEmpty(); });
     QPushButton* remove = bindings.button(Strings(16156), [=, &draft] {  // Remove
         // Remove the schedule? It is replaced by fixed values.
-        if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
+        if (Prompts(host->window()).withoutIcon().askYesNo(Strings(3136) + "\n" + Strings(3137)))
             replaceScheduleByValues(draft, key());
     });
     bindings.showIf(remove, shown);

@@ -78,7 +78,7 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
 /// A schedule that is not there yet needs a free place in its day type.
 bool hasRoomFor(QWidget* parent, const ShemaGrupp& schedules, const ScheduleKey& key) {
     if (schedules.ExistShema(key) || schedules.L_Antal(key.dayType) < ShemaGrupp::capacity) return true;
-    Prompts(parent).warn(Strings(2953));  // No room for more schedules
+    Prompts(parent).withoutIcon().warn(Strings(2953));  // No room for more schedules
     return false;
 }
 

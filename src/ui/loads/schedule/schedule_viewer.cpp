@@ -135,13 +135,13 @@ void Schema_Viewer::view() {
 void Schema_Viewer::remove() {
     const std::vector<ScheduleLine> lines = scheduleLines(draft(), listing_);
     if (current_ < 0 || current_ >= std::ssize(lines)) return;
-    if (!prompts().askYesNo(Strings(3136))) return;  // Do you want to remove the schedule?
+    if (!prompts().withoutIcon().askYesNo(Strings(3136))) return;  // Do you want to remove the schedule?
     draft().RemoveShema(lines[current_].key);
     current_ = -1;
 }
 
 void Schema_Viewer::removeAll() {
-    if (!prompts().askYesNo(Strings(32339))) return;  // Do you want to remove all schedules?
+    if (!prompts().withoutIcon().askYesNo(Strings(32339))) return;  // Do you want to remove all schedules?
     draft() = ShemaGrupp();
     current_ = -1;
     removedAll_ = true;

@@ -84,7 +84,8 @@ bool TemplateDialog::confirm() {
     if (!picked()) return false;
     if (action_ == TemplateAction::StoreOver) templates[row_] = stored_;
     if (action_ == TemplateAction::Delete) {
-        if (!prompts().askYesNo(Strings(2282) + picked()->Namn + Strings(2283))) return false;  // Delete …?
+        if (!prompts().withoutIcon().askYesNo(Strings(2282) + picked()->Namn + Strings(2283)))
+            return false;  // Delete …?
         templates.erase(templates.begin() + row_);
     }
     return true;

@@ -316,7 +316,7 @@ void SimpleComparisonWindow::DrawX() {
 
 void SimpleComparisonWindow::newComparison() {
     const auto answer =
-        Prompts(this, Strings(30770)).askYesNoCancel(Strings(30769));  // Save before a new one?
+        Prompts(this, Strings(30770)).withoutIcon().askYesNoCancel(Strings(30769));  // Save before a new one?
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) mnu_arkiv->actions().at(0)->trigger();
     TS = {};
@@ -459,7 +459,8 @@ void SimpleComparisonWindow::acceptPoints() {
 }
 
 void SimpleComparisonWindow::cancelPanel() {
-    if (Temp.Change && Prompts(this, Strings(30773)).askYesNo(Strings(30772))) {  // Keep the changes?
+    if (Temp.Change &&
+        Prompts(this, Strings(30773)).withoutIcon().askYesNo(Strings(30772))) {  // Keep the changes?
         TS = {};
         TS.CopyOf(Temp);
         // What the user kept becomes the stored comparison, so that it is what the window shows.

@@ -85,7 +85,7 @@ bool AddLifetimeDialog::confirm() {
     if (package_.AntalBrukstider >= maxLifetimeClasses)
         prompts().inform(Strings(25193).arg(maxLifetimeClasses));  // No more lifetimes
     else
-        prompts().inform(
+        prompts().withoutIcon().inform(
             Strings(25155).arg(numberText(draft().BrukstidsTid)));  // The lifetime already exists
     return false;
 }

@@ -54,7 +54,7 @@ void TotalAnalysisWindow::analyse() {
             // You must enter a correct composite-building file to analyse! The run panel stays until its
             // Stop.
             showRunPanel(true);
-            prompts().warn(Strings(28932));
+            prompts().withoutIcon().warn(Strings(28932));
             return;
         }
         job->coRunFile = package.BatchRunDescriptionFile;

@@ -120,7 +120,7 @@ void FavouritesDialog::chooseFile() {
 void FavouritesDialog::remove() {
     Prompts prompts(this, Strings(28521));  // Remove!
     // Do you want to remove the favourite %1
-    if (!prompts.askYesNo(Strings(28540).arg(selected().TotalAnalys_Fav_Name))) return;
+    if (!prompts.withoutIcon().askYesNo(Strings(28540).arg(selected().TotalAnalys_Fav_Name))) return;
     favourites_.remove(selected_);
     selected_ = std::max(favourites_.count() - 1, 0);
     source_ = standardFavouriteOf(selected().TotalAnalys_Fav_File) >= 0 ? 0 : 1;
@@ -129,8 +129,9 @@ void FavouritesDialog::remove() {
 }
 
 void FavouritesDialog::restore() {
-    Prompts prompts(this, Strings(28541));                // Restore!
-    if (!prompts.askYesNo(Strings(28542) + ' ')) return;  // Do you want to restore all favourites?
+    Prompts prompts(this, Strings(28541));  // Restore!
+    if (!prompts.withoutIcon().askYesNo(Strings(28542) + ' '))
+        return;  // Do you want to restore all favourites?
     favourites_.restore();
     selected_ = favourites_.count() - 1;
     source_ = 0;

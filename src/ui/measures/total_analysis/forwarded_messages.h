@@ -31,8 +31,18 @@ public:
             return 0;
         });
     }
+    void informPlainly(const QString& text) override {
+        if (stop_->load()) return;
+        onWindow([&](Prompts prompts) {
+            prompts.withoutIcon().inform(text);
+            return 0;
+        });
+    }
     bool askYesNo(const QString& question) override {
         return onWindow([&](Prompts prompts) { return prompts.askYesNo(question); });
+    }
+    bool askYesNoPlainly(const QString& question) override {
+        return onWindow([&](Prompts prompts) { return prompts.withoutIcon().askYesNo(question); });
     }
     Answer askYesNoCancel(const QString& question) override {
         return onWindow([&](Prompts prompts) { return prompts.askYesNoCancel(question); }, Answer::Cancel);

@@ -222,7 +222,7 @@ void MeasureList::remove() {
     if (place < 1) return;
     Prompts prompts(this, Strings(28521));  // Remove!
     // Do you want to remove measure no. %1 (%2)
-    if (prompts.askYesNo(Strings(28522).arg(place).arg(package_.Åtgärd(place).Namn)))
+    if (prompts.withoutIcon().askYesNo(Strings(28522).arg(place).arg(package_.Åtgärd(place).Namn)))
         Deldata(package_, place);
 }
 
@@ -231,7 +231,8 @@ void MeasureList::copy() {
     if (place < 1) return;
     Prompts prompts(this, Strings(28523));  // Copy!
     // Do you want to make a copy of measure no. %1 (%2)
-    if (prompts.askYesNo(Strings(28524).arg(place).arg(package_.Åtgärd(place).Namn))) Clone(package_, place);
+    if (prompts.withoutIcon().askYesNo(Strings(28524).arg(place).arg(package_.Åtgärd(place).Namn)))
+        Clone(package_, place);
 }
 
 void MeasureList::startSorting() {

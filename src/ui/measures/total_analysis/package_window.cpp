@@ -216,7 +216,7 @@ void MeasurePackageWindow::chooseFavourite(int index) {
                 break;
             case FavouriteEffect::Unknown:
                 // This one (%1) has not been added yet. Coming soon!
-                prompts().inform(Strings(28508).arg(favourite.TotalAnalys_Fav_File));
+                prompts().withoutIcon().inform(Strings(28508).arg(favourite.TotalAnalys_Fav_File));
                 break;
             default: break;
         }
@@ -228,7 +228,7 @@ void MeasurePackageWindow::chooseFavourite(int index) {
 void MeasurePackageWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     // Do you want to keep the values?
-    switch (Prompts(this, Strings(28931)).askYesNoCancel(Strings(28930))) {
+    switch (Prompts(this, Strings(28931)).withoutIcon().askYesNoCancel(Strings(28930))) {
         case Answer::Yes: accept(); break;
         case Answer::No: reject(); break;
         case Answer::Cancel: break;

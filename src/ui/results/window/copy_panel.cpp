@@ -65,7 +65,7 @@ CopyPanel::CopyPanel(Workspace& workspace, QWidget* parent) : Dialog({}, parent,
     });
     addButton("Copy figures", [this, &workspace] {
         // The figures go on the clipboard once the note is closed, as they stand.
-        Prompts(this).inform("Not correct !  ");
+        Prompts(this).withoutIcon().inform("Not correct !  ");
         QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
     });
     buttonBox()->button(QDialogButtonBox::Close)->setText("CANCEL");

@@ -91,9 +91,9 @@ void TestMenu::press(const QString& key) {
     Prompts prompts(this);
     const Key* found = entryOf(key);
     if (!found) {
-        prompts.inform("Can't find " + key);
+        prompts.withoutIcon().inform("Can't find " + key);
     } else if (!found->command) {
-        prompts.inform(Strings(18092));  // Not implemented yet
+        prompts.withoutIcon().inform(Strings(18092));  // Not implemented yet
         return;
     } else {
         Panel panel{window_, workspace_};

@@ -216,6 +216,7 @@ void dumpSettings(Panel& panel) {
     if (folder.isEmpty()) return;
     const auto clearReadOnly = [&] {
         return Prompts(&panel.window, "Error in saving programsettings")
+            .withoutIcon()
             .askYesNo(QDir::toNativeSeparators(folder) +
                       "\\QH5.INI is Readonly! do You want to change this?");
     };
@@ -241,7 +242,7 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
             settings.DefinedLanguage = language;
             panel.workspace.changeLanguage(named);
         }
-        if (end == ImageEnd::Unknown) prompts.inform(Strings(1741));
+        if (end == ImageEnd::Unknown) prompts.withoutIcon().inform(Strings(1741));
     };
 }
 

@@ -155,13 +155,13 @@ void openManual(QWidget* parent, Workspace&) {
     const QString path = manualPath();
     if (fileExists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
     // The manual cannot be shown; where it belongs; what shows it
-    Prompts(parent).inform(QStringList{Strings(239), Strings(240), Strings(241)}.join('\n'));
+    Prompts(parent).withoutIcon().inform(QStringList{Strings(239), Strings(240), Strings(241)}.join('\n'));
 }
 
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (!project.BL_ArchFileUsed && !project.BL_GraphmenuStarted) return true;
-    if (!Prompts(parent).askYesNo(Strings(7278))) return false;  // Leave the graphic model?
+    if (!Prompts(parent).withoutIcon().askYesNo(Strings(7278))) return false;  // Leave the graphic model?
     project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
     workspace.commit(project, Strings(18024));  // Construction
     return true;

@@ -65,9 +65,9 @@ void ManualSaveDialog::showFolder(const QString& folder) {
 
 void ManualSaveDialog::forgetPlaces() {
     if (const int removed = forgetFileDialogPlaces(); removed > 0)
-        prompts().inform(Strings(22308).arg(removed));  // Removed %1 remembered places
+        prompts().withoutIcon().inform(Strings(22308).arg(removed));  // Removed %1 remembered places
     else
-        prompts().inform(Strings(22309));  // Found no remembered places
+        prompts().withoutIcon().inform(Strings(22309));  // Found no remembered places
 }
 
 void ManualSaveDialog::remember() { place_ = {drives_->currentText(), folder_, folder_, name_}; }
@@ -75,11 +75,13 @@ void ManualSaveDialog::remember() { place_ = {drives_->currentText(), folder_, f
 void ManualSaveDialog::fetch() {
     if (!fileExists(name_)) {
         // Can't find the file: give the whole path
-        prompts().inform(Strings(32079));
+        prompts().withoutIcon().inform(Strings(32079));
         return;
     }
     // Do you want to fetch the file named:
-    if (!Prompts(this, Strings(32080)).askYesNo(Strings(32081) + ' ' + QDir::toNativeSeparators(name_)))
+    if (!Prompts(this, Strings(32080))
+             .withoutIcon()
+             .askYesNo(Strings(32081) + ' ' + QDir::toNativeSeparators(name_)))
         return;
     remember();
     openProject(this, workspace_, name_);
@@ -90,7 +92,7 @@ void ManualSaveDialog::store() {
     // The file exists; do you want to overwrite / save to the file named:
     const QString question =
         (fileExists(name_) ? Strings(32082) : Strings(32083)) + ' ' + QDir::toNativeSeparators(name_);
-    if (!Prompts(this, Strings(32084)).askYesNo(question)) return;
+    if (!Prompts(this, Strings(32084)).withoutIcon().askYesNo(question)) return;
     remember();
     workspace_.saveTo(name_);
     accept();

@@ -146,7 +146,7 @@ void ProjectSearchDialog::applyMask() {
 void ProjectSearchDialog::showFile(const QString& name) {
     const QString path = QDir(folder_).filePath(name);
     if (!fileExists(path)) {
-        Prompts(this).inform(Strings(10504).arg(QDir::toNativeSeparators(path)));  // No file
+        Prompts(this).withoutIcon().inform(Strings(10504).arg(QDir::toNativeSeparators(path)));  // No file
         return;
     }
     QByteArray bytes;

@@ -50,14 +50,18 @@ void RegistryCleanupDialog::setVisible(bool visible) {
 void RegistryCleanupDialog::remove(int row) {
     const QString shown = QString::number(versions_.YearText(row));
     // Remove all information about qh5 version …?
-    if (!Prompts(this, Strings(32058)).askYesNo(Strings(32059).arg(shown))) return;
+    if (!Prompts(this, Strings(32058)).withoutIcon().askYesNo(Strings(32059).arg(shown))) return;
     // The version to keep: the newest other one that is there.
     int kept = -1;
     for (int other = 1; other <= QH5_Enviroment::YearText_Nr; ++other)
         if (other != row && versions_.ProgramVersionExist(versions_.YearText(other))) kept = other;
     if (versions_.ProgramVersionDelete(row, kept))
-        Prompts(this, Strings(32060)).inform(Strings(32061).arg(shown));  // Done: it has been removed
+        Prompts(this, Strings(32060))
+            .withoutIcon()
+            .inform(Strings(32061).arg(shown));  // Done: it has been removed
     else
-        Prompts(this, Strings(32062)).warn(Strings(32063).arg(shown));  // Failed: it could not be removed
+        Prompts(this, Strings(32062))
+            .withoutIcon()
+            .warn(Strings(32063).arg(shown));  // Failed: it could not be removed
     versions_.CheckIfAllVesionExist();
 }

@@ -337,9 +337,11 @@ void MainMenu::addSiteMenu(Menu site) {
         .visibleIf(humid_);  // Humidity, offered where the site has its statistics
     site.separator().visibleIf([this] { return monthly_() || humid_(); });
     site.add(18050,
-             [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
+             [this] {
+                 Prompts(&window_).withoutIcon().inform(Strings(18051));
+             })  // About the temperature distribution
         .visibleIf(aboutMonths);
-    site.add(18052, [this] { Prompts(&window_).inform(Strings(18053)); })
+    site.add(18052, [this] { Prompts(&window_).withoutIcon().inform(Strings(18053)); })
         .visibleIf(humid_);  // About humidity
 }
 
@@ -413,8 +415,8 @@ void MainMenu::addResultsMenu(Menu results) {
             return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
         });  // Areas of the climate-control diagram
     results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
-                [this] { Prompts(&window_).inform(Strings(18092)); });  // Not implemented yet
-    results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
+                [this] { Prompts(&window_).withoutIcon().inform(Strings(18092)); });  // Not implemented yet
+    results.add(3544, showEnergyDistribution).enabledIf(calculated_);                 // Energy distribution
     results
         .add(5244,
              [this] {  // Specific energy use: of the combined zones while a co-run's results stand open

@@ -14,6 +14,6 @@ bool checkNumberFormat(const QLocale& system, Messages& messages) {
         if (!messages.askYesNo(question)) return false;
     }
     // The decimal sign is neither a comma nor a point.
-    if (sign != "," && sign != ".") messages.inform(Strings(1420) + "\n\n" + Strings(1421));
+    if (sign != "," && sign != ".") messages.informPlainly(Strings(1420) + "\n\n" + Strings(1421));
     return true;
 }

@@ -82,21 +82,22 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
         window_ = std::make_unique<MainWindow>(*workspace_);
     } catch (const MainWindowLoadError& error) {
         // The step of the window's making, and after the point the count within it: nothing there counts.
-        Prompts().warn(QString("Error in starting the Ground:Load(%1.0):").arg(error.step) +
-                       QString::fromUtf8(error.what()));
+        Prompts().withoutIcon().warn(QString("Error in starting the Ground:Load(%1.0):").arg(error.step) +
+                                     QString::fromUtf8(error.what()));
         return false;
     }
     window_->show();
     // The project is shown: 109 one read from its file, 108 one made new.
     StartStep = workspace_->projectPath().isEmpty() ? 108 : 109;
     if (endsUnread_) {
-        Prompts(window_.get()).warn(Strings(18099));  // Can't load the file
+        Prompts(window_.get()).withoutIcon().warn(Strings(18099));  // Can't load the file
         return false;
     }
     // A project file that is not there is told of once more when the main window stands with the project that
     // was chosen in its place: The file given at start cannot be found
     if (!path.isEmpty() && !fileExists(path))
         Prompts(window_.get(), Strings(3601))
+            .withoutIcon()
             .warn(Strings(3600) + '[' + QDir::toNativeSeparators(path) + ']');
     return true;
 } catch (const StartAbandoned&) {
@@ -106,8 +107,8 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     // without the libraries or the default project would leave a main window whose first command fails.
     // In the same words in every language, as the start's other messages before the texts are read. The step
     // is this start's own stage; a project named at start is told of in messages of its own.
-    Prompts().warn("Error in starting the program :" + QString::fromUtf8(error.what()) + ' ' +
-                   QString::number(StartStep));
+    Prompts().withoutIcon().warn("Error in starting the program :" + QString::fromUtf8(error.what()) + ' ' +
+                                 QString::number(StartStep));
     return false;
 }
 
@@ -199,7 +200,7 @@ bool Program::chooseProject(const QString& path) {
         // command apart cannot fail, so it has no error message of its own.
         QString listing;
         for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
-        Prompts().warn("Cant find the file\n" + listing);
+        Prompts().withoutIcon().warn("Cant find the file\n" + listing);
         return runStartMenu(interrupted);
     }
     if (!path.isEmpty()) {

@@ -6,7 +6,8 @@
 bool resetSettings(QWidget* parent) {
     // Delete the settings? Cancel comes first, since Enter takes the first answer.
     Prompts prompts(parent);
-    if (prompts.choose(Strings(18017), {Strings(287), Strings(18018)}) != 1) return false;
+    if (Prompts(prompts).withoutIcon().choose(Strings(18017), {Strings(287), Strings(18018)}) != 1)
+        return false;
     forgetSettings(prompts);
     return true;
 }

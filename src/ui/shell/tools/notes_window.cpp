@@ -505,8 +505,9 @@ QTextEdit* NotesWindow::richEditorWithPlainText() {
 
 void NotesWindow::openNotesFile() {
     const bool holdsText = formatted_ ? !rich_->document()->isEmpty() : !plain_->document()->isEmpty();
-    Prompts ask(this, Strings(27435));                                               // Import of notes
-    if (holdsText && !ask.askYesNo(Strings(27433) + '\n' + Strings(27434))) return;  // Replaced! Right?
+    Prompts ask(this, Strings(27435));  // Import of notes
+    if (holdsText && !ask.withoutIcon().askYesNo(Strings(27433) + '\n' + Strings(27434)))
+        return;  // Replaced! Right?
     const QString filter =
         QStringList{Strings(27437) + " (*.rtf)", Strings(27438) + " (*.txt)", Strings(27310) + " (*)"}.join(
             ";;");  // Rich text, text, all files
@@ -518,7 +519,7 @@ void NotesWindow::openNotesFile() {
     try {
         bytes = readFile(path, mostNotesBytes);
     } catch (const FileTooLargeError& error) {
-        return Prompts(this, Strings(27435)).warn(error.message());  // Import of notes
+        return Prompts(this, Strings(27435)).withoutIcon().warn(error.message());  // Import of notes
     } catch (const Error&) {
         return;
     }
@@ -571,7 +572,7 @@ void NotesWindow::insertPicture() {
                              .fileToOpen(workspace_.settings().folders.DirName(FileKind::Project), filter);
     if (path.isEmpty()) return;
     if (!fileExists(path))
-        return Prompts(this, Strings(27443)).inform(Strings(27442));  // The file does not exist
+        return Prompts(this, Strings(27443)).withoutIcon().inform(Strings(27442));  // The file does not exist
     const QImage picture(path);
     if (picture.isNull()) return;
     NotesEditor::insertPicture(*rich_, picture, "file");

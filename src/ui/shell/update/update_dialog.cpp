@@ -131,7 +131,7 @@ UpdateLogWindow::UpdateLogWindow(QList<UpdateLogRecord> log, QWidget* parent) : 
     auto* reset = new QPushButton("Återställ till denna version");
     reset->setObjectName("Reset");
     connect(reset, &QPushButton::clicked, this,
-            [this] { Prompts(this).warn("Denna version finns ej tillgänglig längre!"); });
+            [this] { Prompts(this).withoutIcon().warn("Denna version finns ej tillgänglig längre!"); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(plainLabel("Uppdateringar"));
     layout->addWidget(updateLogList(log, chosen), 1);

@@ -163,7 +163,7 @@ void EnergiTillforsel::addFileMenu() {
         named(name, addEntry(menu, Strings(caption), std::move(action)));
     };
     add("loadUnit", 20060, [=, this] {  // Load a unit
-        if (!Prompts(this, Strings(2980)).askYesNo(Strings(2978).arg(place_))) return;
+        if (!Prompts(this, Strings(2980)).withoutIcon().askYesNo(Strings(2978).arg(place_))) return;
         // The unit's edits go, whether or not a file takes its place.
         if (!unitFile(2980).load(
                 [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); }))
@@ -173,7 +173,7 @@ void EnergiTillforsel::addFileMenu() {
     });
     add("loadUnits", 20061, [=, this] {  // Load a combination
         // Every unit goes, not only the one shown: the question says so.
-        if (!Prompts(this, Strings(2980)).askYesNo(Strings(20064))) return;
+        if (!Prompts(this, Strings(2980)).withoutIcon().askYesNo(Strings(20064))) return;
         combinationFile(2980).load([this](const QString& path) {
             replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
             // A combination is a start, and a unit may be added to it at once.
@@ -239,7 +239,7 @@ void EnergiTillforsel::select(int place) {
     normalise(unit());
     shown_ = unit();
     // A catalogue without heater types leaves nothing to describe a unit by.
-    if (heaterOptions(catalogue()).isEmpty()) prompts().inform(Strings(5383));
+    if (heaterOptions(catalogue()).isEmpty()) prompts().withoutIcon().inform(Strings(5383));
 }
 
 void EnergiTillforsel::leaveShown() {
@@ -276,7 +276,8 @@ void EnergiTillforsel::removeSelected() {
     // Do you want to remove unit %1 %2?
     // Then the last unit is shown, as when the editor opens.
     Prompts asking(this, Strings(26941));  // Remove a unit
-    if (asking.askYesNo(Strings(5478).arg(place_).arg(unit().Name)) && removeUnit(system(), place_))
+    if (asking.withoutIcon().askYesNo(Strings(5478).arg(place_).arg(unit().Name)) &&
+        removeUnit(system(), place_))
         select(system().UnitNr());
 }
 

@@ -151,7 +151,7 @@ void FlowCurveDialog::setBreakCount(int count) {
 
 bool FlowCurveDialog::confirm() {
     if (curveInOrder(draft())) return true;
-    prompts().warn(Strings(29761));  // The temperatures are not in order
+    prompts().withoutIcon().warn(Strings(29761));  // The temperatures are not in order
     return false;
 }
 

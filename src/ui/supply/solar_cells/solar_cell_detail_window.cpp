@@ -629,7 +629,7 @@ void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
     const Run* run = workspace.run();
     const auto& units = workspace.project().HeatingSystem.units;
     if (!run || std::ranges::none_of(units, [](const auto& unit) { return unit.Use && unit.isSolarCells(); }))
-        return Prompts(parent).inform(Strings(29308));                    // There are no solar cells to show
+        return Prompts(parent).withoutIcon().inform(Strings(29308));      // There are no solar cells to show
     if (!run->solarCells) return Prompts(parent).inform(Strings(29376));  // only with an hourly climate
     openBesideStoringItself<SolarCellDetailWindow>(
         parent, [&] { return new SolarCellDetailWindow(workspace, parent); });

@@ -107,7 +107,7 @@ SolarCellWindow::SolarCellWindow(Workspace& workspace, QWidget* parent)
 void showSolarCells(QWidget* parent, Workspace& workspace) {
     const Run* run = workspace.run();
     if (!run || solarCellFields(*run).empty())
-        return Prompts(parent).inform("Det finns inga solceller att visa");
+        return Prompts(parent).withoutIcon().inform("Det finns inga solceller att visa");
     // One window beside the others, made anew only after it was closed.
     showBeside<SolarCellWindow>(parent, [&] {
         auto* window = new SolarCellWindow(workspace, parent);
