@@ -22,6 +22,18 @@ TEST(SunAngles, WorkedExamplesAtSixtyNorth) {
     EXPECT_NEAR(TanAzimuth(0, 1, 0.5F), std::sin(0.5) / (std::sin(1.0) * std::cos(0.5)), 1e-6);
 }
 
+// The sun straight overhead or straight below gives a cosine of exactly 1 or -1, and single precision one a
+// hair beyond: the arc functions give the angle at that end of their range, not a fault.
+TEST(SunAngles, TheArcFunctionsAtAndJustBeyondTheEndsOfTheirRange) {
+    const double quarterTurn = 90 * 3.1415926 / 3.14;  // degrees by the program's pi
+    for (const double beyond : {0.0, 1e-7}) {
+        EXPECT_NEAR(ArcSinus(1 + beyond), quarterTurn, 1e-3) << beyond;
+        EXPECT_NEAR(ArcSinus(-1 - beyond), -quarterTurn, 1e-3) << beyond;
+        EXPECT_FLOAT_EQ(ArcCos(1 + beyond), 0) << beyond;
+        EXPECT_FLOAT_EQ(ArcCos(-1 - beyond), 3.1415927F) << beyond;
+    }
+}
+
 TEST(SunAngles, DayTableFollowsItsWindow) {
     const DayTable midsummer = dayTable(172, 60, DayTable::Window::WholeDay, 0, false);
     EXPECT_NEAR(midsummer.radiation / 1e6, 41.37, 0.01);

@@ -251,6 +251,28 @@ TEST_F(LibrariesTest, EditedMaterialsComeBack) {
     EXPECT_TRUE(load().MaterialLibrary == edited.MaterialLibrary);
 }
 
+// The file separates its fields by tabs: a tab in a name is written as a blank, and a library emptied of its
+// materials is still marked as of that layout, so that no field comes back shifted or read by the older layout.
+TEST_F(LibrariesTest, AnEmptiedLibraryAndANameWithATabComeBack) {
+    folders(FileKind::Material).Dir = freshFolder();
+    Libraries edited = load();
+    edited.MaterialLibrary.materials = {
+        MaterialSpec{"Skiva\tny", 0.033F, MaterialKind::FixedResistance, 45, 3, 255, 65280}};
+    edited.MaterialListChanged = true;
+    storeMaterials(edited, folders);
+    Material back = load().MaterialLibrary;
+    ASSERT_EQ(back.NrOfMaterial(), 1);
+    EXPECT_EQ(back.Lists(0).Name, "Skiva ny");
+    back.materials[0].Name = "Skiva\tny";
+    EXPECT_TRUE(back == edited.MaterialLibrary);
+
+    edited.MaterialLibrary.materials.clear();
+    storeMaterials(edited, folders);
+    back = load().MaterialLibrary;
+    EXPECT_EQ(back.NrOfMaterial(), 0);
+    EXPECT_TRUE(back == edited.MaterialLibrary) << "the air gap as it was written";
+}
+
 TEST_F(LibrariesTest, TheStandardMaterialsAreReadWhereTheMarkerOf2018Lies) {
     folders(FileKind::Material).Dir = freshFolder();
     writeLines(folders(FileKind::Material).Dir + "/Std_Material [Svenska].QHI",

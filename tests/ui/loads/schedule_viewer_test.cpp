@@ -141,6 +141,7 @@ TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
         removeFirst(viewer);
         pressCancel(viewer);
         EXPECT_EQ(workspace.project().schedules, before);
+        EXPECT_TRUE(workspace.actions.isEmpty());
     }
     {
         Schema_Viewer& viewer = openViewer(workspace);
@@ -150,7 +151,10 @@ TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
         const ScheduleKey added{DayType::Weekend, ScheduleKind::Fan};
         workspace.change(
             [&](Project& project) { project.schedules.Tilldela_PShema(added, dayAndNightLevels(1, 0)); });
+        const QStringList commitsBefore = workspace.actions;
         EXPECT_TRUE(pressOk(viewer));
+        // The removal is a change of the project: it is committed, so marked changed and calculated anew.
+        EXPECT_EQ(workspace.actions.size(), commitsBefore.size() + 1);
         EXPECT_EQ(workspace.project().schedules.all().size(), before.all().size());
         EXPECT_TRUE(workspace.project().schedules.ExistShema(added));
         EXPECT_FALSE(workspace.project().schedules.ExistShema(removed));

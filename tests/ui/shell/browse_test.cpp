@@ -1,3 +1,4 @@
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -54,6 +55,27 @@ TEST(ClimateFolder, SpeaksInItsOwnWordsUnderAnEmptyTitle) {
     const QStringList captions = captionsIn(dialog);
     for (const char* caption : {"&Disk enhet", "&Bibliotek", "Filer", "Var finns klimatfiler", "&Ny Fil"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
+// "&AVSLUTA QH5" closes the windows as the main window's close does, which asks about unsaved changes and may
+// be declined; it does not end the program at once.
+TEST(ClimateFolder, EndingQh5AsksTheOpenWindowsFirst) {
+    // A window whose project has unsaved changes, and whose user declines to end.
+    struct Unsaved : QWidget {
+        int asked = 0;
+        void closeEvent(QCloseEvent* event) override {
+            ++asked;
+            event->ignore();
+        }
+    } unsaved;
+    unsaved.show();
+    TestWorkspace workspace;
+    ClimateFolderDialog dialog(workspace.settings().folders, nullptr);
+    dialog.show();
+    click(dialog, "slutabutt");
+    EXPECT_EQ(unsaved.asked, 1);
+    EXPECT_TRUE(unsaved.isVisible()) << "the program goes on with the project";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 }  // namespace

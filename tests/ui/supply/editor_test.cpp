@@ -150,14 +150,18 @@ TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers
             << place;
     }
     EXPECT_EQ(units()[0].solar.SolarArea, 12);
-    // A system without units opens with one blank unit, which waits for a type.
+    // A system without units opens with one blank unit, which waits for a type: its "kWh" of 9960 kWh each
+    // would buy a heat 9960 times too small, so OK refuses it.
     workspace.change([](Project& project) { project.HeatingSystem.units.clear(); });
     edit(
         [](QDialog& editor) {
             EXPECT_EQ(control<QTreeWidget>(editor, "units").topLevelItemCount(), 1);
             EXPECT_EQ(shownText(editor, "Name"), "");
+            EXPECT_FALSE(pressOk(editor));
         },
-        {}, false);
+        [](User& user) { user.acknowledges(); }, false);
+    EXPECT_EQ(messages, QStringList{Strings(31979).arg("kWh", "1").arg(1).arg("")});
+    EXPECT_TRUE(units().empty());
 }
 
 // The collector's and the cells' parameters are stored without the optimisation, whatever the production
