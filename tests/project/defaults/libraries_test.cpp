@@ -252,7 +252,8 @@ TEST_F(LibrariesTest, EditedMaterialsComeBack) {
 }
 
 // The file separates its fields by tabs: a tab in a name is written as a blank, and a library emptied of its
-// materials is still marked as of that layout, so that no field comes back shifted or read by the older layout.
+// materials is still marked as of that layout, so that no field comes back shifted or read by the older
+// layout.
 TEST_F(LibrariesTest, AnEmptiedLibraryAndANameWithATabComeBack) {
     folders(FileKind::Material).Dir = freshFolder();
     Libraries edited = load();

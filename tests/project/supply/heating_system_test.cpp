@@ -299,8 +299,8 @@ TEST(FlowCurve, FollowsItsPointsAndEnds) {
     EXPECT_EQ(curve.at(5), (CircuitPoint{5, 35, 33}));
     EXPECT_EQ(curve.chartPoints().front(), (CircuitPoint{-23, 70, 60}));
 
-    // A last break point at the warm end's own temperature leaves no slope to extend beyond it: the curve goes
-    // on level there, between the two points' temperatures, and never reads -999 °C.
+    // A last break point at the warm end's own temperature leaves no slope to extend beyond it: the curve
+    // goes on level there, between the two points' temperatures, and never reads -999 °C.
     curve.LowConst = false;
     curve.breakPoints = {{-5, 50, 45}, {20, 30, 28}};
     const CircuitPoint beyond = curve.at(25);

@@ -206,8 +206,8 @@ TEST(SlabCalculator, ResistancesThatSumToNothingShowADash) {
     EXPECT_EQ(shownText(dialog, "dv"), "0,00");
 }
 
-// A slab loses heat: the U-value of 0 that the standard's formula gives for a construction without thickness is
-// no result to hand on, so OK waits for input that gives one.
+// A slab loses heat: the U-value of 0 that the standard's formula gives for a construction without thickness
+// is no result to hand on, so OK waits for input that gives one.
 TEST(SlabCalculator, AUValueOfNothingIsNotHandedOn) {
     UvalBaseType input{.ri = 0, .ry = 0, .Rfval = SlabInsulation::OwnValue, .rf = 0};
     SlabCalculator dialog(input, nullptr);

@@ -132,7 +132,8 @@ TEST(DesignPower, VentilationTemperatureOutOfRangeIsReportedAndCannotBeLocked) {
 }
 
 // Where the ventilation's own design temperature is out of range, the air's heating is not worked out, and
-// neither is the total that the radiators and the battery would be sized for: its boxes stand empty, not at 0.
+// neither is the total that the radiators and the battery would be sized for: its boxes stand empty, not at
+// 0.
 TEST(DesignPower, AVentilationTemperatureOutOfRangeLeavesTheTotalEmpty) {
     TestWorkspace workspace;
     DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
