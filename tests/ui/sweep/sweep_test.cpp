@@ -21,7 +21,7 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",  // Writes the file that was chosen before.
     "Variables: Print all",                // Writes its text file and shows nothing.
     "Anteckningar: Arkiv > Avbryt",        // An entry of the menu without a command of its own.
-    "Byt namn: Restore original",          // The names are the original ones.
+    "Byt namn: Restore original",          // The names stand as they were given.
     "Utskrift på PDF: Standardutskrift",   // Loads the standard set, which no one has stored.
     "Arkiv > Standardutskrift",            // Prints the standard set, which no one has stored: nothing.
     // The Sveby list's order while it stands in it, and the co-run's check of a week split into 5 and 2 days.

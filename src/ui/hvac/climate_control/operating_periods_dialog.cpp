@@ -176,7 +176,7 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
                                               [=, this](int choice) { setFollowed(draft(), row, choice); }},
                                              followingOptions());
     following->setObjectName("Kopia" + number);
-    // Reset to the original
+    // Back to every day of each month
     QPushButton* reset = bindings().button(Strings(14977), [=, this] { resetRow(draft(), row); });
     form.cells(nameOf(row), cells).named("TPart" + number + "_").append(bars).append(following).append(reset);
 }

@@ -89,7 +89,7 @@ void MeasureStateDialog::showPicking() {
 }
 
 void MeasureStateDialog::keepPicked() {
-    // As for the original: the package, with what the analysis left in it, stays.
+    // As with "Orginal": the package, with what the analysis left in it, stays.
     Project building = states_.before;
     building.measurePackage = opening_.project.measurePackage;
     std::vector<int> places;

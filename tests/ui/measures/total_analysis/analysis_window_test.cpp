@@ -815,7 +815,7 @@ TEST(MeasureStateDialog, AChangeMadeWhileTheQuestionStandsIsKept) {
         EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1100);
         EXPECT_EQ(workspace.project().measurePackage, analysed);
         EXPECT_FALSE(question->isVisible());
-        if (answer.size() == 1) {  // the original: the building before the analysis, with the change
+        if (answer.size() == 1) {  // "Orginal": the building before the analysis, with the change
             before.building.Bv_Totalyta = 1100;
             EXPECT_EQ(workspace.project().building, before.building);
         }
