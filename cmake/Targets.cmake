@@ -130,3 +130,15 @@ endfunction()
 function(qh5_always_optimise)
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
+
+# qh5_compile_in(target symbol file): the text of `file` (a path below the project) becomes the constant
+# `extern const char* const symbol` of `target`, made again when the file changes.
+function(qh5_compile_in target symbol file)
+  set(path ${PROJECT_SOURCE_DIR}/${file})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  file(READ ${path} QH5_TEXT)
+  set(QH5_SYMBOL ${symbol})
+  set(QH5_SOURCE ${file})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/compiled_in.cpp.in ${symbol}.cpp @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+endfunction()

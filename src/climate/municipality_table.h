@@ -1,21 +1,21 @@
 #pragma once
 
-// Swedish counties, municipalities and the reference stations that serve them, built in; and a table of post
-// codes with their places and positions, read from a file that the user may have.
+// Swedish counties, municipalities and the reference stations that serve them, built in from data/climate;
+// and a table of post codes with their places and positions, read from a file that the user may have.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 struct MunicipalityRow {
-    const char* county;
-    const char* municipality;
-    const char* station;  ///< the reference climate station
+    QString county;
+    QString municipality;
+    QString station;  ///< the reference climate station
 };
 
 struct ReferenceStationRow {
-    const char* name;
-    float values[4];
+    QString name;
+    float values[4] = {};
 };
 
 /// One post code with its place and position. Number 0 stands for none: empty texts and zeros.

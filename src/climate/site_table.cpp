@@ -1,7 +1,5 @@
 #include "climate/sites.h"
 
-#include <charconv>
-
 #include "climate/text_table.h"
 
 extern const char* const siteTable;
@@ -17,33 +15,23 @@ namespace {
 // whose substitute's factor stands in.
 enum Column { Site, Name, Latitude, Longitude, County = 12, Zone, Factor, Substitute, Station, Count };
 
-float numberIn(std::string_view text) {
-    float value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 }  // namespace
 
 const Array<SvebySite, SvebySites>& svebySiteTable() {
     static const auto table = [] {
         Array<SvebySite, SvebySites> sites;
-        const QByteArray text = QByteArray::fromRawData(siteTable, qstrlen(siteTable));
-        const TextFields lines = splitLines(text);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const TextFields row = SplitAtTabs(lines[i]);
-            if (row.size() != Count) failAtLine(i, "wrong number of columns");
-            const int site = static_cast<int>(numberIn(row[Site]));
+        for (const TextFields& row : compiledInRows(siteTable, Count)) {
+            const int site = static_cast<int>(fieldFloat(row[Site]));
             if (site < 1) continue;  // a climate of its own, not a site of the building rules
             sites(site) = {
                 .name = QString::fromUtf8(row[Name]),
-                .Latitude = numberIn(row[Latitude]),
-                .Longitud = numberIn(row[Longitude]),
+                .Latitude = fieldFloat(row[Latitude]),
+                .Longitud = fieldFloat(row[Longitude]),
                 .Lan = QString::fromUtf8(row[County]),
-                .BBR = static_cast<int>(numberIn(row[Zone])),
-                .PrimEnergyFaktor = row[Factor].empty() ? noPrimEnergyFaktor : numberIn(row[Factor]),
-                .NearPrimEnergyFaktorOrt = static_cast<int>(numberIn(row[Substitute])),
-                .referenceStation = static_cast<int>(numberIn(row[Station]))};
+                .BBR = static_cast<int>(fieldFloat(row[Zone])),
+                .PrimEnergyFaktor = row[Factor].empty() ? noPrimEnergyFaktor : fieldFloat(row[Factor]),
+                .NearPrimEnergyFaktorOrt = static_cast<int>(fieldFloat(row[Substitute])),
+                .referenceStation = static_cast<int>(fieldFloat(row[Station]))};
         }
         return sites;
     }();

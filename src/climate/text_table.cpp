@@ -1,6 +1,7 @@
 #include "climate/text_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/rounding.h"
@@ -87,6 +88,22 @@ TextFields SplitAtTabs(std::string_view line) {
     TextFields fields;
     splitFields(line, '\t', fields);
     return fields;
+}
+
+float fieldFloat(std::string_view text) {
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::vector<TextFields> compiledInRows(const char* table, std::size_t columns) {
+    const TextFields lines = splitLines(QByteArray::fromRawData(table, qstrlen(table)));
+    std::vector<TextFields> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        rows.push_back(SplitAtTabs(lines[i]));
+        if (rows.back().size() != columns) failAtLine(i, "wrong number of columns");
+    }
+    return rows;
 }
 
 std::optional<double> numberAtStart(std::string_view text, char decimalSign) {

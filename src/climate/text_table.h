@@ -39,6 +39,13 @@ double leadingNumber(std::string_view text, char decimalSign = '.');
 /// A number of hours as the statistics store it. Throws for one that is negative or too large.
 std::int16_t hourCount(double hours, std::size_t lineIndex);
 
+/// The number of a field of such a table as a float, rounded once from its digits; 0 where it holds none.
+float fieldFloat(std::string_view text);
+
+/// The rows below the heading of a table that the build compiles in (qh5_compile_in), each split at its tabs
+/// into exactly `columns` fields. The fields point into the table. Throws for a row of another width.
+std::vector<TextFields> compiledInRows(const char* table, std::size_t columns);
+
 /// Throws a FileError about the line `lineIndex`, counted from 0.
 [[noreturn]] void failAtLine(std::size_t lineIndex, const QString& reason);
 

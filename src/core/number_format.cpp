@@ -109,7 +109,7 @@ QString FormatNumberForPrint(float value) { return aboutFourDigits(value, number
 
 QString RoundedLog10Text(double value) { return formatFixed(std::nearbyint(std::log10(value) + 0.5), 4); }
 
-QString figureText(double figure, int extra, SmallFigures small) {
+QString sizedNumberText(double figure, int extra, SmallFigures small) {
     const double size = std::abs(figure);
     if (size > 1e6) return formatNumber(figure, QString("0." + QString(extra + 1, '0') + "E+00"));
     const int smallDecimals = small == SmallFigures::ThreeDecimals ? 3 : 0;

@@ -39,7 +39,7 @@ enum class SmallFigures { ThreeDecimals, Whole };
 /// A figure with as many decimals as its size calls for, and `extra` more: none from 10, one from 1, two
 /// from 0.1, three or none (`small`) from 0.001 and none below; above a million in powers of ten with
 /// `extra` + 1 decimals.
-QString figureText(double figure, int extra, SmallFigures small);
+QString sizedNumberText(double figure, int extra, SmallFigures small);
 
 /// A number as the number fields show it: the locale's decimal sign, no exponent, the six significant digits
 /// that a float is sure to hold, and no trailing zeros unless `keepZeros`.

@@ -9,6 +9,7 @@
 #include "engine/rules/mean_u_value.h"
 #include "project/envelope/bridges/surface_parts.h"
 #include "project/project.h"
+#include "results/figures/figure_rows.h"
 #include "results/run.h"
 
 namespace {
@@ -133,36 +134,15 @@ struct Writer {
     }
 
     void energy(bool power, int& row, int column) {
-        // The labels stand as other programs look the rows up by them, their slips included.
-        static const std::array<std::pair<const char*, Term>, 20> terms{{
-            {"Radiatorvärmne", Term::HeatRad},
-            {"Ventilationsvärme", Term::HeatBatt},
-            {"Varmvattenvärme", Term::HotWater},
-            {"Solfångarvärme", Term::HeatRad},  // from the heating system, below
-            {"Värme Totalt", Term::TotalHeat},
-            {"Återvunnen värme", Term::HeatHX},
-            {"El Kylmasin vattenkrets", Term::CoolMachWaterEl},
-            {"El Kylmasin batteri", Term::CoolMachEl},
-            {"Belysningsel", Term::LightPart},
-            {"MaskinEl", Term::AuxPart},
-            {"FläktEl", Term::FanPart},
-            {"Extra El", Term::ExtraEl},
-            {"Solcellsel", Term::SolCellPart},
-            {"Total El", Term::ElTotal},
-            {"Kyla vattenkrets", Term::CoolMachWater},
-            {"Kyla batteri", Term::CoolBatt},
-            {"Total Kyla", Term::CoolTotal},
-            {"Återvunnen Kyla", Term::CoolHX},
-            {"Avgiven värme person", Term::PersonPart},
-            {"Solvärme genom fönster", Term::SolarPart},
-        }};
+        const QList<FigureRow> items = templateRows();
         rows(power ? 1 : 0, row, [&](int index, int at) {
-            if (index >= static_cast<int>(terms.size())) return;
-            const auto& [label, t] = terms[index];
+            if (index >= items.size()) return;
+            const FigureRow& item = items[index];
             // The heating system keeps no power of the collectors, so the power block shows their energy too.
-            const RowValues values =
-                index == 3 ? combined(10, HeatConsumer::All, EnergyStep::Need) : term(t, power);
-            ExportValueRow(at, column, label, values);
+            const RowValues values = item.quantity == StoredQuantity::PrimEnergy_SolarCollector
+                                         ? combined(10, HeatConsumer::All, EnergyStep::Need)
+                                         : term(item.term, power);
+            ExportValueRow(at, column, item.exports.templateLabel, values);
         });
     }
 
@@ -428,27 +408,11 @@ QStringList blockRowLabels(ExportBlock block) {
                     "Prod.Varmvattenvärme-Solfångare",
                     "Prod.Värme-Solfångare totalt"};
         case ExportBlock::EnergyNeed:
-        case ExportBlock::PowerNeed:
-            return {"Radiator värme",
-                    "Värmebatteri",
-                    "Varmvatten värme",
-                    "Solfångarvärme",
-                    "Total värme",
-                    "Återvunnen värme",
-                    "El Kylmasin vattenkrets",
-                    "El Kylmasin batteri",
-                    "El Belysning",
-                    "El Maskiner",
-                    "El Fläktar",
-                    "Extra elförbrukare",
-                    "Solcells El",
-                    "Total El",
-                    "Kyla vattenkrets",
-                    "Kyla batteri",
-                    "Total kyla",
-                    "Återvunnen kyla",
-                    "Avgiven värme person",
-                    "Solvärme genom fönster"};
+        case ExportBlock::PowerNeed: {
+            QStringList captions;
+            for (const FigureRow& row : templateRows()) captions << row.exports.templateCaption;
+            return captions;
+        }
         case ExportBlock::HeatBalance:
             return {"Transmission söderfasad",
                     "Transmission österfasad",

@@ -31,5 +31,6 @@ int CountCols(const ExcelResults_Class& layout, int startColumn);
 void Export(ExcelResults_Class& layout, Sheet& sheet, const ExportSource& source, int startRow,
             int startColumn, Messages* messages = nullptr, const std::function<void(double)>& progress = {});
 
-/// The block's rows of the produced and bought heat, and their labels; for the dialog's boxes.
+/// The captions of the block's items, in Swedish, for the dialog's boxes. Those of the energy and power
+/// blocks are their figure rows'; the produced and bought heat writes its captions as its labels.
 QStringList blockRowLabels(ExportBlock block);

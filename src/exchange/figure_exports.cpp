@@ -11,8 +11,6 @@
 
 namespace {
 
-using enum StoredQuantity;
-
 QString line(const QStringList& fields) { return fields.join('\t') + '\r'; }
 
 QStringList titleFields(const Project& project, const QString& path, const ProjectStart& start) {
@@ -69,62 +67,40 @@ QString barTable(const QList<StoredRun>& runs, int title, const FigureScale& sca
     return table.text;
 }
 
-/// The label of a quantity in the clipboard's tables of stored runs: the store's own names, in which each
-/// group's total reads "Totalt". The two net needs are named by what they hold: the building's cooling need,
-/// then its heat need.
-QString storedQuantityName(StoredQuantity quantity) {
-    switch (quantity) {
-        case StoredQuantity::HeatRad: return Strings(2892);   // Radiator
-        case StoredQuantity::HeatBatt: return Strings(2889);  // Heating coil
-        case StoredQuantity::HotWater: return Strings(1542);  // Hot water
-        case StoredQuantity::HeatHX:                          // Recovery
-        case StoredQuantity::CoolHX: return Strings(2891);    //
-        case StoredQuantity::CoolMachWaterEl:  // the store names these two by texts that hold no words,
-        case StoredQuantity::CoolMachEl:       // so they keep the names of their rows
-            return figureRow(quantity).label();
-        case StoredQuantity::LightPart: return Strings(879);       // Lighting
-        case StoredQuantity::AuxPart: return Strings(881);         // Equipment
-        case StoredQuantity::FanPart: return Strings(1476);        // Fans
-        case StoredQuantity::ExtraEl: return Strings(1545);        // Extra
-        case StoredQuantity::CoolMachWater: return Strings(2883);  // Water circuit
-        case StoredQuantity::CoolBatt: return Strings(2890);       // Cooling coil
-        case StoredQuantity::BuildingCool: return Strings(1497);   // Cooling need of the building
-        case StoredQuantity::BuildingHeat: return Strings(1500);   // Heat need of the building
-        default: return Strings(2872);                             // Total
-    }
-}
-
+/// The stored runs' quantities from the heating coil on: the radiators' row, the first, is not among them.
+/// The net needs follow under their heading.
 QString termTable(const QList<StoredRun>& runs, int title, const FigureScale& scale, DayPart part) {
     RunColumns table(runs, title, scale.unit());
-    for (StoredQuantity quantity : Range<HeatBatt, BuildingHeat>{}) {
-        if (quantity == NetNeedQuantities::first) table.text += line({nameOf(FigureGroup::NetNeed)});
-        table.add(storedQuantityName(quantity),
-                  [&](const StoredRun& run) { return figureOf(run, quantity, part, scale); });
-    }
+    const auto add = [&](const QList<FigureRow>& rows) {
+        for (const FigureRow& row : rows)
+            table.add(row.storedName(),
+                      [&](const StoredRun& run) { return figureOf(run, row.quantity, part, scale); });
+    };
+    add(blockRows(FigureExports::Block::Figures).mid(1));
+    table.text += line({nameOf(FigureGroup::NetNeed)});
+    add(blockRows(FigureExports::Block::NetNeed));
     return table.text;
 }
 
-/// The heading in row `top`, the day parts in the next, and then one row for each quantity.
-template <class Quantities>
-void addBlock(Sheet& sheet, int top, int heading, const QList<StoredRun>& runs, const FigureScale& scale) {
+/// The heading in row `top`, the day parts in the next, and then one row for each of the block's rows. The
+/// figures of heating, electricity and cooling carry their labels; the net needs, cooling first, none.
+void addBlock(Sheet& sheet, int top, int heading, FigureExports::Block block, const QList<StoredRun>& runs,
+              const FigureScale& scale) {
+    const QList<FigureRow> rows = blockRows(block);
+    const bool labelled = block == FigureExports::Block::Figures;
     sheet.setText(top, 1, Strings(heading) + " [" + scale.unit() + ']', true);
-    const auto rowOf = [&](StoredQuantity quantity) {
-        return top + 2 + static_cast<int>(Quantities::offset(quantity));
-    };
-    // The net needs go by the order of their rows, cooling first, and carry no labels.
-    if constexpr (std::same_as<Quantities, MainQuantities>)
-        for (StoredQuantity quantity : Quantities{})
-            sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
+    if (labelled)
+        for (int r = 0; r < rows.size(); ++r) sheet.setText(top + 2 + r, 1, rows[r].label());
 
     const QStringList parts = figureColumnHeadings();
     for (int index = 0; index < runs.size(); ++index) {
         const int left = 2 + 4 * index;
         if (runs.size() > 1) sheet.setText(top, left + 1, runs[index].name);
         for (int part = 0; part < parts.size(); ++part) {
-            sheet.setText(top + 1, left + part, parts[part], std::same_as<Quantities, MainQuantities>);
-            for (StoredQuantity quantity : Quantities{})
-                if (const auto figure = figureOf(runs[index], quantity, figureColumns[part], scale))
-                    sheet.setNumber(rowOf(quantity), left + part, *figure, "0.00");
+            sheet.setText(top + 1, left + part, parts[part], labelled);
+            for (int r = 0; r < rows.size(); ++r)
+                if (const auto figure = figureOf(runs[index], rows[r].quantity, figureColumns[part], scale))
+                    sheet.setNumber(top + 2 + r, left + part, *figure, "0.00");
         }
     }
 }
@@ -138,16 +114,18 @@ QString OUT_Text(const Run& run, const Project& project, const QString& projectP
     QString text = line(titleFields(project, projectPath, start));
     text += line({"", Strings(2875) + ' ' + scale.unit()});  // Peak power
     text += line(QStringList{""} + figureColumnHeadings());
-    const auto addRows = [&](auto quantities) {
-        for (StoredQuantity quantity : quantities) {
-            QStringList fields{figureRow(quantity).label()};
+    // The workbook's rows of electricity, then those of heating.
+    const auto addRows = [&](FigureGroup group) {
+        for (const FigureRow& row : blockRows(FigureExports::Block::Figures)) {
+            if (row.group != group) continue;
+            QStringList fields{row.label()};
             for (DayPart part : figureColumns)
-                fields << figureText(figureOf(figures, quantity, part, scale), settings);
+                fields << figureText(figureOf(figures, row.quantity, part, scale), settings);
             text += line(fields << scale.unit());
         }
     };
-    addRows(Range<CoolMachWaterEl, ElTotal>{});
-    addRows(Range<HeatRad, HeatHX>{});
+    addRows(FigureGroup::Electricity);
+    addRows(FigureGroup::Heating);
     const QString energyUnit = plainScale(FigureKind::Energy, settings).unit();
     return text + line({}) + line({"", Strings(2871) + ' ' + energyUnit});  // Energy
 }
@@ -173,13 +151,29 @@ Sheet figuresSheet(const Project& project, const QString& projectPath, const Pro
     sheet.setText(1, 1, Strings(2913) + projectFileLine(projectPath));  // Project file:
     // The stamp as the number it is (yymmddhhmmss), as the other figures go to the workbook.
     sheet.setText(1, 2, Strings(2914) + numberText(project.Pv_ChangeTime));  // Changed:
-    addBlock<MainQuantities>(sheet, 2, 2875, runs, power);                   // Peak power
-    addBlock<MainQuantities>(sheet, 21, 2871, runs, energy);                 // Energy
+    const FigureBlockTops tops = figureBlockTops();
+    using enum FigureExports::Block;
+    addBlock(sheet, tops.power, 2875, Figures, runs, power);    // Peak power
+    addBlock(sheet, tops.energy, 2871, Figures, runs, energy);  // Energy
     if (settings.results.ShowBuildingNetNeed) {
-        addBlock<NetNeedQuantities>(sheet, 39, 2917, runs, power);   // Net need, peak power
-        addBlock<NetNeedQuantities>(sheet, 44, 2918, runs, energy);  // Net need, energy
+        addBlock(sheet, tops.netPower, 2917, NetNeed, runs, power);    // Net need, peak power
+        addBlock(sheet, tops.netEnergy, 2918, NetNeed, runs, energy);  // Net need, energy
     }
     return sheet;
 }
 
-QString firstRunBlock(const Sheet& figures) { return figures.tabSeparated(38, 4); }
+FigureBlockTops figureBlockTops() {
+    // A heading and the day parts stand above each block's rows.
+    const auto height = [](FigureExports::Block block) {
+        return 2 + static_cast<int>(blockRows(block).size());
+    };
+    FigureBlockTops tops;
+    tops.energy = tops.power + height(FigureExports::Block::Figures) + 1;  // a row between
+    tops.netPower = tops.energy + height(FigureExports::Block::Figures);
+    tops.netEnergy = tops.netPower + height(FigureExports::Block::NetNeed) + 1;
+    return tops;
+}
+
+QString firstRunBlock(const Sheet& figures) {
+    return figures.tabSeparated(figureBlockTops().netPower - 1, 4);
+}

@@ -19,5 +19,12 @@ QString SetToString(const Project& project, const ProgramSettings& settings);
 
 /// Powers and energies of the stored runs, three columns for each, under the project's file and stamp.
 Sheet figuresSheet(const Project& project, const QString& projectPath, const ProgramSettings& settings);
-/// The labels of that sheet and its first run, for pasting into another workbook.
+/// The first rows of the blocks of the stored runs' workbooks: the powers and the energies of heating,
+/// electricity and cooling, then the net needs', each a heading, the day parts and a row for each figure.
+struct FigureBlockTops {
+    int power = 2, energy = 0, netPower = 0, netEnergy = 0;
+};
+FigureBlockTops figureBlockTops();
+
+/// The labels of that sheet and its first run's powers and energies, for pasting into another workbook.
 QString firstRunBlock(const Sheet& figures);

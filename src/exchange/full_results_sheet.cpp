@@ -3,13 +3,13 @@
 #include "core/messages.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "exchange/figure_exports.h"
 #include "project/stored_runs.h"
 #include "results/figures/figure_rows.h"
 #include "results/figures/figure_table.h"
 
 namespace {
 
-constexpr int quantities = 16;  // the rows of heating, electricity and cooling
 const QString twoDecimals = QStringLiteral("0.00");
 
 /// The three columns of a run: 4c − 2 to 4c.
@@ -78,8 +78,8 @@ float GetEnergy(ExcelResults_Class& layout, const FullResultsSource& source, int
         if (messages && messages->choosePlainly(text, {"OK", "Cancel"}) != 0) layout.Break_Local = -1;
         return 0;
     }
-    return power(source, staple, static_cast<int>(StoredQuantity::BuildingCool) + index,
-                 part == 0 ? 3 : part);
+    const StoredQuantity need = blockRows(FigureExports::Block::NetNeed)[index].quantity;
+    return power(source, staple, static_cast<int>(need), part == 0 ? 3 : part);
 }
 
 Sheet fullResultsSheet(ExcelResults_Class& layout, const FullResultsSource& source, Messages* messages) {
@@ -99,33 +99,38 @@ Sheet fullResultsSheet(ExcelResults_Class& layout, const FullResultsSource& sour
     w.names(2);
     w.dayPartHeadings(3, true);
 
+    // The rows of heating, electricity and cooling, and their quantities.
+    const QList<FigureRow> rows = blockRows(FigureExports::Block::Figures);
+    const FigureBlockTops tops = figureBlockTops();
     if (layout.Powerneed == 1)
-        for (int q = 0; q < quantities; ++q) {
-            if (layout.AddDescription == 1)
-                sheet.setText(4 + q, 1, figureRow(static_cast<StoredQuantity>(q)).label());
+        for (int r = 0; r < rows.size(); ++r) {
+            const int q = static_cast<int>(rows[r].quantity);
+            if (layout.AddDescription == 1) sheet.setText(tops.power + 2 + r, 1, rows[r].label());
             for (int c = 1; c <= w.staples(); ++c)
                 w.values(
-                    4 + q, c, [&](int part) { return power(source, c, q, part); },
+                    tops.power + 2 + r, c, [&](int part) { return power(source, c, q, part); },
                     layout.DayAndNightValue == 1 ? 3 : 1);
         }
 
     if (layout.Energyneed != 1) return sheet;
-    sheet.setText(21, 1, heading(2871, FigureKind::Energy, settings), true);  // Energy [unit]
-    sheet.setText(21, 2, {});
-    w.names(21);
-    w.dayPartHeadings(22, true);
-    for (int q = 0; q < quantities; ++q) {
-        sheet.setText(23 + q, 1, figureRow(static_cast<StoredQuantity>(q)).label());
+    sheet.setText(tops.energy, 1, heading(2871, FigureKind::Energy, settings), true);  // Energy [unit]
+    sheet.setText(tops.energy, 2, {});
+    w.names(tops.energy);
+    w.dayPartHeadings(tops.energy + 1, true);
+    for (int r = 0; r < rows.size(); ++r) {
+        const int q = static_cast<int>(rows[r].quantity);
+        sheet.setText(tops.energy + 2 + r, 1, rows[r].label());
         for (int c = 1; c <= w.staples(); ++c)
             w.values(
-                23 + q, c, [&](int part) { return energy(source, c, q, part); }, 3);
+                tops.energy + 2 + r, c, [&](int part) { return energy(source, c, q, part); }, 3);
     }
 
     if (settings.results.ShowBuildingNetNeed) {
-        sheet.setText(39, 1, heading(2917, FigureKind::Power, settings), true);  // Net need, peak power
-        sheet.setText(40, 1, {});
-        sheet.setText(43, 1, {});
-        sheet.setText(44, 1, heading(2918, FigureKind::Energy, settings), true);  // Net need, energy
+        // Net need, peak power; and energy
+        sheet.setText(tops.netPower, 1, heading(2917, FigureKind::Power, settings), true);
+        sheet.setText(tops.netPower + 1, 1, {});
+        sheet.setText(tops.netEnergy - 1, 1, {});
+        sheet.setText(tops.netEnergy, 1, heading(2918, FigureKind::Energy, settings), true);
         const auto netNames = [&](int row) {
             for (int c = 1; c <= w.staples(); ++c) {
                 sheet.setText(row, firstColumn(c), {});
@@ -134,18 +139,20 @@ Sheet fullResultsSheet(ExcelResults_Class& layout, const FullResultsSource& sour
                 sheet.setText(row, firstColumn(c) + 2, {});
             }
         };
-        netNames(39);
-        w.dayPartHeadings(40, false);
-        netNames(44);
-        w.dayPartHeadings(45, false);
-        const int cool = static_cast<int>(StoredQuantity::BuildingCool);
+        netNames(tops.netPower);
+        w.dayPartHeadings(tops.netPower + 1, false);
+        netNames(tops.netEnergy);
+        w.dayPartHeadings(tops.netEnergy + 1, false);
+        // The net needs, cooling first: GetEnergy counts them from there.
+        const QList<FigureRow> needs = blockRows(FigureExports::Block::NetNeed);
         for (int c = 1; c <= w.staples(); ++c)
-            for (int index = 0; index < 2; ++index) {
+            for (int index = 0; index < needs.size(); ++index) {
+                const int q = static_cast<int>(needs[index].quantity);
                 w.values(
-                    41 + index, c,
+                    tops.netPower + 2 + index, c,
                     [&](int part) { return GetEnergy(layout, source, index, c, part, messages); }, 3);
                 w.values(
-                    46 + index, c, [&](int part) { return energy(source, c, cool + index, part); }, 3);
+                    tops.netEnergy + 2 + index, c, [&](int part) { return energy(source, c, q, part); }, 3);
             }
     }
     sheet.columnWidths[1] = 15;
@@ -153,5 +160,5 @@ Sheet fullResultsSheet(ExcelResults_Class& layout, const FullResultsSource& sour
 }
 
 QString fullResultsClipboard(const ExcelResults_Class& layout, const Sheet& sheet) {
-    return layout.Energyneed == 1 ? sheet.tabSeparated(38, 4) : QString();
+    return layout.Energyneed == 1 ? firstRunBlock(sheet) : QString();
 }

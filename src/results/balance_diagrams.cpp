@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::array transmissionItems{BalanceRow::Walls, BalanceRow::Windows, BalanceRow::Doors,
                                        BalanceRow::Roof, BalanceRow::Base};
-constexpr std::array transmissionSeries{BalanceSeries::Walls, BalanceSeries::Windows, BalanceSeries::Doors,
-                                        BalanceSeries::Roof, BalanceSeries::Base};
 
 /// A spreading factor 1 + share / total; 1 where there is no total to spread over.
 float spreadFactor(float share, float total) { return std::abs(total) > 1e-20f ? 1 + share / total : 1; }
@@ -27,7 +25,7 @@ float net(const ResultatClass& set, BalanceRow item, DayPart part = DayPart::Who
 
 /// The gains of a bar but the hot water's, kWh/m².
 void setGains(BalanceBar& bar, const ResultatClass& set, DayPart part) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     bar[Radiators] = set[Term::HeatRad].Ene(part) / 1000;
     bar[HeatingBattery] = set[Term::HeatBatt].Ene(part) / 1000;
     bar[Sun] = set[Term::SolarPart].Ene(part) / 1000;
@@ -42,7 +40,7 @@ void setGains(BalanceBar& bar, const ResultatClass& set, DayPart part) {
 
 /// The hot water's heat split between the building and the drain, and the drain's loss.
 void setHotWater(BalanceBar& bar, float hotWater, float kept) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     bar[TapWater] = hotWater / 1000 * kept;
     bar[DrainedWater] = hotWater / 1000 * (1 - kept);
     bar[DrainLosses] = -bar[DrainedWater];
@@ -50,23 +48,23 @@ void setHotWater(BalanceBar& bar, float hotWater, float kept) {
 
 /// The transmission losses `t` (kWh/m², positive), enlarged so that they carry the tap water's heat too.
 void setTransmission(BalanceBar& bar, const std::array<float, 5>& t) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     const float factor = spreadFactor(bar[TapWater], t[0] + t[1] + t[2] + t[3] + t[4]);
-    for (std::size_t i = 0; i < t.size(); ++i) bar[transmissionSeries[i]] = -t[i] * factor;
+    for (std::size_t i = 0; i < t.size(); ++i) bar[transmissionItems[i]] = -t[i] * factor;
 }
 
 /// The names of `series`, in that order.
-std::vector<QString> labelsOf(std::initializer_list<BalanceSeries> series) {
+std::vector<QString> labelsOf(std::initializer_list<BalanceRow> series) {
     std::vector<QString> labels;
-    for (BalanceSeries one : series) labels.push_back(balanceLabel(one));
+    for (BalanceRow one : series) labels.push_back(balanceLabel(one));
     return labels;
 }
 
 }  // namespace
 
-QString balanceLabel(BalanceSeries series) {
+QString balanceLabel(BalanceRow series) {
     // The terms keep their names in every language.
-    using enum BalanceSeries;
+    using enum BalanceRow;
     switch (series) {
         case DrainedWater: return "Värme till bortfört vatten";
         case TapWater: return "Värme från tappvatten";
@@ -93,8 +91,8 @@ QString balanceLabel(BalanceSeries series) {
     return {};
 }
 
-const std::array<BalanceSeries, balanceSeriesCount>& legendOrder() {
-    using enum BalanceSeries;
+const std::array<BalanceRow, balanceSeriesCount>& legendOrder() {
+    using enum BalanceRow;
     static const std::array order{
         Radiators,    HeatingBattery, Sun,          Persons,     Fans,   Equipment, Lighting, TapWater,
         DrainedWater, CoolingBattery, WaterCooling, FreeCooling, Walls,  Windows,   Doors,    Roof,
@@ -109,7 +107,7 @@ float BalanceBar::sum() const {
 }
 
 std::array<BalanceBar, 3> yearBalance(const Run& run) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     const ResultatClass& year = run.RunResult;
     const float kept = keptShare(run);
     std::array<BalanceBar, 3> bars;
@@ -146,7 +144,7 @@ const MonthSets& monthSetsOf(const Run& run, std::optional<DayType> dayType) {
 }
 
 std::array<BalanceBar, 12> monthBalance(const Run& run, std::optional<DayType> dayType) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     const MonthSets& sets = monthSetsOf(run, dayType);
     const float kept = keptShare(run);
     constexpr DayPart whole = DayPart::WholeDay;
@@ -176,7 +174,7 @@ MonthBalanceTerms monthBalanceTerms(const Run& run, std::optional<DayType> dayTy
     constexpr DayPart whole = DayPart::WholeDay;
     MonthBalanceTerms terms;
     {
-        using enum BalanceSeries;
+        using enum BalanceRow;
         terms.labels = labelsOf({Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting,
                                  CoolingBattery, WaterCooling, FreeCooling, Walls, Windows, Doors, Roof, Base,
                                  Ventilation, Leakage, Storage});
@@ -214,7 +212,7 @@ MonthTerms monthTermEnergies(const Run& run, std::optional<DayType> dayType) {
     using enum Term;
     MonthTerms terms;
     {
-        using enum BalanceSeries;
+        using enum BalanceRow;
         terms.labels =
             labelsOf({Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting, CoolingBattery,
                       WaterCooling, Walls, Windows, Doors, Roof, Base, Ventilation, Leakage});

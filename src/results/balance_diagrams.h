@@ -12,49 +12,40 @@
 
 struct Run;
 
-/// The terms of the yearly and the monthly balance, numbered as their chart series. The gains stack from the
-/// zero line upwards in this order, the losses downwards.
-enum class BalanceSeries : std::int16_t {
-    DrainedWater = 1,  ///< the hot water's heat that leaves with the water
-    TapWater,          ///< the hot water's heat that stays in the building
-    Lighting,
-    Equipment,
-    Fans,
-    Persons,
-    Sun,
-    HeatingBattery,
-    Radiators,
-    CoolingBattery,
-    WaterCooling,
-    FreeCooling,
-    Walls,
-    Windows,
-    Doors,
-    Roof,
-    Base,
-    Ventilation,
-    Leakage,
-    DrainLosses,
-    Storage,
-};
-inline constexpr int balanceSeriesCount = 21;
-using AllBalanceSeries = Range<BalanceSeries::DrainedWater, BalanceSeries::Storage>;
+/// The terms of the yearly and the monthly balance in the order of their chart series. The gains stack from
+/// the zero line upwards in this order, the losses downwards.
+inline constexpr std::array balanceSeries = [] {
+    using enum BalanceRow;
+    return std::array{DrainedWater, TapWater,       Lighting,  Equipment,      Fans,         Persons,
+                      Sun,          HeatingBattery, Radiators, CoolingBattery, WaterCooling, FreeCooling,
+                      Walls,        Windows,        Doors,     Roof,           Base,         Ventilation,
+                      Leakage,      DrainLosses,    Storage};
+}();
+inline constexpr int balanceSeriesCount = static_cast<int>(balanceSeries.size());
+/// The place of a term among the series, from 0.
+constexpr int seriesIndex(BalanceRow term) {
+    int index = 0;
+    while (index < balanceSeriesCount && balanceSeries[static_cast<std::size_t>(index)] != term) ++index;
+    return index;
+}
 
-QString balanceLabel(BalanceSeries series);
+QString balanceLabel(BalanceRow series);
 /// The rows of the legend table from the top: the gains from radiators down to the drained water, then the
 /// losses from the cooling down to the storage. The two totals stand after each half.
-const std::array<BalanceSeries, balanceSeriesCount>& legendOrder();
+const std::array<BalanceRow, balanceSeriesCount>& legendOrder();
 inline constexpr int gainSeriesCount = 9;
 
 /// One bar of the yearly or the monthly balance, kWh/m².
 struct BalanceBar {
-    QString name;  ///< "Dag", "Jan"
-    std::array<float, balanceSeriesCount> values{};
-    float toBuilding = 0;    ///< all gains with all the hot water's heat
-    float fromBuilding = 0;  ///< the losses with the drained heat, negative
+    QString name;                                    ///< "Dag", "Jan"
+    std::array<float, balanceSeriesCount> values{};  ///< in the order of the series
+    float toBuilding = 0;                            ///< all gains with all the hot water's heat
+    float fromBuilding = 0;                          ///< the losses with the drained heat, negative
 
-    float& operator[](BalanceSeries series) { return values[static_cast<int>(series) - 1]; }
-    float operator[](BalanceSeries series) const { return values[static_cast<int>(series) - 1]; }
+    float& operator[](BalanceRow series) { return values.at(static_cast<std::size_t>(seriesIndex(series))); }
+    float operator[](BalanceRow series) const {
+        return values.at(static_cast<std::size_t>(seriesIndex(series)));
+    }
     float sum() const;
 };
 

@@ -38,7 +38,8 @@ struct ClassCooling {
     bool operator==(const ClassCooling&) const = default;
 };
 
-/// The rows of a class's energy balance. Heat into the building counts positive.
+/// The rows of the energy balance, of a class's as of the balance diagrams. Heat into the building counts
+/// positive in a class's balance.
 enum class BalanceRow : std::int16_t {
     Radiators = 1,
     HeatingBattery,
@@ -57,12 +58,12 @@ enum class BalanceRow : std::int16_t {
     Base,
     Ventilation,
     Leakage,
-    Remainder,  ///< brings the sum of the rows above to 0
-    HotWaterUsed = 20,
-    HotWaterToBuilding,
-    HotWaterDrained
+    Storage,            ///< brings the sum of the rows above to 0: what the building stores and gives back
+    DrainedWater = 20,  ///< the hot water's heat that leaves with the water
+    TapWater,           ///< the hot water's heat that stays in the building
+    DrainLosses,        ///< the drained heat, as a loss
 };
-using BalanceRows = Range<BalanceRow::Radiators, BalanceRow::HotWaterDrained>;
+using BalanceRows = Range<BalanceRow::Radiators, BalanceRow::DrainLosses>;
 /// The energy balance of every class, W/m²: `table(part, row, c)`.
 using ClassBalanceTable = Array<float, DayPartsAndWhole, BalanceRows, TempClasses>;
 

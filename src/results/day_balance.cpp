@@ -19,8 +19,8 @@ QString dayUnitText(DayUnit unit) { return unit == DayUnit::PerArea ? "[W/m²]" 
 
 QString daySeriesLabel(int series) {
     // The terms as the other balance views name them, and the imbalance, in every language.
-    using enum BalanceSeries;
-    static constexpr std::array<BalanceSeries, daySeriesCount - 1> terms{
+    using enum BalanceRow;
+    static constexpr std::array<BalanceRow, daySeriesCount - 1> terms{
         Radiators, HeatingBattery, Sun,          Persons,     Fans,    Equipment,
         Lighting,  CoolingBattery, WaterCooling, FreeCooling, Walls,   Windows,
         Doors,     Roof,           Base,         Ventilation, Leakage, Storage};

@@ -176,6 +176,8 @@ LossTable::LossTable(const ResultatClass& set, const DistributionChoice& choice)
             for (DayPart part : dayPartsAndWhole)
                 values_[row][partIndex(part)] = rowEnergy(set, choice.TypeData, row, part) / divisor;
 
+    // The pie holds each part's share of the loss in either mode, Wh/m² too: its slices are the same as the
+    // energies would draw them.
     if (std::abs(total) > smallestDivisor) {
         const auto share = [&](int row) {
             return rowEnergy(set, choice.TypeData, row, DayPart::WholeDay) / total * 100;

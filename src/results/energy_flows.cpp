@@ -24,13 +24,14 @@ constexpr DayPart whole = DayPart::WholeDay;
 
 // Flow 1 takes the item's own day part. Person heat, solar heat and cooling in the ventilation have no term
 // of their own in the result set and take the extra electricity's, as the energies beside them do.
-// Storage and the last flow have no row in the class balance, which keeps no storage of its own (the
-// balance window works it out from the other rows); no diagram reads a selection's values yet.
+// The storage flow and the last have no row of their own: the class balance keeps its storage in the row
+// that closes it, which the imbalance reads (the balance window works the storage out from the other rows);
+// no diagram reads a selection's values yet.
 const std::array<Flow, 32> flows{{
     {"Värme", red, HeatRad, whole, std::nullopt},
     {"Radiatorvärme", red, HeatRad, whole, Radiators},
     {"Ventilationvärme", red, HeatBatt, whole, HeatingBattery},
-    {"Varmvattenvärme", red, HotWater, whole, HotWaterUsed},
+    {"Varmvattenvärme", red, HotWater, whole, DrainedWater},
     {"Återvinning ventvärme", red, HeatHX, whole, std::nullopt},
     {"Fläktel", green, FanPart, whole, Fans},
     {"Belysning", green, LightPart, whole, Lighting},
@@ -55,9 +56,9 @@ const std::array<Flow, 32> flows{{
     {"Transmission Bottenplatta", yellow, std::nullopt, whole, Base},
     {"Ventilations förluster", yellow, std::nullopt, whole, Ventilation},
     {"Luftläckage", yellow, std::nullopt, whole, Leakage},
-    {"Avloppsförluster", yellow, std::nullopt, whole, HotWaterDrained},
+    {"Avloppsförluster", yellow, std::nullopt, whole, DrainLosses},
     {"Lagring", yellow, std::nullopt, whole, std::nullopt},
-    {"Obalans", yellow, std::nullopt, whole, Remainder},
+    {"Obalans", yellow, std::nullopt, whole, Storage},
     {SelectedEnergy_Class::unset, 16777215, std::nullopt, whole, std::nullopt},
 }};
 

@@ -55,12 +55,12 @@ int GetIndexOfCurve(int column) {
 
 QString temperatureSeriesLabel(int column) {
     switch (GetIndexOfCurve(column)) {
-        case 20: return balanceLabel(BalanceSeries::DrainedWater);
-        case 21: return balanceLabel(BalanceSeries::TapWater);
-        case 22: return balanceLabel(BalanceSeries::DrainLosses);
+        case 20: return balanceLabel(BalanceRow::DrainedWater);
+        case 21: return balanceLabel(BalanceRow::TapWater);
+        case 22: return balanceLabel(BalanceRow::DrainLosses);
         default: break;
     }
-    if (column == storageColumn) return balanceLabel(BalanceSeries::Storage);
+    if (column == storageColumn) return balanceLabel(BalanceRow::Storage);
     if (column == imbalanceColumn) return daySeriesLabel(daySeriesCount);  // "Obalans"
     return daySeriesLabel(GetIndexOfCurve(column));
 }
@@ -110,9 +110,9 @@ TemperatureTable temperatureTable(const Run& run, const TemperatureBalance& bala
         for (int row = 1; row <= 17; ++row)
             table.cells(part, row) = SetDataForTemp(run, static_cast<BalanceRow>(row), c, part, sort);
         table.cells(part, 18) = balance.ClassStorage(part, c);
-        table.cells(part, 22) = SetDataForTemp(run, BalanceRow::HotWaterToBuilding, c, part, sort);
-        table.cells(part, 23) = SetDataForTemp(run, BalanceRow::HotWaterUsed, c, part, sort);
-        table.cells(part, 24) = SetDataForTemp(run, BalanceRow::HotWaterDrained, c, part, sort);
+        table.cells(part, 22) = SetDataForTemp(run, BalanceRow::TapWater, c, part, sort);
+        table.cells(part, 23) = SetDataForTemp(run, BalanceRow::DrainedWater, c, part, sort);
+        table.cells(part, 24) = SetDataForTemp(run, BalanceRow::DrainLosses, c, part, sort);
     }
     const WholeDayClassTable& hours = run.statistics.Kv_ClassHours;
     table.hours(DayPart::WholeDay) = hours(DayPart::Night, c) + hours(DayPart::Day, c);

@@ -169,6 +169,12 @@ TEST(StatisticsFiles, AHumidityLineWithoutATabLeavesTheHoursOfNoughtDegrees) {
     }
 }
 
+// A line whose degree is no number refuses the file: read as 0 °C it would put its hours over that degree's.
+TEST(StatisticsFiles, AHumidityLineWhoseDegreeIsNoNumberIsRefused) {
+    EXPECT_THROW(parseHumidityStatistics("heading\n0\t5\t7\t\nT\t1\t1\t\n"), FileError);
+    EXPECT_THROW(parseHumidityStatistics("heading\n\t1\t1\t\n0\t5\t7\t\n"), FileError);
+}
+
 TEST(StatisticsFiles, ANegativeCountIsRefused) {
     const QByteArray rest = QByteArray("no tab\n").repeated(602);
     EXPECT_THROW(parseMonthStatistics("-50\t120\t-10\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t12\n" + rest), FileError);

@@ -228,6 +228,15 @@ TEST(HourlyYear, DetailedTemperaturesThatMakeNoSenseAreRefused) {
     EXPECT_THROW(parseDetailedTemperatures(formatDetailedTemperatures(hours)), FileError);
 }
 
+/// A file of no hours, or one cut off inside an hour, is refused: the day views would show days of no hours,
+/// or an hour whose temperatures the file does not hold.
+TEST(HourlyYear, DetailedTemperaturesCutShortAreRefused) {
+    const QByteArray two = formatDetailedTemperatures(std::vector<DetailedTemperatures::Hour>(2, {1, {}}));
+    EXPECT_NO_THROW(parseDetailedTemperatures(two));
+    EXPECT_THROW(parseDetailedTemperatures({}), FileError);
+    EXPECT_THROW(parseDetailedTemperatures(two.left(two.size() - 8)), FileError);
+}
+
 TEST(HourlyYear, DetailedTemperaturesHoldAtMost370DaysAndNoLoneMidnightAtTheEnd) {
     const auto daysOfTwoHours = [](int days, bool midnightAfter) {
         std::vector<DetailedTemperatures::Hour> hours;

@@ -21,7 +21,7 @@ TEST(MunicipalityTable, HoldsTheMunicipalitiesWithoutAPostCodeFile) {
     EXPECT_EQ(table.GetInfo(0).split('\n').mid(0, 3), QStringList({"Vald ort", "Län : ", "Ort : "}))
         << "the same words in every language";
     long eskilstuna = std::ranges::count_if(PostNr_Class::municipalities(), [](const MunicipalityRow& row) {
-        return QString::fromUtf8(row.station) == "Eskilstuna";
+        return row.station == "Eskilstuna";
     });
     EXPECT_EQ(eskilstuna, 54);
 }

@@ -72,6 +72,13 @@ TEST(Files, LinesEndAtEveryKindOfLineEndAndAreSplitInOnePass) {
     EXPECT_LT(clock.elapsed(), timeBudget(1000));
 }
 
+// A text written as one line of a text file stays one line: a line break within it is written as a blank.
+TEST(Files, ALineBreakWithinALineIsWrittenAsABlank) {
+    const QStringList written{"Rad ett\nrad två", "Slut\r\n"};
+    EXPECT_EQ(linesToAnsi(written), QByteArray("Rad ett rad tv\xe5\r\nSlut \r\n"));
+    EXPECT_EQ(linesFromAnsi(linesToAnsi(written)).size(), 2) << "every field after it keeps its place";
+}
+
 TEST(Files, ANameAsLongAsANameMayBeIsSavedAgainAndAgain) {
     const QString folder = freshFolder();
     for (const int length : {20, 248, 251, 255}) {

@@ -98,9 +98,9 @@ TEST(NumberFormat, FiguresTakeTheDecimalsOfTheirSize) {
                  {2'500'000, 1, "2,50E+06", "2,50E+06"},
                  {1'000'000, 0, "1000000", "1000000"}};
     for (const auto& [figure, extra, threeDecimals, whole] : cases) {
-        EXPECT_EQ(figureText(figure, extra, SmallFigures::ThreeDecimals), threeDecimals)
+        EXPECT_EQ(sizedNumberText(figure, extra, SmallFigures::ThreeDecimals), threeDecimals)
             << figure << " " << extra;
-        EXPECT_EQ(figureText(figure, extra, SmallFigures::Whole), whole) << figure << " " << extra;
+        EXPECT_EQ(sizedNumberText(figure, extra, SmallFigures::Whole), whole) << figure << " " << extra;
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "core/coded_text.h"
@@ -57,4 +61,13 @@ TEST(Paths, TestsStayOutOfTheRealUsersFolders) {
     for (const QString& folder :
          {userFolder(), ProgramTempFolder(), documentsFolder(), QSettings("a", "b").fileName()})
         EXPECT_TRUE(folder.startsWith(sandbox)) << folder.toStdString();
+}
+
+// The system's temporary folder is shared by every user of the machine: a fixed name there may be made first,
+// or linked elsewhere, by anyone, who would then read or replace what the program writes.
+TEST(Paths, TheWorkingFolderIsTheUsersOwnAndNotInTheSharedTemporaryFolder) {
+    const QString folder = ProgramTempFolder();
+    EXPECT_FALSE(folder.startsWith(QDir::tempPath())) << folder.toStdString();
+    EXPECT_TRUE(folderExists(folder));
+    EXPECT_EQ(QFileInfo(folder).ownerId(), ::getuid());
 }

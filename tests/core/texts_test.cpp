@@ -77,9 +77,57 @@ TEST(Texts, TheAdjacentSpaceTheCyclingTestAndTheFuelAreSpeltRight) {
         {29976, "1 timmes display 1 timmes cykel"},
         {29981, "Stopptemperatur"},
         {29997, "Tappvarmvatten"},
+        {29960, "Statisk drift (effektreglerad kompressor)"},
+        {29977, "Dynamisk drift (effektreglerad kompressor)"},
         {29665, "Bränslesort"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+}
+
+TEST(Texts, TheMeasuresComparisonsAndSchedulesAreSpeltRight) {
+    const std::pair<int, QString> texts[] = {
+        {30744, "Lägg till byggnad med åtgärd som en av flera varianter"},
+        {30754, "Välj plats i totalanalysen som nuvarande byggnad ska placeras som."},
+        {30724, "Åtgärden medför ingen förändrad driftkostnad mer än energikostnaden %1 %2"},
+        {30727, "Åtgärden ska bara gälla på vardagar."},
+        {30728, "Åtgärden ska bara gälla på helger."},
+        {30729, "Åtgärden ska bara i följande rum."},
+        {30668, "Fasaderna %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
+        {30672, "Taket %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
+        {30676, "Bottenplattan %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
+        {31357, "Olika förbrukningar sommar/vinter och olika vardag/helg [W/m²]"},
+        {31362, "Olika förbrukningar vardag/helg [W/m²]"},
+        {25331, "Gammalt uvärde är %1 [W/m²·°C] Nytt (addera %2 blir %3 [W/m²·°C]"},
+        {25333, "Gammalt läckage är vid stor tempdiff %1 [oms/tim] Nytt läckage blir här %2 [oms/tim]"},
+        {23003, "Kopiera FöreEfter Kostnadsdiagram"},
+        {2225, "Schemat består av följande förändringar"},
+        {31655, "Fler eller färre internvärmekällor för denna zon"},
+        {31666, "Egen definition av sommarperiod"},
+        {31695, "Använd meny enligt version 2016"},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+}
+
+TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
+    const std::pair<int, QString> texts[] = {
+        {5519, "Elmotor är monterad"},
+        {27824, "Elmotor är monterad"},
+        {30234, "kontrollerad kyla"},
+        {14101, "Varierar enligt varvtalsstyrd fläkt men med minbegränsning"},
+        {14103, "Varierar enligt varvtalsstyrd fläkt med typisk fläktverkningsgrad"},
+        {29672, "Varierar med Utetemperaturen"},
+        {29676, "Minbegränsa effektkurva"},
+        {3456, "Jämnt fördelat på dygnet"},
+        {3217, "Ändra U-värde i byggnad"},
+        {30595, "Glass part"},
+        {3560, "klistra in bakgrundsbild (tomtkarta)"},
+        {31809, "Unknown identity (%1)"},
+        {31810, "Unknown graph type (%1)"},
+        {30847, "you have to change the name of parameter nr %1 (%2) it is too short."},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+    EXPECT_EQ(LStrings(42, englishLanguage), "Select!");
+    EXPECT_EQ(LStrings(3, englishLanguage), " that's include the text strings for QH5");
 }
 
 TEST(Texts, TheMeasureWindowsKeepTheirBlanksAndSmallLettersInEveryLanguage) {
@@ -167,6 +215,11 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(38, "eesti") + '|' + LStrings(7, "eesti"),
               "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
     EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
+}
+
+// The missing-file dialog's folder and description labels, in English, are spelt out in full.
+TEST(Texts, TheMissingFileDialogsLabelsAreSpeltRight) {
+    EXPECT_EQ(LStrings(16, "English") + '|' + LStrings(21, "English"), "Default place for files|Description");
 }
 
 TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {

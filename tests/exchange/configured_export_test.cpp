@@ -301,6 +301,62 @@ TEST(ConfiguredExport, PreviewKeepsTheFreeColumnAndShowsOnlyTheGrid) {
     }
 }
 
+// The labels of an export template's energy and power blocks stand as other programs look the rows up by
+// them, each beside its own figure; the collectors' row takes the heat that the heating system's collectors
+// were asked for, in the power block too, where its Wh/m² stand as they are.
+TEST(ConfiguredExport, EachItemOfTheEnergyAndPowerBlocksWritesItsLabelBesideItsTerm) {
+    Project project;
+    project.building.Bv_Totalyta = 100;
+    ::Run run;
+    const std::array<std::pair<const char*, std::optional<Term>>, 20> items{{
+        {"Radiatorvärmne", Term::HeatRad},
+        {"Ventilationsvärme", Term::HeatBatt},
+        {"Varmvattenvärme", Term::HotWater},
+        {"Solfångarvärme", std::nullopt},
+        {"Värme Totalt", Term::TotalHeat},
+        {"Återvunnen värme", Term::HeatHX},
+        {"El Kylmasin vattenkrets", Term::CoolMachWaterEl},
+        {"El Kylmasin batteri", Term::CoolMachEl},
+        {"Belysningsel", Term::LightPart},
+        {"MaskinEl", Term::AuxPart},
+        {"FläktEl", Term::FanPart},
+        {"Extra El", Term::ExtraEl},
+        {"Solcellsel", Term::SolCellPart},
+        {"Total El", Term::ElTotal},
+        {"Kyla vattenkrets", Term::CoolMachWater},
+        {"Kyla batteri", Term::CoolBatt},
+        {"Total Kyla", Term::CoolTotal},
+        {"Återvunnen Kyla", Term::CoolHX},
+        {"Avgiven värme person", Term::PersonPart},
+        {"Solvärme genom fönster", Term::SolarPart},
+    }};
+    // Item i: a yearly energy of 1000(i + 1) Wh/m² and a peak of i + 1 W/m² for the whole day.
+    for (int i = 0; i < 20; ++i)
+        if (const auto term = items[i].second) {
+            run.RunResult[*term].Ene(DayPart::WholeDay) = 1000.0f * (i + 1);
+            run.RunResult[*term].MaxEff(DayPart::WholeDay) = i + 1.0f;
+        }
+    // The collectors were asked for 400 kWh over the 100 m²: 4 kWh/m².
+    run.supply.Combined.byHeater[10](DayPart::WholeDay, HeatConsumer::All, EnergyStep::Need) = 400;
+
+    ExcelResults_Class layout;  // a new template: every item in its order, per m², with descriptions
+    layout.AddProjectId = 0, layout.AddHeader = 0, layout.DayAndNightValue = 0, layout.AddSort = 0;
+    for (int block = 2; block < exportBlockCount; ++block) layout.blockOrder(block) = 0;
+    Sheet sheet;
+    Export(layout, sheet, {run, project, {}}, 1, 1);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(items[i].first);
+        const int energyRow = 3 + i, powerRow = 23 + i;
+        EXPECT_EQ(sheet.cells.at({energyRow, 1}).value, (std::variant<QString, double>{items[i].first}));
+        EXPECT_EQ(sheet.cells.at({powerRow, 1}).value, (std::variant<QString, double>{items[i].first}));
+        const double energy = items[i].second ? i + 1.0 : 4.0;    // kWh/m²
+        const double power = items[i].second ? i + 1.0 : 4000.0;  // W/m²; the collectors' energy in Wh/m²
+        EXPECT_EQ(std::get<double>(sheet.cells.at({energyRow, 2}).value), energy);
+        EXPECT_EQ(std::get<double>(sheet.cells.at({powerRow, 2}).value), power);
+    }
+    EXPECT_FALSE(sheet.cells.contains({43, 1}));
+}
+
 }  // namespace
 
 #include "exchange/export_numbering.h"

@@ -48,6 +48,28 @@ TEST(ReportDocument, ReplacesMarkersWhereTheyStandInBodyTablesHeadersAndFooters)
     EXPECT_THAT(body.toStdString(), HasSubstr("<w:b/></w:rPr><w:t xml:space=\"preserve\"></w:t>"));
 }
 
+// The pages of a report carry other headers and footers than its first page, and footnotes stand in a part
+// of their own: a marker is replaced in each of them.
+TEST(ReportDocument, ReplacesMarkersInEveryHeaderFooterAndFootnote) {
+    const QByteArray paragraph = "<w:p><w:r><w:t>[A]</w:t></w:r></w:p>";
+    const auto xmlPart = [&](const char* root) {
+        return "<w:" + QByteArray(root) +
+               " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" + paragraph +
+               "</w:" + root + ">";
+    };
+    ZipPackage package;
+    package.put(u"word/document.xml"_s, xmlPart("document"));
+    for (const QString& name : {u"word/header1.xml"_s, u"word/header2.xml"_s, u"word/header3.xml"_s,
+                                u"word/footer1.xml"_s, u"word/footer2.xml"_s})
+        package.put(name, name.contains(u"header"_s) ? xmlPart("hdr") : xmlPart("ftr"));
+    package.put(u"word/footnotes.xml"_s, xmlPart("footnotes"));
+    ReportDocument document(package);
+    EXPECT_EQ(document.Replacw({{u"[A]"_s, u"ett"_s}}), 7);
+    for (const QString& name : {u"word/header3.xml"_s, u"word/footer2.xml"_s, u"word/footnotes.xml"_s})
+        EXPECT_THAT(QString::fromUtf8(*document.package().find(name)).toStdString(), HasSubstr(">ett<"))
+            << name.toStdString();
+}
+
 TEST(ReportDocument, ReplacesInOnePassAndIndexedMarkersFirst) {
     ReportDocument document(QStringLiteral(REPORT_TEMPLATE));
     // A value that holds its own marker is not searched again.

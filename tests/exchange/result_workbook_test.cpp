@@ -52,6 +52,14 @@ TEST(ResultWorkbook, RunsFillColumnsAndEachRunSavesItsProject) {
     EXPECT_EQ(sheet.text(7, 1), "Radiatorvärmne");
     EXPECT_EQ(sheet.number(7, 4), 5.0);  // kWh/m², whole day of run 1
     EXPECT_EQ(sheet.number(7, 8), 4.0);  // and of run 2
+
+    // A free column of 1, as a template holds after a start declined, keeps the titles of column 1.
+    t.NextFreeColumn = 1;
+    ASSERT_TRUE(AddExcelDoc(t, source, messages, save));
+    const ReadWorkbook added = readWorkbook(t.Exceldok);
+    const ReadSheet& after = added.sheets.at(0);
+    EXPECT_EQ(after.text(1, 1), "QH5 filer");
+    EXPECT_EQ(after.text(7, 1), "Radiatorvärmne");
 }
 
 TEST(ResultWorkbook, MissingNamesAreRefused) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "measures/measure_fixtures.h"
 #include "measures/measures_analysis.h"
@@ -188,10 +189,25 @@ TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {
     EXPECT_EQ(result->state.AntalÅtgärderValda, 0);
     ASSERT_EQ(result->state.resultRows.size(), 1U);
     EXPECT_EQ(result->state.resultRows[0][0], "1 - Internränta är mindre än kravet");
-    // Each measure left out keeps what its trial saved: the stated 10 % of the heat.
     const AnalysisState& state = result->state;
+    // The stop row is the best candidate's, its name beside its own figures, not those of the one tried last.
+    const int best = state.slot(1).ValdÅtgärd;
+    ASSERT_TRUE(best >= 1 && best < 5) << best;
+    const ResultRow& stop = state.resultRows[0];
+    EXPECT_EQ(stop[1], result->package.Åtgärd(best).Namn);
+    EXPECT_EQ(stop[18].toStdString(), formatNumber(state.lastTrial[best].IntRänta, u"0.00").toStdString());
+    EXPECT_EQ(stop[5].toStdString(),
+              formatNumber(state.lastTrial[best].EnergiBesparing(1), u"0").toStdString());
+    EXPECT_NE(state.lastTrial[best].IntRänta, state.lastTrial[5].IntRänta);
+    // Each measure left out keeps what its trial saved: the stated 10 % of the heat.
     EXPECT_NEAR(state.lastTrial[1].EnergiBesparing(2), state.slot(0).EnergiResult(2) * 0.1, 1);
     EXPECT_GT(state.lastTrial[2].EnergiBesparing(2), 0) << "the attic insulation";
+    // The refused step's slot holds the best candidate's figures too, not those of the last one tried.
+    for (int k = 0; k <= 3; ++k) {
+        EXPECT_EQ(state.slot(1).EnergiResult(k), state.lastTrial[best].EnergiResult(k)) << k;
+        EXPECT_EQ(state.slot(1).Besparing(k), state.lastTrial[best].Besparing(k)) << k;
+    }
+    EXPECT_NE(state.slot(1).Besparing(0), state.lastTrial[5].Besparing(0));
 }
 
 }  // namespace

@@ -82,9 +82,14 @@ struct ProgramSettings {
     /// these with a FieldReader and replaces them with the lines of a FieldWriter.
     QStringList GS = emptyScheduleRecord();
 
-    /// Rows that each printed form took when it was last printed.
-    /// By form number; no printed form is numbered above 20.
-    Array<std::int16_t, Range<0, 20>> Count_Form_Max = Array<std::int16_t, Range<0, 20>>::filledWith(100);
+    /// The items that each printed form put on its last page when it was last printed, by its form index, for
+    /// the step bar of its next print. The settings file keeps forms 0 to 20, which start at 100; the others
+    /// start at 0 in every run of the program.
+    Array<std::int16_t, Range<0, 255>> Count_Form_Max = [] {
+        Array<std::int16_t, Range<0, 255>> counts;
+        for (int form = 0; form <= 20; ++form) counts(form) = 100;
+        return counts;
+    }();
 
     bool NewStart = true;          ///< start with a new project
     std::int16_t WorkingMode = 0;  ///< 0 shows the start menu; 1 to 3 skip it, and name the first view

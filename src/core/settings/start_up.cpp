@@ -121,7 +121,7 @@ std::optional<ProgramSettings> readSettings(const QString& path, Messages& messa
     if (!fileExists(path)) return std::nullopt;
     // Yes makes the settings afresh; No keeps those that were read.
     const auto keepShortFile = [&] {
-        messages.setTitle(LStrings(51));                      // Error in reading inifile
+        messages.setTitle(LStrings(51));  // Error in reading inifile
         const bool afresh =
             messages.askYesNoPlainly(LStrings(50));  // Corrupt inifile. Do you want to recreate it?
         messages.setTitle({});

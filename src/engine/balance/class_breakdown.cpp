@@ -64,12 +64,12 @@ void writeRows(const PartBalance& balance, const HeatExchange& exchange) {
     row(Row::Leakage) = exchange.leakage.netGain();
     float sum = 0;
     for (Row which : Range<Row::Radiators, Row::Leakage>{}) sum += row(which);
-    row(Row::Remainder) = -sum;
+    row(Row::Storage) = -sum;
 
     const float hotWater = day.pass.run.hotWater.Lv_HotWaterPower(balance.part, balance.c);
-    row(Row::HotWaterToBuilding) = hotWater * day.project.hotWaterModel.HeatBalance / 100;
-    row(Row::HotWaterUsed) = hotWater - row(Row::HotWaterToBuilding);
-    row(Row::HotWaterDrained) = -row(Row::HotWaterUsed);
+    row(Row::TapWater) = hotWater * day.project.hotWaterModel.HeatBalance / 100;
+    row(Row::DrainedWater) = hotWater - row(Row::TapWater);
+    row(Row::DrainLosses) = -row(Row::DrainedWater);
 }
 
 }  // namespace

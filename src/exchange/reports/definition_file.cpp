@@ -1,6 +1,7 @@
 #include "exchange/reports/definition_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/number_input.h"
 #include "core/rounding.h"
@@ -189,12 +190,14 @@ QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
         }
         keys.wholeArray(u"Yax"_s, k, g.Yax);
     }
-    d.variables.clear();
+    // A variable's field that no sign closes keeps what the variable in its place held, as a level's does.
+    const std::vector<TemplateVariable> before = std::exchange(d.variables, {});
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (!line.startsWith(u"TemplateVariable"_s) || line.count(sign) < 2) continue;
         const QStringList f = line.split(sign);  // f[0] is the key
-        TemplateVariable v;
+        TemplateVariable v =
+            d.variables.size() < before.size() ? before[d.variables.size()] : TemplateVariable{};
         v.MallName = f[1];
         if (closed(f, 2)) v.NrVariable = whole(f[2]);
         if (closed(f, 3)) v.Description = f[3];

@@ -155,8 +155,9 @@ Source sourceOf(const VariableSources& sources, int number, const DisplayParamet
     const ResultatClass& year = result ? *result : emptyResult;
     const int kind = p.quantityKind;
 
+    // The description's lines as they stand, wordings not yet filled in and the date field among them.
     if (number >= 1 && number <= 11)
-        return finished(printedIdText(project.identification, static_cast<IdText>(number - 1), sources.date));
+        return finished(project.identification.Bs_beskriv(static_cast<IdText>(number - 1)));
     const auto& walls = building.walls.Bv_Wall;
     const auto& windows = building.windows.Bv_Window;
     switch (number) {

@@ -134,6 +134,13 @@ Canvas Canvas::withArea(const QRectF& area) const {
     canvas.paper_ = paper_;
     canvas.paperMargin_ = paperMargin_;
     canvas.textScale_ = textScale_;
+    canvas.counted_ = counted_;
+    return canvas;
+}
+
+Canvas Canvas::countingTexts(const std::function<void()>* counted) const {
+    Canvas canvas = *this;
+    canvas.counted_ = counted;
     return canvas;
 }
 
@@ -240,6 +247,7 @@ void Canvas::arrow(QPointF from, QPointF to, const Stroke& stroke) const {
 }
 
 void Canvas::text(QPointF anchor, const QString& text, const TextStyle& style, QPointF offset) const {
+    if (counted_) (*counted_)();
     const State state(*this);
     const SizedFont sized(painter_->font(), style, textScale_);
     painter_->translate(onPaper(mapping_.toPixels(anchor) + offset, text, sized.font, sized.zoom, style));
@@ -251,6 +259,7 @@ void Canvas::text(QPointF anchor, const QString& text, const TextStyle& style, Q
 }
 
 void Canvas::paragraph(const QRectF& rect, const QString& text, const TextStyle& style) const {
+    if (counted_) (*counted_)();
     const State state(*this);
     const SizedFont sized(painter_->font(), style, textScale_);
     const QRectF pixels = mapping_.toPixels(rect);

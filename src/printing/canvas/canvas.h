@@ -61,6 +61,9 @@ public:
     /// The same canvas, writing its texts `factor` times their size, while lines and areas stay as they are.
     Canvas withTextsScaled(double factor) const;
     double textScale() const { return textScale_; }
+    /// The same canvas, calling `counted` for every text that it and the canvases made from it write;
+    /// `counted` must outlive them.
+    Canvas countingTexts(const std::function<void()>* counted) const;
 
     void line(QPointF from, QPointF to, const Stroke& stroke = {}) const;
     void polyline(const QPolygonF& points, const Stroke& stroke = {}) const;
@@ -99,6 +102,7 @@ private:
     std::optional<QRectF> paper_;
     double paperMargin_ = 0;
     double textScale_ = 1;
+    const std::function<void()>* counted_ = nullptr;
 };
 
 /// Anything that can be drawn at any size: on screen, on paper or for the clipboard.

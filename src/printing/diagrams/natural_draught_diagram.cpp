@@ -75,8 +75,10 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         panel.curves << Curve{{}, "°C", afterFirst(std::not_fn(warmerBefore)), {colours::previousRun, 1.2}};
     }
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp), colourOf(mean));
-    // The warmest outdoor class's mark in the axis grey: white would not be seen on the white ground.
-    panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colours::axis)
+    // The highest outdoor temperature of the part of the day is marked in the axis grey: white would not be
+    // seen on the white ground.
+    const double warmest = walk.statistics.Kv_HighTemp(walk.part);
+    panel.marks << EdgeMark{Qt::RightEdge, warmest, colours::axis}
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
 
     // Every class counts for the scale, also those without hours, so that day and night share it.

@@ -20,8 +20,6 @@ void drawAdjacentArea(const Canvas& whole, const AdjacentCurves& curves) {
         canvas.text({1.5, t + 3.0}, formatFixed(t, 0), label);
     }
     canvas.line({0, 0}, {0, 50}, {axis, 1});
-    canvas.text({40, -6}, "°C", {.size = 7, .align = Qt::AlignRight | Qt::AlignTop});
-    canvas.text({1.5, 57}, "°C, W", label);
 
     for (DayPart part : {DayPart::Night, DayPart::Day}) {
         const bool night = part == DayPart::Night;

@@ -129,7 +129,9 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString
     const SystemDetails& details = inputs.details;
     const LossFigures figures = lossFigures(inputs);
     const bool oneFan = inputs.type == SystemType::ExhaustAir;
-    const double outlet = oneFan ? exchangerLeft : outdoorsX;
+    // Without an exchanger the exhaust air leaves at its fan: the duct runs from a little before the fan to
+    // the room.
+    const double outlet = oneFan ? innerFanX - 40 : outdoorsX;
     canvas.box({roomX, exhaustY - 30, 100, supplyY - exhaustY + 60}, {QColor(250, 246, 234)}, outline);
     // Room
     canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527),

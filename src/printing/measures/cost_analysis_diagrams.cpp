@@ -259,7 +259,7 @@ void DrawRateCurveDiagram(const Canvas& surface, CostAnalysis& analysis) {
     frame.curves(curves, QColor(64, 0, 0), 4);
     const auto& o = analysis.options;
     const double IF = analysis.CFC, SF = analysis.CFB;
-    // The label offset is a tenth of a grid step of investment per unit.
+    // The label offset is a tenth of the investment axis per unit.
     frame.measureCurve(
         [&](int i, double CK, double CB) {
             const auto& e = analysis.measures[i];

@@ -31,6 +31,11 @@ TextStyle textStyleOf(const CellStyle& style) {
 
 }  // namespace
 
+void Page::countItems(const std::function<void()>* step) {
+    step_ = step;
+    counting_ = canvas_.countingTexts(step);
+}
+
 QRectF Page::inside(const QRectF& cell) const {
     const QRectF limit = usable_.adjusted(0.01, 0.01, -0.01, -0.01);
     const auto clamp = [&](QPointF point) {
@@ -98,6 +103,7 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
 
 void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell,
                      const CellStyle& labelStyle, const CellStyle& valueStyle) const {
+    step();
     ground(cell, labelStyle.frame == Frame::None ? Frame::None : Frame::Single);
     outline(cell, labelStyle);
     TextStyle first = textStyleOf(labelStyle);
@@ -106,9 +112,13 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     first.size = roundToInt(labelStyle.size);
     second.size = roundToInt(valueStyle.size);
     const float ratio = static_cast<float>(divideOr(labelStyle.size, valueStyle.size, 1.0));
-    // The label and its separator, then the value, narrower than the cell.
+    // The label and its separator, then the value, narrower than the cell; both are measured in the label's
+    // face, the value at its own size.
     const auto needed = [&] {
-        return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, second).width();
+        TextStyle valueInLabelFace = first;
+        valueInLabelFace.size = second.size;
+        return canvas_.textSize(label + " : ", first).width() +
+               canvas_.textSize(value, valueInLabelFace).width();
     };
     while (needed() >= cell.width() && first.size > 1) {
         first.size -= sizeStep;
@@ -143,17 +153,21 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
 
 void Page::PrintLabelBoxFilled(const QString& label, const QString& value, const QRectF& cell,
                                const CellStyle& style) const {
+    step();
     ground(cell, style.frame);
-    PrintLabelBox(label, value, cell, style);
+    fittedText(joined(label, value), cell, style, smallestSize, measured(label, value));
+    outline(cell, style);
 }
 
 void Page::PrintLabelBox(const QString& label, const QString& value, const QRectF& cell,
                          const CellStyle& style) const {
+    step();
     fittedText(joined(label, value), cell, style, smallestSize, measured(label, value));
     outline(cell, style);
 }
 
 void Page::PrintTextBox(const QString& text, const QRectF& cell, const CellStyle& style) const {
+    step();
     ground(cell, style.frame);
     fittedText(text, cell, style);
 }

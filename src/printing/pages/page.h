@@ -20,10 +20,14 @@ struct CellStyle {
 /// inside the usable area.
 class Page {
 public:
-    Page(const Canvas& centimetres, const QRectF& usable) : canvas_(centimetres), usable_(usable) {}
+    Page(const Canvas& centimetres, const QRectF& usable)
+        : canvas_(centimetres), counting_(centimetres), usable_(usable) {}
 
     /// The page in centimetres, for lines and free text. `canvas().part(rect)` takes a chart or a drawing.
-    const Canvas& canvas() const { return canvas_; }
+    const Canvas& canvas() const { return counting_; }
+    /// From now on each cell and box, all but the check boxes, and each text written on `canvas()` calls
+    /// `step` once: a print run's step bar counts them. `step` must outlive the page.
+    void countItems(const std::function<void()>* step);
     const QRectF& usable() const { return usable_; }
     /// What the page frame leaves for the sheet's own content.
     const QRectF& body() const { return body_; }
@@ -66,7 +70,13 @@ private:
     void fittedText(const QString& text, const QRectF& cell, const CellStyle& style, double smallest = 2,
                     const QString& measuredText = {}, bool whole = true, double fitWidth = 0) const;
 
-    Canvas canvas_;
+    void step() const {
+        if (step_) (*step_)();
+    }
+
+    Canvas canvas_;    ///< for the cells' own texts, which count with their cell
+    Canvas counting_;  ///< the same, counting each text
+    const std::function<void()>* step_ = nullptr;
     QRectF usable_;
     QRectF body_;
 };

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <deque>
+#include <limits>
 
 #include "core/texts.h"
 #include "platform/error.h"
@@ -80,8 +81,28 @@ int pageCountOf(const Letterhead& letterhead, const Printout& printout) {
 
 Page PrintJob::newPage(const PageHead& head) {
     Page page = BeginPrintPage(feed_(head.orientation), letterhead_->printer, head.orientation);
+    // Only paper counts its items: a preview and the count of the pages draw nothing that a bar follows.
+    if (target_ == PrintTarget::Paper && !counting()) page.countItems(&step_);
+    if (steps_ && !counting())
+        if (std::int16_t& most = steps_->remembered(PrintFormIndex_); most == 0) most = 100;
+    PrintItemCount_ = 0;
     PrintPageFrame(page, *letterhead_, head, ++pageCount_, pageTotal_);
     return page;
+}
+
+void PrintJob::PrintProgressStep() {
+    // A count at the largest that it can hold stays there, and moves nothing more.
+    if (PrintItemCount_ == std::numeric_limits<std::int16_t>::max()) return;
+    ++PrintItemCount_;
+    if (!steps_) return;
+    const int most = steps_->remembered(PrintFormIndex_);
+    if (most >= PrintItemCount_)
+        steps_->shown(static_cast<float>(PrintItemCount_) / static_cast<float>(most));
+    PrintDoEvents(*this);
+}
+
+void PrintJob::storeItemCount() {
+    if (steps_ && !counting()) steps_->remembered(PrintFormIndex_) = PrintItemCount_;
 }
 
 void PrintDoEvents(const PrintJob& job) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,16 @@ struct PageHead {
 /// Where a printout's pages go: paper (a printer or a PDF file), or a preview or count on the screen.
 enum class PrintTarget { Paper, Screen };
 
+/// The step bar of a print run, which fills as the sheet being printed puts its items on paper: against the
+/// items that the same sheet put on its last page when it was printed before, or 100 for a sheet never
+/// printed.
+struct PrintSteps {
+    /// The items remembered for a sheet, by its form index from 0 to 255.
+    std::function<std::int16_t&(int form)> remembered;
+    /// Shows the filled share of the bar, above 0 and at most 1.
+    std::function<void(float share)> shown;
+};
+
 /// Hands out framed and numbered pages as a printout asks for them, so there are never blank ones.
 class PrintJob {
 public:
@@ -46,6 +57,9 @@ public:
           feed_(std::move(feed)),
           pageTotal_(pageTotal),
           target_(target) {}
+    /// Its pages count their items through the job itself.
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
 
     /// The page serves until the next one is begun.
     Page newPage(const PageHead& head);
@@ -59,6 +73,17 @@ public:
     /// Pages begun from now on carry `letterhead`, which must outlive them; nullptr gives back the job's own.
     void setLetterhead(const Letterhead* letterhead) { letterhead_ = letterhead ? letterhead : &own_; }
 
+    // The items on paper, for a step bar. Each cell and box of a page, all but the check boxes, and each text
+    // written on its canvas is one; they count from each page frame on.
+
+    /// The bar that the items move; none, while they are only counted.
+    void showSteps(const PrintSteps* steps) { steps_ = steps; }
+    /// The sheet that prints next, by its form index.
+    void setFormIndex(int form) { PrintFormIndex_ = form; }
+    int PrintItemCount() const { return PrintItemCount_; }
+    /// Remembers the items of the sheet's last page for the bar of its next print.
+    void storeItemCount();
+
 private:
     const Letterhead& own_;
     const Letterhead* letterhead_;
@@ -66,6 +91,13 @@ private:
     int pageTotal_;
     PrintTarget target_;
     int pageCount_ = 0;
+    const PrintSteps* steps_ = nullptr;
+    const std::function<void()> step_ = [this] { PrintProgressStep(); };
+    int PrintFormIndex_ = 0;
+    std::int16_t PrintItemCount_ = 0;
+
+    /// One more item on paper.
+    void PrintProgressStep();
 };
 
 /// Lets the windows handle what is waiting, between the parts of a long sheet that goes to paper. A preview

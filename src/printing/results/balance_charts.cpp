@@ -38,8 +38,8 @@ void edgeInBlack(Chart& chart) {
 
 }  // namespace
 
-Fill balanceFill(BalanceSeries series) {
-    using enum BalanceSeries;
+Fill balanceFill(BalanceRow series) {
+    using enum BalanceRow;
     switch (series) {
         case DrainedWater: return filled(cyan);
         case TapWater: return filled(red);
@@ -69,7 +69,7 @@ Fill balanceFill(BalanceSeries series) {
 Chart balanceChart(std::span<const BalanceBar> bars) {
     Chart chart = stackedChart();
     for (const BalanceBar& bar : bars) chart.categories << bar.name;
-    for (BalanceSeries series : AllBalanceSeries{}) {
+    for (BalanceRow series : balanceSeries) {
         BarSeries& added = chart.bars.emplace_back(BarSeries{balanceLabel(series), {}, balanceFill(series)});
         for (const BalanceBar& bar : bars) added.values << bar[series];
     }

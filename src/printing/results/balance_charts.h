@@ -10,7 +10,7 @@
 #include "results/temperature_balance.h"
 
 /// The look of a term of the yearly and the monthly balance.
-Fill balanceFill(BalanceSeries series);
+Fill balanceFill(BalanceRow series);
 
 /// A bar for each day part, or for each month; the table beside it is the legend.
 Chart balanceChart(std::span<const BalanceBar> bars);

@@ -63,7 +63,7 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
             printRow(
                 row, "Värme från byggnaden", [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
         } else {
-            const BalanceSeries series = order[row < 10 ? row - 1 : row - 2];
+            const BalanceRow series = order[row < 10 ? row - 1 : row - 2];
             drawSwatch(paper, cell(layout.swatch, row, rowHeight), balanceFill(series));
             printRow(
                 row, balanceLabel(series), [series](const BalanceBar& bar) { return bar[series]; }, false);

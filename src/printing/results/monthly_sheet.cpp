@@ -185,6 +185,7 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
     if (run.inputs) printed.electricity[2] = coolingElectricityBox(*run.inputs).ticked;
     const MonthTable table = monthTable(run, printed, settings, MonthTableStyle::Print);
     Page page = job.newPage({"Månadsdata"});
+    // A preview shows the page as it prints: the options panel above the table.
     printChoices(page, {3.6, 5}, printed);
     printTable(page, {1.6, 8}, table);
 }

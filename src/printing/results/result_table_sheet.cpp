@@ -103,10 +103,9 @@ void printSection(const Page& page, const Layout& layout, const Section& section
             const double top = rowTop(index++);
             page.PrintLabelBoxFilled(Namn(term), {1.5, top, 6.4, 0.45}, cell);
             const std::array parts{DayPart::Day, DayPart::Night, DayPart::WholeDay};
-            const CellStyle number{.size = 10, .align = Qt::AlignRight};
             for (int column = 0; column < 3; ++column)
                 page.PrintLabelBoxFilled(layout.text(value(term, parts[column], energy), energy),
-                                         {8.0 + 3 * column, top, 2.9, 0.45}, number);
+                                         {8.0 + 3 * column, top, 2.9, 0.45}, cell);
             page.PrintLabelBoxFilled(energy ? layout.energyUnit : layout.powerUnit, {17, top, 2.6, 0.45},
                                      cell);
         }

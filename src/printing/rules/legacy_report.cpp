@@ -175,10 +175,10 @@ QStringList legacyZoneCaptions(int version) {
 
 QStringList legacyZoneCounties() {
     return {
-        "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg, Härryda, "
+        "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg,Härryda, "
         "Mölndal, Partille och Öckerö.",
-        "Jönköpings, Kronobergs, Östergötlands, Södermanlands, Örebro, Västmanlands, Stockholms, Uppsala, "
-        "Gotlands län samt Västra Götalands län utom kommunerna Göteborg, Härryda, Mölndal, Partille och "
+        "Jönköpings, Kronobergs, Östergötlands, Södermanlands , Örebro, Västmanlands, Stockholms, Uppsala, "
+        "Gotlands län samt Västra Götalands län utom kommunerna Göteborg,Härryda , Mölndal, Partille och "
         "Öckerö.",
         "Västernorrlands, Gävleborgs, Dalarnas och Värmlands län",
         "Norrbottens, Västerbottens och Jämtlands län."};

@@ -298,12 +298,68 @@ QString sheetTitle(const SheetChoice& choice, bool holidayShown) {
     return title;
 }
 
+int formIndexOf(const SheetChoice& choice) {
+    using enum PrintedSheet;
+    switch (choice.sheet) {
+        case Diagram: {
+            // The weekend's diagrams follow the two bar charts, kind by kind within each day part.
+            if (choice.dayType == DayType::Workday) return choice.variant;
+            return 14 + 4 * (choice.variant % 3) + choice.variant / 3;
+        }
+        case EnergyBars: return 12;
+        case PowerBars: return 13;
+        case Construction: return 12;
+        case InternalUse: return 13;
+        case ClimateControl: return 14;
+        case ExtraElectricity: return 15;
+        case ResultTable: return choice.variant == 0 ? 16 : choice.variant == 1 ? 17 : 22;
+        case Schedules:
+        case DesignPower: return 17;
+        case HeatProduction: return 18;
+        case SupplyUnits: return 19;
+        case GraphicInput: return 21;
+        case ThermalBridges: return 23;
+        case EnergyDistribution: return 25;
+        case UValueSummary: return 26;
+        case VentilationLosses: return 27;
+        case BuildingHorizon: return 28;
+        case CollectorHorizon: return 29;
+    }
+    return 0;
+}
+
+namespace {
+
+/// Whether the print remembers the items of the sheet for the step bar of its next print.
+bool remembersItems(PrintedSheet sheet) {
+    using enum PrintedSheet;
+    switch (sheet) {
+        case Diagram:
+        case EnergyBars:
+        case PowerBars:
+        case Construction:
+        case InternalUse:
+        case ClimateControl:
+        case ExtraElectricity:
+        case ResultTable:
+        case Schedules:
+        case DesignPower: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
-                           FailureHandler failed, ProgressHandler progress) {
-    return [&sources, chosen, failed, progress](PrintJob& job) {
+                           FailureHandler failed, ProgressHandler progress, std::optional<PrintSteps> steps) {
+    return [&sources, chosen, failed, progress, steps](PrintJob& job) {
+        if (steps) job.showSteps(&*steps);
         for (const SheetChoice& choice : chosen) {
             try {
+                const bool printing = willPrint(sources, choice);
+                if (printing) job.setFormIndex(formIndexOf(choice));
                 printChoice(job, sources, choice);
+                if (printing && remembersItems(choice.sheet)) job.storeItemCount();
             } catch (const PrinterFailure&) {
                 throw;
             } catch (const std::exception& error) {

@@ -108,9 +108,15 @@ using FailureHandler = std::function<AfterFailure(const QString& sheet, const QS
 using ProgressHandler = std::function<void(int printed, int total)>;
 
 /// The sheets in the order given, in one job. A sheet that fails is handed to `failed`, and where that
-/// stops the printout, it ends with a PrintStopped. A printer that fails stops the job at once.
+/// stops the printout, it ends with a PrintStopped. A printer that fails stops the job at once. On paper each
+/// sheet moves `steps` by its items, and those of the diagrams, the input sheets of the building, its
+/// systems and loads, the result tables and the design power are remembered after it for its next print.
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
-                           FailureHandler failed = {}, ProgressHandler progress = {});
+                           FailureHandler failed = {}, ProgressHandler progress = {},
+                           std::optional<PrintSteps> steps = {});
+
+/// The form index under which a sheet's items are remembered for the step bar.
+int formIndexOf(const SheetChoice& choice);
 
 /// The sheets of the dispatcher's numbers 0 to 31, and back. Numbers 16, 18 and 30 have none of their own.
 std::optional<SheetChoice> dispatcherSheet(int number);

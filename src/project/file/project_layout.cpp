@@ -303,7 +303,7 @@ private:
         demandTempFields(file_, weekend_.supplyAir);
         recoveryCurveFields(file_, weekend_.recovery);
         specialAirFields(file_, weekend_);
-        file_.template spare<float>();
+        fileCopy(file_, project_.site.temperatureCorrection);  // the same correction for this day type
         versionRepeat(badRepeat);
     }
 

@@ -1,6 +1,7 @@
 #include "project/hvac/typed_flows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/arithmetic.h"
@@ -112,6 +113,14 @@ void setFlow(ClimateControl& control, FlowInput input, float flow, BuildingSize 
 void changeFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size) {
     control.flows.Bv_FlowExcSort(input) = unit;
     writeText(control, input, size);
+}
+
+void chooseHygieneFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size) {
+    using enum FlowInput;
+    const bool day = input == HygieneDay || input == SupportDay;
+    // The twin's text is written again in the new unit too, so that it never stands under another unit.
+    for (FlowInput each : day ? std::array{HygieneDay, SupportDay} : std::array{HygieneNight, SupportNight})
+        changeFlowUnit(control, each, unit, size);
 }
 
 void matchFlowTexts(ClimateControl& control, BuildingSize size) {

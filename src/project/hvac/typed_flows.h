@@ -38,5 +38,9 @@ void setFlow(ClimateControl& control, FlowInput input, float flow, BuildingSize 
 /// Shows the same flow in another unit.
 void changeFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size);
 
+/// The unit chosen in a list of the hygiene flows: the hygiene flow and the support flow of the same part of
+/// the day take it both, each shown again in it.
+void chooseHygieneFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size);
+
 /// Lets 100 % stand for the full flow, and rewrites the texts that do not give their numbers.
 void matchFlowTexts(ClimateControl& control, BuildingSize size);

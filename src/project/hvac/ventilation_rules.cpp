@@ -65,7 +65,7 @@ void askAboutWarmSupplyAir(ClimateControl& control, Messages& messages) {
     if (tooWarm == temps.end()) return;
     const QString start = Strings(5571);  // The supply-air temperature is above the lowest …
     const QString end = Strings(5572);    // °C).
-    if (!messages.askYesNoPlainly(start + numberText(heated) + " " + end + keepThem())) **tooWarm = heated;
+    if (!messages.askYesNoPlainly(start + numberText(heated) + end + keepThem())) **tooWarm = heated;
 }
 
 void finishSupplyAir(ClimateControl& control, Messages& messages) {
@@ -254,6 +254,8 @@ void finishVentilation(ClimateControlDraft& draft, DayType dayType, Messages& me
     if (hasSupplyAir(control.Bv_Systemval)) finishSupplyAir(control, messages);
     finishFlows(draft, dayType);
     finishNaturalDraught(draft, dayType, messages);
+    // The advanced settings hold a constant efficiency as a flat curve, which the year then uses: it follows
+    // the efficiency typed after the advanced dialog closed.
     if (control.recovery.Bv_VerkningsgradVariUse.advanced) completeAdvancedRecovery(control.recovery);
     control.cooling.Bv_ForcedNightCool_OFF = 17;
 }

@@ -8,6 +8,10 @@ bool isPlace(int place, int count) { return place >= 1 && place <= count; }
 
 }  // namespace
 
+void forgetTariffFiles(Primärenergi& system) {
+    for (PrimärEnergiUnits& unit : system.units) unit.Price.Taxa.FileName.clear();
+}
+
 bool Primärenergi::SolarcellExist() const {
     return std::ranges::any_of(units, &PrimärEnergiUnits::isSolarCells);
 }

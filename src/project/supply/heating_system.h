@@ -35,6 +35,10 @@ struct Primärenergi {
     bool operator==(const Primärenergi&) const = default;
 };
 
+/// Forgets the files that the units' tariffs were loaded from, as a copy of the system does: the copy carries
+/// each tariff's charges, but not the file they came from.
+void forgetTariffFiles(Primärenergi& system);
+
 /// The block of a project file, with its own leading and trailing version codes. Version 201010 comes with
 /// and without the leading one, and reading takes both. After reading, call restoreFromCatalogue.
 void write(BinaryWriter& file, const Primärenergi& system);

@@ -12,42 +12,57 @@ using Q = StoredQuantity;
 constexpr auto none = std::nullopt;
 constexpr int noHelp = 302;  // There is no help text for this
 
-// The sixteen rows of heating, electricity and cooling are labelled with their terms' short names.
+using Block = FigureExports::Block;
+constexpr int total = 2872;  // Total: each group's total among the stored runs' quantities
+constexpr int itsLabel = 0;  // the store names these by texts that hold no words, so they keep their labels
+constexpr FigureExports noExport{};
+constexpr FigureExports figures(int storedName, int templateItem, const char* templateLabel,
+                                const char* templateCaption) {
+    return {Block::Figures, storedName, templateItem, templateLabel, templateCaption};
+}
+constexpr FigureExports netNeed(int storedName) { return {Block::NetNeed, storedName}; }
+constexpr FigureExports templateOnly(int templateItem, const char* templateLabel,
+                                     const char* templateCaption) {
+    return {Block::None, 0, templateItem, templateLabel, templateCaption};
+}
+
+// The sixteen rows of heating, electricity and cooling are labelled with their terms' short names. The labels
+// of an export template's rows stand as other programs look the rows up by them, their slips included.
 // clang-format off
 constexpr FigureRow rows[]{
-    {Q::HeatRad, Term::HeatRad, Heating, Part, 2907, true},
-    {Q::HeatBatt, Term::HeatBatt, Heating, Part, 2901, true},
-    {Q::HotWater, Term::HotWater, Heating, Part, 2912},
-    {Q::TotalHeat, Term::TotalHeat, Heating, Total, 2895, true, HeatPower, HeatEnergy},
-    {Q::HeatHX, Term::HeatHX, Heating, Aside, 2903, true},
-    {Q::PrimEnergy_SolarCollector, Term::PrimEnergy_SolarCollector, Heating, Optional, noHelp, false, none, none, 2539},
+    {Q::HeatRad, Term::HeatRad, Heating, Part, figures(2892, 0, "Radiatorvärmne", "Radiator värme"), 2907, true},
+    {Q::HeatBatt, Term::HeatBatt, Heating, Part, figures(2889, 1, "Ventilationsvärme", "Värmebatteri"), 2901, true},
+    {Q::HotWater, Term::HotWater, Heating, Part, figures(1542, 2, "Varmvattenvärme", "Varmvatten värme"), 2912},
+    {Q::TotalHeat, Term::TotalHeat, Heating, Total, figures(total, 4, "Värme Totalt", "Total värme"), 2895, true, HeatPower, HeatEnergy},
+    {Q::HeatHX, Term::HeatHX, Heating, Aside, figures(2891, 5, "Återvunnen värme", "Återvunnen värme"), 2903, true},
+    {Q::PrimEnergy_SolarCollector, Term::PrimEnergy_SolarCollector, Heating, Optional, templateOnly(3, "Solfångarvärme", "Solfångarvärme"), noHelp, false, none, none, 2539},
 
-    {Q::CoolMachWaterEl, Term::CoolMachWaterEl, Electricity, Part, 2908},
-    {Q::CoolMachEl, Term::CoolMachEl, Electricity, Part, 2899},
-    {Q::LightPart, Term::LightPart, Electricity, Part, 2897, false, LightingPower, LightingEnergy},
-    {Q::AuxPart, Term::AuxPart, Electricity, Part, 2898, false, MachinePower, MachineEnergy},
-    {Q::FanPart, Term::FanPart, Electricity, Part, 2900},
-    {Q::ExtraEl, Term::ExtraEl, Electricity, Part, 2911, false, ExtraElectricPower, ExtraElectricEnergy},
-    {Q::SolCellPart, Term::SolCellPart, Electricity, Optional, noHelp, false, none, SolarCellEnergy, 2538},
-    {Q::ElTotal, Term::ElTotal, Electricity, Total, 2896, false, ElectricPower, ElectricEnergy},
+    {Q::CoolMachWaterEl, Term::CoolMachWaterEl, Electricity, Part, figures(itsLabel, 6, "El Kylmasin vattenkrets", "El Kylmasin vattenkrets"), 2908},
+    {Q::CoolMachEl, Term::CoolMachEl, Electricity, Part, figures(itsLabel, 7, "El Kylmasin batteri", "El Kylmasin batteri"), 2899},
+    {Q::LightPart, Term::LightPart, Electricity, Part, figures(879, 8, "Belysningsel", "El Belysning"), 2897, false, LightingPower, LightingEnergy},
+    {Q::AuxPart, Term::AuxPart, Electricity, Part, figures(881, 9, "MaskinEl", "El Maskiner"), 2898, false, MachinePower, MachineEnergy},
+    {Q::FanPart, Term::FanPart, Electricity, Part, figures(1476, 10, "FläktEl", "El Fläktar"), 2900},
+    {Q::ExtraEl, Term::ExtraEl, Electricity, Part, figures(1545, 11, "Extra El", "Extra elförbrukare"), 2911, false, ExtraElectricPower, ExtraElectricEnergy},
+    {Q::SolCellPart, Term::SolCellPart, Electricity, Optional, templateOnly(12, "Solcellsel", "Solcells El"), noHelp, false, none, SolarCellEnergy, 2538},
+    {Q::ElTotal, Term::ElTotal, Electricity, Total, figures(total, 13, "Total El", "Total El"), 2896, false, ElectricPower, ElectricEnergy},
 
-    {Q::CoolMachWater, Term::CoolMachWater, Cooling, Part, 2909},
-    {Q::CoolBatt, Term::CoolBatt, Cooling, Part, 2902, true},
-    {Q::CoolTotal, Term::CoolTotal, Cooling, Total, 2910, false, CoolingPower, CoolingEnergy},
-    {Q::CoolHX, Term::CoolHX, Cooling, Aside, 2904},
+    {Q::CoolMachWater, Term::CoolMachWater, Cooling, Part, figures(2883, 14, "Kyla vattenkrets", "Kyla vattenkrets"), 2909},
+    {Q::CoolBatt, Term::CoolBatt, Cooling, Part, figures(2890, 15, "Kyla batteri", "Kyla batteri"), 2902, true},
+    {Q::CoolTotal, Term::CoolTotal, Cooling, Total, figures(total, 16, "Total Kyla", "Total kyla"), 2910, false, CoolingPower, CoolingEnergy},
+    {Q::CoolHX, Term::CoolHX, Cooling, Aside, figures(2891, 17, "Återvunnen Kyla", "Återvunnen kyla"), 2904},
 
-    {Q::PersonPart, Term::PersonPart, FreeHeat, Part, 7597, false, none, none, 880},
-    {Q::SolarPart, Term::SolarPart, FreeHeat, Part, 7598},
+    {Q::PersonPart, Term::PersonPart, FreeHeat, Part, templateOnly(18, "Avgiven värme person", "Avgiven värme person"), 7597, false, none, none, 880},
+    {Q::SolarPart, Term::SolarPart, FreeHeat, Part, templateOnly(19, "Solvärme genom fönster", "Solvärme genom fönster"), 7598},
 
-    {Q::CoolDistrict, Term::CoolDistrict, DistrictCooling, Optional, noHelp, false, none, none, 2537},
+    {Q::CoolDistrict, Term::CoolDistrict, DistrictCooling, Optional, noExport, noHelp, false, none, none, 2537},
 
-    {Q::PrimEnergy_Radiator, Term::PrimEnergy_Radiator, BoughtHeat, Part, noHelp, false, none, none, 0, "Radiatorvärme"},
-    {Q::PrimEnergy_Ventilation, Term::PrimEnergy_Ventilation, BoughtHeat, Part, noHelp, false, none, none, 0, "Ventilationsvärme"},
-    {Q::PrimEnergy_Hotwater, Term::PrimEnergy_Hotwater, BoughtHeat, Part, noHelp, false, none, none, 0, "Varmvatten"},
-    {Q::PrimEnergy_Total, Term::PrimEnergy_Total, BoughtHeat, Total, noHelp, false, none, none, 0, "Summa värme"},
+    {Q::PrimEnergy_Radiator, Term::PrimEnergy_Radiator, BoughtHeat, Part, noExport, noHelp, false, none, none, 0, "Radiatorvärme"},
+    {Q::PrimEnergy_Ventilation, Term::PrimEnergy_Ventilation, BoughtHeat, Part, noExport, noHelp, false, none, none, 0, "Ventilationsvärme"},
+    {Q::PrimEnergy_Hotwater, Term::PrimEnergy_Hotwater, BoughtHeat, Part, noExport, noHelp, false, none, none, 0, "Varmvatten"},
+    {Q::PrimEnergy_Total, Term::PrimEnergy_Total, BoughtHeat, Total, noExport, noHelp, false, none, none, 0, "Summa värme"},
 
-    {Q::BuildingHeat, Term::BuildingHeat, NetNeed, Part, 2906, true},
-    {Q::BuildingCool, Term::BuildingCool, NetNeed, Part, 2905, true},
+    {Q::BuildingHeat, Term::BuildingHeat, NetNeed, Part, netNeed(1500), 2906, true},
+    {Q::BuildingCool, Term::BuildingCool, NetNeed, Part, netNeed(1497), 2905, true},
 };
 // clang-format on
 
@@ -71,6 +86,10 @@ QString FigureRow::label() const {
     return labelText == 0 ? sNamn(term) : Strings(labelText);
 }
 
+QString FigureRow::storedName() const {
+    return exports.storedName == 0 ? label() : Strings(exports.storedName);
+}
+
 QString FigureRow::help() const {
     return includesHeatNote ? Strings(helpText) + '\n' + Strings(3230) : Strings(helpText);
 }
@@ -92,4 +111,20 @@ std::span<const FigureRow> figureRows() { return rows; }
 
 const FigureRow& figureRow(StoredQuantity quantity) {
     return *std::ranges::find(rows, quantity, &FigureRow::quantity);
+}
+
+QList<FigureRow> blockRows(FigureExports::Block block) {
+    QList<FigureRow> found;
+    for (const FigureRow& row : rows)
+        if (row.exports.block == block) found << row;
+    std::ranges::sort(found, {}, &FigureRow::quantity);
+    return found;
+}
+
+QList<FigureRow> templateRows() {
+    QList<FigureRow> found;
+    for (const FigureRow& row : rows)
+        if (row.exports.templateItem >= 0) found << row;
+    std::ranges::sort(found, {}, [](const FigureRow& row) { return row.exports.templateItem; });
+    return found;
 }

@@ -2,6 +2,7 @@
 
 // The rows of the table of figures. Screen, text files, workbook and printouts all take theirs from here.
 
+#include <QList>
 #include <optional>
 #include <span>
 
@@ -16,6 +17,19 @@ QString nameOf(FigureGroup group);
 /// Which price applies when figures are shown as costs.
 enum class Carrier { Heat, Electricity, Cooling, Free };
 
+/// Where the exports hold a row, beside the screen.
+struct FigureExports {
+    /// The blocks of the stored runs' workbooks and of the clipboard's tables of stored runs. A block lists
+    /// its rows in the order of their quantities.
+    enum class Block { None, Figures, NetNeed };
+
+    Block block = Block::None;
+    int storedName = 0;     ///< number of its name among the stored runs' quantities; 0 for its label
+    int templateItem = -1;  ///< its item in the energy and power blocks of an export template
+    const char* templateLabel = nullptr;    ///< what the template's export writes beside it, its slips kept
+    const char* templateCaption = nullptr;  ///< its box in the template's dialog, in Swedish
+};
+
 struct FigureRow {
     enum class Role {
         Part,
@@ -28,6 +42,7 @@ struct FigureRow {
     Term term;
     FigureGroup group;
     Role role;
+    FigureExports exports;
     int helpText;                           ///< number of its explanation
     bool includesHeatNote = false;          ///< the note on what heating figures cover follows that
     std::optional<StoredFigure> keyPower;   ///< the key figure that holds its peak for the whole day
@@ -36,6 +51,8 @@ struct FigureRow {
     const char* fixedLabel = nullptr;       ///< a label in the same words in every language, where it has one
 
     QString label() const;
+    /// Its name in the clipboard's tables of stored runs.
+    QString storedName() const;
     QString help() const;
     Carrier carrier() const;
 };
@@ -44,6 +61,7 @@ struct FigureRow {
 std::span<const FigureRow> figureRows();
 const FigureRow& figureRow(StoredQuantity quantity);
 
-/// The sixteen rows of heating, electricity and cooling that the exports hold.
-using MainQuantities = Range<StoredQuantity::HeatRad, StoredQuantity::CoolHX>;
-using NetNeedQuantities = Range<StoredQuantity::BuildingCool, StoredQuantity::BuildingHeat>;
+/// The rows of a block of the stored runs' workbooks, in the order of their quantities.
+QList<FigureRow> blockRows(FigureExports::Block block);
+/// The rows of an export template's energy and power blocks, by their items.
+QList<FigureRow> templateRows();

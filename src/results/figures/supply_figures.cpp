@@ -36,7 +36,7 @@ QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, Hea
             // At a fixed price a unit that bought fuel shows its cost, nought kronor too.
             if (!unit.Price.TaxeSystem && figure == 0 &&
                 supplyFigure(run, index, Bought, consumer, false) != 0)
-                return format.withUnit(FstrKr(figure, format.extra()), Strings(-5));  // kr
+                return format.withUnit(FstrKr(figure, format.extra()), "kr");
             return format.cost(figure);
         case CO2: break;
     }

@@ -13,9 +13,12 @@ QString powerOfTen(double figure, int extra) {
 
 /// Whole kronor with a blank before each group of three that the band of `size` has, counted from the right
 /// of the rounded text: 999 999.6 stays in its band as "1000 000", and a minus sign joins the leading group.
-QString groupedKronor(double amount, double size) {
+/// With `leadingDigits` the groups after the first two read "000".
+QString groupedKronor(double amount, double size, bool leadingDigits) {
     QString text = formatNumber(amount, u"0");
     const int groups = size < 1e6 ? 1 : size < 1e9 ? 2 : 3;
+    if (leadingDigits)
+        for (int group = 0; group < groups - 1; ++group) text.replace(text.size() - 3 * group - 3, 3, "000");
     for (int group = 0; group < groups; ++group) text.insert(text.size() - 4 * group - 3, ' ');
     return text;
 }
@@ -24,15 +27,18 @@ QString groupedKronor(double amount, double size) {
 
 QString Fstr(double figure, int extra) {
     if (extra < 0 || extra > 3) return {};
-    return figureText(figure, extra, SmallFigures::ThreeDecimals);
+    return sizedNumberText(figure, extra, SmallFigures::ThreeDecimals);
 }
 
-QString FstrKr(double amount, int extra) {
+QString FstrKr(double amount, int extra, KronorDigits digits) {
     const double size = std::abs(amount);
     if (size < 0.01) return "0";
-    if (size >= 1000 && size < 1e12) return groupedKronor(amount, size);  // the grouping needs no decimals
+    const bool leading = digits == KronorDigits::Leading;
+    // The grouping needs no decimals.
+    if (size >= 1000 && size < 1e12) return groupedKronor(amount, size, leading);
     if (extra < 0 || extra > 3) return {};
-    return size < 1000 ? formatFixed(amount, extra) : powerOfTen(amount, extra);
+    if (size >= 1000) return powerOfTen(amount, extra);
+    return formatFixed(amount, !leading ? extra : size < 10 ? 2 : 1);
 }
 
 QString Format1(double figure) { return formatFixed(figure, figure < 10 ? 1 : 0); }
@@ -70,5 +76,6 @@ QString SupplyFormat::co2(float mass) const {
 }
 
 QString SupplyFormat::cost(float amount) const {
-    return amount == 0 ? nothing : withUnit(FstrKr(amount, extra()), Strings(-5));  // kr
+    // A unit's cost reads in kronor whatever the currency of the regional settings.
+    return amount == 0 ? nothing : withUnit(FstrKr(amount, extra()), "kr");
 }

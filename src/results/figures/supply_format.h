@@ -7,8 +7,11 @@
 
 /// About two significant digits below 10, and a power of ten above a million.
 QString Fstr(double figure, int extra = 0);
-/// Money, in groups of three digits.
-QString FstrKr(double amount, int extra = 0);
+/// How money from 1000 kr is written: every digit, or the first two groups of three and "000" for the others.
+enum class KronorDigits { All, Leading };
+/// Money, in groups of three digits from 1000 kr, and from 10^12 as a power of ten. Every digit goes with
+/// `extra` decimals below 1000 kr; the leading digits with two decimals below 10 kr and one below 1000.
+QString FstrKr(double amount, int extra = 0, KronorDigits digits = KronorDigits::All);
 /// One decimal below 10, negative figures included, and none from 10 on.
 QString Format1(double figure);
 /// CO2 per m² from kg, whatever the view: large amounts in tonnes, smaller ones with a decimal.

@@ -351,16 +351,3 @@ void TotalAnalyse_Simple_Class::LoadTextFile(const QString& text) {
             Measures(*i)->LoadTextFile(lines, &line);
     }
 }
-
-bool TotalAnalyse_Simple_Class::sameFileContents(const TotalAnalyse_Simple_Class& other) const {
-    const auto stored = [](const TotalAnalyse_Simple_Measure_Class& e) {
-        return std::tuple{e.Name,        e.Index, e.FileName,    e.FilenameDir,
-                          e.Description, e.Cost,  e.Maintenance, e.LifeTime};
-    };
-    if (Name != other.Name || MeasureCount != other.MeasureCount) return false;
-    const TotalAnalyse_Simple_Measure_Class fresh;
-    for (int i = 0; i <= MeasureCount; ++i)
-        if (stored(place(i) ? *place(i) : fresh) != stored(other.place(i) ? *other.place(i) : fresh))
-            return false;
-    return true;
-}

@@ -107,9 +107,6 @@ public:
     QString SaveTextFile() const;
     void LoadTextFile(const QString& text);
 
-    /// The same name, count and stored members of entries 0..count: what the comparison file keeps.
-    bool sameFileContents(const TotalAnalyse_Simple_Class& other) const;
-
 private:
     int MeasureCount = 0;
     /// By place, -1..255; a place without an entry is empty.

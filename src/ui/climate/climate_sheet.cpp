@@ -161,6 +161,13 @@ void ClimateSheet::addDesignStations(Form page) {
     const auto value = [station](int index) {
         return [station, index] { return station() ? general(station()->Data(index)) : QString(); };
     };
+    form.figure(Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); });
+    form.figure(Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); });
+    form.figure(Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); })
+        .visibleIf([station] { return station() && station()->Elevation() != -1; });
+    form.figure(Strings(498), [station] { return period(station() ? station()->Dates() : 0); })
+        .named("Dates");  // Years
+    // The station's WMO number follows its position and years.
     QWidget* wmoNumber = form.figure(Strings(500),
                                      [station] {
                                          return station() && station()->WMO > 0
@@ -169,12 +176,6 @@ void ClimateSheet::addDesignStations(Form page) {
                                      })
                              .control();
     if (!libraries_.Ashrae.empty()) wmoNumber->setToolTip(Strings(514));
-    form.figure(Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); });
-    form.figure(Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); });
-    form.figure(Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); })
-        .visibleIf([station] { return station() && station()->Elevation() != -1; });
-    form.figure(Strings(498), [station] { return period(station() ? station()->Dates() : 0); })
-        .named("Dates");  // Years
     form.figure(Strings(504), value(25), "[°C]");
     form.figure(Strings(503), value(27), "[°C]");
     form.figure(Strings(502), value(29), "[°C]");

@@ -38,18 +38,25 @@ void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperat
 }  // namespace
 
 void chooseSvebySite(QWidget* parent, Workspace& workspace) {
-    // It stays beside the main window; OK moves the project as it stands then.
+    // It stays beside the main window; OK moves the project as it stands then, whether or not the site
+    // changed. It closes as its OK is pressed: a climate that cannot be read is told, and nothing changes.
+    auto opening = std::make_shared<Opening>(openingOf(workspace));
     SvebySiteDialog* window = openBeside<SvebySiteDialog>(
         parent,
         [parent, &workspace] {
             return new SvebySiteDialog(workspace.project().site.climate,
                                        climateFolders(workspace.settings().folders), parent);
         },
-        [&workspace](SvebySiteDialog& dialog) {
-            const ProjectSite& site = workspace.project().site;
-            // A correction was meant for the climate that it was entered with.
-            const ClimateIdentity chosen = dialog.draft();
-            moveTo(workspace, chosen, chosen == site.climate ? site.temperatureCorrection : 0);
+        [&workspace, opening](SvebySiteDialog& dialog) -> void {
+            // A correction was meant for the climate that it was entered with; the rule data follow a site
+            // that changes.
+            Project edited = opening->project;
+            if (const ClimateIdentity chosen = dialog.draft(); chosen != edited.site.climate) {
+                edited.site.climate = chosen;
+                edited.site.temperatureCorrection = 0;
+                SetSiteRuleData(edited);
+            }
+            takeEdits(workspace, *opening, edited, "Val av ort", &dialog, Taking::Commit);
         });
     holdsDraftEdits(window);
 }

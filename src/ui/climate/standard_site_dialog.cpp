@@ -111,18 +111,15 @@ void StandardSiteDialog::addSitePanel(Form form) {
     // As the climate files hold them: the longitude with east negative.
     form.figure(Strings(2930),  // Latitude
                 about([](const SiteEntry& site) { return numberText(site.Latitude); },
-                      [] { return Strings(495); }),
-                "°")
+                      [] { return Strings(495); }))
         .named("latitude");
     form.figure(Strings(496),  // Longitude
                 about([](const SiteEntry& site) { return numberText(site.Longitude); },
-                      [] { return Strings(496); }),
-                "°")
+                      [] { return Strings(496); }))
         .named("longitude");
     form.figure(Strings(469),  // Mean temperature of the year
                 about([](const SiteEntry& site) { return numberText(site.MeanTemp); },
-                      [] { return Strings(185); }),
-                "°C")
+                      [] { return Strings(185); }))
         .named("meanTemperature");
     auto* description = static_cast<QLabel*>(
         form.note([this] { return shownSite() ? shownSite()->Description : QString(); }).control());
@@ -136,14 +133,10 @@ void StandardSiteDialog::addSitePanel(Form form) {
 }
 
 void StandardSiteDialog::addCorrection(Form form) {
-    // Korr av temp, and the degrees beside it; the degrees count only while it is ticked.
+    // Korr av temp and its box of degrees; they count only while it is ticked.
     NumberField* correction = bindings().number(draft().temperatureCorrection);
     correction->setObjectName("correction");
-    form.check(Strings(18223), corrected_)
-        .named("corrected")
-        .append(correction)
-        .append(plainLabel("°C"))
-        .help(Strings(18224));
+    form.check(Strings(18223), corrected_).named("corrected").append(correction).help(Strings(18224));
     form.check(Strings(18226), draft().GetBBRZone)
         .named("askZone");  // Ask for the zone when the site changes
 }
@@ -173,7 +166,8 @@ void StandardSiteDialog::chooseNearest(QPointF place) {
     const auto distance = [place](const SiteEntry& site) { return QLineF(place, placeOf(site)).length(); };
     const auto nearest = std::ranges::min_element(listed, {}, distance);
     if (nearest == listed.end() || distance(*nearest) >= farthestClick) {
-        // A click beside the sites leaves none chosen; the panel keeps the site it showed.
+        // A click beside the sites leaves none chosen; the panel keeps the site it showed. The mark and the
+        // list's row go with the choice, so the window never marks a site that OK would not take.
         draft().climate = {.Kl_SiteNr = noSite};
         throw Error(Strings(2945));  // No site there
     }

@@ -86,13 +86,6 @@ protected:
 /// The unit's fuel is counted in Wh, kWh, MWh or GWh.
 bool countedInEnergy(const PrimärEnergiUnits& unit) { return kwhPerEnergyUnit(unit.sort).has_value(); }
 
-/// The comparison open beside the main window, if any.
-AlternativesWindow* openWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* open = dynamic_cast<AlternativesWindow*>(window); open && open->isVisible()) return open;
-    return nullptr;
-}
-
 }  // namespace
 
 AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralPrices, QWidget* parent)
@@ -498,17 +491,19 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     }
     ++line;
     const auto comparisonRow = [&](int caption, const QString& name, float R::*member,
-                                   const QString& unitText) {
+                                   const QString& unitText, const QString& unitName) {
         comparisonLabels << label(Strings(caption));
         result(name, member, true);
         comparisonLabels << unit(unitText);
+        comparisonLabels.last()->setObjectName(unitName);
         ++line;
     };
-    comparisonRow(734, "RefkostnadDrift", &R::RefkostnadDrift, Strings(-7) + Strings(711));
-    comparisonRow(733, "RefkostnadNuDrift", &R::RefkostnadNuDrift, Strings(-5));
-    comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5));
-    comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5));
-    comparisonRow(736, "PayOff", &R::PayOff, Strings(735));
+    // The differences are in the settings' currency, as every other sum of the window.
+    comparisonRow(734, "RefkostnadDrift", &R::RefkostnadDrift, Strings(-7) + Strings(711), "refkl10");
+    comparisonRow(733, "RefkostnadNuDrift", &R::RefkostnadNuDrift, Strings(-5), "refkl9");
+    comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5), "refkl8");
+    comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5), "refkl7");
+    comparisonRow(736, "PayOff", &R::PayOff, Strings(735), "årl");
     table.add({firstComparison, line - 1, alternativeComparisonBand, [this] { return Calk_.NrCol > 1; }});
     for (QWidget* caption : comparisonLabels) {
         mayHide(caption);
@@ -645,18 +640,18 @@ bool AlternativesWindow::store() {
 
 void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
     // A fresh copy of the model each time it opens; asked for while open, it comes to the front.
-    AlternativesWindow* window =
-        showBeside<AlternativesWindow>(parent, [&] { return new AlternativesWindow(workspace, parent); });
+    AlternativesWindow* window = openBesideStoringItself<AlternativesWindow>(
+        parent, [&] { return new AlternativesWindow(workspace, parent); });
     holdsEditsOf(window, [](AlternativesWindow& open) { return open.Calk(); });
 }
 
-void passCentralPricesToAlternatives() {
-    if (AlternativesWindow* open = openWindow()) open->takeCentralPrices();
+void passCentralPricesToAlternatives(const QWidget* main) {
+    if (AlternativesWindow* open = windowBeside<AlternativesWindow>(main)) open->takeCentralPrices();
 }
 
-void holdAlternativesWhile(QWidget* prices) {
-    AlternativesWindow* open = openWindow();
-    if (!prices || !open || !open->isVisible()) return;
+void holdAlternativesWhile(const QWidget* main, QWidget* prices) {
+    AlternativesWindow* open = windowBeside<AlternativesWindow>(main);
+    if (!prices || !open) return;
     open->setEnabled(false);
     QObject::connect(prices, &QObject::destroyed, open, [open] {
         open->setEnabled(true);

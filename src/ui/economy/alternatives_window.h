@@ -70,7 +70,8 @@ public:
 
 /// Opens the window beside the main window, or brings it forward where it is open already.
 void showAlternativesWindow(Workspace& workspace, QWidget* parent);
-/// Hands central prices that the user changed to the window, where it is open.
-void passCentralPricesToAlternatives();
-/// The open window waits while `prices`, the dialog of the central prices, is open, and then comes forward.
-void holdAlternativesWhile(QWidget* prices);
+/// Hands central prices that the user changed to the window, where it is open beside `main`.
+void passCentralPricesToAlternatives(const QWidget* main);
+/// The window open beside `main` waits while `prices`, the dialog of the central prices, is open, and then
+/// comes forward.
+void holdAlternativesWhile(const QWidget* main, QWidget* prices);

@@ -108,8 +108,8 @@ public:
                                    }})
             .named("MatData0");
         form().text(Strings(30245), chosen.LayerName).named("MatData1");
-        form().number(Strings(30162), chosen.LayerThickness, {.unit = "mm", .min = 0}).named("MatData2");
-        form().number(Strings(30247), chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
+        form().number(Strings(30162), chosen.LayerThickness, {.min = 0}).named("MatData2");
+        form().number(Strings(30247), chosen.LayerLambda, {.min = 0}).named("MatData3");
         form().choice(Strings(30163), chosen.LayerPattern, patternOptions()).named("Mönsterval_STD");
         form().add(Strings(30164), colourButton(bindings(), chosen.LayerBaseColor, "MatData5"));
         form().add(Strings(24920),
@@ -275,8 +275,8 @@ void LayerEditor::addLayerPanel(Form form) {
                                   {Qt::black, 1});
                           },
                           {80, 60}));
-    form.number(Strings(30246), panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
-    form.number(Strings(30247), panel_.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("DataIn1");
+    form.number(Strings(30246), panel_.LayerThickness, {.unit = "[mm]", .min = 0}).named("DataIn0");
+    form.number(Strings(30247), panel_.LayerLambda, {.unit = "[W/m,°C]", .min = 0}).named("DataIn1");
     form.figure({},
                 [this] {
                     // The layer's U-value is %1 W/m²·°C

@@ -40,8 +40,9 @@ ExchangeSession::ExchangeSession(QWidget& mainWindow, Workspace& workspace)
 template <class Window>
 void ExchangeSession::showOnce() {
     // Each window is open at most once; asking again brings it to the front. A closed one is made afresh, so
-    // that it shows the state of this moment.
-    showBeside<Window>(&mainWindow_, [this] { return new Window(*this, &mainWindow_); });
+    // that it shows the state of this moment. Each stores what it edits itself: the project, the templates
+    // or the settings.
+    openBesideStoringItself<Window>(&mainWindow_, [this] { return new Window(*this, &mainWindow_); });
 }
 
 template <class Window>

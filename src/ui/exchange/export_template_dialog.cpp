@@ -140,29 +140,30 @@ void ExportTemplateDialog::addOptions(Form form) {
     form.check(Strings(32428),  // Quick command
                draft_.FastRun)
         .named("FastCommand");
-    form.check(Strings(32429), draft_.MakeExcelSheet)  // Project mode
+    // Project mode, with its hint: each export makes a column in the same sheet
+    form.check(Strings(32429), draft_.MakeExcelSheet)
         .named("MakeExcelSheet")
-        .help(Strings(32430));  // Each export makes a column in the same sheet
+        .control()
+        ->setToolTip(Strings(32430));
 }
 
 void ExportTemplateDialog::addProjectGroup(Form form) {
-    Form project = form.group(Strings(32429));  // Project mode
+    Form project = form.group();  // of project mode, untitled
     // The group's boxes are a little narrower than a form's, so that the dialog fits a small screen.
     const int narrow = fontMetrics().averageCharWidth() * 24;
     project.visibleIf([this] { return draft_.MakeExcelSheet != 0; });
-    project.line({bindings().button(
-                      Strings(32431),  // Create the Excel document and the first run
-                      [this] {
-                          if (draft_.Exceldok.isEmpty()) return noWorkbook();
-                          // This starts a new set of runs
-                          if (!Prompts(this, Strings(23215))
-                                   .withoutIcon()
-                                   .askYesNo(Strings(32434).arg(draft_.Exceldok)))
-                              return;
-                          startRunWorkbook(session_, draft_, this);
-                          handBack();
-                          Dialog::accept();
-                      }),
+    project.line({bindings().button(Strings(32431),  // Create the Excel document and the first run
+                                    [this] {
+                                        if (draft_.Exceldok.isEmpty()) return noWorkbook();
+                                        // This starts a new set of runs
+                                        if (!Prompts(this, Strings(23215))
+                                                 .withoutIcon()
+                                                 .askYesNo(Strings(32434).arg(draft_.Exceldok)))
+                                            return;
+                                        startRunWorkbook(session_, draft_, this);
+                                        handBack();
+                                        Dialog::accept();
+                                    }),
                   bindings().button(
                       Strings(32435),  // Add a run
                       [this] {

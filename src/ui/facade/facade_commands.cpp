@@ -46,5 +46,6 @@ void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
 
 void showFacadeWalls(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; it changes nothing in the project.
-    showBeside<FacadeListDialog>(parent, [&] { return new FacadeListDialog(workspace, parent); });
+    openBesideStoringItself<FacadeListDialog>(parent,
+                                              [&] { return new FacadeListDialog(workspace, parent); });
 }

@@ -17,7 +17,6 @@
 #include "ui/hvac/climate_control/indoor_temperature_dialog.h"
 #include "ui/hvac/climate_control/operating_periods_dialog.h"
 #include "ui/hvac/climate_control/return_air_dialog.h"
-#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/prompts.h"
@@ -71,23 +70,25 @@ void editDefaultLayout(QWidget* parent, Workspace& workspace, ClimateControlDraf
 /// project as it stands then. Its "2016" opens the first layout on what it was left with.
 void edit2018Layout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft) {
     workspace.settings().ClimateSystemForm = 2018;
-    for (ClimateControl2018Dialog* open : childrenOfKind<ClimateControl2018Dialog>(parent))
-        if (open->isVisible()) return bringForward(open);
-    auto* window = editProjectBeside<ClimateControl2018Dialog>(
-        parent, workspace, [&] { return new ClimateControl2018Dialog(workspace, std::move(draft), parent); },
+    editProjectBeside<ClimateControl2018Dialog>(
+        parent, workspace,
+        [&] {
+            auto* window = new ClimateControl2018Dialog(workspace, std::move(draft), parent);
+            QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
+                if (window->switchedTo() == ClimateControlLayout::Default)
+                    editDefaultLayout(parent, workspace, window->draft());
+                // The switch to the unit list closes it without a draft.
+                else if (workspace.settings().Pl_VentEdition == 2017)
+                    editAirHandlers(parent, workspace);
+            });
+            return window;
+        },
         [](Project& project, const ClimateControl2018Dialog& dialog) {
             commitDraft(dialog.draft(), project);
         },
         systemAction(), Taking::Commit,
         // An OK that takes the values over asks which bar the next run goes into, changed or not.
         [&workspace] { workspace.requestStapleChoice(); });
-    QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
-        if (window->switchedTo() == ClimateControlLayout::Default)
-            editDefaultLayout(parent, workspace, window->draft());
-        // The switch to the unit list closes it without a draft.
-        else if (workspace.settings().Pl_VentEdition == 2017)
-            editAirHandlers(parent, workspace);
-    });
 }
 
 /// The first layout keeps the main window's menus out of use while it is open: it waits.

@@ -19,17 +19,26 @@
 // only what the user changed in it (`takeEdits`), and New, Open, a restore and Exit ask first about edits
 // that it has not yet taken.
 
+/// The window of this kind that stands open beside `opener`, or null. The windows beside are the children of
+/// their opener, the main window or a window beside it, and are found there and nowhere else: this is the one
+/// lookup, for the helpers below and for a command that passes something to the open one.
+template <class Window>
+Window* windowBeside(const QWidget* opener, const std::function<bool(const Window&)>& sameKind = {}) {
+    for (Window* open : childrenOfKind<Window>(opener, Qt::FindDirectChildrenOnly))
+        if (open->isVisible() && (!sameKind || sameKind(*open))) return open;
+    return nullptr;
+}
+
 /// Opens a window beside its opener, or brings forward the one of its kind there; `ok` runs at its OK. For a
 /// `Dialog`, an `ok` that gives a bool runs before it closes, and false keeps it open. A window that `make`
 /// makes modal to its opener (`Qt::WindowModal`) stays so: the opener waits, the other windows beside do not.
 /// Where one class makes windows of several kinds, `sameKind` tells an open one of this kind.
 template <class Window, std::invocable Make, class Ok>
 Window* openBeside(QWidget* parent, Make make, Ok ok, std::function<bool(const Window&)> sameKind = {}) {
-    for (Window* open : childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly))
-        if (open->isVisible() && (!sameKind || sameKind(*open))) {
-            bringForward(open);
-            return open;
-        }
+    if (Window* open = windowBeside<Window>(parent, sameKind)) {
+        bringForward(open);
+        return open;
+    }
     Window* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     if constexpr (std::derived_from<Window, QDialog>) {
@@ -48,10 +57,20 @@ Window* openBeside(QWidget* parent, Make make, Ok ok, std::function<bool(const W
     return window;
 }
 
-/// The same for a window that stores nothing itself: a viewer, a calculator, or one whose entries take effect
-/// as they are made.
+/// The same for a window that stores nothing: a viewer or a calculator, whose OK, if it has one, only closes
+/// it.
 template <class Window, std::invocable Make>
 Window* showBeside(QWidget* parent, Make make, std::function<bool(const Window&)> sameKind = {}) {
+    return openBeside<Window>(
+        parent, make, [](Window&) {}, std::move(sameKind));
+}
+
+/// The same for a window that stores what it edits by itself: at its own OK (`Dialog::takeAtOk`, with an
+/// `Opening` and `takeEdits`), from its own buttons, or as each entry is made. Where it holds edits that it
+/// has not yet stored, it tells so as it opens (`holdsDraftEdits`, `holdsEditsOf`, `holdsEdits`).
+template <class Window, std::invocable Make>
+Window* openBesideStoringItself(QWidget* parent, Make make,
+                                std::function<bool(const Window&)> sameKind = {}) {
     return openBeside<Window>(
         parent, make, [](Window&) {}, std::move(sameKind));
 }

@@ -178,7 +178,7 @@ void showStandardInput(QWidget* parent, Workspace& workspace) {
 
 void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
     // An overview that is open already comes to the front as it is.
-    showBeside<InternalLoadsOverview>(parent, [parent, &workspace] {
+    openBesideStoringItself<InternalLoadsOverview>(parent, [parent, &workspace] {
         const auto olderWindow = [parent, &workspace] {
             workspace.setInternalLoadsEdition(loadsByRoomTypes);
             openInternalLoads(parent, workspace);

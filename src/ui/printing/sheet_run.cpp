@@ -1,10 +1,13 @@
 #include "ui/printing/sheet_run.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPrinterInfo>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -17,6 +20,9 @@
 #include "ui/printing/print_choices.h"
 
 namespace {
+
+/// The steps of the bar that follows the items of a sheet.
+constexpr int stepBarWidth = 1000;
 
 QString choiceKey(const SheetChoice& choice) {
     return QString("%1/%2/%3")
@@ -54,13 +60,13 @@ int SheetRun::total(const QList<SheetChoice>& chosen, const Tables& tables) {
     return total;
 }
 
-Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables,
-                            ProgressHandler progress) {
+Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables, ProgressHandler progress,
+                            std::optional<PrintSteps> steps) {
     auto all = std::make_shared<SheetSources>(sources(tables));
     const Printout sheets = selectionPrintout(
         *all, chosen,
         [this](const QString& sheet, const QString& message) { return askAfterFailure(sheet, message); },
-        std::move(progress));
+        std::move(progress), std::move(steps));
     return [all, sheets](PrintJob& job) { sheets(job); };
 }
 
@@ -76,33 +82,56 @@ AfterFailure SheetRun::askAfterFailure(const QString& sheet, const QString& mess
 
 bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, bool together) {
     stopped_ = false;
-    // Printing in progress: page n of all of them, after each sheet. The pages are counted by running the
-    // chosen sheets once before they print, so the panel needs no count of items kept from the last print of
-    // a sheet (the settings file keeps those counts as it read them).
+    // Printing in progress: page n of all of them, after each sheet, and under it the step bar of the sheet
+    // being printed, which fills as its items go onto paper against those of its last page the time before.
     const int total = this->total(chosen, tables);
-    QProgressDialog panel(dialog_);
+    QDialog panel(dialog_);
     panel.setObjectName("gholder");
     panel.setWindowTitle(Strings(2757));
-    panel.setCancelButton(nullptr);
-    panel.setMinimumDuration(0);
     panel.setWindowModality(Qt::WindowModal);
-    panel.setRange(0, std::max(total, 1));
-    panel.reset();
-    int before = 0;  // the pages of the documents already printed
-    const ProgressHandler shown = [&panel, &before, total](int printed, int) {
-        const int page = before + printed;
-        panel.setLabelText(Strings(2757) + '\n' + Strings(2738) + ' ' + QString::number(page) + ' ' +
-                           Strings(2737) + ' ' + QString::number(total));  // Printing; Page n of t
-        panel.setValue(std::clamp(page, 0, std::max(total, 1)));
+    auto* layout = new QVBoxLayout(&panel);
+    auto* label = new QLabel(&panel);
+    label->setObjectName("nowpage");
+    const auto addBar = [&](const QString& name, int most) {
+        auto* bar = new QProgressBar(&panel);
+        bar->setObjectName(name);
+        bar->setRange(0, most);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        bar->setMinimumWidth(300);
+        layout->addWidget(bar);
+        return bar;
     };
-    if (together) return ::print(dialog_, workspace_, printout(chosen, tables, shown)) || stopped_;
+    layout->addWidget(label);
+    QProgressBar* steps = addBar("vier", stepBarWidth);
+    QProgressBar* pages = addBar("pages", std::max(total, 1));
+    const auto showPanel = [&panel] {
+        if (!panel.isVisible()) panel.show();
+    };
+    int before = 0;  // the pages of the documents already printed
+    const ProgressHandler shown = [&, total](int printed, int) {
+        const int page = before + printed;
+        label->setText(Strings(2757) + '\n' + Strings(2738) + ' ' + QString::number(page) + ' ' +
+                       Strings(2737) + ' ' + QString::number(total));  // Printing; Page n of t
+        pages->setValue(std::clamp(page, 0, std::max(total, 1)));
+        showPanel();
+        QCoreApplication::processEvents();
+    };
+    ProgramSettings& settings = workspace_.settings();
+    const PrintSteps bar{[&settings](int form) -> std::int16_t& { return settings.Count_Form_Max(form); },
+                         [&](float share) {
+                             steps->setValue(std::clamp(roundToInt(share * stepBarWidth), 0, stepBarWidth));
+                             showPanel();
+                         }};
+    if (together) return ::print(dialog_, workspace_, printout(chosen, tables, shown, bar)) || stopped_;
     bool printed = false;
     for (const SheetChoice& choice : chosen)
         for (const Tables& each : apart(choice, tables)) {
-            const int pages = pagesOf(choice, each);
-            if (pages == 0) continue;
-            if (!::print(dialog_, workspace_, printout({choice}, each, shown))) return printed || stopped_;
-            before += pages;
+            const int count = pagesOf(choice, each);
+            if (count == 0) continue;
+            if (!::print(dialog_, workspace_, printout({choice}, each, shown, bar)))
+                return printed || stopped_;
+            before += count;
             printed = true;
         }
     return printed;

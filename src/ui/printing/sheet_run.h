@@ -24,9 +24,10 @@ public:
     int pagesOf(const SheetChoice& choice, const Tables& tables = {});
     int total(const QList<SheetChoice>& chosen, const Tables& tables = {});
     Printout printout(const QList<SheetChoice>& chosen, const Tables& tables = {},
-                      ProgressHandler progress = {});
+                      ProgressHandler progress = {}, std::optional<PrintSteps> steps = {});
     /// Gives whether the dialog is done: it printed, or the user stopped the print. Apart from `together`,
-    /// each sheet is a document of its own. While it prints, a panel tells the page reached of all of them.
+    /// each sheet is a document of its own. While it prints, a panel tells the page reached of all of them,
+    /// and a step bar the items of the sheet being printed against those of its print before.
     bool print(const QList<SheetChoice>& chosen, const Tables& tables = {}, bool together = true);
     /// As `print` together, except that each result table's page, each stored run's, ends its document, and
     /// the sheets after it begin the next.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -21,6 +22,7 @@
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "ui/charts/chart_editor.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/reports/report_pictures.h"
@@ -32,23 +34,31 @@ QStringList chartDefinitionFiles(const QString& folder) { return listFiles(folde
 // Simulation files
 
 void showReceived(const QStringList& lines, QWidget* parent, bool wait) {
-    auto* view = new QDialog(parent);
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    view->setWindowTitle(Strings(30393));  // Receive data
-    auto* layout = new QVBoxLayout(view);
-    auto* list = new QListWidget;
-    list->setObjectName(u"LoadviewList"_s);
-    list->addItems(lines);
-    list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 60);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
-    QObject::connect(buttons, &QDialogButtonBox::accepted, view, &QDialog::accept);
-    layout->addWidget(buttons);
-    if (wait)
+    const auto make = [&] {
+        auto* view = new QDialog(parent);
+        view->setObjectName(u"ReceivedData"_s);
+        view->setWindowTitle(Strings(30393));  // Receive data
+        auto* layout = new QVBoxLayout(view);
+        auto* list = new QListWidget;
+        list->setObjectName(u"LoadviewList"_s);
+        list->addItems(lines);
+        list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 60);
+        layout->addWidget(list);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+        buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
+        QObject::connect(buttons, &QDialogButtonBox::accepted, view, &QDialog::accept);
+        layout->addWidget(buttons);
+        return view;
+    };
+    const auto received = [](const QDialog& open) { return open.objectName() == u"ReceivedData"_s; };
+    if (wait) {
+        const std::unique_ptr<QDialog> view(make());
         view->exec();
-    else
-        view->show();
+        return;
+    }
+    // Beside its opener; what was received since takes the place of an earlier view.
+    if (auto* earlier = windowBeside<QDialog>(parent, received)) earlier->close();
+    showBeside<QDialog>(parent, make, received);
 }
 
 SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<QStringList()> receive,
@@ -255,22 +265,17 @@ void DiagramDialog::mouseDoubleClickEvent(QMouseEvent* event) {
 void DiagramDialog::editChart() {
     // The chart editor on the chosen chart definition, with the report's variables and values. It stands
     // beside the dialog, which stays usable; a second opening loads the chosen definition into it.
-    if (!editor_) {
-        editor_ = new GraphOption(session_.reportFolder(), this);
-        editor_->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    GraphOption* editor = openBesideStoringItself<GraphOption>(
+        this, [this] { return new GraphOption(session_.reportFolder(), this); });
     const int row = graphs_->currentRow();
     if (row > 0) {
         Prompts prompts(this);
         const QString file = graphs_->item(row)->text();
-        SetDataToGraph(session_.reportFolder(), file, editor_->fileReader(), editor_->graph(),
-                       editor_->legend(), session_.definition, session_.values, prompts);
-        editor_->FileToLoad = resolvePath(session_.reportFolder(), file);
+        SetDataToGraph(session_.reportFolder(), file, editor->fileReader(), editor->graph(), editor->legend(),
+                       session_.definition, session_.values, prompts);
+        editor->FileToLoad = resolvePath(session_.reportFolder(), file);
     }
-    editor_->InitMe();
-    editor_->show();
-    editor_->raise();
-    editor_->activateWindow();
+    editor->InitMe();
 }
 
 void DiagramDialog::confirm() {

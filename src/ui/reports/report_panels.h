@@ -3,7 +3,6 @@
 // The smaller panels of the report window: the simulation files, the split sign, a diagram.
 
 #include <QDialog>
-#include <QPointer>
 
 #include "ui/reports/report_session.h"
 
@@ -65,7 +64,6 @@ private:
     ReportSession& session_;
     int diagram_;
     /// The chart editor while it is open beside the dialog.
-    QPointer<GraphOption> editor_;
     ReportDiagram draft_;
     QListWidget* graphs_;
     QLineEdit* name_;

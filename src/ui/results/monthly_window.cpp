@@ -338,6 +338,9 @@ void MonthlyWindow::refresh() {
         empty.inputs = std::make_shared<const Project>(project);
         run = &empty;
     }
+    // Each option group always holds one choice, so no choice is ever missing to be told. The table is built
+    // whole before a cell is shown: its one failure, a row that the table lacks, leaves the table shown
+    // before.
     try {
         table_ = monthTable(*run, choice_, workspace_.settings());
         showTable(*table_);

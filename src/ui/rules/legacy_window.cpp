@@ -488,12 +488,13 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
             .visibleIf([=] { return powerRules() && premises(); });
     bindings().enableIf(flowAtDesign.control(), [this] { return !draft().designFlowAsMean; });
 
-    Form flow = form.group("Medelluftflöde");
+    // The choice of mean flow and its box stand under no title: the flow options say what they are.
+    Form flow = form.group();
     flow.visibleIf(premises);
     flow.radios({}, draft().airFlowChoice, optionsOf(legacyFlowChoiceNames()))
         .named("FlowSel")
         .help(helpOf(7448));
-    flow.number("Medelluftflöde",
+    flow.number({},
                 {[this] {
                      return workspace_.run() ? legacyMeanFlow(draft(), *workspace_.run())
                                              : draft().ownMeanFlow;
@@ -592,7 +593,7 @@ Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, 
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
-    showBeside<LegacyRuleWindow>(parent, [&] {
+    openBesideStoringItself<LegacyRuleWindow>(parent, [&] {
         auto* window = new LegacyRuleWindow(workspace, parent);
         window->setModal(false);
         return window;

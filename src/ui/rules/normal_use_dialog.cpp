@@ -62,7 +62,7 @@ NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) 
     } else {
         // Counted by flat in dwellings, else by the building's whole floor area.
         said.AntalPeroner = "Antal personer som vistas i byggnaden ska vara " +
-                            numberText(record.AntalPersoner_Totalt(totalArea)) + " st";
+                            numberText(record.AntalPersoner_Totalt(totalArea)) + "st";
     }
     if (hasParts(type)) {
         const int count = partsOf(type);

@@ -401,12 +401,12 @@ bool ZeroEnergyWindow::store() {
 
 void showPassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent) {
     // The two levels are two kinds of window, each open once.
-    holdsDraftEdits(showBeside<PassiveHouseWindow>(
+    holdsDraftEdits(openBesideStoringItself<PassiveHouseWindow>(
         parent, [&] { return new PassiveHouseWindow(level, workspace, parent); },
         [level](const PassiveHouseWindow& open) { return open.level() == level; }));
 }
 
 void showZeroEnergyWindow(Workspace& workspace, QWidget* parent) {
-    holdsDraftEdits(
-        showBeside<ZeroEnergyWindow>(parent, [&] { return new ZeroEnergyWindow(workspace, parent); }));
+    holdsDraftEdits(openBesideStoringItself<ZeroEnergyWindow>(
+        parent, [&] { return new ZeroEnergyWindow(workspace, parent); }));
 }

@@ -208,13 +208,13 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     if (mode_ == Mode::RunAtOk) {
         // Layout files, from the menu bar and from buttons alike
         const auto save = [this] {
-            closeEnergyDistributions();
+            closeEnergyDistributions(&session_.mainWindow());
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7487))
                 .save([this](const QString& path) { WriteCoRunLayout(draft_, path); });
         };
         const auto load = [this] {
-            closeEnergyDistributions();
+            closeEnergyDistributions(&session_.mainWindow());
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7491))
                 .load([this](const QString& path) { loadFrom(path); });

@@ -27,6 +27,7 @@ public:
     };
 
     CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent);
+    Mode mode() const { return mode_; }
 
     std::optional<CoRunLayout> edit() { return exec() == Accepted ? std::optional(draft_) : std::nullopt; }
     const CoRunLayout& draft() const { return draft_; }

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "ui/economy/economy_window.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
@@ -168,26 +169,19 @@ void CoRunResultWindow::print(bool wholeBuilding) {
 
 Dialog* CoRunResultWindow::supplyWindow() {
     // One at a time: asked for again, the open one comes forward with the figures of its opening.
-    if (!supply_) supply_ = coRunSupplyWindow(*building_, this);
-    return supply_;
+    return showBeside<Dialog>(
+        this, [this] { return coRunSupplyWindow(*building_, this); },
+        [](const Dialog& open) { return open.objectName() == "ResultCoEnergy"; });
 }
 
-void CoRunResultWindow::showSupply() {
-    Dialog* window = supplyWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+void CoRunResultWindow::showSupply() { supplyWindow(); }
 
 void CoRunResultWindow::showRuleReport() { ::showRuleReport(this, *building_); }
 
-bool showVisibleCoRunRuleReport() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* coRun = dynamic_cast<CoRunResultWindow*>(widget); coRun && coRun->isVisible()) {
-            coRun->showRuleReport();
-            return true;
-        }
-    return false;
+bool showVisibleCoRunRuleReport(const QWidget* main) {
+    CoRunResultWindow* coRun = windowBeside<CoRunResultWindow>(main);
+    if (coRun) coRun->showRuleReport();
+    return coRun;
 }
 
 // The window ends by its close box, OK or Cancel, or by a new co-run: there is no other way out to tell of.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "runs/co_run_table.h"
@@ -9,9 +8,9 @@
 class CoRunSession;
 class CoRunWorkspace;
 
-/// Shows the rule report of the combined zones where a co-run's results window stands open, and says
-/// whether one did: the report then shows that building rather than the open project.
-bool showVisibleCoRunRuleReport();
+/// Shows the rule report of the combined zones where a co-run's results window stands open beside `main`, and
+/// says whether one did: the report then shows that building rather than the open project.
+bool showVisibleCoRunRuleReport(const QWidget* main);
 
 /// The co-run's building: energies and peak powers of the main terms by day part, per m² or for the whole
 /// building, with its printouts, copies and the heat supply's figures.
@@ -26,7 +25,7 @@ public:
     void copy() const;
     void exportToWorkbook();
     void print(bool wholeBuilding);
-    /// What the heat supply of the co-run's building made, bought and cost.
+    /// What the heat supply of the co-run's building made, bought and cost, shown beside this window.
     Dialog* supplyWindow();
     void showSupply();
     void showRuleReport();
@@ -39,10 +38,9 @@ private:
 
     CoRunSession& session_;
     std::unique_ptr<CoRunWorkspace> building_;
-    QPointer<Dialog> supply_;  ///< the energy-supply window, while it is open
-    int digits_ = 0;           ///< a Digits
-    double decimals_ = 1;      ///< of the option Decimals
-    double significant_ = 1;   ///< of the option Significant
-    int systemType_ = 1;       ///< of the climate-control system of the zone file calculated last
-    QString changeTime_;       ///< that file's change stamp, as a number
+    int digits_ = 0;          ///< a Digits
+    double decimals_ = 1;     ///< of the option Decimals
+    double significant_ = 1;  ///< of the option Significant
+    int systemType_ = 1;      ///< of the climate-control system of the zone file calculated last
+    QString changeTime_;      ///< that file's change stamp, as a number
 };

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "platform/paths.h"
 #include "project/library/libraries.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -30,49 +31,42 @@ FileType CoRunSession::layoutFiles() {
     return {"QH5 " + Strings(7489) + " (*.qhs);;" + Strings(7490) + " (*)", "qhs"};
 }
 
-void CoRunSession::open(CoRunEditor* editor, std::function<void()> then) {
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->setModal(false);
-    connect(editor, &QDialog::accepted, this, [this, editor, then = std::move(then)] {
-        layout = editor->draft();
-        then();
-    });
-    editor->show();
+CoRunEditor* CoRunSession::open(bool runAtOk, std::function<void()> then) {
+    // One editor of each kind beside the main window.
+    const CoRunEditor::Mode mode = runAtOk ? CoRunEditor::Mode::RunAtOk : CoRunEditor::Mode::ZoneByZone;
+    return openBeside<CoRunEditor>(
+        &mainWindow_, [this, mode] { return new CoRunEditor(*this, mode, &mainWindow_); },
+        [this, then = std::move(then)](CoRunEditor& editor) {
+            layout = editor.draft();
+            then();
+        },
+        [mode](const CoRunEditor& open) { return open.mode() == mode; });
 }
 
 void CoRunSession::edit() {
     if (!askSaveChanges()) return;
-    if (editor_) {
-        editor_->raise();
-        editor_->activateWindow();
-        return;
-    }
-    editor_ = new CoRunEditor(*this, CoRunEditor::Mode::RunAtOk, &mainWindow_);
-    open(editor_, [this] { run(layout); });
+    open(true, [this] { run(layout); });
 }
 
 void CoRunSession::editZoneByZone() {
-    if (zoneEditor_) {
-        zoneEditor_->raise();
-        zoneEditor_->activateWindow();
-        return;
-    }
-    zoneEditor_ = new CoRunEditor(*this, CoRunEditor::Mode::ZoneByZone, &mainWindow_);
-    open(zoneEditor_, [] {});
+    open(false, [] {});
 }
 
 void CoRunSession::loadLayout() {
-    closeEnergyDistributions();
+    closeEnergyDistributions(&mainWindow_);
     FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7491))  // Load a layout
         .load([this](const QString& path) {
-            if (editor_) return editor_->loadFrom(path);
+            if (auto* editor = windowBeside<CoRunEditor>(&mainWindow_, [](const CoRunEditor& open) {
+                    return open.mode() == CoRunEditor::Mode::RunAtOk;
+                }))
+                return editor->loadFrom(path);
             layout = ReadCoRunLayout(path, layout);
             edit();  // after the save question, the editor shows what was read
         });
 }
 
 void CoRunSession::saveLayout() {
-    closeEnergyDistributions();
+    closeEnergyDistributions(&mainWindow_);
     FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7487))  // Save the layout
         .save([this](const QString& path) { WriteCoRunLayout(layout, path); });
 }
@@ -181,7 +175,8 @@ void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, 
     // closing them, or starting a new co-run from them, gives nothing back and loads no zone file. The
     // results window hands its own building to its printouts, so no mode tells them a co-run is shown.
     result = std::move(combined);
-    auto* window = new CoRunResultWindow(*this, &mainWindow_);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    // The results of an earlier co-run give way to these.
+    if (auto* earlier = windowBeside<CoRunResultWindow>(&mainWindow_)) earlier->close();
+    showBeside<CoRunResultWindow>(&mainWindow_,
+                                  [this] { return new CoRunResultWindow(*this, &mainWindow_); });
 }

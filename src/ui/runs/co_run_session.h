@@ -68,7 +68,9 @@ public:
 
 private:
     /// Shows `editor` beside the main window; its OK takes the edited layout, and `then` follows.
-    void open(CoRunEditor* editor, std::function<void()> then);
+    /// The editor beside the main window that runs at its OK (`runAtOk`) or zone by zone, brought forward, or
+    /// one opened on the layout; `then` follows its OK.
+    CoRunEditor* open(bool runAtOk, std::function<void()> then);
     void finish(CoRunLayout ran, std::optional<CoRunResult> result, const QString& failure);
     /// The layout takes the run's, with its zones' change stamps, unless it changed since the run began.
     void keepRan(const CoRunLayout& ran);
@@ -78,10 +80,9 @@ private:
     QWidget& mainWindow_;
     Workspace& workspace_;
     bool running_ = false;
-    bool toResults_ = false;                     ///< the run under way goes to `showInResults`
-    CoRunLayout started_;                        ///< the layout as the run under way began
-    QPointer<QThread> thread_;                   ///< of the run under way
-    QPointer<CoRunEditor> editor_, zoneEditor_;  ///< the open editors, one of each kind
+    bool toResults_ = false;    ///< the run under way goes to `showInResults`
+    CoRunLayout started_;       ///< the layout as the run under way began
+    QPointer<QThread> thread_;  ///< of the run under way
     /// The co-run's log, "QH5_Multi.log" in the program's temporary folder: emptied at the start and held
     /// open until the zones are combined.
     QFile log_;

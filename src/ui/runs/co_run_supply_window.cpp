@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -27,22 +26,11 @@ namespace {
 const QString nothing = "- - -";
 }  // namespace
 
-QString Fstr(double value) { return figureText(value, 0, SmallFigures::Whole); }
+QString Fstr(double value) { return sizedNumberText(value, 0, SmallFigures::Whole); }
 
-QString FstrX(double value) { return figureText(value, 1, SmallFigures::Whole); }
+QString FstrX(double value) { return sizedNumberText(value, 1, SmallFigures::Whole); }
 
-QString FstrKr(double amount) {
-    const double a = std::abs(amount);
-    if (a < 0.01) return "0";
-    if (a < 10) return formatNumber(amount, u"0.00");
-    if (a < 1000) return formatNumber(amount, u"0.0");
-    if (a >= 1e12) return formatNumber(amount, u"0.0E+00");
-    const QString t = formatNumber(amount, u"0");
-    // Above a million the last groups read "000".
-    if (a < 1e6) return t.chopped(3) + ' ' + t.right(3);
-    if (a < 1e9) return t.chopped(6) + ' ' + t.right(6).left(3) + " 000";
-    return t.chopped(9) + ' ' + t.right(9).left(3) + " 000 000";
-}
+QString FstrKr(double amount) { return ::FstrKr(amount, 0, KronorDigits::Leading); }
 
 QString AFstr(float p, float n) {
     if (p == 0) return nothing;
@@ -187,8 +175,6 @@ Dialog* coRunSupplyWindow(Workspace& workspace, QWidget* parent) {
     // The window carries no title of its own.
     auto* window = new Dialog(QString(), parent, Dialog::Buttons::Close);
     window->setObjectName("ResultCoEnergy");
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
     window->buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
     // The figures of the opening; a later co-run or another area shows in a window opened anew.
     const CoRunSupplyTables tables = coRunSupplyTables(workspace);

@@ -168,8 +168,8 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     connect(dated, &QPushButton::clicked, this, [this] {
         // The dated opening takes this window's place.
         QWidget* opener = parentWidget();
-        showBeside<VersionDateDialog>(opener,
-                                      [this, opener] { return new VersionDateDialog(services_, opener); });
+        openBesideStoringItself<VersionDateDialog>(
+            opener, [this, opener] { return new VersionDateDialog(services_, opener); });
         reject();
     });
 }

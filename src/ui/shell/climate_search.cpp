@@ -65,6 +65,11 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
         prompts.inform(Strings(26860) + searchPattern(identity, folders));  // The climate file is missing:
         return std::nullopt;
     };
+    // A project that names no site is told so in a box of its own, and keeps the climate it had.
+    if (!identity.isSveby() && identity.Kl_SiteNr < 0) {
+        prompts.inform(Strings(12232));  // Unset climate file
+        return std::nullopt;
+    }
     // Each file pointed out starts the load afresh. Nothing counts the passes, and a load tells nothing of
     // what it read: there are no developer's modes that would show it.
     while (true) {

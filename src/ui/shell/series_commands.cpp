@@ -5,7 +5,6 @@
 #include "platform/paths.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/builtin_packages.h"
-#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
@@ -21,10 +20,11 @@
 namespace {
 
 /// One window of each kind: a second use of its command brings the open one forward, so that two runs never
-/// work on one workbook or one watched folder side by side.
+/// work on one workbook or one watched folder side by side. What a run hands back it stores itself.
 template <class Window>
 Window* showSeriesWindow(QWidget* parent, ProgramWorkspace& workspace) {
-    return showBeside<Window>(parent, [parent, &workspace] { return new Window(workspace, parent); });
+    return openBesideStoringItself<Window>(parent,
+                                           [parent, &workspace] { return new Window(workspace, parent); });
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
             [&workspace](const QString& folder) {
                 workspace.settings().folders(FileKind::Project).Dir = folder;
             }};
-    showBeside<EarlierRunsWindow>(parent, [&] { return new EarlierRunsWindow(std::move(services), parent); });
+    openBesideStoringItself<EarlierRunsWindow>(
+        parent, [&] { return new EarlierRunsWindow(std::move(services), parent); });
 }
 
 QWidget* showAutoCalc(QWidget* parent, ProgramWorkspace& workspace) {
@@ -75,14 +76,13 @@ void showTotalAnalysis(QWidget* parent, ProgramWorkspace& workspace) {
             };
     const auto showResults = [&workspace](TotalAnalysisWindow& analysis) {
         // The window is made anew for each run.
-        for (AnalysisResultWindow* earlier : childrenOfKind<AnalysisResultWindow>(&analysis))
-            earlier->close();
-        const TotalAnalysClass& package = analysis.package();
-        auto* window = new AnalysisResultWindow(workspace, package, analysis.state(),
-                                                analysis.analysedBuilding().value_or(workspace.project()),
-                                                analysisChartsOf(package, analysis.state()), &analysis);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+        if (auto* earlier = windowBeside<AnalysisResultWindow>(&analysis)) earlier->close();
+        showBeside<AnalysisResultWindow>(&analysis, [&] {
+            const TotalAnalysClass& package = analysis.package();
+            return new AnalysisResultWindow(workspace, package, analysis.state(),
+                                            analysis.analysedBuilding().value_or(workspace.project()),
+                                            analysisChartsOf(package, analysis.state()), &analysis);
+        });
     };
     TotalAnalysisWindow(workspace, std::move(services), showResults, parent).exec();
 }

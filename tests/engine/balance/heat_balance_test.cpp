@@ -841,12 +841,11 @@ TEST_F(VentilatedBox, TheWholeDaysHotWaterRowsAreTheMeanOfTheDayParts) {
     box.hotWaterModel.HeatBalance = 20;
     runAt(-10);
     const ClassBalanceTable& rows = tables().balance.Lv_ClassBalanceTerms;
-    for (BalanceRow row :
-         {BalanceRow::HotWaterUsed, BalanceRow::HotWaterToBuilding, BalanceRow::HotWaterDrained}) {
+    for (BalanceRow row : {BalanceRow::DrainedWater, BalanceRow::TapWater, BalanceRow::DrainLosses}) {
         const float mean = (rows(Day, row, c) * 10 + rows(Night, row, c) * 14) / 24;
         EXPECT_NE(rows(Night, row, c), 0);
         EXPECT_FLOAT_EQ(rows(DayPart::WholeDay, row, c), mean);
     }
-    EXPECT_NEAR(rows(DayPart::WholeDay, BalanceRow::HotWaterToBuilding, c),
+    EXPECT_NEAR(rows(DayPart::WholeDay, BalanceRow::TapWater, c),
                 0.2 * (18'000 / 3.65 * 10 + 12'000 / 5.115 * 14) / 24 / 1000, 1e-4);
 }

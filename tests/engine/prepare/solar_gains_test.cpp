@@ -135,6 +135,7 @@ TEST(SolarLoadShares, FollowLatitudeStorageAndCurtains) {
     };
     EXPECT_NEAR(share(57.7f, 2e6f, 0), 0.6254, 1e-4);
     EXPECT_NEAR(share(0, 2e6f, 0), 0.64, 1e-4);
+    EXPECT_NEAR(share(-57.7f, 2e6f, 0), 0.2046, 1e-4);  // the north's row: 22 % at 50°, 20 % at 60°
     EXPECT_NEAR(share(60, 1'250'000, 0), 0.86, 1e-4);
     EXPECT_NEAR(share(60, 5e6f, 0.5f), (0.5 + 0.95) / 2, 1e-4);
 }

@@ -77,6 +77,20 @@ TEST(RuleLimits, EveryVersionBuildingTypeAndZone) {
                 }
 }
 
+// A building type or zone that no table holds, as a damaged file may bring, is checked as the nearest one the
+// version knows, never against a negative marker taken for a limit: a dwelling of normal size, not
+// electrically heated, under BBR 22 has 130 kWh/m² in zone I and 80 in zone IV.
+TEST(RuleLimits, ATypeOrZoneOutsideTheTablesIsCheckedAsTheNearestOne) {
+    for (auto [index, zone, energy] :
+         {std::tuple{0, 9, 80.0f}, {0, 0, 130.0f}, {-5, 1, 130.0f}, {0, -2, 130.0f}}) {
+        BBR_Class settings = settingsOf(22, 110, zone);
+        settings.Byggnads_Index = static_cast<std::int16_t>(index);
+        const RuleCheck check = ruleLimits(settings, basisOf(230, 0.45f, 1.35f));
+        EXPECT_EQ(check.SpecifikEnergi_Max, energy) << index << ", zone " << zone;
+        EXPECT_GT(check.Effekt_MaxInstallerad, 0) << index << ", zone " << zone;
+    }
+}
+
 // The area above 130 m² and the flow above 0.35 l/s·m² that the additions grow with; the mean flow counts up
 // to 1 l/s·m², the design flow without a cap.
 TEST(RuleLimits, TheAreaAndTheFlowAboveTheBasicOnes) {

@@ -258,6 +258,7 @@ TEST(ReportDefinitionFile, TakesOnlyTheFieldsThatASignCloses) {
     g.levels[0][0].LevelOwnText = u"own"_s;
     g.Yax = {9, 9, 9, 9, 9};
     d.diagrams = {g};
+    d.variables = {TemplateVariable{.MallName = u"B"_s, .CodeVariable = u"held"_s}};
     EXPECT_EQ(readDefinitionLines(lines, d), u'#');
     EXPECT_EQ(d.ReportName, QString());                         // empty counts as missing
     EXPECT_EQ(d.StdUrl, u"StdUrl"_s);                           // no sign: the whole line
@@ -275,7 +276,7 @@ TEST(ReportDefinitionFile, TakesOnlyTheFieldsThatASignCloses) {
     EXPECT_EQ(d.variables[0].MallName, u"A"_s);
     EXPECT_EQ(d.variables[0].NrVariable, 52);
     EXPECT_EQ(d.variables[0].Description, u"Area"_s);
-    EXPECT_EQ(d.variables[0].CodeVariable, QString());  // its closing sign is missing
+    EXPECT_EQ(d.variables[0].CodeVariable, u"held"_s);  // its closing sign is missing: it keeps what it held
     ASSERT_EQ(d.equations.size(), 1U);
     EXPECT_EQ(d.equations[0].Def, u"X#Y"_s);  // the rest of the line
 }

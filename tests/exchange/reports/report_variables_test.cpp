@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
@@ -132,6 +133,21 @@ TEST(ReportValues, CutToTheirDecimalsAndWriteWithTheDecimalSign) {
     setDecimalSign(',');
     project.building.Bv_Totalyta = 1234.5F;
     EXPECT_EQ(catalogue.FormatedValue(52, {0, 0, 0, 1, 3, 1}), u"1,234 m²"_s);  // a thousand m², cut
+}
+
+// Variables 1 to 11 are the description's lines as they stand, a wording not yet filled in too, while the
+// display text of the catalogue words them as the printed pages do.
+TEST(ReportValues, TheDescriptionsLinesAreTakenAsTheyStand) {
+    Project project = plainBox();
+    SetDefaultProjectIdTexts(project.identification);
+    ASSERT_FALSE(project.identification.Bs_beskriv(IdText::Customer).isEmpty());
+    project.identification.Bs_beskriv(IdText(0)) = u"Kv. Lärkan 4"_s;
+    const DataContainer catalogue({.project = &project, .date = QDate(2026, 5, 4)});
+    EXPECT_NE(catalogue.Values(7, {}), u"2026-05-04"_s) << "the date field as it stands, not the day";
+    for (int number = 1; number <= 11; ++number)
+        EXPECT_EQ(catalogue.Values(number, {}), project.identification.Bs_beskriv(IdText(number - 1)))
+            << number;
+    EXPECT_EQ(catalogue.Values(1, {}), u"Kv. Lärkan 4"_s);
 }
 
 TEST(ReportValues, TakeEachFacadeOrTheirSumOrMean) {

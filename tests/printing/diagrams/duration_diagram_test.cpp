@@ -10,6 +10,7 @@
 #include "printing/diagrams/diagram_content.h"
 #include "printing/diagrams/diagram_scales.h"
 #include "printing/diagrams/draw_panel.h"
+#include "printing/diagrams/natural_draught_diagram.h"
 #include "printing/diagrams/supply_power_chart.h"
 #include "support/buildings/buildings.h"
 #include "support/gui/test_workspace.h"
@@ -432,6 +433,31 @@ TEST_F(Diagrams, TheIndoorTemperaturesGridIsDottedAndItsPercentagesMarked) {
     };
     EXPECT_TRUE(dark(0.57));
     EXPECT_FALSE(dark(0.575));
+}
+
+// The natural-draught diagram marks the highest outdoor temperature of the part of the day at its right edge,
+// half its highest class, and the room's mean temperature there beside it.
+TEST_F(Diagrams, TheNaturalDraughtDiagramMarksTheHighestOutdoorTemperature) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const ComparedRuns runs{{run, DayType::Workday, DayPart::Day}};
+    const QList<EdgeMark> marks = naturalDraughtDiagram(runs, 250, true, {}).main.marks;
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_EQ(marks[0].edge, Qt::RightEdge);
+    EXPECT_DOUBLE_EQ(marks[0].value, runs.now.statistics.Kl_HighClass(DayPart::Day) / 2.0);
+}
+
+// The previous run's room temperature is drawn in a grey that shows on the white ground.
+TEST_F(Diagrams, TheNaturalDraughtDiagramDrawsThePreviousRoomInAGreyThatShows) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const ::Run before = runOf(plainBox({.ua = 200}));
+    const ComparedRuns compared{{run, DayType::Workday, DayPart::Day},
+                                {{before, DayType::Workday, DayPart::Day}}};
+    const QList<Curve> curves =
+        naturalDraughtDiagram(compared, 250, true, DiagramSettings{.Pl_RetMem = true}).main.curves;
+    const auto previous = std::ranges::find(curves, Strings(1267), &Curve::name);
+    ASSERT_NE(previous, curves.end());
+    EXPECT_FALSE(previous->trace.isEmpty());
+    EXPECT_LT(previous->stroke.colour.lightness(), 200);
 }
 
 // The room is black within its highest allowed temperature and red above it; without a limit it is black

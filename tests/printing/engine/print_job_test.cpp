@@ -242,6 +242,29 @@ TEST(PrintJob, ACellsSmallerLabelStandsAboveItsMiddleAndASmallerValueHangsFromIt
     EXPECT_GT(small.top - heading.top, 0.18) << "a smaller value hangs from the middle";
 }
 
+// The fitting measures the value in the label's face at the value's size: a label prints at one size whether
+// its value is bold or not, in cells of every width.
+TEST(PrintJob, ACellMeasuresItsValueInTheLabelsFace) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words = printedWords(workspace, [](PrintJob& job) {
+        const Page page = job.newPage({"Celler"});
+        for (int row = 0; row < 21; ++row) {
+            const double width = 3 + 0.2 * row, top = 3 + row;
+            page.PrintCell("Tilluft", "Värmeåtervinning", {1, top, width, 0.6}, {.size = 10, .bold = true},
+                           {.size = 8, .bold = true});
+            page.PrintCell("Tilluft", "Värmeåtervinning", {10, top, width, 0.6}, {.size = 10, .bold = true},
+                           {.size = 8});
+        }
+    });
+    QMap<int, double> boldValue, plainValue;
+    for (const PrintedWord& word : words)
+        if (word.text == "Tilluft")
+            (word.left < 9 ? boldValue : plainValue)[static_cast<int>(word.top)] = word.right - word.left;
+    ASSERT_EQ(boldValue.size(), 21);
+    ASSERT_EQ(plainValue.keys(), boldValue.keys());
+    for (const int row : boldValue.keys()) EXPECT_NEAR(plainValue[row], boldValue[row], 0.01) << row;
+}
+
 // A label's white ground clears its own letters, and no more: lines of 8 points 0.3 cm apart, as the schedule
 // lines stand, and a sentence of 10 points 0.72 cm below a heading of 14, as the climate-control details
 // stand, leave every letter of the line above whole.

@@ -7,7 +7,10 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/measures/cost_analysis_diagrams.h"
+#include "printing/pages/page_flow.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
 
 namespace {
 
@@ -210,6 +213,31 @@ TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     EXPECT_EQ(curves.back().label, "s.Krav " + user("10.0%"));
     EXPECT_EQ(curves.back().points[1], curves[3].points[1]);
     EXPECT_EQ(problems, 0);
+}
+
+// Where the curves end close together, each rate label that is written keeps a blank from the others, and the
+// requirement's label covers none of them: nothing is printed over another text.
+TEST(EqualRateCurves, NoLabelIsPrintedOverAnother) {
+    TestWorkspace workspace;
+    CostAnalysis analysis;
+    analysis.measures = {measure(1000, 150, 10)};
+    analysis.options.MsX0 = 10000, analysis.options.MsX1 = 1000;
+    analysis.RequiredRateBox = "10";
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        const Page page = job.newPage({"Kurvor"});
+        DrawRateCurveDiagram(page.canvas().part(QRectF(2, 6, 16, 10)), analysis);
+    });
+    QList<PrintedWord> labels;
+    for (const PrintedWord& word : words)
+        if (word.text.endsWith('%')) labels << word;
+    ASSERT_GE(labels.size(), 2);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            const PrintedWord &a = labels[i], &b = labels[j];
+            const bool sameLine = std::abs(a.top - b.top) < 0.25;
+            const bool across = a.left < b.right && b.left < a.right;
+            EXPECT_FALSE(sameLine && across) << a.text.toStdString() << " over " << b.text.toStdString();
+        }
 }
 
 TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {

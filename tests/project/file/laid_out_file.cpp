@@ -227,7 +227,7 @@ private:
         words({2, 6}), flags("Bl_ACnight"), block(records_.schedules, DayType::Weekend, roomTypes), version();
         typedFlows(), reals("Lv_extrem", 10), flags("limitCooling"), reals("Bv_MaxCoolingPower"), fanLaw();
         version(), details(), truths("DemandTemp"), reals("demandValue"), recoveryCurve(), specialAir(),
-            zeros(4);
+            real(out_("correction", 0));  // the day types share one correction
         version();
         day_.clear();
     }

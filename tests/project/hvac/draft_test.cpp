@@ -46,6 +46,25 @@ TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
     }
 }
 
+// A unit chosen for the hygiene flow of the day is the support flow's of the day too, and the night's
+// likewise; the flow stays and both show it in the unit: 0.5 l/s·m² over 1000 m² is 1800 m³/h, or 500 l/s.
+TEST(TypedFlows, AHygieneUnitIsChosenForTheSupportFlowOfTheSamePartOfTheDay) {
+    using enum FlowInput;
+    ClimateControl control;
+    for (FlowInput input : {HygieneDay, SupportDay, HygieneNight, SupportNight})
+        setFlow(control, input, 0.5F, size);
+    chooseHygieneFlowUnit(control, HygieneDay, AirFlowUnit::m3_h, size);
+    EXPECT_EQ(unitOf(control, SupportDay), AirFlowUnit::m3_h);
+    EXPECT_EQ(typedFlow(control, HygieneDay), 1800);
+    EXPECT_EQ(typedFlow(control, SupportDay), 1800);
+    EXPECT_EQ(flowOf(control, SupportDay), 0.5F);
+    EXPECT_EQ(unitOf(control, HygieneNight), AirFlowUnit::l_s_m2);
+    chooseHygieneFlowUnit(control, SupportNight, AirFlowUnit::l_s, size);
+    EXPECT_EQ(unitOf(control, HygieneNight), AirFlowUnit::l_s);
+    EXPECT_EQ(typedFlow(control, HygieneNight), 500);
+    EXPECT_EQ(unitOf(control, HygieneDay), AirFlowUnit::m3_h);
+}
+
 // A flow shown in a unit of its own is written to five significant digits, and the flow itself stays:
 // 0.123456 l/s·m² over 1000 m² is 444.4416 m³/h, shown as 444.44.
 TEST(TypedFlows, AFlowShownInAnotherUnitIsWrittenToFiveSignificantDigits) {
@@ -268,12 +287,29 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(air.Bv_SupplyAirTemp_high, 20);
     EXPECT_EQ(air.Bv_SupplyAirTemp_low, 23);
     ASSERT_EQ(messages.asked.size(), 1);
-    EXPECT_EQ(messages.asked[0], Strings(5571) + "20 " + Strings(5572) + "\n" + Strings(5573));
+    EXPECT_EQ(messages.asked[0], Strings(5571) + "20" + Strings(5572) + "\n" + Strings(5573));
 
     selectSystemType(draft.control(Workday), NaturalDraught);
     draft.leakage = {0.3F, 0.2F};
     finishVentilation(draft, Workday, messages);
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
+}
+
+// With the advanced heat recovery in force and no curve, the year takes the efficiency from the flat curve:
+// the OK lays it at the efficiency typed last, even when that was typed after the advanced dialog closed.
+TEST(Ventilation, TheOkLaysTheAdvancedFlatCurveAtTheEfficiencyTypedLast) {
+    ClimateControlDraft draft = draftOf(Project());
+    selectSystemType(draft.control(Workday), ConstantAirVolume);
+    HeatRecoverySettings& recovery = draft.control(Workday).recovery;
+    recovery.Bv_Verkningsgrad = 70;
+    useAdvancedRecovery(recovery, true);
+    completeAdvancedRecovery(recovery);
+    recovery.Bv_Verkningsgrad = 80;
+    RecordedMessages messages;
+    finishVentilation(draft, Workday, messages);
+    EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.efficiency1, 80);
+    EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.efficiency2, 80);
+    EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.nominalEfficiency, 80);
 }
 
 // Ticked, the demand-controlled temperature writes -99 in both break points, which the OK takes at its limit

@@ -140,6 +140,21 @@ TEST(MeasureBlock, RefusesMoreMeasuresThanThereArePlaces) {
     QByteArray bytes = blockBytes(TotalAnalysClass{});
     bytes[measureCountOffset] = '\xFF';
     EXPECT_THROW(readBlock<TotalAnalysClass>(bytes), FileError);
+    bytes[measureCountOffset + 1] = '\xFF';  // -1: a damaged count below none
+    EXPECT_THROW(readBlock<TotalAnalysClass>(bytes), FileError);
+
+    // The count of lifetime classes stands after two switches; the table holds 26 classes, 0 to 25.
+    const QByteArray whole = blockBytes(TotalAnalysClass{});
+    for (const auto& [low, high, refused] :
+         {std::tuple{'\x19', '\0', false}, {'\x1A', '\0', true}, {'\xFF', '\xFF', true}}) {
+        QByteArray lifetimes = whole;
+        lifetimes[settingsSize + 4] = low;
+        lifetimes[settingsSize + 5] = high;
+        if (refused)
+            EXPECT_THROW(readBlock<TotalAnalysClass>(lifetimes), FileError) << int(low);
+        else
+            EXPECT_EQ(readBlock<TotalAnalysClass>(lifetimes).AntalBrukstider, 25);
+    }
 
     TotalAnalysClass package;
     package.measures.resize(255);

@@ -39,8 +39,8 @@ TEST(FigureRows, TheRowsOfHeatByUseReadTheSameInEveryLanguage) {
 }
 
 TEST(FigureRows, TheRowsOfHeatingElectricityAndCoolingReadTheirTermsShortNames) {
-    for (Q quantity : MainQuantities{})
-        EXPECT_EQ(figureRow(quantity).label(), sNamn(figureRow(quantity).term));
+    for (const FigureRow& row : blockRows(FigureExports::Block::Figures))
+        EXPECT_EQ(row.label(), sNamn(row.term));
     // The three totals are told apart by their names, not only by their headings.
     EXPECT_EQ(figureRow(Q::TotalHeat).label(), "Total värme");
     EXPECT_EQ(figureRow(Q::ElTotal).label(), "Total el");

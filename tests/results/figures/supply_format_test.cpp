@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "project/project.h"
 #include "results/figures/supply_figures.h"
@@ -52,6 +53,34 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {CO2FstrM2(0), "- - -"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(text, expected.replace('.', decimalSign()));
+}
+
+// The co-run's money: two decimals below 10 kr, one below 1000, then whole kronor of which only the first two
+// groups carry their digits, and from 10^12 a power of ten with one decimal.
+TEST(SupplyFormat, MoneyByItsLeadingDigitsKeepsTwoGroups) {
+    const std::pair<double, QString> cases[]{
+        {0.004, "0"},
+        {-0.009, "0"},
+        {5, "5.00"},
+        {12.34, "12.3"},
+        {999.4, "999.4"},
+        {12'345.6, "12 346"},
+        {-2'500, "-2 500"},
+        {1'234'567, "1 234 000"},
+        {1'234'567'890, "1 234 000 000"},
+        {1.5e12, "1.5E+12"},
+    };
+    for (auto [amount, expected] : cases)
+        EXPECT_EQ(FstrKr(amount, 0, KronorDigits::Leading), expected.replace('.', decimalSign())) << amount;
+}
+
+// A unit's cost reads " kr" even where the regional settings name another currency.
+TEST(SupplyFormat, WordsAUnitsCostInKronorWhateverTheRegionsCurrency) {
+    setCurrencySymbol("€");
+    const QString whole = SupplyFormat{}.cost(2500), perArea = SupplyFormat{true}.cost(12.34f);
+    setCurrencySymbol("kr");
+    EXPECT_EQ(whole, "2 500 kr");
+    EXPECT_EQ(perArea, QString("12.3 kr/m²").replace('.', decimalSign()));
 }
 
 namespace {

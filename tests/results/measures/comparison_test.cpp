@@ -13,6 +13,7 @@
 #include "results/measures/comparison_rates.h"
 #include "results/result_set.h"
 #include "results/supply_results.h"
+#include "support/common/stored_comparison.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(Comparison, FileReadsBackAsWritten) {
     const TotalAnalyse_Simple_Class written = sample();
     const QByteArray bytes = written.Save(TotalAnalyse_Simple_Class::windowVersion, folder);
     const auto loaded = TotalAnalyse_Simple_Class::load(bytes);
-    EXPECT_TRUE(loaded.comparison.sameFileContents(written));
+    expectStoredAlike(loaded.comparison, written);
     EXPECT_EQ(loaded.comparison.Name, "Kv. Eken; etapp 1");
     EXPECT_EQ(const_cast<TotalAnalyse_Simple_Class&>(loaded.comparison).Measures(2)->Rent, 5);
     EXPECT_EQ(loaded.version, TotalAnalyse_Simple_Class::formatVersion);
@@ -236,8 +237,18 @@ TEST(Comparison, TextFormReadsBack) {
     read.LoadTextFile(written.SaveTextFile());
     // The name is read up to its ";"; all else as written, each entry from its own section.
     EXPECT_EQ(read.Name, "Kv. Eken");
-    read.Name = written.Name;
-    EXPECT_TRUE(read.sameFileContents(written));
+    ASSERT_EQ(read.Measures_NrOf(), 2);
+    const TotalAnalyse_Simple_Measure_Class& first = *read.Measures(1);
+    EXPECT_EQ(first.Name, "Ny åtgärd nr 1");
+    EXPECT_EQ(first.Index, 1);
+    EXPECT_EQ(first.Description, "Tilläggsisolering av vind");
+    EXPECT_EQ(first.Cost, 250.5F);
+    EXPECT_EQ(first.Maintenance, 1.25F);
+    EXPECT_EQ(first.LifeTime, 40);
+    const TotalAnalyse_Simple_Measure_Class& second = *read.Measures(2);
+    EXPECT_EQ(second.Name, "Värmepump");
+    EXPECT_EQ(second.FileName, "Fil_002");
+    EXPECT_EQ(second.Rent, 5) << "the rate shown is not stored";
 }
 
 TEST(Comparison, TextFormKeepsWhatFollowsAnAngleBracketInAValue) {

@@ -242,7 +242,7 @@ TEST(EnergyBalance, EachItemHasATermOfItsOwnAndOtherRowsGiveTheBaseSlab) {
     EXPECT_EQ(terms.size(), BalanceItems::size);
     EXPECT_EQ(&BalanceTermByNr(set, BalanceRow::Base, HeatFlow::In),
               &set.Transmission(HeatFlow::In, Element::Base));
-    for (BalanceRow row : {BalanceRow{0}, BalanceRow::Remainder, BalanceRow::HotWaterDrained}) {
+    for (BalanceRow row : {BalanceRow{0}, BalanceRow::Storage, BalanceRow::DrainLosses}) {
         EXPECT_EQ(&BalanceTermByNr(set, row), &set.Transmission(HeatFlow::Out, Element::Base))
             << static_cast<int>(row);
         EXPECT_EQ(BalanceTermSign(row), 1);

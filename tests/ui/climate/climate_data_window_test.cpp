@@ -35,6 +35,12 @@ TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYearsOfTwoDigits) {
     EXPECT_EQ(shownText(window, "Dates"), "82 - 01");
     choose(window, "ashrae", 1);
     EXPECT_EQ(shownText(window, "Dates"), "00 - 00");
+    // The station's WMO number stands after its position and years.
+    const QStringList design = captionsIn(*window.findChild<QTabWidget*>()->widget(1));
+    const auto at = [&](const QString& caption) { return design.indexOf(caption); };
+    EXPECT_LT(at("Longitud [grader]"), at("Data från år"));
+    EXPECT_GE(at("Longitud [grader]"), 0);
+    EXPECT_LT(at("Data från år"), at("World meteorological organization number"));
 }
 
 namespace {

@@ -97,7 +97,7 @@ TEST(SiteChoice, ABuiltInSiteShowsTheOlderFilesAlsoWhenItsFileIsMissing) {
 
 /// The map and the list are two windows: the switch closes one unconfirmed and opens the other on the project
 /// as it stands, and only the list has a correction. Until a site is shown the panel holds its laid-out
-/// texts.
+/// texts, with no unit beside the boxes.
 TEST(SiteChoice, TheSwitchOpensTheOtherWindowOnTheProjectAsItStands) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.site.climate = svebyIdentity(12); });
@@ -109,6 +109,8 @@ TEST(SiteChoice, TheSwitchOpensTheOtherWindowOnTheProjectAsItStands) {
         EXPECT_EQ(shownText(dialog, "latitude"), "Latitud");
         EXPECT_EQ(shownText(dialog, "longitude"), "Longitud");
         EXPECT_EQ(shownText(dialog, "meanTemperature"), "Temp");
+        const QStringList captions = captionsIn(dialog);
+        EXPECT_FALSE(captions.contains("°") || captions.contains("°C")) << "the boxes stand without units";
     };
     User user;
     user.inDialog([&](QDialog& map) {

@@ -41,6 +41,8 @@ TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
              window.loadOld();
              window.refresh();
              EXPECT_EQ(shownText(window, "latitude30"), "60");
+             EXPECT_TRUE(captionsIn(window).contains("Original, solens del på dagtid = 60 %"))
+                 << captionsIn(window).join('|').toStdString();
          }));
     EXPECT_EQ(workspace.project().solarLoad, before);
 
@@ -192,11 +194,14 @@ TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
              type(dialog, "angle", "-10");
          }));
     EXPECT_FLOAT_EQ(workspace.project().building.Omgivning.ByggnadsVinkel, 350);
+    // A change of the project, to be saved and calculated as any other.
+    EXPECT_EQ(workspace.actions.size(), 1);
     open(workspace, showSunData, [](QDialog& dialog) {
         type(dialog, "reflectance", "1,5");
         dialog.reject();  // the close box
     });
     EXPECT_FLOAT_EQ(workspace.project().building.Kv_MarkReflektion, 1.5f);
+    EXPECT_EQ(workspace.actions.size(), 2);
 }
 
 TEST(SunHeight, TakesAnyDateAndHourAndClosesOnOk) {

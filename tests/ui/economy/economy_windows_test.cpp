@@ -330,6 +330,18 @@ TEST_F(AlternativesWindows, ThePrintedPageKeepsItsOwnUnitsAndLeavesTheChartOnThe
     EXPECT_EQ(chart.width() * 265, chart.height() * 665) << "the shape of the printed chart";
 }
 
+// The differences against the reference are sums in the settings' currency, as the sums above them are.
+TEST_F(AlternativesWindows, TheDifferencesAreInTheSettingsCurrency) {
+    setCurrencySymbol("EUR");
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    const auto unitOf = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+    const QString yearly = unitOf("refkl10"), investment = unitOf("refkl8");
+    setCurrencySymbol("kr");
+    EXPECT_EQ(yearly, "EUR/" + Strings(711));
+    EXPECT_EQ(investment, "EUR");
+}
+
 TEST_F(AlternativesWindows, NoPaybackIsShownWhereNothingIsSavedToRun) {
     // B costs as much to run as A: its payback is no time at all, not 0.0 years.
     workspace.change(

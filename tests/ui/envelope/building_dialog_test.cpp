@@ -352,12 +352,19 @@ TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesCo
     }
 }
 
+/// The building dialog of the project, shown with its floor area given by storeys.
+std::unique_ptr<BuildingDialog> areaByStoreys(TestWorkspace& workspace) {
+    auto dialog = std::make_unique<BuildingDialog>(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog->show();
+    click(*dialog, "FLOOR");
+    click(*dialog, "areaMode0");
+    return dialog;
+}
+
 TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     TestWorkspace workspace;
-    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
-    dialog.show();
-    click(dialog, "FLOOR");
-    click(dialog, "areaMode0");
+    const auto shown = areaByStoreys(workspace);
+    BuildingDialog& dialog = *shown;
     type(dialog, "storeys", "2");
     type(dialog, "areaPerStorey", "50");
     type(dialog, "hpp", "2,55");
@@ -405,10 +412,8 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
 
 TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
     TestWorkspace workspace;
-    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
-    dialog.show();
-    click(dialog, "FLOOR");
-    click(dialog, "areaMode0");
+    const auto shown = areaByStoreys(workspace);
+    BuildingDialog& dialog = *shown;
     type(dialog, "storeys", "3");
     type(dialog, "areaPerStorey", "200");
     type(dialog, "storeys", "0");
@@ -666,6 +671,13 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
     EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
     EXPECT_TRUE(textOfPdf(sheet).contains("Sammanställning av U-värden"));  // the page's title
     EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
+}
+
+// Its OK gives back the whole building as it was opened, so nothing may store into the building while it is
+// open: a pressure test beside it would be undone.
+TEST(BuildingDialog, WaitsForItsAnswer) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, cancelled([](QDialog& d) { EXPECT_TRUE(d.isModal()); }));
 }
 
 TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {

@@ -338,9 +338,11 @@ TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn
     EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f) << "the list has none, so it stays";
     open(window, "WindowList", [](QDialog& list) {
         EXPECT_EQ(list.findChild<QWidget*>("facade"), nullptr) << "no facades to tick";
-        EXPECT_FALSE(list.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
-        pressCancel(list);
+        EXPECT_TRUE(list.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        pressOk(list);
     });
+    EXPECT_FLOAT_EQ(window.work().Uval, 1.3f) << "an OK with no row chosen gives nothing";
+    EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f);
 }
 
 TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsOk) {

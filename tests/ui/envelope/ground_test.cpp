@@ -182,6 +182,20 @@ TEST(SlabCalculator, TheUValueFromTheResistancesIsTakenAsShown) {
     EXPECT_EQ(shownText(dialog, "dv"), "2,61");  // 2.3 / 0.88
 }
 
+// The own values stay open whichever choice stands beside them; the input mode alone greys one side.
+TEST(SlabCalculator, OnlyTheInputModeGreysItsBoxes) {
+    UvalBaseType input{.lamda = Soil::ClayOrDrained, .Rfval = SlabInsulation::None};
+    SlabCalculator dialog(input, nullptr);
+    dialog.show();
+    for (const char* open : {"lamdaval", "rf", "ri", "ry"})
+        EXPECT_TRUE(control(dialog, open).isEnabled()) << open;
+    EXPECT_FALSE(control(dialog, "u").isEnabled());
+    click(dialog, "Rfinval1");
+    for (const char* grey : {"rf", "ri", "ry"}) EXPECT_FALSE(control(dialog, grey).isEnabled()) << grey;
+    EXPECT_TRUE(control(dialog, "lamdaval").isEnabled());
+    EXPECT_TRUE(control(dialog, "u").isEnabled());
+}
+
 // Resistances that sum to nothing give no U-value of the construction: its box shows "-", and the
 // equivalent thickness d = lambda * 0 is nil.
 TEST(SlabCalculator, ResistancesThatSumToNothingShowADash) {

@@ -198,6 +198,8 @@ TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {
             // With every material removed, Remove asks first, naming no material, and then only beeps.
             for (int left = 2; left > 0; --left) clickAndAnswer(editor, "takeaway", "Ja");
             EXPECT_TRUE(control(editor, "takeaway").isEnabled());
+            EXPECT_FALSE(control(editor, "Edit").isEnabled()) << "no material is left to open";
+            EXPECT_FALSE(control(editor, "namnet").isEnabled());
             User asked;
             asked.answers("Ja");
             click(editor, "takeaway");

@@ -4,6 +4,7 @@
 
 #include "core/texts.h"
 #include "project/envelope/layers/material_table.h"
+#include "project/library/libraries.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/envelope/materials/material_editor.h"
@@ -53,10 +54,37 @@ TEST(MaterialEditor, AsksPlainlyBeforeRemovingOrRestoring) {
     user.answers("NEJ (Återgå)");
     click(editor, "ater");
     ASSERT_EQ(user.icons.size(), 2);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(21453).section('%', 0, 0))) << user.messages[0].toStdString();
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(21453).section('%', 0, 0)))
+        << user.messages[0].toStdString();
     EXPECT_EQ(user.messages[1], Strings(678));
     for (const QMessageBox::Icon icon : user.icons) EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(editor.draft().entries.size(), count);
+}
+
+// Restoring the built-in list is part of what Avbryt drops: the library keeps the materials the user added.
+TEST(MaterialEditor, ARestoredListIsKeptOnlyByOk) {
+    TestWorkspace workspace;
+    const auto store = [&workspace](const MaterialTable& table) {
+        workspace.libraries().MaterialLibrary.materials = table.materials();
+    };
+    const int before = workspace.libraries().MaterialLibrary.NrOfMaterial();
+    MaterialTable builtIn(workspace.libraries().MaterialLibrary);
+    builtIn.restoreBuiltIn();
+    {
+        MaterialEditor editor(workspace, nullptr, store);
+        editor.show();
+        click(editor, "Addera");
+        pressOk(editor);
+    }
+    ASSERT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), before + 1);
+    MaterialEditor editor(workspace, nullptr, store);
+    editor.show();
+    User user;
+    user.answers("JA ");  // on the red-framed box, as its caption stands
+    click(editor, "ater");
+    ASSERT_EQ(editor.draft().entries.size(), builtIn.entries.size()) << "the built-in list shown";
+    pressCancel(editor);
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), before + 1) << "the added material kept";
 }
 
 }  // namespace

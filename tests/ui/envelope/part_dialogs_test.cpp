@@ -156,6 +156,17 @@ TEST(WindowDialog, TakesAGlassShareUpToTheWholeWindow) {
     EXPECT_EQ(dialog.draft().windows.Bv_Window(Facade::South).glassShare, 100.0F);
 }
 
+// The U-value boxes stand without a unit beside them in every mode; one caption names it.
+TEST(WindowDialog, ItsUValuesStandWithoutAUnitBesideThem) {
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    for (int mode : {0, 1, 2}) {
+        click(dialog, "uValueMode" + QString::number(mode));
+        EXPECT_FALSE(captionsIn(dialog).contains("W/m²·°C")) << mode;
+    }
+}
+
 // A negative value is taken by its field and refused at OK, kind by kind: the area, the question about a
 // high solar factor, then the U-value.
 TEST(WindowDialog, AtOkAsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
@@ -301,6 +312,15 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     EXPECT_EQ(none.draft(), Windows{});
 }
 
+// For a construction OK is offered before a row is chosen, and then closes the list giving no type.
+TEST(WindowTypeDialog, ForAConstructionOkStandsReadyAndWithoutARowGivesNothing) {
+    WindowTypeDialog list({{"Single", "5", "0.85"}}, nullptr);
+    list.show();
+    EXPECT_TRUE(list.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(pressOk(list));
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+}
+
 TEST(WindowTypeDialog, FromTheMenuItStandsBesideTheOthersWhileTheMainWindowWaits) {
     const InEnglish english;  // its change is noted in Swedish in every language
     TestWorkspace workspace;
@@ -360,13 +380,19 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     EXPECT_FALSE(pressOkAndAnswer(dialog));
 }
 
-TEST(SolarProtectionDialog, TheStandardSolutionsShowTheValuesOfAFacadeOnly) {
+TEST(SolarProtectionDialog, TheStandardSolutionsCoverTheValuesUntilOneIsChosen) {
     TestWorkspace workspace;
     SolarProtectionDialog dialog({}, EnvelopeSurface::Roof, workspace, nullptr);
     dialog.show();
-    dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    auto& tabs = *dialog.findChild<QTabWidget*>();
+    tabs.setCurrentIndex(0);
     EXPECT_FALSE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
     click(dialog, "StdSel01");  // South: film
+    EXPECT_TRUE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
+    // Once uncovered they stay so, for the roof's values shown from the advanced tab as well.
+    tabs.setCurrentIndex(1);
+    click(dialog, "ShowData0");
+    tabs.setCurrentIndex(0);
     EXPECT_TRUE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
 
     // Opened for a facade, its values are covered too until a solution is chosen.

@@ -181,6 +181,12 @@ TEST(ExportTemplateDialog, CopyForExcelClosesAndTheProjectGroupHidesOnlyAtNought
         dialog.show();
         EXPECT_EQ(control(dialog, "QH5Fil_Text").isVisible(), shown) << mode;
     }
+    // Project mode's hint is the box's tip; its group has no title.
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    EXPECT_EQ(control(dialog, "MakeExcelSheet").toolTip(),
+              "Varje export skall skapa en kolumn i samma excelblad.");
+    EXPECT_FALSE(helpsIn(dialog).contains("Varje export skall skapa en kolumn i samma excelblad."));
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) EXPECT_NE(group->title(), "Projektläge");
 }
 
 // With no workbook named, a series says so with OK and Cancel and the dialog stays open; "Spara och Avsluta"

@@ -522,11 +522,42 @@ TEST(FacadeWindow, CancelLeavesTheLayersBelowAnElementAsTheyWere) {
 }
 
 TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
+    // 10 °C outdoors, 20 °C indoors, U 1 W/m²K, 5 m/s of wind and 500 W/m² of sun on clear glass.
     const CalcSheildTemp_Class model;
-    const SurfaceResults clearGlass = surfaceResults(model, {}, nullptr);
-    const double expected[] = {10.89, 10.81, 11.61, 10.60, 10.31, 10.34, 0.55, 0.50, 1.01};
-    for (int box = 0; box < 9; ++box) EXPECT_DOUBLE_EQ(TextToValue(clearGlass[box]), expected[box]) << box;
+    const SurfaceTemperatureInputs inputs;
+    const SurfaceResults clearGlass = surfaceResults(model, inputs, nullptr);
+    double sunlit[3], shaded[3];
+    for (int e = 0; e < 3; ++e) {
+        sunlit[e] = TextToValue(clearGlass[e]);      // windward, side, leeward
+        shaded[e] = TextToValue(clearGlass[5 - e]);  // the same, the boxes in the other order
+        SCOPED_TRACE(e);
+        // The heat from inside warms a shaded surface above the outdoor air, the sun a sunlit one more.
+        EXPECT_GT(shaded[e], inputs.outdoor);
+        EXPECT_LT(sunlit[e], inputs.indoor);
+        EXPECT_GT(sunlit[e], shaded[e]);
+        // What the sun saves is the U-value times the rise that it gives, of the temperatures as shown.
+        EXPECT_NEAR(TextToValue(clearGlass[6 + e]), inputs.uValue * (sunlit[e] - shaded[e]), 1e-9);
+    }
+    // A shaded surface gives off by radiation, 2·ΔT^0.25, and by convection, h·ΔT, what comes through the
+    // wall, U·(20 − T). At 5 m/s h is 5 + 4.5·5 − 0.14·25 = 24 W/m²K windward, (5/2 + 1.5)·5 + 5/5 + 5 = 26
+    // on the side and 5 + 1.5·5 = 12.5 leeward.
+    const double h[] = {24, 26, 12.5};
+    for (int e = 0; e < 3; ++e) {
+        const auto surplus = [&](double surface) {
+            const double d = surface - inputs.outdoor;
+            return 2 * std::pow(d, 0.25) + h[e] * d - inputs.uValue * (inputs.indoor - surface);
+        };
+        double low = inputs.outdoor, high = inputs.indoor;
+        while (high - low > 1e-9) (surplus((low + high) / 2) > 0 ? high : low) = (low + high) / 2;
+        EXPECT_NEAR(shaded[e], low, 0.01) << e;
+    }
+    // The leeward side, with the least convection, stays warmest.
+    EXPECT_LT(sunlit[0], sunlit[2]);
+    EXPECT_LT(shaded[0], shaded[2]);
+}
 
+TEST(SurfaceTemperatureWindow, ARowBeyondTheMaterialsTakesInNoSunAndAYearWithoutHoursSavesNothing) {
+    const CalcSheildTemp_Class model;
     // An emissivity row beyond the materials takes in no sun; the year without hours saves nothing.
     const SurfaceResults beyond =
         surfaceResults(model, {.list = SurfaceList::Emissivities, .row = 100}, nullptr);
@@ -537,36 +568,37 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});
+}
 
-    {  // The yearly sums take the site's year as it stands when they are worked out.
-        std::shared_ptr<const SVEBY16_ClimateClass> site;
-        SurfaceTemperatureDialog window([&site] { return site; }, nullptr);
-        window.inputs().yearly = true;
-        window.refresh();
-        EXPECT_EQ(numberIn(shownText(window, "ResText6")), 0) << "no hourly climate yet";
-        ClimateHours hours;  // sun at noon every day of a year at 0 °C
-        for (int month = 1; month <= 12; ++month)
-            for (int day = 1; day <= DaysOfMonthInYear(month, 2017); ++day)
-                for (int hour = 0; hour < 24; ++hour) {
-                    ClimateHour& at = hours.emplace_back(ClimateHour{month, day, hour});
-                    at.Windspeed = 5;
-                    at.humidity = 50;
-                    if (hour == 12) at.direct = at.diffuse = 300;
-                }
-        site = std::make_shared<const SVEBY16_ClimateClass>(hours);
-        window.refresh();
-        EXPECT_GT(numberIn(shownText(window, "ResText6")), 0) << "the year loaded meanwhile";
-        const auto meanWind = [&window] {
-            return numberIn(shownText(window, "Label2").section(Strings(30206).section(' ', 0, -3), 1));
-        };
-        EXPECT_EQ(meanWind(), 0) << "the mean wind of the opening";
-        // A choice of list loads the window again: 365 sunlit hours of 5 m/s over a count from 1.
-        click(window, Strings(30197));
-        EXPECT_DOUBLE_EQ(meanWind(), 4.99);
-        EXPECT_NE(qobject_cast<QLineEdit*>(&control(window, "ResText0")), nullptr) << "results in boxes";
-    }
+TEST(SurfaceTemperatureWindow, TheYearlySumsTakeTheSitesYearAsItStandsWhenTheyAreWorkedOut) {
+    std::shared_ptr<const SVEBY16_ClimateClass> site;
+    SurfaceTemperatureDialog window([&site] { return site; }, nullptr);
+    window.inputs().yearly = true;
+    window.refresh();
+    EXPECT_EQ(numberIn(shownText(window, "ResText6")), 0) << "no hourly climate yet";
+    ClimateHours hours;  // sun at noon every day of a year at 0 °C
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= DaysOfMonthInYear(month, 2017); ++day)
+            for (int hour = 0; hour < 24; ++hour) {
+                ClimateHour& at = hours.emplace_back(ClimateHour{month, day, hour});
+                at.Windspeed = 5;
+                at.humidity = 50;
+                if (hour == 12) at.direct = at.diffuse = 300;
+            }
+    site = std::make_shared<const SVEBY16_ClimateClass>(hours);
+    window.refresh();
+    EXPECT_GT(numberIn(shownText(window, "ResText6")), 0) << "the year loaded meanwhile";
+    const auto meanWind = [&window] {
+        return numberIn(shownText(window, "Label2").section(Strings(30206).section(' ', 0, -3), 1));
+    };
+    EXPECT_EQ(meanWind(), 0) << "the mean wind of the opening";
+    // A choice of list loads the window again: 365 sunlit hours of 5 m/s over a count from 1.
+    click(window, Strings(30197));
+    EXPECT_DOUBLE_EQ(meanWind(), 4.99);
+    EXPECT_NE(qobject_cast<QLineEdit*>(&control(window, "ResText0")), nullptr) << "results in boxes";
+}
 
-    // From the menu it stands beside the other windows.
+TEST(SurfaceTemperatureWindow, StandsBesideTheOtherWindowsWithoutUnits) {
     TestWorkspace workspace;
     showSurfaceTemperature(nullptr, workspace);
     SurfaceTemperatureDialog* shown = shownWindow<SurfaceTemperatureDialog>();

@@ -34,6 +34,8 @@
 #include "ui/hvac/ventilation/unbalanced_flow_dialog.h"
 #include "ui/hvac/ventilation/ventilation_charts.h"
 #include "ui/hvac/ventilation/ventilation_dialog.h"
+#include "ui/kit/beside_windows.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/schedule/schedule_editor.h"
 
 namespace {
@@ -297,10 +299,14 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {VariableAirVolume, {}, "FFnatt", true},   // offered with night operation
         {VariableAirVolume, noNightOperation, "FFnatt", false},
         {VariableAirVolume, onlyLowFlowAtNight, "nightfan", false},
-        // Without a supply air there is no supply temperature to give for the cold
+        // Without a supply air there is no supply temperature to give for the cold: a note stands there
         {ExhaustAir, {}, "supplyHigh", false},
         {ExhaustAir, {}, "outdoorCold", false},
         {NaturalDraught, {}, "supplyHigh", false},
+        {NaturalDraught, {}, "outdoorCold", false},
+        {ExhaustAir, {}, "airtemptext3", true},
+        {NaturalDraught, {}, "airtemptext3", true},
+        {ConstantAirVolume, noCooling, "airtemptext3", false},
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
@@ -983,24 +989,28 @@ TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
     EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, 0.5F);
 }
 
-// The calculator of unbalanced flows is a window of its own: it stays when the ventilation dialog closes.
-TEST(Ventilation, TheUnbalancedFlowCalculatorStaysWhenTheDialogCloses) {
+// The calculator of unbalanced flows is a window of its own: it stays when the ventilation dialog closes,
+// beside the main window, and goes with the project (New, Open, a restore, Undo).
+TEST(Ventilation, TheUnbalancedFlowCalculatorStaysWhenTheDialogClosesAndGoesWithTheProject) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
+    QWidget main;
     QPointer<UnbalancedFlowDialog> calculator;
     {
-        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, &main);
         dialog.show();
         click(dialog, "unbalanced");
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* shown = dynamic_cast<UnbalancedFlowDialog*>(window); shown && shown->isVisible())
-                calculator = shown;
+        calculator = childOfKind<UnbalancedFlowDialog>(&main);
         ASSERT_TRUE(calculator);
-        EXPECT_EQ(calculator->parentWidget(), nullptr);
+        EXPECT_FALSE(calculator->isModal());
+        click(dialog, "unbalanced");  // brings the open one forward
+        EXPECT_EQ(childrenOfKind<UnbalancedFlowDialog>(&main).size(), 1);
     }
     ASSERT_TRUE(calculator);
     EXPECT_TRUE(calculator->isVisible());
-    calculator->close();
+    closeWindowsBeside(&main);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(calculator);
 }
 
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {

@@ -294,6 +294,16 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
 }
 
+// A test flow of nothing would put nothing in place of the design flow: its button waits for a flow.
+TEST(SfpCurve, TheFlowIsTakenOnlyOnceATestFlowIsTyped) {
+    SfpCurveDialog dialog(withFans(Standard, 2, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    dialog.show();
+    type(dialog, "TestFlow", "0");
+    EXPECT_FALSE(control(dialog, "SaveTest1").isEnabled());
+    type(dialog, "TestFlow", "1,5");
+    EXPECT_TRUE(control(dialog, "SaveTest1").isEnabled());
+}
+
 // The SFP window beside the ventilation dialog brings back only what it edits: its curve, its SFP and the
 // design flow. The fans' night running, switched in the dialog while it stood open, is kept.
 TEST(SfpCurve, ItsOkKeepsWhatWasChangedInTheVentilationDialogMeanwhile) {
@@ -369,6 +379,16 @@ TEST(SfpCurve, AnyCurveButTheStandardOneClearsTheSpeedControl) {
     EXPECT_FALSE(dialog.draft().fans.Bv_FreqContr);
 }
 
+/// The curve dialog of a project that had the curve `stored` at a design SFP of 2.5, with the typical
+/// speed-controlled curve chosen and 30 typed as its highest SFP.
+std::unique_ptr<SfpCurveDialog> typicalCurveTyped(FanCurveKind stored) {
+    auto dialog = std::make_unique<SfpCurveDialog>(withFans(stored, 2, 2.5F), office,
+                                                   SfpCurveDialog::Layout::Current, nullptr);
+    choose(*dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
+    type(*dialog, "BreakSFP", "30");
+    return dialog;
+}
+
 TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne) {
     struct Case {
         FanCurveKind stored;
@@ -378,19 +398,15 @@ TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne
     // typical curve, the highest SFP typed stays.
     for (const auto [stored, highest] :
          {Case{SpeedControlledWithFloor, 25}, Case{SpeedControlledTypical, 30}}) {
-        SfpCurveDialog dialog(withFans(stored, 2, 2.5F), office, SfpCurveDialog::Layout::Current, nullptr);
-        choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
-        type(dialog, "BreakSFP", "30");
-        choose(dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
-        EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "BreakSFP")), highest) << static_cast<int>(stored);
+        const auto dialog = typicalCurveTyped(stored);
+        choose(*dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
+        EXPECT_DOUBLE_EQ(numberIn(shownText(*dialog, "BreakSFP")), highest) << static_cast<int>(stored);
     }
 }
 
 TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
-    SfpCurveDialog dialog(withFans(SpeedControlledWithFloor, 2, 2.5F), office,
-                          SfpCurveDialog::Layout::Current, nullptr);
-    choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
-    type(dialog, "BreakSFP", "30");
+    const auto shown = typicalCurveTyped(SpeedControlledWithFloor);
+    SfpCurveDialog& dialog = *shown;
     // Both layouts stay open together, and the older one's OK gives its curve to the other.
     open(dialog, "Old", [](QDialog& older) {
         EXPECT_FALSE(older.isModal());

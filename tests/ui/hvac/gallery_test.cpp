@@ -274,6 +274,19 @@ TEST(VentilationLossSheet, WritesTheShareLostUnderItsCaptionAndTheMotorLossAlone
     EXPECT_TRUE(unitBeside);
 }
 
+// An exhaust-air system has no exchanger: its duct runs from its fan, at (445, 70), to the room, and no
+// further towards the outdoors.
+TEST(VentilationLossSheet, AnExhaustAirSystemsDuctRunsFromItsFanToTheRoom) {
+    const LossInputs inputs{.type = SystemType::ExhaustAir, .sfp = 2};
+    const QImage image =
+        renderImage([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); }, lossDiagramSize, 1);
+    const QColor duct(255, 128, 128);
+    EXPECT_EQ(image.pixelColor(520, 70), duct) << "between the fan and the room";
+    EXPECT_EQ(image.pixelColor(412, 70), duct) << "just before the fan";
+    EXPECT_NE(image.pixelColor(350, 70), duct) << "where an exchanger would stand";
+    EXPECT_NE(image.pixelColor(100, 70), duct) << "towards the outdoors";
+}
+
 // A fan before the exchanger shows its motor's heat as an arrow out of the fan's lower left; a motor
 // efficiency outside 0 to 100 % turns it round, its head in the fan.
 TEST(VentilationLossSheet, TurnsTheMotorsArrowForAnEfficiencyOutsideItsRange) {

@@ -41,7 +41,7 @@ TEST(LanguageFileTool, MakesAWindowsFileFromItsTextsAndAsksBeforeReplacingIt) {
     plant.power->setText("Effekt");
     messages.answer = Answer::No;
     writeLanguageFile(plant, LanguageFileMode::Create, folder, "Svenska", messages);
-    EXPECT_EQ(messages.asked.size(), 1);
+    EXPECT_EQ(messages.asked, QStringList{"The file exist! Do you want to overwrite it!"});
     EXPECT_EQ(readLines(folder + "/Plant_Svenska.txt"), made);
 }
 

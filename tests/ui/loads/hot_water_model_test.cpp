@@ -157,7 +157,8 @@ TEST(HotWaterBen, TwentyFlatsByHand) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 104.5);
     click(dialog, "typval1");  // and back: told again
     EXPECT_EQ(user.messages.size(), 2);
-    EXPECT_EQ(user.icons, QList<QMessageBox::Icon>(2, QMessageBox::NoIcon)) << "plain boxes with an OK button";
+    EXPECT_EQ(user.icons, QList<QMessageBox::Icon>(2, QMessageBox::NoIcon))
+        << "plain boxes with an OK button";
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
 }
 
@@ -367,6 +368,8 @@ TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
         EXPECT_EQ(details.findChild<QWidget*>("TempVarmvatten"), nullptr);
         for (const char* name : {"YtaPerlagenh", "DimMetod", "gm", "Qm", "Fi", "A", "racp"})
             EXPECT_NE(details.findChild<QWidget*>(name), nullptr) << name;
+        // Water holds 4.18 kJ a litre and degree.
+        EXPECT_TRUE(captionsIn(details).contains("kJ/(l·°C)")) << captionsIn(details).join('|').toStdString();
         pressOk(details);
     });
     click(dialog, "Wizard1");  // Detailed input
@@ -494,9 +497,12 @@ TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
         EXPECT_FALSE(control<QWidget>(*dialog, field).isHidden()) << field;
         EXPECT_TRUE(control<QWidget>(*dialog, QString(field) + "Caption").isHidden()) << field;
     }
-    // A tank sized from the power shows its volume worked out; the volume's tick stays open.
+    // A tank sized from the power hides the box and shows its volume worked out in its place, with the tick
+    // unticked too; the volume's tick stays open.
     choose(*dialog, "Dimensioneringstyp", 5);  // the tank size from the power and the draw-off
-    EXPECT_FALSE(control<QWidget>(*dialog, "VolumeOfAcumulator").isEnabled());
+    ASSERT_FALSE(control<QCheckBox>(*dialog, "VolumeOfAcumulatorAuto").isChecked());
+    EXPECT_TRUE(control<QWidget>(*dialog, "VolumeOfAcumulator").isHidden());
+    EXPECT_FALSE(control<QWidget>(*dialog, "VolumeOfAcumulatorCaption").isHidden());
     EXPECT_TRUE(control<QCheckBox>(*dialog, "VolumeOfAcumulatorAuto").isEnabled());
 }
 

@@ -75,7 +75,10 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
         EXPECT_EQ(layout.ThisIs_Show, c.yearPart == 1 || c.weekPart == 1);
     }
     EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).Val_Text[3], winter + "\n" + weekend);
-    EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).Setting_Show);
+    // The simplified view has no "Ändra" column but with both divisions.
+    for (const auto& [yearPart, weekPart, shown] :
+         {std::tuple{0, 0, false}, {0, 1, false}, {1, 0, false}, {1, 1, true}})
+        EXPECT_EQ(overviewLayout(yearPart, weekPart, true, 1, 1).Setting_Show, shown) << yearPart << weekPart;
 }
 
 TEST(InternalLoadsOverview, OkAloneHandsTheEditsToTheProgram) {

@@ -290,6 +290,18 @@ TEST(ProjectIdentity, StoringOverAFileAsksFirstAndClosesThePanelWhateverTheAnswe
         click(dialog, "Filer");
         EXPECT_EQ(contents() == "gammal", answer == "Nej") << answer.toStdString();
     }
+    QString title;
+    QStringList captions;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+            type(panel, "MyFilename", path);
+            click(panel, "StorLoad_Store");
+        })
+        .looksAt(title, captions);
+    click(dialog, "Filer");
+    EXPECT_EQ(title, "EXISTERANDE FIL");
+    EXPECT_FALSE(captions.filter("existerar redan skall den överskrivas?").isEmpty())
+        << captions.join('|').toStdString();
 }
 
 TEST(HeaderLayout, AConfirmedResetIsStoredAtOnceAndTheWindowStartsAgainFromIt) {

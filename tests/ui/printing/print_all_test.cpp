@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
+#include <map>
 
 #include "core/settings/program_settings.h"
 #include "printing/loads/schedule_sheet.h"
@@ -174,20 +175,61 @@ TEST(PrintAll, TheBuildingsDiagramsOnPaperCompareWithTheRunBefore) {
     EXPECT_FALSE(printed(6).contains(Strings(1266)));  // the indoor temperatures have none on paper
 }
 
-// The print run's progress counts the pages of the printout it prints, laid out before it prints, after
-// each sheet: not the items the sheets printed the time before.
-TEST(PrintAll, TheProgressCountsThePagesOfThePrintoutAfterEachSheet) {
+// After each sheet the print run shows the pages printed of all of them. Its step bar fills as the items of
+// the sheet being printed go onto paper, each a step of the items that the sheet put on its last page when
+// it printed before, or of 100 for a sheet never printed; the bar stops at full. The print selection
+// remembers each sheet's items under its own form index for its next print.
+TEST(PrintAll, TheStepBarFillsByTheItemsOfTheSheetsLastPrint) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.loads.roomTypes.resize(5); });  // two pages
     const SheetSources sources = sourcesOf(workspace);
     const QList<SheetChoice> chosen{{PrintedSheet::InternalUse}, {PrintedSheet::Construction}};
+    std::map<int, std::int16_t> remembered;  // by form index
+    QList<float> shares;
+    const PrintSteps steps{[&](int form) -> std::int16_t& { return remembered[form]; },
+                           [&](float share) { shares << share; }};
     QList<QPoint> shown;
-    printedText(workspace, selectionPrintout(sources, chosen, {}, [&](int printed, int total) {
-                    shown << QPoint(printed, total);
-                }));
+    printedText(workspace, selectionPrintout(
+                               sources, chosen, {},
+                               [&](int printed, int total) { shown << QPoint(printed, total); }, steps));
     const int pages = pageCountOf(letterheadOf(workspace), selectionPrintout(sources, chosen));
     ASSERT_GT(pages, 2);
     EXPECT_EQ(shown, QList({QPoint(2, pages), QPoint(pages, pages)}));
+    EXPECT_EQ(remembered.size(), 2);
+    EXPECT_GT(remembered[13], 0) << "the internal use";
+    EXPECT_GT(remembered[12], 0) << "the construction";
+
+    const auto printConstruction = [&] {
+        shares.clear();
+        printedText(workspace, selectionPrintout(sources, {{PrintedSheet::Construction}}, {}, {}, steps));
+    };
+    remembered.clear();
+    printConstruction();
+    const std::int16_t items = remembered.at(12);
+    ASSERT_GT(items, 5);
+    ASSERT_FALSE(shares.isEmpty());
+    EXPECT_EQ(shares.first(), 0.01f) << "never printed: a step of 100";
+    EXPECT_EQ(shares.size(), std::min<int>(items, 100));
+
+    printConstruction();
+    ASSERT_EQ(shares.size(), items);
+    EXPECT_EQ(shares.first(), 1.0f / static_cast<float>(items));
+    EXPECT_EQ(shares.last(), 1.0f) << "full at the last item";
+
+    remembered[12] = 5;
+    printConstruction();
+    EXPECT_EQ(shares, QList<float>({0.2f, 0.4f, 0.6f, 0.8f, 1.0f})) << "and there it stops";
+    EXPECT_EQ(remembered.at(12), items);
+
+    // The print selection's own print remembers the items in the settings.
+    workspace.settings().Count_Form_Max(12) = 5;
+    User user;
+    user.picksFile(freshFolder() + "/construction.pdf");
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(0) = true;  // the construction
+    dialog.show();
+    pressOk(dialog);
+    EXPECT_EQ(workspace.settings().Count_Form_Max(12), items);
 }
 
 // The indoor temperatures' percent axis is captioned by day and by night, but not for the whole day.

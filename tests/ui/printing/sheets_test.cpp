@@ -1,5 +1,8 @@
 #include "printing/selection/sheets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -157,6 +160,21 @@ TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     EXPECT_EQ(day.simplified(), "0,25");
     const QString lowest = text.section(Strings(2610), 1, 1).section('\n', 0, 0);
     EXPECT_EQ(lowest.simplified(), "21");  // the own low temperature, and the unit box stays empty
+}
+
+// An outdoor temperature below zero is printed as it is; a flow or another figure below zero stays blank.
+TEST(ClimateSystemSheet, AnOutdoorTemperatureBelowZeroIsPrinted) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    SupplyAirSettings& air = project.control(DayType::Workday).supplyAir;
+    air.Bv_SupplyAirTemp_low = 16;
+    air.Bv_SupplyAirTemp_high = 22;
+    air.Bv_UteTempMax_inblås = 10;
+    air.Bv_UteTempMin_inblås = -15;
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const QString below = text.section(Strings(2593), 1, 1).section('\n', 0, 0);
+    EXPECT_EQ(below.simplified(), "-15 [°C]");
 }
 
 Project withSchedules(Project project);
@@ -328,6 +346,26 @@ TEST(ResultSheets, TheGroupsRowsStandOnTheirGrid) {
         }
         EXPECT_NEAR(heated[1] - heated[0], c.energyBelowPower, 0.02);
     }
+}
+
+// The figures of the day, the night and the whole day stand at the start of their plain cells, at 8, 11 and
+// 14 cm, as far into them as the label stands into its cell at 1.5 cm.
+TEST(ResultSheets, TheSummarysFiguresStandAtTheStartOfTheirCells) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
+    });
+    const QString lighting = Namn(Term::LightPart).section(' ', 0, 0);
+    const auto label = std::ranges::find(words, lighting, &PrintedWord::text);
+    ASSERT_NE(label, words.end());
+    const double inset = label->left - 1.5;
+    QList<double> lefts;
+    for (const PrintedWord& word : words)
+        if (std::abs(word.top - label->top) < 0.05 && word.left > 7.9 && word.left < 17) lefts << word.left;
+    ASSERT_EQ(lefts.size(), 3);
+    std::ranges::sort(lefts);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_NEAR(lefts[column], 8.0 + 3 * column + inset, 0.05) << column;
 }
 
 // Per m² or for the whole building, as the results window's choice stands; its lighting, machines and persons

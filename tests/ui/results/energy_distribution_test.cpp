@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -75,6 +76,16 @@ Printout graph(TestWorkspace& workspace, bool detailed) {
     return [table](PrintJob& job) { printDistributionGraph(job, table); };
 }
 
+/// The share of the row that loses most over the whole day, as a printout writes it.
+QString largestShare(TestWorkspace& workspace, bool detailed, ShareStyle style = ShareStyle::Sheet) {
+    const LossTable table(workspace.run()->RunResult, {.detailed = detailed, .dayAndNight = true});
+    int largest = 0;
+    for (int row = 1; row < lossRowCount; ++row)
+        if (table.barValue(row, DayPart::WholeDay) > table.barValue(largest, DayPart::WholeDay))
+            largest = row;
+    return table.text(largest, DayPart::WholeDay, style);
+}
+
 /// The lines of a printed text that hold `word`.
 QStringList linesWith(const QString& text, const QString& word) {
     QStringList found;
@@ -97,26 +108,37 @@ GALLERY_WINDOW(EnergyDistributionEastWindowsOnly,
 GALLERY_WINDOW(EnergyDistributionInWhPerM2, opened(workspace, {"ABS_CH", "DayP"}))
 GALLERY_WINDOW(EnergyDistributionCopyMode, inCopyMode(workspace))
 
-GALLERY_PRINTOUT(EnergyDistributionSheetOffice, (Strings(7355), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionSheetOffice,
+                 (Strings(7355), Strings(7357), Strings(7359), largestShare(workspace, false)),
                  sheet(workspace, DefaultBuilding::Office, false))
-GALLERY_PRINTOUT(EnergyDistributionSheetApartments, (Strings(7355), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionSheetApartments,
+                 (Strings(7355), Strings(7357), Strings(7359), largestShare(workspace, false)),
                  sheet(workspace, DefaultBuilding::Apartments, false))
-GALLERY_PRINTOUT(EnergyDistributionSheetSchool, (Strings(7355), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionSheetSchool,
+                 (Strings(7355), Strings(7357), Strings(7359), largestShare(workspace, false)),
                  sheet(workspace, DefaultBuilding::School, false))
-GALLERY_PRINTOUT(EnergyDistributionSheetEastWindowsOnly, (Strings(7355), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionSheetEastWindowsOnly,
+                 (Strings(7355), Strings(7357), Strings(7359), largestShare(workspace, false)),
                  sheet(workspace, DefaultBuilding::Office, false, true))
-GALLERY_PRINTOUT(EnergyDistributionDetailedSheetOffice, (Strings(7361), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetOffice,
+                 (Strings(7361), Strings(7357), Strings(7359), largestShare(workspace, true)),
                  sheet(workspace, DefaultBuilding::Office, true))
-GALLERY_PRINTOUT(EnergyDistributionDetailedSheetApartments, (Strings(7361), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetApartments,
+                 (Strings(7361), Strings(7357), Strings(7359), largestShare(workspace, true)),
                  sheet(workspace, DefaultBuilding::Apartments, true))
-GALLERY_PRINTOUT(EnergyDistributionDetailedSheetSchool, (Strings(7361), Strings(7357), Strings(7359)),
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetSchool,
+                 (Strings(7361), Strings(7357), Strings(7359), largestShare(workspace, true)),
                  sheet(workspace, DefaultBuilding::School, true))
 GALLERY_PRINTOUT(EnergyDistributionDetailedSheetEastWindowsOnly,
-                 (Strings(7361), Strings(7357), Strings(7359)),
+                 (Strings(7361), Strings(7357), Strings(7359), largestShare(workspace, true)),
                  sheet(workspace, DefaultBuilding::Office, true, true))
-GALLERY_PRINTOUT(EnergyDistributionGraph, (Strings(7300), Strings(7303), Strings(7308)),
+GALLERY_PRINTOUT(EnergyDistributionGraph,
+                 (Strings(7300), Strings(7303), Strings(7308),
+                  largestShare(workspace, false, ShareStyle::Window)),
                  graph(workspace, false))
-GALLERY_PRINTOUT(EnergyDistributionDetailedGraph, (Strings(7300), Strings(7303), Strings(7308)),
+GALLERY_PRINTOUT(EnergyDistributionDetailedGraph,
+                 (Strings(7300), Strings(7303), Strings(7308),
+                  largestShare(workspace, true, ShareStyle::Window)),
                  graph(workspace, true))
 
 TEST(EnergyDistributionWindow, OpensOnTheLossesOfTheHeatingInPercent) {
@@ -173,6 +195,23 @@ TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) 
         if (menu->title() == Strings(45))
             for (QAction* action : menu->actions()) edit << action->text();
     EXPECT_EQ(edit, (QStringList{Strings(46), Strings(47), Strings(48)}));
+}
+
+// File and Edit are never shown, before, in and after the copy mode; the copy's own three stand only in it.
+TEST(EnergyDistributionWindow, ItsFileAndEditMenusStayOutOfSight) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const auto shown = [&window] {
+        QStringList titles;
+        for (QAction* top : window->findChild<QMenuBar*>()->actions())
+            if (top->isVisible()) titles << top->text();
+        return titles;
+    };
+    EXPECT_EQ(shown(), QStringList());
+    window->startCopyMode();
+    EXPECT_EQ(shown(), (QStringList{"Kopiera", "avbryt", "egenskaper"}));
+    window->leaveCopyMode();
+    EXPECT_EQ(shown(), QStringList());
 }
 
 TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {

@@ -59,6 +59,16 @@ PrintedSheet printedOfficeSheet(int dotsPerInch) {
             printedWords(workspace, sheet)};
 }
 
+/// January's figure of the first row that the printed table shows.
+QString printedJanuary(TestWorkspace& workspace) {
+    const MonthlyWindow window(workspace, nullptr);
+    const MonthTable paper =
+        monthTable(*workspace.run(), window.choice(), workspace.settings(), MonthTableStyle::Print);
+    for (const MonthTableRow& row : paper.rows)
+        if (row.shown && !row.texts[1].isEmpty()) return row.texts[1];
+    return "no figure";
+}
+
 }  // namespace
 
 TEST(MonthlyWindow, TheMonthsOfEveryRowAddUpToItsYear) {
@@ -352,13 +362,13 @@ TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {
                 const MonthlyWindow window(*own, nullptr);
                 return sheetOf(*own, window);
             },
-            [](TestWorkspace&) {
-                return QStringList{"Månadsdata", "Energi"};
+            [&](TestWorkspace&) {
+                return QStringList{"Månadsdata", "Energi", printedJanuary(*own)};
             });
     }
 }
 
-GALLERY_PRINTOUT(MonthlyTableSheet, ("Månadsdata", "Energi"), [&] {
+GALLERY_PRINTOUT(MonthlyTableSheet, ("Månadsdata", "Energi", printedJanuary(workspace)), [&] {
     MonthlyWindow window(workspace, nullptr);
     return sheetOf(workspace, window);
 }())

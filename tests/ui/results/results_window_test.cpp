@@ -1173,8 +1173,8 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::AirFlows);
     EXPECT_EQ(settings.duration.Pl_DiagramDayType, DayType::Weekend);
 
-    // The pointer on the button does what a press does; on the power bars' button or the figures it puts
-    // the choices away.
+    // The pointer on the button does what a press does; on the power bars' button, the figures or the bar
+    // chart it puts the choices away.
     auto& duration = control<QPushButton>(window, "ViewDurationSelect");
     mouse(duration, QEvent::MouseMove, QPointF(5, 5));
     EXPECT_TRUE(choices.isVisible());
@@ -1187,10 +1187,10 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     window.showView(ResultView::EnergyBars);
     mouse(duration, QEvent::MouseMove, QPointF(5, 5));
     ASSERT_TRUE(choices.isVisible());
-    mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
-    EXPECT_TRUE(choices.isVisible()) << "the chart leaves them, as the row of buttons does";
     mouse(*duration.parentWidget(), QEvent::MouseMove, QPointF(duration.parentWidget()->width() - 1, 1));
-    EXPECT_TRUE(choices.isVisible());
+    EXPECT_TRUE(choices.isVisible()) << "the row of buttons leaves them";
+    mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
+    EXPECT_FALSE(choices.isVisible()) << "the bar chart puts them away";
 }
 
 TEST_F(Results, TheViewsAreFourButtonsAlikeWithTheCurrentOneInBold) {

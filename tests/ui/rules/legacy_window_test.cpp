@@ -347,6 +347,13 @@ TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
         EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
 }
 
+TEST(LegacyRuleTexts, TheSectionsStandInTheirOrderSpeltRight) {
+    EXPECT_EQ(legacyRuleTextTitles(),
+              QStringList({"Specifik energianvändning för lokaler", "Specifik energianvändning för bostäder",
+                           "Specifik fläkteffekt", "Beräkning av genomsnittligt värmegenomgångskoefficient",
+                           "Krav på värmegenomgångskoefficienter"}));
+}
+
 TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
     TestWorkspace workspace;
     LegacyRuleWindow window(

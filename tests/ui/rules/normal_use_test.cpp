@@ -36,7 +36,7 @@ TEST(NormalUseSentences, NameTheFlatsOneByOne) {
     EXPECT_EQ(half.AntalLägenheter, "Byggnaden har.");
     // Half a flat of one room holds 0.71 persons.
     EXPECT_EQ(half.AntalPeroner,
-              "Antal personer som vistas i byggnaden ska vara " + numberText(0.71f) + " st");
+              "Antal personer som vistas i byggnaden ska vara " + numberText(0.71f) + "st");
 
     flats.AntalLägenheter = {};
     const NormalUseSentences none = normalUseSentences(flats, 600);
@@ -69,7 +69,7 @@ TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
 
     // Offices have 0.05 persons to the square metre of the whole building.
     const NormalUseSentences office = normalUseSentences({.ByggnadsIndex = Office}, 600);
-    EXPECT_EQ(office.AntalPeroner, "Antal personer som vistas i byggnaden ska vara 30 st");
+    EXPECT_EQ(office.AntalPeroner, "Antal personer som vistas i byggnaden ska vara 30st");
     EXPECT_TRUE(office.AntalLägenheter.isEmpty());
 
     const NormalUseSentences unknown = normalUseSentences({}, 1000);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "printing/canvas/canvas.h"
 #include "printing/rules/passive_house_sheet.h"
@@ -328,3 +329,30 @@ TEST(PassiveHouseInMalmö, PassesOnScreenOnPaperAndAfterSavingAndOpening) {
 }
 
 }  // namespace
+
+TEST(ZeroEnergySheet, ItsSumsAddUpTheRowsPrintedAboveThem) {
+    TestWorkspace workspace;
+    const ZeroEnergyWindow window(workspace, nullptr);
+    const QStringList lines =
+        printedText(workspace, zeroEnergySheet(window.draft(), window.sources())).split('\n');
+    // Each row: its name, what is bought, "Auto", what is produced, "Auto", the unit and the weight.
+    const auto figures = [&lines](const QString& name) {
+        for (const QString& line : lines) {
+            const QStringList words = line.simplified().split(' ');
+            if (line.simplified().startsWith(name + ' ')) return words.mid(name.count(' ') + 1);
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return QStringList();
+    };
+    double bought = 0, made = 0;
+    for (const QString row : {"El", "Övrigt bränsle", "Fjärrvärme", "Fjärrkyla"}) {
+        const QStringList cells = figures(row);
+        ASSERT_GE(cells.size(), 4) << row.toStdString();
+        bought += TextToValue(cells[0]);
+        made += TextToValue(cells[2]);
+    }
+    EXPECT_GT(bought, 0) << "the office buys electricity and district heating";
+    EXPECT_NEAR(TextToValue(figures("Summa").value(0)), bought, 0.006);
+    EXPECT_NEAR(TextToValue(figures("Summa").value(1)), made, 0.006);
+    EXPECT_NEAR(TextToValue(figures("Balans").value(0)), bought - made, 0.006);
+}

@@ -736,10 +736,10 @@ TEST(CoRunResultWindow, WhileItStandsOpenTheRuleReportIsOfTheCombinedZones) {
     TestWorkspace workspace;
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
-    CoRunResultWindow window(session, nullptr);
-    EXPECT_FALSE(showVisibleCoRunRuleReport()) << "a hidden window leaves the report to the project";
+    CoRunResultWindow window(session, &host);
+    EXPECT_FALSE(showVisibleCoRunRuleReport(&host)) << "a hidden window leaves the report to the project";
     window.show();
-    EXPECT_TRUE(showVisibleCoRunRuleReport());
+    EXPECT_TRUE(showVisibleCoRunRuleReport(&host));
     const QList<RuleReportWindow*> reports = childrenOfKind<RuleReportWindow>(&window);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0]->isVisible());

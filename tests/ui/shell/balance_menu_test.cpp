@@ -21,6 +21,6 @@ TEST_F(RunningProgram, TheYearlyBalanceStaysBesideTheMainWindowAndFollowsEveryRu
     setFloorArea(2 * floorArea());
     EXPECT_NE(view->legend().text(1, 3), before);
     const BalanceBar whole = yearBalance(*workspace().run())[2];
-    EXPECT_EQ(view->legend().text(1, 3), formatNumber(whole[BalanceSeries::Radiators], u"0.00"));
+    EXPECT_EQ(view->legend().text(1, 3), formatNumber(whole[BalanceRow::Radiators], u"0.00"));
     view->close();
 }

@@ -1,7 +1,10 @@
 #include "ui/shell/dialogs/energy_concepts.h"
 
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/kit/canvas_view.h"
 
 namespace {
 
@@ -29,6 +32,22 @@ TEST(EnergyConcepts, TheEnergyPictureExplainsItsHeatProducersAndSaysTheRestIsMis
     EXPECT_EQ(panelText(window, 1), "     Byggnadens energianvändning");  // indented as the title
     click(window, "explainCancel");
     EXPECT_FALSE(control(window, "explain").isVisible());
+}
+
+TEST(EnergyConcepts, TheEnergyPictureNamesTheElectricityForLightingSpeltRight) {
+    TestWorkspace workspace;
+    EnergyConcepts window(Energy, nullptr);
+    QStringList drawn;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<const CanvasView*>(child);
+        if (!view || !view->drawing()) continue;
+        const Drawing drawing = view->drawing();
+        const Printout picture = [drawing](PrintJob& job) {
+            drawing(job.newPage({"-", QString()}).canvas().part({1, 4, 18, 18}));
+        };
+        for (const PrintedWord& word : printedWords(workspace, picture)) drawn << word.text;
+    }
+    EXPECT_TRUE(drawn.join(' ').contains("El för Belysning m.m.")) << drawn.join(' ').toStdString();
 }
 
 TEST(EnergyConcepts, OnlyTheBuildingWindowFollowsTheChosenLanguage) {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/shell/start/first_window.h"
+#include "ui/shell/start/program_location_dialog.h"
 
 namespace {
 
@@ -180,3 +182,11 @@ GALLERY_WINDOW(ShellIniFileselector,
                new IniFileselector({.Info = {LStrings(41), LStrings(42), "/home/QH5.INI", "/work/QH5.INI"},
                                     .Chois = {LStrings(43), LStrings(45), LStrings(47)},
                                     .Force = LStrings(49)}))
+
+TEST(ProgramLocation, TheQuestionKeepsItsEnglishWordsSpeltRight) {
+    const std::unique_ptr<QInputDialog> dialog(newProgramLocationDialog(nullptr));
+    EXPECT_EQ(dialog->labelText(),
+              "In the registry following information was found about where the program is located enter the "
+              "right location of the program.");
+    EXPECT_EQ(dialog->cancelButtonText(), "End program");
+}

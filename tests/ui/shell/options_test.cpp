@@ -418,14 +418,15 @@ TEST_F(RunningProgram, TheOptionsKeepTheirOwnSwedishCaptionsInEveryLanguage) {
     const InEnglish english;
     OptionsDialog dialog(optionsOf(workspace()), nullptr);
     dialog.show();
-    EXPECT_THAT(captionsIn(dialog),
-                testing::IsSupersetOf(
-                    {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Fil administration",
-                     "National settings", "Antal dagar av veckan som är vardagar",
-                     "Fri solenergi när utetemp är kallare än", "Avancerad indata", "Rita kurvor som staplar",
-                     "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
-                     "Använd version 2 av excelexport", "Minneskurvor från tidigare körning",
-                     "Start Av Effekt Axeln", "Blanketthuvud", "Färg", "&Ändra", "Balance temperature"}));
+    EXPECT_THAT(
+        captionsIn(dialog),
+        testing::IsSupersetOf(
+            {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Fil administration", "National settings",
+             "Antal dagar av veckan som är vardagar", "Fri solenergi när utetemp är kallare än",
+             "Avancerad indata", "Rita kurvor som staplar",
+             "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
+             "Använd version 2 av excelexport", "Minneskurvor från tidigare körning", "Start Av Effekt Axeln",
+             "Blanketthuvud", "Färg", "&Ändra", "Balance temperature", "Välj språk"}));
     QStringList groups;
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
     EXPECT_THAT(groups, testing::IsSupersetOf({"&Typsnitt", "&Marginaler"}));

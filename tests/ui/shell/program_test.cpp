@@ -26,6 +26,7 @@
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
+#include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -1037,6 +1038,25 @@ TEST_F(RunningProgram, AClimateThatCannotBeReadIsToldUnderItsOwnTitle) {
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Kiruna.csv"));
 }
 
+TEST_F(RunningProgram, AProjectWithoutASiteIsToldSoInAPlainBox) {
+    startWith("new1");
+    QString title, text;
+    qsizetype buttons = 0;
+    user.inDialog([&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
+        text = box.text();
+        buttons = box.buttons().size();
+        box.accept();
+    });
+    Project unset = project();
+    unset.site.climate = ClimateIdentity{.Kl_SiteNr = -1};
+    workspace().commit(unset, "Site");
+    EXPECT_EQ(text, "Unset climatefile");
+    EXPECT_NE(title, "Klimatet kunde inte läsas");
+    EXPECT_EQ(buttons, 1) << "OK alone";
+}
+
 TEST_F(RunningProgram, AProjectOfTheSiteInUseIsOpenedWithTheClimateAsItIsLoaded) {
     startWith("new1");
     const QString copy = userFolder() + "/Climate/Sveby16/Kiruna.csv";
@@ -1244,6 +1264,12 @@ TEST(MainMenu, ItsWordsAreSpeltRight) {
     for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
+// The building menu's heat production and the results' specific energy use carry no access keys.
+TEST(MainMenu, TheHeatProductionAndTheSpecificEnergyUseReadPlain) {
+    EXPECT_EQ(Strings(5237), "Värmeproduktion");
+    EXPECT_EQ(Strings(5244), "Specifik energianvändning");
+}
+
 TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
     const QString folder = freshFolder();
     writeFile(folder + "/Halv.cod", "5223\tWohnung\r\n");
@@ -1288,11 +1314,25 @@ TEST_F(RunningProgram, TheRegistryGetsTheFoldersOfTheStartBeforeTheClimateLibrar
         << "the folder found goes with the settings file at the end";
 }
 
-TEST_F(RunningProgram, TheSensitivityIsOfferedAndTheCalculationVariablesComeWithTheFullMenus) {
+TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedAndTheHiddenEntriesStayHidden) {
     startWith("new1");
-    EXPECT_FALSE(entry(82).isVisible());  // Calculation variables
-    entry(18085).trigger();               // Show all menus
-    EXPECT_TRUE(entry(82).isVisible());
+    // Mean U-value, indoor temperature at a cooling power, presentation, window types, heat from persons,
+    // internal heaviness, day course, hour frequency, project variables and debug flags: none is shown, with
+    // the full menus neither.
+    const int hidden[] = {5236, 61, 5240, 65, 66, 57, 58, 120, 24464, 121};
+    // An entry is in view when it and every menu above it are shown.
+    const std::function<bool(const QAction&)> inView = [&inView](const QAction& action) {
+        if (!action.isVisible()) return false;
+        for (QObject* holder : action.associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(holder)) return inView(*menu->menuAction());
+        return true;
+    };
+    for (const bool all : {false, true}) {
+        if (all) entry(18085).trigger();  // Show all menus
+        program->window().refresh();
+        EXPECT_TRUE(inView(entry(82))) << all;  // Calculation variables
+        for (const int number : hidden) EXPECT_FALSE(inView(entry(number))) << number << " " << all;
+    }
     entry(18085).trigger();
     auto& sensitivity = control<QAction>(program->window(), "sensitivity");
     EXPECT_TRUE(sensitivity.isVisible() && sensitivity.isEnabled());
@@ -1338,6 +1378,15 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(nameScore("Lund.clm", "Lund.clma.clm"), 10);
     EXPECT_EQ(nameScore("Lund.clm", "Lund.clmb.clm"), 9);
     EXPECT_EQ(closestName({"Lund.clmb.clm", "Lund.clma.clm"}, "Lund.clm"), "Lund.clma.clm");
+}
+
+// The missing file's name stands in a label of its own beside "saknad fil för".
+TEST(MissingFile, NamesTheFileBesideItsCaption) {
+    MissingFileDialog dialog(nullptr, {freshFolder(), "Malmo.clm", "Klimat"}, WaysOut::SkipOnly);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains(LStrings(17)));
+    EXPECT_EQ(shownText(dialog, "FileNameT"), "Malmo.clm");
 }
 
 /// The locator shows the flag of the language in use: Swedish, English and German have theirs, any other
@@ -1574,7 +1623,7 @@ TEST_F(RunningProgram, WindowsEditingTheProjectGoWithItWhenAnotherIsStarted) {
     EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
 }
 
-TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
+TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThemRunOrNot) {
     startWith("new1");
     program->window().refresh();
     EXPECT_FALSE(entry(2538).isEnabled()) << "the typical office has no solar cells";
@@ -1583,6 +1632,13 @@ TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
     workspace().commit(sunny, "Solar cells");
     program->window().refresh();
     EXPECT_TRUE(entry(2538).isEnabled());
+    QString title;
+    QStringList captions;
+    user.looksAt(title, captions);
+    setFloorArea(0);
+    ASSERT_EQ(workspace().run(), nullptr);
+    program->window().refresh();
+    EXPECT_TRUE(entry(2538).isEnabled()) << "offered by the heating system alone, with or without a run";
 }
 
 TEST(StartStatus, ItsLampIsLitGreenOnAWhiteFace) {

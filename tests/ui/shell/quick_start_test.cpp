@@ -212,6 +212,8 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
                 return false;
             };
             EXPECT_TRUE(note());
+            EXPECT_EQ(control<QPushButton>(dialog, "StoreData").text(),
+                      "Lagra senaste simuleringen som en standardbyggnad");
             click(dialog, "I_Advanced");
             EXPECT_TRUE(note());
             EXPECT_TRUE(control(dialog, "NewCon").isVisible());

@@ -180,7 +180,9 @@ TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
     for (const auto& [version, caption, made] :
          {std::tuple{Version{2016, 21, 4}, "Version 2016:21:4", "Skapad 2027-01-10"},
           {Version{2016, 0, 3}, "Version 2016Beta:3", "Testutgåva, skapad 2027-01-10"},
-          {Version{2016, 999, 5}, "Version 2016Alfa:5", "Intern förversion, skapad 2027-01-10"}}) {
+          {Version{2016, 999, 5}, "Version 2016Alfa:5", "Intern förversion, skapad 2027-01-10"},
+          // A trial edition keeps the year of the program it tries out.
+          {Version{2018, 0, 7}, "Version 2016Beta:7", "Testutgåva, skapad 2027-01-10"}}) {
         EXPECT_EQ(versionCaption(version), caption);
         EXPECT_EQ(releaseCaption(version, "2027-01-10"), made);
         // What the update check found stands in place of the date of a released version only.

@@ -16,6 +16,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/solar_sketches.h"
+#include "project/supply/prices/tariff_text.h"
 #include "project/supply/units/priorities.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
@@ -378,6 +379,18 @@ TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
     EXPECT_EQ(titles, QStringList({Strings(5319), Strings(5440)}));
 }
 
+// The collector's sheet is figured from the site's year of the latest calculation: without one it waits.
+TEST_F(SupplyEditor, TheSolarSheetWaitsForACalculatedYear) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    for (const bool calculated : {true, false}) {
+        if (!calculated) workspace.forgetRun();
+        edit([calculated](QDialog& editor) {
+            chooseRow(editor, "units", 1);
+            EXPECT_EQ(control(editor, "print").isEnabled(), calculated);
+        });
+    }
+}
+
 // The power page says whether the unit gives all the heat or at most its limit; the solar page what the sun
 // gives it.
 TEST_F(SupplyEditor, ThePowerAndSolarPagesSayWhatTheUnitGives) {
@@ -448,6 +461,44 @@ TEST_F(SupplyEditor, TheTariffsPropertiesAreThereOnlyForATariffAndThePriceStaysO
         EXPECT_TRUE(control(editor, "tariff").isVisibleTo(group));
         EXPECT_TRUE(control(editor, "price").isEnabled());
     });
+}
+
+// The editor works on a copy of the units and hands a copy back, and a copy of a tariff carries its charges
+// but not its file: the file of the project's tariff is not offered for "Spara taxa" in the editor, and one
+// loaded there stays with the unit only while the editor is open.
+TEST_F(SupplyEditor, ATariffsFileStaysOutsideTheEditorsCopy) {
+    installPlant(workspace, {districtHeating});
+    const QString path = freshFolder() + "/taxa.xml";
+    Taxesystem_Class own;
+    own.FastAvgift(0) = 4321;
+    SaveTextFile(path, own);
+    workspace.change([&](Project& project) {
+        PriceAdvanced& price = project.HeatingSystem.units.at(0).Price;
+        price.TaxeSystem = true;
+        price.Taxa.FileName = freshFolder() + "/results.xml";  // as the results window's tariff left it
+    });
+    edit(
+        [](QDialog& editor) {
+            click(editor, "tariff");
+            click(editor, "tariff");
+        },
+        [&](User& user) {
+            user.inDialog([](QDialog& tariff) {
+                    EXPECT_FALSE(control<QAction>(tariff, "save").isEnabled())
+                        << "no file came with the copy";
+                    control<QAction>(tariff, "load").trigger();
+                    pressOk(tariff);
+                })
+                .picksFile(path)
+                .inDialog([](QDialog& tariff) {
+                    EXPECT_TRUE(control<QAction>(tariff, "save").isEnabled())
+                        << "the unit's file, while open";
+                    pressOk(tariff);
+                });
+        });
+    const Taxesystem_Class& kept = units().at(0).Price.Taxa;
+    EXPECT_EQ(kept.FastAvgift(0), 4321);
+    EXPECT_EQ(kept.FileName, QString());
 }
 
 TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
@@ -537,6 +588,13 @@ TEST_F(SupplyEditor, TheSecondSolarCellBoxFollowsTheFirstAndATickIsPriorityOne) 
         EXPECT_FALSE(control<QCheckBox>(editor, "accumulate").isChecked());
         click(editor, "accumulate");  // takes the first box's tick
         EXPECT_TRUE(control<QCheckBox>(editor, "accumulate").isChecked());
+        // The captions are spelt right, and "maskinel" as the program spells it everywhere.
+        for (const auto& [box, caption] :
+             {std::pair{"accumulate", "Möjlighet att ackumulera årets eller exportera elproduktion"},
+              {"takesLight_U", "Använd insamlad sol för brukarbelysning"},
+              {"takesAux_B", "Använd insamlad sol för fastighetsmaskinel"},
+              {"takesheat2", "Använd insamlad sol för ventilationsvärme"}})
+            EXPECT_EQ(control<QCheckBox>(editor, box).text(), caption) << box;
         click(editor, "takesAux_U");  // was 3
         EXPECT_EQ(shownText(editor, "Aux_U"), "0");
         click(editor, "takesAux_U");
@@ -1316,9 +1374,13 @@ TEST_F(SupplyEditor, TheCarnotNoteShowsWhileItsButtonIsHeld) {
 
     // Held still, it goes once the timer has ticked more than 100 times; a movement starts the count afresh.
     emit note.pressed();
-    QEventLoop wait;
-    QTimer::singleShot(400, &wait, &QEventLoop::quit);
-    wait.exec();
+    auto& timer = control<QTimer>(note, "Timer1");
+    const auto tick = [&timer](int times) {
+        for (int i = 0; i < times; ++i) QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+    };
+    tick(100);
+    EXPECT_TRUE(mark.isVisible()) << "a hundred ticks are not more than a hundred";
+    tick(1);
     EXPECT_FALSE(mark.isVisible());
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

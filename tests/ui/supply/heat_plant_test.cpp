@@ -140,6 +140,7 @@ TEST_F(HeatPlantEditor, TheCountFollowsTheLayoutsAndTheTableOfAnyNumberShowsTheL
         standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front();
     EXPECT_EQ(four.units[2], blank);  // new units, not those released
     EXPECT_EQ(four.units[3], blank);
+    EXPECT_GT(four.units[2].Efficiency, 0) << "a unit of no efficiency would buy endless fuel";
     for (const auto& [typed, count] : {std::pair{"0", 1}, {"", 1}, {"30", 25}}) {
         type(editor, "UnitNr", typed);
         EXPECT_EQ(editor.draft().unitCount, count) << typed;
@@ -214,6 +215,24 @@ TEST_F(HeatPlant, OneKindOfPrimaryEnergyCountsEveryUnitsFuelInTheFirstUnitsUnit)
     System again(editor.accepted(), workspace, nullptr);
     again.show();
     EXPECT_FALSE(captionsIn(again).contains("kg"));
+}
+
+// The total under the tables of several sources adds the fuels of every unit: it is shown only where they are
+// of one kind, so that m³ and kg are never added under one unit.
+TEST_F(HeatPlant, TheTotalOfSeveralSourcesStandsOnlyWithOneKindOfFuel) {
+    install(true, 3);
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].sort = "m³";
+        p.HeatingSystem.units[1].sort = "kg";
+        p.HeatingSystem.units[2].sort = "kg";
+        p.HeatingSystem.SamePrimEnergi = false;
+    });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    ASSERT_TRUE(control(editor, "SelSys3").isVisible()) << "the table of any number of sources";
+    EXPECT_FALSE(control(editor, "total3").isVisible());
+    click(editor, "SamePrimEnergi");
+    EXPECT_TRUE(control(editor, "total3").isVisible());
 }
 
 TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesItSo) {
@@ -561,14 +580,15 @@ TEST_F(HeatPlant, TheCyclingTestIsWordedInSwedishWithoutUnitsAndAutoAlwaysActs) 
     dialog.show();
     const QStringList captions = captionsIn(dialog);
     EXPECT_THAT(captions,
-                testing::IsSupersetOf({"Fiktiv Utetemp för dygn", "Kompressoreffekt", "Värmebärartemp Dag",
-                                       "Köldbärartemp Natt", "Max uttagbar effekt Dag",
+                testing::IsSupersetOf({"Fiktiv Utetemp för dygn", "Kompressoreffekt [kW]", "Dötid i VP [sek]",
+                                       "Värmebärartemp Dag", "Köldbärartemp Natt", "Max uttagbar effekt Dag",
                                        "Utnyttjningsgrad Natt", "Radiator o Ventilation", "Tappvarmvatten",
                                        "Summa", "Dag\nTappvarmvatten", "rita", "Starttemperatur",
                                        "Inmatad energi", "Uttagen energi", "Stäng fönster"}));
     EXPECT_EQ(dialog.windowTitle(), "Test av värmepumpsdrift");
-    // The volumes and the energies stand without "l" and "MJ" after them.
-    for (const char* unit : {"MJ", "l"}) EXPECT_FALSE(captions.contains(unit)) << unit;
+    // The volumes, the energies and the inputs stand without units after them; the inputs' captions name
+    // theirs.
+    for (const char* unit : {"MJ", "l", "kW", "s", "K", "°C"}) EXPECT_FALSE(captions.contains(unit)) << unit;
     ASSERT_TRUE(control<QCheckBox>(dialog, "Autos").isEnabled());
     dialog.test().need(DayPart::Day, Radiators) = 4;
     click(dialog, "Autos");
@@ -576,7 +596,7 @@ TEST_F(HeatPlant, TheCyclingTestIsWordedInSwedishWithoutUnitsAndAutoAlwaysActs) 
     EXPECT_FLOAT_EQ(dialog.test().need(DayPart::Day, Radiators), 4);
 }
 
-/// A run that is not drawn shows no figures; "Calc" calculates again.
+/// A run that is not drawn shows no figures; ticking its box only shows them; "Calc" calculates again.
 TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     install(true, 2);
     HeatPumpTest dialog(system().units[0], nullptr, nullptr);
@@ -593,12 +613,27 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
          {std::pair{"dynamic299790", cycle.startTemp}, std::pair{"dynamic299800", cycle.meanTemp},
           std::pair{"dynamic299810", cycle.stopTemp}})
         EXPECT_EQ(shownText(dialog, row), formatFixed(temp, 3)) << row;
+    // Ticking a run's box shows its cells as they stand: the run waits for the next calculation.
+    control<QCheckBox>(dialog, "Draw2").click();
+    ASSERT_TRUE(dialog.test().Draw[2]);
+    EXPECT_FALSE(dialog.test().cycles[2]) << "nothing simulated at the tick";
+    EXPECT_FALSE(control(dialog, "dynamic299792").isHidden());
+    EXPECT_EQ(shownText(dialog, "dynamic299792"), "");
+    // A click on the picture runs the ticked runs, the newly ticked one among them.
+    mouse(control(dialog, "Graf"), QEvent::MouseButtonPress, {20, 20});
+    EXPECT_TRUE(dialog.test().cycles[2]) << "simulated at the click";
+    // The picture has no axis titles and the swatches no tips.
+    EXPECT_TRUE(control<ChartView>(dialog, "Graf").chart().x.title.isEmpty());
+    EXPECT_TRUE(control<ChartView>(dialog, "Graf").chart().y.title.isEmpty());
+    EXPECT_TRUE(control(dialog, "Colorch0").toolTip().isEmpty());
 
     // Radiators and ventilation together: the ventilation's runs are neither drawn nor shown.
     dialog.test().Draw = {true, true, false, false, true, false};
     dialog.test().RadVent = false;
     dialog.recalculate();
+    EXPECT_TRUE(captionsIn(dialog).contains("          Radiator")) << "ten blanks in, apart";
     click(dialog, "RadVent");
+    EXPECT_TRUE(captionsIn(dialog).contains("Radiator o Ventilation"));
     ASSERT_TRUE(dialog.test().RadVent);
     EXPECT_FALSE(dialog.test().Draw[1] || dialog.test().Draw[4]);
     EXPECT_TRUE(control<QCheckBox>(dialog, "Draw1").isHidden());

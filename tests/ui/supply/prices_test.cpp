@@ -156,6 +156,26 @@ TEST(Tariff, ItsMenusReadPlainAndAFavouriteGoesByItsFirstLine) {
     clear();
 }
 
+// "Standard" puts in the built-in charges (the fixed charge of class 0 is 9060 kr a year) but leaves how the
+// charged power is figured as it stood; the fixed charges' row reads "Fast avgift kr/år".
+TEST(Tariff, StandardPutsInTheBuiltInChargesAndKeepsHowThePowerIsFigured) {
+    Taxesystem_Class own;
+    own.Namn = "Egen";
+    own.FastAvgift(0) = 1;
+    own.EffektberäkningsTyp = ChargedPower::HighestDayPart;
+    Adress folders;
+    TariffDialog dialog(own, folders, nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("Fast avgift kr/år"));
+    control<QAction>(dialog, "standard").trigger();
+    EXPECT_EQ(shownText(dialog, "fixed0"), "9060");
+    EXPECT_EQ(shownText(dialog, "Namn"), "Standard taxa");
+    EXPECT_EQ(dialog.draft().EffektberäkningsTyp, ChargedPower::HighestDayPart);
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().EffektberäkningsTyp, ChargedPower::HighestDayPart) << "the option shown stays";
+}
+
+// The same tariff opened again, as the results window opens the project's own, keeps its file.
 TEST(Tariff, KeepsTheFileItWasLoadedFromForTheNextOpening) {
     const QString path = freshFolder() + "/taxa.xml";
     Taxesystem_Class own;

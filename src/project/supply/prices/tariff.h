@@ -22,7 +22,9 @@ enum class ChargedPower : std::int16_t {
 /// own charges. A new one is the standard tariff.
 struct Taxesystem_Class {
     QString Namn = "Standard taxa";  ///< kept in tariff files, but not with a project
-    QString FileName;  ///< the tariff file it was loaded from or added to the favourites as; not stored
+    /// The tariff file it was loaded from or added to the favourites as; not stored, and not carried by the
+    /// heat-supply editor's copies of the units.
+    QString FileName;
     ChargedPower EffektberäkningsTyp = ChargedPower::HighestDailyMean;  ///< how the power is measured
     /// Class k runs from level k to level k + 1, kW. The last class has in fact no upper end.
     Array<float, Range<0, 5>> EffektNivå{0, 31, 111, 251, 421, 3001};

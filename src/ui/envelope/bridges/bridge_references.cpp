@@ -64,8 +64,8 @@ QWidget* umDefinition() {
         "<big><big>U<sub>m</sub> = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>"
         "&middot;&Psi;<sub>k</sub> + &Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></big></big>"));
     const std::pair<const char*, const char*> symbols[] = {
-        {"U<sub>i</sub>", "W/m²·°C"}, {"A<sub>i</sub>", "m²"},       {"&Psi;<sub>k</sub>", "W/m·°C"},
-        {"l<sub>k</sub>", "m"},       {"&chi;<sub>j</sub>", "W/°C"}, {"A<sub>om</sub>", "m²"}};
+        {"U<sub>i</sub>", "W/m²·K"}, {"A<sub>i</sub>", "m²"},      {"&Psi;<sub>k</sub>", "W/m·K"},
+        {"l<sub>k</sub>", "m"},      {"&chi;<sub>j</sub>", "W/K"}, {"A<sub>om</sub>", "m²"}};
     QString rows;
     int meaning = 15170;  // One text for each symbol, in the same order
     for (const auto& [symbol, unit] : symbols)

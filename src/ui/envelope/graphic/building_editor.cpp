@@ -196,23 +196,23 @@ void BuildingEditor::removeBody(int body) {
 
 void BuildingEditor::editBody(int body) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    // One window beside the drawing; asked again, it shows the body chosen now.
-    if (bodyWindow_) {
-        bodyWindow_->load(body);
-    } else {
-        bodyWindow_ = new BodyDialog(draft(), body, this, workspace_);
-        bodyWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        bodyWindow_->applied = [this] {
+    // One window beside the drawing, which stores into it as it applies; asked again, it shows the body
+    // chosen now.
+    bool made = false;
+    BodyDialog* window = openBesideStoringItself<BodyDialog>(this, [&] {
+        made = true;
+        auto* opened = new BodyDialog(draft(), body, this, workspace_);
+        opened->applied = [this] {
             refresh();
             raise();
         };
-        bodyWindow_->confirmed = [this](int confirmed) {
+        opened->confirmed = [this](int confirmed) {
             chosen_ = confirmed;
             changedDrawing();
         };
-    }
-    bodyWindow_->show();
-    bodyWindow_->raise();
+        return opened;
+    });
+    if (!made) window->load(body);
 }
 
 void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
@@ -388,7 +388,24 @@ void BuildingEditor::showMenu(int body, QPoint global, bool belowList) {
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
-    // Beside the other windows, one at a time.
+    // Beside the other windows, one at a time. OK takes what the editor changed into the project as it stands
+    // then: what other windows stored meanwhile stays (the U-value calculator keeps its layers in the project
+    // while the editor is open), and of the building only what the settings changed.
+    auto opening = std::make_shared<Opening>(openingOf(workspace));
+    const auto edited = [opening](const BuildingEditor& editor) {
+        Project project = opening->project;
+        project.graphicModel = editor.draft();
+        project.BL_GraphmenuStarted = true;
+        project.building.leakage = editor.building().leakage;
+        project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;
+        // The reviewed envelope goes in with the drawing, and the year is calculated once for both, and the
+        // building is from then on described by the drawing.
+        if (editor.transferred()) {
+            SetQH5_Data(project.graphicModel.Rev, project.building);
+            project.BL_ArchFileUsed = true;
+        }
+        return project;
+    };
     BuildingEditor* window = openBeside<BuildingEditor>(
         parent,
         [parent, &workspace] {
@@ -397,27 +414,11 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
             if (!ExData(model)) NewSet(model, workspace.project().building);
             return new BuildingEditor(model, parent, workspace.project().building, &workspace);
         },
-        [&workspace](BuildingEditor& editor) {
-            // Taken as the project stands at the OK: what other windows stored meanwhile stays (the U-value
-            // calculator keeps its layers in the project while the editor is open), and of the building only
-            // what the settings changed.
-            Project project = workspace.project();
-            project.graphicModel = editor.draft();
-            project.BL_GraphmenuStarted = true;
-            const Building& before = editor.openedWith();
-            const Building& after = editor.building();
-            if (!(after.leakage == before.leakage)) project.building.leakage = after.leakage;
-            if (after.Lv_MaxStoreEffekt != before.Lv_MaxStoreEffekt)
-                project.building.Lv_MaxStoreEffekt = after.Lv_MaxStoreEffekt;
-            // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
-            // and the building is from then on described by the drawing.
-            if (editor.transferred()) {
-                SetQH5_Data(project.graphicModel.Rev, project.building);
-                project.BL_ArchFileUsed = true;
-            }
+        [&workspace, opening, edited](BuildingEditor& editor) {
             // The run that follows a transfer says that it comes from the drawing.
-            workspace.commit(project,
-                             Strings(editor.transferred() ? 22705 : 11441));  // Graphic menu 1; graphic input
+            return takeEdits(workspace, *opening, edited(editor),
+                             Strings(editor.transferred() ? 22705 : 11441),  // Graphic menu 1; graphic input
+                             &editor, Taking::Commit);
         });
     holdsEditsOf(window,
                  [](const BuildingEditor& editor) { return std::pair(editor.draft(), editor.building()); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -41,7 +40,6 @@ public:
     void editBody(int body);
     /// Fills the list of the bodies and shows it, for a choice that shows the chosen body's menu.
     void showBodyList();
-    BodyDialog* bodyWindow() const { return bodyWindow_; }
     /// Takes a body as the mouse left it, and lets it go.
     void reshapeBody(int body, const CubeClass& changed);
     /// The constructions that the surface descriptions are made of.
@@ -92,7 +90,6 @@ private:
     Building building_;
     Building openedWith_;
     Workspace* workspace_;
-    QPointer<BodyDialog> bodyWindow_;
 };
 
 /// The graphic model of the project in the editor beside the other windows; OK takes it into the project and

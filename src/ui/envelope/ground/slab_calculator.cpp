@@ -9,7 +9,7 @@
 
 namespace {
 
-const NumberOptions resistance{.unit = "m²·°C/W", .min = 0};
+const NumberOptions resistance{.unit = "(m² K/W)", .min = 0};
 
 }  // namespace
 
@@ -39,8 +39,8 @@ float SlabCalculator::shownUValue() const {
 }
 
 void SlabCalculator::addFloor(Form form) {
-    form.number(Strings(3193), input_.golvyta, {.unit = "m²", .min = 0}).named("golvyta");  // Floor area
-    form.number(Strings(3192), input_.golvomkrets, {.unit = "m", .min = 0})
+    form.number(Strings(3193), input_.golvyta, {.unit = "[m²]", .min = 0}).named("golvyta");  // Floor area
+    form.number(Strings(3192), input_.golvomkrets, {.unit = "[m]", .min = 0})
         .named("golvomkrets");  // Perimeter
 }
 
@@ -52,9 +52,8 @@ void SlabCalculator::addSoil(Form form) {
                  {Soil::BlastedRock, Strings(3186)},
                  {Soil::OwnValue, QString()}})
         .named("lamda");
-    form.number({}, input_.lamdaval, {.unit = "W/m·°C", .min = 0})  // Own conductivity
-        .named("lamdaval")
-        .enabledIf([this] { return input_.lamda == Soil::OwnValue; });
+    // Open whichever soil is chosen: it counts only with the own value ticked.
+    form.number({}, input_.lamdaval, {.unit = "[W/m K]", .min = 0}).named("lamdaval");  // Own conductivity
 }
 
 void SlabCalculator::addConstruction(Form form) {
@@ -82,16 +81,15 @@ void SlabCalculator::addConstruction(Form form) {
                  {SlabInsulation::OwnValue, QString()}})
         .named("Rfval")
         .enabledIf(byResistances);
-    form.number({}, input_.rf, resistance).named("rf").enabledIf([=, this] {
-        return byResistances() && input_.Rfval == SlabInsulation::OwnValue;
-    });
+    // Open with the resistances, whichever insulation is chosen: it counts only with the own value ticked.
+    form.number({}, input_.rf, resistance).named("rf").enabledIf(byResistances);
     form.note([=] { return Strings(byResistances() ? 3206 : 3174); });  // Uf, computed or typed
     // With resistances that sum to nothing there is no U-value to show: the box shows "-".
     const auto shownU = [=, this](double value) {
         if (byResistances() && !slabUValueOf(input_).constructionU) return QStringLiteral("-");
         return fieldText(value);
     };
-    form.number({}, input_.u, {.unit = "W/m²·°C", .min = 0, .format = shownU})
+    form.number({}, input_.u, {.unit = "(W/m² K)", .min = 0, .format = shownU})
         .named("u")
         .enabledIf(std::not_fn(byResistances));
 }
@@ -105,7 +103,7 @@ void SlabCalculator::addResult(Form form) {
             "( d=", [this] { return formatFixed(slabUValueOf(input_).thickness, 2); }, ")")
         .named("dv");
     QWidget* result = form.figure(
-                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "W/m²·°C")
+                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "(W/m² K)")
                           .named("Uval")
                           .control();
     result->setStyleSheet("font-weight: bold");

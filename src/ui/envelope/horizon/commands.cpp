@@ -58,7 +58,7 @@ void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDra
         window = openBeside<DetailedHorizonDialog>(
             parent, [&] { return new DetailedHorizonDialog(draft, workspace, parent); },
             [take](DetailedHorizonDialog& dialog) { return take(dialog, false); });
-    if (!window->findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
+    if (!tellsOfEdits(window))
         holdsEdits(window,
                    [window, write, untouched = write(draft)] { return write(window->draft()) != untouched; });
 }

@@ -129,13 +129,11 @@ void LayerCalculator::addSurface(Form form, int position, int caption, const QSt
                                                                   surface.Exist = ticked;
                                                               }});
     NumberField* resistance = bindings().number(surface.Tjocklek, {.min = 0});
-    QLabel* unit = bindings().label("m²·°C/W");
-    for (QWidget* shown : {static_cast<QWidget*>(resistance), static_cast<QWidget*>(unit)})
-        bindings().showIf(shown, [&surface] { return surface.Exist; });
+    bindings().showIf(resistance, [&surface] { return surface.Exist; });
     included->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     resistance->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resistance->setAccessibleName(Strings(caption));
-    form.line({included, resistance, unit});
+    form.line({included, resistance});
     included->setObjectName(name + "_chk");
     resistance->setObjectName(name + "_value");
 }
@@ -209,7 +207,7 @@ void LayerCalculator::addLayerFields(Form form) {
     // calculation does not know and an empty row leave them as they were.
     form.figure([this] { return Strings(fields_.lambdaCaption); },  // Resistance; property; lambda
                 [this] { return materialOf(layer()) ? numberText(materialOf(layer())->Lambda) : "-"; },
-                [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
+                [=] { return QString(isFixed() ? "" : "[W/m,°C]"); })
         .named("Aktuell_Lambda")
         .visibleIf([this] { return fields_.lambdaShown; });
     form.note(Strings(675)).visibleIf([this] { return !fields_.lambdaShown; });  // Air gap

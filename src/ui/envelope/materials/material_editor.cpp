@@ -110,14 +110,14 @@ void MaterialEditor::addFields(Form form) {
         .named("typ");
     form.number([=] { return Strings(isFixed() ? 676 : 670); },  // Resistance; lambda
                 [this]() -> float& { return material().Lambda; },
-                {.unit = [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); }, .min = 0})
+                {.unit = [=] { return QString(isFixed() ? "" : "[W/m,K]"); }, .min = 0})
         .named("egenskap")
         .visibleIf([this] { return material().Types != AirGap; });
     // An air gap has no value of its own: the label tells its kind in the value's place.
     form.note(Strings(675)).named("komentersrad4").visibleIf([this] { return material().Types == AirGap; });
     const Bound<double> thickness{[this] { return material().Thickness; },
                                   [this](double typed) { material().Thickness = roundToInt16(typed); }};
-    form.number(Strings(669), thickness, {.unit = "mm", .min = 0, .max = INT16_MAX})  // Typical thickness
+    form.number(Strings(669), thickness, {.unit = "[mm]", .min = 0, .max = INT16_MAX})  // Typical thickness
         .named("Tjocklek")
         .visibleIf(std::not_fn(isFixed));
 }

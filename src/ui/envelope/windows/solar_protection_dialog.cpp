@@ -220,11 +220,9 @@ void SolarProtectionDialog::addStandardPage(Form page) {
             grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
         }
     }
-    // The page has no row for the roof, so it shows no values for it either: only a facade's.
-    // The values stay covered until a solution has been chosen in this opening.
-    const auto forFacade = [this] { return standardChosen_ && current_ != EnvelopeSurface::Roof; };
+    // The values of the surface shown stay covered until a solution has been chosen in this opening.
     Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Facade %1
-    values.visibleIf(forFacade);
+    values.visibleIf([this] { return standardChosen_; });
     addParameters(values, "standard", [this](const Parameter& parameter) {
         return surfaceField([this] { return current_; }, parameter, true);  // typed values are own ones
     });

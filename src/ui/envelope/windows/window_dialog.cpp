@@ -77,12 +77,13 @@ WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidg
     addShading(column[0]);
     addReflection(column[1]);
 
+    // The window types are offered here as well: this dialog is modal, so the building window's own way to
+    // them is closed while it is open.
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
     QPushButton* library = addButton(Strings(15202), [this, &types] {  // Window types
         WindowTypeDialog(windows(), types, this).editInto(windows());
     });
     library->setObjectName("windowTypes");
-    library->setEnabled(!types.isEmpty());
     addButton(Strings(2030), [this] { WindowFiguresDialog(draft(), this).exec(); })  // Show key figures
         ->setObjectName("VisaSnabbRes");
 }
@@ -129,11 +130,9 @@ void WindowDialog::addValues(Form form) {
         .named("skugg")
         .append(shadingHelp());
 
-    groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
-        .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
-                 {.unit = [&mode = modes.uValue]() -> QString {
-                     return mode == FacadeInputMode::SameOpposite ? "" : "W/m²·°C";
-                 }})  // U-values; the opposite facades' caption names the unit itself
+    // U-values, with no unit beside them: only the opposite facades' caption names it
+    groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")
+        .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue), {})
         .named("uValue")
         .help(Strings(1071));
 }
@@ -202,6 +201,8 @@ bool WindowDialog::valuesAreAcceptable() {
 
 bool WindowDialog::confirm() {
     if (!valuesAreAcceptable()) return false;
+    // The windows stop counting as the standard ones when a value has changed; a box merely entered and left
+    // changes nothing.
     if (differs(before_, windows())) draft().Pl_stdkomp(StandardPart::Windows) = false;
     return true;
 }

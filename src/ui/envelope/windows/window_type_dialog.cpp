@@ -22,18 +22,16 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     QList<QStringList> rows;
     for (const WindowType& type : types_)
         rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};  // as the library has them
-    // Window type, U-value, solar factor
+    // Window type, U-value, solar factor, each unit under its heading
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(3390)}, {Strings(3391) + " [W/(m²·K)]", true}, {Strings(3392) + " [-]", true}},
+        bindings(), {{Strings(3390)}, {Strings(3391) + "\nW/(m²·K)", true}, {Strings(3392) + "\n-", true}},
         rows, chosen_);
     list->setMinimumSize(600, 320);
     form().add(list, 1).named("types");
 
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
-    if (!forFacades_) {
-        bindings().enableIf(ok, [this] { return chosen_ >= 0; });
-        return;
-    }
+    // For a construction OK stands ready from the start: with no row chosen it gives nothing.
+    if (!forFacades_) return;
     QList<QWidget*> boxes;
     // South, east, west and north facade
     constexpr PerFacade<int> names{3475, 3013, 3012, 3492};
@@ -51,7 +49,6 @@ std::optional<WindowType> WindowTypeDialog::chooseOne() {
 }
 
 bool WindowTypeDialog::confirm() {
-    if (chosen_ < 0) return false;
-    if (forFacades_) applyWindowType(draft(), types_[chosen_], ticked_);
-    return true;
+    if (chosen_ >= 0 && forFacades_) applyWindowType(draft(), types_[chosen_], ticked_);
+    return chosen_ >= 0 || !forFacades_;
 }

@@ -380,7 +380,7 @@ QString ClimateControlDialog::cameWithType() const {
 void ClimateControlDialog::setCoolingRequired(bool required) {
     requireCooling(control(), required);
     if (!required || type() != None || control().cooling.Bv_KomCool != 0) return;
-    const QString lack = Strings(3134);             // The building has neither a climate-control system …
+    const QString lack = Strings(3134);  // The building has neither a climate-control system …
     prompts().askToGoOn(lack + "\n" + Strings(3135));  // The largest cooling power is set to 100 W/m².
     control().cooling.Bv_KomCool = 100;
 }

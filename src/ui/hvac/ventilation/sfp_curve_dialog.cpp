@@ -213,8 +213,9 @@ Chart SfpCurveDialog::chart() const {
     const float designFlow = fullFlow(draft());
     const float designSfp = draft().fans.Bv_Fantal;
     const bool relative = layout_ == Layout::Older;
-    // The older layout heads its percent scale with the design SFP that is 100 %.
-    Chart chart{.x = {.title = relative ? QString("[%]") : QString("[l/s.m2]"), .fromZero = true},
+    // The older layout heads its percent scale with the design SFP that is 100 %, and leaves the flow's
+    // untitled.
+    Chart chart{.x = {.title = relative ? QString() : QString("[l/s.m2]"), .fromZero = true},
                 .y = {.title = (relative ? fieldText(designSfp) + " " : QString()) + "[" + sfpUnit + "]",
                       .fromZero = true},
                 .legend = false};

@@ -73,6 +73,7 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
         addNaturalDraughtPage(form());
     } else if (type() == SystemType::ExhaustAir) {
         addFlowPage(form());
+        addOutdoorSupplyAir(form());
         addFans(form().group(Strings(14156)));  // Fan
         addAiringWarning(form());
     } else {

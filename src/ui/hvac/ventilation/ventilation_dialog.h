@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <map>
 
 #include "project/hvac/ventilation_rules.h"
@@ -36,6 +35,9 @@ private:
     // ventilation_draught_page.cpp
     void addNaturalDraughtPage(Form page);
     void addAiringWarning(Form form);
+    /// Without a supply-air fan the supply air is the outdoor air as it comes in, so it has no temperature
+    /// to give: a note says so where the supply-air temperatures would be.
+    void addOutdoorSupplyAir(Form form);
 
     // ventilation_unit_pages.cpp
     void addSupplyAir(Form page);
@@ -77,5 +79,4 @@ private:
     /// "Only the low flow at night" has been in view in this dialog.
     bool lowFlowAtNightShown_ = false;
     /// The one hygiene-flow calculator beside the dialog, while it is open.
-    QPointer<QDialog> hygieneCalculator_;
 };

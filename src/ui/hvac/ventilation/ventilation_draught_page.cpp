@@ -51,6 +51,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
         return table.inUse ? naturalAiringChart(table) : leakageChart(draft().leakage);
     };
     side[1].add(boundChart(bindings(), chart, {380, 220}), 1);
+    addOutdoorSupplyAir(page);
 
     bool& supported = control().flows.Bv_HygienExist;
     Form support = page.group(Strings(7539));  // Support ventilation
@@ -67,6 +68,10 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
         .visibleIf([&supported] { return supported; });
     addLockedNightOperation(page.group(Strings(14071)));  // Operation
     addAiringWarning(page);
+}
+
+void VentilationDialog::addOutdoorSupplyAir(Form form) {
+    form.note(Strings(3285)).named("airtemptext3");  // No supply-air fan: the outdoor air comes in unheated …
 }
 
 void VentilationDialog::addAiringWarning(Form form) {

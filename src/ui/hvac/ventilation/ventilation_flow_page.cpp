@@ -19,6 +19,7 @@
 #include "ui/hvac/ventilation/ventilation_charts.h"
 #include "ui/hvac/ventilation/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -55,7 +56,11 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
     const Bound<double> typed{[=, this] { return typedFlow(control(), input); },
                               [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
     const auto chooseUnit = [=, this](int unit) {
-        changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size);
+        using enum FlowInput;
+        const bool hygiene =
+            input == HygieneDay || input == HygieneNight || input == SupportDay || input == SupportNight;
+        (hygiene ? chooseHygieneFlowUnit : changeFlowUnit)(control(), input, static_cast<AirFlowUnit>(unit),
+                                                           draft().size);
     };
     return addFlowRow(
         form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
@@ -159,25 +164,16 @@ void VentilationDialog::addHygieneFlows(Form form) {
     // The calculator stays open beside this dialog; its OK types its flows in here. A second click brings the
     // open one forward.
     const auto calculate = [this] {
-        if (hygieneCalculator_) {
-            hygieneCalculator_->raise();
-            hygieneCalculator_->activateWindow();
-            return;
-        }
-        auto* calculator = new HygieneFlowDialog(workspace_.project(), this);
-        calculator->setAttribute(Qt::WA_DeleteOnClose);
-        calculator->setModal(false);
-        hygieneCalculator_ = calculator;
-        connect(calculator, &QDialog::accepted, this, [this, calculator] {
-            for (DayPart part : dayParts) {
-                const FlowInput input = hygieneInput(control(), part);
-                changeFlowUnit(control(), input, AirFlowUnit::l_s_m2, draft().size);
-                typeFlow(control(), input, std::round(calculator->flow(part) * 100.0) / 100, draft().size);
-            }
-            settle();
-            refresh();
-        });
-        calculator->show();
+        editBesideOpener<HygieneFlowDialog>(
+            this, [this] { return new HygieneFlowDialog(workspace_.project(), this); },
+            [this](const HygieneFlowDialog& calculator) {
+                for (DayPart part : dayParts) {
+                    const FlowInput input = hygieneInput(control(), part);
+                    changeFlowUnit(control(), input, AirFlowUnit::l_s_m2, draft().size);
+                    typeFlow(control(), input, std::round(calculator.flow(part) * 100.0) / 100, draft().size);
+                }
+                settle();
+            });
     };
     form.button(Strings(30499), calculate)  // Calculate hygiene flow…
         .named("CalcHygFlow")

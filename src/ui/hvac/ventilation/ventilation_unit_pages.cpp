@@ -201,10 +201,11 @@ void VentilationDialog::addRecovery(Form form) {
     // Unbalanced flow through the heat recovery…
     form.button(Strings(14200),
                 [this] {
-                    // A calculator of its own, which changes nothing here and outlasts this dialog.
-                    auto* calculator = new UnbalancedFlowDialog(nullptr);
-                    calculator->setAttribute(Qt::WA_DeleteOnClose);
-                    calculator->show();
+                    // A calculator of its own, which changes nothing here and outlasts this dialog: it stands
+                    // beside this dialog's opener, and closes with the project.
+                    QWidget* opener = parentWidget();
+                    showBeside<UnbalancedFlowDialog>(opener,
+                                                     [opener] { return new UnbalancedFlowDialog(opener); });
                 })
         .named("unbalanced");
 }

@@ -324,10 +324,10 @@ void HotWaterModelDialog::addAccumulator(Form form) {
     const Row volume = form.number(Strings(31244), m.Volume, {.unit = "[ l ]"})  // Volume of the accumulator
                            .append(volumeAuto)
                            .named("VolumeOfAcumulator");
-    // A volume worked out from the power is shown, not typed; its Auto tick stays open all the same.
-    bindings().enableIf(volume.control(), [this] { return detail_.showVolume; });
+    // A volume worked out from the power stands in the box's place, as an automatic one does; its Auto tick
+    // stays open all the same.
     showInPlace(
-        bindings(), volume, [this] { return !draft().VolumeAuto; },
+        bindings(), volume, [this] { return !draft().VolumeAuto && detail_.showVolume; },
         [this] { return numberText(draft().Volume); });
     redWhileAsking(volume.control());
     redWhileAsking(volumeAuto);

@@ -197,15 +197,9 @@ void PowerSche::addArchiveMenu() {
 
 template <class Tool, class Kept>
 void PowerSche::openBeside(Kept& kept) {
-    showBeside<Tool>(this, [this, &kept] {
-        auto* tool = new Tool(draft(), subject_.quantity, this, &kept);
-        tool->setModal(false);
-        connect(tool, &QDialog::accepted, this, [this, tool] {
-            tool->applyTo(draft());
-            refresh();
-        });
-        return tool;
-    });
+    editBesideOpener<Tool>(
+        this, [this, &kept] { return new Tool(draft(), subject_.quantity, this, &kept); },
+        [this](Tool& tool) { tool.applyTo(draft()); });
 }
 
 void PowerSche::addChange() {
@@ -223,7 +217,7 @@ void PowerSche::openPattern() {
 void PowerSche::addOtherMenus() {
     // The settings stay open over the editor, which stays in use meanwhile; one of them at a time.
     addEntry(addMenu(Strings(314)), Strings(314), [this] {  // Settings
-        showBeside<ScheduleOptionsDialog>(this, [this] {
+        openBesideStoringItself<ScheduleOptionsDialog>(this, [this] {
             auto* settings = new ScheduleOptionsDialog(
                 draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this);
             settings->setModal(false);
@@ -250,7 +244,7 @@ void PowerSche::addOtherMenus() {
 void PowerSche::useTemplates(TemplateAction action) {
     // The archive stays open beside the editor, for one command at a time: another takes its place. What it
     // stores is the schedule as it stands at its OK.
-    if (archiveShown_) archiveShown_->close();
+    if (auto* earlier = windowBeside<TemplateDialog>(this)) earlier->close();
     const auto sorted = [this] {
         Shema schedule = draft();
         sortPoints(schedule);
@@ -259,27 +253,29 @@ void PowerSche::useTemplates(TemplateAction action) {
     if (action == TemplateAction::StoreNew) templateBox_ = draft().Namn;
     Shema shown = sorted();
     shown.Namn = templateBox_;
-    auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted);
-    dialog->setModal(false);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    archiveShown_ = dialog;
-    if (action == TemplateAction::StoreNew || action == TemplateAction::StoreOver)
-        connect(dialog, &QDialog::finished, this, [this, dialog] { templateBox_ = dialog->typedName(); });
-    connect(dialog, &QDialog::accepted, this, [this, dialog, action] {
-        templates_ = dialog->draft();
-        if (action == TemplateAction::StoreOver || action == TemplateAction::Load)
-            templateName_ = dialog->picked()->Namn;
-        if (action == TemplateAction::Load) {
-            takePoints(draft(), *dialog->picked());
-            draft().Namn = draft().Namn + " (" + templateName_ + ")";
-        } else if (look_.templates) {
-            *look_.templates = templates_;
-        } else {
-            storeScheduleTemplates(settings_, templates_);
-        }
-        refresh();
-    });
-    bringForward(dialog);
+    ::openBeside<TemplateDialog>(
+        this,
+        [&] {
+            auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted);
+            if (action == TemplateAction::StoreNew || action == TemplateAction::StoreOver)
+                connect(dialog, &QDialog::finished, this,
+                        [this, dialog] { templateBox_ = dialog->typedName(); });
+            return dialog;
+        },
+        [this, action](TemplateDialog& dialog) {
+            templates_ = dialog.draft();
+            if (action == TemplateAction::StoreOver || action == TemplateAction::Load)
+                templateName_ = dialog.picked()->Namn;
+            if (action == TemplateAction::Load) {
+                takePoints(draft(), *dialog.picked());
+                draft().Namn = draft().Namn + " (" + templateName_ + ")";
+            } else if (look_.templates) {
+                *look_.templates = templates_;
+            } else {
+                storeScheduleTemplates(settings_, templates_);
+            }
+            refresh();
+        });
 }
 
 void PowerSche::copyFromProject() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <optional>
 
 #include "project/hvac/schedule_set.h"
@@ -80,7 +79,6 @@ private:
     bool listView_ = false;
     Action showChangeReadOut_;  ///< of the lists, in place of the interval's
     ScheduleOptions options_;
-    QPointer<TemplateDialog> archiveShown_;
     LookupChoice lastLookup_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;

@@ -18,7 +18,6 @@
 
 #include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
-#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
@@ -143,7 +142,8 @@ OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int y
     }
     layout.Gra_Show = layout.Val_Show;
     layout.Year_Show = yearPart == 1;
-    layout.Setting_Show = !simplified;
+    // The simplified view leaves out the "Ändra" column, save with both divisions, where it stays shown.
+    layout.Setting_Show = !simplified || (yearPart == 1 && weekPart == 1);
     layout.ThisIs_Show = (yearPart == 1 || weekPart == 1) && !simplified;
     return layout;
 }
@@ -488,8 +488,7 @@ QLineEdit* InternalLoadsOverview::ColumnNightBox(int slot, int row) const {
 
 void InternalLoadsOverview::editRow(int row) {
     // One editor at a time: it stays beside this window, and another kind takes its place.
-    for (LoadEntryEditor* open : childrenOfKind<LoadEntryEditor>(this, Qt::FindDirectChildrenOnly))
-        if (open->isVisible()) open->reject();
+    if (auto* earlier = windowBeside<LoadEntryEditor>(this)) earlier->reject();
     const int energy = row + 1, year = year_, week = week_, zone = zone_;
     Local_InternalHeat.SetTempHeats(energy, year, week, zone);
     Local_InternalHeat.TempHeatsActiveNr = 0;
@@ -497,17 +496,19 @@ void InternalLoadsOverview::editRow(int row) {
     const auto summerPeriod = [this] {
         showBeside<SommarDeff>(this, [this] { return new SommarDeff(season_, nullptr, this); });
     };
-    auto* editor = new LoadEntryEditor(Local_InternalHeat,
+    openBeside<LoadEntryEditor>(
+        this,
+        [&] {
+            return new LoadEntryEditor(Local_InternalHeat,
                                        {rowHead(row), layout_.SelectedText, energy, summerPeriod}, this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, [this, energy, year, week, zone] {
-        // The editor works on copies; its OK makes them the combination's entries.
-        Local_InternalHeat.setDataNr(energy, year, week, zone,
-                                     std::max<int>(1, Local_InternalHeat.TempHeatsNr));
-        Local_InternalHeat.AtetchTempHeats(energy, year, week, zone);
-        // The window is not laid out again: its pictures show the new entries at the next layout.
-    });
-    editor->show();
+        },
+        [this, energy, year, week, zone](LoadEntryEditor&) {
+            // The editor works on copies; its OK makes them the combination's entries.
+            Local_InternalHeat.setDataNr(energy, year, week, zone,
+                                         std::max<int>(1, Local_InternalHeat.TempHeatsNr));
+            Local_InternalHeat.AtetchTempHeats(energy, year, week, zone);
+            // The window is not laid out again: its pictures show the new entries at the next layout.
+        });
 }
 
 void InternalLoadsOverview::store() {

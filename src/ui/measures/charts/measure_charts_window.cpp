@@ -13,6 +13,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 MeasureChartsWindow::MeasureChartsWindow(TotalAnalysClass package, AnalysisState state, QWidget* parent)
@@ -52,9 +53,11 @@ void showChartsOfDefaultOffice(Workspace& workspace, QWidget* parent) {
         work->analysed = analysePackage(work->climate, work->catalogue, work->office, work->package);
     });
     QObject::connect(thread, &QThread::finished, waiting, [work, waiting, parent] {
-        auto* window = new MeasureChartsWindow(work->analysed.package, work->analysed.state, parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+        // The charts of an earlier opening give way to these.
+        if (auto* earlier = windowBeside<MeasureChartsWindow>(parent)) earlier->close();
+        showBeside<MeasureChartsWindow>(parent, [&] {
+            return new MeasureChartsWindow(work->analysed.package, work->analysed.state, parent);
+        });
         waiting->close();
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);

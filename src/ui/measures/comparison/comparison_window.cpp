@@ -496,5 +496,6 @@ void SimpleComparisonWindow::fetchFromFile(const QString& path) {
 }
 
 void showSimpleComparison(Workspace& workspace, QWidget* parent) {
-    showBeside<SimpleComparisonWindow>(parent, [&] { return new SimpleComparisonWindow(workspace, parent); });
+    openBesideStoringItself<SimpleComparisonWindow>(
+        parent, [&] { return new SimpleComparisonWindow(workspace, parent); });
 }

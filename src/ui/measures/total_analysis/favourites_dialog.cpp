@@ -129,7 +129,7 @@ void FavouritesDialog::remove() {
 }
 
 void FavouritesDialog::restore() {
-    Prompts prompts(this, Strings(28541));                // Restore!
+    Prompts prompts(this, Strings(28541));  // Restore!
     if (!prompts.withoutIcon().askYesNo(Strings(28542) + ' '))
         return;  // Do you want to restore all favourites?
     favourites_.restore();

@@ -30,6 +30,7 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
                                        bool offerAnalysed, QWidget* parent)
     : Dialog({}, parent, Buttons::Close),
       workspace_(workspace),
+      opening_(openingOf(workspace)),
       package_(std::move(package)),
       states_(std::move(states)) {
     setObjectName("TotalAnalys_Reset");
@@ -62,19 +63,19 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
 }
 
 void MeasureStateDialog::finish(const Project& building, const QString& action) {
-    workspace_.commit(building, action);
-    accept();
+    // Calculated whether or not anything changes; refused, the question stays open.
+    if (takeEdits(workspace_, opening_, building, action, this, Taking::Commit)) accept();
 }
 
 void MeasureStateDialog::keepOriginal() {
     // The building goes back; the package, with what the window changed in it, stays.
     Project building = states_.before;
-    building.measurePackage = workspace_.project().measurePackage;
+    building.measurePackage = opening_.project.measurePackage;
     finish(building, "Totalanalys Reset 2");
 }
 
 void MeasureStateDialog::keepAnalysed() {
-    Project building = workspace_.project();
+    Project building = opening_.project;
     Prompts messages = prompts();
     applyMeasures(building, package_, states_.chosen, {.catalogue = &workspace_.libraries().EnergyCatalogue},
                   messages);
@@ -88,7 +89,9 @@ void MeasureStateDialog::showPicking() {
 }
 
 void MeasureStateDialog::keepPicked() {
+    // As for the original: the package, with what the analysis left in it, stays.
     Project building = states_.before;
+    building.measurePackage = opening_.project.measurePackage;
     std::vector<int> places;
     for (int i = 0; i < static_cast<int>(ticked_.size()); ++i)
         if (ticked_[i]) places.push_back(i + 1);

@@ -4,6 +4,7 @@
 
 #include "project/measures/measure_package.h"
 #include "project/project.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -15,7 +16,9 @@ struct AnalysedStates {
 };
 
 /// Asks which building the program shall keep after an analysis: the one before it, the one with the
-/// measures it chose, or one with the measures the user ticks. Each button makes one change of the project.
+/// measures it chose, or one with the measures the user ticks. Each button makes one change of the project:
+/// what the chosen building differs in from the project as the question found it is brought into the project
+/// as it stands then (`takeEdits`), so that a change made meanwhile elsewhere stays.
 class MeasureStateDialog : public Dialog {
 public:
     MeasureStateDialog(Workspace& workspace, TotalAnalysClass package, AnalysedStates states,
@@ -32,6 +35,7 @@ private:
     void finish(const Project& building, const QString& action);
 
     Workspace& workspace_;
+    Opening opening_;  ///< the project as the question found it
     TotalAnalysClass package_;
     AnalysedStates states_;
     std::vector<bool> ticked_;

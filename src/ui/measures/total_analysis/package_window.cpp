@@ -126,7 +126,7 @@ MeasureEditorOpening MeasurePackageWindow::openingOf(int place, bool isNew) {
 void MeasurePackageWindow::editMeasure(int place, bool isNew) {
     // Beside this window, which stays in use: its OK brings the measure into the package as it stands then.
     const int at = std::clamp(place, 1, TotalAnalysClass::maxMeasures);
-    showBeside<MeasureEditor>(this, [this, place, at, isNew] {
+    openBesideStoringItself<MeasureEditor>(this, [this, place, at, isNew] {
         auto* editor = new MeasureEditor(
             workspace_, package_, openingOf(place, isNew), programMeasureServices(),
             [this, at, opened = package_](const TotalAnalysClass& edited) {

@@ -103,5 +103,6 @@ void TemplateMeasuresDialog::implement() {
 void addTemplateMeasures(QWidget* parent, Workspace& workspace) {
     // Beside the main window, which stays in use while measures are ticked.
     // Its measures go into the building as it stands when they are put in.
-    showBeside<TemplateMeasuresDialog>(parent, [&] { return new TemplateMeasuresDialog(workspace, parent); });
+    openBesideStoringItself<TemplateMeasuresDialog>(
+        parent, [&] { return new TemplateMeasuresDialog(workspace, parent); });
 }

@@ -56,7 +56,6 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
     for (const auto& [caption, kind] : switches) {
         auto* button = new QPushButton(caption);
         button->setObjectName(caption);
-        if (kind == BalanceViewKind::Month) button->setVisible(workspace.climate().Kl_StaFileRead);
         // This view stays behind the one it opens, and goes when that one has closed.
         connect(button, &QPushButton::clicked, this, [this, kind] {
             showBalanceView(kind, workspace_, parentWidget(), true);

@@ -55,11 +55,9 @@ void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent
         case BalanceViewKind::Day: window = new EnergyBalanceDay(workspace, parent); break;
         case BalanceViewKind::Temperature: window = new EnergyBalanceTemp(workspace, parent); break;
     }
+    // Asked for as a waiting window, it keeps its opener waiting and goes when it closes.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (modal)
-        window->exec();
-    else
-        window->show();
+    window->exec();
 }
 
 BalanceWindow::BalanceWindow(Workspace& workspace, QWidget* parent)

@@ -42,8 +42,8 @@ void EnergyBalance::DrawEnergyBalanceM() {
         std::array<BalanceBar, 12> bars;
         for (int m = 0; m < 12; ++m) {
             bars[m].name = chart_->chart().categories[m];
-            using enum BalanceSeries;
-            static constexpr BalanceSeries order[] = {
+            using enum BalanceRow;
+            static constexpr BalanceRow order[] = {
                 Radiators, HeatingBattery, Sun,          Persons,     Fans,    Equipment,
                 Lighting,  CoolingBattery, WaterCooling, FreeCooling, Walls,   Windows,
                 Doors,     Roof,           Base,         Ventilation, Leakage, Storage};
@@ -57,8 +57,7 @@ void EnergyBalance::DrawEnergyBalanceM() {
         const std::array<BalanceBar, 3> year = yearBalance(*run);
         for (int row = 1; row <= 23; ++row) legend_->setText(row, 13, QString());
         const auto& legendRows = legendOrder();
-        for (BalanceSeries kept :
-             {BalanceSeries::TapWater, BalanceSeries::DrainedWater, BalanceSeries::DrainLosses}) {
+        for (BalanceRow kept : {BalanceRow::TapWater, BalanceRow::DrainedWater, BalanceRow::DrainLosses}) {
             const auto at = std::find(legendRows.begin(), legendRows.end(), kept) - legendRows.begin();
             const int row = static_cast<int>(at < 9 ? at + 1 : at + 2);
             for (int column = 1; column <= 12; ++column)

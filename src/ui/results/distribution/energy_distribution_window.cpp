@@ -392,7 +392,9 @@ void EnergyDistributionWindow::buildMenus() {
     QMenu* copy = edit->addMenu(Strings(48));      // Copy
     copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
     copy->addAction("kopiera text", this, [this] { copyText(); });
+    // File and Edit are never shown: their commands are the window's own, reached by name.
     normalMenus_ = {file->menuAction(), edit->menuAction()};
+    for (QAction* action : normalMenus_) action->setVisible(false);
     // They stand in place of File and Edit, and take none of their keys.
     copyMenus_ = {menuBar_->addAction("Kopiera", this, [this] { copyGraph(); }),
                   menuBar_->addAction("avbryt", this, [this] { leaveCopyMode(); }),
@@ -529,7 +531,6 @@ void EnergyDistributionWindow::startCopyMode() {
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     pages_->setCurrentIndex(1);
-    for (QAction* action : normalMenus_) action->setVisible(false);
     for (QAction* action : copyMenus_) action->setVisible(true);
     resize(copySize_);
     copyChart_->update();
@@ -542,7 +543,6 @@ void EnergyDistributionWindow::leaveCopyMode() {
     options_->hide();
     pages_->setCurrentIndex(0);
     for (QAction* action : copyMenus_) action->setVisible(false);
-    for (QAction* action : normalMenus_) action->setVisible(true);
     resize(normalSize_);
     fitHeight();
 }
@@ -603,9 +603,8 @@ void EnergyDistributionWindow::copyGraph() {
     leaveCopyMode();
 }
 
-void closeEnergyDistributions() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* open = dynamic_cast<EnergyDistributionWindow*>(window)) open->close();
+void closeEnergyDistributions(const QWidget* main) {
+    if (auto* open = windowBeside<EnergyDistributionWindow>(main)) open->close();
 }
 
 void showEnergyDistribution(QWidget* parent, Workspace& workspace) {

@@ -111,5 +111,5 @@ private:
 /// Opens the window beside the main window.
 void showEnergyDistribution(QWidget* parent, Workspace& workspace);
 
-/// Closes every open distribution of the losses, as a co-run layout is saved or loaded.
-void closeEnergyDistributions();
+/// Closes the distribution of the losses open beside `main`, as a co-run layout is saved or loaded.
+void closeEnergyDistributions(const QWidget* main);

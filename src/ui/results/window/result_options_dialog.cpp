@@ -390,7 +390,7 @@ OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::functio
             if (applied) applied();
             return true;
         });
-    if (!window->findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
+    if (!tellsOfEdits(window))
         holdsEdits(window, [window, shown = window->draft().runs] { return window->draft().runs != shown; });
     return window;
 }

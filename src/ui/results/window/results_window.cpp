@@ -166,6 +166,11 @@ public:
             figures->viewport()->setMouseTracking(true);
             figures->viewport()->installEventFilter(this);
         }
+        for (const char* chart : {"ChartEP", "supplyChart"})
+            if (auto* view = findChild<QWidget*>(chart)) {
+                view->setMouseTracking(true);
+                view->installEventFilter(this);
+            }
         bindings_.watch(choices, [this] {
             choices_->setVisible(durationChoicesShown);
             placeChoices();
@@ -223,8 +228,8 @@ private:
     QPointer<QFrame> moveBox_;  ///< the bars to copy a run into, while offered
     QWidget* choices_ = nullptr;
 
-    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or the
-    /// figures it puts them away. Over a chart, another button or the row they stay, until a choice is made.
+    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button, the
+    /// figures or the bar chart it puts them away. Over another button or the row they stay.
     void pointerOver(QObject* watched) {
         bool shown = durationChoicesShown;
         if (watched == viewButtons_.at(durationTab()))
@@ -232,7 +237,7 @@ private:
         else if (watched == viewButtons_.at(1))  // the power bars
             shown = false;
         else if (std::ranges::find(viewButtons_, watched) == viewButtons_.end() && watched != viewRow_)
-            shown = false;  // the figures
+            shown = false;  // the figures, the bar chart
         if (shown == durationChoicesShown) return;
         durationChoicesShown = shown;
         window_.refresh();

@@ -118,8 +118,8 @@ void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Bui
 
 void showInputModeNotice(QWidget* parent, Workspace& workspace) {
     // One notice at a time: a second choice of the entry brings the open one forward.
-    showBeside<InputModeNotice>(parent,
-                                [parent, &workspace] { return new InputModeNotice(workspace, parent); });
+    openBesideStoringItself<InputModeNotice>(
+        parent, [parent, &workspace] { return new InputModeNotice(workspace, parent); });
 }
 
 void showAbout(QWidget* parent, ProgramWorkspace& workspace) {
@@ -142,7 +142,7 @@ void cleanRegistry(QWidget* parent, Workspace&) {
 
 void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
     // Beside the main window.
-    showBeside<ManualSaveDialog>(
+    openBesideStoringItself<ManualSaveDialog>(
         parent, [&] { return new ManualSaveDialog(workspace, workspace.manualSavePlace, parent); });
 }
 

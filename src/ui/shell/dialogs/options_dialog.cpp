@@ -358,11 +358,11 @@ void OptionsDialog::addNationalPage(Form page) {
     // The translators' aid turns every text of the program into its number at once, so that a window is left
     // without a word to read: it is offered only where the program was started with the translators' word.
     if (QCoreApplication::arguments().value(1) != developerWord) return;
-    page.check("View only code for text field", {[] { return viewTextCodes(); },
-                                                 [this](bool on) {
-                                                     setViewTextCodes(on);
-                                                     draft().Pl_ViewTextCodes = on;
-                                                 }})
+    page.check("View only code for text filt", {[] { return viewTextCodes(); },
+                                                [this](bool on) {
+                                                    setViewTextCodes(on);
+                                                    draft().Pl_ViewTextCodes = on;
+                                                }})
         .named("textCodes");
 }
 

@@ -284,23 +284,23 @@ void QuickStartDialog::renameChosenType() {
 void QuickStartDialog::removeChosenType() {
     const QString type = types_.value(type_);
     // Do you want to remove the type … from the library? Yes, No
-    openChange({3, false, type, {}, quoted(5040, type, ' ' + Strings(5039) + '?'), 1843, 1842},
-               [this](const QString&) {
-                   Prompts ask(this, Strings(5026));  // Remove
-                   const QStringList files = filesOfType(typeFolder());
-                   // The type holds files; remove them?
-                   if (!files.isEmpty() && !ask.withoutIcon().askYesNo(Strings(5027))) return true;
-                   for (const QString& file : files) {
-                       // Remove the file, OK or Cancel
-                       if (ask.withoutIcon().choose(Strings(5028) + ":\n" + file,
-                                                    {Strings(16), Strings(5020)}) != 0)
-                           return true;
-                       removeFile(typeFolder() + '/' + file);
-                   }
-                   removeType(typeFolder());
-                   listTypes(types_.size() > 1 ? type_ - 1 : 0);
-                   return true;
-               });
+    openChange(
+        {3, false, type, {}, quoted(5040, type, ' ' + Strings(5039) + '?'), 1843, 1842},
+        [this](const QString&) {
+            Prompts ask(this, Strings(5026));  // Remove
+            const QStringList files = filesOfType(typeFolder());
+            // The type holds files; remove them?
+            if (!files.isEmpty() && !ask.withoutIcon().askYesNo(Strings(5027))) return true;
+            for (const QString& file : files) {
+                // Remove the file, OK or Cancel
+                if (ask.withoutIcon().choose(Strings(5028) + ":\n" + file, {Strings(16), Strings(5020)}) != 0)
+                    return true;
+                removeFile(typeFolder() + '/' + file);
+            }
+            removeType(typeFolder());
+            listTypes(types_.size() > 1 ? type_ - 1 : 0);
+            return true;
+        });
 }
 
 void QuickStartDialog::newConstruction() {

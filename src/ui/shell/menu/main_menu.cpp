@@ -132,7 +132,7 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); });
     file.add(125, [this] {  // Quick input, beside the main window
-        showBeside<QuickStartDialog>(&window_, [this] {
+        openBesideStoringItself<QuickStartDialog>(&window_, [this] {
             auto* dialog = new QuickStartDialog(workspace_, &window_);
             dialog->setModal(false);
             return dialog;
@@ -269,10 +269,7 @@ void MainMenu::addRecentFiles(Menu file) {
     file.add(3511, editRecentFiles).visibleIf(listed);  // Edit the list of recent files
     for (int place = 0; place < RecentFiles::longestList; ++place) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
-        const auto caption = [path, place] {
-            return QString(place < 9 ? "&%1  " : "%1  ").arg(place + 1) +
-                   literalCaption(recentFileCaption(path()));
-        };
+        const auto caption = [path] { return literalCaption(recentFileCaption(path())); };
         file.add(caption, "recent" + QString::number(place),
                  [this, path] { openProject(&window_, workspace_, path(), {}, "Load file"); })
             .visibleIf([path] { return !path().isEmpty(); });
@@ -298,7 +295,7 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.add(
             5228,
             [this] {
-                showBeside<ZoneResultEditor>(&window_, [this] {
+                openBesideStoringItself<ZoneResultEditor>(&window_, [this] {
                     auto* editor = new ZoneResultEditor(
                         {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
                         ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
@@ -371,12 +368,10 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(78, editClimateControl);                             // Climate-control system
     building.add(18057, editExtraLosses);                             // Energy losses
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
-    // The search of the indoor temperature at a given cooling power, the day course at an outdoor
-    // temperature, the hour frequency and the debug flags have no other way in than their entries, so these
-    // stand where they can be reached rather than in a menu that is never shown.
-    building.add(61, findHighestIndoorTemperature);  // Indoor temperature at a given cooling power
-    building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
-    building.add(79, editHotWater);                                 // Domestic hot water
+    // The search of the indoor temperature at a given cooling power belongs to a menu that is never shown.
+    building.add(61, findHighestIndoorTemperature).visibleIf(never);  // Indoor temperature at a cooling power
+    building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
+    building.add(79, editHotWater);                                   // Domestic hot water
     building
         .add(80,
              [this] {
@@ -389,12 +384,10 @@ void MainMenu::addBuildingMenu(Menu building) {
         .enabledIf(calculated_);  // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
-    // The table of calculation variables and the mean U-value have no other entry, so they come with the
-    // full menus rather than stay hidden for good.
+    // The table of calculation variables is one of the tools for the program's makers that the menu shows.
     building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })
-        .visibleIf(showAll_)
         .enabledIf(calculated_);  // Calculation variables
-    building.add(5236, [this] { tryMeanUValue(&window_, workspace_); }).visibleIf(showAll_);  // Mean U-value
+    building.add(5236, [this] { tryMeanUValue(&window_, workspace_); }).visibleIf(never);  // Mean U-value
     building.separator();
     building.add(5237, editHeatSupply);  // Heat production
     building.separator();
@@ -402,10 +395,9 @@ void MainMenu::addBuildingMenu(Menu building) {
 
 void MainMenu::addResultsMenu(Menu results) {
     // The welcome panel has no entry of its own here: one that is never shown would add nothing, and the
-    // developer panel opens it. The presentation comes with the full menus: the duration curves of a house
-    // with natural draught and the switch of the quick buttons have no other way in.
+    // developer panel opens it. The presentation is never shown either; its entries are reached by name.
     results.separator();
-    addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
+    addPresentationMenu(results.submenu(90).visibleIf(never));  // Presentation
     // The sun data and the sensitivity are for the program's makers, and named so in every language.
     results.add(fixedCaption("Solinstrålning (INTERN)"), "sunData",
                 [this] { showSunData(&window_, workspace_); });
@@ -424,11 +416,11 @@ void MainMenu::addResultsMenu(Menu results) {
         });  // Areas of the climate-control diagram
     results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
                 [this] { Prompts(&window_).withoutIcon().inform(Strings(18092)); });  // Not implemented yet
-    results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
+    results.add(3544, showEnergyDistribution).enabledIf(calculated_);                 // Energy distribution
     results
         .add(5244,
              [this] {  // Specific energy use: of the combined zones while a co-run's results stand open
-                 if (!showVisibleCoRunRuleReport()) showRuleReport(&window_, workspace_);
+                 if (!showVisibleCoRunRuleReport(&window_)) showRuleReport(&window_, workspace_);
              })
         .enabledIf(calculated_);
     results.add(18060, showMonthlyTable).visibleIf(monthly_);  // Monthly values
@@ -446,9 +438,9 @@ void MainMenu::addResultsMenu(Menu results) {
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
         .enabledIf(calculated_);                                // By temperature
     results.add(1014, showSolarGraphs).enabledIf(calculated_);  // Solar gain
-    // Solar cells, offered while the heating system has a unit of them
+    // Solar cells, offered while the heating system has a unit of them; without a run the window says so
     results.add(2538, showSolarCells).enabledIf([this] {
-        return calculated_() && workspace_.project().HeatingSystem.SolarcellExist();
+        return workspace_.project().HeatingSystem.SolarcellExist();
     });
     results.add(18066, showPowerTable).enabledIf(calculated_);  // Highest heating powers
     results.separator();
@@ -511,8 +503,8 @@ void MainMenu::addEconomyMenu(Menu economy) {
     economy.add(54, [this] { editEconomy(workspace_, &window_); }).visibleIf(never);  // Economy
     economy.add(7100, [this] { showAlternativesWindow(workspace_, &window_); });      // Life-cycle cost
     economy.add(5231, [this] {                                                        // Prices
-        holdAlternativesWhile(showPrices(&window_, workspace_, [this] {
-            passCentralPricesToAlternatives();
+        holdAlternativesWhile(&window_, showPrices(&window_, workspace_, [this] {
+            passCentralPricesToAlternatives(&window_);
             redraw_();
         }));
     });
@@ -527,12 +519,12 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.separator();
     tools.add(62, calculateLayeredUValue);  // U-value calculator
     tools.add(63, calculateSlabUValue);     // U-value of a slab on ground
-    // The tables of window types and of the heat from persons and the curve of the inner heaviness have no
-    // other entry, so they come with the full menus rather than stay in a menu that is never shown. The
-    // window list of the open windows is left out: it is never shown nor enabled, and nothing calls it.
-    tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
-    tools.add(66, choosePersonHeat).visibleIf(showAll_);      // Heat from persons
-    tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
+    // The tables of window types and of the heat from persons stand in a menu that is never shown, and the
+    // curve of the inner heaviness is never shown either. The window list of the open windows is left out: it
+    // is never shown nor enabled, and nothing calls it.
+    tools.add(65, chooseWindowType).visibleIf(never);      // Window types
+    tools.add(66, choosePersonHeat).visibleIf(never);      // Heat from persons
+    tools.add(57, showHeatStorageCurve).visibleIf(never);  // Internal heaviness
     tools.separator();
     tools.add(18075, [this, unit = std::make_shared<ReturnAirUnit>()] {
         calculateReturnAir(&window_, workspace_, *unit);
@@ -561,13 +553,14 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18084, viewSchedules);           // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088, [this] { showClimateControlState(&window_, workspace_); })
-        .enabledIf(calculated_);                                       // Show the state
-    administration.add(58, showClassPatterns).enabledIf(calculated_);  // Day course at an outdoor temperature
-    administration.add(120, showHourFrequency);                        // Show frequency
-    // Named for what it does: a "print" entry that only writes a file would promise a printout. It has no
-    // other way in, so it stands with the other tools for the program's makers, with the full menus.
-    administration.add(24464, dumpProjectVariablesToFile).visibleIf(showAll_);  // Project variables to a file
-    administration.add(121, editDebugFlags).visibleIf(showAll_);                // Debug flags
+        .enabledIf(calculated_);  // Show the state
+    // The day course at an outdoor temperature, the hour frequency, the project's variables and the debug
+    // flags have entries that are never shown.
+    administration.add(58, showClassPatterns).visibleIf(never).enabledIf(calculated_);  // Day course
+    administration.add(120, showHourFrequency).visibleIf(never);                        // Show frequency
+    // Named for what it does: a "print" entry that only writes a file would promise a printout.
+    administration.add(24464, dumpProjectVariablesToFile).visibleIf(never);  // Project variables to a file
+    administration.add(121, editDebugFlags).visibleIf(never);                // Debug flags
     help.separator();
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts

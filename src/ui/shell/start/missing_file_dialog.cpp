@@ -18,6 +18,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/language_flag.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
 #include "ui/shell/start/reset_question.h"
 
 int nameScore(const QString& sought, const QString& name) {
@@ -79,7 +80,9 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
                                                                                      : currentLanguage());
     flag->setVisible(hasFlag(currentLanguage()));
     QWidget* greeting = form().heading(translated(7554, 10)).append(flag).control();  // Welcome to QH5
-    form().note(LStrings(17) + " " + missing.name);                                   // Missing file for
+    QLabel* fileName = plainLabel(missing.name);
+    fileName->setObjectName("FileNameT");
+    form().note(LStrings(17)).append(fileName);  // Missing file for, and the missing file's name
     QWidget* description = form().note(LStrings(21) + "\n" + missing.description).control();  // Description
     paintInItsOwnColours(qobject_cast<QLabel*>(greeting), qobject_cast<QLabel*>(description));
     form()

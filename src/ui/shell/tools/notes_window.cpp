@@ -505,7 +505,7 @@ QTextEdit* NotesWindow::richEditorWithPlainText() {
 
 void NotesWindow::openNotesFile() {
     const bool holdsText = formatted_ ? !rich_->document()->isEmpty() : !plain_->document()->isEmpty();
-    Prompts ask(this, Strings(27435));                                               // Import of notes
+    Prompts ask(this, Strings(27435));  // Import of notes
     if (holdsText && !ask.withoutIcon().askYesNo(Strings(27433) + '\n' + Strings(27434)))
         return;  // Replaced! Right?
     const QString filter =

@@ -7,10 +7,9 @@ constexpr int testEdition = 0, internalEdition = 999;
 }  // namespace
 
 QString versionCaption(const Version& version) {
-    if (version.edition == testEdition)
-        return QString("Version %1Beta:%2").arg(version.year).arg(version.revision);
-    if (version.edition == internalEdition)
-        return QString("Version %1Alfa:%2").arg(version.year).arg(version.revision);
+    // A trial edition is named by the year of the program it tries out, as the about window names it.
+    if (version.edition == testEdition) return QString("Version 2016Beta:%1").arg(version.revision);
+    if (version.edition == internalEdition) return QString("Version 2016Alfa:%1").arg(version.revision);
     return QString("Version %1:%2:%3").arg(version.year).arg(version.edition).arg(version.revision);
 }
 

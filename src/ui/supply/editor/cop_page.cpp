@@ -168,6 +168,7 @@ public:
     HeldNote(QPushButton* button, std::function<QString()> text) : QObject(button), button_(button) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
+        Timer1.setObjectName("Timer1");
         Timer1.setInterval(1);
         connect(&Timer1, &QTimer::timeout, this, [this] {
             if (++TestNoteTicks > 100) hide();
@@ -213,7 +214,7 @@ private:
     QPushButton* button_;
     QFrame* Test2Mark_ = nullptr;
     QLabel* Test2Label_ = nullptr;
-    QTimer Timer1;
+    QTimer Timer1{this};
     int TestNoteTicks = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "printing/charts/chart.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -41,12 +42,16 @@ LineSeries frameBox(QPointF topLeft, QPointF bottomRight, QColor colour) {
                       .base = {{topLeft.x(), bottomRight.y()}, bottomRight}};
 }
 
+/// The radiators' column heading: "Radiator o Ventilation" while they run together, else "Radiator" set
+/// off by ten blanks.
+QString radiatorHeading(bool withVentilation) {
+    return withVentilation ? Strings(29961) : QString(10, ' ') + Strings(29989);
+}
+
 Chart cycleChart(const CyclingTest& test) {
     const CycleFrame frame = cycleFrame(test.Displaytype);
     Chart chart;
     chart.legend = false;
-    chart.x.title = Strings(29950);  // Time [h]
-    chart.y.title = Strings(29951);  // Temperature of the circuit [°C]
     chart.x.scale = AxisScale{.min = frame.left, .max = frame.right, .divisions = 1};
     chart.y.scale = AxisScale{.min = CycleFrame::bottom, .max = CycleFrame::top, .divisions = 11};
     // The hours are numbered along the plot only, not in the grey margin round it.
@@ -232,14 +237,14 @@ void HeatPumpTest::calculate() {
 void HeatPumpTest::addStatic(Form form) {
     Bindings& bindings = form.bindings();
     const auto changed = [this] { recalculate(); };
-    const auto input = [&](int caption, float& value, const QString& unit, const QString& name) {
+    const auto input = [&](int caption, float& value, const QString& name) {
         form.number(Strings(caption),
                     {[&value] { return value; },
                      [&value, changed](double typed) {
                          value = static_cast<float>(typed);
                          changed();
                      }},
-                    {.unit = unit, .applyOnLeave = true})
+                    {.applyOnLeave = true})
             .named(name);
     };
     form.check(Strings(29953), {[this] { return test_.RadVent; },
@@ -250,10 +255,11 @@ void HeatPumpTest::addStatic(Form form) {
                                     recalculate();
                                 }})
         .named("RadVent");
-    input(29954, test_.Temp, "°C", "Temp");                          // Fictive outdoor temperature of the day
-    input(29955, test_.Kompressoreffekt, "kW", "Kompressoreffekt");  // Compressor power
-    input(29956, test_.DeadTime, Strings(29957), "DeadTime");        // Dead time of the heat pump; s
-    input(29958, test_.DeTemp, "K", "DeTemp");                       // Band between start and stop
+    // The captions name the units where they have one; no unit stands beside a box.
+    input(29954, test_.Temp, "Temp");                          // Fictive outdoor temperature of the day
+    input(29955, test_.Kompressoreffekt, "Kompressoreffekt");  // Compressor power [kW]
+    input(29956, test_.DeadTime, "DeadTime");                  // Dead time of the heat pump [s]
+    input(29958, test_.DeTemp, "DeTemp");                      // Band between start and stop
     form.check(Strings(29959), {[this] { return test_.Autos; },
                                 [this](bool on) {  // Needs from the latest calculation
                                     test_.Autos = on;
@@ -267,7 +273,7 @@ void HeatPumpTest::addStatic(Form form) {
     const auto own = [this](HeatConsumer consumer, const QString& text) {
         return consumer == Ventilation && test_.RadVent ? QString("-") : text;
     };
-    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 29989); },
+    table.headings({[this] { return radiatorHeading(test_.RadVent); },
                     [ventilationShown] { return ventilationShown() ? Strings(29996) : QString(); },
                     Strings(29997), Strings(29998)});
     // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
@@ -362,7 +368,10 @@ void HeatPumpTest::addStatic(Form form) {
 
 void HeatPumpTest::addDynamic(Form form) {
     Bindings& bindings = form.bindings();
-    form.add(boundChart(bindings, [this] { return cycleChart(test_); }, {460, 260}), 1).named("Graf");
+    QWidget* chart = boundChart(bindings, [this] { return cycleChart(test_); }, {460, 260});
+    form.add(chart, 1).named("Graf");
+    // A click on the picture runs the ticked runs again and draws them anew.
+    watchEvent(chart, QEvent::MouseButtonPress, [this] { calculate(); });
     // 24-hour display with 3 cycles, with 24 cycles, with the controlled cycle; 1-hour display with the
     // controlled cycle, with a 1-hour cycle
     form.choice(Strings(29971),
@@ -384,16 +393,14 @@ void HeatPumpTest::addDynamic(Form form) {
         const HeatConsumer consumer = consumerOfRun(int(k));
         headings << [this, part, consumer] {
             if (consumer == Ventilation && test_.RadVent) return QString();
-            const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 29989)
-                             : consumer == Ventilation ? 29996
-                                                       : 29997;
-            return Strings(part == DayPart::Day ? 29987 : 29988) + "\n" + Strings(name);  // Day, Night
+            const QString name = consumer == Radiators     ? radiatorHeading(test_.RadVent)
+                                 : consumer == Ventilation ? Strings(29996)
+                                                           : Strings(29997);
+            return Strings(part == DayPart::Day ? 29987 : 29988) + "\n" + name;  // Day, Night
         };
         QCheckBox* box =
-            bindings.check(Strings(29978), {[this, k] { return test_.Draw[k]; }, [this, k](bool on) {  // draw
-                                                test_.Draw[k] = on;
-                                                recalculate();
-                                            }});
+            // Draw: ticking it shows the run's cells as they stand; the run itself waits for a calculation.
+            bindings.check(Strings(29978), test_.Draw[k]);
         box->setObjectName(QString("Draw%1").arg(k));
         bindings.showIf(box, [shownRun, k] { return shownRun(k); });
         bindings.watch(box, [this, box, k] { setColours(box, test_.colours[k]); });
@@ -403,7 +410,6 @@ void HeatPumpTest::addDynamic(Form form) {
             if (chosen.isValid()) test_.colours[k] = chosen;
         }));
         swatch->setFixedWidth(swatch->sizeHint().height());
-        swatch->setToolTip(Strings(29995));  // Colour of the curve
         bindings.showIf(swatch, [shownRun, k] { return shownRun(k); });
         bindings.watch(swatch, [this, swatch, k] {
             swatch->setStyleSheet(QString("background-color: %1").arg(test_.colours[k].name()));

@@ -111,8 +111,8 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor) {
     addUsers(form, editor,
              {{"Light_B", "Använd insamlad sol för fastighetsbelysning", &Use::Solceller_UseForLight_B},
               {"Light_U", "Använd insamlad sol för brukarbelysning", &Use::Solceller_UseForLight_U},
-              {"Aux_B", "Använd insamlad sol för fastighetsmaskinell", &Use::Solceller_UseForAux_B},
-              {"Aux_U", "Använd insamlad sol för brukarmaskinell", &Use::Solceller_UseForAux_U},
+              {"Aux_B", "Använd insamlad sol för fastighetsmaskinel", &Use::Solceller_UseForAux_B},
+              {"Aux_U", "Använd insamlad sol för brukarmaskinel", &Use::Solceller_UseForAux_U},
               {"Extra_B", "Använd insamlad sol för fastighetsextrael", &Use::Solceller_UseForExtra_B},
               {"Extra_U", "Använd insamlad sol för brukarextrael", &Use::Solceller_UseForExtra_U}});
     addHeaters(form, editor);

@@ -37,6 +37,9 @@ QList<QStringList> rowsOf(const Primärenergi& system) {
 
 EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(928), std::move(draft), parent), workspace_(workspace) {  // Heat production
+    // The editor works on a copy of the units, and hands a copy back on OK. A tariff's file goes with
+    // neither: a tariff loaded from a file here keeps it only while the editor is open.
+    forgetTariffFiles(system());
     replaceUnits(system().units);
     bindings().afterEdit([this] { normalise(unit()); });
     addFileMenu();
@@ -326,5 +329,6 @@ bool EnergiTillforsel::confirm() {
     // OK stores the shown unit whatever the user did to it.
     store();
     clearEditMarks();
+    forgetTariffFiles(system());
     return true;
 }

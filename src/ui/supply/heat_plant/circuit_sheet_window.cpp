@@ -1,12 +1,10 @@
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/children_of_kind.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 
 Systemprint::Systemprint(QWidget* owner)
     : QWidget(owner, Qt::Window),
@@ -28,16 +26,7 @@ Systemprint* showCircuitSheet(QWidget* editor, const CircuitSheet& sheet) {
     // The sheet is not the editor's: it stays open when the editor closes, and the next print fills it anew.
     // It stands beside the main window, as the program's other windows do, and closes with the program.
     QWidget* main = editor->parentWidget() ? editor->parentWidget()->window() : nullptr;
-    const QList<QWidget*> windows =
-        main ? childrenOfKind<QWidget>(main, Qt::FindDirectChildrenOnly) : QApplication::topLevelWidgets();
-    Systemprint* open = nullptr;
-    for (QWidget* window : windows)
-        if (auto* found = dynamic_cast<Systemprint*>(window); found && !open) open = found;
-    if (!open) {
-        open = new Systemprint(main);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    Systemprint* open = showBeside<Systemprint>(main, [main] { return new Systemprint(main); });
     open->PrintIt(sheet);
-    bringForward(open);
     return open;
 }

@@ -48,7 +48,7 @@ void TariffDialog::addCharges() {
     const auto addEnergyCharge = [&](int caption, TariffSeason season) {
         return addRow(caption, Strings(-6), [&](int k) -> float& { return tariff.EnergiAvgift(season, k); });
     };
-    addRow(11815, Strings(-7) + yearWord(), [&](int k) -> float& {
+    addRow(20013, Strings(-7) + yearWord(), [&](int k) -> float& {
         return tariff.FastAvgift(k);
     }).named("fixed");  // Fixed charge
     addRow(11816, Strings(-7) + "kW", [&](int k) -> float& {
@@ -71,8 +71,13 @@ void TariffDialog::addMenus() {
                          }));
     QAction* remove = named("removeFavourite", addEntry(file, Strings(20007), [this] { removeFavourite(); }));
 
-    QMenu* favourites = addMenu(Strings(20008));                                    // Favourites
-    named("standard", addEntry(favourites, Strings(20009), [this] { take({}); }));  // Standard
+    QMenu* favourites = addMenu(Strings(20008));  // Favourites
+    // Standard: the built-in charges, keeping how the charged power is figured
+    named("standard", addEntry(favourites, Strings(20009), [this] {
+              Taxesystem_Class standard;
+              standard.EffektberäkningsTyp = draft().EffektberäkningsTyp;
+              take(std::move(standard));
+          }));
     addFavouriteEntries(favourites, "favourite",
                         [this](int index) { take(favourites_.load(index, draft())); });
 

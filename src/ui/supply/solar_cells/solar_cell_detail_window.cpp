@@ -632,5 +632,6 @@ void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
     if (!run || std::ranges::none_of(units, [](const auto& unit) { return unit.Use && unit.isSolarCells(); }))
         return Prompts(parent).withoutIcon().inform(Strings(29308));      // There are no solar cells to show
     if (!run->solarCells) return Prompts(parent).inform(Strings(29376));  // only with an hourly climate
-    showBeside<SolarCellDetailWindow>(parent, [&] { return new SolarCellDetailWindow(workspace, parent); });
+    openBesideStoringItself<SolarCellDetailWindow>(
+        parent, [&] { return new SolarCellDetailWindow(workspace, parent); });
 }

@@ -10,6 +10,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/common/stored_comparison.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -155,7 +156,7 @@ TEST(SimpleComparison, FileWrittenAndFetchedEqualsItself) {
     SimpleComparisonWindow other(workspace, nullptr);
     QFile::remove(comparisonFolder().path + "/File_001.qh5");
     other.fetchFromFile(path);
-    EXPECT_TRUE(other.TS.sameFileContents(written));
+    expectStoredAlike(other.TS, written);
     EXPECT_EQ(shownText(other, "Name_Text0"), "Kv. Eken");
     EXPECT_EQ(other.Temp.Name, "Kv. Eken") << "the name shown is the working copy's, as if typed";
     EXPECT_EQ(readFile(comparisonFolder().path + "/File_001.qh5"), "a building");

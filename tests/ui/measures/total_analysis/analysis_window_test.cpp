@@ -737,16 +737,35 @@ TEST(TemplateMeasuresDialog, StandsBesideTheMainWindowAndItsCancelChangesNothing
     EXPECT_TRUE(workspace.actions.empty());
 }
 
-TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
+namespace {
+
+/// The window over five measures beside a main window, after an analysis of the steps kept: the building may
+/// now be put back.
+struct AfterAnalysis {
     TestWorkspace workspace;
-    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
     QWidget main;
-    auto* window = new TotalAnalysisWindow(
-        workspace, {}, [](TotalAnalysisWindow&) {}, &main);
-    window->show();
-    window->reassess();  // an analysis of the steps kept: the building may now be put back
-    window->accept();
-    auto* question = main.findChild<Dialog*>("TotalAnalys_Reset");
+    TotalAnalysisWindow* window = nullptr;
+
+    AfterAnalysis() {
+        workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+        window = new TotalAnalysisWindow(
+            workspace, {}, [](TotalAnalysisWindow&) {}, &main);
+        window->show();
+        window->reassess();
+    }
+    /// Presses the window's OK: the question that it asks.
+    Dialog* ok() {
+        window->accept();
+        return main.findChild<Dialog*>("TotalAnalys_Reset");
+    }
+};
+
+}  // namespace
+
+TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
+    AfterAnalysis given;
+    TestWorkspace& workspace = given.workspace;
+    auto* question = given.ok();
     ASSERT_TRUE(question);
     EXPECT_TRUE(question->isVisible());
     EXPECT_FALSE(question->isModal());
@@ -758,26 +777,49 @@ TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
 // The question goes with the project it was asked about: another project opened meanwhile gets no building
 // of the first, and its file stays as it was.
 TEST(MeasureStateDialog, TheQuestionClosesWithItsProject) {
-    TestWorkspace workspace;
-    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
-    QWidget main;
-    auto* window = new TotalAnalysisWindow(
-        workspace, {}, [](TotalAnalysisWindow&) {}, &main);
-    window->show();
-    window->reassess();
-    window->accept();
-    const QPointer question = main.findChild<Dialog*>("TotalAnalys_Reset");
+    AfterAnalysis given;
+    TestWorkspace& workspace = given.workspace;
+    const QPointer question = given.ok();
     ASSERT_TRUE(question);
     // Another project is opened, as the main window does it.
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1100; });
     workspace.saveAndOpen();
     const QByteArray file = readFile(workspace.path);
-    closeWindowsBeside(&main);
+    closeWindowsBeside(&given.main);
     EXPECT_FALSE(question && question->isVisible());
     if (question && question->isVisible()) click(*question, "ValAvByggnadDo0");  // the building before
     workspace.saveProjectTo(workspace.path);
     EXPECT_EQ(readFile(workspace.path), file);
     EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1100);
+}
+
+// The question stands beside the main window, which stays in use: a change made there before it is answered
+// stays, whichever building is chosen, and so does the package as the analysis left it. Only what the chosen
+// building differs in from the project as the question found it goes in: here the attic insulation put in
+// while the analysis window stood goes again.
+TEST(MeasureStateDialog, AChangeMadeWhileTheQuestionStandsIsKept) {
+    const std::vector<std::vector<QString>> answers = {{"ValAvByggnadDo0"}, {"ValAvByggnadDo2", "ok"}};
+    for (const std::vector<QString>& answer : answers) {
+        SCOPED_TRACE(answer.front().toStdString());
+        AfterAnalysis given;
+        TestWorkspace& workspace = given.workspace;
+        Project before = workspace.project();
+        given.window->putIntoBuilding(1, false);  // the attic insulation
+        ASSERT_NE(workspace.project().building, before.building);
+        auto* question = given.ok();
+        ASSERT_TRUE(question);
+        const TotalAnalysClass analysed = workspace.project().measurePackage;
+        workspace.change([](Project& project) { project.building.Bv_Totalyta = 1100; });  // meanwhile
+        for (const QString& button : answer) click(*question, button);
+
+        EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1100);
+        EXPECT_EQ(workspace.project().measurePackage, analysed);
+        EXPECT_FALSE(question->isVisible());
+        if (answer.size() == 1) {  // the original: the building before the analysis, with the change
+            before.building.Bv_Totalyta = 1100;
+            EXPECT_EQ(workspace.project().building, before.building);
+        }
+    }
 }
 
 TEST(MeasureStateDialog, ThePickingPanelsCancelAndTheFolderLabelAreSwedishInEveryLanguage) {

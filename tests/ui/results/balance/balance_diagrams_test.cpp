@@ -18,8 +18,8 @@ namespace {
 
 constexpr DayPart day = DayPart::Day, night = DayPart::Night, whole = DayPart::WholeDay;
 
-float sumOfMonths(const std::array<BalanceBar, 12>& months, BalanceSeries series) {
-    using enum BalanceSeries;
+float sumOfMonths(const std::array<BalanceBar, 12>& months, BalanceRow series) {
+    using enum BalanceRow;
     float sum = 0;
     for (const BalanceBar& month : months) sum += month[series];
     return sum;
@@ -46,7 +46,7 @@ protected:
 }  // namespace
 
 TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     const std::array<BalanceBar, 3> bars = yearBalance(run);
     EXPECT_NEAR(bars[0].sum(), 0, 0.01);
     EXPECT_NEAR(bars[1].sum(), 0, 0.01);
@@ -56,7 +56,7 @@ TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
     EXPECT_NEAR(bars[2].toBuilding + bars[2].fromBuilding, 0, 0.01);
     EXPECT_NEAR(bars[0][Storage] + bars[1][Storage], 0, 0.01);
     // The bars are the results window's energies in kWh/m².
-    const std::pair<BalanceSeries, Term> terms[] = {
+    const std::pair<BalanceRow, Term> terms[] = {
         {Radiators, Term::HeatRad},  {HeatingBattery, Term::HeatBatt},
         {Sun, Term::SolarPart},      {Persons, Term::PersonPart},
         {Fans, Term::FanPart},       {Equipment, Term::AuxPart},
@@ -72,11 +72,11 @@ TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
 }
 
 TEST_P(DefaultBuildings, MonthsAddUpToTheYear) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     const std::array<BalanceBar, 12> months = monthBalance(run);
     const std::array<BalanceBar, 3> year = yearBalance(run);
-    for (BalanceSeries series : {Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting, TapWater,
-                                 DrainedWater, CoolingBattery, WaterCooling, DrainLosses})
+    for (BalanceRow series : {Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting, TapWater,
+                              DrainedWater, CoolingBattery, WaterCooling, DrainLosses})
         EXPECT_NEAR(sumOfMonths(months, series), year[2][series], 0.002 * std::abs(year[2][series]) + 0.01)
             << balanceLabel(series).toStdString();
     float toBuilding = 0;
@@ -90,7 +90,7 @@ TEST_P(DefaultBuildings, MonthsAddUpToTheYear) {
 }
 
 TEST_P(DefaultBuildings, EveryDayAndEveryClassCloses) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     ASSERT_TRUE(workspace.climate().DetaljedTemp);
     for (DayPart part : {whole, day, night}) {
         const auto days = dailyBalance(run, *workspace.climate().DetaljedTemp, part, DayUnit::Building);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(, DefaultBuildings,
                                          DefaultBuilding::Apartments, DefaultBuilding::School));
 
 TEST(YearBalance, HeatThatFlowsInOnWarmDaysIsSetAgainstTheLossesSoThatTheYearCloses) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     ResultatClass& year = hand.year();
     // 3 kWh/m² of radiator heat, 2 by day and 1 at night; the walls let 3.5 out and 0.5 in, all of it by day.
@@ -157,7 +157,7 @@ TEST(YearBalance, HeatThatFlowsInOnWarmDaysIsSetAgainstTheLossesSoThatTheYearClo
 }
 
 TEST(YearBalance, TapWaterHeatIsSpreadOverTheTransmissionAndTheDayStores) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     ResultatClass& year = hand.year();
     year[Term::HeatRad].Ene(day) = 3000;
@@ -184,7 +184,7 @@ TEST(YearBalance, TapWaterHeatIsSpreadOverTheTransmissionAndTheDayStores) {
 }
 
 TEST(YearBalance, WithoutLossesNothingIsDividedByZero) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     hand.year()[Term::HotWater].Ene(whole) = 1000;
     for (const BalanceBar& bar : yearBalance(hand.run))
@@ -194,7 +194,7 @@ TEST(YearBalance, WithoutLossesNothingIsDividedByZero) {
 }
 
 TEST(MonthBalance, TransmissionIsNetAndCarriesTheTapWater) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     ResultatClass& march = hand.run.MonthResults(3);
     march[Term::HotWater].Ene(whole) = 500;
@@ -210,7 +210,7 @@ TEST(MonthBalance, TransmissionIsNetAndCarriesTheTapWater) {
 }
 
 TEST(TemperatureBalance, SortsConvertByHoursAndArea) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     hand.run.Lv_ClassBalanceTerms(day, BalanceRow::Sun, 10) = 4;
     hand.run.Lv_ClassBalanceTerms(whole, BalanceRow::Sun, 10) = 3;
@@ -228,7 +228,7 @@ TEST(TemperatureBalance, SortsConvertByHoursAndArea) {
 }
 
 TEST(TemperatureBalance, RangeIsRoundedAndHeldWithin25Degrees) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     const struct {
         double from, to;
@@ -245,7 +245,7 @@ TEST(TemperatureBalance, RangeIsRoundedAndHeldWithin25Degrees) {
 }
 
 TEST(TemperatureBalance, TableClampsItsTemperatureAndNamesItsUnit) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     HandRun hand;
     const TemperatureBalance balance =
         temperatureBalance(hand.run, whole, BalanceSort::PowerPerArea, -20, 20);
@@ -273,7 +273,7 @@ TEST(TemperatureBalance, StorageIsTheSitesClassesAloneAndNothingOutside) {
 }
 
 TEST(DayBalance, SharedUnitIsMappedAndTheTableIsTheDays) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     EXPECT_EQ(dayUnitOf(BalanceSort::PowerPerArea), DayUnit::PerArea);
     EXPECT_EQ(dayUnitOf(BalanceSort::EnergyPerArea), DayUnit::PerArea);
     EXPECT_EQ(dayUnitOf(BalanceSort::Power), DayUnit::Building);
@@ -317,7 +317,7 @@ TEST(DayBalance, ADayOutsideTheClassTableLeavesTheChartUndrawn) {
 }
 
 TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
-    using enum BalanceSeries;
+    using enum BalanceRow;
     DetailedDayMatrix matrix;
     EXPECT_THROW(matrix.DataMatrix(0, 367, 1, 1), RangeError);
     EXPECT_THROW(matrix.DataMatrix(3, 1, 1, 1), RangeError);

@@ -99,7 +99,9 @@ GALLERY_WINDOW(DetailedDay, [&] {
 
 GALLERY_PRINTOUT(YearBalanceSheet, ("Värmebalans", yearSolarHeat(workspace)),
                  [bars = yearBalance(*workspace.run())](PrintJob& job) { printYearBalance(job, bars); })
-GALLERY_PRINTOUT(MonthBalanceSheet, ("Värmebalans", "Solinstrålning"),
+GALLERY_PRINTOUT(MonthBalanceSheet,
+                 ("Värmebalans", "Solinstrålning",
+                  formatNumber(monthBalance (*workspace.run())[0].toBuilding, u"0.00")),  // January, kWh/m²
                  [bars = monthBalance(*workspace.run())](PrintJob& job) { printMonthBalance(job, bars); })
 
 TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
@@ -263,6 +265,22 @@ TEST(BalanceWindows, TemperatureWindowWithoutMonthsOrDaysLeadsBackToTheYearUnder
     EXPECT_TRUE(shown("År"));
     EXPECT_FALSE(shown("Månad"));
     EXPECT_FALSE(shown("Dag"));
+}
+
+// The day window offers its three views whatever the climate holds: without monthly statistics the months
+// still open, with the year and the temperatures out of sight in them.
+TEST(BalanceWindows, TheDayWindowOffersTheMonthsAlsoWithoutMonthlyStatistics) {
+    struct NoMonths : TestWorkspace {
+        ClimateClass own = [this] {
+            ClimateClass climate = TestWorkspace::climate();
+            climate.Kl_StaFileRead = false;
+            return climate;
+        }();
+        const ClimateClass& climate() const override { return own; }
+    } workspace;
+    EnergyBalanceDay window(workspace, nullptr);
+    for (const char* button : {"Årsbalans", "Månadsbalans", "Temperatur"})
+        EXPECT_TRUE(window.findChild<QPushButton*>(button)->isVisibleTo(&window)) << button;
 }
 
 TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
