@@ -124,7 +124,7 @@ ClimateClass readClimate(const QString& path, bool hasHeader, Messages* messages
     climate.FileName = QFileInfo(path).fileName();
     climate.FilenameFull = path;
     if (messages)
-        for (const QString& oddity : oddities) messages->warn(oddity);
+        for (const QString& oddity : oddities) messages->informPlainly(oddity);
     return climate;
 }
 

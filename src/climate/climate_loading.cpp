@@ -24,7 +24,7 @@ const QString normalYearFolder = SVEBY16_GenerationPlace(SvebyGeneration::Normal
 
 /// A file that was found but is gone when it is to be read.
 void tellGone(const QString& path, Messages* messages) {
-    if (messages && !fileExists(path)) messages->inform("NoFile:" + path);
+    if (messages && !fileExists(path)) messages->informPlainly("NoFile:" + path);
 }
 
 /// The folders' catalogue is read again when a numbered climate is missing. Nothing of it is used: what the

@@ -20,6 +20,10 @@ public:
     /// boxes are shown. Where boxes carry no icons anyway these are the plain ones.
     virtual void informPlainly(const QString& text) { inform(text); }
     virtual bool askYesNoPlainly(const QString& question) { return askYesNo(question); }
+    virtual std::optional<int> choosePlainly(const QString& question, const QStringList& answers,
+                                             int preselected = 0) {
+        return choose(question, answers, preselected);
+    }
     /// A notice that goes on by itself after a while, where the user does not.
     virtual void informAndGoOn(const QString& text, int goOnAfter = 20000) {
         (void)goOnAfter;

@@ -304,7 +304,7 @@ void Export(ExcelResults_Class& layout, Sheet& sheet, const ExportSource& source
     for (int block = 0; block < exportBlockCount; ++block) chosen += layout.blockOrder(block) > 0;
     const double steps = 1 + chosen;
     const auto abort = [&] {
-        if (messages) messages->inform("EXPORT AVBRÖTS!");
+        if (messages) messages->informPlainly("EXPORT AVBRÖTS!");
     };
 
     const QString project = source.projectPath.isEmpty() ? Strings(2893) : source.projectPath;  // (not saved)

@@ -55,7 +55,7 @@ QString itemTableName(int block) { return tableNames.at(block); }
 void reportIncomplete(ExcelResults_Class& layout, Messages* messages, const QString& text) {
     if (!messages) return;
     messages->setTitle("Ofullständigt");
-    const auto answer = messages->choose(text, {"OK", "Cancel"});
+    const auto answer = messages->choosePlainly(text, {"OK", "Cancel"});
     messages->setTitle({});
     if (answer != 0) layout.Break_Local = -1;
 }

@@ -75,7 +75,7 @@ float GetEnergy(ExcelResults_Class& layout, const FullResultsSource& source, int
     if (index != 0 && index != 1) {
         const QString text = "Cant fetch energy for index = " + QString::number(index) +
                              " in GetEnergy in class ExcelResults_Class!";
-        if (messages && messages->choose(text, {"OK", "Cancel"}) != 0) layout.Break_Local = -1;
+        if (messages && messages->choosePlainly(text, {"OK", "Cancel"}) != 0) layout.Break_Local = -1;
         return 0;
     }
     const StoredQuantity need = blockRows(FigureExports::Block::NetNeed)[index].quantity;

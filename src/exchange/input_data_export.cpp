@@ -400,7 +400,7 @@ QString inputDataText(const Project& project, const QString& climateName, const 
         try {
             climateControl(t, project, dayType);
         } catch (const std::exception&) {
-            if (messages) messages->warn("Error in tKHcc EXPORT INDATA");
+            if (messages) messages->informPlainly("Error in tKHcc EXPORT INDATA");
         }
     }
     if (choice.designPower) t.line(S(955));

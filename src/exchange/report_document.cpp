@@ -350,7 +350,7 @@ int ReportDocument::ReplaceDiagram(const QString& name, const std::function<QByt
         for (const FoundShape& found : shapes) {
             const PlaceholderSettings settings = readPlaceholder(found.shape, true);
             if (messages)
-                for (const QString& fault : settings.faults) messages->inform(fault);
+                for (const QString& fault : settings.faults) messages->informPlainly(fault);
             if (settings.identity != name.toLower() || found.afterRun < 0) continue;
             const QSizeF size = found.shape.size.isEmpty() ? fallback : found.shape.size;
             insertPicture(part, found.afterRun, png(size), size);

@@ -65,7 +65,7 @@ bool StartExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Messa
                 messages.warn(error.message());
                 return false;
             }
-            const auto answer = messages.choose(
+            const auto answer = messages.choosePlainly(
                 "EXCEL filen \n" + path + "\nÄr öppen! stäng den och tryck på ok.", {"OK", "Cancel"});
             if (answer != 0) return false;
         }

@@ -249,7 +249,7 @@ bool MeasuresAnalysis::report(const Simulation& simulation) {
         for (const MeasureNote& note : application.notes) {
             switch (note.kind) {
                 case MeasureNote::Kind::Plain:
-                    if (environment_.messages) environment_.messages->inform(note.text);
+                    if (environment_.messages) environment_.messages->informPlainly(note.text);
                     break;
                 case MeasureNote::Kind::InputError: {
                     std::int16_t& shown = state_.FelVisat[n][note.inputError];
@@ -273,7 +273,7 @@ void MeasuresAnalysis::warnTitled(const QString& title, const QString& text) con
     Messages* messages = environment_.messages;
     if (!messages) return;
     messages->setTitle(title);
-    messages->warn(text);
+    messages->informPlainly(text);
     messages->setTitle({});
 }
 
@@ -284,7 +284,7 @@ bool MeasuresAnalysis::settleMeasure(int m) {
                                  Strings(11720);  // Do you want to stop?
         if (Messages* messages = environment_.messages) {
             messages->setTitle("ERROR");
-            const bool stop = messages->askYesNo(question);
+            const bool stop = messages->askYesNoPlainly(question);
             messages->setTitle({});
             if (stop) return true;
         }
@@ -537,7 +537,7 @@ void MeasuresAnalysis::results(SlotResults& slot, Filing& filed, int n, int nr, 
 
 void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation& simulation) {
     if (n < 0) {  // no caller files below the base slot; should one, it is told and nothing is filed
-        if (environment_.messages) environment_.messages->warn(Strings(24091));
+        if (environment_.messages) environment_.messages->informPlainly(Strings(24091));
         return;
     }
     if (simulation.filing) {
@@ -646,7 +646,7 @@ void MeasuresAnalysis::Calculate(int Förutsättning, int Provfall) {
     if (!package_.CombinedBuilding && package_.TaVärmeSist == 1 && group > 0 && !onlyOwnMeasure(group))
         for (const int i : groupMembers(Provfall))
             if (measure(i).typ == heatingType) {
-                if (environment_.messages) environment_.messages->warn(Strings(11722));
+                if (environment_.messages) environment_.messages->informPlainly(Strings(11722));
                 return;
             }
     const Simulation simulation = simulate(states_.at(Förutsättning), Provfall, coRunState(Förutsättning));

@@ -47,7 +47,7 @@ float AnalysisPrices::GetPrice(const QString& EnergyType, float power, float ene
     const bool existing = electricity ? package.PrisElVal == 1 : package.PrisKylaVal == 1;
     const float fixed = electricity ? package.PrisEl : package.PrisKyla;
     if (existing) {
-        if (messages) messages->warn(Strings(11719));  // The existing price cannot be used
+        if (messages) messages->informPlainly(Strings(11719));  // The existing price cannot be used
         return fixed * energy;
     }
     if (electricity ? tariffs.PrisElTaxeUseSystem : tariffs.PrisKylaTaxeUseSystem)

@@ -115,7 +115,8 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     for (int i = 1; i <= n; ++i) {
         package_.Åtgärd(i).OrdningsPlats = 0;
         if (measure(i).KombinationsIndex > 0 && measure(i).typ == heatingType && package_.TaVärmeSist == 1) {
-            if (messages) messages->warn(Strings(11722));  // a heating measure in a combination, heating last
+            if (messages)
+                messages->informPlainly(Strings(11722));  // a heating measure in a combination, heating last
             return false;
         }
         planned += n + 2 - i;

@@ -131,7 +131,7 @@ namespace {
 
 int limited(int count, Messages& messages) {
     if (count <= SankeyClass::maxItems) return count;
-    messages.inform(Strings(29453));  // Too many items (max 100)
+    messages.informPlainly(Strings(29453));  // Too many items (max 100)
     return SankeyClass::maxItems;
 }
 

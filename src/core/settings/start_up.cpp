@@ -177,7 +177,7 @@ bool guardedStep(int step, const RegionalSettings& regional, Messages& messages,
             language == "svenska" ? "Fel vid start av program steg %1 (%2) . Vill du fortsätta?"
                                   : "There is an error(%2) in reading reg step %1. Do you want to continue?";
         messages.setTitle("ERROR");
-        const bool goOn = messages.askYesNo(question.arg(QString::number(step), error.message()));
+        const bool goOn = messages.askYesNoPlainly(question.arg(QString::number(step), error.message()));
         messages.setTitle({});
         return goOn;
     }
@@ -209,7 +209,7 @@ bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
     if (regional.SDECIMAL != regional.STHOUSAND) return true;
     // Sign settings: This system is set with same sign for decimalsign and for thousand number sign! …
     messages.setTitle(LStrings(28, systemLanguage(regional)));
-    const bool change = messages.askYesNo(LStrings(27, systemLanguage(regional)));
+    const bool change = messages.askYesNoPlainly(LStrings(27, systemLanguage(regional)));
     messages.setTitle({});
     if (!change) return false;
     if (regional.SDECIMAL == " ") {
@@ -262,8 +262,9 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     if (!language.loaded) {
         // Can't find the file <folder>\<name>.cod that holds the texts of QH5
         const QString name = systemLanguage(regional);
-        messages.warn(LStrings(2, name) + QDir::toNativeSeparators(resolvePath(wantedIn, wanted + ".cod")) +
-                      LStrings(3, name));
+        messages.informPlainly(LStrings(2, name) +
+                               QDir::toNativeSeparators(resolvePath(wantedIn, wanted + ".cod")) +
+                               LStrings(3, name));
         return std::nullopt;
     }
     // The language file cannot be read: %1 QH5 uses %2 instead.

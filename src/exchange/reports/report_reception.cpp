@@ -104,7 +104,7 @@ Reception receiveData(const ReportDefinition& definition, ReportValues& values,
     }
     reception.NrOfFiles = std::min<int>(int(definition.RefFiles.size()), mostFurtherFiles);
     if (definition.RefFiles.size() >= mostFurtherFiles && messages)
-        messages->inform(Strings(22455));  // can't handle more than 32 files
+        messages->informPlainly(Strings(22455));  // can't handle more than 32 files
     for (int i = 1; i <= reception.NrOfFiles; ++i) {
         values.ValueText(0, i) = definition.RefFiles[i - 1];
         store(values, i, present, next < received.size() ? &received[next] : nullptr);

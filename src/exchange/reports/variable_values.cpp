@@ -272,7 +272,7 @@ QString DataContainer::Values(int number, const DisplayParameters& p) const {
     Source source = sourceOf(sources_, number, p);
     if (source.text) return *source.text;
     if (!source.known) {
-        if (sources_.messages) sources_.messages->inform(u"Data nr %1 is not yet set!"_s.arg(number));
+        if (sources_.messages) sources_.messages->informPlainly(u"Data nr %1 is not yet set!"_s.arg(number));
         if (p.quantityKind == 0 || p.quantityKind == 1) source.raw = {0.0, 0.0};
     }
     const int type = entry(number).type;

@@ -73,7 +73,7 @@ float GetRent(float profitability, float years, Messages* messages) {
     // No rate pays back over less than a year, and a negative investment marks a measure that failed: the
     // search would run to its top of 4000 % and pass for the best measure of all.
     if (!(years >= 1) || profitability == marker::failedInvestment) {
-        if (messages) messages->inform(Strings(32575));  // Error in the rate calculation
+        if (messages) messages->informPlainly(Strings(32575));  // Error in the rate calculation
         return 0;
     }
     if (profitability == 1.0F) return 100;
@@ -89,7 +89,7 @@ float GetRent(float profitability, float years, Messages* messages) {
     const HalvingResult found = halvingSearch(
         recovery, profitability, {.start = 20, .step = 10, .tolerance = 0.001, .mostMoves = 101});
     if (!found.finite) {
-        if (messages) messages->inform(Strings(32575));
+        if (messages) messages->informPlainly(Strings(32575));
         return 0;
     }
     return static_cast<float>(found.x * 100);

@@ -35,7 +35,7 @@ template float FileReader::converted(double);
 
 bool FileReader::load(const QString& FileName, Messages& messages) {
     if (!QFileInfo(FileName).isFile()) {
-        messages.warn(Strings(30130) + FileName);  // Cant find the file:
+        messages.informPlainly(Strings(30130) + FileName);  // Cant find the file:
         return false;
     }
     // A file that is there but cannot be read is told as such, and the lines read before stay: read as no

@@ -125,7 +125,7 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
                 QStringList{Strings(22262), kept.join('\n')}.join('\n'));  // Some values were outside
         return project;
     } catch (const MissingFileError& error) {
-        warnTitled(Strings(1446), error.message());  // Opening a file
+        warnTitled(Strings(1446), error.message(), true);  // Opening a file
         return std::nullopt;
     } catch (const UnreadableProjectFile& error) {
         tellNotices(true);  // only the oldest layouts' reader tells what it saw before it failed
@@ -140,9 +140,12 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
     }
 }
 
-void ProjectDocument::warnTitled(const QString& title, const QString& text) {
+void ProjectDocument::warnTitled(const QString& title, const QString& text, bool plainly) {
     messages_.setTitle(title);
-    messages_.warn(text);
+    if (plainly)
+        messages_.informPlainly(text);
+    else
+        messages_.warn(text);
     messages_.setTitle({});
 }
 
@@ -159,7 +162,7 @@ bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& option
 
 bool ProjectDocument::ReadTemplateFile(const QString& path) {
     if (!fileExists(path)) {
-        warnTitled(Strings(1446), Strings(1445) + " !");  // Cannot find the file
+        warnTitled(Strings(1446), Strings(1445) + " !", true);  // Cannot find the file
         return false;
     }
     QStringList notices;

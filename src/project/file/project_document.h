@@ -73,7 +73,8 @@ private:
     std::optional<Project> readReporting(const QString& path, const ReadOptions& options,
                                          bool tellsOldFile = true);
     /// A warning under its own title, the boxes after it under the program's.
-    void warnTitled(const QString& title, const QString& text);
+    /// A box under `title`: with the warning sign, or `plainly` with none.
+    void warnTitled(const QString& title, const QString& text, bool plainly = false);
     bool ReadTemplateFile(const QString& path);
     bool WriteTemplateFile(const QString& path);
     /// The file's path from now on; the title that a template gave goes with another path.

@@ -65,7 +65,7 @@ void askAboutWarmSupplyAir(ClimateControl& control, Messages& messages) {
     if (tooWarm == temps.end()) return;
     const QString start = Strings(5571);  // The supply-air temperature is above the lowest …
     const QString end = Strings(5572);    // °C).
-    if (!messages.askYesNo(start + numberText(heated) + end + keepThem())) **tooWarm = heated;
+    if (!messages.askYesNoPlainly(start + numberText(heated) + end + keepThem())) **tooWarm = heated;
 }
 
 void finishSupplyAir(ClimateControl& control, Messages& messages) {

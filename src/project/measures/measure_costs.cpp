@@ -11,7 +11,7 @@ namespace {
 constexpr float unknownArea = -999;
 
 void tell(const MeasureScene& scene, const QString& text) {
-    if (scene.messages) scene.messages->inform(text);
+    if (scene.messages) scene.messages->informPlainly(text);
 }
 
 float wallArea(const Building& building, Facade f) { return building.walls.Bv_Wall(f).area; }

@@ -245,7 +245,7 @@ LegendEdit OptionLegend::edited() const {
 void OptionLegend::askToKeep() {
     if (legends_.Change == 0) return;
     // Yes keeps the edits in the template that was shown; No brings it back as it was shown.
-    if (Prompts(this, Strings(30134)).askYesNo(Strings(30133)))
+    if (Prompts(this, Strings(30134)).withoutIcon().askYesNo(Strings(30133)))
         keepEdits(legends_.Present);  // SAVE; You have…
     else
         legends_.Copyitem(0, legends_.Present);
@@ -338,7 +338,7 @@ void OptionLegend::keepEdits(int position) {
 void OptionLegend::LegendSet_Click() {
     const int p = LegentList->currentIndex();
     if (p < 0) {
-        Prompts(this).inform(Strings(30137));  // No legend seleced!
+        Prompts(this).withoutIcon().inform(Strings(30137));  // No legend seleced!
         return;
     }
     keepEdits(p + 1);

@@ -50,9 +50,9 @@ LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
     : DraftDialog("UvalueMenu", layers, parent) {
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     setCount(QString::number(roundToInt(draft().UVal_Layer_Nr)));
-    QMenu* file = addMenu(Strings(30177));                                         // File
-    addEntry(file, Strings(30178), [this] { prompts().inform(Strings(30178)); });  // Save
-    addEntry(file, Strings(30179), [this] { prompts().inform(Strings(30179)); });  // Load
+    QMenu* file = addMenu(Strings(30177));                                                       // File
+    addEntry(file, Strings(30178), [this] { prompts().withoutIcon().inform(Strings(30178)); });  // Save
+    addEntry(file, Strings(30179), [this] { prompts().withoutIcon().inform(Strings(30179)); });  // Load
     file->addSeparator();
     addEntry(file, Strings(30180), [this] {  // Exit: do you want to exit?
         if (Prompts(this, Strings(23071)).withoutIcon().askYesNoCancel(Strings(30181)) == Answer::Yes)

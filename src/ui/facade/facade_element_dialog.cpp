@@ -132,17 +132,17 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         .named("WallMaterial_Command");
     details
         .button(Strings(32125) /* Detailed input of the doors */,
-                [&dialog] { dialog.prompts().inform(Strings(30229)); })
+                [&dialog] { dialog.prompts().withoutIcon().inform(Strings(30229)); })
         .named("Ports_Command");
     details
         .button(Strings(32126) /* Detailed input of the windows */,
-                [&dialog] { dialog.prompts().inform(Strings(30230)); })
+                [&dialog] { dialog.prompts().withoutIcon().inform(Strings(30230)); })
         .named("Windows_Command");
     // A press on the figure leads where its buttons do: the windows, the doors or the wall's layers.
     figure->pressed = [&dialog, element, openWall](QPointF twips) {
         switch (figurePartAt(elementFigure(element()), twips)) {
-            case FigurePart::Windows: dialog.prompts().inform(Strings(30230)); break;
-            case FigurePart::Doors: dialog.prompts().inform(Strings(30229)); break;
+            case FigurePart::Windows: dialog.prompts().withoutIcon().inform(Strings(30230)); break;
+            case FigurePart::Doors: dialog.prompts().withoutIcon().inform(Strings(30229)); break;
             case FigurePart::Wall: openWall(); break;
             case FigurePart::None: break;
         }

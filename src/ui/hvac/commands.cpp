@@ -204,7 +204,7 @@ bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
     // saved. The main window's command says it failed also when no file was chosen.
     if (!FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041)) &&
         layout == SystemFileLayout::MainWindow)
-        Prompts(parent, title).warn(Strings(14041));
+        Prompts(parent, title).withoutIcon().warn(Strings(14041));
     return saved;
 }
 
@@ -215,7 +215,7 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
         Prompts messages(parent);
         if (layout == SystemFileLayout::MainWindow && !namePart(path).contains(".qhs", Qt::CaseInsensitive) &&
             !namePart(path).contains(".qh5", Qt::CaseInsensitive)) {
-            messages.inform(Strings(14036));  // The file cannot be interpreted; nothing changes
+            messages.informPlainly(Strings(14036));  // The file cannot be interpreted; nothing changes
             return;
         }
         loaded = withSystemIn(path, project, workspace.libraries(), layout, &messages);
@@ -227,7 +227,7 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
     if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&
         layout == SystemFileLayout::MainWindow)
-        Prompts(parent, title).warn(Strings(14043));
+        Prompts(parent, title).withoutIcon().warn(Strings(14043));
     return loaded;
 }
 

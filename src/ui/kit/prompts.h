@@ -23,6 +23,10 @@ public:
     bool askYesNoPlainly(const QString& question) override {
         return Prompts(*this).withoutIcon().askYesNo(question);
     }
+    std::optional<int> choosePlainly(const QString& question, const QStringList& answers,
+                                     int preselected = 0) override {
+        return Prompts(*this).withoutIcon().choose(question, answers, preselected);
+    }
     Answer askYesNoCancel(const QString& question) override;
     /// Return takes `preselected`.
     Answer askYesNoCancel(const QString& question, Answer preselected);

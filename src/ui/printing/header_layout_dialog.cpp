@@ -136,7 +136,7 @@ HeaderLayoutDialog::HeaderLayoutDialog(FormHeader& stored, QWidget* parent, Work
         ->setObjectName("SetVisiblity");
     addButton(Strings(28080),
               [this] {  // Restore original; All header will be reset, is this right?
-                  if (!Prompts(this, "RESET").askYesNo(Strings(28081))) return;
+                  if (!Prompts(this, "RESET").withoutIcon().askYesNo(Strings(28081))) return;
                   // The reset is stored at once, and the window starts again from it.
                   stored_ = ResetBlanket(stored_);
                   draft() = stored_;

@@ -211,14 +211,14 @@ void checkDiagrams(const QString& templatePath, const QString& outputPath, const
         fontSize = settings.fontSize;
         fontName = settings.fontName;
         if (messages)
-            for (const QString& fault : settings.faults) messages->inform(fault);
+            for (const QString& fault : settings.faults) messages->informPlainly(fault);
         QString type;
         for (int k = 0; k < templateNames.size(); ++k)
             if (templateNames[k].toLower() == settings.identity) type = graphNames.value(k);
         if (type.isEmpty()) {
-            if (messages) messages->inform(Strings(31809).arg(settings.identity));  // Unknown identity
+            if (messages) messages->informPlainly(Strings(31809).arg(settings.identity));  // Unknown identity
         } else if (!builtInGraphTypes().contains(type)) {
-            if (messages) messages->inform(Strings(31810).arg(type));  // Unknown graph type
+            if (messages) messages->informPlainly(Strings(31810).arg(type));  // Unknown graph type
         } else if (!drawn.contains(settings.identity)) {
             drawn << settings.identity;  // every placeholder of that identity gets its picture at once
             document.ReplaceDiagram(settings.identity, [&](QSizeF points) {

@@ -551,6 +551,10 @@ public:
     std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
         return questions_.choose(question, answers, preselected);
     }
+    std::optional<int> choosePlainly(const QString& question, const QStringList& answers,
+                                     int preselected) override {
+        return questions_.choosePlainly(question, answers, preselected);
+    }
 
 private:
     Prompts plain_, questions_;

@@ -247,7 +247,7 @@ void LegacyRuleWindow::settle() {
     const QString climate = run->ruleCheck ? run->ruleCheck->MyClimate_Name : QString();
     report_ = legacyReport(choices, project, *run, climate);
     // Told at every refresh while it lasts; the mean U-value is worked out all the same.
-    if (report_.oversizedOpenings) Prompts(this).inform(oversizedOpeningsWarning());
+    if (report_.oversizedOpenings) Prompts(this).withoutIcon().inform(oversizedOpeningsWarning());
 }
 
 void LegacyRuleWindow::addReport(Form form) {

@@ -84,7 +84,8 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
             // number. Only the folder is taken: another climate's file would leave the project naming one
             // climate and calculated with another.
             if (!identity.isSveby() && !BuiltInSites::contains(identity.Kl_SiteNr)) {
-                prompts.inform(missing.message().section('\n', 0, 0));  // Cannot find the climate with number
+                prompts.informPlainly(
+                    missing.message().section('\n', 0, 0));  // Cannot find the climate with number
                 const QString number = QString::number(identity.Kl_SiteNr);
                 const MissingFile file{folders.DirName(FileKind::Climate), number + "*.clm",
                                        "The climate file with idnr=" + number +

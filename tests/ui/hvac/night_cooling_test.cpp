@@ -103,6 +103,7 @@ TEST_F(NewProject, TheSystemsSupplyLimitIsTakenOnlyInOrder) {
     user.acknowledges();
     click(*dialog, "MinInAirTempSet");  // below the system's lowest, with the chiller at night
     EXPECT_EQ(user.messages, QStringList{Strings(26)});
+    EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "a plain box with its OK button";
     EXPECT_FALSE(control<QCheckBox>(*dialog, "MinInAirTempSet").isChecked());
     EXPECT_EQ(numberIn(shownText(*dialog, "MinInAirTemp")), 29);
 }

@@ -32,7 +32,7 @@ TEST(Prompts, TheQuestionBoxAnswersByEachOfItsButtonsAndNoWhenClosedOtherwise) {
 // interface that code without windows uses is a box of its own: the next one has its sign again.
 TEST(Prompts, EachBoxShowsTheSignItWasAskedFor) {
     User user;
-    for (int box = 0; box < 8; ++box) user.acknowledges();
+    for (int box = 0; box < 10; ++box) user.acknowledges();
     Prompts prompts;
     prompts.inform("i");
     prompts.warn("!");
@@ -43,9 +43,11 @@ TEST(Prompts, EachBoxShowsTheSignItWasAskedFor) {
     messages.informPlainly("-");
     messages.askYesNoPlainly("-?");
     messages.inform("i");
+    messages.choosePlainly("-?", {"Retry", "Cancel"});
+    messages.choose("?", {"OK", "Cancel"});
     using enum QMessageBox::Icon;
-    EXPECT_EQ(user.icons,
-              (QList{Information, Warning, Question, NoIcon, Warning, NoIcon, NoIcon, Information}));
+    EXPECT_EQ(user.icons, (QList{Information, Warning, Question, NoIcon, Warning, NoIcon, NoIcon, Information,
+                                 NoIcon, Question}));
 }
 
 TEST(Prompts, TheQuestionBoxIsARedFrameWithoutATitleBar) {

@@ -562,6 +562,7 @@ TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
     user.answers("No").answers("Yes");
     click(dialog, "DelAllSc0");
     EXPECT_EQ(user.messages.value(0), "Nu tas alla schema bort, även fläktschema. Är det riktigt?");
+    EXPECT_EQ(user.icons.value(0), QMessageBox::NoIcon) << "a plain Yes/No box";
     EXPECT_EQ(dialog.result(), 0) << "No leaves the panel and the schedules";
     click(dialog, "DelAllSc0");
     EXPECT_TRUE(dialog.draft().all().empty());

@@ -322,6 +322,7 @@ TEST(HeaderLayout, AConfirmedResetIsStoredAtOnceAndTheWindowStartsAgainFromIt) {
     user.answers("Ja");
     click(dialog, "Reset");
     EXPECT_EQ(user.messages.count("Hela blanketthuvudet återställs. Är det rätt?"), 2);
+    EXPECT_EQ(user.icons, QList({QMessageBox::NoIcon, QMessageBox::NoIcon})) << "a plain Yes/No box";
     EXPECT_EQ(stored, reset);  // before OK, and Cancel keeps it
     EXPECT_EQ(dialog.draft(), reset);
     pressCancel(dialog);

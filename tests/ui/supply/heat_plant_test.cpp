@@ -408,6 +408,7 @@ TEST_F(HeatPlant, ADamagedPartIsRefusedAndChangesNothing) {
     user.acknowledges();
     dialog.readPart(damaged);
     EXPECT_EQ(user.messages, QStringList{Strings(29493)});  // Failed to load the heating system
+    EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "a plain box with its OK button";
     EXPECT_FALSE(dialog.draft().part);
     EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
     EXPECT_EQ(dialog.draft().system, system());

@@ -121,7 +121,7 @@ void SolarProtectionDialog::lookAtAll() {
     overviewRow_ = EnvelopeSurface::Roof;
     if (pending() == draft()) return;
     // Do you want to use the new data?
-    if (Prompts(this, Strings(15247)).askYesNo(Strings(15246))) draft() = pending();
+    if (Prompts(this, Strings(15247)).withoutIcon().askYesNo(Strings(15246))) draft() = pending();
 }
 
 void SolarProtectionDialog::changeSurface(EnvelopeSurface surface,

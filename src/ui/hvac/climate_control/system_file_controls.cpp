@@ -44,7 +44,8 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
             Prompts messages(window);
             take(withSystemIn(path, shown(), workspace.libraries(), SystemFileLayout::Dialog, &messages));
         } catch (const Error& error) {
-            Prompts(window).warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
+            Prompts(window).withoutIcon().warn(Strings(14043) + "\n" +
+                                               error.message());  // Failed to load the system
         }
     };
     // A click on a file offers its system, and so does Enter on the file that is current; the activation that

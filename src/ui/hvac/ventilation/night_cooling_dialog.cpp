@@ -82,7 +82,7 @@ Bound<double> NightCoolingDialog::ordered(float& own, std::function<float()> sho
                 own = static_cast<float>(temp);
                 if (lower ? own <= other() : own >= other()) return;
                 own = other();
-                prompts().warn(Strings(message));
+                prompts().withoutIcon().warn(Strings(message));
             }};
 }
 
@@ -140,7 +140,8 @@ void NightCoolingDialog::addSupplyLimits(Form form) {
                 night.MinInAirTemp = std::min(night.MinInAirTemp, highestSupplyTemp());
             } else if (night.MinInAirTemp < systemsLow && night.UseCoolingset) {
                 night.MinInAirTemp = highestSupplyTemp();
-                prompts().warn(Strings(26));  // With the chiller at night the lowest … cannot be the system's
+                // With the chiller at night the lowest … cannot be the system's
+                prompts().withoutIcon().warn(Strings(26));
             } else {
                 night.MinInAirTempSet = true;
             }
@@ -163,7 +164,7 @@ void NightCoolingDialog::addSupplyLimits(Form form) {
                 night.MaxInAirTempSet = true;
             } else {
                 night.MaxInAirTemp = lowestSupplyTemp();
-                prompts().warn(Strings(23));  // The system's highest supply-air temperature is below …
+                prompts().withoutIcon().warn(Strings(23));  // The system's highest supply-air temperature is below …
             }
         }};
     // The highest supply-air temperature must not be below the lowest

@@ -27,7 +27,7 @@ QStringList scheduleLines(const ShemaGrupp& schedules, int roomTypes) {
 ScheduleListDialog::ScheduleListDialog(const ShemaGrupp& schedules, int roomTypes, QWidget* parent)
     : DraftDialog(Strings(16111), schedules, parent), roomTypes_(roomTypes) {  // Commands for all schedules
     QPushButton* clear = bindings().button(Strings(16113), [this] {            // Remove all schedules
-        if (!prompts().askYesNo(Strings(16114))) return;  // The fan's too. Is that right?
+        if (!prompts().withoutIcon().askYesNo(Strings(16114))) return;  // The fan's too. Is that right?
         draft() = {};
         accept();
     });

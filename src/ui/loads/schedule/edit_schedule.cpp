@@ -87,7 +87,7 @@ void store(QWidget* parent, ShemaGrupp& schedules, const ScheduleKey& key, const
     schedules.Tilldela_PShema(key, edited);
     if (isNew)
         for (int time = 0; time < schedules.crowdingWarnings(key.dayType); ++time)
-            Prompts(parent).inform(Strings(11000));  // You have now used 90 schedules
+            Prompts(parent).withoutIcon().inform(Strings(11000));  // You have now used 90 schedules
 }
 
 bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

@@ -410,7 +410,7 @@ void SimpleComparisonWindow::removeLine() {
     const int line = selectedLine();
     if (line < 1) return;
     const QString question = Strings(30771) + QString::number(line) + " " + Temp.Measures(line)->Name + "?";
-    if (!Prompts(this, Strings(32026)).askYesNo(question)) return;  // Remove
+    if (!Prompts(this, Strings(32026)).withoutIcon().askYesNo(question)) return;  // Remove
     Temp.RemoveItem(line);
     Temp.Change = true;
     refillList();

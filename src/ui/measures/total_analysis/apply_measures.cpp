@@ -8,7 +8,7 @@ void applyMeasures(Project& building, const TotalAnalysClass& package, const std
         if (place < 1 || place > package.AntalÅtgärder()) continue;
         const MeasureApplication application =
             SetTotalAnalysFaktorer(building, package.Åtgärd(place), place, sources);
-        for (const MeasureNote& note : application.notes) messages.warn(note.text);
-        if (!application.applied && !application.failure.isEmpty()) messages.warn(application.failure);
+        for (const MeasureNote& note : application.notes) messages.informPlainly(note.text);
+        if (!application.applied && !application.failure.isEmpty()) messages.informPlainly(application.failure);
     }
 }

@@ -50,6 +50,11 @@ public:
     std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
         return onWindow([&](Prompts prompts) { return prompts.choose(question, answers, preselected); });
     }
+    std::optional<int> choosePlainly(const QString& question, const QStringList& answers,
+                                     int preselected) override {
+        return onWindow(
+            [&](Prompts prompts) { return prompts.withoutIcon().choose(question, answers, preselected); });
+    }
     void setTitle(const QString& title) override { title_ = title; }
 
 private:

@@ -99,7 +99,8 @@ void addFolderPage(Form page, Adress& folders, const CatalogueReading& readCatal
         name.replace("Selected language", currentLanguage());
         const QString path = resolvePath(entry().Dir, name);
         if (!fileExists(path)) {  // The file %1 is missing!
-            Prompts(list).inform(Strings(20601).arg(QDir::toNativeSeparators(entry().Dir + '/' + name)));
+            Prompts(list).withoutIcon().inform(
+                Strings(20601).arg(QDir::toNativeSeparators(entry().Dir + '/' + name)));
             return;
         }
         try {

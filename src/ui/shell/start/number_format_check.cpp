@@ -11,7 +11,7 @@ bool checkNumberFormat(const QLocale& system, Messages& messages) {
         // The number format does not read 1.1 back … Continue anyway?
         const QString question =
             Strings(1416) + u'’' + sign + u'’' + "\n" + Strings(1417) + "\n" + Strings(1418);
-        if (!messages.askYesNo(question)) return false;
+        if (!messages.askYesNoPlainly(question)) return false;
     }
     // The decimal sign is neither a comma nor a point.
     if (sign != "," && sign != ".") messages.informPlainly(Strings(1420) + "\n\n" + Strings(1421));

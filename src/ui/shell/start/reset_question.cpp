@@ -14,7 +14,8 @@ bool resetSettings(QWidget* parent) {
 
 bool resetSettings(QWidget* parent, const QString& question, const QString& title) {
     Prompts prompts(parent, title);
-    if (prompts.choose(question, {Strings(1843), Strings(1842)}, 1) != 0) return false;  // Yes, No
+    // Yes, No
+    if (Prompts(prompts).withoutIcon().choose(question, {Strings(1843), Strings(1842)}, 1) != 0) return false;
     forgetSettings(prompts);
     return true;
 }

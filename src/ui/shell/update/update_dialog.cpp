@@ -143,7 +143,7 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     const QString address = webAddresses().updateServer;
     const QString noFile = "Kan inte få kontakt med internet! Kan inte hämta fil";
     // Without a server address the information file cannot be fetched: a failed download.
-    if (address.isEmpty()) return Prompts(parent).warn(noFile);
+    if (address.isEmpty()) return Prompts(parent).withoutIcon().warn(noFile);
     std::optional<UpdateInformation> information;
     QList<UpdateLogRecord> log;
     // The server's files are read as they come and kept nowhere, so there is no older copy to judge stale
@@ -156,7 +156,7 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
             log = server.log();
             break;
         } catch (const DownloadFailed&) {
-            return Prompts(parent).warn(noFile);
+            return Prompts(parent).withoutIcon().warn(noFile);
         } catch (const Error& error) {
             if (attempt == 2) return Prompts(parent).warn(error.message());
         }

@@ -249,7 +249,8 @@ void EnergiTillforsel::leaveShown() {
 
 void EnergiTillforsel::store() {
     // A set of heat factors that the catalogue does not have is said, and the rest is stored all the same.
-    if (efficiencyModelOf(unit()) == EfficiencyModel::Unknown) prompts().inform(QString("Error"));
+    if (efficiencyModelOf(unit()) == EfficiencyModel::Unknown)
+        prompts().withoutIcon().inform(QString("Error"));
     storeEdits(unit());
 }
 
@@ -307,7 +308,7 @@ void EnergiTillforsel::chooseHeater(int heaterNr) {
     // Do you want to change unit n to the type …? It gets the type's name and standard values.
     const QString question = Strings(5427) + QString::number(place_) + Strings(5325) +
                              catalogue().Heaters.Unit(heaterNr).Name + Strings(5327);
-    if (Prompts(this, "RESET").askYesNo(question)) changeHeater(unit(), catalogue(), heaterNr);
+    if (Prompts(this, "RESET").withoutIcon().askYesNo(question)) changeHeater(unit(), catalogue(), heaterNr);
     // Whatever the answer, the name is next.
     if (auto* name = findChild<QWidget*>("Name")) name->setFocus();
 }

@@ -61,7 +61,7 @@ LoadHeatSystemParForm::LoadHeatSystemParForm(const Primärenergi& system, Worksp
                     // Load part of a heating system; a choice given up is a part not loaded
                     if (!FileChoice(this, workspace_.settings().folders, partFile(), Strings(29488))
                              .load([this](const QString& path) { readPart(path); }))
-                        prompts().warn(Strings(29493));  // Failed to load the heating system
+                        prompts().withoutIcon().warn(Strings(29493));  // Failed to load the heating system
                 })
         .named("SelectFileCommand");
     form()
@@ -93,7 +93,7 @@ void LoadHeatSystemParForm::readPart(const QString& path) {
         draft().part = std::move(unit);
         draft().fileName = name;
     } catch (const Error&) {
-        prompts().warn(Strings(29493));  // Failed to load the heating system
+        prompts().withoutIcon().warn(Strings(29493));  // Failed to load the heating system
     }
     refresh();
 }
@@ -101,7 +101,7 @@ void LoadHeatSystemParForm::readPart(const QString& path) {
 bool LoadHeatSystemParForm::confirm() {
     if (!draft().part) return false;
     if (!draft().system.Add_SpecItem(*draft().part, draft().place)) {
-        prompts().warn(Strings(29493));  // Failed to load the heating system
+        prompts().withoutIcon().warn(Strings(29493));  // Failed to load the heating system
         return false;
     }
     return true;

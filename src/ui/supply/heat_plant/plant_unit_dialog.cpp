@@ -401,7 +401,7 @@ void PlantUnitDialog::addFiles() {
                             };
                             if (!FileChoice(this, workspace_.settings().folders, type, Strings(29739))
                                      .load(read, Strings(29740)))
-                                prompts().warn(Strings(29740));  // No file was loaded
+                                prompts().withoutIcon().warn(Strings(29740));  // No file was loaded
                         })),
         named("SavePrimSource",
               addButton(Strings(29741),
@@ -411,7 +411,7 @@ void PlantUnitDialog::addFiles() {
                             };
                             if (!FileChoice(this, workspace_.settings().folders, type, Strings(29742))
                                      .save(write, Strings(29743)))
-                                prompts().warn(Strings(29743));  // No file was saved
+                                prompts().withoutIcon().warn(Strings(29743));  // No file was saved
                         })),
     };
     // They stand in the foot with OK and Cancel, and serve the advanced form alone.

@@ -443,7 +443,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
         // The calendar of the month and year diagrams is that of 2016.
         if (year_ && year_->ThisYear != 2016 && view_.CurveType >= MonthByDays &&
             view_.CurveType <= YearByDays)
-            Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
+            Prompts(this).withoutIcon().inform("ÅR " + QString::number(year_->ThisYear));
     });
     addButton(Strings(29377), [this] {  // Save the summary as text
         FileChoice(this, workspace_.settings().folders, {orAllFiles(Strings(29379)), "txt"}, Strings(29378))
@@ -474,7 +474,8 @@ void SolarCellDetailWindow::chooseMonth(int month) {
 }
 
 void SolarCellDetailWindow::tellYear() {
-    for (; yearNotesDue_ > 0; --yearNotesDue_) Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
+    for (; yearNotesDue_ > 0; --yearNotesDue_)
+        Prompts(this).withoutIcon().inform("ÅR " + QString::number(year_->ThisYear));
 }
 
 void SolarCellDetailWindow::takeProject() {

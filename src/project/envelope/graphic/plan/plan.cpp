@@ -10,7 +10,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 
 void tell(const Plan& plan, const QString& text) {
-    if (plan.messages) plan.messages->inform(text);
+    if (plan.messages) plan.messages->informPlainly(text);
 }
 
 void planFull() {
@@ -71,7 +71,7 @@ void AddLineOwner(Plan& plan, int point, int line) {
     if (listed(p.lineOwners, line)) {
         if (plan.messages) {
             plan.messages->setTitle("Warning");
-            const auto answer = plan.messages->choose(
+            const auto answer = plan.messages->choosePlainly(
                 QString("There are already Line owner %1 regestrated for point %2").arg(line).arg(p.MyNr),
                 {"Retry", "Cancel"});
             plan.messages->setTitle({});

@@ -8,7 +8,7 @@
 namespace {
 
 void tell(Messages* messages, const QString& text) {
-    if (messages) messages->inform(text);
+    if (messages) messages->informPlainly(text);
 }
 
 void insertLevel(LevelClass& levels, float height) {
