@@ -132,20 +132,20 @@ void NightCoolingDialog::addSupplyLimits(Form form) {
     const float systemsLow = control_.supplyAir.Bv_SupplyAirTemp_low;
     // The lowest stays at or below the highest, and each box ticked for the system's value takes it only
     // where it keeps them in order.
-    const Bound<bool> lowFromSystem{
-        [&night] { return night.MinInAirTempSet; },
-        [=, this, &night](bool set) {
-            if (!set) {
-                night.MinInAirTempSet = false;
-                night.MinInAirTemp = std::min(night.MinInAirTemp, highestSupplyTemp());
-            } else if (night.MinInAirTemp < systemsLow && night.UseCoolingset) {
-                night.MinInAirTemp = highestSupplyTemp();
-                // With the chiller at night the lowest … cannot be the system's
-                prompts().withoutIcon().warn(Strings(26));
-            } else {
-                night.MinInAirTempSet = true;
-            }
-        }};
+    const Bound<bool> lowFromSystem{[&night] { return night.MinInAirTempSet; },
+                                    [=, this, &night](bool set) {
+                                        if (!set) {
+                                            night.MinInAirTempSet = false;
+                                            night.MinInAirTemp =
+                                                std::min(night.MinInAirTemp, highestSupplyTemp());
+                                        } else if (night.MinInAirTemp < systemsLow && night.UseCoolingset) {
+                                            night.MinInAirTemp = highestSupplyTemp();
+                                            // With the chiller at night the lowest … cannot be the system's
+                                            prompts().withoutIcon().warn(Strings(26));
+                                        } else {
+                                            night.MinInAirTempSet = true;
+                                        }
+                                    }};
     const auto lowest = [this] { return lowestSupplyTemp(); };
     const auto highest = [this] { return highestSupplyTemp(); };
     // The lowest supply-air temperature must not be above the highest
@@ -164,7 +164,8 @@ void NightCoolingDialog::addSupplyLimits(Form form) {
                 night.MaxInAirTempSet = true;
             } else {
                 night.MaxInAirTemp = lowestSupplyTemp();
-                prompts().withoutIcon().warn(Strings(23));  // The system's highest supply-air temperature is below …
+                prompts().withoutIcon().warn(
+                    Strings(23));  // The system's highest supply-air temperature is below …
             }
         }};
     // The highest supply-air temperature must not be below the lowest

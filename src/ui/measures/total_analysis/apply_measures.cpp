@@ -9,6 +9,7 @@ void applyMeasures(Project& building, const TotalAnalysClass& package, const std
         const MeasureApplication application =
             SetTotalAnalysFaktorer(building, package.Åtgärd(place), place, sources);
         for (const MeasureNote& note : application.notes) messages.informPlainly(note.text);
-        if (!application.applied && !application.failure.isEmpty()) messages.informPlainly(application.failure);
+        if (!application.applied && !application.failure.isEmpty())
+            messages.informPlainly(application.failure);
     }
 }
