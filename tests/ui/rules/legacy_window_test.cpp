@@ -90,6 +90,24 @@ TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditio
     EXPECT_TRUE(window.isVisible());
 }
 
+// Without the requirements ticked the screen keeps the type, the zone and the power lines; only the air-flow
+// lines go, and the note says how to show the requirements.
+TEST(LegacyRuleWindow, WithoutTheRequirementsOnlyTheFlowLinesGo) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    choose(window, "Site", index(LegacyVersion::BBR24));
+    choose(window, "BuildType_Combo", static_cast<int>(LegacyBuildingType::Premises));
+    if (!control<QCheckBox>(window, "ElectricHeat").isChecked()) click(window, "ElectricHeat");
+    if (control<QCheckBox>(window, "BBRhelp").isChecked()) click(window, "BBRhelp");
+    click(window, "OK_Settings");
+    for (const char* shown : {"BuildingTypesLa", "ZonSelLa", "mx0", "NoBBr"})
+        EXPECT_TRUE(control<QWidget>(window, shown).isVisible()) << shown;
+    EXPECT_FALSE(control<QWidget>(window, "FlowSelLa0").isVisible());
+}
+
 TEST(LegacyRuleWindow, EachTickGreysOnlyItsOwnField) {
     TestWorkspace workspace;
     LegacyRuleWindow window(workspace, nullptr);
