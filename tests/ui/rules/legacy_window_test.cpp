@@ -95,14 +95,13 @@ TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditio
 TEST(LegacyRuleWindow, WithoutTheRequirementsOnlyTheFlowLinesGo) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
-    LegacyRuleWindow window(workspace, nullptr);
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true, 1), nullptr);
     window.show();
-    click(window, "ShowSetting");
-    choose(window, "Site", index(LegacyVersion::BBR24));
-    choose(window, "BuildType_Combo", static_cast<int>(LegacyBuildingType::Premises));
-    if (!control<QCheckBox>(window, "ElectricHeat").isChecked()) click(window, "ElectricHeat");
-    if (control<QCheckBox>(window, "BBRhelp").isChecked()) click(window, "BBRhelp");
+    window.showSettings();
+    click(window, "BBRhelp");  // ticked by the choices
     click(window, "OK_Settings");
+    EXPECT_FALSE(control<QCheckBox>(window, "BBRhelp").isChecked());
     for (const char* shown : {"BuildingTypesLa", "ZonSelLa", "mx0", "NoBBr"})
         EXPECT_TRUE(control<QWidget>(window, shown).isVisible()) << shown;
     EXPECT_FALSE(control<QWidget>(window, "FlowSelLa0").isVisible());
