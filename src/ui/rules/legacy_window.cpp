@@ -263,8 +263,10 @@ void LegacyRuleWindow::addReport(Form form) {
     bindings().showIf(badge, [this] { return hasFourZones(draft().version); });
     mayHide(badge);
     form.heading([this] { return report_.title; }).named("ShowType").append(badge);
-    form.note([this] { return report_.buildingType; }).named("BuildingTypesLa").visibleIf(rules);
-    form.note([this] { return report_.zone; }).named("ZonSelLa").visibleIf(rules);
+    // The type and zone lines stand on the screen whether or not the requirements are shown; the printed
+    // sheet leaves them out without them.
+    form.note([this] { return report_.buildingType; }).named("BuildingTypesLa");
+    form.note([this] { return report_.zone; }).named("ZonSelLa");
     form.note("Byggreglernas krav visas inte. Kryssa i ”Visa BBR's krav för denna byggnad” under Settings.")
         .named("NoBBr")
         .visibleIf([this] { return !report_.showsRules; });
@@ -312,12 +314,16 @@ void LegacyRuleWindow::addReport(Form form) {
     }
     form.add(table);
 
+    // The air-flow lines follow the requirements' tick; the power lines and the mean U-value's line follow
+    // only the page.
     const auto addLines = [&](const QString& name, QStringList LegacyReport::*lines, int count) {
+        const bool withRules = lines == &LegacyReport::flowLines;
         for (int index = 0; index < count; ++index)
             form.note([this, lines, index] { return (report_.*lines).value(index); })
                 .named(name + QString::number(index))
-                .visibleIf(
-                    [this, lines, index, rules] { return rules() && index < (report_.*lines).size(); });
+                .visibleIf([this, lines, index, rules, withRules] {
+                    return (!withRules || rules()) && index < (report_.*lines).size();
+                });
     };
     addLines("FlowSelLa", &LegacyReport::flowLines, 3);
     addLines("mx", &LegacyReport::powerLines, 3);

@@ -90,6 +90,23 @@ TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditio
     EXPECT_TRUE(window.isVisible());
 }
 
+// Without the requirements ticked the screen keeps the type, the zone and the power lines; only the air-flow
+// lines go, and the note says how to show the requirements.
+TEST(LegacyRuleWindow, WithoutTheRequirementsOnlyTheFlowLinesGo) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true, 1), nullptr);
+    window.show();
+    window.showSettings();
+    click(window, "BBRhelp");  // ticked by the choices
+    click(window, "OK_Settings");
+    EXPECT_FALSE(control<QCheckBox>(window, "BBRhelp").isChecked());
+    for (const char* shown : {"BuildingTypesLa", "ZonSelLa", "mx0", "NoBBr"})
+        EXPECT_TRUE(control<QWidget>(window, shown).isVisible()) << shown;
+    EXPECT_FALSE(control<QWidget>(window, "FlowSelLa0").isVisible());
+}
+
 TEST(LegacyRuleWindow, EachTickGreysOnlyItsOwnField) {
     TestWorkspace workspace;
     LegacyRuleWindow window(workspace, nullptr);

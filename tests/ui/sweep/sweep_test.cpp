@@ -132,6 +132,8 @@ const QStringList mayDoNothing{
     "Leta efter fil: PatternIsQh5",       // The mask shows the project files from the start.
     "Kommandotolk: Send",                 // The command runs as it is typed.
     "Klimathållningssystem: Week_0",      // Shows the working day, which is in view from the start.
+    // Offered again once the diagram panel closes, also with no diagram chosen: it deletes nothing then.
+    "Rapportgenerator: DiagramListDel",
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Ekvationer: Insert a parameter",
     "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.
