@@ -773,6 +773,26 @@ TEST_F(RunningProgram, WhatShowsTheResultsWaitsForACalculatedYear) {
     for (const int number : showing) EXPECT_FALSE(entry(number).isEnabled()) << number;
 }
 
+/// A menu opens whatever its entries offer: without a calculated year the heat balance and the indoor
+/// temperature show their entries, each grey.
+TEST_F(RunningProgram, AMenuWhoseEntriesAreAllGreyStillOpens) {
+    startWith("new1");
+    user.acknowledges();
+    setFloorArea(0);
+    ASSERT_FALSE(workspace().run());
+    for (const int number : {18061, 18067}) {  // Heat balance, indoor temperature
+        const QMenu* submenu = nullptr;
+        for (QMenu* menu : program->window().menuBar()->findChildren<QMenu*>()) {
+            emit menu->aboutToShow();
+            if (menu->title() == Strings(number)) submenu = menu;
+        }
+        ASSERT_TRUE(submenu) << number;
+        EXPECT_TRUE(submenu->menuAction()->isEnabled()) << number;
+        for (const QAction* entry : submenu->actions())
+            EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
+    }
+}
+
 TEST_F(RunningProgram, OpeningAProjectThatIsNotThereIsToldByTheReadingAndKeepsTheOneOpen) {
     startWith("new1");
     const Project before = project();
