@@ -25,7 +25,6 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
-#include "ui/rules/legacy_rule_texts.h"
 
 namespace {
 
@@ -347,16 +346,6 @@ void LegacyRuleWindow::addSettings(Form form) {
     left.button(literalCaption("Information BBR19"), [this] { showBBR19Requirements(); })
         .named("ViewInfo")
         .visibleIf([this] { return draft().version >= 2 && draft().version <= (settingsTaken_ ? 5 : 4); });
-    // The rule texts open from here: the building dialog, which once had their button, has none.
-    left.button("BBR 2006:12",
-                [this] {
-                    showBeside<LegacyRuleTextWindow>(this, [this] {
-                        auto* texts = new LegacyRuleTextWindow(this);
-                        texts->setModal(false);
-                        return texts;
-                    });
-                })
-        .named("bbr");
     addZones(left);
     addBuildingType(left);
     QPushButton* panel = bindings().button("?", [this] {

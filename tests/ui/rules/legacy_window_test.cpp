@@ -349,19 +349,14 @@ GALLERY_WINDOW(LegacyRuleTexts, new LegacyRuleTextWindow(nullptr))
 
 namespace {
 
-TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
+// The window offers no button for the rule texts: no description of it gives one.
+TEST(LegacyRuleWindow, OffersNoButtonForTheRuleTexts) {
     TestWorkspace workspace;
     LegacyRuleWindow window(workspace, nullptr);
     window.show();
     click(window, "ShowSetting");
-    click(window, "bbr");
-    click(window, "bbr");
-    const auto texts = window.findChildren<LegacyRuleTextWindow*>();
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0]->isVisible());
-    EXPECT_FALSE(texts[0]->isModal());
-    for (const QPushButton* button : texts[0]->findChildren<QPushButton*>())
-        EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
+    EXPECT_FALSE(captionsIn(window).contains("BBR 2006:12"));
+    EXPECT_EQ(window.findChild<QWidget*>("bbr"), nullptr);
 }
 
 TEST(LegacyRuleTexts, TheSectionsStandInTheirOrderSpeltRight) {
