@@ -224,6 +224,24 @@ TEST(TotalAnalysisWindow, PreviewsTheExportOfItsLastRun) {
     EXPECT_EQ(rows, 1 + 5);
 }
 
+// The menus wait while the analysis runs; once it has ended they serve again, with its panel still shown.
+TEST(TotalAnalysisWindow, ItsMenusWaitOnlyWhileTheAnalysisRuns) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    const auto menuOn = [&](const char* entry) {
+        return qobject_cast<QMenu*>(window.findChild<QAction*>(entry)->parent())->menuAction()->isEnabled();
+    };
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    EXPECT_FALSE(menuOn("MNULoad"));
+    EXPECT_FALSE(menuOn("MNU_Copy_Total"));
+    EXPECT_TRUE(window.findChild<QMenu*>("ExitIfError_AutoChBx")->menuAction()->isEnabled());
+    ASSERT_TRUE(given.finished());
+    EXPECT_TRUE(control(window, "CancelCalc").isVisibleTo(&window)) << "the run panel stays";
+    EXPECT_TRUE(menuOn("MNULoad"));
+    EXPECT_TRUE(menuOn("MNU_Copy_Total"));
+}
+
 TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPanelGivesWayAgain) {
     AnalysisWindow given;
     // One measure that can never pay: the first step stops the analysis.
