@@ -86,6 +86,8 @@ void TotalAnalysisWindow::analyse() {
     bar_->show();
     status_->clear();
     summary_->clear();
+    // The notice tells of the run it stands over: the last one's would say that heat is left uncovered where
+    // this run's heating may cover all.
     heatMissing_->hide();
     heatMissing_->setText(Strings(32033));  // The heating system does not cover the whole heat need
     chosenTable_->setRowCount(0);

@@ -242,6 +242,27 @@ TEST(TotalAnalysisWindow, ItsMenusWaitOnlyWhileTheAnalysisRuns) {
     EXPECT_TRUE(menuOn("MNU_Copy_Total"));
 }
 
+// The notice that the heating system leaves heat uncovered tells of the run it stands over: a run whose
+// heating covers all starts without the notice of the run before.
+TEST(TotalAnalysisWindow, TheNoticeOfUncoveredHeatIsTheLastRunsOwn) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    const Project heated = given.workspace.project();
+    given.workspace.change([](Project& project) {
+        for (PrimärEnergiUnits& unit : project.HeatingSystem.units) unit.Use = false;
+    });
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_TRUE(control(window, "VÄRMESAKNAS").isVisibleTo(&window)) << "no unit heats the building";
+    click(window, "CancelCalc");
+    given.workspace.change([&heated](Project& project) { project.HeatingSystem = heated.HeatingSystem; });
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    ASSERT_FALSE(window.state().VÄRMESAKNAS);
+    EXPECT_FALSE(control(window, "VÄRMESAKNAS").isVisibleTo(&window));
+}
+
 TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPanelGivesWayAgain) {
     AnalysisWindow given;
     // One measure that can never pay: the first step stops the analysis.
