@@ -87,6 +87,11 @@ const QStringList mayDoNothing{
     "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
     "Totalanalys: Favoriter > Standardanalys nybyggda kontor",
     "Totalanalys: Favoriter > Standardanalys äldre kontor",
+    // After a run its panel covers the measures until "Avbryt": a favourite chosen then replaces the package
+    // out of sight, and the panel goes on showing the run.
+    "Totalanalys: Favoriter > 5 Bergvärmepumpar", "Totalanalys: Favoriter > Standardanalys äldre bostäder",
+    "Totalanalys: Favoriter > Standardanalys äldre skolor",
+    "Totalanalys: Favoriter > Standardanalys nybyggda skolor",
     // Controls that the windows' own descriptions give no command: they stand in use, as the windows were
     // made.
     "Export av beräkningsvariabler: Copy", "VÄRMEPUMP: OK", "VÄRMEPUMP: CANCEL", "VÄRMEPUMP: Typvalues",
