@@ -104,6 +104,8 @@ TEST(Texts, TheMeasuresComparisonsAndSchedulesAreSpeltRight) {
         {31655, "Fler eller färre internvärmekällor för denna zon"},
         {31666, "Egen definition av sommarperiod"},
         {31695, "Använd meny enligt version 2016"},
+        {30696, "Varmvattenförbrukning ändras till %1 kWh/m²"},
+        {30703, "Nya värden på luftläckage i byggnad %1 oms/h"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
 }
@@ -124,6 +126,15 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
         {31809, "Unknown identity (%1)"},
         {31810, "Unknown graph type (%1)"},
         {30847, "you have to change the name of parameter nr %1 (%2) it is too short."},
+        {29682, "Begränsad effektuttag under Solinstrålning"},
+        {29683, "Begränsad effektuttag under temperaturen"},
+        {29689, "Begränsad effektuttag över Solinstrålning"},
+        {29690, "Begränsad effektuttag över temperaturen"},
+        {29707, "Begränsad effektuttag under effekt"},
+        {29711, "Begränsad effektuttag över effekt"},
+        {21413, "U-värdesberäkning"},
+        {30247, "Lambda"},
+        {11007, "Del %1: Från väderstrecksvinkel %2 %3, till väderstrecksvinkel %4 %5."},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
     EXPECT_EQ(LStrings(42, englishLanguage), "Select!");

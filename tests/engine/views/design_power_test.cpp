@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/calculate.h"
+#include "engine/totals/design_power.h"
 #include "engine/views/design_power_figures.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
@@ -99,4 +100,32 @@ TEST(DesignPower, BelowTheColdestHourTheNightMeetsTheDaysStandIn) {
     EXPECT_NE(day, night) << "the two stand-ins should differ";
     EXPECT_FLOAT_EQ(figures.part(DayPart::Day).AirFlow, day);
     EXPECT_FLOAT_EQ(figures.part(DayPart::Night).AirFlow, std::max(day, night));
+}
+
+// Brought in line with the run's own battery peak, the battery and the air before it move together: the
+// inlet temperature rises by the power's change over the flow's heat capacity, once.
+TEST(DesignPower, MetWithTheRunsPeakTheInletMovesWithTheBatteryOnce) {
+    const Project office = ventilatedOffice();
+    const ::Run run = calculate(office, shippedClimate("Göteborg"));
+    // At 20.5 °C indoors the window's battery by day comes within a tenth of a kelvin of the run's.
+    DesignPowerChoices choices{
+        .IndoorTemp = 20.5F, .UA = projectDesignUA(run), .GainSwitches = ExchangerRiseBit | FanRiseBit};
+    const DimensioningFigures own = CalcDesignPower(run, DayType::Workday, choices);
+    choices.AlignWithRun = true;
+    const DimensioningFigures met = CalcDesignPower(run, DayType::Workday, choices);
+    int moved = 0;
+    for (DayPart part : dayParts) {
+        const DimensioningPart& before = own.part(part);
+        const DimensioningPart& after = met.part(part);
+        const float runPeak = run.day(DayType::Workday).RunResult[Term::HeatBatt].Eff(part);
+        const float perKelvin = before.AirFlow * airHeat / 1000;  // W/m² for each kelvin of the air
+        ASSERT_GT(perKelvin, 0);
+        if (std::abs(before.BatteryPower - runPeak) >= 0.1F * perKelvin) continue;  // too far to meet
+        ++moved;
+        EXPECT_NEAR(after.BatteryPower, runPeak, 1e-3) << static_cast<int>(part);
+        EXPECT_NEAR(after.BatteryInletTemp - before.BatteryInletTemp,
+                    (before.BatteryPower - after.BatteryPower) / perKelvin, 1e-4)
+            << static_cast<int>(part);
+    }
+    EXPECT_GT(moved, 0) << "the office's figures should come close to the run's own peak";
 }

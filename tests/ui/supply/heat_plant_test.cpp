@@ -81,6 +81,24 @@ TEST_F(HeatPlant, TheTestRunGivesEachUnitTheEnergiesOfTheYearlyRun) {
               yearly.Combined.all(DayPart::WholeDay, All, EnergyStep::Bought));
 }
 
+// The test run tries the copy on the building for the editor's own tables: the project's latest run, which
+// the results windows show, stays the run of the heating system that the project has.
+TEST_F(HeatPlant, TheTestRunKeepsItsFiguresToItself) {
+    install(true, 3);
+    const ::Run* latest = workspace.run();
+    ASSERT_TRUE(latest);
+    const SupplyResults before = latest->supply;
+    System editor(system(), workspace, nullptr);
+    editor.SystemOption_Click(PlantLayout::OneSource);  // the copy keeps its heat pump alone, and is tried
+    ASSERT_TRUE(editor.results());
+    EXPECT_EQ(editor.results()->units.size(), 1u);
+    EXPECT_EQ(workspace.run(), latest);
+    EXPECT_EQ(workspace.run()->supply.units.size(), 3u);
+    EXPECT_EQ(workspace.run()->supply.Combined.all(DayPart::WholeDay, All, EnergyStep::Bought),
+              before.Combined.all(DayPart::WholeDay, All, EnergyStep::Bought));
+    EXPECT_EQ(system().units.size(), 3u);
+}
+
 // The editor stands beside the other windows, one at a time; only its OK hands the copy to the project.
 class HeatPlantEditor : public HeatPlant {
 protected:
