@@ -643,29 +643,26 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
 // Without "Auto" an input calculates nothing: the cells wait for "Calc", and the outdoor temperature
 // changes only the outdoor cells. With "Auto" each input calculates again.
 TEST_F(HeatPlant, TheCyclingTestCalculatesOnAnInputOnlyWithAuto) {
-    install(true, 2);
-    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
-    dialog.show();
+    const auto shown = cyclingTest({true, false, false, false, false, false});
+    HeatPumpTest& dialog = *shown;
     CyclingTest& test = dialog.test();
-    test.Draw = {true, false, false, false, false, false};
     ASSERT_FALSE(test.Autos);
-    const std::pair<const char*, const char*> inputs[] = {
-        {"Temp", "-5"}, {"Kompressoreffekt", "3"}, {"DeadTime", "120"}, {"DeTemp", "4"}};
-    for (const auto& [box, typed] : inputs) {
-        test.cycles = {};
-        type(dialog, box, typed);
-        EXPECT_FALSE(test.cycles[0]) << box;
-    }
+    const auto typeEach = [&](bool calculates) {
+        const std::pair<const char*, const char*> inputs[] = {
+            {"Temp", "-5"}, {"Kompressoreffekt", "3"}, {"DeadTime", "120"}, {"DeTemp", "4"}};
+        for (const auto& [box, typed] : inputs) {
+            test.cycles = {};
+            type(dialog, box, typed);
+            EXPECT_EQ(test.cycles[0].has_value(), calculates) << box;
+        }
+    };
+    typeEach(false);
     EXPECT_FLOAT_EQ(test.outdoor(DayPart::Night), -5);
     click(dialog, "Autos");
     EXPECT_FALSE(test.cycles[0]) << "nor does the tick";
     click(dialog, "Calc");
     ASSERT_TRUE(test.cycles[0]);
-    for (const auto& [box, typed] : inputs) {
-        test.cycles = {};
-        type(dialog, box, typed);
-        EXPECT_TRUE(test.cycles[0]) << box;
-    }
+    typeEach(true);
 }
 
 // A need beyond the rated heat simulates nothing; its energies are those of the pump's pass before it: the
