@@ -101,6 +101,9 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
     canvas_.text({x, y}, text, style);
 }
 
+// A cell's label and value stand in the cell with its ground and frame, wherever the cell is given: moved
+// into the usable area apart from the cell, each on its own, they would stand over the cell before and over
+// each other, and left off they would be lost from the paper without a word.
 void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell,
                      const CellStyle& labelStyle, const CellStyle& valueStyle) const {
     step();
@@ -172,6 +175,8 @@ void Page::PrintTextBox(const QString& text, const QRectF& cell, const CellStyle
     fittedText(text, cell, style);
 }
 
+// The square and the cross keep their cell's place and shape: clamped corner by corner into the usable area
+// they would be squeezed out of square at its edge.
 void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                          const CellStyle& style) const {
     outline(cell, style);

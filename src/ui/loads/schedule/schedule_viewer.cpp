@@ -117,6 +117,8 @@ void Schema_Viewer::view() {
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
+    // The editor opens over the viewer and is closed before the viewer goes on: opened from here it is only
+    // looked at, without its OK, and the viewer's own Remove must not take the schedule from under it.
     // The count is of the schedules as the viewer found them; the templates stay the viewer's until its OK.
     const EditorLook look{.Show_Ok = false,
                           .mouseEdits = false,

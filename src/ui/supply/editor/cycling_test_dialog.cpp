@@ -140,6 +140,8 @@ QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Run
                              const std::function<void(const QString&)>& tell) {
     QStringList faults;
     PrimärEnergiUnits& unit = test.unit;
+    // The compressor power is the box's: the unit's own compressor power worked out from its power type is
+    // read by nothing of the test, and is not kept.
     unit.Heater_TypeNr = UnitKind::HeatPump;
     unit.Limited = true;
     unit.Connect = test.RadVent ? WorkMode::RadiatorsWithVentilation : WorkMode::Separately;
