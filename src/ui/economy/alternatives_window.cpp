@@ -554,6 +554,8 @@ void AlternativesWindow::SetForm() {
         if (Calk_.alternatives != before) calculate();
     }
     for (const auto& show : showers_) show();
+    // The chart shown is read from the comparison each time: the window keeps no copy of the choice apart
+    // from it, which nothing would read.
     MSChart_->setVisible(Calk_.ShowGraph >= 1);
     if (Calk_.ShowGraph >= 1)
         MSChart_->setChart(alternativesChart(Calk_, results_, Strings(721)));  // Investment
