@@ -150,6 +150,7 @@ QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Run
     for (HeatConsumer consumer : heatConsumers)
         unit.heatPump.StorageTankVolume(static_cast<int>(consumer)) = test.volume(consumer);
     if (test.RadVent) test.need(DayPart::Day, Ventilation) = test.need(DayPart::Night, Ventilation) = 0;
+    // The COP model reads the day part's outdoor temperature of the class and nothing else of the call.
     for (DayPart part : dayParts) test.points(part) = CalcHeatPumpCOPone(unit.heatPump, test.outdoor(part));
     test.cycles = {};
     // A run beyond the rated heat shows the energies of the pass before it, so the order matters.
