@@ -101,9 +101,9 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
     canvas_.text({x, y}, text, style);
 }
 
-// A cell's label and value stand in the cell with its ground and frame, wherever the cell is given: moved
-// into the usable area apart from the cell, each on its own, they would stand over the cell before and over
-// each other, and left off they would be lost from the paper without a word.
+// A cell's label and value start at the cell's corner held within the usable area, as its ground and frame
+// do. A text that runs on past the area's edge is printed as it runs: moved back on its own, apart from the
+// cell, it would stand over the text before it, and left off it would be lost from the paper without a word.
 void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell,
                      const CellStyle& labelStyle, const CellStyle& valueStyle) const {
     step();
