@@ -9,8 +9,8 @@ struct CellStyle {
     bool bold = false;
     bool italic = false;
     Frame frame = Frame::Single;
-    /// Where a label box or text box puts its text across the cell: a column of figures stands at its right
-    /// edge or in its middle as a sheet lays it out, where a fixed start would leave it ragged.
+    /// Where a label box or text box puts its text across the cell: at its start, or at its right edge or in
+    /// its middle for the sheets that lay their figures out so.
     Qt::Alignment align = Qt::AlignLeft;
     double lineWidth = 1;  ///< in hairlines
     bool struck = false;
