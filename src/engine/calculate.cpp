@@ -83,6 +83,7 @@ QString stepNumber(RunStep step) {
         case RunStep::ClimateControl: return numberText(9);
         case RunStep::DesignFlowDay: return numberText(11);
         case RunStep::DesignFlowNight: return numberText(11.1);
+        case RunStep::DesignFlowsTaken: return numberText(11.2);
         case RunStep::HeatBalance: return numberText(0.950531);
     }
     return {};

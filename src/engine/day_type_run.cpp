@@ -59,7 +59,9 @@ void runPass(DayTypePass& pass, RunStep& step) {
     step = RunStep::DesignFlowDay;
     const float byDay = CalcFanAirFlow(pass, warmest(Day), Day);
     step = RunStep::DesignFlowNight;
-    const float computedFlow = std::max(byDay, CalcFanAirFlow(pass, warmest(Night), Night));
+    const float byNight = CalcFanAirFlow(pass, warmest(Night), Night);
+    step = RunStep::DesignFlowsTaken;
+    const float computedFlow = std::max(byDay, byNight);
     pass.tables.system.design.Bv_SupplyAirFlow_Calc = computedFlow;
     step = RunStep::ClassGains;
     DesignBuildingFlows(pass, computedFlow);

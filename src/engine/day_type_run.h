@@ -18,6 +18,7 @@ enum class RunStep {
     ClimateControl,
     DesignFlowDay,
     DesignFlowNight,
+    DesignFlowsTaken,
     HeatBalance,  ///< and all that follows it
 };
 

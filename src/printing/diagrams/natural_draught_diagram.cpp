@@ -13,6 +13,8 @@ enum Line { mean, lowest, highest, sorted, outdoor };
 
 }  // namespace
 
+// A building without a volume has no air change to show: its curve lies at 0 and the frame is drawn whole,
+// where a division by zero would end the drawing half-way with an error box that says no more than that.
 double airChangesPerHour(double lossFactor, double volume) {
     return volume > 0 ? lossFactor * 3600 / (airHeat * volume) : 0;
 }
@@ -81,7 +83,8 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     panel.marks << EdgeMark{Qt::RightEdge, warmest, colours::axis}
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
 
-    // Every class counts for the scale, also those without hours, so that day and night share it.
+    // Every class counts for the scale, also those without hours, so that day and night share it. The curves
+    // begin at the site's lowest class and read no class beside the table, so none can fail part-way.
     const auto changes = [&system, volume](DayPart, int c) {
         return airChangesPerHour(system.Lv_LeakUA(c), volume);
     };

@@ -101,6 +101,9 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
     canvas_.text({x, y}, text, style);
 }
 
+// A cell's label and value start at the cell's corner held within the usable area, as its ground and frame
+// do. A text that runs on past the area's edge is printed as it runs: moved back on its own, apart from the
+// cell, it would stand over the text before it, and left off it would be lost from the paper without a word.
 void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell,
                      const CellStyle& labelStyle, const CellStyle& valueStyle) const {
     step();
@@ -172,6 +175,8 @@ void Page::PrintTextBox(const QString& text, const QRectF& cell, const CellStyle
     fittedText(text, cell, style);
 }
 
+// The square and the cross keep their cell's place and shape: clamped corner by corner into the usable area
+// they would be squeezed out of square at its edge.
 void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                          const CellStyle& style) const {
     outline(cell, style);

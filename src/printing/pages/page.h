@@ -9,6 +9,8 @@ struct CellStyle {
     bool bold = false;
     bool italic = false;
     Frame frame = Frame::Single;
+    /// Where a label box or text box puts its text across the cell: at its start, or at its right edge or in
+    /// its middle for the sheets that lay their figures out so.
     Qt::Alignment align = Qt::AlignLeft;
     double lineWidth = 1;  ///< in hairlines
     bool struck = false;

@@ -50,6 +50,8 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead, double shi
             const auto& field = letterhead.fields.at(column * FormHeader::rowsPerColumn + line);
             if (!field) continue;
             const double left = 1.5 + 6 * column;
+            // Each field is a cell of the header's line, 0.5 cm high, its texts centred on that line; the
+            // cell leaves the caller's height as it was.
             page.PrintCell(field->label, spaced(field->text), {left, top, right - left, 0.5}, {.size = 7},
                            {.size = 9});
             right = left;

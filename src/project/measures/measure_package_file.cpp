@@ -229,6 +229,9 @@ void read(BinaryReader& file, TotalAnalysClass& package) {
 }
 
 void saveMeasurePackage(const TotalAnalysClass& package, const QString& path) {
+    // Written as every file of the program is: whole, taking the old file's place only once complete, so a
+    // save that fails keeps the package saved before, and a shorter package leaves nothing of a longer one
+    // behind.
     BinaryWriter file;
     write(file, package);
     writeFile(path, file.bytes());

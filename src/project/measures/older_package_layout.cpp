@@ -85,7 +85,10 @@ void readMeasures(BinaryReader& file, TotalAnalysClass& package, int count) {
     }
 }
 
-// The results of the last analysis. The package keeps none, so they are written empty and read past.
+// The results of the last analysis are written as zeros and read past, its chosen steps and their order with
+// them. The package keeps its steps' figures by carrier only, without the totals over all carriers that this
+// layout files beside them, so that written in part the results would contradict one another; and a package
+// read keeps no results of an analysis, from either layout, as they hold for the building as it was then.
 
 /// The counts of the package's rows as far as its loops reach; the result part counts with these.
 struct Reached {

@@ -52,6 +52,9 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
     // The pages of the climate data window under its own names, then those that make a climate, whose words
     // are the same in every language.
     tabs_ = form().tabs();
+    // The editor shows the climate data window's own sheet. Boxes of percentages beside its rows would be
+    // read by nothing, as the statistics keep their fixed levels: they would offer a change that changes
+    // nothing.
     sheet_.addClimateFile(form().page(tabs_, Strings(484)));     // The present climate file
     sheet_.addDesignStations(form().page(tabs_, Strings(483)));  // Power dimensioning
     sheet_.addEnergyStations(form().page(tabs_, Strings(487)));  // Energy calculation

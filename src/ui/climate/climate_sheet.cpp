@@ -113,6 +113,8 @@ void ClimateSheet::addClimateFile(Form form) {
     place.figure(Strings(511), general(c.Longitude));
     place.figure(Strings(510), general(c.Latitude));
     if (c.Altitude != -1) place.figure(Strings(499), general(c.Altitude));  // Height above the sea
+    // The file's years have no row here: that row is the design stations' alone, and a file's years written
+    // into a row that its view keeps hidden would never be seen.
     const auto wmo = static_cast<int>(c.Station);
     QWidget* wmoNumber =
         place.figure(Strings(500), wmo > 0 ? QString::number(wmo) : Strings(538)).control();  // WMO number

@@ -28,6 +28,8 @@ namespace {
 /// a name of its own.
 void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperatureCorrection,
             const QString& action = "Val av ort") {
+    // The workspace loads the climate again only for another site, and runs the year once: the same site's
+    // climate read again is the same climate, and a second run of the same project moves no figure.
     Project project = workspace.project();
     project.site.temperatureCorrection = temperatureCorrection;
     // The rule data follow a site that changes; OK on the same site keeps what was set by hand.
@@ -80,6 +82,8 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     // The project's climate, no. %1, is not in the list
     if (!site.climate.isSveby() && !listed)
         told.withoutIcon().warn(Strings(2944).arg(site.climate.Kl_SiteNr));
+    // The correction shown is the project's: a climate-control window open beside keeps a correction typed
+    // and not yet confirmed to itself until its own OK, and lends it to no other window.
     StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
                                settings.ClimatInputMode != 1};
     // A switch closes the window and opens the other one on the project as it stands. The kind that the

@@ -75,10 +75,17 @@ const SiteEntry* StandardSiteDialog::shownSite() const {
 void StandardSiteDialog::choose(const SiteEntry& site) {
     draft().climate = {.Kl_SiteNr = site.SiteNr};
     shown_ = site.SiteNr;
+    siteShown_ = true;
 }
 
 void StandardSiteDialog::addList(Form form) {
-    form.check(Strings(3458), olderFiles_).named("older");  // Use older climate files
+    // Use older climate files. The list is filled anew with no site marked or selected, until one is shown.
+    form.check(Strings(3458), {[this] { return olderFiles_; },
+                               [this](bool on) {
+                                   olderFiles_ = on;
+                                   siteShown_ = false;
+                               }})
+        .named("older");
     const auto rows = [this] {
         QList<QStringList> rows;
         for (const SiteEntry& site : listedSites()) rows << QStringList{site.ListName};
@@ -86,7 +93,7 @@ void StandardSiteDialog::addList(Form form) {
     };
     const auto chosenRow = [this] {
         const QList<SiteEntry> listed = listedSites();
-        for (int row = 0; chosenSite() && row < listed.size(); ++row)
+        for (int row = 0; siteShown_ && chosenSite() && row < listed.size(); ++row)
             if (listed[row].SiteNr == chosenSite()->SiteNr) return row;
         return -1;
     };
@@ -151,7 +158,7 @@ void StandardSiteDialog::addMap(Form form) {
         map->setSites(places);
         // A site of the other kind of files than those listed is not marked.
         const SiteEntry* site = chosenSite();
-        const bool marked = site && site->isBuiltIn() == olderFiles_;
+        const bool marked = siteShown_ && site && site->isBuiltIn() == olderFiles_;
         map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
         // In Estonian the map of Estonia stands in place of that of Sweden, whatever the site. The program
         // keeps no country apart from its language: its Estonian setting is the Estonian texts.

@@ -36,6 +36,7 @@ private:
     QList<SiteEntry> sites_;
     ClimateIdentity kept_;  ///< the climate that OK leaves while no site is chosen
     bool olderFiles_ = false;
+    bool siteShown_ = true;  ///< a site was shown since the list was last filled
     bool corrected_;
     int shown_;
     bool switched_ = false;

@@ -75,10 +75,19 @@ void colour(QLineEdit* box, const QColor& ground) {
 
 /// A box in which Enter confirms the value and does not close the window.
 class EntryBox : public QLineEdit {
+public:
+    /// Runs when any key but Enter is let go in the box, whether or not it changed the text.
+    std::function<void()> otherKeyReleased;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         QLineEdit::keyPressEvent(event);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        QLineEdit::keyReleaseEvent(event);
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter && otherKeyReleased)
+            otherKeyReleased();
     }
 };
 
@@ -212,11 +221,12 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {
     box->setMinimumWidth(60);
     box->setMaximumWidth(90);
     box->setAlignment(Qt::AlignRight);
-    // What is typed counts only on Enter, as the hint says; until then the box shows that it waits.
-    connect(box, &QLineEdit::textEdited, this, [this, box] {
+    // What is typed counts only on Enter, as the hint says; from any other key on the box shows that it
+    // waits.
+    box->otherKeyReleased = [this, box] {
         colour(box, pendingColour);
         Minihelp_->show();
-    });
+    };
     connect(box, &QLineEdit::returnPressed, this, [this, box, i, member] { confirm(i, member, *box); });
     showers_ << [this, box, i, member] {
         box->setText(typedText(Calk_.alternatives(i).*member));
@@ -544,6 +554,8 @@ void AlternativesWindow::SetForm() {
         if (Calk_.alternatives != before) calculate();
     }
     for (const auto& show : showers_) show();
+    // The chart shown is read from the comparison each time: the window keeps no copy of the choice apart
+    // from it, which nothing would read.
     MSChart_->setVisible(Calk_.ShowGraph >= 1);
     if (Calk_.ShowGraph >= 1)
         MSChart_->setChart(alternativesChart(Calk_, results_, Strings(721)));  // Investment

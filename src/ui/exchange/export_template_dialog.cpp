@@ -421,9 +421,10 @@ void ExportTemplateDialog::exportOnce() {
 }
 
 void ExportTemplateDialog::browse(bool workbook) {
-    // The dialog opens in the file's folder, with no filter, ending or name of its own.
-    const QString chosen =
-        prompts().fileToSave(folderPart(workbook ? draft_.Exceldok : draft_.QH5Fil), {}, {});
+    // The dialog opens in the file's folder, with no filter, ending or name of its own. The templates'
+    // dialogs set no folder and open where this one last opened.
+    startFolder_ = folderPart(workbook ? draft_.Exceldok : draft_.QH5Fil);
+    const QString chosen = prompts().fileToSave(startFolder_, {}, {});
     if (chosen.isEmpty()) return;
     rememberFolder(chosen);
     draft_.SetProjektFiles(workbook ? "Exceldok" : "QH5Fil", chosen);
@@ -436,7 +437,7 @@ void ExportTemplateDialog::newTemplate() {
 }
 
 void ExportTemplateDialog::loadTemplate() {
-    const QString path = prompts().fileToOpen(folderPart(draft_.QH5Fil), {});
+    const QString path = prompts().fileToOpen(startFolder_, {});
     if (path.isEmpty()) return;
     rememberFolder(path);
     draft_.load(readLines(path));
@@ -448,7 +449,7 @@ void ExportTemplateDialog::loadTemplate() {
 void ExportTemplateDialog::saveTemplate(bool askName) {
     QString path;
     if (askName) {
-        path = prompts().fileToSave(folderPart(draft_.QH5Fil), {}, {});
+        path = prompts().fileToSave(startFolder_, {}, {});
         if (path.isEmpty()) return;  // nothing written
         rememberFolder(path);
     }

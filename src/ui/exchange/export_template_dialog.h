@@ -58,6 +58,8 @@ private:
 
     ExchangeSession& session_;
     ExcelResults_Class draft_;
+    /// Where the next file dialog opens: set by the two file buttons only, and kept for the other dialogs.
+    QString startFolder_;
     std::array<bool, 7> autoOrder_{};  ///< the Auto boxes: the blocks', then each tab's
     QTabWidget* tabs_ = nullptr;
     int actualTab_ = 0;         ///< the tab on which an item's box or order was last clicked

@@ -197,6 +197,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
 }
 
 Printout resultSummaryPrintout(Workspace& workspace) {
+    // Drawing the sheet cannot fail part-way: its one error is a term the sheet does not know, which no row
+    // names. A printer that fails is told by the print command, once for the printout, as for every sheet.
     return [&workspace](PrintJob& job) {
         if (const Run* run = workspace.run())
             PrintResultSummarySheet(job, *run, workspace.project(), workspace.settings());

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWhatsThis>
 
 #include "climate/climate.h"
@@ -534,6 +535,14 @@ TEST(SiteChoice, TheChosenSiteIsAYellowDiscOfHalfADegree) {
     EXPECT_EQ(colourAt(göteborg), QColor(Qt::yellow));
     EXPECT_EQ(colourAt(göteborg + QPointF(0.35, 0)), QColor(Qt::yellow));
     EXPECT_NE(colourAt(göteborg + QPointF(0.8, 0)), QColor(Qt::yellow)) << "no label beside it";
+    // The older-files switch, off and on again, lists the sites anew with none marked or selected until one
+    // is shown; the site stays chosen.
+    click(dialog, "older");
+    click(dialog, "older");
+    const QImage again = map.grab().toImage();
+    EXPECT_NE(again.pixelColor(map.mapping().toPixels(göteborg).toPoint()), QColor(Qt::yellow));
+    EXPECT_TRUE(control<QTreeWidget>(dialog, "sites").selectedItems().isEmpty());
+    EXPECT_EQ(dialog.draft().climate.Kl_SiteNr, 2);
 }
 
 // Words that the site windows were given in Swedish alone stay Swedish; the older files' figures are shown

@@ -294,6 +294,12 @@ TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     EXPECT_EQ(SubString(std::int16_t{5}, "3", 2), "2") << "whole numbers have no decimals";
 }
 
+/// Lets a key go in a box of the alternatives window.
+void release(QWidget& window, const QString& name, Qt::Key key) {
+    QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&control<QLineEdit>(window, name), &event);
+}
+
 /// Types into a box of the alternatives window and confirms it with Enter.
 void enter(QWidget& window, const QString& name, const QString& text) {
     type(window, name, text);
@@ -358,10 +364,19 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     EXPECT_EQ(shownText(window, "PayOff1"), "10" + QString(decimalSign()) + "0");
     EXPECT_FALSE(control(window, "Minihelp").isVisibleTo(&window)) << "no hint before a key";
     type(window, "energy715_1", "12");
+    release(window, "energy715_1", Qt::Key_2);
     EXPECT_EQ(window.Calk().alternatives(1).energivE, 50) << "not before Enter";
     EXPECT_TRUE(control(window, "Minihelp").isVisibleTo(&window));
     enter(window, "energy715_1", "40");  // the heat pump uses less
     EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 60'000);
+    const auto ground = [&window] { return control(window, "energy715_1").palette().color(QPalette::Base); };
+    EXPECT_EQ(ground(), QColor(255, 255, 255));
+    EXPECT_FALSE(control(window, "Minihelp").isVisibleTo(&window));
+    // Any other key, one that changes no text too, shows the hint and turns the box light green.
+    release(window, "energy715_1", Qt::Key_Left);
+    EXPECT_EQ(ground(), QColor(192, 255, 192));
+    EXPECT_TRUE(control(window, "Minihelp").isVisibleTo(&window));
+    EXPECT_EQ(window.Calk().alternatives(1).energivE, 40);
     // 300 000 more to build, 110 000 - 65 000 = 45 000 less a year to run
     EXPECT_EQ(shownText(window, "PayOff1"), "6" + QString(decimalSign()) + "7");
     EXPECT_FALSE(control(window, "Kalkylperiod1").isVisibleTo(&window)) << "the period of A serves all";

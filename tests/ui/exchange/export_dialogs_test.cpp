@@ -125,23 +125,30 @@ TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
               QDir(folder.path()).canonicalPath());
 }
 
-// The four file dialogs open in the folder of the named file, with no filter, ending or name of their own.
+// The four file dialogs set no filter, ending or name. The two file buttons open in their file's folder; the
+// templates' dialogs set none and open where a file button last opened.
 TEST(ExportTemplateDialog, ItsFileDialogsSetNoFilterEndingOrName) {
     Exchange exchange;
-    const QTemporaryDir folder;
+    const QTemporaryDir folder, workbooks;
     exchange.session.exportTemplate.MakeExcelSheet = 1;
     exchange.session.exportTemplate.QH5Fil = folder.path() + "/hus.qh5";
-    exchange.session.exportTemplate.Exceldok = folder.path() + "/serie.xlsx";
+    exchange.session.exportTemplate.Exceldok = workbooks.path() + "/serie.xlsx";
     ExportTemplateDialog dialog(exchange.session, nullptr);
     dialog.show();
     const auto entry = [&](const char* name) { dialog.findChild<QAction*>(name)->trigger(); };
     const auto button = [&](const char* name) { dialog.findChild<QToolButton*>(name)->click(); };
-    const std::vector<std::pair<const char*, std::function<void()>>> commands{
-        {"Hämta förlaga", [&] { entry("MNULoad"); }},
-        {"Spara som...", [&] { entry("MNUSaveAs"); }},
-        {"QH5 fil ...", [&] { button("GetFile_Command_0"); }},
-        {"EXCEL Dokument ...", [&] { button("GetFile_Command_1"); }}};
-    for (const auto& [command, open] : commands) {
+    const QString projectFolder = QDir(folder.path()).canonicalPath();
+    const QString workbookFolder = QDir(workbooks.path()).canonicalPath();
+    // Each command, and the folder it opens in ("" for any but the two named files' folders).
+    const std::vector<std::tuple<const char*, std::function<void()>, QString>> commands{
+        {"Hämta förlaga", [&] { entry("MNULoad"); }, ""},
+        {"Spara som...", [&] { entry("MNUSaveAs"); }, ""},
+        {"QH5 fil ...", [&] { button("GetFile_Command_0"); }, projectFolder},
+        {"Hämta förlaga", [&] { entry("MNULoad"); }, projectFolder},
+        {"EXCEL Dokument ...", [&] { button("GetFile_Command_1"); }, workbookFolder},
+        {"Spara som...", [&] { entry("MNUSaveAs"); }, workbookFolder},
+        {"Hämta förlaga", [&] { entry("MNULoad"); }, workbookFolder}};
+    for (const auto& [command, open, expected] : commands) {
         QStringList filters;
         QString suffix = "none seen", name = "none seen", opensIn;
         User user;
@@ -157,7 +164,12 @@ TEST(ExportTemplateDialog, ItsFileDialogsSetNoFilterEndingOrName) {
         EXPECT_TRUE(filters.filter(".").isEmpty()) << command << ": " << filters.join(";;").toStdString();
         EXPECT_EQ(suffix, "") << command;
         EXPECT_EQ(name, "") << command;
-        EXPECT_EQ(opensIn, QDir(folder.path()).canonicalPath()) << command;
+        if (expected.isEmpty()) {
+            EXPECT_NE(opensIn, projectFolder) << command;
+            EXPECT_NE(opensIn, workbookFolder) << command;
+        } else {
+            EXPECT_EQ(opensIn, expected) << command;
+        }
     }
 }
 

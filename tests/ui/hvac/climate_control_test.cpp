@@ -396,17 +396,66 @@ TEST(Ventilation, TheMeanErrorHasNoBoxAndShiftsTheCurveOfADemandControlledTemper
     EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
     EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 1.5);
 
+    // The black shifted curve: its cold side, its ramp and its warm side, where the red curve falls.
     ClimateControl shown = control();
-    EXPECT_EQ(supplyAirChart(shown).lines.size(), 1) << "without demand control the curve alone";
+    const QSet<QString> shifted{"Lin8", "Lin9", "Lin10", "Lin11"};
+    EXPECT_FALSE(supplyAirPicture(shown).shown.intersects(shifted))
+        << "without demand control the curve alone";
     shown.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = true;
-    const Chart chart = supplyAirChart(shown);
-    ASSERT_EQ(chart.lines.size(), 2);
-    EXPECT_EQ(chart.lines[1].stroke.colour, QColor(Qt::black));
-    ASSERT_EQ(chart.lines[0].points.size(), chart.lines[1].points.size());
-    for (qsizetype i = 0; i < chart.lines[0].points.size(); ++i)
-        EXPECT_FLOAT_EQ(chart.lines[1].points[i].y(), chart.lines[0].points[i].y() + 1.5);
+    shown.supplyAir.Bv_SupplyAirTemp_high = 20;
+    shown.supplyAir.Bv_SupplyAirTemp_low = 16;
+    EXPECT_EQ(supplyAirPicture(shown).shown & shifted, (QSet<QString>{"Lin8", "Lin9", "Lin10"}));
     shown.supplyAir.Bv_DiffrentInAirTempValue = 0;
-    EXPECT_EQ(supplyAirChart(shown).lines.size(), 1);
+    EXPECT_FALSE(supplyAirPicture(shown).shown.intersects(shifted));
+}
+
+// The supply-air picture is a schematic: the law chooses which of its fixed lines and labels show, and what
+// the labels say.
+TEST(Ventilation, TheSupplyAirPictureShowsTheLawAsASchematic) {
+    const auto picture = [](float low, float high, float warm, float cold, bool cooling) {
+        ClimateControl control;
+        control.Bv_Systemval = ConstantAirVolume;
+        control.cooling.Bl_AC = cooling;
+        control.supplyAir = {.Bv_SupplyAirTemp_low = low,
+                             .Bv_SupplyAirTemp_high = high,
+                             .Bv_UteTempMax_inblås = warm,
+                             .Bv_UteTempMin_inblås = cold};
+        return supplyAirPicture(control);
+    };
+    // Without cooling and control: a constant level up to the upper marker, then the segments that follow the
+    // warmer outdoor air, its marker and its level both labelled with the low supply temperature.
+    SupplyAirPicture uncooled = picture(17, -999, 25, 16, false);
+    EXPECT_EQ(uncooled.shown, (QSet<QString>{"Lin6", "Lin7", "Vv0", "Vv1", "Vv2", "T_g1", "T_n3"}));
+    EXPECT_EQ(uncooled.captions["T_g1"], "17 [°C]");
+    EXPECT_EQ(uncooled.captions["T_n3"], "17 [°C]");
+    // A ramp down between two break points, 20 °C below -5 °C outdoors and 16 °C above 15 °C.
+    SupplyAirPicture ramp = picture(16, 20, 15, -5, true);
+    EXPECT_EQ(ramp.shown,
+              (QSet<QString>{"Lin0", "Lin2", "Lin3", "Lin5", "Lin6", "T_g0", "T_g1", "T_n0", "T_n2"}));
+    EXPECT_EQ(ramp.captions["T_g0"], "-5 [°C]");
+    EXPECT_EQ(ramp.captions["T_n0"], "20 [°C]");
+    EXPECT_EQ(ramp.captions["T_n2"], "16 [°C]");
+    // Equal break points: a step at the single marker with its single label; a law that rises steps up.
+    EXPECT_EQ(picture(16, 20, 10, 10, true).shown,
+              (QSet<QString>{"Lin0", "Lin2", "Lm0", "Lm2", "Lm3", "Lm4", "T_g2", "T_n0", "T_n2"}));
+    EXPECT_EQ(picture(20, 16, 10, 10, true).shown,
+              (QSet<QString>{"Lin1", "Lin2", "Lm1", "Lm2", "Lm3", "Lm5", "T_g2", "T_n1", "T_n2"}));
+    EXPECT_EQ(picture(18, 18, 20, 10, true).shown, (QSet<QString>{"Lin2", "Lin7", "T_n3"})) << "constant";
+    // Demand control: a highest less than 0.01 above the lowest draws a flat line labelled with the highest,
+    // without a unit.
+    ClimateControl demand;
+    demand.Bv_Systemval = ConstantAirVolume;
+    demand.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = true;
+    demand.supplyAir.Bv_SupplyAirTemp_low = 18;
+    demand.supplyAir.Bv_SupplyAirTemp_high = 17;
+    const SupplyAirPicture flat = supplyAirPicture(demand);
+    EXPECT_EQ(flat.shown, (QSet<QString>{"Lin2", "Lin7", "T_n2"}));
+    EXPECT_EQ(flat.captions.at("T_n2"), "17");
+    demand.supplyAir.Bv_SupplyAirTemp_high = 18.5F;
+    EXPECT_EQ(supplyAirPicture(demand).shown, (QSet<QString>{"Lin0", "Lin2", "Lin3", "T_n0", "T_n2"}));
+    // An exhaust-air system has no supply air to picture.
+    demand.Bv_Systemval = ExhaustAir;
+    EXPECT_TRUE(supplyAirPicture(demand).shown.isEmpty());
 }
 
 // The needed flow holds the highest temperature typed in the climate-control window, with the supply air that
@@ -1106,6 +1155,43 @@ TEST(Ventilation, TheSupplyAirRowsKeepTheirBreakPointsAsTypedUntilOkAndDemandCon
     EXPECT_EQ(air.Bv_UteTempMin_inblås, 15);
     EXPECT_EQ(air.Bv_UteTempMax_inblås, 15);
     EXPECT_EQ(air.Bv_SupplyAirTemp_low, 17);
+}
+
+// The supply-air picture pops up while the mouse is over the rows of the law, and goes as the mouse moves
+// over the page beside them or over the picture itself; demand control's "visa" shows it too.
+TEST(Ventilation, TheSupplyAirPicturePopsUpOverTheRowsOfTheLaw) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        QWidget& picture = control(dialog, "pic");
+        QWidget& rows = control(dialog, "supplyAirLaw");
+        QWidget* page = &picture;
+        while (page && !qobject_cast<QStackedWidget*>(page->parentWidget())) page = page->parentWidget();
+        ASSERT_TRUE(page);
+        const auto send = [](QWidget& to, QEvent::Type type) {
+            if (type == QEvent::Enter) {
+                QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+                QApplication::sendEvent(&to, &enter);
+            } else {
+                QMouseEvent move(type, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(&to, &move);
+            }
+        };
+        EXPECT_TRUE(picture.isHidden());
+        send(rows, QEvent::Enter);
+        EXPECT_FALSE(picture.isHidden());
+        send(rows, QEvent::MouseMove);
+        EXPECT_FALSE(picture.isHidden()) << "a move over the rows is theirs";
+        send(*page, QEvent::MouseMove);
+        EXPECT_TRUE(picture.isHidden());
+        send(rows, QEvent::Enter);
+        send(picture, QEvent::Enter);
+        EXPECT_TRUE(picture.isHidden());
+        click(dialog, "DemandTemp");
+        click(dialog, "ssh");
+        EXPECT_FALSE(picture.isHidden());
+    });
 }
 
 // Opened with its temperature demand-controlled, the window shows -99 in both break points, stores them at

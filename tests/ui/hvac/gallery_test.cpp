@@ -287,6 +287,28 @@ TEST(VentilationLossSheet, AnExhaustAirSystemsDuctRunsFromItsFanToTheRoom) {
     EXPECT_NE(image.pixelColor(100, 70), duct) << "towards the outdoors";
 }
 
+// A system without supply air prints no supply fan, and no rise, motor loss or line of one, wherever its
+// stored supply fan stands; a unit with supply air prints them in that band.
+TEST(VentilationLossSheet, ASystemWithoutSupplyAirPrintsNothingOfASupplyFan) {
+    const auto inkAlongTheSupplyDuct = [](SystemType type, FanPosition position) {
+        LossInputs inputs{.type = type, .efficiency = 75, .sfp = 2};
+        inputs.details.supplyFan.position = position;
+        const QImage image =
+            renderImage([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); }, lossDiagramSize, 1);
+        // From the outdoors to the room, above and below the supply duct at y 190.
+        int ink = 0;
+        for (int y = 150; y <= 235; ++y)
+            for (int x = 0; x < 630; ++x) ink += image.pixelColor(x, y).lightness() < 200;
+        return ink;
+    };
+    for (const FanPosition position : {FanPosition::BeforeExchanger, FanPosition::AfterExchanger}) {
+        SCOPED_TRACE(static_cast<int>(position));
+        for (const SystemType type : {None, NaturalDraught, Other})
+            EXPECT_EQ(inkAlongTheSupplyDuct(type, position), 0) << static_cast<int>(type);
+        EXPECT_GT(inkAlongTheSupplyDuct(ConstantAirVolume, position), 0);
+    }
+}
+
 // A fan before the exchanger shows its motor's heat as an arrow out of the fan's lower left; a motor
 // efficiency outside 0 to 100 % turns it round, its head in the fan.
 TEST(VentilationLossSheet, TurnsTheMotorsArrowForAnEfficiencyOutsideItsRange) {

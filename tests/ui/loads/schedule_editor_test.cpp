@@ -154,6 +154,22 @@ TEST_F(ScheduleEditor, TheModeChosenIsTheRedButtonAndTheLabelNamesIt) {
     click(editor, "Mode2");
     EXPECT_EQ(shownText(editor, "Graph_mode"), "Ta bort");
     EXPECT_TRUE(helpsIn(editor).isEmpty()) << "no help beside the modes";
+    click(editor, "Mode0");
+    EXPECT_TRUE(red("Mode0"));
+    EXPECT_FALSE(control(editor, "Graph_mode").isVisible());
+    // In the list view Normal and Add only reword the label; Remove acts as in the graph view.
+    pickFromMenu(editor, 2274);
+    click(editor, "Mode1");
+    EXPECT_TRUE(red("Mode0"));
+    EXPECT_FALSE(control(editor, "Graph_mode").isVisible());
+    click(editor, "Mode2");
+    EXPECT_TRUE(red("Mode2"));
+    EXPECT_TRUE(control(editor, "Graph_mode").isVisible());
+    EXPECT_EQ(shownText(editor, "Graph_mode"), "Ta bort");
+    click(editor, "Mode0");
+    EXPECT_TRUE(red("Mode2"));
+    EXPECT_TRUE(control(editor, "Graph_mode").isVisible());
+    EXPECT_EQ(shownText(editor, "Graph_mode"), Strings(468));
 }
 
 // A load schedule's settings start with the off level at 1, lighting in summer too.

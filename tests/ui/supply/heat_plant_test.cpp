@@ -658,6 +658,31 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     EXPECT_FALSE(control<QCheckBox>(dialog, "Draw0").isHidden());
 }
 
+// Without "Auto" an input calculates nothing: the cells wait for "Calc", and the outdoor temperature
+// changes only the outdoor cells. With "Auto" each input calculates again.
+TEST_F(HeatPlant, TheCyclingTestCalculatesOnAnInputOnlyWithAuto) {
+    const auto shown = cyclingTest({true, false, false, false, false, false});
+    HeatPumpTest& dialog = *shown;
+    CyclingTest& test = dialog.test();
+    ASSERT_FALSE(test.Autos);
+    const auto typeEach = [&](bool calculates) {
+        const std::pair<const char*, const char*> inputs[] = {
+            {"Temp", "-5"}, {"Kompressoreffekt", "3"}, {"DeadTime", "120"}, {"DeTemp", "4"}};
+        for (const auto& [box, typed] : inputs) {
+            test.cycles = {};
+            type(dialog, box, typed);
+            EXPECT_EQ(test.cycles[0].has_value(), calculates) << box;
+        }
+    };
+    typeEach(false);
+    EXPECT_FLOAT_EQ(test.outdoor(DayPart::Night), -5);
+    click(dialog, "Autos");
+    EXPECT_FALSE(test.cycles[0]) << "nor does the tick";
+    click(dialog, "Calc");
+    ASSERT_TRUE(test.cycles[0]);
+    typeEach(true);
+}
+
 // A need beyond the rated heat simulates nothing; its energies are those of the pump's pass before it: the
 // radiators' by day, which run first.
 TEST_F(HeatPlant, TheCyclingTestShowsTheEnergiesOfThePassBeforeARunBeyondTheRatedHeat) {

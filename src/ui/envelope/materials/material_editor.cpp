@@ -108,6 +108,8 @@ void MaterialEditor::addFields(Form form) {
     form.radios(Strings(671), [this]() -> MaterialKind& { return material().Types; },  // Kind
                 {{Conducting, Strings(667)}, {AirGap, Strings(668)}, {FixedResistance, Strings(658)}})
         .named("typ");
+    // The units stand after the boxes, as in the other envelope windows: the captions of the texts carry
+    // none.
     form.number([=] { return Strings(isFixed() ? 676 : 670); },  // Resistance; lambda
                 [this]() -> float& { return material().Lambda; },
                 {.unit = [=] { return QString(isFixed() ? "" : "[W/m,K]"); }, .min = 0})

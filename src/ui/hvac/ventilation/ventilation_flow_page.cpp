@@ -238,7 +238,9 @@ void VentilationDialog::addFlowControl(Form form) {
     form.note(Strings(3252))  // The flow must not be larger than the full-speed …
         .named("FelM")
         .visibleIf([this] { return isTemperatureControlled(control()); });
-    // Break point of the flow; °C (outdoors)
+    // Break point of the flow; °C (outdoors). Its unit is the outdoor degree alone: a list of units for it
+    // would have no entries to offer, and its switches would overwrite the break point with a figure of no
+    // unit behind it.
     form.number(Strings(2585), flows.Bv_DFlowBreak, {.unit = Strings(918)})
         .named("breakPoint")
         .help(Strings(3294))  // Below this outdoor temperature the fans run at low …

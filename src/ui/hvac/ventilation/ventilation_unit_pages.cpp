@@ -17,6 +17,7 @@
 #include "ui/hvac/ventilation/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -74,13 +75,34 @@ void addSupplyAirLaw(Form form, ClimateControl& control) {
 }
 
 /// A demand-controlled temperature shows the two supply-air temperatures once more, as its highest and
-/// lowest.
-void addDemandTemps(Form form, SupplyAirSettings& air, const QString& help) {
+/// lowest, and offers its picture.
+void addDemandTemps(Form form, SupplyAirSettings& air, const QString& help, const Action& showPicture) {
     // Highest temperature; lowest temperature
     form.number(Strings(2009), air.Bv_SupplyAirTemp_high, airTemp).named("demandHigh");
     form.number(Strings(2010), air.Bv_SupplyAirTemp_low, airTemp).named("demandLow").help(help);
+    form.button(QString("visa"), showPicture).named("ssh");
     form.visibleIf([&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; });
 }
+
+/// Shows the supply-air picture while the mouse is over the rows of the supply-air law, and keeps the moves
+/// there from the page beneath, which hides it.
+class ShowsOnHover : public QObject {
+public:
+    ShowsOnHover(QWidget* rows, Action show) : QObject(rows), show_(std::move(show)) {
+        rows->setMouseTracking(true);
+        rows->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove) return false;
+        show_();
+        return event->type() == QEvent::MouseMove;
+    }
+
+private:
+    Action show_;
+};
 
 void addCoolingSource(Form form, CoolingSettings& cooling) {
     const auto isDistrict = [&cooling] { return cooling.Bv_CoolFactor == 1; };
@@ -121,7 +143,28 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
 void VentilationDialog::addSupplyAir(Form page) {
     SupplyAirSettings& air = control().supplyAir;
     QList<Form> side = page.columns({0, 1});
-    addSupplyAirLaw(side[0].group(), control());
+    Form law = side[0].group();
+    law.widget()->setObjectName("supplyAirLaw");
+    addSupplyAirLaw(law, control());
+    // The picture of the law pops up while the mouse is over its rows, and goes again as the mouse moves over
+    // the page beside them or over the picture itself; the demand control's "visa" shows it too. Its place
+    // is kept while it is away.
+    auto* picture = boundDrawing(
+        bindings(),
+        [this](const Canvas& canvas) { drawSupplyAirPicture(canvas, supplyAirPicture(control())); },
+        {326, 107});
+    picture->setObjectName("pic");
+    QSizePolicy keep = picture->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    picture->setSizePolicy(keep);
+    picture->hide();
+    const Action showPicture = [this, picture] {
+        if (type() <= WaterBorneCooling) picture->show();
+    };
+    new ShowsOnHover(law.widget(), showPicture);
+    watchEvent(picture, QEvent::Enter, [picture] { picture->hide(); });
+    page.widget()->setMouseTracking(true);
+    watchEvent(page.widget(), QEvent::MouseMove, [picture] { picture->hide(); });
 
     Form form = side[0].group(Strings(14193));  // Control
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };
@@ -138,7 +181,7 @@ void VentilationDialog::addSupplyAir(Form page) {
             .named("DemandTemp")
             .help(demandHelp)
             .enabledIf(canChoose);
-        addDemandTemps(side[0].group(), air, demandHelp);
+        addDemandTemps(side[0].group(), air, demandHelp, showPicture);
         form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
             .named("NoSupplyCooling")
             .help(Strings(14197))  // When this box is ticked, only outdoor air without cooling …
@@ -148,7 +191,8 @@ void VentilationDialog::addSupplyAir(Form page) {
     form.check(Strings(7581), air.intake.inUse)  // Own temperature at the air intake
         .named("SpecialInair")
         .append(detailsButton(bindings(), "SpecialInairSet", air.intake.inUse, editIntake));
-    side[1].add(boundChart(bindings(), [this] { return supplyAirChart(control()); }, {380, 260}), 1);
+    side[1].add(picture);
+    side[1].add(new QWidget, 1);
 }
 
 void VentilationDialog::addFanPage(Form page) {

@@ -109,7 +109,7 @@ void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
     // Where the graph only shows, the modes are offered all the same and change no point. The mode chosen is
-    // the red button, and the graph's mode label names it while the graph shows.
+    // the red button, and the graph's mode label names Add and Remove.
     // The editor has no part selection and no entry of a point by its bare index: the panel of the one and
     // the boxes of the other lie where no user reaches them, and the entry would set the count of points and
     // a point by unchecked whole numbers, so that a count past the points would leave a schedule pointing
@@ -124,28 +124,23 @@ void PowerSche::addGraph(Form form) {
     // The Swedish captions take their first letters as keys; a translation may need those letters for the
     // menus ("&Tööriistad" and "&Tavaline"), and goes without.
     const QString key = currentLanguage() == swedishLanguage ? "&" : "";
+    mode_.label = Strings(468);  // Normal
     for (const auto& [tool, caption] : tools) {
         QPushButton* button = bindings().button(key + Strings(caption), [this, graph, tool] {
-            graph->tool = tool;
-            // Adding in the graph view, and removing, turn the lists' read-out to the change.
-            if ((tool == ScheduleTool::Add && !listView_) || tool == ScheduleTool::Remove)
-                showChangeReadOut_();
+            chooseMode(tool);
+            graph->tool = mode_.red;
         });
         button->setObjectName("Mode" + QString::number(static_cast<int>(tool)));
-        bindings().watch(button, [button, graph, tool] {
+        bindings().watch(button, [this, button, tool] {
             QPalette palette;
-            if (graph->tool == tool) palette.setColor(QPalette::Button, QColor(255, 0, 0));
+            if (mode_.red == tool) palette.setColor(QPalette::Button, QColor(255, 0, 0));
             button->setPalette(palette);
         });
         row->addWidget(button);
     }
-    QLabel* mode = bindings().label([graph] {
-        return Strings(graph->tool == ScheduleTool::Add      ? 2320
-                       : graph->tool == ScheduleTool::Remove ? 2319
-                                                             : 468);
-    });
+    QLabel* mode = bindings().label([this] { return mode_.label; });
     mode->setObjectName("Graph_mode");
-    bindings().showIf(mode, [this, graph] { return !listView_ && graph->tool != ScheduleTool::Move; });
+    bindings().showIf(mode, [this] { return mode_.labelShown; });
     row->addWidget(mode);
     row->addStretch();
     form.add(modes);
@@ -214,6 +209,32 @@ void PowerSche::openPattern() {
     // The pattern window leaves the editor and its menus in use; its OK writes the pattern into the schedule
     // as it stands then.
     openBeside<PatternDialog>(lastPattern_);
+}
+
+void PowerSche::chooseMode(ScheduleTool tool) {
+    // Normal and Add change the buttons and the label's showing only in the graph view; in the list view they
+    // reword the label alone. Remove acts alike in both views.
+    const QString language = currentLanguage();
+    const bool graphView = !listView_;
+    switch (tool) {
+        case ScheduleTool::Move:
+            if (language == englishLanguage || language == swedishLanguage)
+                mode_.label = Strings(468);  // Normal
+            if (graphView) mode_ = {.red = tool, .label = mode_.label, .labelShown = false};
+            break;
+        case ScheduleTool::Add:
+            if (language == englishLanguage) mode_.label = "Add an switch point";
+            if (language == swedishLanguage || graphView) mode_.label = Strings(2320);  // Add
+            if (graphView) {
+                mode_ = {.red = tool, .label = mode_.label, .labelShown = true};
+                showChangeReadOut_();
+            }
+            break;
+        case ScheduleTool::Remove:
+            mode_ = {.red = tool, .label = Strings(2319), .labelShown = true};  // Remove
+            showChangeReadOut_();
+            break;
+    }
 }
 
 void PowerSche::addOtherMenus() {

@@ -9,6 +9,7 @@
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
+#include "ui/loads/schedule/schedule_view.h"
 #include "ui/loads/schedule/template_dialog.h"
 
 struct ProgramSettings;
@@ -54,6 +55,7 @@ private:
 
     void addPoints(Form form);
     void addGraph(Form form);
+    void chooseMode(ScheduleTool tool);
     void addArchiveMenu();
     void addOtherMenus();
     /// Opens a tool beside the editor, which stays in use; the tool's OK writes into the schedule as it
@@ -77,6 +79,12 @@ private:
     ProgramSettings& settings_;
     ScheduleTemplates templates_;
     bool listView_ = false;
+    /// The edit mode as the buttons and the graph's label show it; the graph edits in the red button's mode.
+    struct ModeShown {
+        ScheduleTool red = ScheduleTool::Move;
+        QString label;
+        bool labelShown = false;
+    } mode_;
     Action showChangeReadOut_;  ///< of the lists, in place of the interval's
     ScheduleOptions options_;
     LookupChoice lastLookup_;

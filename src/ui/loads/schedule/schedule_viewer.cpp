@@ -117,6 +117,9 @@ void Schema_Viewer::view() {
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
+    // The editor opens over the viewer and is closed before the viewer goes on. It stores templates into the
+    // viewer's archive, which the viewer's OK hands on or its Cancel drops: left open beside a viewer already
+    // closed, a template stored in it would be told stored and be lost.
     // The count is of the schedules as the viewer found them; the templates stay the viewer's until its OK.
     const EditorLook look{.Show_Ok = false,
                           .mouseEdits = false,

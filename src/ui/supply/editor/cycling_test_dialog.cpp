@@ -140,6 +140,8 @@ QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Run
                              const std::function<void(const QString&)>& tell) {
     QStringList faults;
     PrimärEnergiUnits& unit = test.unit;
+    // The compressor power is the box's: the unit's own compressor power worked out from its power type is
+    // read by nothing of the test, and is not kept.
     unit.Heater_TypeNr = UnitKind::HeatPump;
     unit.Limited = true;
     unit.Connect = test.RadVent ? WorkMode::RadiatorsWithVentilation : WorkMode::Separately;
@@ -148,6 +150,7 @@ QStringList calculateCycling(CyclingTest& test, const std::function<bool()>& Run
     for (HeatConsumer consumer : heatConsumers)
         unit.heatPump.StorageTankVolume(static_cast<int>(consumer)) = test.volume(consumer);
     if (test.RadVent) test.need(DayPart::Day, Ventilation) = test.need(DayPart::Night, Ventilation) = 0;
+    // The COP model reads the day part's outdoor temperature of the class and nothing else of the call.
     for (DayPart part : dayParts) test.points(part) = CalcHeatPumpCOPone(unit.heatPump, test.outdoor(part));
     test.cycles = {};
     // A run beyond the rated heat shows the energies of the pass before it, so the order matters.
@@ -196,12 +199,22 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
 }
 
 void HeatPumpTest::recalculate() {
+    takeOutdoorTemperatures();
+    calculate();
+}
+
+void HeatPumpTest::takeOutdoorTemperatures() {
+    // Without a run there are no class temperatures: the outdoor cells take the temperature typed.
     if (run_) {
         takeFromRun(test_, *run_);
         needEditsCalculate_ |= test_.Autos;
     } else
         test_.outdoor = PerDayPart<float>::filledWith(test_.Temp);
-    calculate();
+}
+
+void HeatPumpTest::autoCalculate() {
+    // Without "Auto" only "Calc" and the picture calculate; the cells show what they showed.
+    if (test_.Autos) calculate();
 }
 
 void HeatPumpTest::calculate() {
@@ -236,8 +249,13 @@ void HeatPumpTest::calculate() {
 
 void HeatPumpTest::addStatic(Form form) {
     Bindings& bindings = form.bindings();
-    const auto changed = [this] { recalculate(); };
-    const auto input = [&](int caption, float& value, const QString& name) {
+    // The outdoor temperature and the compressor power take the outdoor cells afresh, and with "Auto" the
+    // needs too, and calculate; the dead time and the band calculate with "Auto" alone.
+    const auto fictive = [this] {
+        takeOutdoorTemperatures();
+        autoCalculate();
+    };
+    const auto input = [&](int caption, float& value, const QString& name, const Action& changed) {
         form.number(Strings(caption),
                     {[&value] { return value; },
                      [&value, changed](double typed) {
@@ -252,20 +270,19 @@ void HeatPumpTest::addStatic(Form form) {
                                     test_.RadVent = on;
                                     if (on) test_.Draw[1] = test_.Draw[4] = false;
                                     if (!on) test_.volume(Ventilation) = test_.volume(Radiators);
-                                    recalculate();
+                                    takeOutdoorTemperatures();
+                                    autoCalculate();
                                 }})
         .named("RadVent");
     // The captions name the units where they have one; no unit stands beside a box.
-    input(29954, test_.Temp, "Temp");                          // Fictive outdoor temperature of the day
-    input(29955, test_.Kompressoreffekt, "Kompressoreffekt");  // Compressor power [kW]
-    input(29956, test_.DeadTime, "DeadTime");                  // Dead time of the heat pump [s]
-    input(29958, test_.DeTemp, "DeTemp");                      // Band between start and stop
-    form.check(Strings(29959), {[this] { return test_.Autos; },
-                                [this](bool on) {  // Needs from the latest calculation
-                                    test_.Autos = on;
-                                    recalculate();
-                                }})
-        .named("Autos");  // without a calculation the needs stay as typed, as the outdoor cells do
+    const Action ifAuto = [this] { autoCalculate(); };
+    input(29954, test_.Temp, "Temp", fictive);  // Fictive outdoor temperature of the day
+    input(29955, test_.Kompressoreffekt, "Kompressoreffekt", fictive);  // Compressor power [kW]
+    input(29956, test_.DeadTime, "DeadTime", ifAuto);                   // Dead time of the heat pump [s]
+    input(29958, test_.DeTemp, "DeTemp", ifAuto);                       // Band between start and stop
+    // Needs from the latest calculation: the tick itself calculates nothing, and until a calculation the
+    // needs stay as typed, as the outdoor cells do.
+    form.check(Strings(29959), test_.Autos).named("Autos");
 
     Form table = form.group();
     // Radiators and ventilation together leave the ventilation's cells empty.
@@ -316,7 +333,7 @@ void HeatPumpTest::addStatic(Form form) {
                                            [this, part, consumer](double typed) {
                                                test_.need(part, consumer) = static_cast<float>(typed);
                                                // Until then a typed need waits for "Calc".
-                                               if (needEditsCalculate_) calculate();
+                                               if (needEditsCalculate_) autoCalculate();
                                            }},
                                           {.applyOnLeave = true});
             if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
@@ -333,7 +350,7 @@ void HeatPumpTest::addStatic(Form form) {
         auto* field = bindings.number({[this, consumer] { return test_.volume(consumer); },
                                        [this, consumer](double typed) {
                                            test_.volume(consumer) = static_cast<float>(typed);
-                                           calculate();
+                                           autoCalculate();
                                        }},
                                       {.min = 0, .applyOnLeave = true});
         if (consumer == Ventilation) bindings.showIf(field, ventilationShown);

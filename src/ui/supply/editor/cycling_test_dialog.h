@@ -96,6 +96,10 @@ public:
 
 private:
     void addStatic(Form form);
+    /// The fictive class's outdoor temperatures, and with "Auto" its needs, from the run.
+    void takeOutdoorTemperatures();
+    /// Calculates with "Auto" ticked.
+    void autoCalculate();
     void addDynamic(Form form);
 
     CyclingTest test_;

@@ -156,7 +156,10 @@ void System::addTop() {
         .number(Strings(29863),
                 Bound<double>{[this] { return draft().unitCount; },  // Number of primary heat sources
                               [this](double count) {
-                                  // The table of any number then shows the last unit beside the first.
+                                  // The table of any number then shows the last unit beside the first. The
+                                  // system's units are its count: a count raised makes the blank units at
+                                  // once, which OK would otherwise make, each told as a unit that did not
+                                  // exist.
                                   draft().unitCount = clampedUnitCount(count);
                                   draft().SelSys3 = draft().unitCount;
                                   fitUnitCount(draft().system,
@@ -327,7 +330,9 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
             line.visibleIf(buysFuel);
         if (bought && !dayPart) setAsTotal(line, wholeSystem);
     }
-    // Properties, Change
+    // Properties, Change. Each table offers its own "Ändra" beside "Egenskaper": a window of ours has no
+    // place out of sight below its tables where the base and peak units' rows and buttons could wait unseen
+    // until the window is enlarged, and without them the library would be reached that way alone.
     block.line(
         {named("UnitOptionSet",
                bindings().button(Strings(29875), [this, unit] { OpenSystem(std::max(unit(), 1)); })),

@@ -390,6 +390,28 @@ TEST(PackageFiles, ReadingKeepsThePathChosenAndSavingWritesThere) {
     EXPECT_EQ(loadMeasurePackage(chosen), w.window->package());
 }
 
+// A package read from a file holds that file's measures alone: raising the count afterwards brings back none
+// of those of the package open before, kept above its count.
+TEST(PackageFiles, ReadingAPackageBringsBackNoneOfTheOneOpenBefore) {
+    PackageWindow w;
+    const QString file = freshFolder() + "/En.tot";
+    TotalAnalysClass one;
+    one.measures.assign(1, {});
+    one.Åtgärd(1).Namn = "N1";
+    saveMeasurePackage(one, file);
+    type(*w.window, "AntalÅtgärder", "2");  // M3 to M5 stand above the count
+    ASSERT_EQ(w.names(), (QStringList{"M1", "M2"}));
+    User user;
+    user.picksFile(file);
+    control<QAction>(*w.window, "MNULoad").trigger();
+    type(*w.window, "AntalÅtgärder", "5");
+    const QStringList names = w.names();
+    ASSERT_EQ(names.size(), 5);
+    EXPECT_EQ(names[0], "N1");
+    for (const char* earlier : {"M1", "M2", "M3", "M4", "M5"})
+        EXPECT_FALSE(names.contains(earlier)) << earlier;
+}
+
 // Saving as begins at the file last chosen, and the file holds the name it is saved under.
 TEST(PackageFiles, SavingAsBeginsAtTheLastFileAndTheFileHoldsItsNewName) {
     PackageWindow w;
