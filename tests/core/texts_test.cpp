@@ -97,6 +97,7 @@ TEST(Texts, TheMeasuresComparisonsAndSchedulesAreSpeltRight) {
         {30676, "Bottenplattan %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
         {31357, "Olika förbrukningar sommar/vinter och olika vardag/helg [W/m²]"},
         {31362, "Olika förbrukningar vardag/helg [W/m²]"},
+        {31365, "Faktor för %1 = %2"},
         {25331, "Gammalt uvärde är %1 [W/m²·°C] Nytt (addera %2 blir %3 [W/m²·°C]"},
         {25333, "Gammalt läckage är vid stor tempdiff %1 [oms/tim] Nytt läckage blir här %2 [oms/tim]"},
         {23003, "Kopiera FöreEfter Kostnadsdiagram"},
@@ -118,6 +119,20 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
         {29672, "Varierar med Utetemperaturen"},
         {29676, "Minbegränsa effektkurva"},
         {3456, "Jämnt fördelat på dygnet"},
+        {16209, "Normflöde per lägenhet"},
+        {31337, "Hjälp att beräkna årsförbrukning från ett månadsvärde"},
+        {31334, "Konstant flöde och nedanstående temperaturprofil"},
+        {31335, "Typisk flödesprofil och nedanstående temperaturprofil"},
+        {31352, "Normaliserad indata. Lås data enligt BEN enligt BBR 24"},
+        {31274, "Upptar %1 av året"},
+        {31277, "Området mellan sommar och vintertemp upptas av %1 av årets timmar."},
+        {31287, "När utetemp är under %1°C det motsvarar %2% eller %3 tim"},
+        {31288, "När utetemp är över %1°C det motsvarar %2% eller %3 tim"},
+        {31289, "Med mellanliggande del %1% består vinterhalvåret av %2 tim och sommarhalvåret av %3 tim"},
+        {31500, "Ventilationsaggregat"},
+        {31514, "Använd detta aggregat"},
+        {31519, "Dagschema för mintemp"},
+        {31523, "System med vattenburen kyla, Hygienluftflöde Till/Frånluft "},
         {3217, "Ändra U-värde i byggnad"},
         {30595, "Glass part"},
         {3560, "klistra in bakgrundsbild (tomtkarta)"},
@@ -127,6 +142,7 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
     EXPECT_EQ(LStrings(42, englishLanguage), "Select!");
+    EXPECT_EQ(LStrings(49, englishLanguage), "Don't Ask this anymore");
     EXPECT_EQ(LStrings(3, englishLanguage), " that's include the text strings for QH5");
 }
 
