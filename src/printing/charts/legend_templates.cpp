@@ -143,7 +143,7 @@ void Legends::Additem() {
 void Legends::SubItem(int Index, Messages& messages) {
     if (Index < 1 || Index > Count) return;
     if (Count == 1) {
-        messages.informPlainly(Strings(30138));  // You cant delete the last legend!
+        messages.informPlainly(Strings(30138));  // You can't delete the last legend!
         return;
     }
     for (int position = Index; position <= Count - 1; ++position) Copyitem(position + 1, position);

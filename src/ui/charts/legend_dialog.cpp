@@ -338,7 +338,7 @@ void OptionLegend::keepEdits(int position) {
 void OptionLegend::LegendSet_Click() {
     const int p = LegentList->currentIndex();
     if (p < 0) {
-        Prompts(this).withoutIcon().inform(Strings(30137));  // No legend seleced!
+        Prompts(this).withoutIcon().inform(Strings(30137));  // No legend selected!
         return;
     }
     keepEdits(p + 1);

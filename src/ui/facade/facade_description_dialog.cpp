@@ -110,6 +110,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     top[0]
         .button(Strings(32463),  // Add a facade part
                 [this] { addElement(); })
+        // A facade has places for 256 parts: with all in use, a press would make one beyond them.
         .enabledIf([this] { return draft().ElementNrOf < FacadeSlots<W_Element>::size; })
         .named("Add_Command");
     auto* view = new FacadeView(*this);

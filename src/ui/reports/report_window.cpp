@@ -252,6 +252,7 @@ void ReportWindow::buildDefinitionPage() {
     });
     connect(changeDir, &QPushButton::clicked, this, [this] {
         const QString folder = Prompts(this).folder(session_->definition.SaveArea);
+        unlockEditing();
         if (folder.isEmpty()) return;
         session_->definition.SaveArea = folder;
         refresh();
@@ -392,7 +393,6 @@ void ReportWindow::refresh() {
     diagrams_->clear();
     for (const ReportDiagram& g : d.diagrams) diagrams_->addItem(g.MallNameGraph + u" - "_s + g.NameGraph);
     diagrams_->setCurrentRow(std::min(row, diagrams_->count() - 1));
-    diagramDel_->setEnabled(diagrams_->currentRow() >= 0);
     generateEntry_->setEnabled(fileExists(session_->templatePath()));
     saveEntry_->setEnabled(session_->saveAllowed);
     Describe();
@@ -432,9 +432,16 @@ void ReportWindow::saveDefinition() {
 }
 
 void ReportWindow::showVariables() {
-    VariableListDialog(*session_, this).exec();
+    VariableListDialog list(*session_, this);
+    list.exec();
+    if (list.choiceWasOpened()) unlockEditing();
     refresh();
 }
+
+// Closing the diagram panel, a variable's choice or the folder picker gives the definition's controls back,
+// "Del" of the diagrams among them, whether or not a diagram is chosen; a press with none chosen deletes
+// nothing.
+void ReportWindow::unlockEditing() { diagramDel_->setEnabled(true); }
 
 void ReportWindow::showSimulationFiles() {
     SimulationFilesDialog(
@@ -450,6 +457,7 @@ void ReportWindow::showProperties() {
 
 void ReportWindow::editDiagram(int diagram) {
     DiagramDialog(*session_, diagram, this).exec();
+    unlockEditing();
     refresh();
 }
 

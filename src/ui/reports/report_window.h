@@ -65,6 +65,7 @@ private:
     void saveDefinition();
     void Describe();
     void chooseTemplate();
+    void unlockEditing();
 
     std::unique_ptr<ReportSession> session_;
     std::unique_ptr<Messages> told_;  ///< where the catalogue tells of a variable that has no value

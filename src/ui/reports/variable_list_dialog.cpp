@@ -109,12 +109,14 @@ void VariableListDialog::showDetails() {
 
 void VariableListDialog::add() {
     if (int(session_.definition.variables.size()) >= mostEntries) return;
+    choiceOpened_ = true;
     VariableSelectDialog(session_, 0, this).exec();
     refresh();
 }
 
 void VariableListDialog::edit() {
     if (const int v = chosenVariable()) {
+        choiceOpened_ = true;
         VariableSelectDialog(session_, v, this).exec();
         refresh();
     }

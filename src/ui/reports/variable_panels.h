@@ -21,6 +21,8 @@ class QStackedWidget;
 class VariableListDialog : public QDialog {
 public:
     VariableListDialog(ReportSession& session, QWidget* parent);
+    /// Whether a variable's choice was opened from the list, to add or to edit one.
+    bool choiceWasOpened() const { return choiceOpened_; }
 
 private:
     void refresh();
@@ -34,6 +36,7 @@ private:
     QListWidget* list_;
     QLabel *name_, *number_, *typeName_, *value_;
     QLineEdit* status_;
+    bool choiceOpened_ = false;
 };
 
 /// Choosing the catalogue variable of a template variable, its presentation and its name.

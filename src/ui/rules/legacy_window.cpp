@@ -25,7 +25,6 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
-#include "ui/rules/legacy_rule_texts.h"
 
 namespace {
 
@@ -263,8 +262,10 @@ void LegacyRuleWindow::addReport(Form form) {
     bindings().showIf(badge, [this] { return hasFourZones(draft().version); });
     mayHide(badge);
     form.heading([this] { return report_.title; }).named("ShowType").append(badge);
-    form.note([this] { return report_.buildingType; }).named("BuildingTypesLa").visibleIf(rules);
-    form.note([this] { return report_.zone; }).named("ZonSelLa").visibleIf(rules);
+    // The type and zone lines stand on the screen whether or not the requirements are shown; the printed
+    // sheet leaves them out without them.
+    form.note([this] { return report_.buildingType; }).named("BuildingTypesLa");
+    form.note([this] { return report_.zone; }).named("ZonSelLa");
     form.note("Byggreglernas krav visas inte. Kryssa i ”Visa BBR's krav för denna byggnad” under Settings.")
         .named("NoBBr")
         .visibleIf([this] { return !report_.showsRules; });
@@ -312,12 +313,16 @@ void LegacyRuleWindow::addReport(Form form) {
     }
     form.add(table);
 
+    // The air-flow lines follow the requirements' tick; the power lines and the mean U-value's line follow
+    // only the page.
     const auto addLines = [&](const QString& name, QStringList LegacyReport::*lines, int count) {
+        const bool withRules = lines == &LegacyReport::flowLines;
         for (int index = 0; index < count; ++index)
             form.note([this, lines, index] { return (report_.*lines).value(index); })
                 .named(name + QString::number(index))
-                .visibleIf(
-                    [this, lines, index, rules] { return rules() && index < (report_.*lines).size(); });
+                .visibleIf([this, lines, index, rules, withRules] {
+                    return (!withRules || rules()) && index < (report_.*lines).size();
+                });
     };
     addLines("FlowSelLa", &LegacyReport::flowLines, 3);
     addLines("mx", &LegacyReport::powerLines, 3);
@@ -341,16 +346,6 @@ void LegacyRuleWindow::addSettings(Form form) {
     left.button(literalCaption("Information BBR19"), [this] { showBBR19Requirements(); })
         .named("ViewInfo")
         .visibleIf([this] { return draft().version >= 2 && draft().version <= (settingsTaken_ ? 5 : 4); });
-    // The rule texts open from here: the building dialog, which once had their button, has none.
-    left.button("BBR 2006:12",
-                [this] {
-                    showBeside<LegacyRuleTextWindow>(this, [this] {
-                        auto* texts = new LegacyRuleTextWindow(this);
-                        texts->setModal(false);
-                        return texts;
-                    });
-                })
-        .named("bbr");
     addZones(left);
     addBuildingType(left);
     QPushButton* panel = bindings().button("?", [this] {

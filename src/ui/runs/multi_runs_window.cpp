@@ -7,18 +7,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/variant_workbook.h"
 #include "platform/error.h"
 #include "platform/threads.h"
+#include "project/project.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
-#include "ui/runs/series_runner.h"
 
 MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
@@ -37,7 +39,9 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     total_->setChecked(true);
     notes_ = new QListWidget;
     notes_->setMinimumHeight(90);
-    runner_ = new SeriesRunner(this, Strings(32631));  // Stop
+    progress_ = new QProgressBar;
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(Strings(30628)), 0, 0);  // Name of the workbook
@@ -48,19 +52,17 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(new QLabel(Strings(30630)), 2, 2);  // End column
     grid->addWidget(last_, 2, 3);
     grid->addWidget(run_, 2, 4);
-    grid->addWidget(runner_->stopButton(), 2, 5);
     grid->addWidget(total_, 3, 0);
     grid->addWidget(day_, 4, 0);
     grid->addWidget(night_, 5, 0);
     grid->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(runner_->progress());
+    layout->addWidget(progress_);
     layout->addWidget(notes_, 1);
 
     connect(create, &QPushButton::clicked, this, [this] { this->create(); });
     connect(run_, &QPushButton::clicked, this, [this] { run(); });
-    connect(runner_->stopButton(), &QPushButton::clicked, this, [this] { *stop_ = true; });
     showWorkbook = [this](const QString& path) { openWithDesktop(this, path); };
 }
 
@@ -68,7 +70,6 @@ MultiRunsWindow::~MultiRunsWindow() {
     // A run under way stops, and writes nothing, before the window goes.
     *stop_ = true;
     if (worker_.joinable()) worker_.join();
-    delete runner_;
 }
 
 bool MultiRunsWindow::busy() const { return !run_->isEnabled(); }
@@ -96,8 +97,7 @@ void MultiRunsWindow::run() {
     request.units = workspace_.settings().bars;
     run_->setEnabled(false);
     notes_->clear();
-    runner_->stopButton()->setEnabled(true);
-    runner_->progress()->setRange(0, 0);
+    progress_->setRange(0, 0);
     // The workbook is read, calculated and written on a thread of the window's own, which the window waits
     // for when it goes; the window stays responsive.
     if (worker_.joinable()) worker_.join();
@@ -109,8 +109,8 @@ void MultiRunsWindow::run() {
             qApp,
             [window, done, total] {
                 if (!window) return;
-                window->runner_->progress()->setRange(0, total);
-                window->runner_->progress()->setValue(done);
+                window->progress_->setRange(0, total);
+                window->progress_->setValue(done);
             },
             Qt::QueuedConnection);
     };
@@ -196,7 +196,6 @@ void MultiRunsWindow::finish(const QString& path, const VariantWorkbookOutcome& 
     else if (outcome.lastVariant)
         notes_->addItem(Strings(21300));  // the open project changed meanwhile
     run_->setEnabled(true);
-    runner_->stopButton()->setEnabled(false);
-    runner_->progress()->setRange(0, 1);
-    runner_->progress()->setValue(1);
+    progress_->setRange(0, 1);
+    progress_->setValue(1);
 }

@@ -11,14 +11,14 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
-class SeriesRunner;
+class QProgressBar;
 class Workspace;
 struct VariantWorkbookOutcome;
 
 /// Multi runs: the variant columns of a workbook's "Input data", calculated side by side, with their
 /// results written into the output sheets of the same workbook, which is then shown. The project the run
-/// began from then holds the last variant, as changed, so that leaving it asks to save; a stopped run
-/// changes nothing.
+/// began from then holds the last variant, as changed, so that leaving it asks to save. The run has no stop
+/// command; a window closed during its run stops it, and it changes nothing.
 class MultiRunsWindow : public QDialog {
 public:
     MultiRunsWindow(Workspace& workspace, QWidget* parent = nullptr);
@@ -53,7 +53,7 @@ private:
     QCheckBox* night_;
     QListWidget* notes_;
     QPushButton* run_;
-    SeriesRunner* runner_;
+    QProgressBar* progress_;  ///< how many variants are calculated, while the workbook is not in view
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     std::thread worker_;
 };

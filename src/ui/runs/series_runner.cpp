@@ -7,7 +7,8 @@ SeriesRunner::SeriesRunner(QWidget* owner, const QString& stopCaption)
     : owner_(owner), progress_(new QProgressBar(owner)), stop_(new QPushButton(stopCaption, owner)) {
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    stop_->setEnabled(false);
+    // Stop stands ready whether or not a series runs: each series clears the request as it starts, so a press
+    // between series has no effect.
     QObject::connect(stop_, &QPushButton::clicked, owner, [this] { requestStop(); });
 }
 
@@ -27,7 +28,6 @@ void SeriesRunner::start(std::vector<Variant> variants, ClimateClass climate,
     *stopFlag_ = false;
     progress_->setRange(0, std::max<int>(1, static_cast<int>(variants.size())));
     progress_->setValue(0);
-    stop_->setEnabled(true);
     const QPointer<QWidget> owner = owner_;
     const auto shared = shared_;
     const auto stop = stopFlag_;
@@ -55,7 +55,6 @@ void SeriesRunner::start(std::vector<Variant> variants, ClimateClass climate,
         std::vector<VariantResult> results = runVariants(variants, climate, control);
         back([this, done, results = std::move(results)] {
             running_ = false;
-            stop_->setEnabled(false);
             if (done) done(results);
         });
     });

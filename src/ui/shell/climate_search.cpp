@@ -91,7 +91,7 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
                                        "The climate file with idnr=" + number +
                                            " is missing. Find the file or use another climatefile"};
                 const std::optional<LocatedFile> located =
-                    locateMissingFile(parent, file, WaysOut::SkipOnly, settings);
+                    locateMissingFile(parent, file, WaysOut::WithProjectOpen, settings);
                 if (!located) return tellMissing();
                 folders(FileKind::Climate).Dir = located->folder;
                 continue;
@@ -101,7 +101,7 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
             const QString climateFolder = folders.DirName(FileKind::Climate);
             const MissingFile file{QDir(climateFolder).filePath(subfolder), name, missing.message()};
             const std::optional<LocatedFile> located =
-                locateMissingFile(parent, file, WaysOut::SkipOnly, settings);
+                locateMissingFile(parent, file, WaysOut::WithProjectOpen, settings);
             if (!located) return tellMissing();
             const QString folder = climateFolderOf(located->folder, subfolder);
             // The same folder once more finds nothing new.

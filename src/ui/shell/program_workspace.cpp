@@ -510,9 +510,10 @@ bool ProgramWorkspace::changeLanguage(const QString& name) {
 }
 
 void ProgramWorkspace::reloadLibraries() {
-    libraries_ = loadLibraries(settings_.folders, prompts_, {.locate = [this](const MissingFile& file) {
-                                   return locateMissingFile(window_, file, WaysOut::SkipOnly, settings_);
-                               }});
+    libraries_ =
+        loadLibraries(settings_.folders, prompts_, {.locate = [this](const MissingFile& file) {
+                          return locateMissingFile(window_, file, WaysOut::WithProjectOpen, settings_);
+                      }});
     settings_.DefinedLanguage = currentLanguage();  // as a library found in a folder may have named it
 }
 

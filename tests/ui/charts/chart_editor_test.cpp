@@ -254,6 +254,9 @@ TEST(ChartEditor, ItsWordsAreSpeltRight) {
     EXPECT_GE(choices.findText("Filename's id customer ref"), 0);
     EXPECT_EQ(Strings(30130), "Can't find the file:");
     EXPECT_TRUE(Strings(30139).startsWith("Diagram files for reports (*.QH5ReportDiagram)"));
+    EXPECT_EQ(Strings(30138), "You can't delete the last legend!");
+    EXPECT_EQ(Strings(30137), "No legend selected!");
+    EXPECT_EQ(Strings(30133), "You have changed values do you want to save it?");
 }
 
 TEST(ChartEditor, TheFreeTextFollowsThePointerOnlyWhileTheButtonIsDown) {

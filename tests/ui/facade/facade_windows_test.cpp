@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
+#include <stdexcept>
 
 #include "climate/hourly_file.h"
 #include "climate/hourly_year.h"
@@ -364,6 +365,38 @@ TEST(FacadeWindow, ElementsAreAddedAndMovedPastTheirNeighbours) {
     EXPECT_EQ(ShortTypeName(7), "");
     EXPECT_EQ(elementAt(facade, {15, 5}), 0);
     EXPECT_EQ(elementAt(facade, {35, 5}), -1);
+}
+
+// A facade counts parts that are made only when they are first read: laying it out makes them all first, and
+// each of them then takes a column of its own, as none lies clear of another. The 57 new parts of 6.44 m
+// stand first, from their left edge 0, and the three of 10 m from 10 m after them: 57 × 6.44 + 30 = 397.08 m,
+// the last new one from 56 × 6.44 = 360.64 m.
+TEST(FacadeWindow, AFacadeOfPartsNotYetMadeIsLaidOutWithAllOfThem) {
+    W_Facades tree;
+    W_Facade facade = tree.Facade(0);
+    facade.ElementNrOf = 60;
+    facade.Calc_MaxMin();
+    EXPECT_NEAR(facade.MaxX, 397.08, 0.01);
+    EXPECT_NEAR(facade.Element(59).values.Left, 360.64, 0.01);
+    FacadeDescriptionDialog dialog(tree.Facade(0), nullptr);
+    dialog.draft().ElementNrOf = 60;
+    dialog.addElement();
+    EXPECT_EQ(dialog.draft().ElementNrOf, 61);
+}
+
+// A facade holds 256 parts at most: with every slot in use "Lägg till fasaddel" rests, as a part beyond the
+// table has no slot to be made in.
+TEST(FacadeWindow, TheAddButtonRestsOnceTheFacadeHoldsAllItCan) {
+    W_Facades tree;
+    W_Facade facade = tree.Facade(0);
+    facade.ElementNrOf = 255;
+    for (int k = 3; k < 255; ++k) facade.Element(k);
+    FacadeDescriptionDialog dialog(facade, nullptr);
+    EXPECT_TRUE(control(dialog, "Add_Command").isEnabled());
+    click(dialog, "Add_Command");
+    EXPECT_EQ(dialog.draft().ElementNrOf, 256);
+    EXPECT_FALSE(control(dialog, "Add_Command").isEnabled());
+    EXPECT_THROW(dialog.draft().Element(256), std::out_of_range) << "a 257th part has no slot";
 }
 
 // The element's properties stand beside the facade, which stays in use; their OK stores the element that

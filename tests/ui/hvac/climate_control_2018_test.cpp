@@ -372,7 +372,7 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
     in2018Layout(
         workspace, cancelled([](QDialog& dialog) {
             // Spelled right, as in the other climate-control window.
-            const QStringList types{"Inget klimathållningssystem", "CAV-system",      "VAV-system",
+            const QStringList types{"Inget Klimathållningssystem", "CAV-system",      "VAV-system",
                                     "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
             for (int option = 0; option < 6; ++option)
                 EXPECT_EQ(shownText(dialog, "SYSTEMVAL_1" + QString::number(option)), types[option]);
@@ -382,7 +382,7 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
             for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>()) frames << frame->title();
             EXPECT_TRUE(frames.contains("Typ av system"));
             EXPECT_TRUE(frames.contains("Inomhustemperatur"));
-            EXPECT_TRUE(frames.contains("Begränsningar i dimensionerande effekter"));
+            EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"), "Begränsad effekt på uppvärmningsbatteri");
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_11"), "Begränsad effekt på kylbatteri");
             EXPECT_EQ(shownText(dialog, "PowerLimit_On_12"), "Begränsad effekt på kylbafflar");

@@ -701,7 +701,7 @@ TEST(ClimateControl, AConstantFlowCoolsWithTheChillerItBroughtUntilTheUserLeaves
         EXPECT_THAT(note.toStdString(), testing::HasSubstr("kylmaskin dag och natt"));
         EXPECT_THAT(
             note.toStdString(),
-            testing::HasSubstr("bocka ur ”Krav på högsta tillåtna temperatur” här, eller ”Maskinkyla” "
+            testing::HasSubstr("bocka ur ”Krav på högsta tillåtna temperatur” här, eller ”MaskinKyla” "
                                "under ”Ändra parametrar i systemet”"));
         EXPECT_TRUE(control<QWidget>(dialog, "coolon").isEnabled());
     }));

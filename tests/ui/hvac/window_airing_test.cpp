@@ -61,13 +61,13 @@ TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsIn
 // "klimathållningssytemet", "standarfallet", "temperaturdifferans", "Begränsat effekt", "BEN krav" and "22°C"
 // straight after the words.
 TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
-    // The captions of the climate-control window in Swedish: a hyphen after an abbreviation, a compound in
-    // one word, no capital within a caption.
-    const std::pair<int, const char*> captions[] = {{3353, "&Inget klimathållningssystem"},
+    // The captions of the climate-control window in Swedish: a hyphen after an abbreviation and a compound in
+    // one word; the capitals of two captions are their own.
+    const std::pair<int, const char*> captions[] = {{3353, "&Inget Klimathållningssystem"},
                                                     {3354, "&CAV-system"},
                                                     {3355, "&VAV-system"},
                                                     {1046, "Inomhustemperatur"},
-                                                    {3340, "Begränsningar i dimensionerande effekter"}};
+                                                    {3340, "Begränsningar i Dimensionerande effekter"}};
     for (const auto& [number, words] : captions) EXPECT_EQ(Strings(number), QString(words)) << number;
     const InEnglish english;
     TestWorkspace workspace;

@@ -1190,6 +1190,15 @@ TEST(ScheduleTexts, TheEditorsWordsAreSpeltRight) {
         pressCancel(question);
     });
     EXPECT_FALSE(pressOk(editor));
+    const auto tip = [&editor](const char* caption) {
+        for (const QPushButton* button : editor.findChildren<QPushButton*>())
+            if (button->text() == caption) return button->toolTip();
+        return QString();
+    };
+    EXPECT_EQ(tip("+"), "Utöka schemat med en förändring");
+    EXPECT_EQ(tip("-"), "Minska schemat med en förändring");
+    EXPECT_EQ(Strings(11000), "Nu har du använt 90 schema!");
+    EXPECT_EQ(Strings(31519), "Dagschema för mintemp");
 
     const auto captionsOf = [](const Shema& schedule) {
         ScaleDialog scale(schedule, {"Effekt", "W/m²"}, nullptr);

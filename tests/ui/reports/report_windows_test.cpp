@@ -570,6 +570,8 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
 
     chooseInLists(dialog, catalogue, firstOfKind(3));
     EXPECT_FALSE(control(dialog, u"IndataShow"_s).isVisible());
+    // Per m² and power the four prefixes are those of watts per m²: no further choice captioned "W".
+    EXPECT_EQ(visibleButton(dialog, u"W"_s), nullptr);
     for (const int shown : {30787, 30802, 30803}) EXPECT_NE(visibleButton(dialog, Strings(shown)), nullptr);
     for (const int hidden : {30804, 30805}) EXPECT_EQ(visibleButton(dialog, Strings(hidden)), nullptr);
     visibleButton(dialog, Strings(30800))->click();  // Total value, with power
@@ -1107,6 +1109,29 @@ TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     EXPECT_EQ(window.session().definition.diagrams[0].MallNameGraph, u"electricity"_s);
     EXPECT_FALSE(control(window, u"DiagramListDel"_s).isEnabled());
     EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
+}
+
+// "Del" of the diagrams is given back whenever the diagram panel closes, a diagram chosen or not; the opening
+// of the window takes it away again, and a press with nothing chosen deletes nothing.
+TEST(ReportDiagrams, DelIsGivenBackWhenTheDiagramPanelCloses) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.session().definition = testDefinition();
+    window.show();
+    window.findChild<QStackedWidget*>()->setCurrentIndex(1);
+    auto& del = control(window, u"DiagramListDel"_s);
+    EXPECT_FALSE(del.isEnabled());
+    User user;
+    user.inDialog([](QDialog& panel) { pressCancel(panel); });
+    window.editDiagram(0);
+    EXPECT_EQ(control<QListWidget>(window, u"DiagramList"_s).currentRow(), -1);
+    EXPECT_TRUE(del.isEnabled());
+    const auto before = window.session().definition.diagrams.size();
+    click(window, u"DiagramListDel"_s);
+    EXPECT_EQ(window.session().definition.diagrams.size(), before);
+    window.hide();
+    window.show();
+    EXPECT_FALSE(del.isEnabled());
 }
 
 // A name typed enables Ok only with a chart chosen, and only a free name does; a taken one never disables it.

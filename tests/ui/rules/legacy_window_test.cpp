@@ -90,6 +90,23 @@ TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditio
     EXPECT_TRUE(window.isVisible());
 }
 
+// Without the requirements ticked the screen keeps the type, the zone and the power lines; only the air-flow
+// lines go, and the note says how to show the requirements.
+TEST(LegacyRuleWindow, WithoutTheRequirementsOnlyTheFlowLinesGo) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true, 1), nullptr);
+    window.show();
+    window.showSettings();
+    click(window, "BBRhelp");  // ticked by the choices
+    click(window, "OK_Settings");
+    EXPECT_FALSE(control<QCheckBox>(window, "BBRhelp").isChecked());
+    for (const char* shown : {"BuildingTypesLa", "ZonSelLa", "mx0", "NoBBr"})
+        EXPECT_TRUE(control<QWidget>(window, shown).isVisible()) << shown;
+    EXPECT_FALSE(control<QWidget>(window, "FlowSelLa0").isVisible());
+}
+
 TEST(LegacyRuleWindow, EachTickGreysOnlyItsOwnField) {
     TestWorkspace workspace;
     LegacyRuleWindow window(workspace, nullptr);
@@ -332,19 +349,14 @@ GALLERY_WINDOW(LegacyRuleTexts, new LegacyRuleTextWindow(nullptr))
 
 namespace {
 
-TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
+// The window offers no button for the rule texts: no description of it gives one.
+TEST(LegacyRuleWindow, OffersNoButtonForTheRuleTexts) {
     TestWorkspace workspace;
     LegacyRuleWindow window(workspace, nullptr);
     window.show();
     click(window, "ShowSetting");
-    click(window, "bbr");
-    click(window, "bbr");
-    const auto texts = window.findChildren<LegacyRuleTextWindow*>();
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0]->isVisible());
-    EXPECT_FALSE(texts[0]->isModal());
-    for (const QPushButton* button : texts[0]->findChildren<QPushButton*>())
-        EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
+    EXPECT_FALSE(captionsIn(window).contains("BBR 2006:12"));
+    EXPECT_EQ(window.findChild<QWidget*>("bbr"), nullptr);
 }
 
 TEST(LegacyRuleTexts, TheSectionsStandInTheirOrderSpeltRight) {

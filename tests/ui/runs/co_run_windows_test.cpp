@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -313,10 +315,22 @@ TEST(CoRunSession, AZoneInAnotherClimateIsToldWhileTheRunGoesOn) {
     CoRunLayout& layout = school.session.layout;
     layout.entry(1, 2).Filname = layout.entry(2, 2).Filname = there;
     std::vector<bool> running;
+    // The run holds its end until the first box has been answered, so that a busy machine cannot end it
+    // between the box's showing and its answer; were the boxes shown only at the end, it would wait in vain.
+    std::atomic<bool> answered = false;
+    school.session.calculation = [&answered](CoRunLayout& ran, const CoRunInputs& inputs,
+                                             const QDateTime& at) {
+        CoRunResult result = runCoRun(ran, inputs, at);
+        QElapsedTimer waited;
+        waited.start();
+        while (!answered && waited.elapsed() < 20'000) QThread::msleep(5);
+        return result;
+    };
     User user;
     for (int k = 0; k < 4; ++k)
         user.inDialog([&](QDialog& box) {
             running.push_back(school.session.running());
+            answered = true;
             box.accept();
         });
     school.session.run(layout);

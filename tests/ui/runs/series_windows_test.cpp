@@ -116,8 +116,16 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     BuildingStudyWindow window(workspace);
     window.setQuantity(StudyQuantity::UValue);
     window.setRange("0,5", "1,5", "0,5");
+    // "Stopp" stands ready between sweeps, and a press then does not stop the next one.
+    QPushButton* stop = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == Strings(32631)) stop = button;
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->isEnabled());
+    stop->click();
     window.draw();
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    EXPECT_TRUE(stop->isEnabled());
     ASSERT_EQ(window.table().size(), 3u);
     for (const auto& row : window.table()) ASSERT_TRUE(row[0].has_value());
     // More UA, more heat in the supply air and the radiators.
@@ -390,25 +398,27 @@ TEST(MultiRuns, OnlyTheProjectTheRunBeganFromTakesTheLastVariant) {
     }
 }
 
-// A stop leaves the project, the workbook and the project's file as they were.
-TEST(MultiRuns, AStoppedRunChangesNothing) {
+// The run offers no stop; a window closed during its run stops it, and the project, the workbook and the
+// project's file stay as they were.
+TEST(MultiRuns, ARunHasNoStopAndAWindowClosedDuringItChangesNothing) {
     TestWorkspace workspace;
     workspace.saveAndOpen();
     const QByteArray file = readFile(workspace.path);
-    MultiRunsWindow window(workspace);
+    auto window = std::make_unique<MultiRunsWindow>(workspace);
     const QString path = variantWorkbook(
-        window, {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R"});
+        *window, {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R"});
     const QByteArray workbook = readFile(path);
     const Project before = workspace.project();
     const QStringList actions = workspace.actions;
-    runColumns(window, "C", "R");
-    click(window, Strings(32631));  // Stop
-    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    runColumns(*window, "C", "R");
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        EXPECT_NE(button->text(), Strings(32631));  // Stop
+    window.reset();
+    QCoreApplication::processEvents();
     EXPECT_EQ(workspace.project(), before);
     EXPECT_EQ(workspace.actions, actions);
     EXPECT_EQ(readFile(path), workbook);
     EXPECT_EQ(readFile(workspace.path), file);
-    EXPECT_EQ(logOf(window).first(), QDir::toNativeSeparators(path) + ": 0");
 }
 
 // A window that goes during its run, with some of its variants calculated, stops the run and waits for it:
@@ -664,8 +674,16 @@ TEST(Scenarios, AStopHidesTheRunAndWaitsForTheCalculationUnderWay) {
     window.cancelCalc();
     EXPECT_FALSE(view->isVisible());
     EXPECT_TRUE(waiting->isVisible());
+    // Calculate waits for the stopped run to end: a second run would go on with the first one into its file.
+    QPushButton* calculate = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == Strings(32602)) calculate = button;
+    ASSERT_NE(calculate, nullptr);
+    EXPECT_TRUE(calculate->isVisible());
+    EXPECT_FALSE(calculate->isEnabled());
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
     EXPECT_FALSE(waiting->isVisible());
+    EXPECT_TRUE(calculate->isEnabled());
 }
 
 // A window closed during its run takes the wait pointer with it, and its calculation ends with it.

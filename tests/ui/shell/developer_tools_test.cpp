@@ -31,6 +31,7 @@
 #include "ui/measures/profitability_window.h"
 #include "ui/reports/report_window.h"
 #include "ui/results/calculation_notice.h"
+#include "ui/rules/legacy_rule_texts.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/command_window.h"
@@ -126,6 +127,21 @@ TEST_F(TestPanel, SaysWhatIsNotYetMadeAndStaysOpenButClosesOnKeysWithoutAction) 
         EXPECT_TRUE(user.messages.isEmpty()) << key.toStdString();
         EXPECT_FALSE(panelOpen()) << key.toStdString();
     }
+}
+
+// The rule texts of BBR 2006:12, whose button in the building dialog is hidden, open beside the panel once.
+TEST_F(TestPanel, OpensTheRuleTextsOnceAndBesideTheWindows) {
+    startWith("new1");
+    openPanel().press("BBR 2006:12");
+    openPanel().press("BBR 2006:12");
+    QList<LegacyRuleTextWindow*> texts;
+    for (LegacyRuleTextWindow* shown : program->window().findChildren<LegacyRuleTextWindow*>())
+        if (shown->isVisible()) texts << shown;
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_FALSE(texts[0]->isModal());
+    for (const QPushButton* button : texts[0]->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
+    texts[0]->close();
 }
 
 TEST_F(TestPanel, OpensTheBrowsingDialogsThatNothingElseOpens) {

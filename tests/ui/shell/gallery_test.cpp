@@ -135,7 +135,7 @@ GALLERY_WINDOW(ShellConceptHeat, new EnergyConcepts(Concept::Heat, nullptr))
 GALLERY_WINDOW(ShellConceptBuilding, new EnergyConcepts(Concept::Building, nullptr))
 GALLERY_WINDOW(ShellMissingFile,
                new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
-                                     WaysOut::All))
+                                     WaysOut::AtStart))
 GALLERY_WINDOW(ShellProgramLocation, newProgramLocationDialog(nullptr))
 GALLERY_WINDOW(ShellUpdates,
                new UpdateDialog(UpdateInformation{{2016, 22, 0},

@@ -773,6 +773,26 @@ TEST_F(RunningProgram, WhatShowsTheResultsWaitsForACalculatedYear) {
     for (const int number : showing) EXPECT_FALSE(entry(number).isEnabled()) << number;
 }
 
+/// A menu opens whatever its entries offer: without a calculated year the heat balance and the indoor
+/// temperature show their entries, each grey.
+TEST_F(RunningProgram, AMenuWhoseEntriesAreAllGreyStillOpens) {
+    startWith("new1");
+    user.acknowledges();
+    setFloorArea(0);
+    ASSERT_FALSE(workspace().run());
+    for (const int number : {18061, 18067}) {  // Heat balance, indoor temperature
+        const QMenu* submenu = nullptr;
+        for (QMenu* menu : program->window().menuBar()->findChildren<QMenu*>()) {
+            emit menu->aboutToShow();
+            if (menu->title() == Strings(number)) submenu = menu;
+        }
+        ASSERT_TRUE(submenu) << number;
+        EXPECT_TRUE(submenu->menuAction()->isEnabled()) << number;
+        for (const QAction* entry : submenu->actions())
+            EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
+    }
+}
+
 TEST_F(RunningProgram, OpeningAProjectThatIsNotThereIsToldByTheReadingAndKeepsTheOneOpen) {
     startWith("new1");
     const Project before = project();
@@ -1116,6 +1136,32 @@ TEST_F(RunningProgram, TheMissingFileWindowHoldsTheMainWindowUntilItIsAnswered) 
     workspace().commit(moved, "Site");
 }
 
+/// Beside an open project the locator offers nothing that ends the program at once, as the reset and the end
+/// do: the project's unsaved changes would go with it. "Reset all" ends nothing and is offered as at the
+/// start.
+TEST_F(RunningProgram, TheMissingFileWindowBesideAProjectEndsNothingAndOffersResetAll) {
+    startWith("new1");
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
+    workspace().settings().folders(FileKind::Climate).Dir = freshFolder();
+    QStringList offered;
+    user.inDialog([&offered](QDialog& missing) {
+        for (const QPushButton* button : missing.findChildren<QPushButton*>())
+            offered << button->objectName();
+        click(missing, "skip");
+    });
+    user.cancelsTheRest();
+    workspace().commit(moved, "Site");
+    EXPECT_TRUE(offered.contains("Reset_All"));
+    EXPECT_TRUE(offered.contains("skip"));
+    EXPECT_FALSE(offered.contains("end_program"));
+    EXPECT_FALSE(offered.contains("reset"));
+
+    const MissingFileDialog atStart(nullptr, {freshFolder(), "Malmo.clm", "Klimat"}, WaysOut::AtStart);
+    for (const char* name : {"reset", "Reset_All", "end_program", "skip"})
+        EXPECT_TRUE(atStart.findChild<QPushButton*>(name)) << name;
+}
+
 TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
     startWith("new1");
     const Project before = project();
@@ -1387,7 +1433,7 @@ TEST(MissingFile, ProposesTheClosestName) {
 
 // The missing file's name stands in a label of its own beside "saknad fil för".
 TEST(MissingFile, NamesTheFileBesideItsCaption) {
-    MissingFileDialog dialog(nullptr, {freshFolder(), "Malmo.clm", "Klimat"}, WaysOut::SkipOnly);
+    MissingFileDialog dialog(nullptr, {freshFolder(), "Malmo.clm", "Klimat"}, WaysOut::WithProjectOpen);
     dialog.show();
     const QStringList captions = captionsIn(dialog);
     EXPECT_TRUE(captions.contains(LStrings(17)));
@@ -1403,7 +1449,7 @@ TEST(MissingFile, ShowsTheFlagOfTheLanguageInUse) {
                                          {germanLanguage, "Germany"},
                                          {estonianLanguage, ""}}) {
         const InLanguage in(language, ',');
-        MissingFileDialog dialog(nullptr, {folder, "Malmo.clm", "Klimat"}, WaysOut::SkipOnly);
+        MissingFileDialog dialog(nullptr, {folder, "Malmo.clm", "Klimat"}, WaysOut::WithProjectOpen);
         const auto& shown = control<QWidget>(dialog, "flag");
         EXPECT_EQ(shown.isHidden(), QString(flag).isEmpty()) << language;
         if (!shown.isHidden()) {
@@ -1428,17 +1474,17 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
         dialog.close();
     };
     user.inDialog(closes);
-    const auto closed = locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings);
+    const auto closed = locateMissingFile(nullptr, missing, WaysOut::WithProjectOpen, settings);
     ASSERT_TRUE(closed);
     EXPECT_EQ(closed->folder, folder);
     EXPECT_EQ(closed->name, "Malmö.clm");
     EXPECT_FALSE(closed->asDefault) << "no OK has ticked the box yet";
     user.inDialog([](QDialog& dialog) { pressOk(dialog); }).inDialog(closes);
-    ASSERT_TRUE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings)->asDefault);
-    EXPECT_TRUE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings)->asDefault);
+    ASSERT_TRUE(locateMissingFile(nullptr, missing, WaysOut::WithProjectOpen, settings)->asDefault);
+    EXPECT_TRUE(locateMissingFile(nullptr, missing, WaysOut::WithProjectOpen, settings)->asDefault);
 
     user.inDialog([](QDialog& dialog) { click(dialog, "skip"); });
-    EXPECT_FALSE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings));
+    EXPECT_FALSE(locateMissingFile(nullptr, missing, WaysOut::WithProjectOpen, settings));
 
     user.inDialog([&](QDialog& dialog) {
         auto& box = control<QLineEdit>(dialog, "folder");
@@ -1448,7 +1494,7 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
         type(dialog, "folder", other);
         pressOk(dialog);
     });
-    const auto chosen = locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings);
+    const auto chosen = locateMissingFile(nullptr, missing, WaysOut::WithProjectOpen, settings);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->folder, other);
     EXPECT_EQ(chosen->name, "Malmo.clm");
@@ -1459,7 +1505,7 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     ASSERT_TRUE(fileExists(settings));
     const auto locator = [] {
         auto dialog = std::make_unique<MissingFileDialog>(
-            nullptr, MissingFile{shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+            nullptr, MissingFile{shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::AtStart);
         dialog->show();
         return dialog;
     };

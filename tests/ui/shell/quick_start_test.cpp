@@ -241,6 +241,9 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
             click(dialog, "ChangeOk");
             EXPECT_FALSE(panelShown(dialog));
             EXPECT_EQ(static_cast<QTreeWidget&>(control(dialog, "I_Constr")).currentItem(), nullptr);
+            // The construction that is gone can be neither renamed nor removed again.
+            EXPECT_FALSE(control(dialog, "EditCon").isEnabled());
+            EXPECT_FALSE(control(dialog, "SubCon").isEnabled());
             // With none chosen both stores are offered and store nothing, asking nothing.
             const QStringList before = QDir(library + "/Kontor").entryList(QDir::Files);
             click(dialog, "StoreData");

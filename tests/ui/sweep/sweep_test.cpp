@@ -87,6 +87,11 @@ const QStringList mayDoNothing{
     "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
     "Totalanalys: Favoriter > Standardanalys nybyggda kontor",
     "Totalanalys: Favoriter > Standardanalys äldre kontor",
+    // After a run its panel covers the measures until "Avbryt": a favourite chosen then replaces the package
+    // out of sight, and the panel goes on showing the run.
+    "Totalanalys: Favoriter > 5 Bergvärmepumpar", "Totalanalys: Favoriter > Standardanalys äldre bostäder",
+    "Totalanalys: Favoriter > Standardanalys äldre skolor",
+    "Totalanalys: Favoriter > Standardanalys nybyggda skolor",
     // Controls that the windows' own descriptions give no command: they stand in use, as the windows were
     // made.
     "Export av beräkningsvariabler: Copy", "VÄRMEPUMP: OK", "VÄRMEPUMP: CANCEL", "VÄRMEPUMP: Typvalues",
@@ -132,6 +137,8 @@ const QStringList mayDoNothing{
     "Leta efter fil: PatternIsQh5",       // The mask shows the project files from the start.
     "Kommandotolk: Send",                 // The command runs as it is typed.
     "Klimathållningssystem: Week_0",      // Shows the working day, which is in view from the start.
+    // Offered again once the diagram panel closes, also with no diagram chosen: it deletes nothing then.
+    "Rapportgenerator: DiagramListDel",
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Ekvationer: Insert a parameter",
     "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.

@@ -361,6 +361,8 @@ void W_Facade::CopyOf(const W_Facade& source) {
 }
 
 void W_Facade::Calc_MaxMin() {
+    // Every part is made before any is pointed at: making one moves those made before it.
+    for (int i = 0; i < ElementNrOf; ++i) Element(i);
     std::vector<FacadeRectangle> members;
     for (int i = 0; i < ElementNrOf; ++i) {
         W_ElementValues& v = Element(i).values;
@@ -421,6 +423,7 @@ void W_Facades::CopyOf(const W_Facades& source) {
 }
 
 void W_Facades::Calc_MaxMin() {
+    for (int i = 0; i < FacadeNrOf; ++i) Facade(i);
     std::vector<FacadeRectangle> members;
     for (int i = 0; i < FacadeNrOf; ++i) {
         W_Facade& facade = Facade(i);

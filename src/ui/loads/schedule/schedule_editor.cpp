@@ -78,6 +78,8 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
+    append->setToolTip(Strings(16074));                                                     // One change more
+    drop->setToolTip(Strings(16075));                                                       // One change less
     QPushButton* add = bindings().button(Strings(2239), [this] { addChange(); });           // Add a change
     QPushButton* remove = bindings().button(Strings(2238), opening<RemoveChangeDialog>());  // Remove a change
     // "-" is there only while there is a last change to take away; the list of changes opens on none too.

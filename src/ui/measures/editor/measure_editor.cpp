@@ -490,11 +490,19 @@ void MeasureEditor::buildEconomy(Form page) {
                     return places;
                 })
         .named("FixOrdningsplats");
-    Swatch* colour = swatch();
-    bindings().watch(colour, [=, this] { paint(colour, colourFromNumber(measure().Färg)); });
+    // The colour box: any change of its text opens the colour dialog, and the colour chosen fills the box,
+    // its text too, so that no text shows.
+    auto* colour = new QLineEdit;
+    colour->setFixedWidth(fontMetrics().averageCharWidth() * 8);
+    QObject::connect(colour, &QLineEdit::textEdited, this, [this] { chooseColour(); });
+    bindings().watch(colour, [=, this] {
+        QPalette palette = colour->palette();
+        palette.setColor(QPalette::Base, colourFromNumber(measure().Färg));
+        palette.setColor(QPalette::Text, colourFromNumber(measure().Färg));
+        colour->setPalette(palette);
+    });
     economy
         .add(Strings(25113), colour)  // Colour
-        .append(bindings().button(Strings(25118), [this] { chooseColour(); }))
         .visibleIf([this] { return package_.AnvändBrukstidsfärg == 0; })
         .named("Färg");
 }
@@ -657,5 +665,5 @@ void MeasureEditor::showTexts() { MeasureTextsDialog(measure().Namn, measure().B
 
 void MeasureEditor::chooseColour() {
     const QColor chosen = QColorDialog::getColor(colourFromNumber(measure().Färg), this);
-    if (chosen.isValid()) measure().Färg = numberOf(chosen);
+    if (chosen.isValid()) bindings().edit(this, [&] { measure().Färg = numberOf(chosen); });
 }

@@ -247,6 +247,7 @@ PanelLayout layoutOf(const TotalAnalysÅtgärdClass& measure) {
             panel.readButton = Strings(25263);
             panel.rows.push_back(row(Strings(25243), 1, uUnit));
             panel.facades = true;
+            panel.roof = true;
             panel.doorAreas = true;
             return panel;
         }

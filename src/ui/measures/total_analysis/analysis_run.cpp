@@ -86,6 +86,8 @@ void TotalAnalysisWindow::analyse() {
     bar_->show();
     status_->clear();
     summary_->clear();
+    // The notice tells of the run it stands over: the last one's would say that heat is left uncovered where
+    // this run's heating may cover all.
     heatMissing_->hide();
     heatMissing_->setText(Strings(32033));  // The heating system does not cover the whole heat need
     chosenTable_->setRowCount(0);
@@ -148,6 +150,7 @@ void TotalAnalysisWindow::analyse() {
     job_ = job;
     connect(thread_, &QThread::finished, this, [this] { finishRun(); });
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    holdMenus(true);
     thread_->start();
     refresh();
 }
@@ -211,10 +214,13 @@ void TotalAnalysisWindow::showStep(int row) {
 void TotalAnalysisWindow::showRunPanel(bool shown) {
     pages_->setCurrentIndex(shown ? 1 : 0);
     packagePart()->setVisible(!shown);
-    // A package read or chosen behind the panel would change measures that no one sees, under tables that
-    // would no longer be theirs; "Avbryt" gives the measures and these menus back.
+}
+
+void TotalAnalysisWindow::holdMenus(bool held) {
+    // While the analysis runs on its own copy of the package, one read or chosen meanwhile would be replaced
+    // by that copy at its end; the stop at an error may still be switched.
     for (QAction* menu : layout()->menuBar()->actions())
-        if (menu != errorMenu_->menuAction()) menu->setEnabled(!shown);
+        if (menu != errorMenu_->menuAction()) menu->setEnabled(!held);
 }
 
 void TotalAnalysisWindow::stop() {
@@ -227,6 +233,7 @@ void TotalAnalysisWindow::stop() {
 void TotalAnalysisWindow::finishRun() {
     const std::shared_ptr<Job> job = std::exchange(job_, nullptr);
     thread_ = nullptr;
+    holdMenus(false);
     TotalAnalysClass& package = workingPackage();
     package = job->package;
     keepResults(package, std::move(job->state));

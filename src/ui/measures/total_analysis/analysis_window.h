@@ -99,6 +99,8 @@ private:
     void showStep(int row);
     /// The run panel over the measures and the settings, or the two of them again.
     void showRunPanel(bool shown);
+    /// The menus out of use while an analysis runs, all but the stop at an error.
+    void holdMenus(bool held);
     MeasureSources sources() const;
 
     ResultWindow results_;

@@ -119,6 +119,7 @@ const QStringList& extraTestKeys() {
         "Beräkning pågår",                // the calculation notice, stepped over the loaded climate's classes
         "StartQH5",                       // six folders of a first start, which no start asks for
         "Spara äldre paket",              // the package in the earlier layout, in a file
-        "Läs äldre paket"};               // a package of the earlier layout as the project's
+        "Läs äldre paket",                // a package of the earlier layout as the project's
+        "BBR 2006:12"};                   // the rules of BBR 2006:12 on energy, one section at a time
     return keys;
 }

@@ -73,6 +73,7 @@
 #include "ui/results/indoor/indoor_commands.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/window/results_window.h"
+#include "ui/rules/legacy_rule_texts.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_session.h"
@@ -550,6 +551,15 @@ const std::vector<Key>& testMenuCommands() {
         {"Paket NNE", fillPackage([](TotalAnalysClass& package) { SET_NNE(package, 1); })},
         {"Spara äldre paket", saveOlderPackage},
         {"Läs äldre paket", loadOlderPackage},
+        // The building dialog's button for the rule texts is hidden and nothing shows it.
+        {"BBR 2006:12",
+         [](Panel& panel) {
+             showBeside<LegacyRuleTextWindow>(&panel.window, [&panel] {
+                 auto* texts = new LegacyRuleTextWindow(&panel.window);
+                 texts->setModal(false);
+                 return texts;
+             });
+         }},
         {"Sommar/vinter", [](Panel& panel) { editSummerSeason(&panel.window, panel.workspace); }},
         {"Del av år", [](Panel& panel) { editPartOfYear(&panel.window, panel.workspace); }},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},

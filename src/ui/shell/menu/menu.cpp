@@ -13,12 +13,6 @@ LiveText captionOf(int text) {
     return [text] { return Strings(text); };
 }
 
-bool offersSomething(const QMenu& menu) {
-    return std::ranges::any_of(menu.actions(), [](const QAction* entry) {
-        return entry->menu() ? offersSomething(*entry->menu()) : !entry->isSeparator() && entry->isEnabled();
-    });
-}
-
 /// What `action` throws is reported.
 Entry addEntry(MenuState& state, QWidget& container, const LiveText& caption, const QString& name,
                Action action) {
@@ -75,7 +69,7 @@ Menu::Menu(MenuState& state, QMenu* menu, int text)
     : state_(&state), menu_(menu), enabled_(std::make_shared<Condition>()) {
     state.rules.push_back([menu, text, enabled = enabled_] {
         menu->setTitle(Strings(text));
-        menu->menuAction()->setEnabled(offersSomething(*menu) && (!*enabled || (*enabled)()));
+        menu->menuAction()->setEnabled(!*enabled || (*enabled)());
     });
 }
 

@@ -58,10 +58,10 @@ public:
     /// A line between entries; it may be shown only with the entries it sets apart.
     Entry separator();
 
-    /// It is disabled while all its entries are.
+    /// It opens with its entries grey or not, as they are.
     Menu submenu(int text);
     Menu& visibleIf(Condition condition);
-    /// It is disabled while the condition does not hold, whatever its entries offer.
+    /// It is disabled while the condition does not hold.
     Menu& enabledIf(Condition condition);
 
     /// An entry of the menu bar itself, beside its menus.

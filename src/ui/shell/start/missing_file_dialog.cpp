@@ -117,20 +117,23 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     connect(skip, &QPushButton::clicked, this, [this] { done(skipped); });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
-    if (waysOut == WaysOut::SkipOnly) return;
     // The resets say what they were given to say, whatever language file there is or is not.
     const QString question = QStringLiteral("Vill du ta bort all information om qh5 ?");
-    addButton(QStringLiteral("Reset"), [this, question] {
-        if (resetSettings(this, question, "TA BORT!")) done(endProgram);
-    })->setObjectName("reset");
+    // Resetting and ending the program end it at once: while a project is open they are not offered, as its
+    // unsaved changes would go with it.
+    if (waysOut == WaysOut::AtStart)
+        addButton(QStringLiteral("Reset"), [this, question] {
+            if (resetSettings(this, question, "TA BORT!")) done(endProgram);
+        })->setObjectName("reset");
     // The same question, and only this program's settings, whatever its version: the maker's other programs
     // keep theirs. The window stays.
     addButton(QStringLiteral("Reset all"), [this, question] {
         resetSettings(this, question, "TA BORT!");
     })->setObjectName("Reset_All");
-    addButton(translated(7556, 15), [this] {
-        done(endProgram);
-    })->setObjectName("end_program");  // End program
+    if (waysOut == WaysOut::AtStart)
+        addButton(translated(7556, 15), [this] {
+            done(endProgram);
+        })->setObjectName("end_program");  // End program
 }
 
 void MissingFileDialog::keyPressEvent(QKeyEvent* event) {

@@ -8,10 +8,10 @@
 /// The user has chosen to end the program before it was up. It is no Error, so that nothing reports it.
 struct StartAbandoned {};
 
-/// Ending the program and deleting the settings are offered only while no project is open.
 class QLabel;
 
-enum class WaysOut { SkipOnly, All };
+/// Ending the program, and the reset that ends it, are offered only while no project is open.
+enum class WaysOut { WithProjectOpen, AtStart };
 
 /// Lets the user point out a library file that is not where the settings say.
 class MissingFileDialog : public DraftDialog<LocatedFile> {

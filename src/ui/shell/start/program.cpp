@@ -156,7 +156,7 @@ bool Program::setUp(bool reset) {
     progress(Strings(1423));  // Reading the reference data
     const auto locate = [&status, &start](const MissingFile& file) {
         status.hide();  // it would stand over the question
-        const auto located = locateMissingFile(nullptr, file, WaysOut::All, start->settings);
+        const auto located = locateMissingFile(nullptr, file, WaysOut::AtStart, start->settings);
         status.show();
         return located;
     };

@@ -186,6 +186,26 @@ TEST(MeasureType, DayTypesAndSharesGoWithTheType) {
     EXPECT_FALSE(scopeOf(measureOf(6, 1, {}), 3, true).rooms);
 }
 
+TEST(MeasurePanel, EachTypeHoldsTheShareBoxesOfItsPanel) {
+    // Facades, roof and base slab, as the panels of the editor carry them; type 13 has no panel to lay out.
+    struct Shares {
+        int typ;
+        bool facades, roof, ground;
+    };
+    const Shares panels[] = {{1, false, false, false},  {2, true, false, false},   {3, true, true, false},
+                             {4, false, false, false},  {5, false, false, false},  {6, false, false, false},
+                             {7, false, false, false},  {8, false, false, false},  {9, false, false, false},
+                             {10, false, false, false}, {11, false, true, true},   {12, true, true, false},
+                             {14, false, false, false}, {15, false, false, false}, {16, false, false, false},
+                             {17, true, true, false}};
+    for (const Shares& p : panels) {
+        const PanelLayout panel = panelOf(measureOf(p.typ, 1, {}));
+        EXPECT_EQ(panel.facades, p.facades) << p.typ;
+        EXPECT_EQ(panel.roof, p.roof) << p.typ;
+        EXPECT_EQ(panel.ground, p.ground) << p.typ;
+    }
+}
+
 TEST(MeasurePanel, GridsFollowTheirSwitches) {
     const PanelLayout plain = panelOf(measureOf(7, 1, {}));
     ASSERT_EQ(plain.rows.size(), 4u);

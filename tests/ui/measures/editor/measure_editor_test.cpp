@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,6 +133,34 @@ TEST(MeasureEditor, CancelKeepsOnlyTheLifetimeClassesItMade) {
     EXPECT_EQ(package.lifetimes(4).BrukstidsTid, 50);
     EXPECT_EQ(package.AntalÅtgärder(), 5) << "no measure is left of the cancelled one";
     EXPECT_EQ(package.measures, TotalAnalysClass().measures);
+}
+
+// The measure's colour is a box: a change of its text opens the colour dialog, and the colour chosen fills
+// the box, text and all. Cancelled, the colour stays.
+TEST(MeasureEditor, TypingInTheColourBoxOpensTheColourDialog) {
+    TotalAnalysClass ownColours;
+    ownColours.AnvändBrukstidsfärg = 0;  // each measure its own colour, not its lifetime's
+    Editing editing(1, false, {}, ownColours);
+    editing.reach("Färg");
+    int shown = 0;
+    for (const bool chosen : {true, false}) {
+        User user;
+        user.inDialog([&](QDialog& colours) {
+            ++shown;
+            static_cast<QColorDialog&>(colours).setCurrentColor(chosen ? Qt::yellow : Qt::green);
+            chosen ? colours.accept() : colours.reject();
+        });
+        type(*editing.editor, "Färg", "x");
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(editing.editor->measure().Färg, 255 + 256 * 255) << "yellow: red + 256 × green";
+    const QPalette filled = control<QLineEdit>(*editing.editor, "Färg").palette();
+    EXPECT_EQ(filled.color(QPalette::Base), QColor(Qt::yellow));
+    EXPECT_EQ(filled.color(QPalette::Text), QColor(Qt::yellow));
+    int changeButtons = 0;
+    for (const QPushButton* button : editing.editor->findChildren<QPushButton*>())
+        changeButtons += button->text() == Strings(25118);
+    EXPECT_EQ(changeButtons, 4) << "those of the four group frames: the colour has no button beside it";
 }
 
 TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {

@@ -224,6 +224,45 @@ TEST(TotalAnalysisWindow, PreviewsTheExportOfItsLastRun) {
     EXPECT_EQ(rows, 1 + 5);
 }
 
+// The menus wait while the analysis runs; once it has ended they serve again, with its panel still shown.
+TEST(TotalAnalysisWindow, ItsMenusWaitOnlyWhileTheAnalysisRuns) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    const auto menuOn = [&](const char* entry) {
+        return qobject_cast<QMenu*>(window.findChild<QAction*>(entry)->parent())->menuAction()->isEnabled();
+    };
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    EXPECT_FALSE(menuOn("MNULoad"));
+    EXPECT_FALSE(menuOn("MNU_Copy_Total"));
+    EXPECT_TRUE(window.findChild<QMenu*>("ExitIfError_AutoChBx")->menuAction()->isEnabled());
+    ASSERT_TRUE(given.finished());
+    EXPECT_TRUE(control(window, "CancelCalc").isVisibleTo(&window)) << "the run panel stays";
+    EXPECT_TRUE(menuOn("MNULoad"));
+    EXPECT_TRUE(menuOn("MNU_Copy_Total"));
+}
+
+// The notice that the heating system leaves heat uncovered tells of the run it stands over: a run whose
+// heating covers all starts without the notice of the run before.
+TEST(TotalAnalysisWindow, TheNoticeOfUncoveredHeatIsTheLastRunsOwn) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    const Project heated = given.workspace.project();
+    given.workspace.change([](Project& project) {
+        for (PrimärEnergiUnits& unit : project.HeatingSystem.units) unit.Use = false;
+    });
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_TRUE(control(window, "VÄRMESAKNAS").isVisibleTo(&window)) << "no unit heats the building";
+    click(window, "CancelCalc");
+    given.workspace.change([&heated](Project& project) { project.HeatingSystem = heated.HeatingSystem; });
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    ASSERT_FALSE(window.state().VÄRMESAKNAS);
+    EXPECT_FALSE(control(window, "VÄRMESAKNAS").isVisibleTo(&window));
+}
+
 TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPanelGivesWayAgain) {
     AnalysisWindow given;
     // One measure that can never pay: the first step stops the analysis.
