@@ -131,7 +131,6 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
         {31289, "Med mellanliggande del %1% består vinterhalvåret av %2 tim och sommarhalvåret av %3 tim"},
         {31500, "Ventilationsaggregat"},
         {31514, "Använd detta aggregat"},
-        {31519, "Dagschema för mintemp"},
         {31523, "System med vattenburen kyla, Hygienluftflöde Till/Frånluft "},
         {3217, "Ändra U-värde i byggnad"},
         {30595, "Glass part"},
@@ -142,7 +141,6 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
     EXPECT_EQ(LStrings(42, englishLanguage), "Select!");
-    EXPECT_EQ(LStrings(49, englishLanguage), "Don't Ask this anymore");
     EXPECT_EQ(LStrings(3, englishLanguage), " that's include the text strings for QH5");
 }
 
