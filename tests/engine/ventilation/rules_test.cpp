@@ -190,6 +190,13 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
         EXPECT_EQ(GetSFP_foraflow(fans, 0), 2);
     }
 
+    // A design flow below the break point leaves no way between them: above the break flow the fan runs at
+    // its break SFP, where the share of the way, (3 − 2) / (1 − 2), is negative and has no power of 1.5.
+    for (FanCurveKind curve : {SpeedControlledWithFloor, GuideVaneWithFloor}) {
+        const FanLaw reversed{curve, 1, 2, 2, 1, 3, true, 1.5f};
+        EXPECT_EQ(GetSFP_foraflow(reversed, 3), 1) << static_cast<int>(curve);
+    }
+
     // The base flow belongs to the whole day's design flow; a scheduled day part may have less.
     FanLaw scheduled{
         .designFlow = 0.1f, .designSfp = 2, .variableFlow = true, .exponent = 1.5f, .baseFlow = 0.2f};

@@ -114,6 +114,9 @@ TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
     EXPECT_EQ(sunny.supply.units[0].yearly(Bought), 0);
     EXPECT_NEAR(yearlyKwh(plain, PrimEnergy_Total) - yearlyKwh(sunny, PrimEnergy_Total), heat / 0.98, 1);
     EXPECT_NEAR(yearlyKwh(plain, ElTotal) - yearlyKwh(sunny, ElTotal), yearlyKwh(sunny, SolCellPart), 1);
+    // The building rules count the collectors' heat of the whole year, per m² of heated floor.
+    ASSERT_TRUE(sunny.ruleCheck);
+    EXPECT_NEAR(sunny.ruleCheck->Solfångare_ÄrVärde * sunny.ruleCheck->TotalArea, heat, 1);
 }
 
 // With costs shown, what a heat pump buys for its heat is electricity and is priced as such; what the

@@ -73,6 +73,12 @@ TEST(InternalRate, OfStepsTogether) {
     EXPECT_EQ(KalcylRäntaTotA(nothingSaved, 1), 99999);
     EXPECT_EQ(CalculRent_Acc_N_17(nothingSaved, 1), -9999);
 
+    // Steps that cost energy are paid back by no rate: the search halves its way down from 1000 % to within
+    // 10 × 2^-19 of nothing, where a test against the signed sum would stop it at 500 % after its first move.
+    StepFigures costsEnergy = steps;
+    costsEnergy.Besparing = {0, -150};
+    EXPECT_NEAR(KalcylRäntaTotAx(costsEnergy, 1), 0, 0.01);
+
     // Q = 12291.6 / (100 x 20) = 6.1458 over a mean lifetime of 20 / 2 = 10 years: the factor at 10
     // %, 6.1446, is already within 0.1 %, yet the halving moves first, to 5 %, and comes back to 9.980 % in
     // nine moves.

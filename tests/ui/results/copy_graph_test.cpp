@@ -172,6 +172,9 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
 TEST_F(CopyGraph, TheFontIsTypedOrTakenFromTheFontDialog) {
     open(ResultView::Duration);
     trigger("MNUOption");
+    // A new size set offers Arial in 12 points.
+    EXPECT_EQ(shownText(*dialog, "FontNameData"), "Arial");
+    EXPECT_EQ(shownText(*dialog, "FontSizeData"), "12");
     User user;
     QFont chosen;
     user.inDialog([&chosen](QDialog& dialog) {

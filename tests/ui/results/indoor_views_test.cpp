@@ -294,6 +294,22 @@ TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLan
     EXPECT_TRUE(text.contains(QRegularExpression("= -?\\d+[.,]\\d°C"))) << "the figure and °C run together";
 }
 
+// The working-day and weekend columns are filled only for the rooms' temperature of a week split in two; for
+// any other value they are left out rather than showing the rooms' figures beside the outdoor temperature's.
+TEST(IndoorExceedanceWindow, TheDayTypeColumnsStandOnlyBesideTheRoomsOfASplitWeek) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    IndoorExceedanceWindow window(workspace, false, nullptr);
+    ASSERT_TRUE(workspace.run() && workspace.run()->Pl_DayTypeSplit);
+    EXPECT_FALSE(window.findChild<QLineEdit*>("dvardev0")->isHidden());
+    EXPECT_FALSE(window.findChild<QLineEdit*>("nvardeh4")->isHidden());
+    window.chooseValue(ValueType::OutdoorTemp);
+    EXPECT_TRUE(window.findChild<QLineEdit*>("dvardev0")->isHidden());
+    EXPECT_TRUE(window.findChild<QLineEdit*>("nvardeh4")->isHidden());
+    window.chooseValue(ValueType::IndoorTemp);
+    EXPECT_FALSE(window.findChild<QLineEdit*>("dvardev0")->isHidden());
+}
+
 TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLanguage) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.HVACDAY = true; });

@@ -981,6 +981,11 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
         other.control(DayType::Weekend).setPoints.Lv_MinTillatenTemp.fill(16);
         other.primaryEnergyFactors.UseStandard = false;
         other.passiveHouse.Passivhus.Verksamhetstid = 60;
+        // The first heat unit's own economy and climate figures go with the project they were given in.
+        PrimärEnergiUnits& unit = other.HeatingSystem.units.front();
+        unit.CapitalCost = 250000;
+        unit.LifeTime = 15;
+        unit.FuelCO2 += 0.1f;
         workspace().commit(other, "Other");
         user.answers("Nej");  // Save the changes?
         newProject(nullptr, workspace(), building);

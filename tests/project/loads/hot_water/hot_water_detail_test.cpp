@@ -167,6 +167,19 @@ TEST(HotWaterModel, TheStandingLossCountsOverTheYear) {
     EXPECT_NEAR(detail.HotWaterEnergy, detail.YearHeat + 200 * 8.76, 0.5);
 }
 
+// Water that leaves as cold as it came takes no heat, so no volume of it stands for a heat: the year's
+// 10 000 kWh read as no water, and the mean flow as none.
+TEST(HotWaterModel, AHeatWithNoRiseInTemperatureIsNoWater) {
+    HotWater_Class model = defaultModel();
+    model.ColdWaterTempSummer = model.ColdWaterTempWinter = model.HotWatertemp;
+    model.ConsumeSort = ConsumptionUnit::Kwh;
+    model.Consume = 10000;
+    const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
+    EXPECT_EQ(detail.TempRise, 0);
+    EXPECT_EQ(detail.YearWater, 0);
+    EXPECT_TRUE(detail.ShowAverageFlow.startsWith(u"(0m³/år)")) << detail.ShowAverageFlow.toStdString();
+}
+
 TEST(HotWaterModel, ItsSwedishWordsStandAsWrittenAndAreSpeltRight) {
     const InLanguage shown(swedishLanguage, ',');
     const std::pair<int, QString> texts[] = {
