@@ -523,7 +523,7 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
     EXPECT_EQ(view->chart().y.title, "temperatur");
     const QStringList labels = captionsIn(dialog);
     EXPECT_TRUE(labels.contains("'Uteluft' temperatur vid luftintag"));
-    EXPECT_TRUE(labels.contains("Uteluft temperatur"));
+    EXPECT_TRUE(labels.contains("Utelufttemperatur"));
     EXPECT_EQ(shownText(dialog, "TempRef_Check"),
               "Använd denna temperatur som referens för klimathållningssystemet");
     ControlledFlowDialog flow({}, true, {0.5F, "0,5"}, {1.5F, "1,5"}, nullptr);
