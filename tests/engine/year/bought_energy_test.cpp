@@ -119,6 +119,19 @@ TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
     EXPECT_NEAR(sunny.ruleCheck->Solfångare_ÄrVärde * sunny.ruleCheck->TotalArea, heat, 1);
 }
 
+// A heat pump's carbon dioxide is that of what it buys by its own factor, whatever the catalogue's second fuel
+// (heating oil in the built-in list) emits.
+TEST(BoughtEnergy, AHeatPumpsCarbonDioxideIsOfItsOwnFuel) {
+    Project project = officeWith({GroundSourcePump});
+    PrimärEnergiUnits& pump = project.HeatingSystem.units[0];
+    pump.FuelCO2 = 0.02f;
+    ASSERT_NE(project.HeatingSystem.units[0].FuelCO2, shippedEnergyCatalogue().Fuels.Unit(2).FuelsCO2);
+    const auto run = inGöteborg(project);
+    const UnitResults& results = run.supply.units[0];
+    ASSERT_GT(results.yearly(Bought), 100);
+    EXPECT_NEAR(results.yearly(CO2) / (results.yearly(Bought) * pump.kwhPerAmount() * 0.02f), 1, 1e-3);
+}
+
 // With costs shown, what a heat pump buys for its heat is electricity and is priced as such; what the
 // district heating beside it buys is heat.
 TEST(BoughtEnergy, CostsPriceAHeatPumpsHeatAsElectricity) {
