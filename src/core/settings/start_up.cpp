@@ -212,6 +212,8 @@ bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
     const bool change = messages.askYesNoPlainly(LStrings(27, systemLanguage(regional)));
     messages.setTitle({});
     if (!change) return false;
+    // The corrected sign holds for this program only: the desktop's regional settings are its own, read
+    // from the locale, and no program writes them back.
     if (regional.SDECIMAL == " ") {
         regional.SDECIMAL = ",";
         regional.SDECIMALINV = ".";
