@@ -119,8 +119,8 @@ TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
     EXPECT_NEAR(sunny.ruleCheck->Solfångare_ÄrVärde * sunny.ruleCheck->TotalArea, heat, 1);
 }
 
-// A heat pump's carbon dioxide is that of what it buys by its own factor, whatever the catalogue's second fuel
-// (heating oil in the built-in list) emits.
+// A heat pump's carbon dioxide is that of what it buys by its own factor, whatever the catalogue's second
+// fuel (heating oil in the built-in list) emits.
 TEST(BoughtEnergy, AHeatPumpsCarbonDioxideIsOfItsOwnFuel) {
     Project project = officeWith({GroundSourcePump});
     PrimärEnergiUnits& pump = project.HeatingSystem.units[0];
