@@ -31,7 +31,7 @@ public:
 
     /// Starts in the folder of `path`, with its name proposed, where the kind's folder would be taken.
     FileChoice& startingAt(const QString& path);
-    /// Reports an Error of the action in a box without a sign, where `failure` is one described so.
+    /// Reports an Error of the action, after `failure`, in a box without a sign rather than a warning.
     FileChoice& failsPlainly() {
         plainFailure_ = true;
         return *this;
