@@ -24,10 +24,10 @@ public:
                                              int preselected = 0) {
         return choose(question, answers, preselected);
     }
-    /// A notice that goes on by itself after a while, where the user does not.
+    /// A notice without a sign that goes on by itself after a while, where the user does not.
     virtual void informAndGoOn(const QString& text, int goOnAfter = 20000) {
         (void)goOnAfter;
-        inform(text);
+        informPlainly(text);
     }
     /// The title of the boxes that follow, where they have one.
     virtual void setTitle(const QString& title) { (void)title; }

@@ -63,7 +63,7 @@ QString statusString(int timePart, int areaBasis, int quantityKind, int unitScal
 }
 
 void ReportValues::tell(const QString& text) const {
-    if (messages_) messages_->inform(text);
+    if (messages_) messages_->informPlainly(text);  // an OK box without a sign
 }
 
 bool ReportValues::enter() {

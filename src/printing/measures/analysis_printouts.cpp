@@ -117,7 +117,7 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
     try {
         fillAnalysisTables(tables, package, state, building, TableForm::Printout);
     } catch (const Error& error) {
-        if (messages) messages->inform(error.message());
+        if (messages) messages->informPlainly(error.message());  // as the window tells it
     }
     return [=](PrintJob& job) {
         const QString title = Strings(31620);  // Results of the total analysis

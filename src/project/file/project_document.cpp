@@ -99,18 +99,13 @@ void ProjectDocument::startNew(Project project) {
 std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options,
                                                       bool tellsOldFile) {
     QStringList notices;
-    // The boxes of the reader of the oldest layouts say so in their title.
-    const auto tellNotices = [&](bool oldestLayout) {
-        if (oldestLayout) messages_.setTitle(Strings(1260));  // Older project file
-        for (const QString& notice : notices) messages_.inform(notice);
-        if (oldestLayout) messages_.setTitle({});
-    };
+    const auto tellNotices = [&] { tellReadNotices(messages_, notices); };
     try {
         ReadOptions reading = options;
         reading.notices = &notices;
         Project project = ReadProjectFile(path, catalogue_, reading);
         const int version = project.Pl_FileVersion;
-        tellNotices(version < secondLayoutVersion);
+        tellNotices();
         // A file of a later layout shows no window of its version and date: such a window would close at the
         // end of this very read, before anyone could read it.
         if (tellsOldFile && version < firstModernVersion)
@@ -128,13 +123,13 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         warnTitled(Strings(1446), error.message(), true);  // Opening a file
         return std::nullopt;
     } catch (const UnreadableProjectFile& error) {
-        tellNotices(true);  // only the oldest layouts' reader tells what it saw before it failed
+        tellNotices();  // only the oldest layouts' reader tells what it saw before it failed
         // The file was just chosen: the box says that it could not be read, and why.
         warnTitled(Strings(1464) + ")",  // Read error (project file)
                    QStringList{Strings(1462), Strings(1463), error.reason()}.join('\n'));
         return std::nullopt;
     } catch (const Error& error) {
-        tellNotices(true);
+        tellNotices();
         warnTitled(Strings(1464) + ")", error.message());  // Read error (project file)
         return std::nullopt;
     }
@@ -166,18 +161,7 @@ bool ProjectDocument::ReadTemplateFile(const QString& path) {
         return false;
     }
     QStringList notices;
-    // The mends of the envelope and the end marker out of step are told under the older files' title.
-    const auto tellNotices = [&] {
-        const auto older = [](const QString& notice) {
-            return notice == Strings(1259) || notice == Strings(1261) || notice == Strings(1262) ||
-                   notice.startsWith(Strings(1263));
-        };
-        for (const QString& notice : notices) {
-            if (older(notice)) messages_.setTitle(Strings(1260));  // Older project file
-            messages_.inform(notice);
-            messages_.setTitle({});
-        }
-    };
+    const auto tellNotices = [&] { tellReadNotices(messages_, notices); };
     try {
         QString storedPath;
         int wrongMarks = 0;
@@ -191,7 +175,8 @@ bool ProjectDocument::ReadTemplateFile(const QString& path) {
         return true;
     } catch (const Error& error) {
         tellNotices();
-        messages_.warn(error.message() + '\n' + QDir::toNativeSeparators(path));
+        // A template that cannot be read is told in a plain box.
+        messages_.informPlainly(error.message() + '\n' + QDir::toNativeSeparators(path));
         return false;
     }
 }
@@ -275,4 +260,21 @@ bool ProjectDocument::AskSaveChanges(std::optional<Answer> answer) {
 
 void ProjectDocument::backUp(const QString& note) const {
     writeAutoBackup(project_, userFolder(), {path_, note});
+}
+
+void tellReadNotices(Messages& messages, const QStringList& notices) {
+    // The heated floor area, U-values or areas of 0 and the closing code out of step.
+    const auto closingCheck = [](const QString& notice) {
+        return notice == Strings(1259) || notice == Strings(1261) || notice == Strings(1262) ||
+               notice.startsWith(Strings(1263));
+    };
+    for (const QString& notice : notices) {
+        if (!closingCheck(notice)) {
+            messages.informPlainly(notice);
+            continue;
+        }
+        messages.setTitle(Strings(1260));  // Older project file
+        messages.inform(notice);
+        messages.setTitle({});
+    }
 }

@@ -93,3 +93,7 @@ private:
 
 /// A few lines on a project file that has been read: its version code, its date and which program wrote it.
 QString describeProjectFile(const QString& path, int version);
+
+/// Tells what a reader mended or passed over, a box for each: the closing checks of the oldest layouts and of
+/// templates with the information sign, under the older files' title; every other notice in a plain box.
+void tellReadNotices(Messages& messages, const QStringList& notices);

@@ -77,7 +77,13 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     const ProjectSite& site = workspace.project().site;
     // Each file passed over, and a climate that is not among the files, is told before the list opens.
     Prompts told(parent);
-    for (const QString& problem : list.problems) told.warn(problem);
+    // An older climate file of an unknown name is a plain box; a file that cannot be read is a failure.
+    for (const QString& problem : list.problems) {
+        if (problem.startsWith(Strings(2943) + ' '))  // Unknown older climate file:
+            Prompts(told).withoutIcon().inform(problem);
+        else
+            told.warn(problem);
+    }
     const bool listed = std::ranges::count(list.sites, site.climate.Kl_SiteNr, &SiteEntry::SiteNr) > 0;
     // The project's climate, no. %1, is not in the list
     if (!site.climate.isSveby() && !listed)

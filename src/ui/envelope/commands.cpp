@@ -3,6 +3,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/ground/ground_input.h"
+#include "project/file/project_document.h"
 #include "project/file/project_parts.h"
 #include "project/library/libraries.h"
 #include "project/loads/hot_water/hot_water_input.h"
@@ -137,7 +138,8 @@ void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part)
         QStringList notices;
         const Project other =
             readScratchCopy(path, workspace.libraries().EnergyCatalogue, {.notices = &notices});
-        for (const QString& notice : notices) Prompts(parent).inform(notice);
+        Prompts told(parent);
+        tellReadNotices(told, notices);
         workspace.commit(withPartOf(workspace.project(), other, part),
                          Strings(18023));  // Load part of a building
     };

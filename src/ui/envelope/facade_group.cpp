@@ -10,7 +10,10 @@ FacadeGroup::FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup)
     const auto change = [mode, setup, spreads = spreads_, host = form.widget()](int chosen) {
         const QString& question =
             chosen == static_cast<int>(SameForAll) ? setup.questionBeforeOne : setup.questionBeforeTwo;
-        if (chosen < mode.get() && !question.isEmpty() && !Prompts(host->window()).askYesNo(question)) return;
+        // Asked on the red-framed box.
+        if (chosen < mode.get() && !question.isEmpty() &&
+            Prompts(host->window()).askToGoOn(question) != Prompts::Check::Yes)
+            return;
         mode.set(chosen);
         for (const Action& spread : *spreads) spread();
     };

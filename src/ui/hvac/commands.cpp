@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "project/file/project_document.h"
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
 #include "runs/earlier_runs.h"
@@ -183,8 +184,7 @@ Project withSystemIn(const QString& path, const Project& project, Libraries& lib
     if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
     QStringList notices;
     const Project other = readScratchCopy(path, libraries.EnergyCatalogue, {.notices = &notices});
-    if (messages)
-        for (const QString& notice : notices) messages->inform(notice);
+    if (messages) tellReadNotices(*messages, notices);
     return withSystemOf(project, other);
 }
 
@@ -202,7 +202,9 @@ bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22652) : Strings(14040);
     // A save that fails is told, in the climate-control windows too, so that nobody takes the system for
     // saved. The main window's command says it failed also when no file was chosen.
-    if (!FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041)) &&
+    if (!FileChoice(parent, workspace.settings().folders, type, title)
+             .failsPlainly()
+             .save(save, Strings(14041)) &&
         layout == SystemFileLayout::MainWindow)
         Prompts(parent, title).withoutIcon().warn(Strings(14041));
     return saved;
@@ -225,7 +227,9 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
         layout, layout == SystemFileLayout::Dialog ? filtersOf(layout) : filterOf(layout) + ";;QH5(*.qh5)");
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
-    if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&
+    if (!FileChoice(parent, workspace.settings().folders, type, title)
+             .failsPlainly()
+             .load(load, Strings(14043)) &&
         layout == SystemFileLayout::MainWindow)
         Prompts(parent, title).withoutIcon().warn(Strings(14043));
     return loaded;

@@ -40,6 +40,10 @@ void FileChoice::hand(const QString& path, const Use& use, const QString& failur
     try {
         use(path);
     } catch (const Error& error) {
-        prompts_.warn((failure + "\n" + error.message()).trimmed());
+        const QString told = (failure + "\n" + error.message()).trimmed();
+        if (plainFailure_)
+            prompts_.informPlainly(told);
+        else
+            prompts_.warn(told);
     }
 }

@@ -31,6 +31,11 @@ public:
 
     /// Starts in the folder of `path`, with its name proposed, where the kind's folder would be taken.
     FileChoice& startingAt(const QString& path);
+    /// Reports an Error of the action, after `failure`, in a box without a sign rather than a warning.
+    FileChoice& failsPlainly() {
+        plainFailure_ = true;
+        return *this;
+    }
 
     /// Gives whether a file was chosen.
     bool load(const Use& use, const QString& failure = {});
@@ -43,4 +48,5 @@ private:
     Adress& folders_;
     FileType type_;
     QString start_;
+    bool plainFailure_ = false;
 };

@@ -163,7 +163,8 @@ void Prompts::beep() { QApplication::beep(); }
 
 void Prompts::informAndGoOn(const QString& text, int goOnAfter) {
     const ArrowCursor cursor;
-    AnswerBox box(iconOr(icon_, QMessageBox::Information), title(), text, QMessageBox::NoButton, parent_);
+    // The notice window of an old file has a text and "&Ok", and no sign.
+    AnswerBox box(iconOr(icon_, QMessageBox::NoIcon), title(), text, QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
     QAbstractButton* ok = box.addButton(Strings(596), QMessageBox::AcceptRole);  // Ok
     box.setDefaultButton(static_cast<QPushButton*>(ok));

@@ -464,13 +464,14 @@ void CoRunEditor::loadFrom(const QString& path) {
 
 bool CoRunEditor::confirm() {
     if (mode_ == Mode::ZoneByZone) return true;
+    // The checks of the OK tell in plain boxes.
     if (const auto problem = missingFileProblem(draft_)) {
-        prompts().warn(*problem);
+        prompts().withoutIcon().warn(*problem);
         return false;
     }
     draft_.entry(0, 0).TotArea = static_cast<float>(grid_.totalEditable ? typedTotal_ : grid_.total);
     if (const auto problem = zoneAreaProblem(draft_)) {
-        prompts().warn(*problem);
+        prompts().withoutIcon().warn(*problem);
         return false;
     }
     if (draft_.timeZones() > 1 && cellAreasDiffer(draft_)) prompts().warn(Strings(23388));

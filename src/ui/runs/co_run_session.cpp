@@ -142,7 +142,7 @@ void CoRunSession::tellInTurn(const QString& text) {
     untold_ << text;
     if (std::exchange(telling_, true)) return;
     while (!untold_.isEmpty())
-        Prompts(&mainWindow_, Strings(23307)).warn(untold_.takeFirst());  // Co-run of files
+        Prompts(&mainWindow_, Strings(23307)).withoutIcon().warn(untold_.takeFirst());  // Co-run of files
     telling_ = false;
 }
 
@@ -159,7 +159,9 @@ void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, 
         Prompts(&mainWindow_, Strings(23307)).warn(failure);  // Co-run of files
         return;
     }
-    for (const QString& warning : combined->warnings) Prompts(&mainWindow_, Strings(23307)).warn(warning);
+    // Not the same climate file, in a plain box.
+    for (const QString& warning : combined->warnings)
+        Prompts(&mainWindow_, Strings(23307)).withoutIcon().warn(warning);
     if (toResults) {
         // The results window's run writes a stamp as a number's text, with the blank of its sign.
         for (int t = 1; t <= ran.timeZones(); ++t)

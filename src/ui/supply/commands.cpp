@@ -35,7 +35,7 @@ void tellingFailureAlone(QWidget* parent, const QString& title, const QString& f
         }
     };
     choose(tried);
-    if (!done) Prompts(parent, title).warn(failure);
+    if (!done) Prompts(parent, title).withoutIcon().warn(failure);
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ TEST(FirstLayout, OpeningTellsWhatWasMendedAndWhichProgramWroteIt) {
     EXPECT_EQ(messages.titles.value(0), Strings(1260)) << "the reader's own boxes are titled as such";
     EXPECT_TRUE(messages.told.value(1).startsWith(Strings(1452) + "1996)"));
     EXPECT_EQ(messages.titles.value(1), "");
+    EXPECT_EQ(messages.toldPlainly, QStringList{messages.told.value(1)})
+        << "the closing check carries the information sign, the notice window none";
     EXPECT_EQ(describeProjectFile(path, 199602), "Visa information\n" + Strings(5105) + " QH5-1996");
     {
         const InEnglish english;  // its words are numbered, and so in the chosen language

@@ -263,6 +263,7 @@ TEST_F(TemplateDocument, AnUnreadableTemplateIsToldAndTheOpenProjectStays) {
     EXPECT_FALSE(document.OpenProject(cut));
     ASSERT_EQ(messages.told.size(), 1);
     EXPECT_TRUE(messages.told[0].contains("trasig.mall"));
+    EXPECT_EQ(messages.toldPlainly, messages.told) << "an OK box without a sign";
     EXPECT_EQ(document.project(), before);
     EXPECT_EQ(document.path(), whole);
     EXPECT_TRUE(document.isChanged());  // a template is no save of the project
@@ -284,6 +285,19 @@ TEST_F(TemplateDocument, ItsBoxesAreTitledAsTheReaderOfTemplatesTitlesThem) {
     ASSERT_TRUE(document.OpenProject(folder + "/noll.mall"));
     EXPECT_EQ(messages.told.value(1), Strings(1259));  // the heated floor area was 0
     EXPECT_EQ(messages.titles.value(1), Strings(1260));
+    EXPECT_FALSE(messages.toldPlainly.contains(Strings(1259))) << "a closing check has the information sign";
+
+    // A check mark of the body out of step is told in a plain box, without the older files' title.
+    QByteArray marked = templateFileBytes(office(), templatePath, Workday);
+    const float mark = 9998, other = 9997;
+    const qsizetype at = marked.indexOf(QByteArray(reinterpret_cast<const char*>(&mark), 4));
+    ASSERT_GT(at, 0);
+    marked.replace(at, 4, QByteArray(reinterpret_cast<const char*>(&other), 4));
+    writeFile(folder + "/markt.mall", marked);
+    ASSERT_TRUE(document.OpenProject(folder + "/markt.mall"));
+    EXPECT_EQ(messages.told.value(2), Strings(1264) + "9997");
+    EXPECT_EQ(messages.titles.value(2), "");
+    EXPECT_TRUE(messages.toldPlainly.contains(Strings(1264) + "9997"));
 }
 
 // A schedule entry's mark out of step is a beep, and the reading goes on: the rest is read as from the

@@ -13,10 +13,12 @@ struct RecordedMessages : Messages {
     std::optional<int> choice = 0;  ///< the answer to every choice
     QString title;                  ///< the title in force
     QStringList titles;             ///< the title over each text told or asked, in order
+    QStringList toldPlainly;        ///< the texts told in a box without a sign, also among `told`
     int beeps = 0;
 
     void inform(const QString& text) override { told << text, titles << title; }
     void warn(const QString& text) override { told << text, titles << title; }
+    void informPlainly(const QString& text) override { inform(text), toldPlainly << text; }
     bool askYesNo(const QString& question) override { return askYesNoCancel(question) == Answer::Yes; }
     Answer askYesNoCancel(const QString& question) override {
         asked << question, titles << title;

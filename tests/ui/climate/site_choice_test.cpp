@@ -382,6 +382,24 @@ TEST(SiteChoice, ATestYearWithoutItsFilesSaysSoAndChangesNothing) {
     EXPECT_EQ(workspace.project().site.climate, before.site.climate);
 }
 
+// An older file of a name the list does not know is asked about in a plain box; a file that cannot be read is
+// a failure, with the warning sign.
+TEST(SiteChoice, AnOlderFileOfAnUnknownNameIsAPlainBoxAndADamagedFileAWarning) {
+    TestWorkspace workspace;
+    const QString own = freshFolder();
+    QDir().mkpath(own + "/klm");
+    writeFile(own + "/klm/test.klm", QByteArray(4720, '\0'));
+    writeFile(own + "/100 Trasig.clm", "x");
+    workspace.settings().folders(FileKind::Climate).Dir = own;
+    User user;
+    user.acknowledges().acknowledges().cancelsTheRest();
+    chooseStandardSite(nullptr, workspace);
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(user.messages[0].endsWith("test.klm ?")) << user.messages[0].toStdString();
+    EXPECT_TRUE(user.messages[1].contains("Trasig")) << user.messages[1].toStdString();
+    EXPECT_EQ(user.icons, (QList{QMessageBox::NoIcon, QMessageBox::Warning}));
+}
+
 TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {
     const QString own = freshFolder();
     writeFile(own + "/100 Trasig.clm", "x");

@@ -260,7 +260,7 @@ TEST(BuildingDialog, NamesThePartsConfirmedInTheirOrder) {
     TestWorkspace workspace;
     const auto sameAreaAndU = [](const QString& area, const QString& uValue) {
         return confirmed([=](QDialog& d) {
-            clickAndAnswer(d, "areaMode0", "Ja");
+            clickAndAnswer(d, "areaMode0", "JA ");  // on the red-framed box
             type(d, "area0", area);
             type(d, "uValue0", uValue);
         });

@@ -553,6 +553,7 @@ TEST(SurfaceDialog, AChangeIsSavedIntoItsOwnDescriptionOnlyWhenTheUserSaysSo) {
         user.answers("Ja");
         click(dialog, "Storit");
         EXPECT_EQ(user.messages, QStringList{Strings(4057)});
+        EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "a plain Yes/No box";
     }
     EXPECT_EQ(dialog.draft().surfaces[1].parts.size(), 2u);
     {

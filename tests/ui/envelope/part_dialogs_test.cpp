@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/standard_shades.h"
 #include "project/library/libraries.h"
@@ -40,11 +41,12 @@ TEST(WallDialog, FewerValuesOverwriteOnlyAfterYes) {
     envelope.building.walls.Bv_Wall = {{100}, {50}, {60}, {90}};  // More than the stored mode can show
     WallDialog dialog(envelope, workspace, nullptr);
     dialog.show();
-    clickAndAnswer(dialog, "areaMode0", "Nej");
+    // Asked on the red-framed box.
+    clickAndAnswer(dialog, "areaMode0", "NEJ (Återgå)");
     EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "50", "60", "90"}));
-    clickAndAnswer(dialog, "areaMode1", "Ja");
+    clickAndAnswer(dialog, "areaMode1", "JA ");
     EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "50", "50", "100"}));
-    clickAndAnswer(dialog, "areaMode0", "Ja");
+    clickAndAnswer(dialog, "areaMode0", "JA ");
     click(dialog, "areaMode2");
     type(dialog, "area2", "70");
     EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "100", "70", "100"}));
@@ -128,15 +130,17 @@ TEST(WallDialog, StopsANegativeAreaOrHeavinessAtOkAndTakesAnyUValue) {
 
 TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     struct Case {
-        const char *field, *atLimit, *beyond;
+        const char *field, *atLimit, *beyond, *no;
     };
     TestWorkspace workspace;
-    for (const Case& value :
-         {Case{"solarFactor0", "1", "1,01"}, {"uValue0", "5", "5,1"}, {"glassShare0", "10", "9,99"}}) {
+    // The solar factor and the U-value are asked on the red-framed box, the glass share in a Yes/No box.
+    for (const Case& value : {Case{"solarFactor0", "1", "1,01", "NEJ (Återgå)"},
+                              {"uValue0", "5", "5,1", "NEJ (Återgå)"},
+                              {"glassShare0", "10", "9,99", "Nej"}}) {
         WindowDialog dialog({}, workspace, nullptr);
         dialog.show();
         type(dialog, value.field, value.beyond);
-        EXPECT_FALSE(pressOkAndAnswer(dialog, "Nej"));
+        EXPECT_FALSE(pressOkAndAnswer(dialog, value.no));
         type(dialog, value.field, value.atLimit);
         EXPECT_TRUE(pressOk(dialog));
     }
@@ -167,6 +171,29 @@ TEST(WindowDialog, ItsUValuesStandWithoutAUnitBesideThem) {
     }
 }
 
+// With confirmations on, a step to fewer values is asked on the red-framed box; "NEJ (Återgå)" keeps the
+// values of each facade.
+TEST(WindowDialog, AStepToFewerValuesIsAskedOnTheRedFramedBox) {
+    TestWorkspace workspace;
+    workspace.settings().CheckChange = true;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    click(dialog, "areaMode2");
+    ASSERT_EQ(dialog.draft().windows.Bl_Window.area, FacadeInputMode::PerFacade);
+    {
+        User user;
+        user.answers("NEJ (Återgå)");
+        click(dialog, "areaMode0");
+        EXPECT_EQ(user.messages, QStringList{Strings(2036)});
+    }
+    EXPECT_EQ(dialog.draft().windows.Bl_Window.area, FacadeInputMode::PerFacade);
+    User user;
+    user.answers("JA ");
+    click(dialog, "areaMode1");
+    EXPECT_EQ(user.messages, QStringList{Strings(2037)});
+    EXPECT_EQ(dialog.draft().windows.Bl_Window.area, FacadeInputMode::SameOpposite);
+}
+
 // A negative value is taken by its field and refused at OK, kind by kind: the area, the question about a
 // high solar factor, then the U-value.
 TEST(WindowDialog, AtOkAsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
@@ -178,7 +205,8 @@ TEST(WindowDialog, AtOkAsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
     type(dialog, "uValue3", "-1");
     EXPECT_EQ(dialog.draft().windows.Bv_Window(Facade::North).uValue, -1);
     User user;
-    user.answers("Nej").answers("Ja").acknowledges();
+    // The question is asked on the red-framed box.
+    user.answers("NEJ (Återgå)").answers("JA ").acknowledges();
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_FALSE(pressOk(dialog));
     ASSERT_EQ(user.messages.size(), 3);

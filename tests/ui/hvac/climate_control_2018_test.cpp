@@ -871,6 +871,7 @@ TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
         };
     };
     QStringList fetchTold, saveTold;
+    QList<QMessageBox::Icon> saveSigns;
     User user;
     user.inDialog(cancelled([&](QDialog& dialog) {
         User fetching;
@@ -882,11 +883,13 @@ TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
         saving.inDialog(picks(locked)).acknowledges();
         click(dialog, "Adm0");
         saveTold = saving.messages;
+        saveSigns = saving.icons;
     }));
     editClimateControl(user, workspace);
     EXPECT_TRUE(fetchTold.isEmpty());
     ASSERT_EQ(saveTold.size(), 1);
     EXPECT_TRUE(saveTold[0].startsWith(Strings(14041))) << saveTold[0].toStdString();  // Failed to save
+    EXPECT_EQ(saveSigns, QList{QMessageBox::NoIcon}) << "the failure is a plain box, its reason added";
     EXPECT_EQ(readFile(locked), "old");
 }
 

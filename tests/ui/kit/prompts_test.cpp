@@ -71,6 +71,7 @@ TEST(Prompts, ANoticeGoesOnByItselfWhenTheUserDoesNot) {
     user.looksAt(title, captions);
     Prompts().informAndGoOn("Gammal fil");
     EXPECT_TRUE(captions.contains("&Ok"));
+    EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "the old file's notice window has no sign";
 }
 
 TEST(Prompts, TheNoticeThatAReadWaitsForHoldsTheOtherWindowsUntilItGoesOn) {

@@ -339,6 +339,7 @@ TEST(CoRunSession, AZoneInAnotherClimateIsToldWhileTheRunGoesOn) {
     while ((school.session.running() || running.size() < 4) && clock.elapsed() < 120'000)
         QCoreApplication::processEvents();
     EXPECT_EQ(user.messages, QStringList(4, Strings(23302)));
+    EXPECT_EQ(user.icons, QList<QMessageBox::Icon>(4, QMessageBox::NoIcon)) << "OK boxes without a sign";
     ASSERT_FALSE(running.empty());
     EXPECT_TRUE(running.front()) << "told only once the run had ended";
     ASSERT_TRUE(school.session.result);
@@ -475,6 +476,7 @@ TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
     EXPECT_FALSE(editor.result() == QDialog::Accepted);
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(user.messages[0], Strings(23306).arg(1).arg(1));
+    EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "an OK box without a sign";
 }
 
 TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {

@@ -772,6 +772,7 @@ TEST_F(HeatPlant, TheCyclingTestTellsATooSmallPumpAtEachRun) {
         });
     click(dialog, "Calc");
     EXPECT_EQ(told, QStringList({"too small pump", "too small pump"}));
+    EXPECT_EQ(user.icons, QList<QMessageBox::Icon>(2, QMessageBox::NoIcon)) << "OK boxes without a sign";
 }
 
 /// Every display but the last spans the day, the last its first hour; the first has only three hours'

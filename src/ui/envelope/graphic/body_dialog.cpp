@@ -254,7 +254,7 @@ bool BodyDialog::apply() {
     if (body_ < 1 || body_ > static_cast<int>(model_.Cube.size())) return false;
     CubeClass checked = work_;
     if (const auto fault = bodyFault(checked, model_.lot)) {
-        prompts().inform(*fault);
+        prompts().withoutIcon().inform(*fault);
         return false;
     }
     model_.Cube.at(static_cast<std::size_t>(body_ - 1)) = checked;

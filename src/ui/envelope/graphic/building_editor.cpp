@@ -308,7 +308,8 @@ void BuildingEditor::loadModel() {
                 const BusyCursor busy;
                 return loadGraphicModel(path, &notices);
             }();
-            for (const QString& notice : notices) Prompts(this).inform(notice);
+            // A tag the reader does not know is told in a plain box.
+            for (const QString& notice : notices) Prompts(this).withoutIcon().inform(notice);
             draft() = std::move(loaded);
             picture_->replacedBodies();
             chosen_ = 0;

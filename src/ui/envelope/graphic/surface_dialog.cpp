@@ -330,7 +330,7 @@ void SurfaceDialog::removeSurface(Messages& messages) {
     const QString question = listedText_ == stored().Name ? Strings(4051) + stored().Name + Strings(4049)
                                                           : Strings(4052) + listedText_ + Strings(4053) +
                                                                 stored().Name + Strings(4049);
-    if (!messages.askYesNo(question)) return;
+    if (!messages.askYesNoPlainly(question)) return;
     // The one listed in its place, or the last of the list when it was the last; nothing is left to save.
     QList<int> listed;
     for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
@@ -411,7 +411,7 @@ bool SurfaceDialog::sharesAccepted(Messages& messages) {
     }
     // Two parts may share what the others leave; shares of the area lie between 0 and 1.
     const int question = rests > 2 ? 4054 : shares < 0 ? 4056 : shares > 1 ? 4057 : 0;
-    return question == 0 || !messages.askYesNo(Strings(question));
+    return question == 0 || !messages.askYesNoPlainly(Strings(question));
 }
 
 bool SurfaceDialog::confirm() {

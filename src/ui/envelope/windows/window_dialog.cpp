@@ -181,7 +181,8 @@ bool WindowDialog::valuesAreAcceptable() {
         return true;
     };
     const auto isMeant = [&](float Window::*quantity, auto unusual, int question) {
-        return !any(quantity, unusual) || prompts().askYesNo(Strings(question));
+        // Asked on the red-framed box.
+        return !any(quantity, unusual) || prompts().askToGoOn(Strings(question)) == Prompts::Check::Yes;
     };
     // Each kind in turn: a value that cannot be is refused, after the question about one that is unusual.
     if (refusedNegative(&Window::area, 1978)) return false;

@@ -128,7 +128,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     layout->addWidget(leftOut, 1);
     layout->addWidget(footnote);
     setFixedSize(1300, 700);
-    if (!failure.isEmpty()) Prompts(this).inform(failure);
+    if (!failure.isEmpty()) Prompts(this).withoutIcon().inform(failure);  // the error's own words, OK
 }
 
 AnalysisChart AnalysisResultWindow::shownChart() const {

@@ -595,7 +595,7 @@ void EnergyDistributionWindow::copyGraph() {
                 writeFile(path, bitmap.data());
                 workspace_.settings().folders(FileKind::Project).SetDir(path);
             } catch (const Error& error) {
-                Prompts(this).inform(error.message());
+                Prompts(this).warn(error.message());
             }
             break;
         }

@@ -181,7 +181,7 @@ void saveOlderPackage(Panel& panel) {
         if (!(project.measurePackage == panel.workspace.project().measurePackage))
             panel.workspace.amend(project);
     } catch (const Error& error) {
-        prompts.inform(error.message());
+        prompts.warn(error.message());
     }
 }
 
@@ -196,7 +196,7 @@ void loadOlderPackage(Panel& panel) {
         project.measurePackage = LoadNr(readFile(path));
         panel.workspace.amend(project);
     } catch (const Error& error) {
-        prompts.inform(error.message());
+        prompts.withoutIcon().inform(error.message());  // "Unlink in filereading" is an OK box without a sign
     }
 }
 

@@ -240,7 +240,7 @@ void HeatPumpTest::calculate() {
                 passShown_ = {run, pass};
                 refresh();
             },
-            [this](const QString& fault) { prompts().warn(fault); });
+            [this](const QString& fault) { prompts().withoutIcon().warn(fault); });  // an OK box
     } while (again_);
     calculating_ = false;
     passShown_.reset();

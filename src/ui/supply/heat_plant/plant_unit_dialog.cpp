@@ -400,6 +400,7 @@ void PlantUnitDialog::addFiles() {
                                                             workspace_.libraries().EnergyCatalogue);
                             };
                             if (!FileChoice(this, workspace_.settings().folders, type, Strings(29739))
+                                     .failsPlainly()
                                      .load(read, Strings(29740)))
                                 prompts().withoutIcon().warn(Strings(29740));  // No file was loaded
                         })),
@@ -410,6 +411,7 @@ void PlantUnitDialog::addFiles() {
                                 saveUnitFile(path, UnitFile::HeatPlant, stored_);  // as the last ok left it
                             };
                             if (!FileChoice(this, workspace_.settings().folders, type, Strings(29742))
+                                     .failsPlainly()
                                      .save(write, Strings(29743)))
                                 prompts().withoutIcon().warn(Strings(29743));  // No file was saved
                         })),
