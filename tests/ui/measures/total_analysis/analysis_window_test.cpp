@@ -829,6 +829,7 @@ TEST(MeasureStateDialog, ThePickingPanelsCancelAndTheFolderLabelAreSwedishInEver
     EXPECT_EQ(shownText(question, "Cancel"), "Avbryt");
     TemplateMeasuresDialog template_(workspace, nullptr);
     EXPECT_EQ(shownText(template_, "Dir_Label"), "Mapp");
+    EXPECT_EQ(shownText(template_, "cancel"), "Avbryt");
 }
 
 TEST(TotalAnalysisWindow, TheRoofAloneGivesTheSolarAreaWhichStaysWhenUnticked) {
