@@ -89,7 +89,7 @@ QString coRunClipboardText(const ResultatClass& set, const CoRunTableFormat& for
     QStringList lines;
     lines << Strings(32029) + "  \t" + Strings(2914) + changeTime;  // Co-run of files; Changed:
     lines << Strings(32028);                                        // Energies
-    lines << Strings(32027) + '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2872);
+    lines << Strings(32027) + '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(32010);
     for (const CoRunTableGroup& group : groups)
         for (const CoRunTableRow& row : group.rows)
             lines << QStringList{Strings(row.name), energyCells(set[row.term], format).join('\t')}.join('\t');

@@ -6,6 +6,7 @@
 #include "project/library/energy_catalogue_file.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -190,6 +191,20 @@ TEST(MeasureApplication, HeatingUnitsThatCannotBeFound) {
     const MeasureApplication add = apply(building, measureOf(8, 4, {"", "", "", "", "0", "0"}));
     ASSERT_EQ(add.notes.size(), 1U);
     EXPECT_EQ(add.notes[0].inputError, 3);
+}
+
+// What a measure says of itself reads in the analysis's own Swedish whatever the language.
+TEST(MeasureApplication, ItsMessagesAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    Project building = office();
+    const MeasureApplication add = apply(building, measureOf(8, 4, {"", "", "", "", "0", "0"}));
+    ASSERT_EQ(add.notes.size(), 1U);
+    EXPECT_EQ(add.notes[0].text, "Åtgärd nr 1: Ingen information om indatafil för enhet!");
+    const MeasureApplication unknown = apply(building, measureOf(4, 9, {}));
+    EXPECT_FALSE(unknown.applied);
+    EXPECT_EQ(
+        unknown.failure,
+        "För åtgärd nr 1 är angiven som typ nr 4 med under klass nr 9 Denna finns ej implementerad ännu!");
 }
 
 TEST(MeasureApplication, IndoorTemperaturesAndHotWater) {

@@ -73,19 +73,19 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
                              : thousandsOfMegawattHours < 10000 ? 1
                                                                 : 0;
     return {
-        {Strings(5411), perArea(yield.incident.peak), "W/m²"},              // Highest daily mean radiation
-        {Strings(5372), formatFixed(yield.incident.peak / 1000, 1), "kW"},  // on the whole area
-        {Strings(5412), perArea(yield.collected.peak), "W/m²"},             // Highest collected
-        {Strings(5413), perArea(yield.afterLosses.peak), "W/m²", heat},     // less heat losses
-        {Strings(5423), perArea(yield.incident.energy / 1000), "kWh/m²"},   // The year's radiation
-        {Strings(5421), perArea(yield.collected.energy / 1000), "kWh/m²"},  // collected
-        {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
+        // The editor's page names its rows in its own words, the same in every language.
+        {"Max dagsmedelinstrålning mot enhet", perArea(yield.incident.peak), "W/m²"},
+        {"Instrålning för hela solfångarytan", formatFixed(yield.incident.peak / 1000, 1), "kW"},
+        {"Max insamlad instrålning", perArea(yield.collected.peak), "W/m²"},
+        {"Max instrålning minus värmeläckage", perArea(yield.afterLosses.peak), "W/m²", heat},
+        {"Möjlig total instrålningsenergi", perArea(yield.incident.energy / 1000), "kWh/m²"},
+        {"Möjlig infångad energi för solfångaren", perArea(yield.collected.energy / 1000), "kWh/m²"},
+        {"Möjlig infångad energi minus läckage", netPerArea, "kWh/m²", heat},
         // For the whole collector: its words have a number of their own, 5440 being the collector's name.
         {Strings(heat ? 2999 : 24090), netInAll, "MWh"},
-        // Net energy collected for this building
-        {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
-        // Net energy for this building
-        {Strings(5426), usesAll ? netInAll : formatFixed(used / 1000, usedDecimals), "MWh", heat},
+        {"Infångad nettoenergi för aktuell byggnad", usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
+        {"Nettoenergi för aktuell byggnad", usesAll ? netInAll : formatFixed(used / 1000, usedDecimals),
+         "MWh", heat},
     };
 }
 
@@ -163,16 +163,21 @@ void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit
                      hasCellModel(unit) ? Strings(5319) : "Solfångare", heading);  // Solar cells
     DrawCompassDirection(
         canvas.part({box.left() + topViewLeft, box.top() + sketchesTop, topViewWidth, sketchSize}),
-        unit.solar.SolarDirection);
+        unit.solar.SolarDirection, Strings(5483));  // View from above
     DrawTiltSketch(canvas.part({box.left() + sideViewLeft, box.top() + sketchesTop, sketchSize, sketchSize}),
-                   unit.solar.SolarInClin, unit.solar.SolarDirection);
+                   unit.solar.SolarInClin, unit.solar.SolarDirection, Strings(5480));  // View from the side
 
     canvas.paragraph({box.left() + yieldsLeft, headingTop, box.width() - yieldsLeft, 0.7}, Strings(5354),
                      heading);  // Calculated output
     QList<YieldRow> yields = SolarCollectorSummaryTexts(unit, yield);
-    // The sheet names the building's share per m² "Net energy for this building" and the share of the whole
-    // collector "Net energy collected for this building", the other way round from the editor's page.
-    std::swap(yields[8].title, yields[9].title);
+    // The sheet's rows have words of their own, in the chosen language. It names the building's share per m²
+    // "Net energy for this building" and the share of the whole collector "Net energy collected for this
+    // building", the other way round from the editor's page.
+    static constexpr std::array<int, yieldRowCount> sheetTitles{5411, 5372, 5412, 5413, 5423,
+                                                                5421, 5422, 0,    5426, 5394};
+    for (int k = 0; k < yieldRowCount; ++k)
+        if (sheetTitles[static_cast<std::size_t>(k)] != 0)
+            yields[k].title = Strings(sheetTitles[static_cast<std::size_t>(k)]);
     QList<TableRow> rows;
     for (const YieldRow& row : yields)
         if (row.applies) rows << TableRow{{row.title, row.value, bracketed(row.unit)}};

@@ -57,8 +57,8 @@ std::pair<QString, QString> sideNamesOf(double direction) {
     return {Strings(s.front), Strings(s.back)};
 }
 
-void DrawCompassDirection(const Canvas& canvas, double direction) {
-    const Canvas area = sketchArea(canvas, Strings(5483), false);  // View from above
+void DrawCompassDirection(const Canvas& canvas, double direction, const QString& title) {
+    const Canvas area = sketchArea(canvas, title, false);
     // The compass points of the view from above are its own, the same in every language.
     TextStyle atEdge = caption;
     atEdge.align = Qt::AlignHCenter | Qt::AlignTop;
@@ -82,8 +82,8 @@ void DrawCompassDirection(const Canvas& canvas, double direction) {
     }
 }
 
-void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
-    const Canvas area = sketchArea(canvas, Strings(5480), true);  // View from the side
+void DrawTiltSketch(const Canvas& canvas, double tilt, double direction, const QString& title) {
+    const Canvas area = sketchArea(canvas, title, true);
     const auto [front, back] = sideNamesOf(direction);
     // At the edges, their tops 1320 of the box's 2415 twips from its top.
     const double top = 2 - 4 * 1320.0 / 2415;

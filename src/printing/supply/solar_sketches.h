@@ -10,8 +10,10 @@
 /// eight sectors of 45°.
 std::pair<QString, QString> sideNamesOf(double direction);
 
-/// The panel from above, with north up. Its narrow side is the one that it faces.
-void DrawCompassDirection(const Canvas& canvas, double direction);
+/// The panel from above, with north up. Its narrow side is the one that it faces. The title under it is the
+/// editor's own words, unless a printout gives its translated ones.
+void DrawCompassDirection(const Canvas& canvas, double direction, const QString& title = "vy från ovan");
 
 /// The panel from the side, facing left.
-void DrawTiltSketch(const Canvas& canvas, double tilt, double direction);
+void DrawTiltSketch(const Canvas& canvas, double tilt, double direction,
+                    const QString& title = "vy från sidan");

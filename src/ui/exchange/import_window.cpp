@@ -52,7 +52,7 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     file->addAction(Strings(30288))->setObjectName("MNU_Store");
     file->addAction(Strings(30289))->setObjectName("MNU_Exit");
     QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
-    cancel->setText(Strings(5020));  // Cancel
+    cancel->setText(Strings(23227));  // Avbryt
     cancel->setObjectName("Cancel");
 }
 

@@ -91,7 +91,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     draft().Calc_MaxMin();
     bindings().afterEdit([this] { draft().Calc_MaxMin(); });  // the drawing packs the elements from the left
     form().figure({}, [this] { return QString::number(selected_); }).named("ActIndex");
-    form().heading(Strings(3531)).named("ValAvPeriod_Text");  // Facade
+    form().heading(Strings(23229)).named("ValAvPeriod_Text");  // Facade
     QList<Form> top = form().columns({1, 1});
     top[0]
         .add(listBox(boundList(

@@ -97,7 +97,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     const auto partsFree = [this] { return draft().wall.Wall_Simple.SameAs_A == 0; };
 
     QList<Form> columns = form().columns({1, 1});
-    Form facade = columns[0].group(Strings(3531));  // Facade
+    Form facade = columns[0].group(Strings(23229));  // Facade
     facade.choice({}, choice(1), walls).enabledIf(partsFree).named("FasadData_Combo");
     Form facadeValues = facade.group();
     facadeValues.number(Strings(32255) /* Area of the whole facade */, record.WallArea, {.unit = "[m²]"})

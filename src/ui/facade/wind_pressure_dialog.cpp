@@ -108,6 +108,7 @@ void drawRoofAndHouse(const Canvas& canvas, double pitch1, double pitch2) {
 
 WindPressureDialog::WindPressureDialog(QWidget* parent)
     : Dialog(Strings(31912), parent, Buttons::Close) {  // Wind-pressure calculation
+    setCaptions({}, "Avbryt");                          // the window's words are Swedish in every language
     bindings().afterEdit([this] { draft() = withFormFactors(draft()); });
     QList<Form> sides = form().columns({1, 0});
     Form views = sides[0];

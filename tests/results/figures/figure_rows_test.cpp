@@ -38,6 +38,13 @@ TEST(FigureRows, TheRowsOfHeatByUseReadTheSameInEveryLanguage) {
     EXPECT_EQ(figureRow(Q::CoolDistrict).label(), Strings(2537));
 }
 
+// The results name the appliances' electricity and the persons' heat in the chosen language.
+TEST(TermNames, TheShortNamesOfEquipmentAndPersonsFollowTheLanguage) {
+    const InEnglish english;
+    EXPECT_EQ(sNamn(Term::AuxPart), "Equipment");
+    EXPECT_EQ(Strings(880), "Persons");
+}
+
 TEST(FigureRows, TheRowsOfHeatingElectricityAndCoolingReadTheirTermsShortNames) {
     for (const FigureRow& row : blockRows(FigureExports::Block::Figures))
         EXPECT_EQ(row.label(), sNamn(row.term));

@@ -990,6 +990,28 @@ TEST(ImportWindow, ItsMenuAndItsOptionsReadInTheirOrder) {
     EXPECT_EQ(options.value(0), "Original");
 }
 
+// The window, its menu, its grid's headings and its buttons keep their Swedish words in every language.
+TEST(ImportWindow, ItsWordsAreSwedishInEveryLanguage) {
+    Exchange exchange;
+    const InEnglish english;
+    ImportWindow window(exchange.session, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Importera Exceldata");
+    const QStringList captions = captionsIn(window);
+    for (const char* caption : {"Importera data", "Avbryt", "Antal indata", "Sätt alla till detta"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    QStringList entries;
+    for (const QAction* action : window.findChildren<QAction*>()) entries << action->text();
+    for (const char* entry :
+         {"Arkiv", "Hämta mallfil", "Spara i mallfil", "Spara som ...", "Spara ändringar", "Avsluta"})
+        EXPECT_TRUE(entries.contains(entry)) << entry;
+    const auto& grid = control<QTableWidget>(window, "DataGrid");
+    QStringList heads;
+    for (int c = 0; c < 9; ++c) heads << grid.horizontalHeaderItem(c)->text();
+    EXPECT_EQ(heads, QStringList({"DataNamn", "DataTyp", "Excel fil", "Flik", "Cell", "Antal rader",
+                                  "Antal kol.", "Typ av indata", "Index"}));
+}
+
 // A template file chosen from the file menu sets the folder that the project dialogs start in.
 TEST(ImportWindow, LoadingATemplateFileKeepsItsFolder) {
     Exchange exchange;

@@ -126,6 +126,15 @@ TEST(WindPressureWindow, RoofFeetPlaceTheWalls) {
 }
 
 // The plan shows the building white, with the parts of its four facades around it.
+TEST(WindPressureWindow, ItsWordsAreSwedishInEveryLanguageAndAvbrytClosesIt) {
+    const QStringList swedish = captionsIn(WindPressureDialog(nullptr));
+    EXPECT_TRUE(swedish.contains("Avbryt"));
+    const InEnglish english;
+    WindPressureDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Vindtrycksberäkning");
+    EXPECT_EQ(captionsIn(dialog), swedish);
+}
+
 TEST(WindPressureWindow, ThePlanShowsTheBuildingBetweenItsParts) {
     WindPressureDialog dialog(nullptr);
     dialog.show();

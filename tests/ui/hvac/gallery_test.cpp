@@ -593,6 +593,7 @@ TEST(OperatingPeriods, TheDialogsTextsAreSwedishInEveryLanguage) {
     EXPECT_TRUE(texts.contains("Maj") && texts.contains("Okt")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Slå på  under en period"));
     EXPECT_TRUE(texts.contains("Avbryt"));
+    EXPECT_TRUE(texts.contains("Person") && texts.contains("Maskiner")) << texts.join('|').toStdString();
     EXPECT_EQ(dialog.windowTitle(), "Månads-driftstider");
     // Days are typed on light orange; the persons follow the lighting, and their boxes stay white.
     click(dialog, "Inputdata1");

@@ -14,6 +14,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/loads/commands.h"
@@ -88,6 +89,20 @@ GALLERY_WINDOW(HotWaterBenUneven, [&] {
     draft.evenDay = draft.evenWeek = false;
     return new HotWaterBenDialog(draft, nullptr);
 }())
+
+// The building types are offered in Swedish in every language; the chosen type is named in the language in
+// use.
+TEST(HotWaterBen, OffersItsBuildingTypesInSwedishAndNamesTheChosenOneInTheLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    QStringList options;
+    for (int i = 0; i < 4; ++i) options << shownText(dialog, QString("typval%1").arg(i));
+    EXPECT_EQ(options, QStringList({"Småhus", "Flerbostadshus", "Kontor", "Övriga"}));
+    click(dialog, "typval2");  // an office
+    EXPECT_TRUE(captionsIn(dialog).contains("Office"));
+}
 
 // Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares,
 // energies and bars come back, the bars under the names of the day's parts or of the week's days.

@@ -229,6 +229,8 @@ TEST(HotWater, TheWindowsOwnCaptionsStaySwedishAndItsPanelClosesByOkAlone) {
         EXPECT_TRUE(shown.contains(caption)) << caption;
     EXPECT_FALSE(shown.contains(Strings(16221)));        // no caption of its own for the shares
     EXPECT_EQ(shownText(dialog, "Selec"), "Dwellings");  // the type chosen
+    click(dialog, "typval1");
+    EXPECT_EQ(shownText(dialog, "Selec"), "Office");
     FlowParametersDialog details(flatsOf(1000), nullptr);
     details.show();
     EXPECT_TRUE(captionsIn(details).contains("faktor (sannolikhet för överskridande av qm)"));

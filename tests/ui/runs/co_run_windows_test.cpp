@@ -830,6 +830,7 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
         const QStringList shown = captionsIn(translated);
         EXPECT_TRUE(shown.contains("Energy"));
         EXPECT_FALSE(shown.contains("Energier"));
+        EXPECT_TRUE(shown.contains("Total")) << "the energies' total column and the totals' rows";
         QStringList entries;
         for (QAction* entry : translated.findChild<QMenuBar*>()->actions()) entries << entry->text();
         EXPECT_TRUE(entries.contains("About QH5"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "core/settings/program_settings.h"
 
@@ -47,4 +48,18 @@ TEST(About, ItsHeadingStandsAboveTheVersionAndTheDateLines) {
     EXPECT_EQ(shownText(about, "Label1"), "Version ");
     EXPECT_EQ(shownText(about, "Versionstext0"), versionLine(runningVersion));
     EXPECT_EQ(shownText(about, "Versionstext1"), dateLine(runningVersion, releaseDate));
+}
+
+TEST(About, SpeaksSwedishInEveryLanguage) {
+    const InEnglish english;
+    ProgramSettings settings;
+    AboutDialog about(settings, nullptr, AboutWindow::Usual);
+    about.refresh();
+    EXPECT_EQ(about.windowTitle(), "Om QH5");
+    const QStringList captions = captionsIn(about);
+    EXPECT_TRUE(captions.contains("Välj projekt vid start"));
+    EXPECT_TRUE(captions.contains("Kontrollera nya versioner vid start"));
+    const QList<QPushButton*> buttons = about.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), "Avbryt");
 }

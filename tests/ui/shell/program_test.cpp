@@ -664,6 +664,8 @@ TEST_F(RunningProgram, TheAboutWindowLinksTheHomePageByItsAddressInCapitals) {
     EXPECT_EQ(link.text(),
               R"(<a href="https://qh5.example/start">qh5's hemsida HTTPS://QH5.EXAMPLE/START</a>)");
     EXPECT_EQ(about.findChildren<QPushButton*>().size(), 1) << "Avbryt alone";
+    const InEnglish english;  // the window's words are its own in every language
+    EXPECT_EQ(control<QLabel>(AboutDialog(settings, nullptr), "Label2").text(), link.text());
 }
 
 TEST_F(RunningProgram, TheAboutWindowsLinkPointerStaysUntilItsTimerRunsOutOrThePointerCrossesTheEmblem) {

@@ -113,6 +113,16 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kan inte få kontakt med internet!"));
     user.messages.clear();
+    {
+        const InEnglish english;  // the update's messages are Swedish in every language
+        user.acknowledges();
+        EXPECT_FALSE(
+            installUpdate(nullptr, workspace(), "saknas.exe", runningVersion.year, MissingInstaller::Told));
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_THAT(user.messages[0].toStdString(),
+                    testing::StartsWith("Kan inte få kontakt med internet! Kan inte hämta fil"));
+        user.messages.clear();
+    }
 
     // An older installer that cannot be removed stops the update before anything is fetched.
     QFile::remove(local);

@@ -774,7 +774,7 @@ TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
              {"Enheten är avstängd", "Enheten värmer alla enheter samtidigt", "Tappvarmvatten", "Fast pris",
               "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning [grader]",
               "Höjdvinkel [grader]", "Horisontavskärmning", "Solfångaryta", "[m²]", "Skriv ut", "Ange",
-              "Test på byggnad", "Inget köpt bränsle"})
+              "Test på byggnad", "Inget köpt bränsle", "Max dagsmedelinstrålning mot enhet"})
             EXPECT_TRUE(shown.contains(caption)) << caption;
     });
 }

@@ -90,6 +90,10 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
     // The sheet's own names of the last two rows: the share per m², then that of the whole collector.
     const qsizetype perArea = building.indexOf(Strings(5426)), whole = building.indexOf(Strings(5394));
     EXPECT_TRUE(perArea >= 0 && whole > perArea) << building.toStdString();
+    // Its area, yield rows and sketch titles are its numbered texts, in the chosen language.
+    for (const char* expected : {"Collector area", "Highest daily mean radiation on the unit",
+                                 "Net energy for this building", "View from above", "View from the side"})
+        EXPECT_TRUE(building.contains(expected)) << expected;
 
     unit.solar.UseHorisont = HorizonChoice::Collectors;
     const QString own = sheet(unit);

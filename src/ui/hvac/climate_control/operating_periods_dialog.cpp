@@ -19,8 +19,8 @@ QString nameOf(OperatingRow row) {
     switch (row) {
         case OperatingRow::Total: return Strings(14126);             // Total operation
         case OperatingRow::Lighting: return Strings(32764);          // Lighting
-        case OperatingRow::Persons: return Strings(880);             // People
-        case OperatingRow::Machines: return Strings(881);            // Equipment
+        case OperatingRow::Persons: return Strings(32015);           // People
+        case OperatingRow::Machines: return Strings(32016);          // Equipment
         case OperatingRow::Sun: return Strings(32765);               // Solar gain
         case OperatingRow::HotWater: return Strings(14127);          // Hot water
         case OperatingRow::ExtraElectricity: return Strings(14128);  // External electricity users

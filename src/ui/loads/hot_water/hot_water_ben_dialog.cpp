@@ -144,8 +144,8 @@ void HotWaterBenDialog::addBuilding(Form form) {
         .radios({}, building,
                 {{BenBuilding::SmallHouse, Strings(31300)},
                  {BenBuilding::BlockOfFlats, Strings(27313)},
-                 {BenBuilding::Office, Strings(2811)},
-                 {BenBuilding::Other, Strings(2864)}},
+                 {BenBuilding::Office, Strings(27314)},
+                 {BenBuilding::Other, Strings(27315)}},
                 Qt::Horizontal)
         .named("typval");
     // Results per m², for the whole building

@@ -100,7 +100,8 @@ MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, Mea
       opening_(std::move(opening)),
       services_(std::move(services)),
       commit_(std::move(commit)) {
-    setModal(false);  // the package's window stays usable beside it
+    setModal(false);                  // the package's window stays usable beside it
+    setCaptions({}, Strings(23227));  // Avbryt, in every language
     opening_.ÅtgärdsNr = std::clamp(opening_.ÅtgärdsNr, 1, TotalAnalysClass::maxMeasures);
     countAtOpen_ = package_.AntalÅtgärder();  // the fixed places count the package, the new measure not yet
     // The editor is always made with its package and measure, so there is no missing one to tell of.

@@ -174,6 +174,7 @@ InformationDialog::InformationDialog(InformationTexts texts, QWidget* parent)
 
 MeasureTextsDialog::MeasureTextsDialog(const QString& name, const QString& description, QWidget* parent)
     : Dialog(Strings(25134), parent, Dialog::Buttons::Close) {  // Texts
+    setCaptions({}, "Stäng");  // in every language, as the editor's words are
     for (const auto& [caption, text] : {std::pair{25149, name}, std::pair{25182, description}}) {
         auto* box = new QPlainTextEdit(text);
         box->setReadOnly(true);

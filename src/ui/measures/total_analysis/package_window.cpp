@@ -35,6 +35,7 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
       package_(workspace.project().measurePackage),
       favourites_(workspace.settings().favourites) {
     setObjectName("TotalAnalys");
+    setCaptions(Strings(23226), Strings(23227));  // "Ok", "Avbryt" in every language
     addFileMenu();
     favouritesMenu_ = addMenu(Strings(28530));  // Favourites
     fillFavouritesMenu();

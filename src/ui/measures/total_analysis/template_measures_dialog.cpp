@@ -48,7 +48,7 @@ TemplateMeasuresDialog::TemplateMeasuresDialog(Workspace& workspace, QWidget* pa
     form().line({choose, implement});
     // The box's one button leaves without a change.
     QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
-    cancel->setText(plainText(Strings(287)));  // Cancel
+    cancel->setText(Strings(23227));  // Avbryt
     cancel->setObjectName("cancel");
     fillRows();
 }

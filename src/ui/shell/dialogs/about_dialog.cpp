@@ -34,6 +34,8 @@ Bound<bool> startMenuShown(ProgramSettings& settings) {
 
 AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow kind)
     : Dialog(Strings(18370), parent, Buttons::Cancel) {  // About QH5
+    // The window speaks Swedish in every language.
+    setCaptions({}, "&Avbryt");
     QList<Form> side = form().columns({0, 1});
     QWidget* emblem = emblemPanel();
     emblem->setObjectName("Image2");
@@ -60,7 +62,7 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
     text.heading("Version ").named("Label1");
     text.note(versionLine(runningVersion)).named("Versionstext0");
     text.note(dateLine(runningVersion, releaseDate)).named("Versionstext1");
-    text.check(Strings(18320), startMenuShown(settings));  // Choose a project at the start
+    text.check(Strings(18376), startMenuShown(settings));  // Choose a project at the start
     text.check(Strings(18374),                             // Check for new versions at the start
                {[&settings] { return settings.CheckVersionStatus > 0; },
                 [&settings](bool checked) { settings.CheckVersionStatus = checked ? 1 : 0; }});

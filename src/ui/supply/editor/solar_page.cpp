@@ -97,7 +97,8 @@ void printSheet(EnergiTillforsel& editor) {
 void addPlacing(Form form, EnergiTillforsel& editor) {
     // The page's captions are its own, the same in every language. An area below 0 m² would turn the losses
     // into heat.
-    form.number(Strings(5441), editor.field(&Panel::SolarArea), {.unit = "[m²]", .min = 0})  // Collector area
+    form.number(QString("Solfångaryta"), editor.field(&Panel::SolarArea),
+                {.unit = "[m²]", .min = 0})  // Collector area
         .named("SolarArea");
     form.number(QString("Riktning [grader]"), directionBox(editor), {.min = -32768, .max = 32767})
         .named("SolarDirection");

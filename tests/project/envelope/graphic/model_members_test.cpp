@@ -130,6 +130,14 @@ TEST(ModelMembers, AddedSurfacesTakeTheConstructionsOfTheLastOfTheirKind) {
     EXPECT_EQ(wall.parts, m.surfaces[3].parts);
     EXPECT_EQ(wall.FormFactor, 1);  // the form and the far side are not copied
     EXPECT_EQ(wall.Temp, 0);
+    {  // walls are named in the chosen language, as roofs and slabs are
+        const InEnglish english;
+        QH5ArchFile other;
+        for (const SurfaceKind kind : {SurfaceKind::Roof, SurfaceKind::Wall}) addSurface(other, kind);
+        ASSERT_EQ(other.surfaces.size(), 2U);
+        EXPECT_EQ(other.surfaces[0].Name, "Roof 1");
+        EXPECT_EQ(other.surfaces[1].Name, "Facade 2");
+    }
 
     // Without a kind: a roof of the one default construction, whatever roofs there are.
     m.surfaces[0].parts = {{2, SurfaceMeasure::Share, 1}};

@@ -103,6 +103,26 @@ TEST(MeasureEditorTexts, AreSwedishInEveryLanguage) {
     EXPECT_TRUE(texts.contains("Kkr/År")) << texts.join('|').toStdString();
 }
 
+// So are its Cancel, the names of a new package's groups in its lists, and the text viewer's words.
+TEST(MeasureEditorTexts, TheCancelTheGroupsAndTheTextViewerAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    std::unique_ptr<QWidget> editor(editorOf(workspace, 17, 1, {"1.0"}));
+    editor->show();
+    EXPECT_TRUE(captionsIn(*editor).contains("Avbryt"));
+    QStringList entries;
+    for (const auto* box : editor->findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    for (const char* group : {"Tillhör inte någon grupp", "Skallgrupp nr 1", "Kombinationsgrupp nr 2",
+                              "Ej Kombinationsgrupp nr 1"})
+        EXPECT_TRUE(entries.contains(group)) << group;
+    MeasureTextsDialog viewer("Tilläggsisolering", "Fasaden isoleras med 100 mm.", nullptr);
+    viewer.show();
+    const QStringList captions = captionsIn(viewer);
+    EXPECT_TRUE(captions.contains("Beskrivning") && captions.contains("Stäng"))
+        << captions.join('|').toStdString();
+}
+
 // So are the rows of each kind's panel, here a manual measure's and a wall's, in German as well.
 TEST(MeasureEditorTexts, ThePanelRowsAreSwedishInEveryLanguage) {
     const InLanguage german(germanLanguage, ',');

@@ -868,6 +868,7 @@ TEST(MeasureStateDialog, ThePickingPanelsCancelAndTheFolderLabelAreSwedishInEver
     EXPECT_EQ(shownText(question, "Cancel"), "Avbryt");
     TemplateMeasuresDialog template_(workspace, nullptr);
     EXPECT_EQ(shownText(template_, "Dir_Label"), "Mapp");
+    EXPECT_EQ(shownText(template_, "cancel"), "Avbryt");
 }
 
 TEST(TotalAnalysisWindow, TheRoofAloneGivesTheSolarAreaWhichStaysWhenUnticked) {
@@ -970,7 +971,10 @@ TEST(TotalAnalysisWindow, ItsTextsAreSwedishInEveryLanguage) {
     window.show();
     EXPECT_EQ(dynamic_cast<QPushButton&>(control(window, "Option_Command")).text(), "Förutsättningar");
     EXPECT_EQ(dynamic_cast<QPushButton&>(control(window, "CommandCancel")).text(),
-              "Avbryt");  // of the sorting
+              "Avbryt");   // of the sorting
+    QStringList commands;  // the window's own OK and Cancel
+    for (const QAbstractButton* button : window.buttonBox()->buttons()) commands << button->text();
+    EXPECT_EQ(commands, (QStringList{"Ok", "Avbryt"}));
 }
 
 // The progress line and the summary are the analysis's own Swedish, in German as well.
