@@ -85,6 +85,21 @@ TEST(ClimateFile, TailHoldsFurtherCurvesOrZones) {
     }
 }
 
+/// A file with the set without reflections but none for solar-control glass: that glass takes the ordinary
+/// glass's curves of the same file, not those of a climate read before it.
+TEST(ClimateFile, WithoutItsOwnSetSolarControlGlassTakesTheOrdinaryGlasssCurves) {
+    ClimateClass climate =
+        readBody(plainBody() + words({20061}) + curveSet(100) + words({20062}) + curveSet(300));
+    QByteArray body = plainBody();
+    body.replace(curveSet(0), curveSet(200));
+    climate = readBody(body + words({20061}) + curveSet(100) + words({7}));
+    EXPECT_EQ(climate.Kl_ReflectionSets, 11);
+    EXPECT_EQ(
+        climate.Kv_SolarCurve(GlassReflection::SolarProtectionGlass, Radiation::Direct, Direction::Horizontal)
+            .lowBreak,
+        200);
+}
+
 /// The zones name rows of the rule tables: a zone beyond those of its zoning refuses the file, where it would
 /// otherwise be taken as a zone that no table has.
 TEST(ClimateFile, AZoneBeyondItsZoningRefusesTheFile) {

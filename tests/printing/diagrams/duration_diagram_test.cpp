@@ -218,6 +218,17 @@ TEST_F(Diagrams, TheAutomaticPowerTopFollowsTheNetNeedAlone) {
         << "a manual top of none";
 }
 
+TEST_F(Diagrams, TheAutomaticPowerTopHoldsAHeatSurplusLargerThanAnyNeed) {
+    // The box of 100 m² loses 1 W/m² per kelvin below 20 °C and gains 300 W/m² from machines around the
+    // clock, so it has a surplus of 300 − (20 − T) W/m² at every outdoor temperature T of the year, some 260
+    // to 310: the balance curve, drawn by its size, needs the top of 400.
+    const ::Run run = runOf(plainBox({.ua = 100, .equipment = 300}));
+    QList<double> tops;
+    for (const DrawnDiagram& diagram : drawn(run, {.kind = DiagramKind::Power}))
+        tops << diagram.plot.toUser(diagram.area.topLeft()).y();
+    EXPECT_THAT(tops, ElementsAre(DoubleNear(400, 0.01), DoubleNear(400, 0.01)));
+}
+
 TEST_F(Diagrams, DayAndNightShareTheRoomAsTheRequestSays) {
     const ::Run run = runOf(plainBox({.ua = 100}));
     // One above the other: the night's frame begins where the day's share of the room ends, so its offset

@@ -245,6 +245,17 @@ TEST(HotWater, ADayShareAboveAHundredIsRefused) {
     EXPECT_FALSE(pressOk(dialog));
 }
 
+TEST(HotWater, ATypedNightShareLeavesTheRestToTheDayAndAboveAHundredIsRefused) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    type(dialog, "ford1", "30");
+    EXPECT_EQ(shownText(dialog, "ford0"), "70");
+    EXPECT_FLOAT_EQ(dialog.draft().record.ford, 70);
+    User user;
+    user.acknowledges();
+    type(dialog, "ford1", "120");
+    EXPECT_FALSE(pressOk(dialog));
+}
+
 TEST(HotWater, ZerosAreNotDividedBy) {
     HotWaterDraft draft = flatsOf(0);
     draft.record.sorv = true;

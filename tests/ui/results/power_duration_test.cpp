@@ -73,6 +73,31 @@ TEST(PowerDuration, TheAxisTextsStandWhereTheyBeginInsideThePlot) {
     EXPECT_NEAR(power.top(), at(0, 1.06 * V).y(), 4);
 }
 
+// On a time axis fixed at 5000 h, a step that runs from 1000 h to 9000 h is drawn up to the axis's end at its
+// own 10 W/m²: at 3000 h the bands stand up to 10 W/m², not to the 30 W/m² of the first 1000 hours.
+TEST(PowerDuration, AStepThatRunsPastAFixedTimeAxisIsDrawnToItsEnd) {
+    const DurationCurve year = curveOf({step(-40, 1000, 30), step(0, 8000, 10)});
+    PowerDurationSettings settings;
+    settings.type_of_power = DurationPowerKind::HeatingSpecified;
+    settings.show_largest_to_left = false;
+    settings.fix_timescale = true;
+    settings.Timescale = 5000;
+    const DurationAxes axes = durationAxesOf(year, settings);
+    Mapping plot;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            plot = drawPowerDuration(canvas, year, axes, settings, durationCaptionsOf(settings));
+        },
+        {720, 480}, 1);
+    const auto banded = [&](double hours, double power) {
+        const QColor pixel = image.pixelColor(plot.toPixels(QPointF(hours, power)).toPoint());
+        return pixel.blue() < 100 && pixel.red() > 200;  // the first component's yellow
+    };
+    EXPECT_TRUE(banded(3000, 5));
+    EXPECT_FALSE(banded(3000, 20));
+    EXPECT_TRUE(banded(500, 20));
+}
+
 TEST(PowerDuration, AxesByHand) {
     const DurationCurve year = curveOf({step(-40, 760, 35.2F), step(0, 8000, 10)});
     PowerDurationSettings settings;

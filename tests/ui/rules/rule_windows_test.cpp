@@ -613,6 +613,19 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
     EXPECT_TRUE(ruleReport(check).sums[1].notes.isEmpty());
 }
 
+// Under BBR 25 the cooling row reads as the sum it is: 2 kWh/m² of cooling electricity weighted by 1.6
+// is 3.2.
+TEST(RuleReport, UnderBbr25TheCoolingRowIsItsSumTimesItsFactor) {
+    RuleCheck check = primaryEnergyCheck();
+    check.Kyla_Kylmask_Water_ÄrVärde_Komp = check.Kylenergi_ÄrVärde_Komp = 2;
+    check.Kylenergi_ÄrVärde_Korr = 3.2f;
+    const QList<ReportLine> lines = ruleReport(check).sums[1].lines;
+    ASSERT_GE(lines.size(), 3);
+    QStringList row;
+    for (qsizetype k = lines.size() - 3; k < lines.size(); ++k) row << lines[k].value;
+    EXPECT_EQ(row, (QStringList{"2,00", "1,60", "3,20"}));
+}
+
 // Under BBR 25 the heating says what the solar collectors give and nothing more; the solar cells of cooling
 // are named in the chosen language, as in the other sums; a limit the type does not have is still followed by
 // the lines of its additions; the mean U-value has two decimals, as every figure of the report.

@@ -268,6 +268,8 @@ TEST_F(RunningProgram, OffersTheInterruptedProject) {
     startWith("Återuppta avbrutet projekt");
     EXPECT_EQ(floorArea(), 702);
     EXPECT_TRUE(workspace().isChanged());
+    // The backup never stands for the project's file: a save asks for a name.
+    EXPECT_TRUE(workspace().projectPath().isEmpty());
 
     // A second copy does not take the first for one that has crashed.
     Program second;

@@ -965,6 +965,40 @@ TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
         {}, false);
 }
 
+TEST_F(SupplyEditor, TheCaptionsFollowTheUnitShownAndTheOutdoorEndsAreLowAndHigh) {
+    installPlant(workspace, {groundPump, groundPump});
+    workspace.change(
+        [](Project& project) { project.HeatingSystem.units[1].heatPump.EfficencyMode = CopMode::Power; });
+    edit(
+        [](QDialog& editor) {
+            const auto captions = [&](const QString& panel) {
+                QStringList texts;
+                for (const QLabel* label : control(editor, panel).findChildren<QLabel*>())
+                    if (label->isVisibleTo(&editor)) texts << label->text();
+                return texts;
+            };
+            const auto hasAll = [&](const QStringList& wanted) {
+                return std::ranges::all_of(
+                    wanted, [&](const QString& text) { return captions("copTable").contains(text); });
+            };
+            const QStringList ofTemperature{Strings(5485), Strings(1058), "Min temp"},
+                ofPower{Strings(8000), Strings(8001), Strings(8002)};
+            // The system temperatures' outdoor ends: the low one on the left, the high one on the right.
+            const QStringList ends = captions("systemTemperatures");
+            EXPECT_EQ(ends.count("låg utetemp  [°C]"), 1);
+            EXPECT_EQ(ends.count("hög utetemp  [°C]"), 1);
+            // A unit whose heat factors follow the power alone has the power's captions as soon as it is
+            // shown, and the unit shown after it its temperatures' again: never temperatures over rows of kW.
+            showTab(editor, 5472);  // Efficiency
+            for (int row : {0, 1, 0}) {
+                chooseRow(editor, "units", row);
+                EXPECT_TRUE(hasAll(row == 1 ? ofPower : ofTemperature)) << row;
+                EXPECT_FALSE(hasAll(row == 1 ? ofTemperature : ofPower)) << row;
+            }
+        },
+        {}, false);
+}
+
 TEST_F(SupplyEditor, AUnitThatServesNothingHasTheTanksOfOneThatWorksSeparately) {
     installPlant(workspace, {groundPump});
     workspace.change([](Project& p) {

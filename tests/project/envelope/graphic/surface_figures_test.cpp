@@ -154,6 +154,23 @@ TEST(SurfaceDescription, AddsRoofWindowsApartFromTheRoof) {
     EXPECT_FLOAT_EQ(result.RoofWindowProp, 70);
 }
 
+// A roof that is all windows has no opaque part and a building without a base no base: each mean is 0, and
+// the shield of 50 m² is the walls' 40 m² at 0.3 W/m²K alone, 0.24.
+TEST(GraphResults, ARoofOfWindowsAloneAndNoBaseAverageToNothing) {
+    GraphResultClass result;
+    result.Clear();
+    result.WallArea = 40;
+    result.WallUval = 0.3F * 40;
+    result.RoofArea = result.RoofWindowArea = 10;
+    result.RoofWindowUval = 1.1F * 10;
+    result.SheildArea = 50;
+    result.CalcAverageMe();
+    EXPECT_FLOAT_EQ(result.RoofUVal, 0);
+    EXPECT_FLOAT_EQ(result.BaseUval, 0);
+    EXPECT_FLOAT_EQ(result.RoofWindowUval, 1.1F);
+    EXPECT_FLOAT_EQ(result.SheildUval, 0.24F);
+}
+
 TEST(GraphResults, AddsSlicesAsSumsAndAveragesThem) {
     GraphResultClass whole;
     whole.Clear();
