@@ -42,6 +42,12 @@ TEST(CodedText, EndsAtAZeroOrWithTheFile) {
     EXPECT_EQ(out.bytes(), QByteArray("V\xe4gg\0\0", 6));
     BinaryReader in(out.bytes() + "cut");
     for (const char* text : {"Vägg", "", "cut", ""}) EXPECT_EQ(ReadCodedText(in), text);
+
+    // A text with a 0 inside ends there, so that its rest is not read back as the field after it.
+    BinaryWriter zero;
+    WriteCodedText(zero, QString("ab") + QChar::Null + "cd");
+    WriteCodedText(zero, "next");
+    EXPECT_EQ(zero.bytes(), QByteArray("ab\0next\0", 8));
 }
 
 TEST(Paths, AnyLetterCaseAndEitherSlash) {

@@ -88,6 +88,15 @@ TEST_F(VentilatedBox, ExchangerBatteryAndRadiatorsShareTheHeatOfTheAir) {
     EXPECT_POWER(drain[45], 1 * 5110);
 }
 
+// At -50 °C the coldest class has no three classes below it to take the rooms' trend from.
+TEST_F(VentilatedBox, TheColdestClassOfAllIsCalculatedLikeAnyOther) {
+    runAt(-50);
+    // Half of the 70 K from the exchanger, the battery to 18 °C, the radiators the last 2 K and the walls.
+    for (const auto& [term, expected] :
+         {std::pair{HeatHX, air * 35}, {HeatBatt, air * 33}, {SecHeat, air * 2}, {BuildingHeat, 70.f}})
+        EXPECT_POWER(power(term), expected) << static_cast<int>(term);
+}
+
 TEST_F(VentilatedBox, TheExchangerIsThrottledUnlessItMustRunAtFull) {
     recovery.Bv_Verkningsgrad = 90;
     runAt(10);

@@ -665,10 +665,16 @@ TEST_F(SupplyEditor, ANegativePowerIsRefused) {
                 EXPECT_FALSE(pressOk(editor));
                 type(editor, box, shown);
             }
+            // A heat power given at a heat factor of 0 would leave the compressor without a limit.
+            const QString cop = control<QLineEdit>(editor, "ratedCop").text();
+            type(editor, "ratedCop", "0");
+            EXPECT_FALSE(pressOk(editor));
+            type(editor, "ratedCop", cop);
         },
-        [](User& user) { user.acknowledges().acknowledges().acknowledges(); });
+        [](User& user) { user.acknowledges().acknowledges().acknowledges().acknowledges(); });
     EXPECT_EQ(units()[0].LimitedPower, before.LimitedPower);
     EXPECT_EQ(units()[0].heatPump.LimetedSourcePowerValue_v, before.heatPump.LimetedSourcePowerValue_v);
+    EXPECT_EQ(units()[0].LimitedPowerTypeData, before.LimitedPowerTypeData);
 }
 
 TEST_F(SupplyEditor, ACollectorAreaBelowNothingIsRefusedAndAnyWholeDirectionIsTaken) {
