@@ -14,14 +14,12 @@ namespace {
 
 bool hasOldFormat(const QString& path) { return QFileInfo(path).size() == plainClimateBodySize; }
 
-/// The mean of the year in the file. The shipped files are modelled from later normals than the table's
-/// figure, which stays for a file that cannot be read.
-float meanOfFile(const QString& path, const BuiltInSite& site, QStringList& problems) {
+/// Names a built-in site's file that cannot be read; the site is listed by its fixed figures all the same.
+void checkBuiltInFile(const QString& path, QStringList& problems) {
     try {
-        return readKlmFile(path).AverageTemperature;
+        readKlmFile(path);
     } catch (const Error& error) {
         problems << error.message();
-        return site.MeanTemp;
     }
 }
 
@@ -30,13 +28,14 @@ void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
         const BuiltInSite& site = builtInSite(number);
         const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
         if (path.isEmpty()) continue;
+        checkBuiltInFile(path, list.problems);
         list.sites << SiteEntry{number,
                                 QFileInfo(path).fileName(),  // as the folder spells it
                                 site.FileIdText(),
                                 Strings(site.descriptionText),
                                 site.Latitude,
                                 site.Longitude,
-                                meanOfFile(path, site, list.problems)};
+                                site.MeanTemp};  // the site's fixed figure, shown only
     }
 }
 

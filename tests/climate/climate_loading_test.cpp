@@ -234,16 +234,17 @@ TEST_F(ClimateLoading, DamagedFileIsNamed) {
                 ThrowsMessage<FileError>(HasSubstr("rad 9: fält 7")));
 }
 
-TEST_F(ClimateLoading, TheSiteListShowsTheMeanOfEachOlderFile) {
-    const auto göteborg = [&] {
+TEST_F(ClimateLoading, TheSiteListShowsTheFixedMeanOfEachOlderSite) {
+    const auto site = [&](int number) {
         const SiteList list = FillSiteList(ownFirst);
-        return std::pair{std::ranges::find(list.sites, 2, &SiteEntry::SiteNr)->MeanTemp, list.problems};
+        return std::pair{std::ranges::find(list.sites, number, &SiteEntry::SiteNr)->MeanTemp, list.problems};
     };
-    // The months of the figures weighted by their days: 8.78 °C. The program's own table has 7.9 °C.
-    EXPECT_NEAR(göteborg().first, 8.78, 0.05);
+    // Göteborg's shipped year averages 8.78 °C; the list shows the site's fixed 7.9 °C all the same.
+    EXPECT_EQ(site(2).first, 7.9f);
+    EXPECT_EQ(site(5).first, 2.7f);
     put("klm/Goteborg.klm", shipped("klm/Goteborg.klm").left(4000));
-    EXPECT_EQ(göteborg().first, 7.9f);
-    EXPECT_THAT(göteborg().second.join(' ').toStdString(), HasSubstr("Goteborg.klm"));
+    EXPECT_EQ(site(2).first, 7.9f);
+    EXPECT_THAT(site(2).second.join(' ').toStdString(), HasSubstr("Goteborg.klm"));
 }
 
 TEST_F(ClimateLoading, AnOlderFileOfAnotherNameIsAskedAbout) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -162,7 +163,13 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     };
     connect(goButton, &QPushButton::clicked, this, [this] { go(); });
     connect(halt, &QPushButton::clicked, this, [this] { this->halt(); });
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    // Exit ends the program by the main window's own close, which asks about the project's unsaved changes;
+    // when that close is declined, the folder goes on being watched.
+    connect(exit, &QPushButton::clicked, this, [this] {
+        const QPointer<AutoCalcWindow> self(this);
+        QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+        if ((main == nullptr || main->close()) && self) close();
+    });
     connect(properties, &QPushButton::clicked, this, [this] {
         inEdit_->setText(inFolder_->text());
         outEdit_->setText(outFolder_->text());

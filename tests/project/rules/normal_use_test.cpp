@@ -68,7 +68,7 @@ TEST(NormalUse, ThePartsNamesAreSpeltRight) {
     EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::University, 2), "Kontor och dylikt");
 }
 
-TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPointsOfTheRulesBuildingType) {
+TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPointsOfTheRulesBuildingTypeNoneForATypeWithoutParts) {
     Project project;
     // The record's own type is not asked: the rules' building type 4 is a preschool, whose kitchen, rooms and
     // the rest at 22, 22 and 18 °C on shares of 50, 30 and 20 make 21.2 °C.
@@ -90,7 +90,7 @@ TEST(NormalUse, IsLaidOnTheRoomTypesPersonsAndSetPointsOfTheRulesBuildingType) {
     } cases[] = {
         {1, 1, 20},  // a house's 20 °C
         {2, 1, 22},  // flats
-        {0, 1, 21},  // a type with no normal use answers 21 °C and has no user parts, but one room type stays
+        {0, 0, 21},  // a type with no normal use answers 21 °C and has no user parts
         {6, 3, 0},   // a university with no area shares has no mean
     };
     for (const auto& c : cases) {

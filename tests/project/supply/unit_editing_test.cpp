@@ -164,15 +164,16 @@ TEST_F(UnitEditing, AnotherFuelLeavesWhetherTheUnitBuysAny) {
               std::tuple(oil, 0, 9960.0f));
 }
 
-TEST_F(UnitEditing, AUnitOfEnergyBringsItsEnergyContentAndAUnitOfMatterKeepsTheFuels) {
+TEST_F(UnitEditing, ASortChangesNoContentAndAUnitOfEnergyIsKnownByItsName) {
     PrimärEnergiUnits heating = unit(3);  // district heating, in kWh
     for (const auto& [sort, kwh] : std::vector<std::pair<QString, float>>{
              {"MWh", 1000}, {"mwh", 1000}, {"GWh", 1'000'000}, {"Wh", 0.001f}, {"kWh", 1}}) {
         setFuelSort(heating, catalogue, sort);
-        EXPECT_EQ(std::pair(heating.Energy, heating.Fuel.Energi), std::pair(kwh, kwh)) << sort.toStdString();
+        EXPECT_EQ(std::pair(heating.sort, heating.Energy), std::pair(sort, 1.0f)) << sort.toStdString();
+        EXPECT_EQ(kwhPerEnergyUnit(sort), kwh) << sort.toStdString();
     }
     PrimärEnergiUnits boiler = unit(7);  // oil, 9 960 kWh/m³
-    setFuelSort(boiler, catalogue, "liter");
+    setFuelSort(boiler, catalogue, "MWh");
     EXPECT_EQ(boiler.Energy, 9960);
     EXPECT_EQ(kwhPerEnergyUnit("MW"), std::nullopt);
 }

@@ -230,6 +230,19 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
         });
         EXPECT_FLOAT_EQ(stored(workspace.project().control(Workday)), limit);
     }
+    for (const auto& [typed, limit] : {std::pair{"150", 100.0f}, {"-20", 0.0f}}) {
+        SCOPED_TRACE(std::string("the advanced settings' efficiency ") + typed);
+        TestWorkspace workspace;
+        useSystem(workspace, ConstantAirVolume);
+        editParameters(workspace, Workday, [typed = typed](QDialog& dialog) {
+            click(dialog, "AdvancedVVX");
+            open(dialog, "AdvancedVVX_Set", confirmed([typed](QDialog& exchanger) {
+                     type(exchanger, "efficiency", typed);
+                     EXPECT_TRUE(::control<NumberField>(exchanger, "efficiency").problem().isEmpty());
+                 }));
+        });
+        EXPECT_FLOAT_EQ(workspace.project().control(Workday).recovery.Bv_Verkningsgrad, limit);
+    }
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
     editParameters(workspace, Workday, [](QDialog& dialog) {

@@ -390,18 +390,18 @@ TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
     click(dialog, "Wizard1");  // Detailed input
 }
 
-TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
+TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpreadAndTheTypicalOneAddsItsFixedAmount) {
     BenDraft draft;
     draft.monthValue = 2.5;
     draft.spread = YearSpread::Even;
     EXPECT_DOUBLE_EQ(draft.yearFromMonth(), 30);
     draft.spread = YearSpread::TypicalEnergy;
     draft.month = 1;
-    draft.monthValue = 2.6;  // January, 1.3 times the mean: 12 × 2.6 / 1.3
-    EXPECT_NEAR(draft.yearFromMonth(), 24, 1e-5);
+    draft.monthValue = 2.6;  // January, 1.3 times the mean: 12 × 2.6 / 1.3 + 0.07
+    EXPECT_NEAR(draft.yearFromMonth(), 24.07, 1e-5);
     draft.month = 7;
     draft.monthValue = 1.2;  // July, 0.6 times the mean
-    EXPECT_NEAR(draft.yearFromMonth(), 24, 1e-5);
+    EXPECT_NEAR(draft.yearFromMonth(), 24.07, 1e-5);
     draft.month = 1;
     draft.monthValue = 2.6;
     draft.spread = YearSpread::ConstantFlow;  // cold water the same all year: every month alike

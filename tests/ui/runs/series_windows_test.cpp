@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -263,16 +264,29 @@ TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
     window->close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    // Its Exit closes the window alone: the program, and the project open in it with changes not yet saved,
-    // stay as they are.
-    workspace.change([](Project& p) { p.building.Bv_Totalyta = 1234; });
-    auto* again = new AutoCalcWindow(workspace, &mainWindow);
+    // Its Exit ends the program by the main window's own close, which asks about unsaved changes: declined,
+    // both windows stay and the folder is still watched; accepted, both close.
+    struct Owner : QWidget {
+        bool accepts = false;
+        int asked = 0;
+        void closeEvent(QCloseEvent* event) override {
+            ++asked;
+            event->setAccepted(accepts);
+        }
+    } program;
+    program.show();
+    auto* again = new AutoCalcWindow(workspace, &program);
     again->setAttribute(Qt::WA_DeleteOnClose, false);
     again->show();
     click(*again, Strings(30306));  // Exit
+    EXPECT_EQ(program.asked, 1);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_TRUE(program.isVisible());
+    program.accepts = true;
+    click(*again, Strings(30306));
+    EXPECT_EQ(program.asked, 2);
+    EXPECT_FALSE(program.isVisible());
     EXPECT_FALSE(again->isVisible());
-    EXPECT_TRUE(mainWindow.isVisible());
-    EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1234);
 }
 
 TEST(MultiRuns, TheLogTellsOfTheLatestWorkbookAlone) {

@@ -146,13 +146,6 @@ const struct BoundedBoxes {
      {"curveEfficiency"},
      0,
      100},
-    {"one heat-recovery efficiency",
-     []([[maybe_unused]] TestWorkspace& w) {
-         return std::make_unique<HeatExchangerDialog>(HeatRecoverySettings{}, DuctTest{}, 600.F, nullptr);
-     },
-     {"efficiency"},
-     0,
-     100},
     {"specific fan power's flows",
      [](TestWorkspace& w) {
          ClimateControl control = w.project().control(DayType::Workday);

@@ -212,13 +212,13 @@ TEST_F(SupplyEditor, AUnitOfAnUnlistedTypeShowsTheFirstTypeAndItsOwnValues) {
     EXPECT_EQ(units()[0].Name, "Egen panna");
 }
 
-TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
+TEST_F(SupplyEditor, AUnitOfEnergyLeavesTheContentAsItStandsAndOkHoldsToTheUnit) {
     edit(
         [](QDialog& editor) {
             control<QComboBox>(editor, "sort").lineEdit()->setObjectName("sortText");
-            type(editor, "sortText", "MWh");
-            EXPECT_EQ(shownText(editor, "Energy"), "1000");
             type(editor, "Energy", "1");
+            type(editor, "sortText", "MWh");
+            EXPECT_EQ(shownText(editor, "Energy"), "1") << "a new sort changes no content";
             EXPECT_FALSE(pressOk(editor)) << "1 MWh holds 1 000 kWh";
             type(editor, "Energy", "1000");
         },

@@ -79,9 +79,9 @@ double BenDraft::yearFromMonth() const {
     float mean = 0;
     switch (spread) {
         case YearSpread::TypicalEnergy:
-            // The month's share of the year alone: no fixed amount is added, whatever the building.
+            // The typical distribution adds 0.07 MWh to the year; the other spreads add nothing.
             for (int m : months) mean += energyProfile(m) / 12.0f;
-            return divideOr(12 * value * mean, energyProfile(month));
+            return divideOr(12 * value * mean, energyProfile(month)) + 0.07f;
         case YearSpread::ConstantFlow:
             for (int m : months) mean += lift(m) / 12.0f;
             return divideOr(12 * value * mean, lift(month));

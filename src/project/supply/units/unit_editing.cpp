@@ -99,7 +99,6 @@ void setFuelSort(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, cons
     for (const auto& [number, sort] : catalogue.Sorts.entries)
         if (number != noFuelSort && sort.Name == name) unit.SortNr = static_cast<std::int16_t>(number);
     unit.Fuel.SortNr = unit.SortNr;
-    if (const auto kwh = kwhPerEnergyUnit(name)) unit.Energy = unit.Fuel.Energi = *kwh;
 }
 
 void setHeaterPriority(SolarCellUse& use, HeatConsumer consumer, int position, std::int16_t priority) {

@@ -89,7 +89,8 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     const auto reduced = [&use] { return use.reducedAtLowExhaust; };
 
     // Heat-recovery efficiency: one figure, or a curve over the outdoor temperature that takes its place
-    form.number(Strings(32757), draft().Bv_Verkningsgrad, efficiency).named("efficiency").visibleIf([=] {
+    // Taken as typed: the ventilation dialog brings the figure within 0..100 % when it takes it back.
+    form.number(Strings(32757), draft().Bv_Verkningsgrad, {.unit = "[%]"}).named("efficiency").visibleIf([=] {
         return !varies();
     });
     // The efficiency varies with the outdoor temperature

@@ -228,7 +228,7 @@ void VentilationDialog::addRecovery(Form form) {
                 recovery.Bv_VerkningsgradLimit = edited.Bv_VerkningsgradLimit;
                 recovery.Bv_VerkningsgradFull = edited.Bv_VerkningsgradFull;
                 if (edited.Bv_Verkningsgrad != opened.Bv_Verkningsgrad)
-                    recovery.Bv_Verkningsgrad = edited.Bv_Verkningsgrad;
+                    recovery.Bv_Verkningsgrad = std::clamp(edited.Bv_Verkningsgrad, 0.0f, 100.0f);
                 ductTestOf(workspace_) = dialog.test();
             });
     };
