@@ -476,8 +476,7 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         });
         unit.COLLECTED_Pos = alike != year->units.end()
                                  ? alike->COLLECTED_Pos
-                                 : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f,
-                                             climate.RadCorrection);
+                                 : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear);
         std::vector<std::size_t> served;
         for (int L = 1; L <= levels.MaxPrioLevel; ++L)
             for (int c : levels.PrioConsumers[static_cast<std::size_t>(L)])

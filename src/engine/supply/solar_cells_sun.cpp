@@ -49,19 +49,11 @@ float SolarPosition::SolarAltitude(float LocalTime) {
     return altitude > 0 ? altitude : 0;
 }
 
-float SolarPosition::cosIncidence(float altitude, float tilt, float direction) const {
-    const double height = DegToRad(altitude), slope = DegToRad(tilt);
-    const double cosHeight = std::cos(height);
-    // The sun's azimuth from the south, west positive, on the side of its hour angle.
-    double azimuth = 0;
-    if (cosHeight > 1e-9) {
-        const double cosAzimuth = (std::sin(height) * std::sin(latitudeRad_) - std::sin(declinationRad_)) /
-                                  (cosHeight * std::cos(latitudeRad_));
-        azimuth = std::acos(std::clamp(cosAzimuth, -1.0, 1.0));
-        if (hourAngle_ < 0) azimuth = -azimuth;
-    }
-    return static_cast<float>(std::sin(height) * std::cos(slope) +
-                              cosHeight * std::sin(slope) * std::cos(azimuth - DegToRad(direction)));
+float AngleSum_Deg(float Angle_1, float Angle_2) {
+    const double a = DegToRad(Angle_1), b = DegToRad(Angle_2);
+    const float x =
+        static_cast<float>(std::sin(a) * std::sin(b)) + static_cast<float>(std::cos(a) * std::cos(b));
+    return RadToDeg(ArcCosine(x));
 }
 
 float PaneAngleTransmission(float RelAng, float number_of_pane, float categori) {
@@ -82,32 +74,29 @@ float panelHourAngle(const SolarPanelData& panel) {
 }
 
 PerHourOfYear<float> GetEnergy(const SolarPanelData& panel, float latitude, const SVEBY16_ClimateClass& hours,
-                               int year, float MinSol, const Array<float, RadiationKinds>& scale) {
+                               int year, float MinSol) {
     PerHourOfYear<float> collected;
     SolarPosition sun(latitude);
     const float A = panel.SolarArea;
     const auto I = static_cast<float>(panel.SolarInClin);
     const float D = panelHourAngle(panel);
-    const auto skyShare = static_cast<float>((1 + std::cos(DegToRad(I))) / 2);
     for (int month : months) {
         // The first of the month serves the whole month: the sun takes the same course every day of it.
         sun.SetJulianDay(year, month, 1);
-        Array<float, HoursOfDay> cosTheta, t;
+        Array<float, HoursOfDay> t;
         for (int h : hoursOfDay) {
             const float alpha = sun.SolarAltitude(static_cast<float>(h));
-            cosTheta(h) = alpha > 0 ? sun.cosIncidence(alpha, I, D) : 0;
-            const float theta = RadToDeg(ArcCosine(std::clamp(cosTheta(h), -1.0f, 1.0f)));
-            t(h) = cosTheta(h) <= 0 || theta >= cutOffAngle ? 0 : PaneAngleTransmission(theta / 90, 0, 1);
+            // The sun's height is held against the tilt and its hour angle against the field's direction.
+            const float theta = AngleSum_Deg(std::abs(alpha - I), std::abs(sun.HourAngle() - D));
+            t(h) = std::abs(theta) >= cutOffAngle ? 0 : PaneAngleTransmission(theta / 90, 0, 1);
         }
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
             for (int h : hoursOfDay) {
                 const DirectAndDiffuse radiation = hours.radiation.Radiation_Clean(month, day, h);
                 if (!(radiation.direct > 0) && !(radiation.diffuse > 0)) continue;  // no sun, nothing made
-                const float direct = radiation.direct * scale(Radiation::Direct) * cosTheta(h) * t(h);
-                const float diffuse = radiation.diffuse * scale(Radiation::Diffuse) * skyShare;
-                const auto P = static_cast<float>(
-                    (diffuse * panel.SolarEfficiencyDiffuse + direct * panel.SolarEfficiencyDirect) * A *
-                    systemShare);
+                const float P = (radiation.diffuse * panel.SolarEfficiencyDiffuse +
+                                 radiation.direct * panel.SolarEfficiencyDirect) *
+                                t(h) * A * systemShare;
                 collected(month, day, h) = P > MinSol ? P : 0;
             }
     }

@@ -27,10 +27,6 @@ public:
     /// The sun's height above the horizon at solar time `LocalTime` (hours), 0 when it is below; sets the
     /// hour angle, (LocalTime - 12) × 15.
     float SolarAltitude(float LocalTime);
-    /// The cosine of the angle between the sun at `altitude` (degrees, with the hour angle of the latest
-    /// SolarAltitude) and the normal of a panel of `tilt` (0 horizontal, 90 vertical) that faces `direction`
-    /// on the hour-angle scale. Below 0 the sun is behind the panel.
-    float cosIncidence(float altitude, float tilt, float direction) const;
 
 private:
     float latitude_ = 0, latitudeRad_ = 0;
@@ -45,6 +41,10 @@ double ArcCosine(double x);
 /// Radians; 1.5708 where the cosine is as good as 0, whatever the sign of x.
 double ArcSine(double x);
 
+/// The difference of two angles folded into 0..180°, degrees; 0 where they lie within about 0.08° of each
+/// other or of half a turn apart.
+float AngleSum_Deg(float Angle_1, float Angle_2);
+
 /// How much of the light a cover lets through at the incidence `RelAng` × 90°, relative to head-on, 0..1.
 float PaneAngleTransmission(float RelAng, float number_of_pane, float categori);
 
@@ -53,9 +53,9 @@ float panelHourAngle(const SolarPanelData& panel);
 
 /// The electricity that a field of `panel` makes in every hour of a 365-day year, W for its whole area. An
 /// hour that makes `MinSol` or less makes nothing. `year` chooses the declination of each month's first day.
-/// The direct radiation of `hours` falls on a surface facing the sun, so it is projected onto the panel and
-/// passes the cover at its incidence; the diffuse radiation, on the horizontal, comes from the share of the
-/// sky that the panel sees. `scale` brings the two kinds of the hours to the site, as for the windows.
+/// Each hour's direct and diffuse radiation of `hours`, as the file holds them, are weighted by the field's
+/// two efficiencies, and the sum passes the cover at the angle between the sun and the field; 0.79 of it is
+/// left. That angle folds the distance of the sun's height from the tilt and that of its hour angle from the
+/// field's direction into one; from 85° the cover lets nothing through.
 PerHourOfYear<float> GetEnergy(const SolarPanelData& panel, float latitude, const SVEBY16_ClimateClass& hours,
-                               int year, float MinSol = 1.0f,
-                               const Array<float, RadiationKinds>& scale = {1, 1});
+                               int year, float MinSol = 1.0f);

@@ -101,15 +101,16 @@ TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
     const auto plain = inGöteborg(officeWith({DistrictHeating}));
     const auto sunny = inGöteborg(officeWith({solarCollectorHeater, solarCellHeater, DistrictHeating}));
 
-    // Ten m² of each, in about 970 kWh/m² of sun on the ground, of which a panel tilted 45° towards the
-    // south takes in a tenth more from its sky, some 1 070 kWh/m². The cells make 16 % of what passes their
-    // cover, which reflects a few per cent of the slanting sun, and the wiring leaves 0.79 of that: about
-    // 1 350 kWh less the cover's losses. The collectors' yield is held back by the small need in summer.
+    // Ten m² of each. The cells take the hourly year's direct sun, as it is measured facing the sun, and its
+    // diffuse light, 1 074 and 482 kWh/m² a year in Göteborg, at 16 %, and the wiring leaves 0.79 of that:
+    // 1 966 kWh before the cover. The cover passes 0.97 of the light 30° from the field, 0.92 at 45° and
+    // 0.80 at 60°, where little of the year's light comes from. The collectors' yield is held back by the
+    // small need in summer.
     const float heat = yearlyKwh(sunny, PrimEnergy_SolarCollector);
     EXPECT_GT(heat, 1000);
     EXPECT_LT(heat, 7800);
-    EXPECT_GT(yearlyKwh(sunny, SolCellPart), 1350 * 0.9);
-    EXPECT_LT(yearlyKwh(sunny, SolCellPart), 1350);
+    EXPECT_GT(yearlyKwh(sunny, SolCellPart), 1966 * 0.85);
+    EXPECT_LT(yearlyKwh(sunny, SolCellPart), 1966);
 
     EXPECT_EQ(sunny.supply.units[0].yearly(Bought), 0);
     EXPECT_NEAR(yearlyKwh(plain, PrimEnergy_Total) - yearlyKwh(sunny, PrimEnergy_Total), heat / 0.98, 1);

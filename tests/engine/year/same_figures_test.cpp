@@ -323,8 +323,8 @@ const Building buildings[] = {
     {"office with boiler", [] { return officeWithBoiler(); }, {0xfb765dab95035dc1, 0x309adf53b2eda8a3}},
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
-     {0xec3650111cb7728a, 0xcf3bd7ef77822c6d}},
-    {"office with every unit", officeWithEveryUnit, {0x3d515df11a21697c, 0x0c3a43b644c11f16}},
+     {0x2a33eafb92bd9063, 0x76e74e5fc1f61a4b}},
+    {"office with every unit", officeWithEveryUnit, {0xe4a1c82d84e2c2a5, 0xde5fc8e2a7d8b265}},
     // Every kind of system, with weekends of their own in every other. They have no heat production, so the
     // heating covers nothing and none of them meets the energy requirement.
     {"no system",
