@@ -68,7 +68,7 @@ TEST(Texts, TheAdjacentSpaceTheCyclingTestAndTheFuelAreSpeltRight) {
         {30602, "stop of air cooling"},
         {30603, "Efficiency of cooling"},
         {30604, "Highest acceptable temp"},
-        {30608, "Flow temp"},
+        {30608, "Flow Temp"},
         {29958, "Tempvillkor dT"},
         {29969, "Max uttagbar effekt"},
         {29972, "24 timmars display 3 cykler"},
