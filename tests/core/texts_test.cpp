@@ -76,7 +76,7 @@ TEST(Texts, TheAdjacentSpaceTheCyclingTestAndTheFuelAreSpeltRight) {
         {29975, "1 timmes display styrd cykel"},
         {29976, "1 timmes display 1 timmes cykel"},
         {29981, "Stopptemperatur"},
-        {29997, "Tappvarmvatten"},
+        {29997, "TappVarmvatten"},
         {29960, "Statisk drift (effektreglerad kompressor)"},
         {29977, "Dynamisk drift (effektreglerad kompressor)"},
         {29665, "Bränslesort"},
