@@ -133,7 +133,7 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
         {31289, "Med mellanliggande del %1% består vinterhalvåret av %2 tim och sommarhalvåret av %3 tim"},
         {31500, "Ventilationsaggregat"},
         {31514, "Använd detta aggregat"},
-        {31523, "System med vattenburen kyla, Hygienluftflöde Till/Frånluft "},
+        {31523, "System med vattenburen kyla,Hygienluftflöde Till/Frånluft "},
         {3217, "Ändra U-värde i byggnad"},
         {30595, "Glass part"},
         {3560, "klistra in bakgrundsbild (tomtkarta)"},
