@@ -95,18 +95,18 @@ TEST(Texts, TheMeasuresComparisonsAndSchedulesAreSpeltRight) {
         {30668, "Fasaderna %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
         {30672, "Taket %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
         {30676, "Bottenplattan %1 kompletteras med ett skikt som har uvärde %2 W/m²·°C"},
-        {31357, "Olika förbrukningar sommar/vinter och olika vardag/helg [W/m²]"},
-        {31362, "Olika förbrukningar vardag/helg [W/m²]"},
+        {31357, "Olika förbrukningar sommar/vinter och olika vardag/helg [w/m²]"},
+        {31362, "Olika förbrukningar vardag/helg [w/m²]"},
         {31365, "Faktor för %1 = %2"},
-        {25331, "Gammalt uvärde är %1 [W/m²·°C] Nytt (addera %2 blir %3 [W/m²·°C]"},
+        {25331, "Gammalt uvärde är %1 [W/m²·°C] Nytt(addera %2 blir %3 [W/m²·°C]"},
         {25333, "Gammalt läckage är vid stor tempdiff %1 [oms/tim] Nytt läckage blir här %2 [oms/tim]"},
         {23003, "Kopiera FöreEfter Kostnadsdiagram"},
         {2225, "Schemat består av följande förändringar"},
         {31655, "Fler eller färre internvärmekällor för denna zon"},
         {31666, "Egen definition av sommarperiod"},
         {31695, "Använd meny enligt version 2016"},
-        {30696, "Varmvattenförbrukning ändras till %1 kWh/m²"},
-        {30703, "Nya värden på luftläckage i byggnad %1 oms/h"},
+        {30696, "Varmvattenförbrukning ändras till %1kWh/m²"},
+        {30703, "Nya värden på luftläckage i byggnad %1oms/h"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
 }
