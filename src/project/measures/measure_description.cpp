@@ -70,8 +70,10 @@ QString scheduleFactors(const TotalAnalysÅtgärdClass& measure) {
         text = Strings(seasonsHeading) + lf;
         for (int k = 1; k <= 4; ++k) {
             const QString& part = weekParts[k - 1];
-            // summer and winter of the same part of the week
-            text += valueLine(Strings(31376).arg(part), k) + " " +
+            // Summer and winter of the same part of the week. The winter half begins with a blank, except
+            // for factors without a unit and on the weekend night's line of reductions and per cent factors.
+            const bool together = subtype == 1 || (k == 4 && subtype >= 3);
+            text += valueLine(Strings(31376).arg(part), k) + (together ? "" : " ") +
                     valueLine(Strings(31377).arg(part), k + 4) + lf;
         }
         return text;

@@ -78,10 +78,12 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
         EXPECT_EQ(ParameterString(measureOf(1, 1, {"10", "2", "0", "0", "1", "2,4"})), cases[6].text);
     }
 
-    // The eight-value form: summer and winter of each part of the week on one line, a blank between them
+    // The eight-value form: summer and winter of each part of the week on one line. The winter half of a
+    // per cent factor begins with a blank, but not on the weekend night's line; a factor without a unit has
+    // none, so its halves run together.
     const TotalAnalysÅtgärdClass eight =
         measureOf(15, 4, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "1"});
-    const QString weekendNight = Strings(31365).arg(Strings(31376).arg(Strings(31375)), "1%") + " " +
+    const QString weekendNight = Strings(31365).arg(Strings(31376).arg(Strings(31375)), "1%") +
                                  Strings(31365).arg(Strings(31377).arg(Strings(31375)), "0.5%") + "\n";
     EXPECT_TRUE(ParameterString(eight).startsWith(Strings(31359) + "\n"));
     EXPECT_TRUE(ParameterString(eight).endsWith(weekendNight)) << ParameterString(eight).toStdString();
@@ -89,6 +91,13 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
         const InEnglish english;
         EXPECT_TRUE(ParameterString(eight).contains(
             "\nFaktor för sommar vardag dag = 1% Faktor för vinter vardag dag = 0.5%\n"));
+        EXPECT_TRUE(ParameterString(eight).endsWith(
+            "\nFaktor för sommar helg natt = 1%Faktor för vinter helg natt = 0.5%\n"));
+        const TotalAnalysÅtgärdClass bare =
+            measureOf(15, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "1"});
+        EXPECT_TRUE(ParameterString(bare).contains(
+            "\nFaktor för sommar vardag dag = 1Faktor för vinter vardag dag = 0.5\n"))
+            << ParameterString(bare).toStdString();
     }
 }
 

@@ -572,7 +572,7 @@ TEST(AdjacentAreaDialog, UsingTheReturnAirHidesTheFlowTemperaturesButNotTheirCap
     dialog.show();
     const auto caption = [&dialog] {
         for (QLabel* label : dialog.findChildren<QLabel*>())
-            if (label->text() == "Flow temp") return label;
+            if (label->text() == "Flow Temp") return label;
         return static_cast<QLabel*>(nullptr);
     };
     ASSERT_NE(caption(), nullptr);

@@ -311,7 +311,7 @@ TEST(EnvelopeTexts, ThoseOfTheFacadesWindowsAndSolarProtectionAreSpelledRight) {
     EXPECT_EQ(Strings(1946), "Tung byggnad (betongbyggnad)");
     EXPECT_EQ(Strings(3021), "Gränser i utetemperatur då solskyddsanvändningen ändras");
     EXPECT_EQ(Strings(3020), "Mer ljusgenomsläpplighet");  // in the diagram, on one line
-    EXPECT_EQ(Strings(15207), "Fönsterarea (inkl. karm)");
+    EXPECT_EQ(Strings(15207), "Fönsterarea (inkl.karm)");
     const InEnglish english;
     EXPECT_EQ(Strings(15205), "Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71");
 }

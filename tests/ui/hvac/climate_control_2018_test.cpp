@@ -238,7 +238,7 @@ TEST_F(Layout2018, WithoutASystemTheParametersAreRefusedWithTheCodeAndAnyOtherSy
                      User user;
                      user.acknowledges();
                      click(dialog, "Setting_1");
-                     EXPECT_EQ(user.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
+                     EXPECT_EQ(user.messages, QStringList{Strings(3383) + "\n" + Strings(587) + "0"});
                  }));
     // A system of another kind cannot be calculated, so it is only ever in a draft.
     ClimateControlDraft other = draftOf(workspace.project());

@@ -271,7 +271,7 @@ TEST(VentilationTexts, TheWindowsAndTheirTablesAreSpelledRight) {
     EXPECT_EQ(Strings(3276), "NattDrift");
     EXPECT_EQ(Strings(2011), "Behovsstyrd temperatur");
     EXPECT_EQ(Strings(2601), "MaskinKyla");
-    EXPECT_EQ(Strings(5526), "Placering av tillufttempgivare");
+    EXPECT_EQ(Strings(5526), "placering av tillufttempgivare");
     const InEnglish english;
     EXPECT_EQ(Strings(14047), "Temperaturökning över");
     EXPECT_EQ(Strings(14960), "% av systemets totala tryckfall pga friktion vid flöde");

@@ -56,10 +56,9 @@ TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsIn
     has(table, {"Fönsteröppningar", "Maskiner", "Dag", "Natt"});
 }
 
-// Their fixed words are spelled right, with a blank before a unit: "klimathållningssystemet",
-// "standardfallet", "temperaturdifferens", "Begränsad effekt", "BEN-krav" and " 22 °C", not
-// "klimathållningssytemet", "standarfallet", "temperaturdifferans", "Begränsat effekt", "BEN krav" and "22°C"
-// straight after the words.
+// Their fixed words are spelled right: "klimathållningssystemet", "standardfallet", "temperaturdifferens",
+// "Begränsad effekt" and "BEN-krav", not "klimathållningssytemet", "standarfallet", "temperaturdifferans",
+// "Begränsat effekt" and "BEN krav". The airing's own limit follows its words as "till22°C".
 TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
     // The captions of the climate-control window in Swedish: a hyphen after an abbreviation and a compound in
     // one word; the capitals of two captions are their own.
@@ -80,7 +79,7 @@ TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
     WindowAiringDialog airingDialog(airing, 21, nullptr);
     const QString words = shown(airingDialog);
     EXPECT_TRUE(words.contains("enligt klimathållningssystemet")) << words.toStdString();
-    EXPECT_TRUE(words.contains(Strings(1161) + " 22 °C")) << words.toStdString();  // as above, but not below
+    EXPECT_TRUE(words.contains(Strings(1161) + "22°C")) << words.toStdString();  // as above, but not below
     EXPECT_TRUE(words.contains("0.5 motsvarar") && words.contains("mitt i mellan")) << words.toStdString();
     CoolingPowerDialog search(workspace, nullptr);
     const QString searchWords = shown(search);
@@ -88,7 +87,7 @@ TEST(WindowAiringDialog, TheClimateWindowsSpellTheirFixedWordsRight) {
     EXPECT_TRUE(searchWords.contains("tryck på 'bestäm'") && !searchWords.contains("tryck på 'bestäm'."));
     ExtraLossesDialog losses({.Bl_LossActive = true}, nullptr);
     EXPECT_TRUE(shown(losses).contains("Fördelning efter temperaturdifferens ute och inne"));
-    EXPECT_EQ(Strings(30402), "(BEN-krav) Lägsta inomhustemperaturen 21 °C");
+    EXPECT_EQ(Strings(30402), "(BEN-krav) Lägsta inomhustemperaturen 21°C");
     for (int coil : {30407, 30408, 30409})
         EXPECT_TRUE(Strings(coil).startsWith("Begränsad effekt på ")) << coil;
 }

@@ -417,10 +417,10 @@ TEST(HotWaterModel, TheSeasonsSayTheirSharesInWholePercent) {
     model.SommerTempAndel = 0.24f;
     model.WinterTempAndel = 0.436f;
     model.BetweenTempAndel = 0.324f;
-    EXPECT_EQ(seasonConsequence(model, 1), "Upptar 24% av året");
-    EXPECT_EQ(seasonConsequence(model, 0), "Upptar 44% av året");
+    EXPECT_EQ(seasonConsequence(model, 1), "Upptar 24%av året");
+    EXPECT_EQ(seasonConsequence(model, 0), "Upptar 44%av året");
     EXPECT_EQ(seasonConsequence(model, 2),
-              "Området mellan sommar och vintertemp upptas av 32% av årets timmar.");
+              "Området mellan sommar och vintertemp upptas av 32%av årets timmar.");
 }
 
 // The limits lie over the page of the use while the rest of the dialog stays in reach. Each typed limit

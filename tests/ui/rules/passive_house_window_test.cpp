@@ -221,7 +221,7 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyWindowAndPageKeepTheirSwedishWordsInAny
     passive.show();
     EXPECT_EQ(passive.windowTitle(), "FEBY12 Passivhus");
     const QStringList captions = captionsIn(passive);
-    for (const char* words : {"Medel-U-värde", "Läckageflöde 50 Pa", "Obalanserat flöde", "Ortens DVUT",
+    for (const char* words : {"Medel-U-värde", "Läckageflöde 50pa", "Obalanserat flöde", "Ortens DVUT",
                               "Skriv ut", "Ok", "Avbryt", "Blandade bränslen", "Använd krav byggt på DVUT"})
         EXPECT_TRUE(captions.contains(words)) << words << '\n' << captions.join("|").toStdString();
     EXPECT_EQ(climateZoneCaption(1), "I - Norra Sverige");

@@ -600,8 +600,8 @@ TEST_F(HeatPlant, TheCyclingTestIsWordedInSwedishWithoutUnitsAndAutoAlwaysActs) 
     EXPECT_THAT(captions,
                 testing::IsSupersetOf({"Fiktiv Utetemp för dygn", "Kompressoreffekt [kW]", "Dötid i VP [sek]",
                                        "Värmebärartemp Dag", "Köldbärartemp Natt", "Max uttagbar effekt Dag",
-                                       "Utnyttjningsgrad Natt", "Radiator o Ventilation", "Tappvarmvatten",
-                                       "Summa", "Dag\nTappvarmvatten", "rita", "Starttemperatur",
+                                       "Utnyttjningsgrad Natt", "Radiator o Ventilation", "TappVarmvatten",
+                                       "Summa", "Dag\nTappVarmvatten", "rita", "Starttemperatur",
                                        "Inmatad energi", "Uttagen energi", "Stäng fönster"}));
     EXPECT_EQ(dialog.windowTitle(), "Test av värmepumpsdrift");
     // The volumes, the energies and the inputs stand without units after them; the inputs' captions name

@@ -55,10 +55,10 @@ QString helpOf(SystemType type) {
 
 bool hasParameters(QWidget* parent, SystemType type) {
     if (type != None) return true;
-    // No climate-control system is chosen. Error %1; No climate-control system
+    // No climate-control system is chosen. Error%1; No climate-control system
     Prompts(parent, Strings(3384))
         .withoutIcon()
-        .inform(Strings(3383) + "\n" + Strings(587) + " " + QString::number(static_cast<int>(type)));
+        .inform(Strings(3383) + "\n" + Strings(587) + QString::number(static_cast<int>(type)));
     return false;
 }
 

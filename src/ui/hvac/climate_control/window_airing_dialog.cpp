@@ -30,7 +30,7 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
     bindings().watch(own, [=, this] {
         if (draft().TempLow > lowestAllowed)
             // as above, but not below
-            own->setText(Strings(1161) + " " + fieldText(draft().TempLow) + " °C");
+            own->setText(Strings(1161) + fieldText(draft().TempLow) + "°C");
         else
             own->setText(Strings(1163));  // as above, but not below the low temperature
     });

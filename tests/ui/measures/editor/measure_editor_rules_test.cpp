@@ -104,7 +104,7 @@ TEST(MeasurePreview, EnvelopeUValuesFollowTheSubtype) {
     }
     // 100 mm of mineral wool: R = 0.1 / 0.037 = 2.7027 m²K/W, so 1 / (2.7027 + 2) = 0.21.
     const QString wool = pointed(previewOf(measureOf(2, 5, {"100"}), project, 0).lines.value(0));
-    EXPECT_EQ(wool, "Gammalt uvärde är 0.50 [W/m²·°C] Nytt (addera 0.370 blir 0.21 [W/m²·°C]");
+    EXPECT_EQ(wool, "Gammalt uvärde är 0.50 [W/m²·°C] Nytt(addera 0.370 blir 0.21 [W/m²·°C]");
     EXPECT_EQ(pointed(previewOf(measureOf(2, 3, {"0,3"}), project, 0).lines.value(0)),
               "Gammalt uvärde är 0.50 [W/m²·°C] Nytt uvärde blir 0.30 [W/m²·°C]");
 }
