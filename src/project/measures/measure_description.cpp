@@ -53,7 +53,7 @@ QString scheduleFactors(const TotalAnalysÅtgärdClass& measure) {
     const auto value = [&](int k) { return data[k - 1]; };
     const double a = leadingNumber(value(10));
     const double b = leadingNumber(value(9));
-    const QString unit = QStringList{"", "W/m²", "W/m²", "%"}[subtype - 1];
+    const QString unit = QStringList{"", "w/m²", "w/m²", "%"}[subtype - 1];
     // Factor, value or reduction for a part of the day, week or year = its value
     const int line = std::array{31365, 31366, 31367, 31365}[subtype - 1];
     const auto valueLine = [&](const QString& period, int k) {

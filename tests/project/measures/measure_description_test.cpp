@@ -53,10 +53,10 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
         {measureOf(6, 4, {"1"}), "Odefinierad index i TotalanalysÅtgärdClass:SetStrings 6:4"},
         // Different uses over summer and winter, then the value for summer day, summer night, winter day, ...
         {measureOf(7, 2, {"5", "1", "4", "0,5"}), Strings(31357) + "\n" +
-                                                      Strings(31366).arg(Strings(31368), "5W/m²") + "\n" +
-                                                      Strings(31366).arg(Strings(31369), "1W/m²") + "\n" +
-                                                      Strings(31366).arg(Strings(31370), "4W/m²") + "\n" +
-                                                      Strings(31366).arg(Strings(31371), "0,5W/m²") + "\n"},
+                                                      Strings(31366).arg(Strings(31368), "5w/m²") + "\n" +
+                                                      Strings(31366).arg(Strings(31369), "1w/m²") + "\n" +
+                                                      Strings(31366).arg(Strings(31370), "4w/m²") + "\n" +
+                                                      Strings(31366).arg(Strings(31371), "0,5w/m²") + "\n"},
         {measureOf(9, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "0"}), ""},
         // Extra losses, whatever the subtype, by day and night only where they differ
         {measureOf(14, 1,
