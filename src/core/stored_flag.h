@@ -38,6 +38,30 @@ struct StoredTruth : StoredFlag {
     using StoredFlag::operator=;
 };
 
+/// A 16-bit flag that is on at exactly 1 only, kept with the number it was read with: a 2 is off and stays a
+/// 2. Turning it on makes it 1, off 0.
+class StoredSwitch {
+public:
+    constexpr StoredSwitch(bool on = false) : stored_(on ? 1 : 0) {}
+    constexpr operator bool() const { return stored_ == 1; }
+    constexpr StoredSwitch& operator=(bool on) {
+        if (on != static_cast<bool>(*this)) stored_ = on ? 1 : 0;
+        return *this;
+    }
+
+    /// The number as the file holds it.
+    constexpr std::int16_t stored() const { return stored_; }
+    constexpr void setStored(std::int16_t stored) { stored_ = stored; }
+
+    constexpr bool operator==(const StoredSwitch& other) const {
+        return static_cast<bool>(*this) == static_cast<bool>(other);
+    }
+    constexpr bool operator==(bool on) const { return static_cast<bool>(*this) == on; }
+
+private:
+    std::int16_t stored_;
+};
+
 /// A flag that a file holds as a real number, kept as it was read like a StoredFlag. It is on for any number
 /// but 0, or, where `onlyAtOne`, at exactly 1 only (0.999 leaves it off). Turning it on makes it 1, off 0.
 template <bool onlyAtOne>
