@@ -11,9 +11,10 @@
 //     void write(BinaryWriter& file, const Doors& doors) { fields(file, doors); }
 //     void read(BinaryReader& file, Doors& doors) { fields(file, doors); }
 //
-// A number or enum takes its own width, a bool 16 bits (-1 or 0), a QString is a stored string, and an Array
-// goes element by element with its last index varying fastest. A field of any other type does not compile, so
-// no file is ever left half written or half read over a value that the filer cannot handle.
+// A number or enum takes its own width, a bool 16 bits (-1 or 0), a StoredFlag 16 bits as it was read, a
+// QString is a stored string, and an Array goes element by element with its last index varying fastest. A
+// field of any other type does not compile, so no file is ever left half written or half read over a value
+// that the filer cannot handle.
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "core/array.h"
+#include "core/stored_flag.h"
 
 /// The record as a field list sees it: writable when reading, const when writing.
 template <class Filer, class T>
@@ -45,7 +47,10 @@ public:
     /// Files `value` as the type `Stored`.
     template <class Stored, class T>
     void as(const T& value) {
-        put(static_cast<Stored>(value));
+        if constexpr (KeptFlag<T>)
+            put(static_cast<Stored>(value.stored()));
+        else
+            put(static_cast<Stored>(value));
     }
 
     /// A place that holds nothing: written as `value`, passed over when read.
@@ -101,6 +106,10 @@ private:
         for (const T& element : array) put(element);
     }
     void put(bool value) { put(static_cast<std::int16_t>(value ? -1 : 0)); }
+    template <KeptFlag Flag>
+    void put(const Flag& flag) {
+        put(flag.stored());
+    }
     void put(const QString& text);
     [[noreturn]] static void refuse(const char* what, double value);
 
@@ -134,7 +143,10 @@ public:
         const Stored stored = next<Stored>();
         if constexpr (std::is_floating_point_v<Stored> && !std::is_floating_point_v<T>)
             if (std::abs(stored) > (sizeof(T) < 4 ? 32767 : 2e9)) refuse("whole number", stored);
-        value = static_cast<T>(stored);
+        if constexpr (KeptFlag<T>)
+            value.setStored(static_cast<decltype(value.stored())>(stored));
+        else
+            value = static_cast<T>(stored);
     }
 
     template <class Stored>
@@ -185,6 +197,10 @@ private:
         for (T& element : array) get(element);
     }
     void get(bool& value) { value = next<std::int16_t>() != 0; }
+    template <KeptFlag Flag>
+    void get(Flag& flag) {
+        flag.setStored(next<decltype(flag.stored())>());
+    }
     void get(QString& text);
     [[noreturn]] void refuse(const char* what, double value) const;
 

@@ -6,7 +6,8 @@
 
 #include "core/binary_filing.h"
 
-/// Files check-box flags in a binary field list: 16 bits each, 1 for on, where a plain bool would be -1.
+/// Files check-box flags in a binary field list: 16 bits each, 1 for on, where a plain bool would be -1. A
+/// StoredFlag is written back with the number it was read with.
 template <class Filer, class... Flags>
 void fileFlags(Filer& file, Flags&... flags) {
     (file.template as<std::int16_t>(flags), ...);
@@ -39,12 +40,17 @@ void fileAsReals(Filer& file, Values&... values) {
     (file.template as<float>(values), ...);
 }
 
-/// A switch that the file holds as a real number, on only at exactly 1: 0.999 leaves it off.
-template <class Filer>
-void fileSwitchAtOne(Filer& file, Filed<Filer, bool> on) {
-    float stored = on ? 1.0f : 0.0f;
-    file(stored);
-    if constexpr (Filer::reading) on = stored == 1.0f;
+/// A switch that the file holds as a real number, on only at exactly 1: 0.999 leaves it off. A
+/// RealNumberSwitch is written back with the number it was read with.
+template <class Filer, class Switch>
+void fileSwitchAtOne(Filer& file, Switch& on) {
+    if constexpr (KeptFlag<std::remove_const_t<Switch>>) {
+        file.template as<float>(on);
+    } else {
+        float stored = on ? 1.0f : 0.0f;
+        file(stored);
+        if constexpr (Filer::reading) on = stored == 1.0f;
+    }
 }
 
 /// A choice from a list, filed as `Stored`. One that is not on the list leaves `value` as it was: no project

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 #include "project/economy/alternatives.h"
 #include "project/supply/prices/tariff.h"
 
@@ -12,10 +13,10 @@ using EnergyCostRows = Range<CostRow::Heat, CostRow::Cooling>;
 
 /// A locked group keeps the reference object's own values; an open one follows the project's.
 struct EconomyLocks {
-    bool prisfix = false;     ///< energy prices
-    bool Ökningsfix = false;  ///< price changes
-    bool rentfix = false;     ///< interest rate
-    bool periodfix = false;   ///< period
+    StoredFlag prisfix = false;     ///< energy prices
+    StoredFlag Ökningsfix = false;  ///< price changes
+    StoredFlag rentfix = false;     ///< interest rate
+    StoredFlag periodfix = false;   ///< period
     bool operator==(const EconomyLocks&) const = default;
 };
 
@@ -37,7 +38,7 @@ struct EconomyReferenceInputs {
     float värmemängd = 0;                                 ///< heat, MWh a year
     float elmängd = 0;                                    ///< electricity, MWh a year
     float kylmängd = 0;                                   ///< cooling, MWh a year
-    bool Cool = false;                                    ///< it has a cooling row
+    StoredFlag Cool = false;                              ///< it has a cooling row
     Array<float, EnergyCostRows> pris{0.5F, 0.5F, 0.5F};  ///< price per kWh
     Array<float, CostRows> ökning;                        ///< real price change, % a year
     Array<float, CostRows> Kost;                          ///< costs a year, as adopted

@@ -6,6 +6,7 @@
 
 #include "core/indices.h"
 #include "core/program_version.h"
+#include "core/stored_flag.h"
 #include "core/terminology.h"
 #include "project/economy.h"
 #include "project/envelope/bridges/thermal_bridges.h"
@@ -52,9 +53,9 @@ inline constexpr double neverChanged = 999'999'999'999;
 
 /// Which of the gains count as free heat.
 struct FreeHeat {
-    bool SOLBELASTNING = true;       ///< the sun counts at all
-    float Bv_FreeSolarHeat = 99;     ///< outdoor temperature above which it does not, °C
-    float Bv_FreePersonalHeat = 99;  ///< the same for the heat from persons, °C
+    StoredTruth SOLBELASTNING = true;  ///< the sun counts at all
+    float Bv_FreeSolarHeat = 99;       ///< outdoor temperature above which it does not, °C
+    float Bv_FreePersonalHeat = 99;    ///< the same for the heat from persons, °C
     bool operator==(const FreeHeat&) const = default;
 };
 
@@ -64,7 +65,7 @@ struct CarriedValues {
     QString Ps_FileOwnerText;
     Array<std::int16_t, Range<1, 3>> Pl_FileOwnerValue;
     float Bl_CoolLimit = 0;
-    bool Bv_NUTEK = true;
+    StoredFlag Bv_NUTEK = true;
     Array<std::int16_t, Range<0, 1>> Pl_ProjectOption;
     Array<std::int16_t, Range<0, 3>, Range<0, 3>> BV_PartStatus;
     bool operator==(const CarriedValues&) const = default;
@@ -104,7 +105,7 @@ struct Project {
 
     // Climate control
     PerDayType<ClimateControl> control;
-    bool HVACDAY = false;  ///< the weekend has a climate control of its own
+    StoredFlag HVACDAY = false;  ///< the weekend has a climate control of its own
     ActiveNightCooling AktivNattKyla;
     WindowAiring Fönsteröppningar;
     /// Not in the file: set from the system types whenever a project is made or read.
@@ -132,8 +133,8 @@ struct Project {
     Economy economy;
     StoredRuns storedRuns;
     BenämningarClass terminology;  ///< the user's names of result items
-    Array<bool, Range<0, 5>> Partdesk{true, false, true,
-                                      true, true,  true};  ///< diagram options; 1 guide lines
+    Array<StoredTruth, Range<0, 5>> Partdesk{true, false, true,
+                                             true, true,  true};  ///< diagram options; 1 guide lines
 
     // The file
     int Pl_FileVersion = currentFileVersion;  ///< version code of the file that the project was read from

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "climate/climate_identity.h"
+#include "core/stored_flag.h"
 
 /// The climate zones of the older building rules.
 enum class LegacyClimateZone : std::int16_t { Unspecified = 0, North = 1, Middle = 2, South = 3 };
@@ -18,8 +19,9 @@ struct ProjectSite {
     /// Bv_SpecialInairV(12).
     float temperatureCorrection = 0;
 
-    bool Kl_AverageYearOn = false;  ///< the class hours are moved to a mean (filed as bv_Korr_officiell)
-    float Kv_AverageYearTemp = 0;   ///< that mean temperature, °C (filed as bv_Korr_officiell_value)
+    StoredFlag Kl_AverageYearOn =
+        false;                     ///< the class hours are moved to a mean (filed as bv_Korr_officiell)
+    float Kv_AverageYearTemp = 0;  ///< that mean temperature, °C (filed as bv_Korr_officiell_value)
     std::int16_t bv_Korr_officiell_nr = 0;  ///< the station of the average-year library that gave it
     bool operator==(const ProjectSite&) const = default;
 };

@@ -212,6 +212,14 @@ struct Reader {
         if (number) value = *number != 0;
         return number.has_value();
     }
+    /// A flag that keeps its stored number while the cell leaves it as it was.
+    template <KeptFlag Flag>
+    bool operator()(Flag& flag) const {
+        bool on = flag;
+        if (!(*this)(on)) return false;
+        flag = on;
+        return true;
+    }
     bool operator()(QString& value) const {
         switch (cell.kind) {
             case InputCell::Kind::Empty: value.clear(); return true;

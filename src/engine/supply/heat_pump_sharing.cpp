@@ -61,7 +61,7 @@ private:
     /// The usual orders between the heating circuit and hot water. False when the priorities are none of
     /// them.
     bool shareBetweenTwoCircuits() {
-        const auto SumPrior = std::ranges::count(unit_.Prior, true);
+        const auto SumPrior = std::ranges::count_if(unit_.Prior, [](bool on) { return on; });
         const bool heatingFirst = unit_.Prior(1, Radiators);
         const bool waterFirst = unit_.Prior(1, HotWater);
         if (SumPrior == 3 && heatingFirst && waterFirst) {

@@ -29,7 +29,7 @@ bool startConditionHolds(const SystemModel& model, int c) {
 }  // namespace
 
 bool IsForcedNightCoolOn(SystemModel& model, int c) {
-    bool& switchedOn = model.control.cooling.Bl_ForcedNightCool;
+    auto& switchedOn = model.control.cooling.Bl_ForcedNightCool;
     if (model.type == SystemType::WaterBorneCooling) switchedOn = false;
     if (!switchedOn) return false;
 

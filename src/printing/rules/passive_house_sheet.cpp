@@ -97,7 +97,7 @@ void setRowValue(PassiveHouseCheck& check, FEBY12_PAM_Class& record, int row, fl
     }
 }
 
-bool& rowAuto(FEBY12_PAM_Class& record, int row) {
+StoredFlag& rowAuto(FEBY12_PAM_Class& record, int row) {
     switch (row) {
         case 0: return record.E_el_Auto;
         case 1: return record.E_ö_Auto;

@@ -34,7 +34,7 @@ float rowValue(PassiveHouseCheck& check, const FEBY12_PAM_Class& record, int row
 /// Stores an entered value; rows that are automatic, and the sum, keep theirs.
 void setRowValue(PassiveHouseCheck& check, FEBY12_PAM_Class& record, int row, float value);
 /// The automatic flag of a row that has one.
-bool& rowAuto(FEBY12_PAM_Class& record, int row);
+StoredFlag& rowAuto(FEBY12_PAM_Class& record, int row);
 /// Whether a delivered-energy row (0..3) counts for the heating that the record names.
 bool energyRowShown(const FEBY12_PAM_Class& record, int row);
 

@@ -7,6 +7,7 @@
 
 #include "climate/solar_curve.h"
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 /// How a value was entered for the four facades.
 enum class FacadeInputMode : std::int16_t { SameForAll = 1, SameOpposite = 2, PerFacade = 4 };
@@ -30,11 +31,11 @@ struct WallInputModes {
 struct Walls {
     PerFacade<Wall> Bv_Wall{{.area = 195}, {.area = 108}, {.area = 108}, {.area = 195}};
     WallInputModes Bl_Wall;
-    bool Pl_NoSimp = false;       ///< the heaviness is typed, not chosen as a class
-    std::int16_t Pv_SimpVal = 1;  ///< the class: 0 light, 1 medium, 2 heavy
-    float Bv_Wallalfa = 6.2F;     ///< surface coefficient, W/m²K
-    float Bv_Walldeep = 0.2F;     ///< depth of the layer that takes up sun, m
-    float Bv_Wallsunheat = 0;     ///< solar heating factor
+    StoredFlag Pl_NoSimp = false;  ///< the heaviness is typed, not chosen as a class
+    std::int16_t Pv_SimpVal = 1;   ///< the class: 0 light, 1 medium, 2 heavy
+    float Bv_Wallalfa = 6.2F;      ///< surface coefficient, W/m²K
+    float Bv_Walldeep = 0.2F;      ///< depth of the layer that takes up sun, m
+    float Bv_Wallsunheat = 0;      ///< solar heating factor
     bool operator==(const Walls&) const = default;
 };
 
@@ -57,7 +58,7 @@ struct WindowInputModes {
 struct Windows {
     PerFacade<Window> Bv_Window{{.area = 40.3F}, {.area = 5.04F}, {.area = 5.04F}, {.area = 40.3F}};
     WindowInputModes Bl_Window;
-    PerFacade<bool> Bl_Avskuggning;  ///< the facade's windows have movable solar protection
+    PerFacade<StoredFlag> Bl_Avskuggning;  ///< the facade's windows have movable solar protection
     GlassReflection Kl_ReflectionKind = GlassReflection::OrdinaryGlass;
     float Lv_InternalShade = 0;  ///< share of the radiation that curtains catch, 0..1
     bool operator==(const Windows&) const = default;
@@ -82,7 +83,7 @@ struct MovableShade {
 struct SolarProtection {
     MovableShade roof;               ///< stored 0
     PerFacade<MovableShade> facade;  ///< stored 1..4
-    bool Bv_ShadeSame = true;        ///< the same parameters on every surface
+    StoredFlag Bv_ShadeSame = true;  ///< the same parameters on every surface
     /// The surface that the solar-protection dialog showed last, numbered as stored (0 the roof, 1..4 the
     /// facades). Only the session keeps it, and it is no change to the building.
     int Bv_ShadeFacade = 0;
@@ -99,8 +100,8 @@ struct SolarProtection {
 /// Doors and gates. They sit in the walls, so their area comes off the wall's.
 struct Doors {
     struct InputModes {
-        bool sameArea = false;   ///< stored 0
-        bool sameUValue = true;  ///< stored 1
+        StoredFlag sameArea = false;   ///< stored 0
+        StoredFlag sameUValue = true;  ///< stored 1
         bool operator==(const InputModes&) const = default;
     };
 
@@ -111,15 +112,15 @@ struct Doors {
 };
 
 struct Roof {
-    float area = 237;           ///< stored 0: roof windows included, m²
-    float heaviness = 0.02F;    ///< stored 1: as for a wall
-    float uValue = 0.15F;       ///< stored 2: W/m²K
-    Window windows;             ///< stored 3 area, 4 glass share, 5 solar factor, 6 U-value
-    bool windowsShaded = true;  ///< stored 7: the roof windows have movable solar protection
-    float windowCurtains = 0;   ///< stored 8: curtain factor of the roof windows
-    float Bv_Roofalfa = 6.5F;   ///< surface coefficient, W/m²K
-    float Bv_Roofdeep = 0.2F;   ///< depth of the layer that takes up sun, m
-    float Bv_Roofsunheat = 0;   ///< solar heating factor
+    float area = 237;                     ///< stored 0: roof windows included, m²
+    float heaviness = 0.02F;              ///< stored 1: as for a wall
+    float uValue = 0.15F;                 ///< stored 2: W/m²K
+    Window windows;                       ///< stored 3 area, 4 glass share, 5 solar factor, 6 U-value
+    RealNumberFlag windowsShaded = true;  ///< stored 7: the roof windows have movable solar protection
+    float windowCurtains = 0;             ///< stored 8: curtain factor of the roof windows
+    float Bv_Roofalfa = 6.5F;             ///< surface coefficient, W/m²K
+    float Bv_Roofdeep = 0.2F;             ///< depth of the layer that takes up sun, m
+    float Bv_Roofsunheat = 0;             ///< solar heating factor
     bool operator==(const Roof&) const = default;
 };
 
@@ -172,11 +173,11 @@ struct Surroundings {
 struct Building {
     float Bv_Totalyta = 600;             ///< heated floor area, the base of every value per m², m²
     float Bv_VOLYM = 1620;               ///< heated air volume, m³
-    bool Bl_VolChange = false;           ///< the volume is typed, not computed
+    StoredFlag Bl_VolChange = false;     ///< the volume is typed, not computed
     float Bv_TotalOmgivningsyta = 2000;  ///< roof and facade area, m²; a run derives it
     Storeys Bv_Floor;
-    bool Bv_NrFloor = true;  ///< the floor area is entered as storeys × area per storey
-    bool Bl_Vind = false;    ///< there is an attic
+    bool Bv_NrFloor = true;      ///< the floor area is entered as storeys × area per storey
+    StoredFlag Bl_Vind = false;  ///< there is an attic
     Surroundings Omgivning;
     float Kv_MarkReflektion = 0;  ///< ground reflectance, 0..1
 
@@ -186,13 +187,13 @@ struct Building {
     Doors doors;
     Roof Bv_Roof;
     BaseSlab Bv_Base;
-    BasementWall Bv_BasementWall;         ///< not in the file
-    std::int16_t Bl_BaseArea = 0;         ///< kind of base
-    float Bv_BaseFloor_AirInfluence = 0;  ///< the outdoor air's part in the temperature below the base, 0..1
-    bool Bl_FloorInEnvelope = true;       ///< the base counts as enclosing area (filed as Bl_KonWindChoice)
-    float Bv_Flooralfa = 7.1F;            ///< surface coefficient of the floors, W/m²K; only shown
-    float Bv_Basealfa = 6.4F;             ///< the same of the base
-    Array<bool, StandardParts> Pl_stdkomp{true, true, true, true, true};
+    BasementWall Bv_BasementWall;          ///< not in the file
+    std::int16_t Bl_BaseArea = 0;          ///< kind of base
+    float Bv_BaseFloor_AirInfluence = 0;   ///< the outdoor air's part in the temperature below the base, 0..1
+    StoredFlag Bl_FloorInEnvelope = true;  ///< the base counts as enclosing area (filed as Bl_KonWindChoice)
+    float Bv_Flooralfa = 7.1F;             ///< surface coefficient of the floors, W/m²K; only shown
+    float Bv_Basealfa = 6.4F;              ///< the same of the base
+    Array<StoredTruth, StandardParts> Pl_stdkomp{true, true, true, true, true};
     Leakage leakage;
 
     IndoorHeaviness Bv_HeavySelect = IndoorHeaviness::Medium;

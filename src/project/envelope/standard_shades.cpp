@@ -73,5 +73,5 @@ void addBehaviourShading(Windows& windows, SolarProtection& protection) {
                                          .Bv_ShadeFaktorDiff{1, behaviourShadingFactor}};
     windows.Bl_Avskuggning.fill(true);
     for (MovableShade& shade : protection.facade) copyParameters(drawnInSummer, shade);
-    protection.Bv_ShadeSame &= isUniform(protection);
+    protection.Bv_ShadeSame = protection.Bv_ShadeSame && isUniform(protection);
 }

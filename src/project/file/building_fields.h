@@ -150,7 +150,7 @@ void pressureTestFields(Filer& file, Filed<Filer, PressureTest> test) {
 template <class Filer>
 void layerAndVolumeFields(Filer& file, Filed<Filer, Building> building, Filed<Filer, ClimateControl> control,
                           Filed<Filer, float> coolLimit,
-                          Filed<Filer, Array<bool, Range<0, 5>>> diagramOptions) {
+                          Filed<Filer, Array<StoredTruth, Range<0, 5>>> diagramOptions) {
     auto& walls = building.walls;
     auto& roof = building.Bv_Roof;
     file(walls.Bv_Wallalfa, building.Bv_Flooralfa, roof.Bv_Roofalfa, building.Bv_Basealfa);

@@ -398,7 +398,9 @@ private:
     bool lossesAndOptions() {
         auto& losses = project_.extraLosses;
         if (from(201608)) {
-            fileStrictFlag(file_, losses.Bl_LossDaySet);
+            fileFlags(file_, losses.Bl_LossDaySet);  // a number below 0 reads as 0, any other stays
+            if constexpr (Filer::reading)
+                if (losses.Bl_LossDaySet.stored() < 0) losses.Bl_LossDaySet.setStored(0);
             for (auto& loss : losses.Lv_EnergyLoss) file_(loss.absolute, loss.relative);
         }
         if (from(201609)) fileFlags(file_, losses.Bl_LossChoice, losses.Bl_LossDistrub, losses.Bl_LossActive);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 #include "core/units.h"
 
 /// Every reader of a project or system file keeps a stored value outside these three out, so no other reaches
@@ -26,7 +27,7 @@ using FlowInputs = Range<FlowInput::Reference, FlowInput::Last>;
 /// The flow runs from its minimum to its full value between two temperatures, °C. The higher one first means
 /// more air in winter.
 struct ControlledFlow {
-    bool inUse = false;
+    StoredFlag inUse = false;
     float tempAtMinFlow = 0;
     float tempAtFullFlow = 0;
     bool operator==(const ControlledFlow&) const = default;
@@ -42,11 +43,11 @@ struct AirFlowSettings {
     PerDayPart<float> Bv_HygienFlow{0.3F, 0.3F};  ///< flow that hygiene demands
     bool Bv_HygienExist = false;  ///< natural draught has support ventilation; not in the file
 
-    bool Bl_TwoFlow = false;           ///< the flow has a low and a high step
-    float Bv_DFlowBreak = 0;           ///< stored 1: outdoor temperature at which it switches, °C
-    float olderFlowBreak = 0;          ///< stored 0 of Bv_DFlowBreak: its form in older dialogs
-    bool Bv_NightOnlyLowFlow = false;  ///< the night runs on the low step only
-    std::int16_t Pv_BrytPunkt = 1;     ///< break-point choice; only carried
+    StoredFlag Bl_TwoFlow = false;           ///< the flow has a low and a high step
+    float Bv_DFlowBreak = 0;                 ///< stored 1: outdoor temperature at which it switches, °C
+    float olderFlowBreak = 0;                ///< stored 0 of Bv_DFlowBreak: its form in older dialogs
+    StoredFlag Bv_NightOnlyLowFlow = false;  ///< the night runs on the low step only
+    std::int16_t Pv_BrytPunkt = 1;           ///< break-point choice; only carried
 
     ControlledFlow byOutdoorTemp;  ///< stored 2 of Bv_SpecialInairI, 4 and 5 of Bv_SpecialInairV
     ControlledFlow byIndoorTemp;   ///< stored 3 of Bv_SpecialInairI, 8 and 9 of Bv_SpecialInairV

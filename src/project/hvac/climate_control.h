@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 #include "project/hvac/air_flow_settings.h"
 #include "project/hvac/fan_settings.h"
 #include "project/hvac/heat_recovery_settings.h"
@@ -20,7 +21,7 @@ struct SetPoints {
 
 /// Intake air that is not at outdoor temperature, such as air drawn through the ground. Temperatures in °C.
 struct IntakeCurve {
-    bool inUse = false;            ///< stored 1 of Bv_SpecialInairI
+    StoredFlag inUse = false;      ///< stored 1 of Bv_SpecialInairI
     float outdoorLow = 0;          ///< stored 0 of Bv_SpecialInairV
     float outdoorHigh = 0;         ///< stored 1
     float intakeAtLow = 0;         ///< stored 2: at and below `outdoorLow`
@@ -30,8 +31,8 @@ struct IntakeCurve {
 };
 
 struct SupplyAirChoices {
-    bool DemandTemp = false;       ///< stored 0: outdoor air where the building needs no heat
-    bool NoSupplyCooling = false;  ///< stored 1: never cooled, but as warm as the air flow allows
+    StoredTruth DemandTemp = false;       ///< stored 0: outdoor air where the building needs no heat
+    StoredTruth NoSupplyCooling = false;  ///< stored 1: never cooled, but as warm as the air flow allows
     bool operator==(const SupplyAirChoices&) const = default;
 };
 
@@ -48,18 +49,18 @@ struct SupplyAirSettings {
 };
 
 struct CoolingSettings {
-    bool Bl_AC = true;                     ///< there is a chiller or district cooling
-    bool Bl_ACnight = true;                ///< it runs at night too
-    float Bv_CoolFactor = 2.5F;            ///< yearly cooling factor; exactly 1 means district cooling
-    bool Bl_FreeCool = false;              ///< there is free cooling
-    float Bv_FreeCoolTemp = 10;            ///< outdoor temperature up to which it serves, °C
-    bool Bv_MaximeraCoolingPower = false;  ///< the cooling power is limited
-    float Bv_MaxCoolingPower = 0;          ///< to this, kW
-    float Bv_KomCool = 100;                ///< comfort-cooling power, W/m²; not in the file
-    float Bv_CoolingDimTemp = 22;          ///< design temperature, °C; only carried
-    bool Bl_ForcedNightCool = false;       ///< active night cooling is on
-    float Bv_ForcedNightCool_ON = 100;     ///< its start value, °C
-    float Bv_ForcedNightCool_OFF = 17;     ///< its stop value, °C
+    StoredFlag Bl_AC = true;                     ///< there is a chiller or district cooling
+    StoredFlag Bl_ACnight = true;                ///< it runs at night too
+    float Bv_CoolFactor = 2.5F;                  ///< yearly cooling factor; exactly 1 means district cooling
+    StoredFlag Bl_FreeCool = false;              ///< there is free cooling
+    float Bv_FreeCoolTemp = 10;                  ///< outdoor temperature up to which it serves, °C
+    StoredFlag Bv_MaximeraCoolingPower = false;  ///< the cooling power is limited
+    float Bv_MaxCoolingPower = 0;                ///< to this, kW
+    float Bv_KomCool = 100;                      ///< comfort-cooling power, W/m²; not in the file
+    float Bv_CoolingDimTemp = 22;                ///< design temperature, °C; only carried
+    RealNumberFlag Bl_ForcedNightCool = false;   ///< active night cooling is on
+    float Bv_ForcedNightCool_ON = 100;           ///< its start value, °C
+    float Bv_ForcedNightCool_OFF = 17;           ///< its stop value, °C
     bool operator==(const CoolingSettings&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 /// The design outdoor temperature for the building.
 enum class BuildingDesignTemp : std::int16_t { Calculated = 0, OwnStatic = 1, LowestHour = 2 };
@@ -31,14 +32,14 @@ enum DesignGainBit : std::int16_t {
 
 /// The inputs of the design heating power, and the figures that the user has locked.
 struct DesignPowerRecord {
-    bool I_Temp_Qh = true;  ///< the indoor temperature is the project's
-    float I_Temp = 0;       ///< or else this one, °C
-    bool UA_Qh = true;      ///< the UA value is the project's
-    float UA = 0;           ///< or else this one, kW/K
-    bool Sort = false;      ///< figures are shown for the whole building, not per m²
-    bool Fixed = false;     ///< the design power is locked into the results
-    bool DiffDay = false;   ///< day and night have different values
-    bool TempType = false;  ///< the outdoor temperature is static
+    StoredFlag I_Temp_Qh = true;  ///< the indoor temperature is the project's
+    float I_Temp = 0;             ///< or else this one, °C
+    StoredFlag UA_Qh = true;      ///< the UA value is the project's
+    float UA = 0;                 ///< or else this one, kW/K
+    StoredFlag Sort = false;      ///< figures are shown for the whole building, not per m²
+    StoredFlag Fixed = false;     ///< the design power is locked into the results
+    StoredFlag DiffDay = false;   ///< day and night have different values
+    StoredFlag TempType = false;  ///< the outdoor temperature is static
 
     BuildingDesignTemp DUT_Choise = BuildingDesignTemp::Calculated;
     PerDayPart<DesignValue> DUT_Eg;   ///< own design outdoor temperature, °C

@@ -294,22 +294,17 @@ void dialogTail(DialogFields<Filer>& d) {
         file(curve.spare, curve.breakFlow, curve.breakSfp);
     else if constexpr (Filer::reading)
         curve = {};
-    using Switch = bool HeatRecoverySwitches::*;
     if (!Filer::reading || d.version > 1.2F) {
-        for (Switch on : {&HeatRecoverySwitches::variesWithOutdoor,
-                          &HeatRecoverySwitches::reducedAtLowExhaust, &HeatRecoverySwitches::noHeatAfter})
-            d.pair([&](C c) {
-                if (on == &HeatRecoverySwitches::noHeatAfter)
-                    fileSwitchAtOne(file, c.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
-                else
-                    d.single(c.recovery.Bv_VerkningsgradVariUse.*on);
-            });
+        d.pair([&](C c) { d.single(c.recovery.Bv_VerkningsgradVariUse.variesWithOutdoor); });
+        d.pair([&](C c) { d.single(c.recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust); });
+        d.pair([&](C c) { fileSwitchAtOne(file, c.recovery.Bv_VerkningsgradVariUse.noHeatAfter); });
         d.pair([&](C c) { d.flag(c.recovery.Bv_VerkningsgradFull); });
     } else if constexpr (Filer::reading) {
         for (ClimateControl& c : d.project.control) {
-            for (Switch on : {&HeatRecoverySwitches::variesWithOutdoor,
-                              &HeatRecoverySwitches::reducedAtLowExhaust, &HeatRecoverySwitches::noHeatAfter})
-                c.recovery.Bv_VerkningsgradVariUse.*on = false;
+            auto& use = c.recovery.Bv_VerkningsgradVariUse;
+            use.variesWithOutdoor = false;
+            use.reducedAtLowExhaust = false;
+            use.noHeatAfter = false;
             c.recovery.Bv_VerkningsgradFull = false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/stored_flag.h"
 #include "project/hvac/system_details.h"
 
 /// How the specific fan power (SFP) varies with the air flow.
@@ -40,15 +41,15 @@ struct fanDetalj_Class {
 };
 
 struct FanSettings {
-    float Bv_Fantal = 2.5F;     ///< specific fan power at the design flow, kW/(m³/s)
-    bool Bv_FreqContr = true;   ///< the fans are speed-controlled; also stored 1 of Bv_SFP_SI
-    bool Bv_NightFan = true;    ///< they run at night
-    bool Bl_CavChoice = false;  ///< no air flow in the day part
+    float Bv_Fantal = 2.5F;           ///< specific fan power at the design flow, kW/(m³/s)
+    StoredFlag Bv_FreqContr = true;   ///< the fans are speed-controlled; also stored 1 of Bv_SFP_SI
+    StoredFlag Bv_NightFan = true;    ///< they run at night
+    StoredFlag Bl_CavChoice = false;  ///< no air flow in the day part
     FanCurveKind Bv_SFP_SI = FanCurveKind::Standard;  ///< stored 0
     FanCurve Bv_SFP_SV;
 
-    bool Bv_UseAdvancedSystem = false;  ///< the fan law below is used
-    float Bv_SFP_ZeroFlow = 0.3F;       ///< base flow of that law, % of the design flow
+    StoredFlag Bv_UseAdvancedSystem = false;  ///< the fan law below is used
+    float Bv_SFP_ZeroFlow = 0.3F;             ///< base flow of that law, % of the design flow
     FanExponentKind Bv_SFP_ExponentType = FanExponentKind::Two;
     float Bv_SFP_Exponent = 2;         ///< the fan power follows the flow ratio raised to this
     float Bv_Sfp_HygDay = 1.25F;       ///< SFP at the hygiene flow by day, kW/(m³/s); -999 not given

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include "core/stored_flag.h"
 
 /// What starts active night cooling, besides the outdoor temperature.
 enum class NightCoolingStart : std::int16_t {
@@ -20,14 +21,14 @@ struct ActiveNightCooling {
     float MinTempUte = 10;  ///< it runs above this outdoor temperature
     float MaxTempUte = 30;  ///< and below this one
     NightCoolingStart IndoorTempStartSet = NightCoolingStart::AboveMinTemp;
-    float IndoorTempStart = 10;    ///< the own start temperature
-    bool IndoorTempMinSet = true;  ///< it stops at the system's lowest allowed indoor temperature
-    float IndoorTempMin = 20;      ///< or else at this one
+    float IndoorTempStart = 10;          ///< the own start temperature
+    StoredFlag IndoorTempMinSet = true;  ///< it stops at the system's lowest allowed indoor temperature
+    float IndoorTempMin = 20;            ///< or else at this one
     LowTempAction Lowtempaction = LowTempAction::ReduceToHygieneFlow;
-    bool MinInAirTempSet = true;  ///< the lowest supply temperature is the system's
-    float MinInAirTemp = 16;      ///< or else this one
-    bool MaxInAirTempSet = true;  ///< the highest supply temperature is the system's
-    float MaxInAirTemp = 16;      ///< or else this one
-    bool UseCoolingset = false;   ///< the chiller or district cooling may work at night
+    StoredFlag MinInAirTempSet = true;     ///< the lowest supply temperature is the system's
+    float MinInAirTemp = 16;               ///< or else this one
+    StoredFlag MaxInAirTempSet = true;     ///< the highest supply temperature is the system's
+    float MaxInAirTemp = 16;               ///< or else this one
+    RealNumberFlag UseCoolingset = false;  ///< the chiller or district cooling may work at night
     bool operator==(const ActiveNightCooling&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -46,17 +47,17 @@ struct Shema {
     float VagHel = 0;      ///< flow at full speed
     float VagHalv = 0;     ///< flow at half speed
 
-    bool OneStep = false;             ///< editor option
-    bool TwoStep = false;             ///< editor option
-    float UppTVärde = 5;              ///< time step of the editor's grid, minutes
-    float MinTVärde = 0;              ///< start of the time axis, minutes
-    float MaxTVärde = minutesPerDay;  ///< end of the time axis, minutes
-    float UppEVärde = 0.5f;           ///< level step of the editor's grid
-    float MinEVärde = 0;              ///< bottom of the level axis
-    float MaxEVärde = 10;             ///< top of the level axis
-    bool MaxEVärdeAuto = false;       ///< SetMax derives MaxEVärde from the levels
-    float ScaleVärde = 0;             ///< leading digit (1, 2 or 5) of an automatic axis; picks the grid
-    bool Satt = false;                ///< made by the schedule set for an assignment; kept as read
+    bool OneStep = false;                ///< editor option
+    bool TwoStep = false;                ///< editor option
+    float UppTVärde = 5;                 ///< time step of the editor's grid, minutes
+    float MinTVärde = 0;                 ///< start of the time axis, minutes
+    float MaxTVärde = minutesPerDay;     ///< end of the time axis, minutes
+    float UppEVärde = 0.5f;              ///< level step of the editor's grid
+    float MinEVärde = 0;                 ///< bottom of the level axis
+    float MaxEVärde = 10;                ///< top of the level axis
+    StoredSwitch MaxEVärdeAuto = false;  ///< SetMax derives MaxEVärde from the levels
+    float ScaleVärde = 0;                ///< leading digit (1, 2 or 5) of an automatic axis; picks the grid
+    bool Satt = false;                   ///< made by the schedule set for an assignment; kept as read
 
     /// Number of switch points between the first and the last point.
     int Ntal() const { return static_cast<int>(Mat.size()) - 2; }

@@ -9,12 +9,10 @@
 namespace {
 
 /// The automatic axis is a whole number of which only 1 sets it: any other value keeps the top as set. It is
-/// held as a flag and written back as 1 or 0, since every other number means what 0 means.
+/// written back as it was read.
 template <class Filer>
 void automaticAxis(Filer& file, Filed<Filer, Shema> schedule) {
-    std::int16_t stored = schedule.MaxEVärdeAuto ? 1 : 0;
-    file(stored);
-    if constexpr (Filer::reading) schedule.MaxEVärdeAuto = stored == 1;
+    file(schedule.MaxEVärdeAuto);
 }
 
 template <class Filer>

@@ -49,10 +49,13 @@ void scheduleFields(Filer& file, Filed<Filer, Shema> schedule, const QString& de
     file("Vag", schedule.Vag);
     file("MinEVärde", schedule.MinEVärde);
     file("MaxEVärde", schedule.MaxEVärde);
-    // Only 1 makes the axis follow the levels; any other number keeps the top as set.
-    int automatic = schedule.MaxEVärdeAuto ? 1 : 0;
+    // Only 1 makes the axis follow the levels; any other number keeps the top as set, and is written back.
+    int automatic = schedule.MaxEVärdeAuto.stored();
     file("MaxEVärdeAuto", automatic);
-    if constexpr (Filer::reading) schedule.MaxEVärdeAuto = automatic == 1;
+    if constexpr (Filer::reading)
+        schedule.MaxEVärdeAuto.setStored(automatic >= INT16_MIN && automatic <= INT16_MAX
+                                             ? static_cast<std::int16_t>(automatic)
+                                             : std::int16_t{0});
     file("Satt", schedule.Satt);
     file.spare("mvarExist", "True");
     pointFields(file, schedule);

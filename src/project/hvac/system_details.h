@@ -4,6 +4,7 @@
 // Bv_Details of 6 × 7 values.
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 #include "project/hvac/system_type.h"
 
 /// Shares of the fans' friction work that one duct releases, in the direction of its flow, %.
@@ -27,11 +28,11 @@ struct FanUnit {
 
 /// Air change by natural draught at two differences between indoor and outdoor temperature.
 struct NaturalAiring {
-    bool inUse = false;            ///< stored (5, 6)
-    float difference1 = 0;         ///< stored (6, 1): K
-    float difference2 = 0;         ///< stored (6, 2): K
-    PerDayPart<float> airChange1;  ///< stored (6, 3..4): at the first difference, 1/h
-    PerDayPart<float> airChange2;  ///< stored (6, 5..6): at the second, 1/h
+    RealNumberSwitch inUse = false;  ///< stored (5, 6)
+    float difference1 = 0;           ///< stored (6, 1): K
+    float difference2 = 0;           ///< stored (6, 2): K
+    PerDayPart<float> airChange1;    ///< stored (6, 3..4): at the first difference, 1/h
+    PerDayPart<float> airChange2;    ///< stored (6, 5..6): at the second, 1/h
     bool operator==(const NaturalAiring&) const = default;
 };
 

@@ -26,7 +26,7 @@ void recoveryTables(Checked<Filer> file, Control& controls) {
     const auto both = [&](auto field) {
         for (auto& control : controls) file.real(field(control.recovery));
     };
-    using Switch = bool HeatRecoverySwitches::*;
+    using Switch = RealNumberFlag HeatRecoverySwitches::*;  // null for the switch held at exactly 1
     using Value = float HeatRecoveryValues::*;
     using S = HeatRecoverySwitches;
     using V = HeatRecoveryValues;
@@ -34,9 +34,9 @@ void recoveryTables(Checked<Filer> file, Control& controls) {
         {&S::advanced, &V::outdoorTemp1, &V::outdoorTemp2},
         {&S::variesWithOutdoor, &V::efficiency1, &V::efficiency2},
         {&S::reducedAtLowExhaust, &V::reduceBelowExhaustTemp, &V::reduction},
-        {&S::noHeatAfter, &V::lowestExhaustTemp, &V::nominalEfficiency}};
+        {nullptr, &V::lowestExhaustTemp, &V::nominalEfficiency}};
     for (const auto& row : firstRows) {
-        if (std::get<0>(row) == &S::noHeatAfter)
+        if (std::get<0>(row) == nullptr)
             for (auto& control : controls)
                 fileSwitchAtOne(file, control.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
         else

@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 using LoadValues = Array<float, DayParts, Seasons>;
 
 /// One kind of load in one room type on one day type.
 struct RoomLoad {
-    bool LI_Different_in_Year = false;  ///< summer and winter differ
-    LoadValues Lv_Load;                 ///< W per m² of the room type
-    LoadValues Lv_SamEne{1, 1, 1, 1};   ///< coincidence factor for energy
-    LoadValues Lv_SamEff{1, 1, 1, 1};   ///< coincidence factor for power
+    StoredFlag LI_Different_in_Year = false;  ///< summer and winter differ
+    LoadValues Lv_Load;                       ///< W per m² of the room type
+    LoadValues Lv_SamEne{1, 1, 1, 1};         ///< coincidence factor for energy
+    LoadValues Lv_SamEff{1, 1, 1, 1};         ///< coincidence factor for power
     bool operator==(const RoomLoad&) const = default;
 };
 
@@ -55,13 +56,13 @@ struct InternalLoads {
     static constexpr int maxRoomTypes = 100;
 
     std::vector<RoomType> roomTypes{RoomType{}};
-    bool USERDAY = false;            ///< the weekend has loads of its own
-    bool Ll_diff_area_m2 = false;    ///< the areas are shown in m², not in %
-    bool Bv_A_Sam = false;           ///< the coincidence factors are in use
-    bool Bv_Ene_Eff = true;          ///< those for power equal those for energy
-    bool Lv_PersonAntal = false;     ///< persons are given as a number per room type, not in W/m²
-    float Lv_PersonVärmeValue = 80;  ///< heat from one person, W
-    bool Bv_PersonVariated = true;   ///< it falls from all at 20 °C indoors to nothing at 33 °C
+    StoredFlag USERDAY = false;           ///< the weekend has loads of its own
+    StoredFlag Ll_diff_area_m2 = false;   ///< the areas are shown in m², not in %
+    StoredFlag Bv_A_Sam = false;          ///< the coincidence factors are in use
+    StoredFlag Bv_Ene_Eff = true;         ///< those for power equal those for energy
+    StoredFlag Lv_PersonAntal = false;    ///< persons are given as a number per room type, not in W/m²
+    float Lv_PersonVärmeValue = 80;       ///< heat from one person, W
+    StoredFlag Bv_PersonVariated = true;  ///< it falls from all at 20 °C indoors to nothing at 33 °C
 
     int Ll_Max_rumstyper() const { return static_cast<int>(roomTypes.size()); }
 

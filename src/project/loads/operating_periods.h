@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 /// What can be out of operation for part of a month. Nothing is calculated from the last two.
 enum class OperatingRow {
@@ -44,9 +45,9 @@ struct OperatingPeriods {
     Array<float, OperatingRows, YearAndMonths> MonthDistrub_Factors;  ///< share, 0..1; the year has their sum
     Array<float, OperatingRows, YearAndMonths> DaysOnMonth;           ///< days in operation
     Array<float, OperatingRows, YearAndMonths> MonthPart_Factors;     ///< hours in operation, as last derived
-    bool MonthDistrub_Site = false;     ///< the climate has statistics per month
-    bool Pl_PartOfYear = false;         ///< results are summed over chosen months only; not in the file
-    PerMonth<float> Lv_PartOfYearDays;  ///< the days of each month that then count; not in the file
+    StoredFlag MonthDistrub_Site = false;  ///< the climate has statistics per month
+    bool Pl_PartOfYear = false;            ///< results are summed over chosen months only; not in the file
+    PerMonth<float> Lv_PartOfYearDays;     ///< the days of each month that then count; not in the file
     bool operator==(const OperatingPeriods&) const = default;
 };
 

@@ -4,17 +4,18 @@
 // the site, the building or the last run, and the one here is at most what it last found.
 
 #include <cstdint>
+#include "core/stored_flag.h"
 
 class BinaryReader;
 class BinaryWriter;
 
 /// One energy carrier in the balance of a zero-energy house.
 struct FEBY12_Nollenergihus_E_Class {
-    float Till = 0;         ///< delivered energy, kWh/m² and year
-    bool Till_Auto = true;  ///< it is taken from the run
-    float Från = 0;         ///< exported energy, kWh/m² and year
-    bool Från_Auto = true;  ///< it is not entered
-    float Qvote = 1;        ///< weighting factor of the carrier
+    float Till = 0;               ///< delivered energy, kWh/m² and year
+    StoredFlag Till_Auto = true;  ///< it is taken from the run
+    float Från = 0;               ///< exported energy, kWh/m² and year
+    StoredFlag Från_Auto = true;  ///< it is not entered
+    float Qvote = 1;              ///< weighting factor of the carrier
 
     bool operator==(const FEBY12_Nollenergihus_E_Class&) const = default;
 };
@@ -41,40 +42,40 @@ struct FEBY12_PAM_Class {
     bool DataChecked = false;                                ///< the user has confirmed the values
     HeatLossLimitBasis CalcMethod_I = HeatLossLimitBasis::ClimateZone;  ///< how the limit is found
 
-    std::int16_t Ort_ = 0;        ///< FEBY12 station, 1..26; 0 for none
-    bool Ort_Auto = true;         ///< it follows the site
-    std::int16_t Klimatzon_ = 0;  ///< climate zone, 1 north to 3 south; 0 for none
-    bool Klimatzon_Auto = true;   ///< it follows the site
-    float DVUT_12_ = 0;           ///< design winter outdoor temperature, °C
-    bool DVUT_12_Auto = true;     ///< it follows the site
+    std::int16_t Ort_ = 0;             ///< FEBY12 station, 1..26; 0 for none
+    StoredFlag Ort_Auto = true;        ///< it follows the site
+    std::int16_t Klimatzon_ = 0;       ///< climate zone, 1 north to 3 south; 0 for none
+    StoredFlag Klimatzon_Auto = true;  ///< it follows the site
+    float DVUT_12_ = 0;                ///< design winter outdoor temperature, °C
+    StoredFlag DVUT_12_Auto = true;    ///< it follows the site
 
-    float Verksamhetstid = 40;  ///< operating time, hours a week
-    bool El_värmd = false;      ///< the building is electrically heated
-    bool Blandade = false;      ///< the building is heated with mixed fuels
+    float Verksamhetstid = 40;    ///< operating time, hours a week
+    StoredFlag El_värmd = false;  ///< the building is electrically heated
+    StoredFlag Blandade = false;  ///< the building is heated with mixed fuels
 
-    float UM_ = 0;                            ///< mean U-value, W/m²K
-    bool UM_Auto = true;                      ///< it follows the envelope
-    float AOMSLUT_ = 0;                       ///< enclosing area, m²
-    bool AOMSLUT_Auto = true;                 ///< it follows the envelope
-    float VentilationsFlöde_ = 0;             ///< ventilation air flow, l/s
-    bool VentilationsFlöde_Auto = true;       ///< it is taken from the run
-    float VentilationsEfficiency_ = 0;        ///< mean efficiency of the heat recovery, 0..1
-    bool VentilationsEfficiency_Auto = true;  ///< it is taken from the run
-    float LäckageFlöde_ = 0;                  ///< air leakage, l/s
-    bool LäckageFlöde_Auto = true;            ///< it follows the envelope
-    float OBalans_LäckageFlöde = 0;           ///< unbalanced ventilation flow, l/s
-    float Koefficient_E = 0.07f;              ///< wind-shielding coefficient e of the leakage
-    float Koefficient_F = 20;                 ///< wind-shielding coefficient f of the leakage
+    float UM_ = 0;                                  ///< mean U-value, W/m²K
+    StoredFlag UM_Auto = true;                      ///< it follows the envelope
+    float AOMSLUT_ = 0;                             ///< enclosing area, m²
+    StoredFlag AOMSLUT_Auto = true;                 ///< it follows the envelope
+    float VentilationsFlöde_ = 0;                   ///< ventilation air flow, l/s
+    StoredFlag VentilationsFlöde_Auto = true;       ///< it is taken from the run
+    float VentilationsEfficiency_ = 0;              ///< mean efficiency of the heat recovery, 0..1
+    StoredFlag VentilationsEfficiency_Auto = true;  ///< it is taken from the run
+    float LäckageFlöde_ = 0;                        ///< air leakage, l/s
+    StoredFlag LäckageFlöde_Auto = true;            ///< it follows the envelope
+    float OBalans_LäckageFlöde = 0;                 ///< unbalanced ventilation flow, l/s
+    float Koefficient_E = 0.07f;                    ///< wind-shielding coefficient e of the leakage
+    float Koefficient_F = 20;                       ///< wind-shielding coefficient f of the leakage
 
-    float E_sum_ = 0;         ///< weighted delivered energy, kWh/m² and year
-    float E_el_ = 0;          ///< delivered electricity, kWh/m² and year
-    float E_ö_ = 0;           ///< delivered other fuels, kWh/m² and year
-    float E_fjv_ = 0;         ///< delivered district heating, kWh/m² and year
-    float E_kyla_ = 0;        ///< delivered district cooling, kWh/m² and year
-    bool E_el_Auto = true;    ///< the electricity is taken from the run
-    bool E_ö_Auto = true;     ///< the other fuels are taken from the run
-    bool E_fjv_Auto = true;   ///< the district heating is taken from the run
-    bool E_kyla_Auto = true;  ///< only shown: district cooling is always entered
+    float E_sum_ = 0;               ///< weighted delivered energy, kWh/m² and year
+    float E_el_ = 0;                ///< delivered electricity, kWh/m² and year
+    float E_ö_ = 0;                 ///< delivered other fuels, kWh/m² and year
+    float E_fjv_ = 0;               ///< delivered district heating, kWh/m² and year
+    float E_kyla_ = 0;              ///< delivered district cooling, kWh/m² and year
+    StoredFlag E_el_Auto = true;    ///< the electricity is taken from the run
+    StoredFlag E_ö_Auto = true;     ///< the other fuels are taken from the run
+    StoredFlag E_fjv_Auto = true;   ///< the district heating is taken from the run
+    StoredFlag E_kyla_Auto = true;  ///< only shown: district cooling is always entered
 
     bool operator==(const FEBY12_PAM_Class&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/stored_flag.h"
 #include "project/rules/normal_use.h"
 #include "project/rules/stored_rule_figures.h"
 
@@ -46,22 +47,23 @@ struct BBR_Class {
     float A_Temp = 0;                ///< heated floor area entered with the rules, m²; only shown
 
     std::int16_t Zon = 1;                                   ///< climate zone, from 1 in the north
-    bool Zon_Auto = true;                                   ///< the zone follows the site
+    StoredFlag Zon_Auto = true;                             ///< the zone follows the site
     float Primärenergifaktor_Ort = geographicFactorOfSite;  ///< geographic adjustment factor Fgeo
 
-    std::int16_t Byggnads_Index = 1;  ///< building type, from 0 in the rule version's list of types
-    bool NormalStorlek = false;       ///< the heated floor area is above 50 m²
-    bool NormalStorlek_Auto = true;   ///< the size follows the building's area
-    bool ElUppvärmt = false;          ///< the building counts as electrically heated
-    bool ElUppvärmt_Auto = true;      ///< electric heating follows the installed power
+    std::int16_t Byggnads_Index = 1;       ///< building type, from 0 in the rule version's list of types
+    StoredFlag NormalStorlek = false;      ///< the heated floor area is above 50 m²
+    StoredFlag NormalStorlek_Auto = true;  ///< the size follows the building's area
+    StoredFlag ElUppvärmt = false;         ///< the building counts as electrically heated
+    StoredFlag ElUppvärmt_Auto = true;     ///< electric heating follows the installed power
 
-    bool Effekt_MaxInstallerad_Auto = true;  ///< the installed power is taken from the heating system
-    float Effekt_MaxInstallerad_Eget = 0;    ///< the user's installed electric power for heating, kW
+    StoredFlag Effekt_MaxInstallerad_Auto = true;  ///< the installed power is taken from the heating system
+    float Effekt_MaxInstallerad_Eget = 0;          ///< the user's installed electric power for heating, kW
 
     RuleAirFlow Luftflöde_Typ = RuleAirFlow::HeatingSeason;  ///< which mean air flow counts
     float Luftflöde_Eget = 0;                                ///< the user's mean air flow, l/s·m²
-    bool Luftflöde_DVUT_Auto = true;  ///< the flow at the design winter temperature is taken from the run
-    float Luftflöde_DVUT_Eget = 0;    ///< the user's flow at that temperature, l/s·m²
+    StoredFlag Luftflöde_DVUT_Auto =
+        true;                       ///< the flow at the design winter temperature is taken from the run
+    float Luftflöde_DVUT_Eget = 0;  ///< the user's flow at that temperature, l/s·m²
 
     PropertyElectricityEntry Fastighetsel_Sort = PropertyElectricityEntry::Values;  ///< which three count
     float Fastighetsel_Maskiner = 0;         ///< property electricity of equipment, kWh/m² and year

@@ -59,7 +59,7 @@ Row FacadeGroup::numbers(LiveText label, const std::function<float&(Facade)>& va
     return form_.cells(std::move(label), cells<double>(value, field), options.unit);
 }
 
-Row FacadeGroup::checks(const QString& label, const std::function<bool&(Facade)>& value) {
+Row FacadeGroup::checks(const QString& label, const std::function<StoredFlag&(Facade)>& value) {
     const auto box = [&](const Bound<bool>& cell) {
         QCheckBox* check = form_.bindings().check({}, cell);
         check->setLayoutDirection(Qt::RightToLeft);  // In line with the figures above it.

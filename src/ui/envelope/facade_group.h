@@ -25,7 +25,7 @@ public:
     FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup);
 
     Row numbers(LiveText label, const std::function<float&(Facade)>& value, const NumberOptions& options);
-    Row checks(const QString& label, const std::function<bool&(Facade)>& value);
+    Row checks(const QString& label, const std::function<StoredFlag&(Facade)>& value);
 
 private:
     template <class Shown, class Stored, class MakeCell>

@@ -27,7 +27,7 @@ QString startCapital(const QString& text) { return text.left(1).toUpper() + text
 /// The envelope parts that the test may count: four facades, roof and base.
 enum class EnvelopePart { South, East, West, North, Roof, Base };
 
-bool& counts(PressureTest& test, EnvelopePart part) {
+StoredFlag& counts(PressureTest& test, EnvelopePart part) {
     switch (part) {
         case EnvelopePart::South: return test.facadeCounts(Facade::South);
         case EnvelopePart::East: return test.facadeCounts(Facade::East);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/stored_flag.h"
 #include "printing/charts/chart.h"
 #include "project/hvac/climate_control.h"
 #include "ui/kit/form.h"
@@ -29,5 +30,11 @@ QPushButton* detailsButton(Bindings& bindings, const QString& name, std::functio
                            Action action, const QString& caption = {});
 /// The same, there while the box is ticked.
 QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action);
+/// The same over a flag that keeps the number its file held.
+template <KeptFlag Flag>
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const Flag& on, Action action) {
+    return detailsButton(bindings, name, std::function<bool()>([&on] { return static_cast<bool>(on); }),
+                         std::move(action));
+}
 
 Axis outdoorTempAxis(double from = -20, double to = 30);

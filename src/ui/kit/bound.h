@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/rounding.h"
+#include "core/stored_flag.h"
 
 /// A value of the draft as a control sees it. It is made from one of three things:
 ///
@@ -15,11 +16,12 @@
 ///     {[this] { return flow() * 3.6; }, [this](double v) { … }}   a getter and a setter
 ///
 /// Use the second form for elements of a list too, since those move. The field may be of any number or enum
-/// type; a whole number is rounded, and a flag is stored as 1.
+/// type; a whole number is rounded, and a flag is stored as 1, or keeps the number its file held while it
+/// stays.
 template <class T>
 class Bound {
     template <class Field>
-    static constexpr bool fits = std::same_as<Field, T> ||
+    static constexpr bool fits = std::same_as<Field, T> || (std::is_arithmetic_v<T> && KeptFlag<Field>) ||
                                  (std::is_arithmetic_v<T> &&
                                   (std::is_arithmetic_v<Field> || std::is_enum_v<Field>));
 
@@ -47,6 +49,8 @@ private:
             field = roundToInt16(value);
         else if constexpr (std::is_floating_point_v<T> && std::is_integral_v<Field>)
             field = roundToInt(value);
+        else if constexpr (KeptFlag<Field>)
+            field = static_cast<bool>(value);  // a box left as it was keeps the number the file held
         else
             field = static_cast<Field>(value);
     }

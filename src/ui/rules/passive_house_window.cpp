@@ -265,7 +265,8 @@ void PassiveHouseWindow::addValues(Form form) {
         value->setObjectName("ET" + QString::number(row));
         QWidget* last = nullptr;
         if (kind.hasAuto) {
-            last = bindings().check(Strings(31830), [this, row]() -> bool& { return rowAuto(draft(), row); });
+            last = bindings().check(Strings(31830),
+                                    [this, row]() -> StoredFlag& { return rowAuto(draft(), row); });
             last->setObjectName("AT" + QString::number(row));
             bindings().enableIf(value, [this, row] { return !rowAuto(draft(), row); });
         } else if (row == 9) {
@@ -345,10 +346,10 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
         };
         NumberField* bought = bindings().number([line]() -> float& { return line().Till; });
         QCheckBox* boughtAuto =
-            bindings().check(QString("Auto"), [line]() -> bool& { return line().Till_Auto; });
+            bindings().check(QString("Auto"), [line]() -> StoredFlag& { return line().Till_Auto; });
         NumberField* made = bindings().number([line]() -> float& { return line().Från; });
         QCheckBox* madeAuto =
-            bindings().check(QString("Auto"), [line]() -> bool& { return line().Från_Auto; });
+            bindings().check(QString("Auto"), [line]() -> StoredFlag& { return line().Från_Auto; });
         bindings().enableIf(bought, [line] { return !line().Till_Auto; });
         bindings().enableIf(made, [line] { return !line().Från_Auto; });
         QLabel* weight = bindings().figure(weights[row]);

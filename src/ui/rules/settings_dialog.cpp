@@ -164,8 +164,8 @@ void RuleSettingsDialog::addBuilding(Form group) {
         .named("BuiCom");
 
     // Switched off, an automatic flag goes back to what the project holds.
-    const auto flagAndAuto = [&](const QString& name, const QString& caption, bool& flag,
-                                 const QString& autoCaption, bool& isAuto, std::function<bool()> locked,
+    const auto flagAndAuto = [&](const QString& name, const QString& caption, StoredFlag& flag,
+                                 const QString& autoCaption, StoredFlag& isAuto, std::function<bool()> locked,
                                  bool stored) {
         QCheckBox* box = bindings().check(caption, flag);
         box->setObjectName(name);

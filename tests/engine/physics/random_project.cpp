@@ -113,7 +113,7 @@ void drawRecovery(Dice& dice, HeatRecoverySettings& recovery) {
     dice.toss(on.advanced, on.variesWithOutdoor, on.reducedAtLowExhaust, on.noHeatAfter,
               values.ductTransmission, recovery.Bv_VerkningsgradLimit, recovery.Bv_VerkningsgradFull,
               recovery.Bv_CoolRegen);
-    for (bool& duct : on.duct) dice.toss(duct);
+    for (auto& duct : on.duct) dice.toss(duct);
     dice.draw(0, 100, recovery.Bv_Verkningsgrad, values.efficiency1, values.efficiency2, values.reduction,
               values.ductUA);
     dice.draw(-30, 25, recovery.Bv_InAirProtected, values.outdoorTemp1, values.outdoorTemp2,

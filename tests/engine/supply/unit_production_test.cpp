@@ -7,7 +7,7 @@ namespace {
 
 using enum HeatConsumer;
 using enum DayPart;
-using Priorities = Array<bool, PriorityLevels, HeatConsumers>;
+using Priorities = Array<StoredFlag, PriorityLevels, HeatConsumers>;
 
 class Boiler : public SupplyTest {};
 class Collector : public SupplyTest {};

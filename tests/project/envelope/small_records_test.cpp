@@ -47,6 +47,19 @@ TEST(LayerMaterials, BlockStartsWithTheOuterSurface) {
     EXPECT_EQ(readBlock<LayerMaterials>(bytes), layers);
 }
 
+TEST(LayerMaterials, AFixedThicknessAndALayerInUseAreOnOnlyAtOne) {
+    // The outer surface's two flags stand at bytes 6 and 8: a 2 or a -1 there reads as off and is written 0.
+    const QByteArray bytes = blockBytes(LayerMaterials{});
+    for (const std::int16_t stored : {2, -1, 1})
+        for (const qsizetype place : {6, 8}) {
+            const auto read = readBlock<LayerMaterials>(withValueAt<std::int16_t>(bytes, place, stored));
+            const LagerMaterialTyp& outer = read.LagerMaterial(-1);
+            EXPECT_EQ(place == 6 ? outer.Editerad : outer.Exist, stored == 1) << place << " " << stored;
+            EXPECT_EQ(valueAt<std::int16_t>(blockBytes(read), place), stored == 1 ? 1 : 0)
+                << place << " " << stored;
+        }
+}
+
 TEST(StandardMaterials, FieldsAreSeparatedByTwoOrMoreSpaces) {
     RecordedMessages messages;
     const StdMaterial_Class list =

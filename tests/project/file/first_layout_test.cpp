@@ -59,7 +59,7 @@ TEST(FirstLayout, FilesOf1996And1997LandWhereTheirFieldsBelong) {
         EXPECT_TRUE(control.cooling.Bl_ACnight);
         EXPECT_EQ(control.cooling.Bv_ForcedNightCool_ON, 24);
         EXPECT_EQ(control.cooling.Bv_CoolFactor, 3);
-        EXPECT_EQ(project.Partdesk, (Array<bool, Range<0, 5>>{true, true, false, true, true, false}));
+        EXPECT_EQ(project.Partdesk, (Array<StoredTruth, Range<0, 5>>{true, true, false, true, true, false}));
         EXPECT_EQ(project.identification.Bs_beskriv(IdText::ProjectName), "Projekt");
         EXPECT_EQ(project.Pv_ChangeTime, 970301120000.0);
         EXPECT_EQ(project.site.climate.Kl_SiteNr, 3);  // old 4 is Stockholm, as old 3 is

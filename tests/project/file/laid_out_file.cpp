@@ -43,13 +43,27 @@ private:
         each(names, count, [&] { return real(static_cast<float>(++reals_) / 4); });
     }
     void flags(const char* names, int count = 1) {
-        each(names, count, [&] { return word(nextFlag()); });
+        for (const QString& name : QString(names).split(' '))
+            each(name.toUtf8().constData(), count, [&] {
+                out_.flagPlaces[name.toStdString() + day_].push_back(file_.position());
+                return word(nextFlag() ? choices_.on : 0);
+            });
     }
     void truths(const char* names, int count = 1) {
-        each(names, count, [&] { return -word(-nextFlag()); });
+        for (const QString& name : QString(names).split(' '))
+            each(name.toUtf8().constData(), count, [&] {
+                out_.flagPlaces[name.toStdString() + day_].push_back(file_.position());
+                const bool set = nextFlag();
+                word(set ? choices_.truth : 0);
+                return static_cast<float>(set);
+            });
     }
     void realFlags(const char* names, int count = 1) {
-        each(names, count, [&] { return real(nextFlag()); });
+        for (const QString& name : QString(names).split(' '))
+            each(name.toUtf8().constData(), count, [&] {
+                out_.realFlagPlaces[name.toStdString() + day_].push_back(file_.position());
+                return real(nextFlag() ? choices_.realOn : 0);
+            });
     }
     void words(std::initializer_list<int> values) {
         for (int value : values) word(value);
@@ -60,7 +74,7 @@ private:
     void zeros(int bytes) { file_.raw(QByteArray(bytes, 0)); }
     void text(const QString& value) { file_(value); }
     void again(const char* name, int index = 0) { real(out_(name + day_, index)); }
-    void flagAgain(const char* name) { word(out_(name + day_) != 0); }
+    void flagAgain(const char* name) { word(static_cast<int>(out_(name + day_))); }
     void mark(float value) {
         out_.marks.push_back(file_.position());
         real(value);

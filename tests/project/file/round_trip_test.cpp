@@ -250,4 +250,66 @@ TEST(ProjectFile, AnExponentChoiceBeyondTheListIsKeptAsStored) {
     }
 }
 
+TEST(ProjectFile, FlagsAreWrittenBackWithTheNumbersTheFileHeld) {
+    // The file holds 16-bit and real numbers, and what was read is written again, with three exceptions that
+    // its reader makes: the storeys' flag becomes 1 above 0, the losses' own night values 0 below 0, and the
+    // working day's temperature correction 0 unless it is 1.
+    const auto expected = [](const std::string& name, int index, std::int16_t stored) -> std::int16_t {
+        if (name == "Bv_NrFloor") return stored > 0 ? 1 : stored;
+        if (name == "Bl_LossDaySet") return stored < 0 ? 0 : stored;
+        if (name == "Bv_SpecialInairI" && index == 3) return stored == 1 ? 1 : 0;
+        return stored;
+    };
+    struct Numbers {
+        std::int16_t on, truth;
+        float realOn;
+    };
+    for (const auto [on, truth, realOn] : {Numbers{2, 2, 0.5F}, Numbers{-1, 1, -1}, Numbers{1, -1, 2}})
+        for (unsigned seed : {0U, 1U}) {
+            const LaidOutFile file({.flagSeed = seed, .on = on, .truth = truth, .realOn = realOn});
+            const QByteArray back = projectFileBytes(opened(file.bytes), laidOutPath);
+            ASSERT_EQ(back.size(), file.bytes.size());
+            for (const auto& [name, places] : file.realFlagPlaces)
+                for (const qsizetype at : places)
+                    EXPECT_EQ(back.mid(at, 4), file.bytes.mid(at, 4)) << name << " with " << realOn;
+            for (const auto& [name, places] : file.flagPlaces)
+                for (int index = 0; index < static_cast<int>(places.size()); ++index) {
+                    const qsizetype at = places[index];
+                    const auto stored = qFromLittleEndian<std::int16_t>(file.bytes.constData() + at);
+                    if ((name == "Bv_SpecialInairI/2" && index == 3) || (name == "Bv_NrFloor" && stored < 0))
+                        continue;  // these two are written as 1 or 0 still
+                    const auto written = qFromLittleEndian<std::int16_t>(back.constData() + at);
+                    EXPECT_EQ(written, expected(name, index, stored))
+                        << name << " " << index << " with " << stored;
+                }
+        }
+}
+
+TEST(ProjectFile, FlagsOfTheSectionsAreWrittenBackWithTheNumbersTheFileHeld) {
+    using Flag = StoredFlag& (*)(Project&);
+    const std::vector<std::pair<const char*, Flag>> flags{
+        {"basement", [](Project& p) -> StoredFlag& { return p.groundConstructions.Base.Basement.Enabled; }},
+        {"floor heat by day part",
+         [](Project& p) -> StoredFlag& { return p.groundConstructions.Base.FloorHeat.Different_Day; }},
+        {"horizon typed", [](Project& p) -> StoredFlag& { return p.buildingHorizon.Manual; }},
+        {"hot-water area", [](Project& p) -> StoredFlag& { return p.hotWaterRecord.AreaC; }},
+        {"circulation", [](Project& p) -> StoredFlag& { return p.hotWaterModel.VVC_Exist; }},
+        {"passive house", [](Project& p) -> StoredFlag& { return p.passiveHouse.Passivhus.E_el_Auto; }},
+        {"climate zone", [](Project& p) -> StoredFlag& { return p.rules.Zon_Auto; }},
+        {"heat plant", [](Project& p) -> StoredFlag& { return p.HeatingSystem.units.at(0).Use; }},
+        {"price lock", [](Project& p) -> StoredFlag& { return p.economy.KalkylInst.locks.prisfix; }},
+        {"roof in the test", [](Project& p) -> StoredFlag& { return p.pressureTest.roofCounts; }},
+    };
+    for (const std::int16_t on : {2, -1})
+        for (const auto& [name, flag] : flags) {
+            Project project = NewProject(DefaultBuilding::General, catalogue());
+            flag(project).setStored(on);
+            const QByteArray bytes = projectFileBytes(project, laidOutPath);
+            Project read = opened(bytes);
+            EXPECT_EQ(flag(read).stored(), on) << name;
+            EXPECT_TRUE(flag(read)) << name;
+            EXPECT_EQ(projectFileBytes(read, laidOutPath), bytes) << name << " with " << on;
+        }
+}
+
 }  // namespace

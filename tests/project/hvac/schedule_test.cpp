@@ -86,7 +86,9 @@ TEST(Schedule, OnlyOneStoredMakesTheAxisFollowTheLevels) {
     write(block, ScheduleTemplates::standard());
     for (const auto& [stored, automatic] : {std::pair{1, true}, {0, false}, {2, false}, {-1, false}}) {
         SCOPED_TRACE(stored);
-        EXPECT_EQ(readBlock<Shema>(withValueAt<std::int16_t>(bytes, 16, stored)).MaxEVärdeAuto, automatic);
+        const auto fromFile = readBlock<Shema>(withValueAt<std::int16_t>(bytes, 16, stored));
+        EXPECT_EQ(fromFile.MaxEVärdeAuto, automatic);
+        EXPECT_EQ(valueAt<std::int16_t>(blockBytes(fromFile), 16), stored) << "written back as it was read";
         QStringList lines = block.lines();
         for (QString& line : lines)
             if (line.startsWith("MaxEVärdeAuto\t")) line = "MaxEVärdeAuto\t" + QString::number(stored);
@@ -94,6 +96,10 @@ TEST(Schedule, OnlyOneStoredMakesTheAxisFollowTheLevels) {
         ScheduleTemplates back;
         read(reader, back);
         EXPECT_EQ(back.GShema.at(0).MaxEVärdeAuto, automatic);
+        FieldWriter again;
+        write(again, back);
+        EXPECT_TRUE(again.lines().contains("MaxEVärdeAuto\t" + QString::number(stored)))
+            << "in the templates too";
     }
 }
 

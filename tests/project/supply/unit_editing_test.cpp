@@ -56,9 +56,9 @@ TEST_F(UnitEditing, ThePairsTankIsBothOfTheirsAsTheCalculationCountsIt) {
     pump.DayAcc = {false, true, false};  // ventilation's own, from a file or an earlier mode
     EXPECT_TRUE(accumulatesDaily(pump, Radiators)) << "the pair has a tank";
     setDailyAccumulation(pump, Radiators, false);
-    EXPECT_EQ(pump.DayAcc, (PerConsumer<bool>{false, false, false})) << "cleared, it is gone for both";
+    EXPECT_EQ(pump.DayAcc, (PerConsumer<StoredFlag>{false, false, false})) << "cleared, it is gone for both";
     setDailyAccumulation(pump, Radiators, true);
-    EXPECT_EQ(pump.DayAcc, (PerConsumer<bool>{true, true, false}));
+    EXPECT_EQ(pump.DayAcc, (PerConsumer<StoredFlag>{true, true, false}));
 }
 
 TEST_F(UnitEditing, TheLevelFramesOpenOneAfterAnother) {

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/array.h"
+#include "core/stored_flag.h"
 
 /// Moves fields off the values they have. No two real numbers or texts come out alike, so a field that is
 /// filed in another's place shows.
@@ -27,6 +28,10 @@ private:
         for (T& element : table) vary(element);
     }
     void vary(bool& flag) { flag = !flag; }
+    template <KeptFlag Flag>
+    void vary(Flag& flag) {
+        flag = !flag;
+    }
     void vary(QString& text) { text = QString("Åäö %1").arg(++count_); }
 
     int count_ = 0;

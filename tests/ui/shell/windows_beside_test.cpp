@@ -320,7 +320,7 @@ TEST_F(RunningProgram, ALoneChangeInThe2018LayoutMarksAndStampsTheProject) {
     const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> edits{
         {"the night's low flow",
          [](QDialog& window) {
-             bool& lowAtNight = dynamic_cast<ClimateControl2018Dialog&>(window)
+             auto& lowAtNight = dynamic_cast<ClimateControl2018Dialog&>(window)
                                     .draft()
                                     .control(workday)
                                     .flows.Bv_NightOnlyLowFlow;
@@ -391,7 +391,7 @@ TEST_F(RunningProgram, TheNightsLowFlowAloneMarksTheProjectInTheFirstLayout) {
     workspace().settings().ClimateSystemForm = 0;
     User user;
     user.inDialog(confirmed([](QDialog& window) {
-        bool& lowAtNight =
+        auto& lowAtNight =
             dynamic_cast<ClimateControlDialog&>(window).draft().control(workday).flows.Bv_NightOnlyLowFlow;
         lowAtNight = !lowAtNight;
     }));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -30,8 +31,8 @@ struct GroundSlab_Class {
 /// Settings that may differ between working days and weekends, and between day and night.
 template <class Entry>
 struct TimeEntries {
-    bool Different_Day = false;                ///< day and night have entries of their own
-    bool Different_Week = false;               ///< working days and weekends have entries of their own
+    StoredFlag Different_Day = false;          ///< day and night have entries of their own
+    StoredFlag Different_Week = false;         ///< working days and weekends have entries of their own
     Array<Entry, DayTypes, DayParts> entries;  ///< reach them through Value
 
     /// The entry that serves a day type and day part.
@@ -72,25 +73,25 @@ struct Basement_Value_Class {
 
 /// The basement. Mind the two walls: their stored names say the opposite of what they hold.
 struct Basement_Class : TimeEntries<Basement_Value_Class> {
-    bool Enabled = false;    ///< the building has a basement
-    Area_Class Outdoor;      ///< walls BELOW ground
-    Area_Class Ground;       ///< walls ABOVE ground
-    Area_Class BuildingZon;  ///< partition towards the building's zone
-    Area_Class GroundSlab;   ///< the basement's own floor slab
+    StoredFlag Enabled = false;  ///< the building has a basement
+    Area_Class Outdoor;          ///< walls BELOW ground
+    Area_Class Ground;           ///< walls ABOVE ground
+    Area_Class BuildingZon;      ///< partition towards the building's zone
+    Area_Class GroundSlab;       ///< the basement's own floor slab
     /// Not 0: the temperatures use this slab; 0: the base's. Kept as stored.
     std::int16_t GroundSlabAuto = 1;
-    bool DifferentZoneEnabled = false;  ///< the basement is a zone of its own
+    StoredFlag DifferentZoneEnabled = false;  ///< the basement is a zone of its own
     bool operator==(const Basement_Class&) const = default;
 };
 
 /// How floor heating is run.
 struct Floorheat_Value_Class {
-    float FloorTemp_High = 32;        ///< design floor temperature, °C
-    float FloorTemp_Low = 22;         ///< lowest floor temperature, °C
-    float OutDoorTemp_High = 17;      ///< outdoor temperature from which the first holds, °C
-    float OutDoorTemp_Low = -20;      ///< outdoor temperature below which the second holds, °C
-    bool CoolingEnabled = false;      ///< the floor can cool too
-    bool FloorTemp_HighAuto = false;  ///< the design temperature follows the computed media temperature
+    float FloorTemp_High = 32;          ///< design floor temperature, °C
+    float FloorTemp_Low = 22;           ///< lowest floor temperature, °C
+    float OutDoorTemp_High = 17;        ///< outdoor temperature from which the first holds, °C
+    float OutDoorTemp_Low = -20;        ///< outdoor temperature below which the second holds, °C
+    StoredFlag CoolingEnabled = false;  ///< the floor can cool too
+    bool FloorTemp_HighAuto = false;    ///< the design temperature follows the computed media temperature
 
     /// Temperature of the heating medium in outdoor-temperature class `c`, °C.
     float MediaTemp(int c) const;
@@ -104,11 +105,11 @@ struct Floorheat_Value_Class {
 struct FloorheatClass : TimeEntries<Floorheat_Value_Class> {
     /// 1: the slab has floor heating; any other value: it has none. Kept as stored.
     std::int16_t Enabled = 0;
-    float UpperUVAL = 1;      ///< between the floor surface and the heating layer, W/m²K
-    float LowerUVAL = 0.05f;  ///< between the heating layer and what lies below, W/m²K
-    float PartOfHeating = 1;  ///< the floor heating's share of the heating, 0..1
-    float PartOfGround = 1;   ///< share of the slab that is heated, 0..1
-    bool AutoTemp = false;    ///< the temperatures are computed as needed
+    float UpperUVAL = 1;          ///< between the floor surface and the heating layer, W/m²K
+    float LowerUVAL = 0.05f;      ///< between the heating layer and what lies below, W/m²K
+    float PartOfHeating = 1;      ///< the floor heating's share of the heating, 0..1
+    float PartOfGround = 1;       ///< share of the slab that is heated, 0..1
+    StoredFlag AutoTemp = false;  ///< the temperatures are computed as needed
     bool operator==(const FloorheatClass&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 #include "project/envelope/horizon/horizon_part.h"
 
 class BinaryReader;
@@ -51,10 +52,10 @@ struct ShadingFactor {
     /// Never empty: part 0 is the base shading, which runs all the way round.
     std::vector<ShadingFactorData> Parts = std::vector<ShadingFactorData>(1);
     HorizonMode WorkingMode = HorizonMode::Simple;
-    bool EditData = false;  ///< a horizon has been entered, so the calculation uses it
-    bool Actual = false;    ///< the factors belong to the present parts
-    bool Manual = false;    ///< the factors are typed by hand and never computed
-    bool DLL = true;        ///< only stored
+    StoredFlag EditData = false;  ///< a horizon has been entered, so the calculation uses it
+    StoredFlag Actual = false;    ///< the factors belong to the present parts
+    StoredFlag Manual = false;    ///< the factors are typed by hand and never computed
+    bool DLL = true;              ///< only stored
 
     ShadingTable Factors = ShadingTable::filledWith(1);   ///< share of the radiation that gets through
     ClassTable ClassFactors = ClassTable::filledWith(1);  ///< the same per class, from TempDistrube_SFT

@@ -9,7 +9,7 @@ template <class Filer>
 void fields(Filer& file, Filed<Filer, LayerMaterials> layers) {
     for (auto& layer : layers.LagerMaterial) {
         file(layer.nr, layer.Tjocklek);
-        fileFlags(file, layer.Editerad, layer.Exist);
+        fileFlagsOnAtOne(file, layer.Editerad, layer.Exist);
     }
 }
 

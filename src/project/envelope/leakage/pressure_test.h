@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 enum class PressureTestFlowUnit {
     LitresPerSecondAndEnvelopeArea,
@@ -17,10 +18,10 @@ enum class WindExposure { Windy, Normal, OwnValue, AsAtTest };
 /// What the pressure-test dialog remembers. "Value n" and "flag n" are places in the stored tables
 /// Bv_WindCalcValue and Bl_WindCalcFlag.
 struct PressureTest {
-    bool Bl_WindCalc = false;  ///< the dialog has stored the inputs below
-    float floorArea = 0;       ///< value 0: m²
-    float volume = 0;          ///< value 1: m³
-    float flow = 0.6F;         ///< value 2: measured flow, in `flowUnit`
+    StoredTruth Bl_WindCalc = false;  ///< the dialog has stored the inputs below
+    float floorArea = 0;              ///< value 0: m²
+    float volume = 0;                 ///< value 1: m³
+    float flow = 0.6F;                ///< value 2: measured flow, in `flowUnit`
     PressureTestFlowUnit flowUnit = PressureTestFlowUnit::LitresPerSecondAndEnvelopeArea;  ///< value 3
     float testPressure = 50;                                                               ///< value 4: Pa
     float ownWindPressure = 1;                                                             ///< value 5: Pa
@@ -28,8 +29,8 @@ struct PressureTest {
     float height = 10;                                                                     ///< value 7: m
     float temperatureDifference = 20;                                                      ///< value 8: K
     WindExposure exposure = WindExposure::Normal;                                          ///< flags 0..3
-    PerFacade<bool> facadeCounts{true, true, true, true};  ///< flags 4..7: part of the envelope area
-    bool roofCounts = true;                                ///< flag 8
-    bool baseCounts = true;                                ///< flag 9
+    PerFacade<StoredFlag> facadeCounts{true, true, true, true};  ///< flags 4..7: part of the envelope area
+    StoredFlag roofCounts = true;                                ///< flag 8
+    StoredFlag baseCounts = true;                                ///< flag 9
     bool operator==(const PressureTest&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -32,8 +33,8 @@ struct HotWater_Class {
     ConsumptionUnit ConsumeSort = ConsumptionUnit::CubicMetres;  ///< its unit
     float ColdWaterTempSummer = 0;                               ///< °C
     float ColdWaterTempWinter = 0;                               ///< °C
-    bool ColdWatertempAuto = false;  ///< the cold-water temperatures are automatic
-    float HotWatertemp = 0;          ///< tap temperature, °C
+    StoredFlag ColdWatertempAuto = false;  ///< the cold-water temperatures are automatic
+    float HotWatertemp = 0;                ///< tap temperature, °C
 
     float SommerTemp = notSet;   ///< outdoor temperature above which it is summer, °C
     float WinterTemp = notSet;   ///< outdoor temperature below which it is winter, °C
@@ -45,45 +46,45 @@ struct HotWater_Class {
     float SommerPartInv = 1000;  ///< 1 / SommerPart
     float WinterPartInv = 1000;  ///< 1 / WinterPart
 
-    float PartSummerTime = 0;          ///< share of the year's energy used in summer, %
-    bool PartSummerTimeAuto = false;   ///< it follows the time
-    float PartWeekendTime = 0;         ///< share of the week's energy used at the weekend, %
-    bool PartWeekendTimeAuto = false;  ///< it follows the time
-    float PartNightTime = 0;           ///< share of the day's energy used in the night part, %
-    bool PartNightTimeAuto = false;    ///< it follows the time
+    float PartSummerTime = 0;                ///< share of the year's energy used in summer, %
+    StoredFlag PartSummerTimeAuto = false;   ///< it follows the time
+    float PartWeekendTime = 0;               ///< share of the week's energy used at the weekend, %
+    StoredFlag PartWeekendTimeAuto = false;  ///< it follows the time
+    float PartNightTime = 0;                 ///< share of the day's energy used in the night part, %
+    StoredFlag PartNightTimeAuto = false;    ///< it follows the time
 
     std::int16_t Ackumlatorberäkning = 0;  ///< dimensioning type of the heater, 0..6
     float DimEffekt = 0;                   ///< design power of the heater, kW
-    bool DimEffektAuto = false;            ///< it is computed
+    StoredFlag DimEffektAuto = false;      ///< it is computed
     float MaxFlow = 0;                     ///< design tap flow, l/min
-    bool MaxFlowAuto = false;              ///< it is computed
+    StoredFlag MaxFlowAuto = false;        ///< it is computed
     std::int16_t DurationOfMaxflow = 0;    ///< how long that flow lasts, minutes
     float Volume = 0;                      ///< accumulator volume, l
     bool VolumeAuto = false;               ///< it is computed
     float UA = 0;                          ///< heat-loss coefficient of the accumulator, W/K
-    bool UA_Int = false;                   ///< the accumulator stands in the heated space
+    StoredFlag UA_Int = false;             ///< the accumulator stands in the heated space
 
-    bool VVC_Exist = false;      ///< there is a circulation loop
-    float VVC_Power = 0;         ///< continuous power of its equipment, W
-    float VVC_PowerToWater = 0;  ///< share of that power that heats the water, %
+    StoredFlag VVC_Exist = false;  ///< there is a circulation loop
+    float VVC_Power = 0;           ///< continuous power of its equipment, W
+    float VVC_PowerToWater = 0;    ///< share of that power that heats the water, %
 
-    float HeatBalance = 0;         ///< share of the hot-water heat given off to the building, %
-    float HeatBalance_i = 0;       ///< heat-loss coefficient towards the heated zone, W/K
-    float HeatBalance_o = 0;       ///< heat-loss coefficient towards unheated surroundings, W/K
-    float HeatBalance_re = 0;      ///< share of the water's heat that returns to the heated zone, %
-    bool HeatBalance_inc = false;  ///< the consumption includes the losses
+    float HeatBalance = 0;               ///< share of the hot-water heat given off to the building, %
+    float HeatBalance_i = 0;             ///< heat-loss coefficient towards the heated zone, W/K
+    float HeatBalance_o = 0;             ///< heat-loss coefficient towards unheated surroundings, W/K
+    float HeatBalance_re = 0;            ///< share of the water's heat that returns to the heated zone, %
+    StoredFlag HeatBalance_inc = false;  ///< the consumption includes the losses
 
     Array<float, HotWaterFigures> q;                  ///< the year's result, as last calculated
     Array<float, YearAndMonths, HotWaterFigures> Qm;  ///< the same per month 1..12
 
-    std::int16_t MenuTab = 0;       ///< the dialog's tab when it was last confirmed
-    bool DetaledInputs = false;     ///< the dialog shows the detailed inputs
-    std::int16_t Distrub_Sort = 0;  ///< the dialog shows the distribution in 0 percent, 1 kWh per day
+    std::int16_t MenuTab = 0;          ///< the dialog's tab when it was last confirmed
+    StoredFlag DetaledInputs = false;  ///< the dialog shows the detailed inputs
+    std::int16_t Distrub_Sort = 0;     ///< the dialog shows the distribution in 0 percent, 1 kWh per day
 
     // Only stored.
     Array<float, Range<0, 2>, DayPartsAndWhole> VarmWaterRecy;  ///< for year, winter, summer; per day part
     float PartDaytime = 0;
-    bool PartDaytimeAuto = false;
+    StoredFlag PartDaytimeAuto = false;
     float MaxFlowDuration = 0;
     float ToIndoor = 0;
     float SommerCorr = 0;

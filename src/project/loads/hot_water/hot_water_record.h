@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/indices.h"
+#include "core/stored_flag.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -35,37 +36,37 @@ struct QVV_Class {
     WrappedMonthProfile Profile_Temp = Calc_TempProfile(16, 4);  ///< cold-water temperature, °C; not stored
 
     // What the hot-water dialogs derived the power and the energy from.
-    bool sorv = false;          ///< power and energy were entered for the whole building, not per m²
-    std::int16_t QVV_Type = 0;  ///< building type, as the dialog's list index
-    std::int16_t DimMode = 0;   ///< dimensioning method, as the dialog's list index
-    std::int16_t DimType = 0;   ///< dimensioning type
-    float Area = 0;             ///< building area, m²
-    bool AreaC = false;         ///< Area is automatic
-    float Lägenh = 0;           ///< number of flats
-    bool Lägenhc = false;       ///< Lägenh is automatic
-    float YtaPerlagenh = 0;     ///< floor area per flat, m²
-    float Normflper = 0;        ///< normal flow per tap, l/s
-    bool NormflperC = false;    ///< Normflper is automatic; not stored
-    float Normfl = 0;           ///< normal flow, l/s
-    bool Normflc = false;       ///< Normfl is automatic
-    float sannofl = 0;          ///< probable flow, l/s
-    bool sannoflc = false;      ///< sannofl is automatic
-    bool QtvvPowc = false;      ///< the design power is automatic
-    float Utnytj = 0;           ///< utilisation time, h/year
-    bool Utnytjc = false;       ///< Utnytj is automatic
-    bool Tvvenergic = false;    ///< the energy is automatic
-    float gm = 0;               ///< coincident flow per flat, l/s
-    float Qm = 0;               ///< summed maximum flow per flat, l/s
-    float Fi = 0;               ///< factor for the probability of exceeding gm
-    float a = 0;                ///< factor for the probability of exceeding Qm · n
-    float racp = 0;             ///< heat capacity of water, kJ/l·K
-    float SecV3 = 0;            ///< value shown by the normal-use dialog
-    float POwer = 0;            ///< power of the normal-use dialog
-    float PowerTot = 0;         ///< its total power; not stored
-    bool QtvvPowTotc = false;   ///< its choice between POwer and PowerTot; not stored
-    float Temp1 = 0;            ///< only stored, °C
-    float Temp2 = 0;            ///< only stored, °C
-    float Volume = 0;           ///< only stored
+    StoredFlag sorv = false;        ///< power and energy were entered for the whole building, not per m²
+    std::int16_t QVV_Type = 0;      ///< building type, as the dialog's list index
+    std::int16_t DimMode = 0;       ///< dimensioning method, as the dialog's list index
+    std::int16_t DimType = 0;       ///< dimensioning type
+    float Area = 0;                 ///< building area, m²
+    StoredFlag AreaC = false;       ///< Area is automatic
+    float Lägenh = 0;               ///< number of flats
+    StoredFlag Lägenhc = false;     ///< Lägenh is automatic
+    float YtaPerlagenh = 0;         ///< floor area per flat, m²
+    float Normflper = 0;            ///< normal flow per tap, l/s
+    bool NormflperC = false;        ///< Normflper is automatic; not stored
+    float Normfl = 0;               ///< normal flow, l/s
+    StoredFlag Normflc = false;     ///< Normfl is automatic
+    float sannofl = 0;              ///< probable flow, l/s
+    StoredFlag sannoflc = false;    ///< sannofl is automatic
+    StoredFlag QtvvPowc = false;    ///< the design power is automatic
+    float Utnytj = 0;               ///< utilisation time, h/year
+    StoredFlag Utnytjc = false;     ///< Utnytj is automatic
+    StoredFlag Tvvenergic = false;  ///< the energy is automatic
+    float gm = 0;                   ///< coincident flow per flat, l/s
+    float Qm = 0;                   ///< summed maximum flow per flat, l/s
+    float Fi = 0;                   ///< factor for the probability of exceeding gm
+    float a = 0;                    ///< factor for the probability of exceeding Qm · n
+    float racp = 0;                 ///< heat capacity of water, kJ/l·K
+    float SecV3 = 0;                ///< value shown by the normal-use dialog
+    float POwer = 0;                ///< power of the normal-use dialog
+    float PowerTot = 0;             ///< its total power; not stored
+    bool QtvvPowTotc = false;       ///< its choice between POwer and PowerTot; not stored
+    float Temp1 = 0;                ///< only stored, °C
+    float Temp2 = 0;                ///< only stored, °C
+    float Volume = 0;               ///< only stored
 
     bool operator==(const QVV_Class&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/stored_flag.h"
 #include "project/supply/units/heat_consumer.h"
 
 /// What a heat pump's COP follows. Where it follows the heat power, the heat-carrier axis of the COP table
@@ -42,7 +43,7 @@ struct HeatPumpData {
     PerConsumer<float> SysTempHeatCircHigh;  ///< heat carrier at OutdoorTempHigh, °C
 
     // The heat source.
-    bool LimetedSourcePower = false;           ///< the source gives no more than the two values below
+    StoredFlag LimetedSourcePower = false;     ///< the source gives no more than the two values below
     float LimetedSourcePowerValue_v = 0;       ///< at -10 °C outdoors and below, kW
     float LimetedSourcePowerValue_s = 0;       ///< at +10 °C outdoors and above, kW
     bool LimetedPowerOfAir = false;            ///< the source is the exhaust air; not stored

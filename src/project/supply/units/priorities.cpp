@@ -104,7 +104,8 @@ void PriorSet(PrimärEnergiUnits& unit) {
         store(unit, Levels::filledWith(1));
     else
         store(unit, levelsOf(unit));
-    if (mustAccumulate(unit)) unit.DayAcc = PerConsumer<bool>::filledWith(true);
+    if (mustAccumulate(unit))
+        for (auto& accumulates : unit.DayAcc) accumulates = true;
 }
 
 PriorityFrames priorityFrames(const PrimärEnergiUnits& unit) {

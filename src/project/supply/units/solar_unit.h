@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/stored_flag.h"
 #include "project/supply/units/heat_consumer.h"
 
 /// The horizon that shades a solar unit.
@@ -33,19 +34,19 @@ struct SolarCellUse {
     /// By the position of a heater in the heating system, counted from 1.
     using PerPosition = Array<std::int16_t, Range<0, 25>>;
 
-    bool Solceller_Export = true;              ///< a surplus is sold, not lost
-    bool Solceller_YearAcumulate = false;      ///< a surplus is set off over the year
-    bool NoLimitSolarCell = false;             ///< not held to the building's own use; not stored
-    std::int16_t Solceller_UseForLight_U = 3;  ///< lighting
-    std::int16_t Solceller_UseForLight_B = 1;  ///< lighting
-    std::int16_t Solceller_UseForAux_U = 3;    ///< equipment
-    std::int16_t Solceller_UseForAux_B = 1;    ///< equipment
-    std::int16_t Solceller_UseForExtra_U = 3;  ///< extra users
-    std::int16_t Solceller_UseForExtra_B = 1;  ///< extra users
-    std::int16_t Solceller_UseForCool_A = 1;   ///< cooling of air
-    std::int16_t Solceller_UseForCool_W = 1;   ///< water-borne cooling
-    std::int16_t Solceller_UseForFan = 1;      ///< fans
-    std::int16_t Solceller_UseAllHeater = 1;   ///< every electric heater
+    StoredFlag Solceller_Export = true;          ///< a surplus is sold, not lost
+    StoredFlag Solceller_YearAcumulate = false;  ///< a surplus is set off over the year
+    bool NoLimitSolarCell = false;               ///< not held to the building's own use; not stored
+    std::int16_t Solceller_UseForLight_U = 3;    ///< lighting
+    std::int16_t Solceller_UseForLight_B = 1;    ///< lighting
+    std::int16_t Solceller_UseForAux_U = 3;      ///< equipment
+    std::int16_t Solceller_UseForAux_B = 1;      ///< equipment
+    std::int16_t Solceller_UseForExtra_U = 3;    ///< extra users
+    std::int16_t Solceller_UseForExtra_B = 1;    ///< extra users
+    std::int16_t Solceller_UseForCool_A = 1;     ///< cooling of air
+    std::int16_t Solceller_UseForCool_W = 1;     ///< water-borne cooling
+    std::int16_t Solceller_UseForFan = 1;        ///< fans
+    std::int16_t Solceller_UseAllHeater = 1;     ///< every electric heater
     PerPosition Solceller_UseForRad = PerPosition::filledWith(2);       ///< a heater's radiator heat
     PerPosition Solceller_UseForVent = PerPosition::filledWith(2);      ///< a heater's ventilation heat
     PerPosition Solceller_UseForHotWater = PerPosition::filledWith(2);  ///< a heater's hot water

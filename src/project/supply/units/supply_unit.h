@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/stored_flag.h"
 #include "project/supply/units/fuel.h"
 #include "project/supply/units/heat_pump.h"
 #include "project/supply/units/solar_unit.h"
@@ -70,11 +71,11 @@ struct RetainedUnitFields {
 /// One source of heat: a boiler, district heating, a heat pump or solar collectors; or a field of solar
 /// cells. It carries all that the calculation needs of the energy catalogue. Make one with standardUnit.
 struct PrimärEnergiUnits {
-    QString Name;              ///< as the user sees it
-    QString DispName;          ///< another name
-    bool UseDispName = false;  ///< show DispName in place of Name
-    std::int16_t ID = 0;       ///< identifies it in a unit file
-    bool Use = true;           ///< false: passed over by the calculation
+    QString Name;                    ///< as the user sees it
+    QString DispName;                ///< another name
+    StoredFlag UseDispName = false;  ///< show DispName in place of Name
+    std::int16_t ID = 0;             ///< identifies it in a unit file
+    StoredFlag Use = true;           ///< false: passed over by the calculation
 
     std::int16_t Heater_Nr = 0;  ///< heater type, by its number in the catalogue
     // The rated circuit temperatures of a COP table and a run's COPs are the run's, never the unit's.
@@ -91,26 +92,26 @@ struct PrimärEnergiUnits {
 
     WorkMode Connect = WorkMode::RadiatorsWithVentilation;  ///< which consumers share a circuit
     /// The consumers that are served at each level, level 1 first.
-    Array<bool, PriorityLevels, HeatConsumers> Prior{true, true, true};
-    PerConsumer<bool> DayAcc{false, false, true};  ///< a tank evens out a heat pump's load over the day
+    Array<StoredFlag, PriorityLevels, HeatConsumers> Prior{true, true, true};
+    PerConsumer<StoredFlag> DayAcc{false, false, true};  ///< a tank evens out a heat pump's load over the day
 
     float Efficiency = 0;                                    ///< heat per bought energy; 1 for a heat pump
-    bool Limited = false;                                    ///< LimitedPower applies
+    StoredFlag Limited = false;                              ///< LimitedPower applies
     float LimitedPower = 0;                                  ///< highest power, kW
     PowerRating LimitedPowerType = PowerRating::Compressor;  ///< what LimitedPower is for a heat pump
     float LimitedPowerTypeData = 0;                          ///< the COP of PowerRating::HeatAtCop
     float OutdoorTempMin = 99;  ///< a heat pump or collector runs from this outdoor temperature, °C
     float OutdoorTempMax = 0;   ///< a heat pump runs up to this outdoor temperature, °C
 
-    std::int16_t FuelNr = 0;       ///< fuel, by its number in the catalogue
-    std::int16_t FuelsMenyNr = 0;  ///< 0: it buys no fuel
-    std::int16_t SortNr = 0;       ///< the fuel's unit of quantity, by its number in the catalogue
-    QString sort = "kWh";          ///< that unit's name
-    float Energy = 9960;           ///< energy content, kWh per `sort`
-    float FuelCO2 = 0;             ///< kg per kWh bought
-    bool lacksFuelCO2 = false;     ///< read from a file too old to hold FuelCO2; see restoreFromCatalogue
-    bool UseOwnFuel = false;       ///< the user has entered the fuel's data
-    PriceAdvanced Price;           ///< the price that the calculation uses
+    std::int16_t FuelNr = 0;        ///< fuel, by its number in the catalogue
+    std::int16_t FuelsMenyNr = 0;   ///< 0: it buys no fuel
+    std::int16_t SortNr = 0;        ///< the fuel's unit of quantity, by its number in the catalogue
+    QString sort = "kWh";           ///< that unit's name
+    float Energy = 9960;            ///< energy content, kWh per `sort`
+    float FuelCO2 = 0;              ///< kg per kWh bought
+    bool lacksFuelCO2 = false;      ///< read from a file too old to hold FuelCO2; see restoreFromCatalogue
+    StoredFlag UseOwnFuel = false;  ///< the user has entered the fuel's data
+    PriceAdvanced Price;            ///< the price that the calculation uses
     /// The fuel's names.
     PrimEnergyDataFuel Fuel = [] {
         PrimEnergyDataFuel fuel;

@@ -53,7 +53,7 @@ SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, 
                                              const Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(15230), protection, parent),
       siteLimits_(siteLimitsOf(workspace.run())) {  // Solar protection
-    draft().Bv_ShadeSame &= isUniform(protection);
+    draft().Bv_ShadeSame = draft().Bv_ShadeSame && isUniform(protection);
     showSurface(first);
     addPages();
 }

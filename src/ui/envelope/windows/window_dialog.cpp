@@ -124,9 +124,10 @@ void WindowDialog::addValues(Form form) {
     sun.numbers(byMode(modes.solarFactor, {855, 2016, 2016}), valueOf(&Window::solarFactor), {})
         .named("solarFactor")
         .help(Strings(1070));  // Solar factor, solar factors
-    sun.checks(
-           Strings(2504),
-           [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
+    sun.checks(Strings(2504),
+               [this](Facade facade) -> StoredFlag& {
+                   return windows().Bl_Avskuggning(facade);
+               })  // External shading
         .named("skugg")
         .append(shadingHelp());
 

@@ -137,7 +137,7 @@ void HeatExchangerDialog::addDuct(Form form, const QStringList& captions, const 
         return ductTempDrop(draft(), lossAt(place), test_, floorArea_);
     };
     for (int place = 0; place < captions.size(); ++place) {
-        bool& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
+        auto& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
         const QString number =
             QString::number(static_cast<int>(lossAt(place)) - static_cast<int>(DuctLosses::first));
         // A drop shows only for a loss that counts; its UA and temperature can be typed either way.

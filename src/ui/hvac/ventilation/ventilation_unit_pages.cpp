@@ -202,7 +202,7 @@ void VentilationDialog::addFanPage(Form page) {
 
 void VentilationDialog::addRecovery(Form form) {
     HeatRecoverySettings& recovery = control().recovery;
-    const bool& advanced = recovery.Bv_VerkningsgradVariUse.advanced;
+    const auto& advanced = recovery.Bv_VerkningsgradVariUse.advanced;
     // Heat-recovery efficiency
     Row efficiency = form.number(Strings(3258), recovery.Bv_Verkningsgrad,
                                  {.unit = "[%]", .min = 0, .max = 100, .clamp = true})

@@ -84,8 +84,9 @@ Bound<double> HotWaterDialog::inShownUnit(float& perSquareMetre) {
 
 QString HotWaterDialog::energyUnit() const { return (draft().record.sorv ? "MWh/" : "kWh/m²,") + yearWord(); }
 
+template <class Flag>
 Row HotWaterDialog::addLinked(Form& form, const QString& name, LiveText label, Bound<double> value,
-                              bool& automatic, NumberOptions options) {
+                              Flag& automatic, NumberOptions options) {
     // A typed figure stands in its box; a derived one in a label in the box's place, with the figures that
     // the quantity is shown with.
     options.min = 0;
@@ -109,7 +110,7 @@ Row HotWaterDialog::addLinked(Form& form, const QString& name, LiveText label, B
     QCheckBox* box = bindings().check(Strings(16207), automatic);  // Auto
     box->setObjectName(name + "Auto");
     const auto isSum = [this, &automatic] {
-        return &automatic == &record().Tvvenergic && draft().options.Bl_VvcSplit;
+        return static_cast<const void*>(&automatic) == &record().Tvvenergic && draft().options.Bl_VvcSplit;
     };
     bindings().enableIf(box, [isSum] { return !isSum(); });
     bindings().enableIf(field, [isSum] { return !isSum(); });

@@ -22,8 +22,10 @@ private:
     void useWater();
     void addDayDistribution(Form form);
     void addYearDistribution(Form form);
-    /// A quantity of the chain, with its Auto box.
-    Row addLinked(Form& form, const QString& name, LiveText label, Bound<double> value, bool& automatic,
+    /// A quantity of the chain, with its Auto box, whose flag is a StoredFlag or, where it is not stored, a
+    /// bool.
+    template <class Flag>
+    Row addLinked(Form& form, const QString& name, LiveText label, Bound<double> value, Flag& automatic,
                   NumberOptions options);
 
     QVV_Class& record() { return draft().record; }

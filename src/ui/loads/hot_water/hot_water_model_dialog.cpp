@@ -221,7 +221,7 @@ void HotWaterModelDialog::addUse(Form page) {
         .named("Distrub_graph");
 }
 
-void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& automatic, int lower,
+void HotWaterModelDialog::addShare(Form form, int frame, float& share, StoredFlag& automatic, int lower,
                                    int upper) {
     // Over the year, the week, the day
     const std::array<QString, 3> titles{Strings(31230), "Distribution between workday and weekend",
@@ -272,7 +272,7 @@ void HotWaterModelDialog::addDimensioning(Form form) {
                          .visibleIf([this] { return detailed(); })
                          .named("Dimensioneringstyp");
     redWhileAsking(type.control(), [this] { return draft().Ackumlatorberäkning != 1; });
-    const auto automatic = [this](bool& flag, const QString& name) {
+    const auto automatic = [this](StoredFlag& flag, const QString& name) {
         QCheckBox* box = bindings().check(Strings(16207), flag);  // Auto
         box->setObjectName(name);
         return box;

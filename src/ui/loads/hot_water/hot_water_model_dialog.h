@@ -35,7 +35,7 @@ private:
     void recalculate();
     void addSummary(Form form);
     void addUse(Form form);
-    void addShare(Form form, int frame, float& share, bool& automatic, int lower, int upper);
+    void addShare(Form form, int frame, float& share, StoredFlag& automatic, int lower, int upper);
     void addDimensioning(Form form);
     void addAccumulator(Form form);
     void addLosses(Form form);

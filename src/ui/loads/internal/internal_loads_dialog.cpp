@@ -249,7 +249,9 @@ QWidget* InternalLoadsDialog::addDayTypes(Form form) {
 void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     const QString number = QString::number(static_cast<int>(kind));
     const auto counted = [this, kind] { return kind == LoadKind::Persons && loads().Lv_PersonAntal; };
-    const auto varies = [this, kind]() -> bool& { return room().load(dayType_, kind).LI_Different_in_Year; };
+    const auto varies = [this, kind]() -> StoredFlag& {
+        return room().load(dayType_, kind).LI_Different_in_Year;
+    };
     QList<Form> side = form.columns({1, 0, 0});
     Form& values = side[0];
     // The kind's colour in the energy diagrams runs close beside its rows.

@@ -48,9 +48,10 @@ std::function<bool(ScheduleKind, int)> differsOverYear(const InternalLoads& load
 ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) {
     const RoomType& room = loads.roomType(key.roomType);
     const bool cooling = key.kind == ScheduleKind::ExtraLoad;
-    const bool seasonal = cooling
-                              ? room.Ll_CoolDisp.YearVaries
-                              : room.load(key.dayType, static_cast<LoadKind>(key.kind)).LI_Different_in_Year;
+    const bool seasonal =
+        cooling
+            ? room.Ll_CoolDisp.YearVaries
+            : static_cast<bool>(room.load(key.dayType, static_cast<LoadKind>(key.kind)).LI_Different_in_Year);
     // Schedule for local cooling, the fan, lighting, persons, machines
     constexpr Array<int, Range<ScheduleKind::ExtraLoad, ScheduleKind::Machines>> titles{2321, 2297, 2285,
                                                                                         2289, 2293};

@@ -26,7 +26,8 @@ QString kindText(ScheduleKind kind) {
 }
 
 QString dayText(const ScheduleKey& key, const ScheduleListing& listing) {
-    const bool split = key.kind == ScheduleKind::Fan ? listing.fanWeekSplit : listing.loads.USERDAY;
+    const bool split =
+        key.kind == ScheduleKind::Fan ? listing.fanWeekSplit : static_cast<bool>(listing.loads.USERDAY);
     if (key.dayType == DayType::Workday) return split ? Strings(32325) : QString();  // " Weekday "
     return split ? Strings(32326) : Strings(32327);  // " Weekend "; " ERROR weekend not set"
 }

@@ -74,7 +74,8 @@ void calculateSourcePower(EnergiTillforsel& editor) {
 }
 
 /// One of the two ways to describe the source. Choosing it drops the other.
-Bound<bool> sourceChoice(EnergiTillforsel& editor, bool HeatPumpData::*chosen, bool HeatPumpData::*other) {
+template <class Chosen, class Other>
+Bound<bool> sourceChoice(EnergiTillforsel& editor, Chosen HeatPumpData::*chosen, Other HeatPumpData::*other) {
     return {[&editor, chosen] { return editor.unit().heatPump.*chosen; },
             [&editor, chosen, other](bool on) {
                 editor.unit().heatPump.*chosen = on;
