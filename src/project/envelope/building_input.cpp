@@ -33,12 +33,6 @@ std::optional<double> roomHeightOf(const Building& building) {
     return std::floor(1000.0 * building.Bv_VOLYM / building.Bv_Totalyta + 0.5) / 1000;
 }
 
-bool hasNoFloorArea(const Building& building) { return building.Bv_Totalyta < leastFloorArea; }
-
-bool volumeTooSmallForFloor(const Building& building) {
-    return building.Bv_VOLYM <= 0 || building.Bv_VOLYM < lowestMeanRoomHeight * building.Bv_Totalyta;
-}
-
 void deriveSize(Building& building, double& roomHeight) {
     if (building.Bv_NrFloor) building.Bv_Totalyta = areaOfStoreys(building.Bv_Floor);
     if (building.Bl_VolChange)

@@ -9,19 +9,6 @@
 /// Volume per floor area, in m to three decimals; nothing without floor area.
 std::optional<double> roomHeightOf(const Building& building);
 
-/// The least that the inner volume divided by the floor area can be, m. No building code lets a room be lower
-/// than 2.1 m; an attic storey under a sloping roof averages less over its floor, and some give the volume
-/// net of inner walls, so the bound lies well below. A building lower than this stands in no rooms, and its
-/// leakage, which is air changes times the volume, would be next to nothing.
-inline constexpr double lowestMeanRoomHeight = 1.6;
-/// A floor area smaller than this, m², counts as none: the box shows it as 0, and the year divides by it.
-inline constexpr double leastFloorArea = 0.01;
-/// Whether the floor area counts as none.
-bool hasNoFloorArea(const Building& building);
-/// Whether the inner volume is too small for the floor area to stand in rooms: none at all, or less than
-/// `lowestMeanRoomHeight` over the floor.
-bool volumeTooSmallForFloor(const Building& building);
-
 /// Works out the floor area where it is entered per storey, and then whichever of volume and room height is
 /// not typed. A derived volume is cut to whole m³.
 void deriveSize(Building& building, double& roomHeight);

@@ -1,6 +1,9 @@
 #include "project/hvac/system_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/binary_filing.h"
 #include "core/filing_steps.h"
@@ -255,11 +258,15 @@ void dialogBlock(DialogFields<Filer>& d, Control& c) {
     d.flag(flows.Bv_HygienExist);
     for (DayType dayType : dayTypes) d.flag(d.project.control(dayType).fans.Bv_UseAdvancedSystem);
     file(fans.Bv_Sfp_HygDay, fans.Bv_SFP_HygNight, fans.Bv_SFP_ZeroFlow);
-    // The option the fan-law window shows: a choice beyond the four, which the project file keeps, would make
-    // a file that no reader takes.
-    FanExponentKind exponentType = exponentOption(fans);
-    file.template choice<float>(exponentType, FanExponentKind::Three);
-    if constexpr (Filer::reading) fans.Bv_SFP_ExponentType = exponentType;
+    // The exponent's choice as it stands, also one beyond the four options, which the project file keeps too:
+    // the fan-law window shows the nearest option. It is read as the nearest whole number.
+    auto exponentType = static_cast<float>(fans.Bv_SFP_ExponentType);
+    file.file.bounded(exponentType, std::numeric_limits<std::int16_t>::min(),
+                      std::numeric_limits<std::int16_t>::max(), "choice");
+    file.check();
+    if constexpr (Filer::reading)
+        fans.Bv_SFP_ExponentType =
+            static_cast<FanExponentKind>(static_cast<std::int16_t>(std::nearbyint(exponentType)));
     // The exponent is filed as a whole number, rounded half to even.
     auto exponent = static_cast<std::int16_t>(std::nearbyint(fans.Bv_SFP_Exponent));
     file(exponent);

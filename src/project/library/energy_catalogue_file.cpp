@@ -5,7 +5,6 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/catalogue_line.h"
-#include "project/library/repeats.h"
 #include "project/library/standard_units.h"
 
 namespace {
@@ -89,19 +88,9 @@ public:
             if (!text.startsWith("**") && !text.trimmed().isEmpty())
                 atRow(row_, [&] { readLine(CatalogueLine(text)); });
         }
-        try {
-            checkWhole();
-        } catch (const FileError& error) {
-            // An entry that is missing is most often one whose number was typed again for another.
-            if (notices_.isEmpty()) throw;
-            throw FileError(error.message() + '\n' + repeatsMessage(fileName_, notices_));
-        }
-        tellRepeatedNames();
+        checkWhole();
         return std::move(catalogue_);
     }
-
-    /// What the file gives twice, which it may well mean: said with where it stands.
-    const QStringList& notices() const { return notices_; }
 
 private:
     /// Where in the file a block stands.
@@ -171,30 +160,9 @@ private:
         const int number = line.whole(std::is_same_v<Entry, ParameterSet> ? 1 : 0);
         if (!block.contains(number) && (number < place.first || number > place.last))
             throw Error(Strings(11811).arg(number));  // Entry %1 lies outside its block
-        // A number given again replaces the entry, and its line is told, so that the entry that a number
-        // then lacks is not all that the reader hears. A set takes several lines.
-        if constexpr (!std::is_same_v<Entry, ParameterSet>)
-            if (const auto before = place.rows.find(number); before != place.rows.end())
-                notices_ << Strings(11813).arg(fileName_).arg(row_).arg(number).arg(before->second);
+        // A number given again fills its entry again: the later line applies.
         readEntry(line, block.entries[number]);
         place.rows[number] = row_;
-    }
-
-    /// Two heat sources of one name cannot be told apart in a list; both stay.
-    void tellRepeatedNames() {
-        const BlockPlace& heaters = places_["HEATER"];
-        std::map<QString, int> firstRow;
-        for (const auto& [number, heater] : catalogue_.Heaters.entries) {
-            const int row = heaters.rows.contains(number) ? heaters.rows.at(number) : 0;
-            if (heater.Name.trimmed().isEmpty() || row == 0) continue;
-            const auto [first, fresh] = firstRow.emplace(heater.Name.trimmed(), row);
-            if (!fresh)
-                notices_ << Strings(13044)
-                                .arg(fileName_)
-                                .arg(std::max(row, first->second))
-                                .arg(heater.Name.trimmed())
-                                .arg(std::min(row, first->second));
-        }
     }
 
     void checkWhole() {
@@ -223,7 +191,6 @@ private:
     std::map<QString, BlockPlace> places_;
     int row_ = 1;
     int standardNr_ = 0;
-    QStringList notices_;
 };
 
 }  // namespace
@@ -237,14 +204,10 @@ PrimEnergyData shippedEnergyCatalogue() {
     return loadEnergyCatalogue(fileExists(own) ? own : path(englishLanguage));
 }
 
-PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base, QStringList* notices) {
-    return readEnergyCatalogue(readLines(path), path, std::move(base), notices);
+PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base) {
+    return readEnergyCatalogue(readLines(path), path, std::move(base));
 }
 
-PrimEnergyData readEnergyCatalogue(const QStringList& lines, const QString& fileName, PrimEnergyData base,
-                                   QStringList* notices) {
-    CatalogueReader reader(fileName, std::move(base));
-    PrimEnergyData catalogue = reader.read(lines);
-    if (notices) *notices << reader.notices();
-    return catalogue;
+PrimEnergyData readEnergyCatalogue(const QStringList& lines, const QString& fileName, PrimEnergyData base) {
+    return CatalogueReader(fileName, std::move(base)).read(lines);
 }

@@ -10,11 +10,10 @@
 /// The catalogue that ships with the program, in the current language.
 PrimEnergyData shippedEnergyCatalogue();
 
-/// Blocks that the file does not name are taken from `base`. An entry number given twice (the later entry
-/// applies) and two heat sources of one name are told in `notices`, with their lines.
-PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base = {},
-                                   QStringList* notices = nullptr);
+/// Blocks that the file does not name are taken from `base`. An entry number given twice is filled again: the
+/// later entry applies.
+PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base = {});
 
 /// The same from the lines of a file; `fileName` is for messages.
 PrimEnergyData readEnergyCatalogue(const QStringList& lines, const QString& fileName,
-                                   PrimEnergyData base = {}, QStringList* notices = nullptr);
+                                   PrimEnergyData base = {});

@@ -8,7 +8,6 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/energy_catalogue_file.h"
-#include "project/library/repeats.h"
 
 namespace {
 
@@ -56,39 +55,9 @@ private:
     const LibraryDialogue& dialogue_;
 };
 
-/// Two entries of one name cannot be told apart in a list; both stay, and the user is told where they are.
-/// `lineOf` gives the line of the file that holds the entry at a place in the list.
-template <class Entry, class Name, class Line>
-QStringList repeatedNames(const QString& path, const QList<Entry>& entries, Name nameOf, Line lineOf) {
-    QStringList repeats;
-    QMap<QString, int> first;
-    for (int place = 0; place < entries.size(); ++place) {
-        const QString name = nameOf(entries[place]).trimmed();
-        if (name.isEmpty()) continue;
-        if (const auto found = first.constFind(name); found != first.cend())  // … already on line …
-            repeats << Strings(13044)
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(lineOf(place))
-                           .arg(name)
-                           .arg(lineOf(*found));
-        else
-            first.insert(name, place);
-    }
-    return repeats;
-}
-
-/// All that one file repeats, in one message.
-void tellRepeats(Messages& messages, const QString& path, const QStringList& repeats) {
-    if (!repeats.isEmpty()) messages.warn(repeatsMessage(path, repeats));
-}
-
-void loadLists(Loader& loader, Libraries& libraries, Messages& messages) {
+void loadLists(Loader& loader, Libraries& libraries) {
     loader.load(FileKind::Window, Strings(1425), Strings(1426), [&](const QString& path) {  // Window types
         libraries.WindowTypeList = parseWindowTypes(readLines(path));
-        tellRepeats(messages, path,
-                    repeatedNames(
-                        path, libraries.WindowTypeList, [](const WindowType& type) { return type.Name; },
-                        [](int place) { return place + 1; }));
     });
     loader.load(FileKind::People, Strings(1429), Strings(1430),  // Heat from people
                 [&](const QString& path) { libraries.PeopleList = parsePeopleList(readLines(path)); });
@@ -99,32 +68,13 @@ void loadLists(Loader& loader, Libraries& libraries, Messages& messages) {
 
 /// There is no file until the user has edited the built-in list, so a missing one is no matter for a
 /// question.
-void loadMaterials(Loader& loader, Adress& folders, Material& materials, Messages& messages) {
+void loadMaterials(Loader& loader, Adress& folders, Material& materials) {
     materials = builtInMaterials();
     folders(FileKind::Material).FileName = materialFileName;
     const QString file = folders.pathToRead(FileKind::Material);
     if (!fileExists(file)) return;
     loader.load(file, Strings(1436), [&](const QString& path) {  // Reading the material library
-        const QStringList lines = readLines(path);
-        materials = parseMaterials(lines, materials);
-        // One material to a line after the count and the title, the air gap first. In the older layout with
-        // commas a material takes several lines, and the list alone shows the names.
-        if (!lines.value(0).trimmed().startsWith('-')) return;
-        QStringList repeats = repeatedNames(
-            path, materials.materials, [](const MaterialSpec& spec) { return spec.Name; },
-            [](int place) { return place + 4; });
-        // The materials are numbered by their places; a number in the file that comes again is told.
-        QMap<QString, int> numbered;
-        for (int line = 3; line <= lines.size(); ++line) {
-            const QString number = lines[line - 1].section('\t', 0, 0).trimmed();
-            if (number.isEmpty()) continue;
-            if (const auto found = numbered.constFind(number); found != numbered.cend())  // numbered twice
-                repeats
-                    << Strings(13045).arg(QDir::toNativeSeparators(path)).arg(line).arg(number).arg(*found);
-            else
-                numbered.insert(number, line);
-        }
-        tellRepeats(messages, path, repeats);
+        materials = parseMaterials(readLines(path), materials);
     });
 }
 
@@ -198,21 +148,17 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
 
     Libraries libraries;
     Loader loader(folders, messages, dialogue);
-    loadLists(loader, libraries, messages);
+    loadLists(loader, libraries);
     // A material entry without a name reads neither the user's materials nor the standard ones.
     if (!folders(FileKind::Material).FileName.isEmpty()) {
-        loadMaterials(loader, folders, libraries.MaterialLibrary, messages);
+        loadMaterials(loader, folders, libraries.MaterialLibrary);
         loadStandardMaterials(loader, folders, messages, libraries.StandardMaterials);
     } else {
         libraries.MaterialLibrary = builtInMaterials();
     }
     // The energy catalogue, in the same words in every language
     loader.load(FileKind::HeatPlant, "Primärenergidata", "Läser data om primärenergi",
-                [&](const QString& path) {
-                    QStringList notices;
-                    libraries.EnergyCatalogue = loadEnergyCatalogue(path, {}, &notices);
-                    tellRepeats(messages, path, notices);
-                });
+                [&](const QString& path) { libraries.EnergyCatalogue = loadEnergyCatalogue(path); });
     if (dialogue.beforeClimate) dialogue.beforeClimate();
     loadClimateLibraries(loader, libraries.Climate);
     return libraries;

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/language.h"
 #include "core/number_format.h"
@@ -330,22 +329,9 @@ bool BuildingDialog::confirm() {
         messages.inform(Strings(411) + '\n' + Strings(412));  // Negative reflectance
         return false;
     }
-    // A building of no floor area is refused also when it was stored so: the year divides by that area. An
-    // area too small to show is none.
-    if (hasNoFloorArea(edited)) {
+    // A building of no floor area is refused also when it was stored so: the year divides by that area.
+    if (edited.Bv_Totalyta == 0) {
         Prompts(this, Strings(414)).inform(Strings(413));  // Floor area: the total cannot be 0
-        return false;
-    }
-    // Nor can a building stand in less volume than rooms take, stored so or not: it would leak next to
-    // nothing.
-    if (volumeTooSmallForFloor(edited)) {
-        const double area = edited.Bv_Totalyta;
-        // The volume … and the floor area …: a room height of only … m. Enter at least … m³, … m times the
-        // area.
-        Prompts(this, Strings(15011))
-            .inform(Strings(15090).arg(
-                fieldText(edited.Bv_VOLYM), fieldText(area), fieldText(edited.Bv_VOLYM / area, 2),
-                fieldText(std::ceil(lowestMeanRoomHeight * area)), fieldText(lowestMeanRoomHeight)));
         return false;
     }
     Prompts leakageQuestion(this, Strings(7544));  // Air leakage

@@ -272,6 +272,12 @@ TEST(Calculate, FailsOnceAndSaysWhere) {
     Project noFloor = plainBox();
     noFloor.building.Bv_Totalyta = 0;
     EXPECT_THAT([&] { twoSeasonYear(noFloor); }, failure(Strings(12505).toStdString(), ""));  // before it all
+    Project tinyFloor = plainBox();
+    tinyFloor.building.Bv_Totalyta = 1e-40F;  // shown as 0 m²: figures per m² overflow
+    EXPECT_THAT(
+        [&] { twoSeasonYear(tinyFloor); },
+        testing::Throws<Error>(testing::Property(
+            &Error::what, testing::StartsWith((Strings(2715) + " : " + Strings(12507)).toStdString()))));
     EXPECT_THAT([] { twoSeasonYear(plainBox({.ua = std::numeric_limits<float>::infinity()})); },
                 failure(Strings(12507).toStdString(), numberText(0.950531).toStdString()));  // in the balance
     EXPECT_THROW(twoSeasonYear(plainBox(), {.cancelled = [] { return true; }}), RunCancelled);

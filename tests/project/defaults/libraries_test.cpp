@@ -153,69 +153,50 @@ TEST_F(LibrariesTest, OneThatIsTooLongIsReportedAndTheOthersAreRead) {
     EXPECT_TRUE(messages.told.size() == 1 && messages.told[0].contains("Window [Svenska].QHI"));
 }
 
-TEST_F(LibrariesTest, NamesOrNumbersGivenTwiceAreToldWithTheirLines) {
+// A name or a number that a library gives twice is read as it stands, and without a word.
+TEST_F(LibrariesTest, NamesOrNumbersGivenTwiceStandWithoutAWord) {
     folders(FileKind::Window).Dir = freshFolder();
     writeLines(folders.pathToRead(FileKind::Window),
                {"Fönster\t1\t0,5", "Treglas\t1,2\t0,6", "Fönster\t2\t0,7"});
-    const QString materials =
-        editedMaterials([](Material& library) { library.materials[3].Name = library.materials[1].Name; });
+    QString twice;
+    const QString materials = editedMaterials([&twice](Material& library) {
+        twice = library.materials[1].Name;
+        library.materials[3].Name = twice;
+    });
     QStringList lines = readLines(materials);
     lines[5].replace(QRegularExpression("^\\d+"), "1");  // material 2 numbered 1
     writeLines(materials, lines);
 
     messages.told.clear();
     const Libraries libraries = load();
-    EXPECT_EQ(libraries.WindowTypeList.size(), 3);
-    const QString windows = QDir::toNativeSeparators(folders.pathToRead(FileKind::Window));
-    const QString shown = QDir::toNativeSeparators(materials);
-    // One message for each file; the two of the materials under their file and count.
-    EXPECT_EQ(messages.told,
-              QStringList({Strings(13044).arg(windows, "3", "Fönster", "1"),
-                           QStringList{Strings(13061).arg(shown).arg(2),
-                                       Strings(13044).arg(shown, "7", lines[4].section('\t', 1, 1), "5"),
-                                       Strings(13045).arg(shown, "6", "1", "5")}
-                               .join('\n')}));
+    EXPECT_EQ(messages.told, QStringList());
+    ASSERT_EQ(libraries.WindowTypeList.size(), 3);
+    EXPECT_EQ(libraries.WindowTypeList[0].Name, "Fönster");
+    EXPECT_EQ(libraries.WindowTypeList[2].Name, "Fönster");
+    EXPECT_EQ(libraries.MaterialLibrary.materials[1].Name, twice);
+    EXPECT_EQ(libraries.MaterialLibrary.materials[3].Name, twice);
 }
 
-// Thousands of repeats are told in one message for each file, which names the file, counts them and shows
-// the first of them.
-TEST_F(LibrariesTest, ThousandsOfRepeatsAreToldInOneMessagePerFile) {
+// Thousands of repeats at the start open no box at all.
+TEST_F(LibrariesTest, ThousandsOfRepeatsAreReadWithoutAWord) {
     const QString materials = editedMaterials([](Material&) {});
     QStringList lines = readLines(materials);
-    const auto materialsBefore = static_cast<int>(lines.size());
     for (int extra = 0; extra < 20'000; ++extra) lines << lines[4];  // numbered 1, as on line 5
     writeLines(materials, lines);
 
     folders(FileKind::HeatPlant) = {.Dir = freshFolder(), .FileName = "Data [Selected language].QH5HPData"};
-    const QString catalogue = folders.pathToRead(FileKind::HeatPlant);
     lines = readLines(resolvePath(programFolder(), "HeatPlants/Data [Svenska].QH5HPData"));
-    const auto heater = static_cast<int>(
-        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith("HEATER*, 12,"); }) -
-        lines.begin() + 1);
-    const auto catalogueBefore = static_cast<int>(lines.size());
-    for (int extra = 0; extra < 5000; ++extra) lines << lines[heater - 1];
-    writeLines(catalogue, lines);
+    const auto heater =
+        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith("HEATER*, 12,"); });
+    ASSERT_NE(heater, lines.end());
+    const QString twelve = *heater;
+    for (int extra = 0; extra < 5000; ++extra) lines << twelve;
+    writeLines(folders.pathToRead(FileKind::HeatPlant), lines);
 
     messages.told.clear();
-    load();
-    ASSERT_EQ(messages.told.size(), 2);
-    const struct {
-        QString path;
-        int repeats;
-        QString first;
-    } files[] = {
-        {materials, 20'000,
-         Strings(13045).arg(QDir::toNativeSeparators(materials)).arg(materialsBefore + 1).arg(1).arg(5)},
-        {catalogue, 5000, Strings(11813).arg(catalogue).arg(catalogueBefore + 1).arg(12).arg(heater)},
-    };
-    for (int file = 0; file < 2; ++file) {
-        const QStringList told = messages.told[file].split('\n');
-        ASSERT_EQ(told.size(), 12) << file;
-        EXPECT_EQ(told.front(),
-                  Strings(13061).arg(QDir::toNativeSeparators(files[file].path)).arg(files[file].repeats));
-        EXPECT_EQ(told[1], files[file].first);
-        EXPECT_EQ(told.back(), Strings(13062).arg(files[file].repeats - 10));  // … and so many more
-    }
+    const Libraries libraries = load();
+    EXPECT_EQ(messages.told, QStringList());
+    EXPECT_EQ(libraries.EnergyCatalogue.Heaters.Unit(12).Name, "Frånluftsvärmepump");
 }
 
 TEST_F(LibrariesTest, SetTheirNamesIntoTheFolderTableAndWithoutAMaterialNameReadNoMaterials) {

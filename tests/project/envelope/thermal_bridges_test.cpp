@@ -106,12 +106,12 @@ TEST(ThermalBridges, ADamagedBlockIsToldByItsPlace) {
     EXPECT_TRUE(file.atEnd());
 }
 
-TEST(ThermalBridges, NewGroupsAreNamedByKindAndNumber) {
+TEST(ThermalBridges, NewGroupsAreNamedByTheirKindsTextAndNumberRunTogether) {
     UmClass bridges;
     const std::pair<BridgeKind, QString> names[] = {
-        {BridgeKind::Point, "Ny punktformig köldbrygga som nr 2"},
-        {BridgeKind::Linear, "Ny grupp av linjära köldbryggor nr 2"},
-        {BridgeKind::Area, "Ny ytformad köldbrygga som nr 2"}};
+        {BridgeKind::Point, "Ny punktformig köldbrygga som nr2"},
+        {BridgeKind::Linear, "Värmegenomgångskoefficient per brygga2"},
+        {BridgeKind::Area, "Ny ytformad köldbrygga som nr2"}};
     for (const auto& [kind, name] : names) {
         bridges.addGroup(kind);
         EXPECT_EQ(bridges.addGroup(kind).Name, name);

@@ -138,14 +138,14 @@ TEST(DialogSystemFile, CarriesEveryValueOfBothDayTypesThroughTheFile) {
     EXPECT_EQ(single.control(Weekend), source.control(Workday));
 }
 
-// A fan-exponent choice beyond the four, which the project file keeps, goes in as the option that the fan-law
-// window shows, so that the file can be read again.
-TEST(DialogSystemFile, TakesAnExponentChoiceBeyondTheOptionsAtTheNearerEnd) {
-    for (const auto& [stored, filed] : {std::pair{5, FanExponentKind::Three}, {-1, FanExponentKind::Own}}) {
+// A fan-exponent choice beyond the four, which the project file keeps, goes out and comes back as it was; the
+// fan-law window shows the nearest option.
+TEST(DialogSystemFile, CarriesAnExponentChoiceBeyondTheOptionsAsItIs) {
+    for (const int stored : {5, -1}) {
         Project source = variedSystem(SystemType::ExhaustAir);
         source.control(Weekend).fans.Bv_SFP_ExponentType = static_cast<FanExponentKind>(stored);
         const Project loaded = withDialogSystemFile({}, dialogSystemFileOf(source, "Kontor"));
-        EXPECT_EQ(loaded.control(Weekend).fans.Bv_SFP_ExponentType, filed) << stored;
+        EXPECT_EQ(static_cast<int>(loaded.control(Weekend).fans.Bv_SFP_ExponentType), stored);
     }
 }
 

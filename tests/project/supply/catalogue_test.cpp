@@ -118,33 +118,28 @@ TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {
         EXPECT_THROW(readEnergyCatalogue(good.first(kept), "file"), FileError) << kept;
 }
 
-TEST(EnergyCatalogue, AnEntryOrANameGivenTwiceIsToldWithBothLines) {
+// An entry line whose number came before fills that entry again, and two heat sources of one name both stand:
+// the file is read without a word.
+TEST(EnergyCatalogue, AnEntryGivenTwiceIsFilledAgainAndTwoOfOneNameBothStand) {
     const QStringList good = readLines(shippedFile("English"));
     const auto rowOf = [&good](const QString& start) {
         return std::ranges::find_if(good, [&](const QString& line) { return line.startsWith(start); }) -
                good.begin() + 1;
     };
-    const QString eleven = QString::number(rowOf("HEATER*, 11,")),
-                  twelve = QString::number(rowOf("HEATER*, 12,"));
 
-    // Twelve typed as eleven: the number missing and the one given twice are told together.
+    // Eleven's line again as twelve, after twelve's own: the later line applies.
     QStringList lines = good;
-    lines[rowOf("HEATER*, 12,") - 1].replace("HEATER*, 12,", "HEATER*, 11,");
-    EXPECT_THAT([&] { readEnergyCatalogue(lines, "file"); },
-                testing::ThrowsMessage<FileError>(testing::AllOf(
-                    testing::HasSubstr(Strings(11801).arg(12).toStdString()),
-                    testing::HasSubstr(Strings(11813).arg("file", twelve, "11", eleven).toStdString()))));
+    lines.insert(rowOf("HEATER*, 12,"),
+                 QString(good[rowOf("HEATER*, 11,") - 1]).replace("HEATER*, 11,", "HEATER*, 12,"));
+    PrimEnergyData catalogue = readEnergyCatalogue(lines, "file");
+    EXPECT_EQ(catalogue.Heaters.Unit(12).Name, "Firewood boiler");
+    EXPECT_EQ(catalogue.Heaters.Unit(12).HeatersEfficiency, catalogue.Heaters.Unit(11).HeatersEfficiency);
 
-    // Two heat sources of one name both stay, and are told.
     lines = good;
     lines[rowOf("HEATER*, 12,") - 1].replace("Exhaust-air heat pump", "Firewood boiler");
-    QStringList notices;
-    const PrimEnergyData catalogue = readEnergyCatalogue(lines, "file", {}, &notices);
+    catalogue = readEnergyCatalogue(lines, "file");
+    EXPECT_EQ(catalogue.Heaters.Unit(11).Name, "Firewood boiler");
     EXPECT_EQ(catalogue.Heaters.Unit(12).Name, "Firewood boiler");
-    EXPECT_EQ(notices, QStringList{Strings(13044).arg("file", twelve, "Firewood boiler", eleven)});
-    notices.clear();
-    readEnergyCatalogue(good, "file", {}, &notices);
-    EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST(EnergyCatalogue, EntriesAnswerForTheirNumbersListLevelAndUseEnergy) {

@@ -1022,59 +1022,26 @@ TEST(BuildingDialog, ExploringItsGroundButtonNamesEveryGroundConstruction) {
     marker.remove();
 }
 
-// The leakage is air changes times the volume, so a building of no volume, or of too little to hold rooms,
-// would pass the rules on a leakage of nothing. It is refused with both figures, and the verdict stays the
-// one before.
-TEST(BuildingDialog, AVolumeTooSmallForItsFloorIsRefusedWithBothFigures) {
+// The inner volume is taken as typed, however small for its floor, and the year is calculated on it.
+TEST(BuildingDialog, TheVolumeIsTakenAsTyped) {
     const struct {
         const char* area;
         const char* volume;
-        QStringList figures;  ///< the volume, the floor area, the room height, the least volume
-    } cases[] = {
-        {"600", "0", {"0", "600", "0", "960"}},
-        {"600", "1", {"1", "600", "0", "960"}},
-        {"2000", "1620", {"1620", "2000", "0,81", "3200"}},
-        {"6000", "1620", {"1620", "6000", "0,27", "9600"}},
-    };
-    for (const auto& [area, volume, figures] : cases) {
+    } cases[] = {{"600", "0"}, {"600", "1"}, {"2000", "1620"}};
+    for (const auto& [area, volume] : cases) {
         SCOPED_TRACE(std::string(area) + " m², " + volume + " m³");
         TestWorkspace flats(DefaultBuilding::Apartments);
-        const Project before = flats.project();
-        const RuleCheck verdict = flats.run()->ruleCheck.value();
-        open(flats, editBuilding, cancelled([&](QDialog& d) {
+        open(flats, editBuilding, confirmed([&](QDialog& d) {
                  click(d, "FLOOR");
                  click(d, "areaMode1");
                  mouseOn(d, "voltext");  // the volume is typed, the room height follows
                  type(d, "totyta", area);
                  type(d, "voltext", volume);
                  click(d, "OK_AREAS");
-                 User user;
-                 user.acknowledges();
-                 EXPECT_FALSE(pressOk(d));
-                 EXPECT_THAT(user.messages, ElementsAre(Strings(15090).arg(figures[0], figures[1], figures[2],
-                                                                           figures[3], "1,6")));
              }));
-        EXPECT_EQ(flats.project(), before);
-        EXPECT_EQ(flats.run()->ruleCheck.value(), verdict);
+        EXPECT_EQ(flats.project().building.Bv_Totalyta, QString(area).toFloat());
+        EXPECT_EQ(flats.project().building.Bv_VOLYM, QString(volume).toFloat());
+        ASSERT_TRUE(flats.run());
+        EXPECT_TRUE(flats.run()->ruleCheck);
     }
-
-    // Rooms of 1.6 m over the whole floor are taken; a floor area per storey too small to show is none.
-    TestWorkspace flats(DefaultBuilding::Apartments);
-    open(flats, editBuilding, confirmed([](QDialog& d) {
-             click(d, "FLOOR");
-             mouseOn(d, "voltext");
-             type(d, "voltext", "960");
-             click(d, "OK_AREAS");
-         }));
-    EXPECT_EQ(flats.project().building.Bv_VOLYM, 960);
-    open(flats, editBuilding, cancelled([](QDialog& d) {
-             click(d, "FLOOR");
-             click(d, "areaMode0");
-             type(d, "areaPerStorey", "1e-40");
-             click(d, "OK_AREAS");
-             User user;
-             user.acknowledges();
-             EXPECT_FALSE(pressOk(d));
-             EXPECT_THAT(user.messages, ElementsAre(Strings(413)));
-         }));
 }

@@ -220,13 +220,14 @@ TEST(ClassPattern, AnAxisNoRoomReachesIsDrawnAtOnce) {
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
-// A climate has no temperatures beyond those of the classes, so no box takes any: a step from −1e9 to 1e9 °C
-// would redraw four thousand million classes that do not exist.
-TEST(ClassPattern, ItsBoxesTakeTheTemperaturesOfTheClassesAndTheStepsRunOverThem) {
+// A step from −1e9 to 1e9 °C would redraw four thousand million classes that do not exist, so the two ends of
+// the steps take only the temperatures that the classes span. A fictive or real temperature beyond the
+// classes is taken and draws nothing, without a word; below them all the real one finds the lowest class.
+TEST(ClassPattern, TheStepsRunOverTheClassesAndATemperatureBeyondThemDrawsNothing) {
     TestWorkspace workspace;
     ShowPattern view(workspace, nullptr);
     view.show();
-    for (const char* name : {"Ftempiin", "Qtemp", "steg1", "steg2"}) {
+    for (const char* name : {"steg1", "steg2"}) {
         SCOPED_TRACE(name);
         auto& box = control<NumberField>(view, name);
         type(view, name, "1000000000");
@@ -242,6 +243,27 @@ TEST(ClassPattern, ItsBoxesTakeTheTemperaturesOfTheClassesAndTheStepsRunOverThem
     click(view, "stega");
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(control(view, "Temp").isVisible()) << "the last class, +50 °C, was not calculated";
+
+    // The boxes take each key as it comes: what a far temperature leaves shown is what its last digits within
+    // the classes drew, with only the last class kept.
+    control<QAbstractButton>(view, "nollställ").setChecked(true);
+    User user;
+    for (const auto& [name, far, within] : {std::tuple{"Ftempiin", "1000000000", "10"},
+                                            {"Ftempiin", "-1000000000", "-10"},
+                                            {"Qtemp", "1000000000", "10"}}) {
+        SCOPED_TRACE(std::string(name) + " " + far);
+        type(view, name, within);
+        const qsizetype drawn = view.shownChart().lines.size();
+        const QString mean = shownText(view, "Medel0");
+        type(view, name, far);
+        EXPECT_EQ(control<NumberField>(view, name).problem(), "");
+        EXPECT_EQ(view.shownChart().lines.size(), drawn);
+        EXPECT_EQ(shownText(view, "Medel0"), mean);
+    }
+    EXPECT_TRUE(user.messages.isEmpty());
+    EXPECT_EQ(patternClass(1e300), std::nullopt);  // too large to round to a whole class
+    type(view, "Qtemp", "-1000000000");
+    EXPECT_EQ(shownText(view, "Ftempiin"), "-50");
 }
 
 // The reference outlives the view that stored it, to be drawn beside the courses of a later run.

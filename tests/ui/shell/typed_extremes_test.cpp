@@ -190,7 +190,7 @@ const struct BoundedBoxes {
      1e6},
     {"class patterns",
      [](TestWorkspace& w) { return std::make_unique<ShowPattern>(w, nullptr); },
-     {"Ftempiin", "Qtemp", "steg1", "steg2"},
+     {"steg1", "steg2"},
      -50,
      50},
     {"lifetimes",

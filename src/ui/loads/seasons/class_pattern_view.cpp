@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "core/rounding.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -79,9 +78,10 @@ private:
 }  // namespace
 
 std::optional<int> patternClass(double twiceTemperature) {
-    const int c = roundToInt(twiceTemperature);
-    if (!TempClasses::contains(c)) return std::nullopt;
-    return c;
+    // Any temperature may be asked for; one beyond the classes draws nothing, however far beyond.
+    const double c = std::nearbyint(twiceTemperature);
+    if (!(c >= TempClasses::first && c <= TempClasses::last)) return std::nullopt;
+    return static_cast<int>(c);
 }
 
 std::optional<int> classOfTemperature(float q, const ClassTable& classTemps) {
@@ -227,12 +227,12 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
     const auto redraw = [this] { rita(2 * fictive_); };
 
-    // Every box takes the temperatures that the classes span, as a climate can have them; the steps run over
-    // no more than those.
+    // The steps run over no more than the temperatures that the classes span, as a climate can have them.
     const NumberOptions climate = within(classSpan, {.unit = "°C"});
     Form choice = form().group();
     NumberField* fictive = bindings().number(
-        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }}, climate);
+        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }},
+        {.unit = "°C"});
     fictive->setObjectName("Ftempiin");
     QPushButton* up = bindings().button("+", [this, redraw] { ++fictive_, redraw(); });
     QPushButton* down = bindings().button("-", [this, redraw] { --fictive_, redraw(); });
@@ -247,7 +247,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
             redraw();
         }
     };
-    choice.number({}, {[this] { return real_; }, pickReal}, climate).named("Qtemp");
+    choice.number({}, {[this] { return real_; }, pickReal}, {.unit = "°C"}).named("Qtemp");
     auto* strip = new TemperatureStrip([this, pickReal](double value) {
         bindings().edit(this, [&] { pickReal(std::round(value * 10) / 10); });
     });
