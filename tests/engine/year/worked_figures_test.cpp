@@ -95,11 +95,11 @@ TEST(WorkedFigures, TheOfficeInAnAverageYearOfNinePointSixDegreesNeedsItsHeat) {
     EXPECT_EQ(asWritten(yearlyHeatKwh(inGöteborg(project)), 0), "15657");
 }
 
-// "For the default school in Göteborg … [the windows] show 20 276 kWh"
+// "The default school in Göteborg shows 19 843 kWh through its windows a year"
 TEST(WorkedFigures, TheSchoolsWindowsLoseTheirYear) {
     const auto run = inGöteborg(defaultBuilding(DefaultBuilding::School));
     const float perArea = run.RunResult.Transmission(HeatFlow::Out, Element::Windows).Ene(DayPart::WholeDay);
-    EXPECT_EQ(asWritten(perArea * run.inputs->building.Bv_Totalyta / 1000, 0), "20276");
+    EXPECT_EQ(asWritten(perArea * run.inputs->building.Bv_Totalyta / 1000, 0), "19843");
 }
 
 // "the default office in Stockholm … now gets 28 113 kWh and needs 23 324 kWh"; "the default office [in
@@ -112,14 +112,14 @@ TEST(WorkedFigures, TheOfficesSunAndHeatInStockholmAndHemavan) {
     EXPECT_EQ(asWritten(yearlyHeatKwh(calculate(office, shippedClimate("Hemavan"))), 0), "42023");
 }
 
-// "The office now needs 16 384 kWh, and 0.2 % is left the other way; the light box needs 87.7 kWh/m², with
-// 0.48 % left the other way": the default office in Göteborg with natural draught, and the light box of 100
-// m² with 25 m² of windows to the south, exhaust air and a cooling set-point of 24 °C in Malmö.
+// "The office now needs 16 384 kWh, and closing adds 0.6 % to its losses; the light box needs 87.7 kWh/m²,
+// with 0.18 % left the other way": the default office in Göteborg with natural draught, and the light box of
+// 100 m² with 25 m² of windows to the south, exhaust air and a cooling set-point of 24 °C in Malmö.
 TEST(WorkedFigures, TheHeatHeldAtTheLowerLimitLeavesLittleToClose) {
     const auto office =
         inGöteborg(withSystem(defaultBuilding(DefaultBuilding::Office), SystemType::NaturalDraught));
     EXPECT_EQ(asWritten(yearlyHeatKwh(office), 0), "16384");
-    EXPECT_EQ(asWritten(closedShare(office), 1), "-0.2");
+    EXPECT_EQ(asWritten(closedShare(office), 1), "0.6");
 
     Project box = plainBox({.ua = 60, .airChanges = 0.2f, .equipment = 3});
     box.building.Lv_MaxStoreEffekt = 100'000;
@@ -130,7 +130,7 @@ TEST(WorkedFigures, TheHeatHeldAtTheLowerLimitLeavesLittleToClose) {
     for (ClimateControl& control : box.control) control.setPoints.Lv_BörTemp.fill(24);
     const auto lightBox = calculate(box, shippedClimate("Malmö"));
     EXPECT_EQ(asWritten(yearlyHeatKwh(lightBox) / box.building.Bv_Totalyta, 1), "87.7");
-    EXPECT_EQ(asWritten(closedShare(lightBox), 2), "-0.48");
+    EXPECT_EQ(asWritten(closedShare(lightBox), 2), "-0.18");
 }
 
 }  // namespace
