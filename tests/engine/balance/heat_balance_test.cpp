@@ -789,18 +789,16 @@ TEST_F(VentilatedBox, ARoomThatCoolsToItsLimitAtNightHasItsAirWarmedThere) {
     EXPECT_NEAR(tables().system.lowestIndoorTemp(c), 20, 0.001);
     EXPECT_EQ(tables().system.Lv_ClassSupplyTemp(Night, c), 20);
 
-    // Until it has cooled to 20 °C, the heat stored by day keeps it warm, and the radiators are off. A light
-    // building moves 28 % of the day's load to the night: 28.8 W/m² by day, 0.28 × 40 / 1.4 = 8 at night,
-    // against 1 W/m²K of walls and roof and 0.5 l/s·m² of air at 8 °C. The room nears its equilibrium at a
-    // rate of (2.5 + conductance of the air over the 1320 m² of walls and both sides of three floors of 200
-    // m²) per tenth of the storage figure in Wh.
-    const double conductance = 1 + air * 0.5;
-    const double dayTemp = 8 + 28.8 / conductance, nightTemp = 8 + 8 / conductance;
-    const double rate = (2.5 + air * 0.5 * 100 / 1320) / (100'000 * 0.1 / 3600);
-    const double evening = dayTemp - (dayTemp - 20) * std::exp(-rate * 10);
-    const double coolingHours = std::log((evening - nightTemp) / (20 - nightTemp)) / rate;
-    EXPECT_POWER(power(SecHeat),
-                 air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760 * (14 - coolingHours) / 14);
+    // The radiators warm the night's air from 8 °C to 20 °C for the whole night, and cover the building's
+    // losses down to its balance temperature for each whole day part, although the heat stored by day keeps
+    // the room warm for the first hours of the night.
+    EXPECT_POWER(power(SecHeat), air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760);
+    double building = 0;
+    for (DayPart part : dayParts)
+        building += std::max(tables().system.Lv_BalansTemp(part, c) - 8, 0.f) *
+                    tables().system.Lv_LossCoeff(part, c) * hoursPerYear(part) / 8760;
+    EXPECT_GT(building, 0.1);
+    EXPECT_POWER(power(BuildingHeat), building);
 }
 
 TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
