@@ -45,6 +45,17 @@ protected:
         c = static_cast<int>(2 * outdoor);
         run = calculate(box, climateAt({outdoor}));
     }
+    /// A light box, which moves 28 % of the day's load to the night, with 0.5 l/s·m² of hygiene air and 40
+    /// W/m² of machines by day only, at 8 °C.
+    void runLightBoxAt8(SystemType type) {
+        control.Bv_Systemval = type;
+        control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+        box.building.Lv_MaxStoreEffekt = 100'000;
+        for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+        box.building.Bv_Roof.heaviness = 0.05f;
+        setLoad(box, LoadKind::Machines, 40, 0);
+        runAt(8);
+    }
     /// A term's mean power over the year, W/m².
     float power(Term term) const { return run.RunResult[term].Ene(WholeDay) / 8760; }
     const DayTypeTables& tables() const { return run.day(DayType::Workday); }
@@ -419,6 +430,18 @@ TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
     EXPECT_POWER(power(CoolMachWaterFree), (40 - 14 - air * 6) / 2 / 2.5);
 }
 
+TEST_F(VentilatedBox, WaterCoolsForTheWholeDayAfterACoolMorning) {
+    // A light box warmed by 40 W/m² by day starts the day at its lower limit of 20 °C and warms to its
+    // set-point of 24 °C in the morning. The water takes what the building's need of cooling, (outdoor −
+    // balance temperature) × loss coefficient, leaves beyond the hygiene air, for the whole day.
+    runLightBoxAt8(SystemType::WaterBorneCooling);
+    const SystemTables& system = tables().system;
+    const float need = (8 - system.Lv_BalansTemp(Day, c)) * system.Lv_LossCoeff(Day, c) -
+                       air * flow() * (roomTemp() - system.InAirTemp_Room(Day, c));
+    EXPECT_GT(need, 1);
+    EXPECT_POWER(run.RunResult[CoolMachWater].Ene(Day) / hoursPerYear(Day), need);
+}
+
 // A cooling factor within 0.001 of 1 buys delivered cooling for the water as for the supply air, so one typed
 // factor never buys the two circuits' cooling in two ways.
 TEST_F(VentilatedBox, AFactorOfNearlyOneBuysTheWatersCoolingDelivered) {
@@ -779,13 +802,7 @@ TEST_F(VentilatedBox, WaterBorneCoolingHoldsNothingWhereTheRoomsMayWarmFreely) {
 TEST_F(VentilatedBox, ARoomThatCoolsToItsLimitAtNightHasItsAirWarmedThere) {
     // A light box warmed by 40 W/m² by day cools to 20 °C at night, where the radiators hold it and warm the
     // outdoor air that comes in, although its lowest temperature may come out a rounding above the limit.
-    control.Bv_Systemval = SystemType::ExhaustAir;
-    control.flows.Bv_HygienFlow = {0.5f, 0.5f};
-    box.building.Lv_MaxStoreEffekt = 100'000;
-    for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
-    box.building.Bv_Roof.heaviness = 0.05f;
-    setLoad(box, LoadKind::Machines, 40, 0);
-    runAt(8);
+    runLightBoxAt8(SystemType::ExhaustAir);
     EXPECT_NEAR(tables().system.lowestIndoorTemp(c), 20, 0.001);
     EXPECT_EQ(tables().system.Lv_ClassSupplyTemp(Night, c), 20);
 

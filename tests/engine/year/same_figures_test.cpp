@@ -118,11 +118,11 @@ public:
         add(system.design);
         for (const ClassTable* table :
              {&system.Lv_LossCoeff, &system.Lv_InvLossCoeff, &system.Lv_GainTempRise,
-              &system.Lv_ClassIndoorTemp, &system.Lv_TimeToLimit, &system.heatedShare, &system.cooledShare,
-              &system.Lv_BalansTemp, &system.Lv_BalansTempRoom, &system.Lv_BalansPower,
-              &system.InAirTemp_Room, &system.uncappedSupplyTemp, &system.Lv_FinalSupplyTemp,
-              &system.Lv_ClassSupplyTemp, &system.Lv_ClassAirFlow, &system.Lv_ClassFlowRatio,
-              &system.Lv_HXEffective, &system.Lv_IndoorTempFreq, &system.Lv_SortedIndoorTemp})
+              &system.Lv_ClassIndoorTemp, &system.Lv_TimeToLimit, &system.heatedShare, &system.Lv_BalansTemp,
+              &system.Lv_BalansTempRoom, &system.Lv_BalansPower, &system.InAirTemp_Room,
+              &system.uncappedSupplyTemp, &system.Lv_FinalSupplyTemp, &system.Lv_ClassSupplyTemp,
+              &system.Lv_ClassAirFlow, &system.Lv_ClassFlowRatio, &system.Lv_HXEffective,
+              &system.Lv_IndoorTempFreq, &system.Lv_SortedIndoorTemp})
             add(*table);
         add(system.Lv_LeakUA);
         add(system.highestIndoorTemp);
@@ -313,45 +313,45 @@ Project defaultBuilding(DefaultBuilding building) { return NewProject(building, 
 const Building buildings[] = {
     {"office",
      [] { return defaultBuilding(DefaultBuilding::Office); },
-     {0x80288fe70e37389d, 0xd73fa464a77c9c43}},
+     {0x98da880542f7695e, 0x63b00a7120c6b2ce}},
     {"apartments",
      [] { return defaultBuilding(DefaultBuilding::Apartments); },
-     {0xe7ba86d6174f9675, 0x25b90544f3e51190}},
+     {0x8f38f4388e36bf35, 0x25b90544f3e51190}},
     {"school",
      [] { return defaultBuilding(DefaultBuilding::School); },
-     {0xa23edce99684ad84, 0xd1d689714580573a}},
-    {"office with boiler", [] { return officeWithBoiler(); }, {0x942f4c0603a8cbab, 0xe859813e2d92d1f1}},
+     {0x4911d1dbdecdda78, 0xd1d689714580573a}},
+    {"office with boiler", [] { return officeWithBoiler(); }, {0xf96e14ccc399cbe2, 0xb9a96e4f0d106b2b}},
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
-     {0xad07ba91e0d60998, 0x590205df6464321f}},
-    {"office with every unit", officeWithEveryUnit, {0xc648a6c80cb08938, 0x966ef9f33ba577b2}},
+     {0x92a7801be01a3539, 0x5147a2e2ad2bc767}},
+    {"office with every unit", officeWithEveryUnit, {0x149f342bb41d16fe, 0x966ef9f33ba577b2}},
     // Every kind of system, with weekends of their own in every other. They have no heat production, so the
     // heating covers nothing and none of them meets the energy requirement.
     {"no system",
      [] { return ventilatedOffice(SystemType::None, false); },
-     {0x5fc6fc9133f13190, 0xc696801232ec713e}},
+     {0x08f5eabb7eb370c0, 0xc696801232ec713e}},
     {"constant flow",
      [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
-     {0xa5faaa327f0d281f, 0xc189f68442368bb5}},
+     {0x4a2ffac82433035c, 0xc189f68442368bb5}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0x8d084eafc8980d3c, 0xfbab397919ff7717}},
+     {0x79576b5831572c45, 0xfbab397919ff7717}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0x2eebc20fe0552cff, 0x68b5d15f17ddaf5e}},
+     {0xe27fd585ebda60cd, 0x77abfdff0b788d0f}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0xad9b44c34a29ea3b, 0x7a37ee98ba9b4668}},
+     {0xfd36b4b1f194670b, 0x7a37ee98ba9b4668}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0x7833e03a07361aad, 0x49cdcab71a5524a1}},
+     {0xe83ca1714e719e4d, 0x49cdcab71a5524a1}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
          box.building.leakage.Bv_Leakfakt = 20;
          return box;
      },
-     {0xc1e7bc00cf9e5d17, 0x918113af1bee4410}},
+     {0xdfea5f9c100e7ec7, 0x918113af1bee4410}},
 };
 
 // A change meant to move figures takes the tables' checksums anew with QH5_TAKE_FIGURES set to the table's
