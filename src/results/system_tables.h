@@ -71,9 +71,6 @@ struct SystemTables {
     /// Share of the part in which heating holds the room at its lower limit. Before the room has fallen to
     /// it, the heat that the building stored keeps it warm.
     ClassTable heatedShare = ClassTable::filledWith(1);
-    /// Share of the part in which the system cools at its largest flow or holds the room at its cooling
-    /// set-point. Before the room has warmed to it, the building stores the heat.
-    ClassTable cooledShare = ClassTable::filledWith(1);
 
     /// Outdoor temperature at which the building needs neither heat nor cooling to stay at the temperature
     /// that the system aims for, °C.

@@ -14,12 +14,12 @@ struct HeatExchange {
 HeatExchange heatExchangeOf(const PartBalance& balance) {
     const DayTypeBalance& day = balance.day;
     const float room = balance.roomTemp;
-    // The room's temperature and its need of heat were found with windows and doors meeting the class's
-    // temperature, as walls and roof do; booked against the warmer days and colder nights, they would add
-    // heat that the year never had.
-    const float toClass = room - balance.OutdoorTemp;
-    const TempDifferences difference{
-        .toOpenings = toClass, .toClass = toClass, .toGround = room - day.baseTemp(balance.part, balance.c)};
+    // Windows, doors and roof windows are booked against the day part's intake air, as the leakage is;
+    // walls and roof against the class's temperature.
+    const float toIntakeAir = room - balance.intakeTemp;
+    const TempDifferences difference{.toOpenings = toIntakeAir,
+                                     .toClass = room - balance.OutdoorTemp,
+                                     .toGround = room - day.baseTemp(balance.part, balance.c)};
     const float leakage =
         LeakageLossFactor(day.project, day.pass.dayType, balance.part, room, balance.intakeTemp);
     LossAndGain ventilation =
@@ -27,7 +27,7 @@ HeatExchange heatExchangeOf(const PartBalance& balance) {
     ventilation.loss += balance.unfollowedFanHeat;
     ventilation.gain += balance.moistureHeat;
     return {TransmissionByElement(day.conductances, difference),
-            LossAndGain::through(leakage / day.area, room - balance.intakeTemp), ventilation};
+            LossAndGain::through(leakage / day.area, toIntakeAir), ventilation};
 }
 
 void book(PartBalance& balance, const HeatExchange& exchange) {

@@ -190,11 +190,9 @@ void coolWithWater(PartBalance& balance) {
     // The rooms' temperature was found with the water cooling running in these day parts.
     const bool holdsRooms = balance.part == DayPart::Day || control.fans.Bv_NightFan;
     if (balance.day.type != SystemType::WaterBorneCooling || !holdsRooms || balance.warmsFreely()) return;
-    // The water cools only while the room is at its set-point; before it has warmed there, the building
-    // stores the heat.
+    // The water cools what the building's need of cooling leaves beyond the supply air, for the whole part.
     const float need =
-        (-balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room)) *
-        balance.day.system.cooledShare(balance.part, balance.c);
+        -balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room);
     if (need <= 0) return;
     if (!coolingRuns(balance)) {
         balance.day.tables.uncooledNeed += balance.ledger.hours() * need;

@@ -14,10 +14,8 @@ float reheatingRise(const PartBalance& balance) {
 void warmSupplyAirInRoom(PartBalance& balance) {
     const ExtraEnergyUse& extra = balance.day.extraUse;
     float power = extra.ExtraLossAbsolute(LossTarget::Ventilation, balance.part, balance.c);
-    // Like the building's own need, only while the radiators hold the room at its lower limit.
     if (balance.roomTemp <= heatingSetPoint(balance) + 1)
-        power += std::max(balance.airPowerFor(reheatingRise(balance)), 0.f) *
-                 balance.day.system.heatedShare(balance.part, balance.c);
+        power += std::max(balance.airPowerFor(reheatingRise(balance)), 0.f);
     power += extra.ExtraLossRelative(LossTarget::Ventilation, balance.part, power);
     balance.ledger.book(Term::SecHeat, power);
     balance.heating.secondary = power;
@@ -41,10 +39,8 @@ void coverBuildingLosses(PartBalance& balance) {
 
     const ExtraEnergyUse& extra = balance.day.extraUse;
     float& power = balance.heating.building;
-    // The radiators give heat only while they hold the room at its lower limit; before it falls there, the
-    // heat stored in the building keeps it warm, and is already counted in the room's higher temperature.
-    const float heated = balance.day.system.heatedShare(balance.part, balance.c);
-    power = std::max(balance.buildingNeed(), 0.f) * heated +
+    // The radiators cover the losses down to the balance temperature for the whole day part.
+    power = std::max(balance.buildingNeed(), 0.f) +
             extra.ExtraLossAbsolute(LossTarget::Radiators, balance.part, balance.c);
     power += extra.ExtraLossRelative(LossTarget::Radiators, balance.part, power + balance.heating.secondary);
     balance.ledger.book(Term::BuildingHeat, power);

@@ -19,7 +19,7 @@ struct LossAndGain {
 
 /// How much warmer the room is than what lies behind each kind of element, K.
 struct TempDifferences {
-    float toOpenings;  ///< windows and doors
+    float toOpenings;  ///< windows, doors and roof windows, to the day part's intake air
     float toClass;     ///< walls and roof feel the outdoor temperature smoothed by their mass
     float toGround;
 };

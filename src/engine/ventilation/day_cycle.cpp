@@ -112,7 +112,6 @@ void warmFromAboveSetPoint(DayCycle& cycle) {
     Phase& first = cycle.first;
     cycle.mode = OperatingMode::FirstStartsAbove;
     const bool rises = first.maxFlowTemp > cycle.lowest;
-    first.hoursCooled = first.hours();
     if (!rises && cycle.lowest >= cycle.second.maxFlowTemp) {
         first.mean = cycle.highest = first.maxFlowTemp;
         return;
@@ -134,7 +133,6 @@ bool warmThroughSetPoint(DayCycle& cycle, Phase& phase, Stretch stretch) {
         followToLimit(cycle, phase, stretch, warming(phase, cycle.lowest, cycle.setPoint));
     phase.stepHours.before = toSetPoint.time;
     const float rest = phase.hours() - toSetPoint.time;
-    phase.hoursCooled = std::max(rest, 0.f);
     if (rest <= 0) {
         phase.mean = toSetPoint.mean;
         cycle.highest = toSetPoint.end;
@@ -157,7 +155,6 @@ float meanAtBaseFlow(DayCycle& cycle) {
         rises ? warming(first, cycle.lowest, cycle.setPoint) : coolingOff(first, cycle.lowest);
     const CourseResult result = TimeToReachTemp(approach);
     first.hoursAtLowerLimit = hoursHeldFrom(cycle, approach, result);
-    first.hoursCooled = 0;
     return result.mean;
 }
 
@@ -184,7 +181,6 @@ float coolThroughSetPoint(DayCycle& cycle) {
     const CourseResult toSetPoint = followToLimit(cycle, second, {3, 17}, fullFlow);
     second.stepHours.before = toSetPoint.time;
     const float rest = second.hours() - toSetPoint.time;
-    second.hoursCooled = second.hours();
     if (rest <= 0) {
         const CourseResult whole = follow(cycle, second, {3, 19}, fullFlow);
         cycle.mode = OperatingMode::SecondStaysAbove;
@@ -201,7 +197,6 @@ float coolThroughSetPoint(DayCycle& cycle) {
         below = follow(cycle, second, {4, 18, toSetPoint.time},
                        {Course::Falling, start, second.baseFlowTemp, cycle.heatingSetPoint(cycle.first.part),
                         second.baseFlowRate, rest});
-        second.hoursCooled = toSetPoint.time;
     } else {
         storeHeld(cycle, second, {4, 31, toSetPoint.time}, cycle.setPoint);
         cycle.pattern.entries(4).duration = second.hours();
@@ -213,7 +208,6 @@ float coolThroughSetPoint(DayCycle& cycle) {
 
 float coolAtFixedFlow(DayCycle& cycle) {
     Phase& second = cycle.second;
-    second.hoursCooled = second.hours();
     if (second.lowerLimit > second.baseFlowTemp)
         return followPhase(cycle, second, {3, 20}, 221, coolingOff(second, cycle.highest));
     return followPhase(cycle, second, {3, 21}, 221,
@@ -236,10 +230,8 @@ void settleCoolingSide(DayCycle& cycle) {
 
 void holdAllDay(DayCycle& cycle, OperatingMode mode, float firstTemp, float secondTemp) {
     cycle.mode = mode;
-    for (Phase* phase : {&cycle.first, &cycle.second}) {
+    for (Phase* phase : {&cycle.first, &cycle.second})
         phase->hoursAtLowerLimit = mode == OperatingMode::AtLowerLimit ? phase->hours() : 0;
-        phase->hoursCooled = phase->hours();
-    }
     cycle.first.mean = cycle.highest = cycle.lowest = firstTemp;
     cycle.second.mean = secondTemp;
 }
@@ -249,10 +241,6 @@ void fallFromSetPoint(DayCycle& cycle) {
     cycle.lowest = followPhase(cycle, cycle.second, {3, 5}, 51, coolingOff(cycle.second, cycle.setPoint));
     cycle.highest =
         followPhase(cycle, cycle.first, {1, 6}, 61, warming(cycle.first, cycle.lowest, cycle.setPoint));
-    // Once at the set-point, the system holds the room there.
-    Phase& first = cycle.first;
-    first.hoursCooled =
-        cycle.highest >= cycle.setPoint - heldMargin ? first.hours() - std::max(first.timeToLimit, 0.f) : 0;
 }
 
 void floatBetweenLimits(DayCycle& cycle) {
@@ -273,7 +261,6 @@ void floatBetweenLimits(DayCycle& cycle) {
 }
 
 void settleHeatingSide(DayCycle& cycle) {
-    cycle.first.hoursCooled = cycle.second.hoursCooled = 0;
     const Phase& first = cycle.first;
     const Phase& second = cycle.second;
     if (cycle.heatingSetPoint(DayPart::Day) == cycle.setPoint)

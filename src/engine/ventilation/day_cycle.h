@@ -22,9 +22,6 @@ struct Phase {
     float timeToLimit = 0;          ///< h; stays as it is when the room meets no limit
     float hoursAtLowerLimit = 0;    ///< in which heating holds the room at the lower limit
     bool heatedThroughout = false;  ///< the equilibrium is the lower limit, which heating holds up all along
-    /// In which the system cools at its largest flow or holds the room at the cooling set-point; the whole
-    /// part unless the cycle finds fewer.
-    float hoursCooled = 24;
     /// Share of the way to its equilibrium that the room covers in the whole phase at the base flow; the
     /// day cycle works it out when it starts, unless it is known.
     std::optional<double> baseFlowProgress;

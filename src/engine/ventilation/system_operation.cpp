@@ -201,10 +201,8 @@ void settleAsOneMean(DayCycle& cycle) {
     if (room > cycle.setPoint) room = std::max(cycle.first.maxFlowTemp, cycle.setPoint);
     cycle.first.mean = cycle.second.mean = std::max(room, cycle.first.lowerLimit);
     cycle.highest = cycle.lowest = cycle.first.lowerLimit;
-    for (Phase* phase : {&cycle.first, &cycle.second}) {
+    for (Phase* phase : {&cycle.first, &cycle.second})
         phase->hoursAtLowerLimit = room <= cycle.first.lowerLimit ? phase->hours() : 0;
-        phase->hoursCooled = room >= cycle.setPoint ? phase->hours() : 0;
-    }
 }
 
 /// A constant-volume unit that is otherwise stopped at night cools only until the room is cold enough.
@@ -283,7 +281,6 @@ void StoreClassCourse(SystemModel& model, int c) {
         system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
         system.heatedShare(phase->part, c) =
             phase->heatedThroughout ? 1 : phase->hoursAtLowerLimit / phase->hours();
-        system.cooledShare(phase->part, c) = std::min(phase->hoursCooled / phase->hours(), 1.f);
     }
     system.Lv_ClassPattern(c) = cycle.pattern;
 }

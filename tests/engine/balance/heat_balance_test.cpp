@@ -45,6 +45,17 @@ protected:
         c = static_cast<int>(2 * outdoor);
         run = calculate(box, climateAt({outdoor}));
     }
+    /// A light box, which moves 28 % of the day's load to the night, with 0.5 l/s·m² of hygiene air and 40
+    /// W/m² of machines by day only, at 8 °C.
+    void runLightBoxAt8(SystemType type) {
+        control.Bv_Systemval = type;
+        control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+        box.building.Lv_MaxStoreEffekt = 100'000;
+        for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+        box.building.Bv_Roof.heaviness = 0.05f;
+        setLoad(box, LoadKind::Machines, 40, 0);
+        runAt(8);
+    }
     /// A term's mean power over the year, W/m².
     float power(Term term) const { return run.RunResult[term].Ene(WholeDay) / 8760; }
     const DayTypeTables& tables() const { return run.day(DayType::Workday); }
@@ -428,6 +439,18 @@ TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
     EXPECT_POWER(power(CoolMachWaterFree), (40 - 14 - air * 6) / 2 / 2.5);
 }
 
+TEST_F(VentilatedBox, WaterCoolsForTheWholeDayAfterACoolMorning) {
+    // A light box warmed by 40 W/m² by day starts the day at its lower limit of 20 °C and warms to its
+    // set-point of 24 °C in the morning. The water takes what the building's need of cooling, (outdoor −
+    // balance temperature) × loss coefficient, leaves beyond the hygiene air, for the whole day.
+    runLightBoxAt8(SystemType::WaterBorneCooling);
+    const SystemTables& system = tables().system;
+    const float need = (8 - system.Lv_BalansTemp(Day, c)) * system.Lv_LossCoeff(Day, c) -
+                       air * flow() * (roomTemp() - system.InAirTemp_Room(Day, c));
+    EXPECT_GT(need, 1);
+    EXPECT_POWER(run.RunResult[CoolMachWater].Ene(Day) / hoursPerYear(Day), need);
+}
+
 // A cooling factor within 0.001 of 1 buys delivered cooling for the water as for the supply air, so one typed
 // factor never buys the two circuits' cooling in two ways.
 TEST_F(VentilatedBox, AFactorOfNearlyOneBuysTheWatersCoolingDelivered) {
@@ -788,28 +811,20 @@ TEST_F(VentilatedBox, WaterBorneCoolingHoldsNothingWhereTheRoomsMayWarmFreely) {
 TEST_F(VentilatedBox, ARoomThatCoolsToItsLimitAtNightHasItsAirWarmedThere) {
     // A light box warmed by 40 W/m² by day cools to 20 °C at night, where the radiators hold it and warm the
     // outdoor air that comes in, although its lowest temperature may come out a rounding above the limit.
-    control.Bv_Systemval = SystemType::ExhaustAir;
-    control.flows.Bv_HygienFlow = {0.5f, 0.5f};
-    box.building.Lv_MaxStoreEffekt = 100'000;
-    for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
-    box.building.Bv_Roof.heaviness = 0.05f;
-    setLoad(box, LoadKind::Machines, 40, 0);
-    runAt(8);
+    runLightBoxAt8(SystemType::ExhaustAir);
     EXPECT_NEAR(tables().system.lowestIndoorTemp(c), 20, 0.001);
     EXPECT_EQ(tables().system.Lv_ClassSupplyTemp(Night, c), 20);
 
-    // Until it has cooled to 20 °C, the heat stored by day keeps it warm, and the radiators are off. A light
-    // building moves 28 % of the day's load to the night: 28.8 W/m² by day, 0.28 × 40 / 1.4 = 8 at night,
-    // against 1 W/m²K of walls and roof and 0.5 l/s·m² of air at 8 °C. The room nears its equilibrium at a
-    // rate of (2.5 + conductance of the air over the 1320 m² of walls and both sides of three floors of 200
-    // m²) per tenth of the storage figure in Wh.
-    const double conductance = 1 + air * 0.5;
-    const double dayTemp = 8 + 28.8 / conductance, nightTemp = 8 + 8 / conductance;
-    const double rate = (2.5 + air * 0.5 * 100 / 1320) / (100'000 * 0.1 / 3600);
-    const double evening = dayTemp - (dayTemp - 20) * std::exp(-rate * 10);
-    const double coolingHours = std::log((evening - nightTemp) / (20 - nightTemp)) / rate;
-    EXPECT_POWER(power(SecHeat),
-                 air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760 * (14 - coolingHours) / 14);
+    // The radiators warm the night's air from 8 °C to 20 °C for the whole night, and cover the building's
+    // losses down to its balance temperature for each whole day part, although the heat stored by day keeps
+    // the room warm for the first hours of the night.
+    EXPECT_POWER(power(SecHeat), air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760);
+    double building = 0;
+    for (DayPart part : dayParts)
+        building += std::max(tables().system.Lv_BalansTemp(part, c) - 8, 0.f) *
+                    tables().system.Lv_LossCoeff(part, c) * hoursPerYear(part) / 8760;
+    EXPECT_GT(building, 0.1);
+    EXPECT_POWER(power(BuildingHeat), building);
 }
 
 TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {

@@ -118,11 +118,11 @@ public:
         add(system.design);
         for (const ClassTable* table :
              {&system.Lv_LossCoeff, &system.Lv_InvLossCoeff, &system.Lv_GainTempRise,
-              &system.Lv_ClassIndoorTemp, &system.Lv_TimeToLimit, &system.heatedShare, &system.cooledShare,
-              &system.Lv_BalansTemp, &system.Lv_BalansTempRoom, &system.Lv_BalansPower,
-              &system.InAirTemp_Room, &system.uncappedSupplyTemp, &system.Lv_FinalSupplyTemp,
-              &system.Lv_ClassSupplyTemp, &system.Lv_ClassAirFlow, &system.Lv_ClassFlowRatio,
-              &system.Lv_HXEffective, &system.Lv_IndoorTempFreq, &system.Lv_SortedIndoorTemp})
+              &system.Lv_ClassIndoorTemp, &system.Lv_TimeToLimit, &system.heatedShare, &system.Lv_BalansTemp,
+              &system.Lv_BalansTempRoom, &system.Lv_BalansPower, &system.InAirTemp_Room,
+              &system.uncappedSupplyTemp, &system.Lv_FinalSupplyTemp, &system.Lv_ClassSupplyTemp,
+              &system.Lv_ClassAirFlow, &system.Lv_ClassFlowRatio, &system.Lv_HXEffective,
+              &system.Lv_IndoorTempFreq, &system.Lv_SortedIndoorTemp})
             add(*table);
         add(system.Lv_LeakUA);
         add(system.highestIndoorTemp);
@@ -313,45 +313,45 @@ Project defaultBuilding(DefaultBuilding building) { return NewProject(building, 
 const Building buildings[] = {
     {"office",
      [] { return defaultBuilding(DefaultBuilding::Office); },
-     {0x0876636bd794bce7, 0x660ac8e22f8dd12f}},
+     {0x98da880542f7695e, 0x63b00a7120c6b2ce}},
     {"apartments",
      [] { return defaultBuilding(DefaultBuilding::Apartments); },
-     {0x5737c9d535860284, 0x21e5f3756684c7b7}},
+     {0x8f38f4388e36bf35, 0x25b90544f3e51190}},
     {"school",
      [] { return defaultBuilding(DefaultBuilding::School); },
-     {0x1ebad7a553a73707, 0x14f30bc56dc7e743}},
-    {"office with boiler", [] { return officeWithBoiler(); }, {0xfb765dab95035dc1, 0x309adf53b2eda8a3}},
+     {0x4911d1dbdecdda78, 0xd1d689714580573a}},
+    {"office with boiler", [] { return officeWithBoiler(); }, {0xf96e14ccc399cbe2, 0xb9a96e4f0d106b2b}},
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
-     {0x2a33eafb92bd9063, 0x76e74e5fc1f61a4b}},
-    {"office with every unit", officeWithEveryUnit, {0xe4a1c82d84e2c2a5, 0xde5fc8e2a7d8b265}},
+     {0xbd36170da5a892f0, 0x9906eb9826cc5475}},
+    {"office with every unit", officeWithEveryUnit, {0x5395233a2d2808a8, 0x35825cd611634a25}},
     // Every kind of system, with weekends of their own in every other. They have no heat production, so the
     // heating covers nothing and none of them meets the energy requirement.
     {"no system",
      [] { return ventilatedOffice(SystemType::None, false); },
-     {0xe6f379a1b043cb19, 0x31183a946afd6915}},
+     {0x08f5eabb7eb370c0, 0xc696801232ec713e}},
     {"constant flow",
      [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
-     {0x33820c1da3597180, 0xf49383d915037cac}},
+     {0x4a2ffac82433035c, 0xc189f68442368bb5}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0x4f2baca38b51c047, 0xa0bb4b1369395566}},
+     {0x79576b5831572c45, 0xfbab397919ff7717}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0x0932b8dd5ac7ded5, 0xb1237086ff7937ca}},
+     {0xe27fd585ebda60cd, 0x77abfdff0b788d0f}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0x3fcfff185e428951, 0xbb101c7acd43649d}},
+     {0xfd36b4b1f194670b, 0x7a37ee98ba9b4668}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0xcc39856ca1cdf84f, 0x2bcdf3ebbbeb8d25}},
+     {0xe83ca1714e719e4d, 0x49cdcab71a5524a1}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
          box.building.leakage.Bv_Leakfakt = 20;
          return box;
      },
-     {0x52b2c6d9d2cb7b97, 0x918113af1bee4410}},
+     {0xdfea5f9c100e7ec7, 0x918113af1bee4410}},
 };
 
 // A change meant to move figures takes the tables' checksums anew with QH5_TAKE_FIGURES set to the table's

@@ -42,21 +42,21 @@ float hotWaterDesignPower(const Project& project) {
     return inGöteborg(project).RunResult[HotWater].MaxEff(DayPart::WholeDay);
 }
 
-// "The office in Göteborg with an oil boiler buys 2.43 m³, or 24 174 kWh, and emits 6 454 kg of CO2 a year":
-// its 20 548 kWh of heat at 0.85 and 9 960 kWh/m³, and 0.267 kg of CO2 for each kWh bought.
+// "The office in Göteborg with an oil boiler buys 2.47 m³, or 24 591 kWh, and emits 6 566 kg of CO2 a year":
+// its 20 902 kWh of heat at 0.85 and 9 960 kWh/m³, and 0.267 kg of CO2 for each kWh bought.
 TEST(WorkedFigures, TheOfficeWithAnOilBoilerBuysItsOilInCubicMetresAndCountsItInKwh) {
     Project project = defaultBuilding(DefaultBuilding::Office);
     project.HeatingSystem.units = {standardUnit(shippedEnergyCatalogue(), oilBoiler)};
     const auto run = inGöteborg(project);
-    EXPECT_EQ(asWritten(run.supply.units[0].yearly(Bought), 2), "2.43");
-    EXPECT_EQ(asWritten(run.supply.Combined.all(DayPart::WholeDay, HeatConsumer::All, Bought), 0), "24174");
-    EXPECT_EQ(asWritten(run.supply.Combined.all(DayPart::WholeDay, HeatConsumer::All, CO2), 0), "6454");
+    EXPECT_EQ(asWritten(run.supply.units[0].yearly(Bought), 2), "2.47");
+    EXPECT_EQ(asWritten(run.supply.Combined.all(DayPart::WholeDay, HeatConsumer::All, Bought), 0), "24591");
+    EXPECT_EQ(asWritten(run.supply.Combined.all(DayPart::WholeDay, HeatConsumer::All, CO2), 0), "6566");
 }
 
-// "the default office's district heating emits 1 174 kg a year"
+// "the default office's district heating emits 1 194 kg a year"
 TEST(WorkedFigures, TheDefaultOfficesDistrictHeatingEmitsItsCatalogueCo2) {
     const auto run = inGöteborg(defaultBuilding(DefaultBuilding::Office));
-    EXPECT_EQ(asWritten(run.supply.units[0].yearly(CO2), 0), "1174");
+    EXPECT_EQ(asWritten(run.supply.units[0].yearly(CO2), 0), "1194");
 }
 
 // The hot water's design power from the units of 80 m² at 0.2 l/s: the office of 600 m² counts 8 units,
@@ -87,39 +87,39 @@ TEST(WorkedFigures, TheFlatsHotWaterDesignPowerFollowsTheirFloorArea) {
     EXPECT_EQ(asWritten(hotWaterDesignPower(flats), 2), "91.29");
 }
 
-// "The default office in Göteborg moved to 9.6 °C … scaled to 8760 h it needs 15 657 kWh of heat"
+// "The default office in Göteborg moved to 9.6 °C … scaled to 8760 h it needs 16 066 kWh of heat"
 TEST(WorkedFigures, TheOfficeInAnAverageYearOfNinePointSixDegreesNeedsItsHeat) {
     Project project = defaultBuilding(DefaultBuilding::Office);
     project.site.Kl_AverageYearOn = true;
     project.site.Kv_AverageYearTemp = 9.6F;
-    EXPECT_EQ(asWritten(yearlyHeatKwh(inGöteborg(project)), 0), "15657");
+    EXPECT_EQ(asWritten(yearlyHeatKwh(inGöteborg(project)), 0), "16066");
 }
 
-// "For the default school in Göteborg … [the windows] show 20 276 kWh"
+// "The default school in Göteborg shows 19 918 kWh through its windows a year"
 TEST(WorkedFigures, TheSchoolsWindowsLoseTheirYear) {
     const auto run = inGöteborg(defaultBuilding(DefaultBuilding::School));
     const float perArea = run.RunResult.Transmission(HeatFlow::Out, Element::Windows).Ene(DayPart::WholeDay);
-    EXPECT_EQ(asWritten(perArea * run.inputs->building.Bv_Totalyta / 1000, 0), "20276");
+    EXPECT_EQ(asWritten(perArea * run.inputs->building.Bv_Totalyta / 1000, 0), "19918");
 }
 
-// "the default office in Stockholm … now gets 28 113 kWh and needs 23 324 kWh"; "the default office [in
-// Hemavan] … with its own extremes it now needs 42 023 kWh"
+// "the default office in Stockholm … now gets 28 113 kWh and needs 23 668 kWh"; "the default office [in
+// Hemavan] … with its own extremes it now needs 42 329 kWh"
 TEST(WorkedFigures, TheOfficesSunAndHeatInStockholmAndHemavan) {
     const Project office = defaultBuilding(DefaultBuilding::Office);
     const auto stockholm = calculate(office, shippedClimate("Stockholm"));
     EXPECT_EQ(asWritten(yearlyKwh(stockholm, SolarPart), 0), "28113");
-    EXPECT_EQ(asWritten(yearlyHeatKwh(stockholm), 0), "23324");
-    EXPECT_EQ(asWritten(yearlyHeatKwh(calculate(office, shippedClimate("Hemavan"))), 0), "42023");
+    EXPECT_EQ(asWritten(yearlyHeatKwh(stockholm), 0), "23668");
+    EXPECT_EQ(asWritten(yearlyHeatKwh(calculate(office, shippedClimate("Hemavan"))), 0), "42329");
 }
 
-// "The office now needs 16 384 kWh, and 0.2 % is left the other way; the light box needs 87.7 kWh/m², with
-// 0.48 % left the other way": the default office in Göteborg with natural draught, and the light box of 100
-// m² with 25 m² of windows to the south, exhaust air and a cooling set-point of 24 °C in Malmö.
-TEST(WorkedFigures, TheHeatHeldAtTheLowerLimitLeavesLittleToClose) {
+// "The default office in Göteborg with natural draught needs 18 309 kWh of heat a year, and closing adds 3.3
+// % to its losses; the light box above needs 89.2 kWh/m², and closing adds 0.51 %": the light box of 100 m²
+// with 25 m² of windows to the south, exhaust air and a cooling set-point of 24 °C in Malmö.
+TEST(WorkedFigures, TheRadiatorsHeatForTheWholeDayPart) {
     const auto office =
         inGöteborg(withSystem(defaultBuilding(DefaultBuilding::Office), SystemType::NaturalDraught));
-    EXPECT_EQ(asWritten(yearlyHeatKwh(office), 0), "16384");
-    EXPECT_EQ(asWritten(closedShare(office), 1), "-0.2");
+    EXPECT_EQ(asWritten(yearlyHeatKwh(office), 0), "18309");
+    EXPECT_EQ(asWritten(closedShare(office), 1), "3.3");
 
     Project box = plainBox({.ua = 60, .airChanges = 0.2f, .equipment = 3});
     box.building.Lv_MaxStoreEffekt = 100'000;
@@ -129,8 +129,8 @@ TEST(WorkedFigures, TheHeatHeldAtTheLowerLimitLeavesLittleToClose) {
     box = withSystem(box, SystemType::ExhaustAir);
     for (ClimateControl& control : box.control) control.setPoints.Lv_BörTemp.fill(24);
     const auto lightBox = calculate(box, shippedClimate("Malmö"));
-    EXPECT_EQ(asWritten(yearlyHeatKwh(lightBox) / box.building.Bv_Totalyta, 1), "87.7");
-    EXPECT_EQ(asWritten(closedShare(lightBox), 2), "-0.48");
+    EXPECT_EQ(asWritten(yearlyHeatKwh(lightBox) / box.building.Bv_Totalyta, 1), "89.2");
+    EXPECT_EQ(asWritten(closedShare(lightBox), 2), "0.51");
 }
 
 }  // namespace
