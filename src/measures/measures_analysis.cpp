@@ -126,8 +126,8 @@ void MeasuresAnalysis::keepState(int s, Simulation& simulation) {
 Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoRunBuilding* zones,
                                       YearKept kept, Grouping grouping) const {
     if (zones) {
-        RunOptions options;
-        options.cancelled = environment_.stopRequested;
+        // A stop is taken between the simulations, so a year under way is calculated to its end.
+        const RunOptions options;
         CoRunStep step =
             calculateCoRunStep(*zones, package_, m > 0 ? applied(m, grouping) : std::vector<int>{},
                                environment_.sources, options);
@@ -159,8 +159,7 @@ Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::
     if (!simulation.applied) return simulation;
     // A step is calculated on a value that never becomes the open project: it leaves no backup and no line
     // in the change log, so it carries no caller's label, and a failure is told by what failed.
-    RunOptions options;
-    options.cancelled = environment_.stopRequested;
+    const RunOptions options;  // a stop waits for the end of the year, see above
     try {
         auto run = std::make_shared<Run>(calculate(simulation.building, *environment_.climate, options));
         if (kept == YearKept::Filed) {
