@@ -80,7 +80,8 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
     top->addWidget(Addlegend);
     top->addWidget(SubLegend);
 
-    Legent_def = new QGroupBox(Strings(30125));  // Legend definition
+    // The template's own values stand in a frame without a title: the dialog names them by their labels.
+    Legent_def = new QGroupBox;
     Legent_def->setObjectName("Legent_def");
     auto* definition = new QFormLayout(Legent_def);
     definition->addRow(Strings(30124), LegendStyleName);      // Legend style name
