@@ -3,34 +3,39 @@
 #include <concepts>
 #include <cstdint>
 
-/// A check-box flag that a file holds as a 16-bit number. It is on for any number but 0, and it keeps the
-/// number it was read with, so that a file is written back as it was read: a 2 stays a 2. Setting the truth
-/// it already has keeps that number; turning it on makes it the flag's own number for on (1, or −1 for a flag
-/// that its window sets to −1), turning it off makes it 0.
-class StoredFlag {
+/// A flag that a file holds as a number, kept with the number it was read with, so that a file is written
+/// back as it was read: a 2 stays a 2. It is on for any number but 0, or, where `onlyAtOne`, at exactly 1
+/// only (a 2 or 0.999 leaves it off). Setting the truth it already has keeps that number; turning it on makes
+/// it the flag's own number for on (1, or −1 for a flag that its window sets to −1), turning it off makes it
+/// 0.
+template <class Number, bool onlyAtOne>
+class KeptNumberFlag {
 public:
-    constexpr StoredFlag(bool on = false, std::int16_t onNumber = 1)
-        : stored_(on ? onNumber : 0), onNumber_(onNumber) {}
-    constexpr operator bool() const { return stored_ != 0; }
-    constexpr StoredFlag& operator=(bool on) {
-        if (on != static_cast<bool>(*this)) stored_ = on ? onNumber_ : 0;
+    constexpr KeptNumberFlag(bool on = false, Number onNumber = 1)
+        : stored_(on ? onNumber : Number(0)), onNumber_(onNumber) {}
+    constexpr operator bool() const { return onlyAtOne ? stored_ == Number(1) : stored_ != Number(0); }
+    constexpr KeptNumberFlag& operator=(bool on) {
+        if (on != static_cast<bool>(*this)) stored_ = on ? onNumber_ : Number(0);
         return *this;
     }
 
     /// The number as the file holds it.
-    constexpr std::int16_t stored() const { return stored_; }
-    constexpr void setStored(std::int16_t stored) { stored_ = stored; }
+    constexpr Number stored() const { return stored_; }
+    constexpr void setStored(Number stored) { stored_ = stored; }
 
     /// Flags compare by whether they are on, as the calculation reads them.
-    constexpr bool operator==(const StoredFlag& other) const {
+    constexpr bool operator==(const KeptNumberFlag& other) const {
         return static_cast<bool>(*this) == static_cast<bool>(other);
     }
     constexpr bool operator==(bool on) const { return static_cast<bool>(*this) == on; }
 
 private:
-    std::int16_t stored_;
-    std::int16_t onNumber_;
+    Number stored_;
+    Number onNumber_;
 };
+
+/// A check-box flag that a file holds as a 16-bit number: on for any number but 0.
+using StoredFlag = KeptNumberFlag<std::int16_t, false>;
 
 /// A StoredFlag whose window sets it to −1 for on, as a true-or-false field.
 struct StoredTruth : StoredFlag {
@@ -38,59 +43,12 @@ struct StoredTruth : StoredFlag {
     using StoredFlag::operator=;
 };
 
-/// A 16-bit flag that is on at exactly 1 only, kept with the number it was read with: a 2 is off and stays a
-/// 2. Turning it on makes it 1, off 0.
-class StoredSwitch {
-public:
-    constexpr StoredSwitch(bool on = false) : stored_(on ? 1 : 0) {}
-    constexpr operator bool() const { return stored_ == 1; }
-    constexpr StoredSwitch& operator=(bool on) {
-        if (on != static_cast<bool>(*this)) stored_ = on ? 1 : 0;
-        return *this;
-    }
-
-    /// The number as the file holds it.
-    constexpr std::int16_t stored() const { return stored_; }
-    constexpr void setStored(std::int16_t stored) { stored_ = stored; }
-
-    constexpr bool operator==(const StoredSwitch& other) const {
-        return static_cast<bool>(*this) == static_cast<bool>(other);
-    }
-    constexpr bool operator==(bool on) const { return static_cast<bool>(*this) == on; }
-
-private:
-    std::int16_t stored_;
-};
-
-/// A flag that a file holds as a real number, kept as it was read like a StoredFlag. It is on for any number
-/// but 0, or, where `onlyAtOne`, at exactly 1 only (0.999 leaves it off). Turning it on makes it 1, off 0.
-template <bool onlyAtOne>
-class StoredRealFlag {
-public:
-    constexpr StoredRealFlag(bool on = false) : stored_(on ? 1.0f : 0.0f) {}
-    constexpr operator bool() const { return onlyAtOne ? stored_ == 1.0f : stored_ != 0.0f; }
-    constexpr StoredRealFlag& operator=(bool on) {
-        if (on != static_cast<bool>(*this)) stored_ = on ? 1.0f : 0.0f;
-        return *this;
-    }
-
-    /// The number as the file holds it.
-    constexpr float stored() const { return stored_; }
-    constexpr void setStored(float stored) { stored_ = stored; }
-
-    constexpr bool operator==(const StoredRealFlag& other) const {
-        return static_cast<bool>(*this) == static_cast<bool>(other);
-    }
-    constexpr bool operator==(bool on) const { return static_cast<bool>(*this) == on; }
-
-private:
-    float stored_;
-};
-
+/// A 16-bit flag that is on at exactly 1 only.
+using StoredSwitch = KeptNumberFlag<std::int16_t, true>;
 /// A flag held as a real number: on for any number but 0.
-using RealNumberFlag = StoredRealFlag<false>;
+using RealNumberFlag = KeptNumberFlag<float, false>;
 /// A switch held as a real number: on at exactly 1 only.
-using RealNumberSwitch = StoredRealFlag<true>;
+using RealNumberSwitch = KeptNumberFlag<float, true>;
 
 /// A flag of one of the kinds above, which a file writes back as it was read.
 template <class T>
