@@ -289,6 +289,13 @@ TEST_F(VentilatedBox, CoolingRecoveryCoolsAirThatNoBatteryDoes) {
     EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27, 0.01);
     // The exhaust air leaves with the 3 K that it took up.
     EXPECT_NEAR(tables().balance.Lv_ClassAirTemps(Day, c).ReturnTemp_3, 27, 0.01);
+
+    // An efficiency that follows the outdoor air, none at 15 °C and up to 50 % at 30 °C: the class of 30 °C
+    // recovers by its own, whatever the exchanger does at half its temperature.
+    recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;
+    recovery.Bv_VerkningsgradVariabel = {.outdoorTemp1 = 15, .outdoorTemp2 = 30, .efficiency2 = 50};
+    runAt(30);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27, 0.01);
 }
 
 TEST_F(VentilatedBox, ACoolingRecoveryIsThrottledToTheAirThatTheRoomsWant) {
