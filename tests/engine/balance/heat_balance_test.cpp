@@ -844,6 +844,22 @@ TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
     EXPECT_NEAR(run.closingCorrection, 0, 100);
 }
 
+/// Without supply air there is nothing for an exchanger to warm, whatever efficiency the project holds, even
+/// one set to run at full: the radiators make up for the walls' 30 W/m² and for 1 l/s·m² of air at -10 °C.
+TEST_F(VentilatedBox, ASystemWithoutSupplyAirRecoversNoHeat) {
+    recovery.Bv_VerkningsgradFull = true;
+    for (SystemType type : {SystemType::ExhaustAir, SystemType::NaturalDraught}) {
+        control.Bv_Systemval = type;
+        control.flows.Bv_HygienFlow = {1, 1};
+        runAt(-10);
+        EXPECT_EQ(power(HeatHX), 0);
+        EXPECT_POWER(power(HeatRad), 30 + air * 30);
+        // The air leaves at the rooms' 20 °C and takes its heat with it.
+        EXPECT_POWER(run.RunResult.Vent(HeatFlow::Out).Ene(WholeDay) / 8760, air * 30);
+        EXPECT_EQ(tables().balance.Lv_ClassAirTemps(Day, c).InAirTemp_2, -10);
+    }
+}
+
 /// A negative hygiene flow in a file moves no air, where it would carry heat in from the cold.
 TEST_F(VentilatedBox, ANegativeHygieneFlowMovesNoAir) {
     for (SystemType type : {SystemType::ExhaustAir, SystemType::NaturalDraught}) {
