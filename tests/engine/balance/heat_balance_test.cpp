@@ -699,6 +699,25 @@ TEST(SolarCells, AreLimitedToTheBuildingsOwnUseUnlessTheyMayExport) {
     EXPECT_EQ(solarKwh(box), 0);
 }
 
+// Class by class, cells that may export book all that they make, also in a class where the building uses no
+// electricity at all; cells that may not book what the building uses, there nothing.
+TEST(SolarCells, ThatMayExportBookAllTheyMakeWhereTheBuildingUsesNothing) {
+    ClimateClass classesOnly = shippedClimate("Göteborg");
+    classesOnly.SVEBYFIL.reset();
+    const auto booked = [&](const Project& box) {
+        return yearlyKwh(calculate(box, classesOnly), SolCellPart);
+    };
+    Project empty = plainBox();
+    PrimärEnergiUnits& panel = addSolarCells(empty);
+    Project used = empty;
+    used.Bv_ExtraEl.push_back({.Effekt = 0.1f});
+    EXPECT_EQ(booked(empty), 0);
+    panel.solarCellUse.Solceller_Export = true;
+    used.HeatingSystem.units.back().solarCellUse.Solceller_Export = true;
+    EXPECT_GT(booked(empty), 100 * 876);
+    EXPECT_NEAR(booked(empty), booked(used), 1e-4 * booked(used));
+}
+
 TEST(SolarCells, CoverTheElectricityOfAHeatPump) {
     Project box = plainBox();
     box.HeatingSystem.units.push_back(standardUnit(shippedEnergyCatalogue(), 13));
