@@ -377,6 +377,21 @@ TEST(LayerEditor, FewerAreasThanTheChosenOneTurnToTheFirst) {
     EXPECT_EQ(editor.draft().layer(0, 0).LayerThickness, 120);
 }
 
+// The area chosen is the one shown at once, its count of layers and its layers' names, so that what is edited
+// is what is shown: a new area has none, while the first keeps its eight.
+TEST(LayerEditor, TheChosenAreaIsShownAtOnce) {
+    TestWorkspace workspace;
+    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    click(editor, "SkiktOk1");
+    type(editor, "AntOmr", "2");
+    choose(editor, "Delval", 1);
+    EXPECT_EQ(shownText(editor, "AntLag"), "0");
+    EXPECT_EQ(shownText(editor, "SkiktBeskrivning"), "");
+    choose(editor, "Delval", 0);
+    EXPECT_EQ(shownText(editor, "AntLag"), "8");
+}
+
 // A negative thickness or conductivity makes no layer: OK refuses it.
 TEST(LayerEditor, ANegativeThicknessOrConductivityIsRefused) {
     TestWorkspace workspace;
