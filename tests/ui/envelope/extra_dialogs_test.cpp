@@ -368,6 +368,9 @@ TEST(LayerEditor, FewerAreasThanTheChosenOneTurnToTheFirst) {
     click(editor, "SkiktOk1");
     type(editor, "AntOmr", "3");
     choose(editor, "Delval", 2);
+    // The chosen area is shown at once: a new one has no layers, nor their names.
+    EXPECT_EQ(shownText(editor, "AntLag"), "0");
+    EXPECT_EQ(shownText(editor, "SkiktBeskrivning"), "");
     type(editor, "AntLag", "5");
     type(editor, "AntOmr", "2");
     EXPECT_EQ(shownText(editor, "AntLag"), "8");  // the first area's count
@@ -375,21 +378,6 @@ TEST(LayerEditor, FewerAreasThanTheChosenOneTurnToTheFirst) {
     type(editor, "DataIn0", "120");
     click(editor, "SkiktOk0");
     EXPECT_EQ(editor.draft().layer(0, 0).LayerThickness, 120);
-}
-
-// The area chosen is the one shown at once, its count of layers and its layers' names, so that what is edited
-// is what is shown: a new area has none, while the first keeps its eight.
-TEST(LayerEditor, TheChosenAreaIsShownAtOnce) {
-    TestWorkspace workspace;
-    LayerEditor editor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr);
-    editor.show();
-    click(editor, "SkiktOk1");
-    type(editor, "AntOmr", "2");
-    choose(editor, "Delval", 1);
-    EXPECT_EQ(shownText(editor, "AntLag"), "0");
-    EXPECT_EQ(shownText(editor, "SkiktBeskrivning"), "");
-    choose(editor, "Delval", 0);
-    EXPECT_EQ(shownText(editor, "AntLag"), "8");
 }
 
 // A negative thickness or conductivity makes no layer: OK refuses it.
