@@ -47,6 +47,24 @@ TEST(HorizonDiagram, OnlyTheCoarseSkyShowsValuesOutsideTheirRange) {
     EXPECT_EQ(pixelsOf(horizon, false, red), 0);
 }
 
+// Factors typed by hand are drawn as they stand, as calculated ones are: the small diagrams of a horizon that
+// lets the north's direct sun through all year differ from those of one that lets none of it through.
+TEST(HorizonDiagram, TheSmallDiagramsShowFactorsTypedByHand) {
+    const auto drawn = [](const ShadingFactor& horizon) {
+        QImage image(500, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawShadingFactors(Canvas(painter, image.rect()), horizon);
+        return image;
+    };
+    ShadingFactor open;
+    open.reset();
+    open.Manual = true;
+    ShadingFactor shut = open;
+    for (YearPeriod period : yearPeriods) shut.Factors(Radiation::Direct, Direction::North, period) = 0;
+    EXPECT_NE(drawn(open), drawn(shut));
+}
+
 TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHorizonBelowIt) {
     const QList<LineSeries> paths = sunPaths(58);
     ASSERT_EQ(paths.size(), 9);
