@@ -1,5 +1,7 @@
 #include "printing/envelope/horizon_diagram.h"
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +22,15 @@ int pixelsOf(const ShadingFactor& horizon, bool coarse, QColor colour) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
     return count;
+}
+
+/// A picture of `size` on white, drawn by `draw`.
+QImage drawing(QSize size, const std::function<void(const Canvas&)>& draw) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(Canvas(painter, image.rect()));
+    return image;
 }
 
 }  // namespace
@@ -51,11 +62,7 @@ TEST(HorizonDiagram, OnlyTheCoarseSkyShowsValuesOutsideTheirRange) {
 // lets the north's direct sun through all year differ from those of one that lets none of it through.
 TEST(HorizonDiagram, TheSmallDiagramsShowFactorsTypedByHand) {
     const auto drawn = [](const ShadingFactor& horizon) {
-        QImage image(500, 200, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        drawShadingFactors(Canvas(painter, image.rect()), horizon);
-        return image;
+        return drawing({500, 200}, [&](const Canvas& canvas) { drawShadingFactors(canvas, horizon); });
     };
     ShadingFactor open;
     open.reset();
@@ -93,11 +100,7 @@ TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHor
 
 TEST(HorizonDiagram, APartIsDrawnAsTheCalculationTakesItHoweverFarOutItWasTyped) {
     const auto drawn = [](const ShadingFactorData& part) {
-        QImage image(600, 210, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        drawHorizonPart(Canvas(painter, image.rect()), part);
-        return image;
+        return drawing({600, 210}, [&](const Canvas& canvas) { drawHorizonPart(canvas, part); });
     };
     ShadingFactorData typed;
     typed.AngleLow = -1e9F, typed.AngleHigh = 1e9F;
