@@ -301,6 +301,14 @@ TEST_F(Results, CostsStandUnderACostHeadingOnly) {
     settings.costs.UseEnergyCostTable = false;
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat, 0.5);
     EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
+    // A bar's pop-up tells a cost in the chart's currency, not in the energy unit of the table beside it.
+    settings.costs.EnergyCostSort = "kr";
+    settings.results.Pl_ChartHelpBox = true;
+    BarView& view = bars();
+    QApplication::processEvents();
+    const BarPiece piece = barPieces(view.chart()).last();
+    const QPointF middle = view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
+    EXPECT_THAT(view.tipAt(middle).toStdString(), testing::EndsWith(" kr"));
 }
 
 TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
