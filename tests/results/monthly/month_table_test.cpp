@@ -156,7 +156,7 @@ TEST(MonthTable, CostsOfHeatProductionAreMoneyForTheBuildingOrPerSquareMetre) {
     auto run = handMadeRun(1);
     run.supply.units[0].Energy(WholeDay, HeatConsumer::All, EnergyStep::Cost) = 2000;  // kr
     ProgramSettings settings;
-    settings.costs.EnergyCostSort = "kr";
+    settings.costs.EnergyCostSort = "€";  // the tables' own prices, which the units' costs do not use
     const MonthTable building = monthTable(run, {.production = ProductionKind::Cost}, settings);
     EXPECT_EQ(building.row(19).texts[0], "2000");
     EXPECT_EQ(building.row(19).unit, "kr");
