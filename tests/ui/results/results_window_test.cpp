@@ -1580,6 +1580,19 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     EXPECT_EQ(shownText(panel, "EditName_Cancel"), "Cancel");
 }
 
+// Nothing beside the figures says that they are for the whole house while they are per m², as they are unless
+// the user chooses otherwise.
+TEST_F(Results, NothingSaysTheFiguresAreForTheWholeHouseWhileTheyArePerSquareMetre) {
+    settings.bars.StaplesPropESort = EnergyUnit::kWh_m2;
+    window.showView(ResultView::EnergyBars);
+    window.refresh();
+    ASSERT_FALSE(total(TotalHeat).isEmpty());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&window) &&
+                     label->text() == Strings(2884))  // given for the whole house
+            << label->objectName().toStdString();
+}
+
 TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {
     struct FailingWorkspace : TestWorkspace {
         const ::Run* run() const override { return failed ? nullptr : TestWorkspace::run(); }
