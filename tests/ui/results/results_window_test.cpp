@@ -714,6 +714,24 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_EQ(line(0), "Närmaste kurva");
 }
 
+// A click in the day's temperature diagram names, in the window it opens, the temperature at the pointer, the
+// one that the box beside the curves reads there.
+TEST_F(Results, AClickInTheTemperatureDiagramNamesThePointersTemperature) {
+    settings.results.Pl_ShowInfoMenu = true;
+    window.chooseDuration(DiagramKind::Temperatures, DayType::Workday);
+    QApplication::processEvents();
+    auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
+    view.grab();
+    const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.2);
+    mouse(view, QEvent::MouseMove, inDayDiagram);
+    const QString read = shownText(view, "DescriptionBox_text4");  // X=<hours> - Y=<temperature>
+    ASSERT_TRUE(read.contains(" - Y=")) << read.toStdString();
+    mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
+    const auto* information = view.findChild<QDialog*>();
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->windowTitle(), Strings(3234) + read.section(" - Y=", 1));  // Temperature by day
+}
+
 TEST_F(Results, BesideTheEnergySupplyNoRunGoesIntoTheBars) {
     setView(settings.results, ResultView::Supply);
     const StoredRuns before = workspace.project().storedRuns;
