@@ -151,11 +151,21 @@ TEST(DesignPower, AVentilationTemperatureOutOfRangeLeavesTheTotalEmpty) {
         }
         return std::pair(QString("no such line"), QString());
     };
+    // The rises in the heat recovery and from the fans, on the lines of their boxes.
+    const auto rise = [&dialog](const char* box) {
+        const QWidget* tick = dialog.findChild<QWidget*>(box);
+        auto* grid = qobject_cast<QGridLayout*>(tick->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(tick), &row, &column, &rows, &columns);
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget())->text();
+    };
     EXPECT_GT(TextToValue(total().first), 0);
+    EXPECT_FALSE(rise("FreeEff_EGS4").isEmpty());
     click(dialog, "EUT1");
     type(dialog, "TempEUT_Eg1", "-60");
     type(dialog, "TempEUT_Eg0", "-60");
     EXPECT_EQ(total(), std::pair(QString(), QString()));
+    for (const char* box : {"FreeEff_EGS4", "FreeEff_EGS5"}) EXPECT_EQ(rise(box), QString()) << box;
 }
 
 TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {
