@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
@@ -127,6 +128,19 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
             .toStdString(),
         testing::HasSubstr("Värmebalans"))
         << "the same title in every language";
+}
+
+// Printing a balance sheet leaves the clipboard with what the user put there.
+TEST(BalanceWindows, TheSheetsPrintTheirChartsWithoutTheClipboard) {
+    TestWorkspace workspace;
+    QApplication::clipboard()->setText("the user's own copy");
+    const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
+    EXPECT_FALSE(printedText(workspace, [&](PrintJob& job) { printYearBalance(job, bars); }).isEmpty());
+    EXPECT_FALSE(printedText(workspace, [&](PrintJob& job) {
+                     printMonthBalance(job, monthBalance(*workspace.run()));
+                 }).isEmpty());
+    EXPECT_EQ(QApplication::clipboard()->text(), "the user's own copy");
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
 // Left open, the window shows each new run, as a window opened after it does.
