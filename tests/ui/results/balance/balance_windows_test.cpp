@@ -16,6 +16,7 @@
 
 #include "climate/climate.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
@@ -169,6 +170,23 @@ TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
     EXPECT_EQ(window.legend().text(23, 0), "Värme från byggnaden");
     EXPECT_EQ(window.legend().text(23, 13), "kWh/m²");
     EXPECT_EQ(window.legend().text(22, 7), "0.00");  // no storage in any month
+}
+
+// With weekends of their own, the months are those of the whole week, so that they add up to the year.
+TEST(BalanceWindows, TheMonthsOfASplitWeekAddUpToTheYear) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = project.loads.USERDAY = true; });
+    ASSERT_TRUE(workspace.run()->Pl_DayTypeSplit);
+    const EnergyBalance year(workspace, nullptr);
+    const EnergyBalanceMonth months(workspace, nullptr);
+    for (int row : {1, 10, 23}) {  // the radiators, the heat to and from the building
+        double sum = 0;
+        for (int month = 1; month <= 12; ++month) sum += TextToValue(months.legend().text(row, month));
+        const double whole = TextToValue(year.legend().text(row, 3));
+        EXPECT_GT(std::abs(whole), 1) << row;
+        EXPECT_NEAR(sum, whole, 0.07) << row;  // twelve figures of two decimals
+    }
 }
 
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
