@@ -144,6 +144,21 @@ TEST(BalanceWindows, TheSheetsPrintTheirChartsWithoutTheClipboard) {
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
+// The printed table's last row, the heat from the building, stands clear above the page's foot.
+TEST(BalanceWindows, TheSheetsLastRowStandsAboveTheFooter) {
+    TestWorkspace workspace;
+    const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
+    const auto footer = std::ranges::find(words, QString("sida"), &PrintedWord::text);
+    ASSERT_NE(footer, words.end());
+    double lowest = 0;  // of the rows of the heat to, then from, the building
+    for (const PrintedWord& word : words)
+        if (word.text == "Värme") lowest = std::max(lowest, word.top);
+    ASSERT_GT(lowest, 0);
+    EXPECT_LT(lowest + 0.45, footer->top) << lowest << " and the footer at " << footer->top;
+}
+
 // Left open, the window shows each new run, as a window opened after it does.
 TEST(BalanceWindows, TheYearWindowLeftOpenShowsTheLatestRun) {
     TestWorkspace workspace;
