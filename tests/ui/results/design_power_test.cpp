@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/leakage.h"
 #include "project/defaults/new_project.h"
@@ -124,6 +125,10 @@ TEST(DesignPower, VentilationTemperatureOutOfRangeIsReportedAndCannotBeLocked) {
     dialog.show();
     click(dialog, "EUT1");
     type(dialog, "TempEUT_Eg1", "-60");
+    bool told = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        told |= label->isVisible() && label->text() == Strings(32700);  // must lie within -49.5 and 49.5 °C
+    EXPECT_TRUE(told) << "the window says why the battery's figures stand empty";
     User user;
     user.acknowledges();
     EXPECT_FALSE(pressOk(dialog));
