@@ -155,6 +155,18 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
     EXPECT_EQ(LStrings(3, englishLanguage), " that's include the text strings for QH5");
 }
 
+TEST(Texts, TheIndoorLimitsAndThePowerDurationAreSpeltRight) {
+    const std::pair<int, QString> swedish[] = {
+        {1052, "Utomhustemperatur"},
+        {1051, "Utomhustemp.(Dämpad)"},
+        {1050, "Inomhustemperatur"},
+    };
+    for (const auto& [number, words] : swedish) EXPECT_EQ(Strings(number), words) << number;
+    const InEnglish english;
+    EXPECT_EQ(Strings(32654), "Ventilation air cooling");
+    EXPECT_EQ(Strings(32655), "Water circuit");
+}
+
 TEST(Texts, TheMeasureWindowsKeepTheirBlanksAndSmallLettersInEveryLanguage) {
     const std::pair<int, QString> texts[] = {
         {25117, "Åtgärden kan endast genomföras om "},
