@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -1010,7 +1011,7 @@ TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
 
 }  // namespace
 
-TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanwhile) {
+TEST(BuildingEditor, StandsBesideTheOtherWindowsAndClosingKeepsWhatTheyStoredMeanwhile) {
     TestWorkspace workspace;
     QWidget main;
     auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
@@ -1022,7 +1023,11 @@ TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanw
     workspace.commit(changed, "leakage");
     editGraphicModel(&main, workspace);
     EXPECT_EQ(main.findChildren<BuildingEditor*>().size(), 1) << "a second command shows the open one";
-    ASSERT_TRUE(pressOk(*editor));
+    // No OK: Avbryt closes it, keeping the drawing.
+    QDialogButtonBox& row = *editor->buttonBox();
+    ASSERT_EQ(row.buttons().size(), 1);
+    row.button(QDialogButtonBox::Cancel)->click();
+    ASSERT_FALSE(editor->isVisible());
     EXPECT_EQ(workspace.project().building.leakage.Bv_Leaking, 0.35F) << "the editor's settings left it";
     EXPECT_EQ(workspace.project().graphicModel.Cube.size(), editor->draft().Cube.size());
     EXPECT_TRUE(workspace.project().BL_GraphmenuStarted);
