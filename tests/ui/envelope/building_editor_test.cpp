@@ -1014,6 +1014,24 @@ TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
 TEST(BuildingEditor, StandsBesideTheOtherWindowsAndClosingKeepsWhatTheyStoredMeanwhile) {
     TestWorkspace workspace;
     QWidget main;
+    // Looked at and closed, it changes nothing.
+    {
+        auto* looked = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+        ASSERT_TRUE(looked);
+        looked->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        ASSERT_FALSE(looked->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const Project looked = workspace.project();
+    const QStringList actions = workspace.actions;
+    {
+        auto* again = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+        ASSERT_TRUE(again);
+        again->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        EXPECT_EQ(workspace.actions, actions);
+        EXPECT_EQ(workspace.project(), looked);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
     ASSERT_TRUE(editor);
     editor->addBody();

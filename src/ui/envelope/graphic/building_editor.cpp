@@ -431,10 +431,11 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
             return new BuildingEditor(model, parent, workspace.project().building, &workspace);
         },
         [&workspace, opening, edited](BuildingEditor& editor) {
-            // The run that follows a transfer says that it comes from the drawing.
+            // The run that follows a transfer says that it comes from the drawing. Closed without one, the
+            // editor changes the project only where the drawing or its settings were changed.
             return takeEdits(workspace, *opening, edited(editor),
                              Strings(editor.transferred() ? 22705 : 11441),  // Graphic menu 1; graphic input
-                             &editor, Taking::Commit);
+                             &editor, editor.transferred() ? Taking::Commit : Taking::CommitIfChanged);
         });
     holdsEditsOf(window,
                  [](const BuildingEditor& editor) { return std::pair(editor.draft(), editor.building()); });
