@@ -77,7 +77,11 @@ public:
     MaterialChoice(const DrawnLayer& layer, const Material& library, QWidget* parent)
         : DraftDialog(Strings(30160), layer, parent), library_(library) {  // Choose material
         setCaptions(Strings(23226), Strings(23227));                       // Ok, Avbryt
-        // Change, remove and add do nothing: the panel edits no library.
+        // Only Ok ends the choice. Change, remove and add do nothing, as the panel edits no library, and
+        // Avbryt does nothing either.
+        QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Cancel);
+        cancel->setObjectName("MaterialValCommand4");
+        disconnect(buttonBox(), &QDialogButtonBox::rejected, this, nullptr);
         for (const auto& [caption, name] : {std::pair{4015, "MaterialValCommand0"},
                                             {4014, "MaterialValCommand1"},
                                             {4012, "MaterialValCommand2"}})

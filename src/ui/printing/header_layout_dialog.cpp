@@ -56,7 +56,9 @@ constexpr int lastHeaderVariable = 91;
 class InputValueChooser : public DraftDialog<HeaderRow> {
 public:
     InputValueChooser(const HeaderRow& row, const DataContainer& catalogue, QWidget* parent)
-        : DraftDialog(Strings(28083), row, parent), catalogue_(catalogue) {  // Input (report variable)
+        // Its one button takes the choice; the close box and Escape leave it as it was.
+        : DraftDialog(Strings(28083), row, parent, Buttons::Ok),
+          catalogue_(catalogue) {  // Input (report variable)
         auto* names = new QListWidget;
         names->setObjectName("SelecedIndata");
         for (int number = 1; number <= lastHeaderVariable; ++number) names->addItem(catalogue.Name(number));

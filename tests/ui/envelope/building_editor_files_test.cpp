@@ -1,3 +1,7 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -43,17 +47,25 @@ TEST(BuildingEditorFiles, LoadPutsTheFilesModelInPlaceOfTheDrawing) {
         EXPECT_FALSE(editor.figures());  // the areas of the drawing that it replaced are gone with it
     }
 
-    // Only OK takes it into the project.
-    for (const bool ok : {false, true}) {
+    // The editor works on the drawing itself: Avbryt, Escape and the close box all take it into the project.
+    for (const int close : {0, 1, 2}) {
+        workspace.change([](Project& project) { project.graphicModel = modelOf({"Kontor"}); });
         User user;
         user.inDialog([&](QDialog& editor) {
                 dynamic_cast<BuildingEditor&>(editor).loadModel();
-                ok ? void(pressOk(editor)) : pressCancel(editor);
+                if (close == 0)
+                    editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+                if (close == 1) pressCancel(editor);
+                if (close == 2) {
+                    QCloseEvent box;
+                    QCoreApplication::sendEvent(&editor, &box);
+                }
             })
             .picksFile(path);
         editGraphicModel(nullptr, workspace);
         user.handleShownBeside();
-        EXPECT_EQ(workspace.project().graphicModel == stored, ok);
+        EXPECT_EQ(workspace.project().graphicModel, stored) << close;
+        EXPECT_FALSE(workspace.project().BL_ArchFileUsed) << "nothing is transferred";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -1010,9 +1011,27 @@ TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
 
 }  // namespace
 
-TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanwhile) {
+TEST(BuildingEditor, StandsBesideTheOtherWindowsAndClosingKeepsWhatTheyStoredMeanwhile) {
     TestWorkspace workspace;
     QWidget main;
+    // Looked at and closed, it changes nothing.
+    {
+        auto* looked = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+        ASSERT_TRUE(looked);
+        looked->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        ASSERT_FALSE(looked->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const Project looked = workspace.project();
+    const QStringList actions = workspace.actions;
+    {
+        auto* again = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+        ASSERT_TRUE(again);
+        again->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        EXPECT_EQ(workspace.actions, actions);
+        EXPECT_EQ(workspace.project(), looked);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
     ASSERT_TRUE(editor);
     editor->addBody();
@@ -1022,7 +1041,11 @@ TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanw
     workspace.commit(changed, "leakage");
     editGraphicModel(&main, workspace);
     EXPECT_EQ(main.findChildren<BuildingEditor*>().size(), 1) << "a second command shows the open one";
-    ASSERT_TRUE(pressOk(*editor));
+    // No OK: Avbryt closes it, keeping the drawing.
+    QDialogButtonBox& row = *editor->buttonBox();
+    ASSERT_EQ(row.buttons().size(), 1);
+    row.button(QDialogButtonBox::Cancel)->click();
+    ASSERT_FALSE(editor->isVisible());
     EXPECT_EQ(workspace.project().building.leakage.Bv_Leaking, 0.35F) << "the editor's settings left it";
     EXPECT_EQ(workspace.project().graphicModel.Cube.size(), editor->draft().Cube.size());
     EXPECT_TRUE(workspace.project().BL_GraphmenuStarted);

@@ -345,10 +345,18 @@ TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn
     EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f);
 }
 
-TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsOk) {
+TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsClosing) {
     User user;
-    // The constructions are a body's command, in its menu: a new body is chosen in the list of them.
-    user.inDialog(confirmed([](QDialog& editor) {
+    // The constructions are a body's command, in its menu: a new body is chosen in the list of them. The
+    // drawing has no OK: its Avbryt closes it, keeping the drawing.
+    const auto closed = [](const Step& edit) {
+        return [edit](QDialog& editor) {
+            edit(editor);
+            editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            EXPECT_FALSE(editor.isVisible());
+        };
+    };
+    user.inDialog(closed([](QDialog& editor) {
             click(editor, Strings(11443));  // Ny del
             QTimer::singleShot(0, [] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

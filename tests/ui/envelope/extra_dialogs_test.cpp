@@ -414,7 +414,8 @@ TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenin
         User user;
         user.inDialog([](QDialog& materials) {
             choose(materials, "MatLista", 2);
-            for (int i = 0; i <= 2; ++i) click(materials, "MaterialValCommand" + QString::number(i));
+            // Change, remove, add and Avbryt do nothing: only Ok leaves the choice.
+            for (int i : {0, 1, 2, 4}) click(materials, "MaterialValCommand" + QString::number(i));
             EXPECT_TRUE(materials.isVisible());
             EXPECT_TRUE(captionsIn(materials).contains("MönsterFärg"));
             pressOk(materials);

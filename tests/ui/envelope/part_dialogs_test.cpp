@@ -344,7 +344,9 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
 TEST(WindowTypeDialog, ForAConstructionOkStandsReadyAndWithoutARowGivesNothing) {
     WindowTypeDialog list({{"Single", "5", "0.85"}}, nullptr);
     list.show();
-    EXPECT_TRUE(list.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
+    QPushButton* ok = list.buttonBox()->button(QDialogButtonBox::Ok);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(ok->text(), "Lägg in värdena i byggnaden");  // the list's one OK, whoever opened it
     EXPECT_TRUE(pressOk(list));
     EXPECT_EQ(list.result(), QDialog::Accepted);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -187,11 +188,17 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
         overview.findChild<QPushButton*>("Edit_0")->click();
         LoadEntryEditor& editor = *overview.findChild<LoadEntryEditor*>();
         click(editor, "Options_5");
-        // The summer period of the project, to look at beside the editor.
+        // The summer period of the project, beside the editor. What is entered counts as it is made: Avbryt
+        // closes it as OK does, and it opens again with May in summer.
         open(editor, "SummerDef", [](QDialog& season) {
             EXPECT_FALSE(season.isModal());
             EXPECT_NE(season.findChild<QWidget*>(), nullptr);
+            type(season, "TPart_S4", "31");
             pressCancel(season);
+        });
+        open(editor, "SummerDef", [](QDialog& season) {
+            EXPECT_EQ(shownText(season, "TPart_S4"), "31");
+            season.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
         });
         click(editor, "cancel_knapp");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

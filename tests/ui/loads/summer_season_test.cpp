@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 
 #include "core/calendar.h"
@@ -39,7 +40,8 @@ TEST(SommarDeff, ANewDivisionShowsItsTotalsInDaysAndPercent) {
     EXPECT_EQ(shownText(dialog, "Tot_H"), "Totalt 183,0 dagar eller 50,1 %");
 }
 
-TEST(SommarDeff, MayToSeptemberAsSummerIsKeptByOkAndDroppedByCancel) {
+// Every entry counts as it is made: Avbryt, Escape and the close box keep them as OK does.
+TEST(SommarDeff, MayToSeptemberAsSummerIsKeptByOkAndByCancel) {
     TestWorkspace workspace;
     const auto mayToSeptember = [](QDialog& dialog) {
         for (int month = 5; month <= 9; ++month)
@@ -47,13 +49,24 @@ TEST(SommarDeff, MayToSeptemberAsSummerIsKeptByOkAndDroppedByCancel) {
         type(dialog, "TPart_W3", "40");  // April all winter: cut to its 30 days
         EXPECT_EQ(shownText(dialog, "Tot_S"), "Totalt 153,0 dagar eller 41,9 %");
     };
-    editSeason(workspace, mayToSeptember, false);
-    EXPECT_EQ(workspace.project().summerSeason, SommarDeffClass());
-    editSeason(workspace, mayToSeptember);
-    const SommarDeffClass& season = workspace.project().summerSeason;
-    EXPECT_FLOAT_EQ(season.totalDays(Summer), 153);
-    EXPECT_FLOAT_EQ(season.Day(Winter, 4), 30);
-    EXPECT_FLOAT_EQ(season.Day(SpringAutumn, 10), 31);
+    for (const bool ok : {false, true}) {
+        editSeason(workspace, mayToSeptember, ok);
+        const SommarDeffClass& season = workspace.project().summerSeason;
+        EXPECT_FLOAT_EQ(season.totalDays(Summer), 153) << ok;
+        EXPECT_FLOAT_EQ(season.Day(Winter, 4), 30) << ok;
+        EXPECT_FLOAT_EQ(season.Day(SpringAutumn, 10), 31) << ok;
+        workspace.change([](Project& project) { project.summerSeason = {}; });
+    }
+    // The close box too.
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        mayToSeptember(dialog);
+        QCloseEvent box;
+        QCoreApplication::sendEvent(&dialog, &box);
+    });
+    editSummerSeason(nullptr, workspace);
+    user.handleShownBeside();
+    EXPECT_FLOAT_EQ(workspace.project().summerSeason.totalDays(Summer), 153);
 }
 
 TEST(SommarDeff, WithoutSpringAndAutumnOnePartIsEnteredAndTheOtherFollows) {

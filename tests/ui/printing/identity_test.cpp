@@ -131,6 +131,8 @@ TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
     user.inDialog([&](QDialog& chooser) {
         control<QListWidget>(chooser, "SelecedIndata").setCurrentRow(1);  // variable 2, the project's name
         shown = shownText(chooser, "Label6");
+        // The chooser offers its one OK and no Cancel.
+        EXPECT_EQ(chooser.findChild<QDialogButtonBox*>()->buttons().size(), 1);
         pressOk(chooser);
     });
     choose(dialog, "FrameIndata3", 15);
@@ -151,7 +153,7 @@ TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
     EXPECT_EQ(shown.trimmed(), "");
     EXPECT_EQ(user.messages.count(QString("Data nr 21 is not yet set!")), 1);
 
-    // Cancel keeps the variable chosen before.
+    // Escape keeps the variable chosen before.
     user.inDialog([](QDialog& chooser) { pressCancel(chooser); });
     choose(dialog, "FrameIndata3", 15);
     EXPECT_EQ(dialog.draft().rows(3).variable, 2);

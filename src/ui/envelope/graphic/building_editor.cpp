@@ -1,8 +1,10 @@
 #include "ui/envelope/graphic/building_editor.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -42,7 +44,7 @@ FileType graphicModelsToRead() { return {"QH5 grafik (*.qh5_graph);;Alla filer (
 
 BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building,
                                Workspace* workspace)
-    : DraftDialog(Strings(11441), model, parent),  // Graphic building input
+    : DraftDialog(Strings(11441), model, parent, Buttons::Cancel),  // Graphic building input
       building_(building),
       openedWith_(building),
       workspace_(workspace) {
@@ -122,6 +124,19 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
         // A model file is read or written by the editor's commands alone; no button offers them.
         addButton(Strings(38), [this] { printModel(); });  // Print
     }
+    // The editor works on the drawing itself: Avbryt closes it and keeps the drawing, transferring nothing.
+    disconnect(buttonBox(), &QDialogButtonBox::rejected, this, nullptr);
+    connect(buttonBox(), &QDialogButtonBox::rejected, this, &BuildingEditor::accept);
+}
+
+void BuildingEditor::closeEvent(QCloseEvent* event) {
+    accept();  // as Avbryt
+    event->setAccepted(!isVisible());
+}
+
+void BuildingEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return accept();  // as Avbryt
+    DraftDialog::keyPressEvent(event);
 }
 
 void BuildingEditor::showView() {
@@ -416,10 +431,11 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
             return new BuildingEditor(model, parent, workspace.project().building, &workspace);
         },
         [&workspace, opening, edited](BuildingEditor& editor) {
-            // The run that follows a transfer says that it comes from the drawing.
+            // The run that follows a transfer says that it comes from the drawing. Closed without one, the
+            // editor changes the project only where the drawing or its settings were changed.
             return takeEdits(workspace, *opening, edited(editor),
                              Strings(editor.transferred() ? 22705 : 11441),  // Graphic menu 1; graphic input
-                             &editor, Taking::Commit);
+                             &editor, editor.transferred() ? Taking::Commit : Taking::CommitIfChanged);
         });
     holdsEditsOf(window,
                  [](const BuildingEditor& editor) { return std::pair(editor.draft(), editor.building()); });

@@ -17,7 +17,9 @@ class QScrollBar;
 class Workspace;
 
 /// The building drawn as bodies on the lot. It edits its own copy of the graphic model: the mouse moves a
-/// body, the list and the buttons reach every command from the keyboard too, and OK hands the model back.
+/// body, the list and the buttons reach every command from the keyboard too. It has no OK: Calculate hands
+/// the model back with its figures for the envelope, and Avbryt, Escape and the close box hand back the
+/// drawing as it stands, its figures left out of the envelope.
 class BuildingEditor : public DraftDialog<QH5ArchFile> {
 public:
     /// `building` gives the heat storage and leakage that the settings show beside the drawing's own. With a
@@ -65,6 +67,10 @@ public:
     /// Shows the review; the developer's tests put a review of their own in its place.
     std::function<std::optional<GraphResultClass>(const GraphResultClass& calc, const GraphResultClass& rev)>
         reviewer;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void changedDrawing();

@@ -30,6 +30,7 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     form().add(list, 1).named("types");
 
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
+    ok->setText(Strings(3389));  // Put the values into the building, for a construction too
     // For a construction OK stands ready from the start: with no row chosen it gives nothing.
     if (!forFacades_) return;
     QList<QWidget*> boxes;
@@ -39,7 +40,6 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     form().group(Strings(3388)).line(boxes).named("facade");  // Change the window values in the building
 
     // A chosen type is enough: with no facade ticked, OK writes nothing and the year is calculated again.
-    ok->setText(Strings(3389));  // Put the values into the building
     bindings().enableIf(ok, [this] { return chosen_ >= 0; });
 }
 

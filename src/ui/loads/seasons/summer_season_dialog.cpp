@@ -1,5 +1,8 @@
 #include "ui/loads/seasons/summer_season_dialog.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 #include <algorithm>
 
 #include "core/calendar.h"
@@ -135,6 +138,20 @@ SommarDeff::SommarDeff(const SommarDeffClass& season, const ClassStatistics* sta
     addPart(parts, SpringAutumn);
     addGraph(form().group(Strings(32309)));  // Distribution of the temperatures
     setCaptions({}, Strings(23227));         // Avbryt
+    // OK and Avbryt both close the division and keep what was entered. Only a window that closes it for
+    // another project drops it.
+    disconnect(buttonBox(), &QDialogButtonBox::rejected, this, nullptr);
+    connect(buttonBox(), &QDialogButtonBox::rejected, this, &SommarDeff::accept);
+}
+
+void SommarDeff::closeEvent(QCloseEvent* event) {
+    accept();
+    event->setAccepted(!isVisible());
+}
+
+void SommarDeff::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return accept();
+    DraftDialog::keyPressEvent(event);
 }
 
 void SommarDeff::addPart(Form form, YearPart part) {

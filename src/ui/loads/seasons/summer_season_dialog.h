@@ -34,6 +34,11 @@ class SommarDeff : public DraftDialog<SummerSeasonDraft> {
 public:
     SommarDeff(const SommarDeffClass& season, const ClassStatistics* statistics, QWidget* parent);
 
+protected:
+    /// Every entry counts as it is made, so the close box, like Avbryt and Escape, keeps them as OK does.
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void addPart(Form form, YearPart part);
     void addGraph(Form form);

@@ -494,7 +494,10 @@ void InternalLoadsOverview::editRow(int row) {
     Local_InternalHeat.TempHeatsActiveNr = 0;
     // Beside the editor, which stays in use.
     const auto summerPeriod = [this] {
-        showBeside<SommarDeff>(this, [this] { return new SommarDeff(season_, nullptr, this); });
+        // The division is kept for its next opening.
+        openBeside<SommarDeff>(
+            this, [this] { return new SommarDeff(season_, nullptr, this); },
+            [this](const SommarDeff& division) { season_ = division.draft().season; });
     };
     openBeside<LoadEntryEditor>(
         this,
