@@ -142,6 +142,29 @@ TEST(VariantWorkbook, PreparingAWorkbookThatIsNotThereSaysThatItMustExistAndMake
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+// A workbook whose only sheet is the user's own, under a name of its own, gets an input sheet added beside
+// it: the user's columns A to C are not written over.
+TEST(VariantWorkbook, PreparingAWorkbookWithoutADefaultSheetKeepsTheUsersSheetAsItWas) {
+    const QString path = freshFolder() + "/Egen.xlsx";
+    Sheet own{.name = "Mina siffror"};
+    own.setText(1, 1, "Fastighet");
+    own.setNumber(3, 2, 1234.0);
+    own.setText(5, 3, "kWh");
+    writeWorkbook(path, {own});
+    prepareVariantWorkbook(path, ventilatedOffice(), DayType::Workday);
+
+    const ReadWorkbook workbook = readWorkbook(path);
+    QStringList names;
+    for (const ReadSheet& sheet : workbook.sheets) names << sheet.name;
+    EXPECT_EQ(names,
+              QStringList({"Mina siffror", inputSheetName, "Output Total", "Output Day", "Output Night"}));
+    const ReadSheet* kept = workbook.sheet("Mina siffror");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->at(1, 1), CellValue(QString("Fastighet")));
+    EXPECT_EQ(kept->at(3, 2), CellValue(1234.0));
+    EXPECT_EQ(kept->at(5, 3), CellValue(QString("kWh")));
+}
+
 TEST(VariantWorkbook, BoughtEnergyIsInKilowattHours) {
     // An oil boiler buys cubic metres of 9 960 kWh, and 0.85 of each kWh becomes heat.
     constexpr int oilBoiler = 7;

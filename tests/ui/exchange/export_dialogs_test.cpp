@@ -579,6 +579,24 @@ TEST(InputExportDialog, GreysItsBoxesByTheLayoutOfTheLoadsAndKeepsTheFolder) {
     EXPECT_EQ(exchange.workspace.settings().folders.DirName(FileKind::Project), folder.path());
 }
 
+// Loads averaged over room types that have no area cannot be exported: no file is made, the user is told
+// why, and the dialog stays open.
+TEST(InputExportDialog, AnExportThatCannotBeMadeWritesNoFileAndSaysWhy) {
+    Exchange exchange;
+    exchange.workspace.change([](Project& project) { project.loads.roomType(1).Lv_diff_area = 0; });
+    InputExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    click(dialog, "Rumsfordelning");  // averaged, not room type by room type
+    const QTemporaryDir folder;
+    const QString path = folder.path() + "/indata.txt";
+    User user;
+    user.picksFile(path).acknowledges();
+    click(dialog, "ok");
+    EXPECT_FALSE(QFile::exists(path)) << "not even an empty one";
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 // The older curve export starts from the choices that the curve export remembers, leaves its own there after
 // an export, and offers its separators as options.
 TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
@@ -626,6 +644,21 @@ TEST(OlderCurveDialog, WithoutASplitTheWeekListsAreClosed) {
             EXPECT_EQ(week->currentText(), Strings(30264));
         }
     }
+}
+
+// A file that cannot be written is told by its name, and the window stays open for another try.
+TEST(OlderCurveDialog, AFileThatCannotBeWrittenIsToldByItsName) {
+    Exchange exchange;
+    OlderCurveDialog dialog(exchange.workspace, nullptr);
+    dialog.show();
+    const QString path = freshFolder() + "/no such folder/curves.txt";
+    User user;
+    user.picksFile(path).acknowledges();
+    click(dialog, "ToFile");
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("curves.txt"));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // The test panel covers the window until its own Cancel, names the reference, and keeps its captions in every
