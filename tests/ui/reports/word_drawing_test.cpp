@@ -196,6 +196,26 @@ TEST(ReportDrawing, PrintsTheAxisLabelsOfAPictureFromTheLeftOfTheirBox) {
     EXPECT_LT(left, 10);
 }
 
+// A step of nothing, or one that goes down, draws no labels or ticks of that kind and the axis is done; an
+// axis over no range is not drawn. Stepped on by 0 or less, the labels would never reach the top.
+TEST(ReportDrawing, AnAxisWhoseStepsGoNowhereEnds) {
+    const struct {
+        double min, max, labelStep, smallStep;
+        int drawn;
+    } cases[]{
+        {0, 100, 0, 5, 1}, {0, 100, -10, 5, 1}, {0, 100, 50, 0, 1}, {0, 100, 50, -5, 1}, {40, 40, 10, 5, 0}};
+    for (const bool document : {false, true})
+        for (const auto& axis : cases) {
+            SCOPED_TRACE(testing::Message() << document << ' ' << axis.labelStep << ' ' << axis.smallStep);
+            QImage image(200, 200, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            WordDrawing drawing(painter, {0, 0, 200, 200}, document);
+            drawing.Scalw(-10, 110, -10, 110);
+            EXPECT_EQ(drawing.YAxw(0, 0, 100, axis.min, axis.max, 0, axis.labelStep, 0, axis.smallStep, 2),
+                      axis.drawn);
+        }
+}
+
 // The axis's title stands over its top label, beginning left of the axis where the labels begin.
 TEST(ReportDrawing, TitlesTheValueAxisOverItsTop) {
     const auto inkAboveTheAxis = [](const QString& title) {
