@@ -531,6 +531,28 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     EXPECT_EQ(exchange.session.exportTemplate.Act_NrOfRun, 2);
 }
 
+// Without a calculation there is nothing to add: the user is told so, before anything else is asked, and the
+// series gets no run.
+TEST(ConfirmExportDialog, WithoutACalculationNoRunIsAdded) {
+    Exchange exchange;
+    exchange.workspace.forgetRun();
+    const QString folder = freshFolder();
+    ExcelResults_Class& series = exchange.session.exportTemplate;
+    series.MakeExcelSheet = 1;
+    series.Act_NrOfRun = 2;
+    series.KörningsID = "Hus";
+    series.SetProjektFiles("Exceldok", folder + "/Serie.xlsx");
+    series.SetProjektFiles("QH5Fil", folder + "/House.qh5");
+    ConfirmExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    User user;
+    user.acknowledges().cancelsTheRest();
+    pressOk(dialog);
+    EXPECT_EQ(user.messages, QStringList{Strings(24500)});  // Nothing to export
+    EXPECT_EQ(series.Act_NrOfRun, 2);
+    EXPECT_FALSE(QFile::exists(series.Exceldok));
+}
+
 // The export menu's settings speak Swedish whatever the language, and only OK stores what they hold.
 TEST(ExportMenuDialog, KeepsItsSwedishCaptionsAndStoresOnlyOnOk) {
     Exchange exchange;
