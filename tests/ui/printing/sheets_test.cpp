@@ -68,12 +68,14 @@ TEST(ConstructionSheet, ShowsFrostyShadingTemperaturesAndItsDetailsBelowBothBloc
         b.shading.facade(Facade::East).Bv_ShadeOnTemp = {-99, -99};
         b.Bv_Floor.aboveGround = 7;
         b.Bv_Base.groundTemp = -2;
+        b.Omgivning.ByggnadsVinkel = -30;  // turned 30° to the east
     });
     EXPECT_TRUE(text.contains(QRegularExpression(Strings(4327) + R"(\s+-5\s+10\s)")));  // −99 stays blank
     EXPECT_TRUE(text.contains(Strings(2522) + "-5°C"));
     // The rows that the details box used to cover are still there.
     EXPECT_TRUE(text.contains(QRegularExpression(Strings(2513) + R"(\s+7\s)")));
     EXPECT_TRUE(text.contains(QRegularExpression(Strings(2516) + R"(\s+-2\s)")));
+    EXPECT_TRUE(text.contains(QRegularExpression(Strings(1845) + R"(\s+-30\s+\[°\])")));
     const QString neutral = constructionOf(workspace, [](Building& b) {
         b.windows.Bl_Avskuggning(Facade::North) = true;
         b.shading.facade(Facade::South) = {{-99, -99}, {1, 0}, {1, 1}};
