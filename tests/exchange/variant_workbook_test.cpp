@@ -76,6 +76,27 @@ TEST(VariantWorkbook, TenColumnsRunAndWriteTheirResultsIntoTheSameWorkbook) {
     EXPECT_LT(*total.number(26, 2), *total.number(26, 11));
 }
 
+// An output sheet that the workbook lacks is made for the results, beside the sheets that are there.
+TEST(VariantWorkbook, AMissingOutputSheetIsMadeForTheResults) {
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    writeFile(path, readFile(variants));
+    {
+        WorkbookEditor editor(path);
+        ASSERT_TRUE(editor.renameSheet("Output Total", "Tidigare"));
+        editor.save(path);
+    }
+    const ReadWorkbook before = readWorkbook(path);
+    const VariantWorkbookRun request{
+        .path = path, .firstColumn = "B", .lastColumn = "B", .outputs = {OutputKind::Total}, .threads = 1};
+    const VariantWorkbookOutcome outcome =
+        runVariantWorkbook(request, ventilatedOffice(), climateAt({-10, 0, 10}));
+    EXPECT_EQ(outcome.variants, 1);
+    const ReadWorkbook after = readWorkbook(path);
+    ASSERT_NE(after.sheet("Output Total"), nullptr);
+    EXPECT_TRUE(after.sheet("Output Total")->number(26, 2));
+    EXPECT_EQ(after.sheet("Tidigare")->cells, before.sheet("Tidigare")->cells);
+}
+
 TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideTheInputColumns) {
     // Saved by LibreOffice: a sheet of notes before the two sheets "Blad1" and "Blad2" of a new workbook.
     const QString path = freshFolder() + "/Ny.xlsx";
