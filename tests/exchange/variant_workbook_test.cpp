@@ -76,6 +76,22 @@ TEST(VariantWorkbook, TenColumnsRunAndWriteTheirResultsIntoTheSameWorkbook) {
     EXPECT_LT(*total.number(26, 2), *total.number(26, 11));
 }
 
+// A cell that cannot be read ends the reading of its variant, and the run's notes name the cell.
+TEST(VariantWorkbook, ACellThatCannotBeReadIsNamedAmongTheNotes) {
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    writeFile(path, readFile(variants));
+    {
+        WorkbookEditor editor(path);
+        editor.setText(inputSheetName, 20, 3, "glas");
+        editor.save(path);
+    }
+    const VariantWorkbookRun request{
+        .path = path, .firstColumn = "C", .lastColumn = "C", .outputs = {OutputKind::Total}, .threads = 1};
+    const VariantWorkbookOutcome outcome =
+        runVariantWorkbook(request, ventilatedOffice(), climateAt({-10, 0, 10}));
+    EXPECT_THAT(outcome.notes, testing::Contains(Strings(32412).arg("C20")));
+}
+
 // An output sheet that the workbook lacks is made for the results, beside the sheets that are there.
 TEST(VariantWorkbook, AMissingOutputSheetIsMadeForTheResults) {
     const QString path = freshFolder() + "/Varianter.xlsx";
