@@ -27,6 +27,7 @@
 #include "core/texts.h"
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
+#include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -42,6 +43,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
+#include "ui/exchange/variable_table_window.h"
 #include "ui/results/balance/balance_detailed_day_window.h"
 #include "ui/results/window/results_window.h"
 
@@ -617,6 +619,19 @@ TEST(InputExportDialog, AnExportThatCannotBeMadeWritesNoFileAndSaysWhy) {
     EXPECT_FALSE(QFile::exists(path)) << "not even an empty one";
     EXPECT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The table of the class variables without a calculation shows no figures, and its file is not written: a
+// file of zeros would read as a run's variables.
+TEST(VariableTableWindow, WithoutACalculationWritesNoFile) {
+    Exchange exchange;
+    exchange.workspace.forgetRun();
+    const QString path = ProgramTempFolder() + "/QH5_VAR.TXT";
+    QFile::remove(path);
+    VariableTableWindow window(exchange.session, nullptr);
+    window.show();
+    click(window, "File");
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // The older curve export starts from the choices that the curve export remembers, leaves its own there after
