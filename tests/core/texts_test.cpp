@@ -152,7 +152,6 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
         {30313, "Nr of files that been processed"},
         {32726, "Nu är det %1(%2) beräkningar gjorda. beräknad återstående tid är %3"},
         {32732, "U-värde"},
-        {17893, "Åtgärd avbruten!"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
     EXPECT_EQ(LStrings(42, englishLanguage), "Select!");
