@@ -269,6 +269,9 @@ TEST(ConfiguredExport, LandscapeTransposesAndCancelStopsAfterTheBlock) {
     Export(t, sheet, r.source(), 4, 1);
     EXPECT_EQ(textAt(sheet, 1, 7), "Radiatorvärmne");
     EXPECT_EQ(t.NextFreeColumn, 1 + CountRows(t));
+    // The change time, turned a quarter with the rest, is shown as the whole number it is.
+    EXPECT_EQ(numberAt(sheet, 2, 5), 261228104500.0);
+    EXPECT_EQ(sheet.cells.at({2, 5}).format, "0");
 
     ExcelResults_Class stop;
     stop.items[2](3) = 0, stop.items[2](-1) = 21, stop.items[2](20) = 4;  // an item without a row

@@ -64,6 +64,28 @@ TEST(CurveExport, RunningHoursEndAtTheHoursOfTheDayParts) {
     EXPECT_NEAR(night, 5110, 0.05);
 }
 
+// The mean temperature of a class's hours is kept for the day and the night: the whole day's reference reads
+// the day's, the temperature of the climate's hours in that class, and not 00,00 for every class.
+TEST(CurveExport, TheWholeDaysReferenceIsTheMeanOfTheClasssHours) {
+    const BoxRun box;
+    CurveChoice byClass = oneColumn(13);
+    byClass.dayParts = {true, true, false, false};
+    CurveChoice byMean = byClass;
+    byMean.reference = 1;
+    const auto classes = curveRecords(box.run, box.project, box.climate, byClass).mid(3);
+    const auto means = curveRecords(box.run, box.project, box.climate, byMean).mid(3);
+    ASSERT_EQ(means.size(), classes.size());
+    QList<double> found;
+    for (qsizetype i = 0; i < means.size(); ++i) {
+        const QStringList& fields = means[i].fields;  // reference, column; whole day, then day
+        ASSERT_EQ(fields.size(), 4);
+        EXPECT_EQ(fields[0], fields[2]);
+        const double temperature = numberOf(classes[i].fields[0]);
+        if (std::fmod(temperature, 5) == 0) found << numberOf(fields[0]);
+    }
+    EXPECT_EQ(found, QList<double>({-10, -5, 0, 5, 10}));
+}
+
 TEST(CurveExport, ClassEnergiesAddUpToTheYear) {
     const BoxRun box;
     double day = 0, night = 0;

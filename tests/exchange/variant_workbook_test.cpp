@@ -76,6 +76,43 @@ TEST(VariantWorkbook, TenColumnsRunAndWriteTheirResultsIntoTheSameWorkbook) {
     EXPECT_LT(*total.number(26, 2), *total.number(26, 11));
 }
 
+// A cell that cannot be read ends the reading of its variant, and the run's notes name the cell.
+TEST(VariantWorkbook, ACellThatCannotBeReadIsNamedAmongTheNotes) {
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    writeFile(path, readFile(variants));
+    {
+        WorkbookEditor editor(path);
+        editor.setText(inputSheetName, 20, 3, "glas");
+        editor.save(path);
+    }
+    const VariantWorkbookRun request{
+        .path = path, .firstColumn = "C", .lastColumn = "C", .outputs = {OutputKind::Total}, .threads = 1};
+    const VariantWorkbookOutcome outcome =
+        runVariantWorkbook(request, ventilatedOffice(), climateAt({-10, 0, 10}));
+    EXPECT_THAT(outcome.notes, testing::Contains(Strings(32412).arg("C20")));
+}
+
+// An output sheet that the workbook lacks is made for the results, beside the sheets that are there.
+TEST(VariantWorkbook, AMissingOutputSheetIsMadeForTheResults) {
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    writeFile(path, readFile(variants));
+    {
+        WorkbookEditor editor(path);
+        ASSERT_TRUE(editor.renameSheet("Output Total", "Tidigare"));
+        editor.save(path);
+    }
+    const ReadWorkbook before = readWorkbook(path);
+    const VariantWorkbookRun request{
+        .path = path, .firstColumn = "B", .lastColumn = "B", .outputs = {OutputKind::Total}, .threads = 1};
+    const VariantWorkbookOutcome outcome =
+        runVariantWorkbook(request, ventilatedOffice(), climateAt({-10, 0, 10}));
+    EXPECT_EQ(outcome.variants, 1);
+    const ReadWorkbook after = readWorkbook(path);
+    ASSERT_NE(after.sheet("Output Total"), nullptr);
+    EXPECT_TRUE(after.sheet("Output Total")->number(26, 2));
+    EXPECT_EQ(after.sheet("Tidigare")->cells, before.sheet("Tidigare")->cells);
+}
+
 TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideTheInputColumns) {
     // Saved by LibreOffice: a sheet of notes before the two sheets "Blad1" and "Blad2" of a new workbook.
     const QString path = freshFolder() + "/Ny.xlsx";
@@ -140,6 +177,29 @@ TEST(VariantWorkbook, PreparingAWorkbookThatIsNotThereSaysThatItMustExistAndMake
         EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("finns inte"));
     }
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A workbook whose only sheet is the user's own, under a name of its own, gets an input sheet added beside
+// it: the user's columns A to C are not written over.
+TEST(VariantWorkbook, PreparingAWorkbookWithoutADefaultSheetKeepsTheUsersSheetAsItWas) {
+    const QString path = freshFolder() + "/Egen.xlsx";
+    Sheet own{.name = "Mina siffror"};
+    own.setText(1, 1, "Fastighet");
+    own.setNumber(3, 2, 1234.0);
+    own.setText(5, 3, "kWh");
+    writeWorkbook(path, {own});
+    prepareVariantWorkbook(path, ventilatedOffice(), DayType::Workday);
+
+    const ReadWorkbook workbook = readWorkbook(path);
+    QStringList names;
+    for (const ReadSheet& sheet : workbook.sheets) names << sheet.name;
+    EXPECT_EQ(names,
+              QStringList({"Mina siffror", inputSheetName, "Output Total", "Output Day", "Output Night"}));
+    const ReadSheet* kept = workbook.sheet("Mina siffror");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->at(1, 1), CellValue(QString("Fastighet")));
+    EXPECT_EQ(kept->at(3, 2), CellValue(1234.0));
+    EXPECT_EQ(kept->at(5, 3), CellValue(QString("kWh")));
 }
 
 TEST(VariantWorkbook, BoughtEnergyIsInKilowattHours) {

@@ -220,8 +220,9 @@ TEST(VariantColumns, AColumnReadBackGivesTheProjectAgain) {
     EXPECT_EQ(partly.building.windows.Bv_Window(Facade::South).area, 7);
     EXPECT_NE(partly.building.windows.Bv_Window(Facade::South).uValue, 9);
 
-    // Whole numbers round half to even; what does not fit ends the reading.
-    for (const auto& [number, kept] : {std::pair{2.5, true}, {3.5, true}, {40000.0, false}}) {
+    // Whole numbers round half to even; what does not fit, or names no system type, ends the reading.
+    for (const auto& [number, kept] :
+         {std::pair{2.5, true}, {3.5, true}, {6.0, true}, {7.0, false}, {-1.0, false}, {40000.0, false}}) {
         Project whole = ventilatedOffice();
         const VariantReading r = readVariantColumn(
             whole, DayType::Workday,

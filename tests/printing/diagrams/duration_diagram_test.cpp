@@ -512,6 +512,16 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramReadsItsRoomAsTheRoomAndRulesOverI
     // blue.
     EXPECT_EQ(named(1268)->readOutColour, QColor(Qt::black));
     EXPECT_EQ(named(1270)->readOutColour, QColor(Qt::black));
+    // Both runs had the same climate: the previous outdoor air reads out each class's temperature, as the
+    // outdoor air of this run does, not the class's place along the hours.
+    ASSERT_NE(named(1270), panel.curves.end());
+    const auto values = [](const Curve& curve) {
+        QList<double> read;
+        for (const TracePoint& point : curve.trace) read << point.value;
+        return read;
+    };
+    EXPECT_EQ(values(*named(1268)), values(*named(1270)));
+    EXPECT_GT(values(*named(1268)).size(), 4);
     const auto within = std::ranges::find_if(panel.curves, [](const Curve& c) {
         return c.name == Strings(1220) && c.shown && c.stroke.colour == QColor(Qt::black);
     });

@@ -27,6 +27,7 @@
 #include "core/texts.h"
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
+#include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -42,6 +43,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
+#include "ui/exchange/variable_table_window.h"
 #include "ui/results/balance/balance_detailed_day_window.h"
 #include "ui/results/window/results_window.h"
 
@@ -531,6 +533,28 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     EXPECT_EQ(exchange.session.exportTemplate.Act_NrOfRun, 2);
 }
 
+// Without a calculation there is nothing to add: the user is told so, before anything else is asked, and the
+// series gets no run.
+TEST(ConfirmExportDialog, WithoutACalculationNoRunIsAdded) {
+    Exchange exchange;
+    exchange.workspace.forgetRun();
+    const QString folder = freshFolder();
+    ExcelResults_Class& series = exchange.session.exportTemplate;
+    series.MakeExcelSheet = 1;
+    series.Act_NrOfRun = 2;
+    series.KörningsID = "Hus";
+    series.SetProjektFiles("Exceldok", folder + "/Serie.xlsx");
+    series.SetProjektFiles("QH5Fil", folder + "/House.qh5");
+    ConfirmExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    User user;
+    user.acknowledges().cancelsTheRest();
+    pressOk(dialog);
+    EXPECT_EQ(user.messages, QStringList{Strings(24500)});  // Nothing to export
+    EXPECT_EQ(series.Act_NrOfRun, 2);
+    EXPECT_FALSE(QFile::exists(series.Exceldok));
+}
+
 // The export menu's settings speak Swedish whatever the language, and only OK stores what they hold.
 TEST(ExportMenuDialog, KeepsItsSwedishCaptionsAndStoresOnlyOnOk) {
     Exchange exchange;
@@ -577,6 +601,37 @@ TEST(InputExportDialog, GreysItsBoxesByTheLayoutOfTheLoadsAndKeepsTheFolder) {
     click(dialog, "ok");
     EXPECT_TRUE(QFile::exists(folder.path() + "/indata.txt"));
     EXPECT_EQ(exchange.workspace.settings().folders.DirName(FileKind::Project), folder.path());
+}
+
+// Loads averaged over room types that have no area cannot be exported: no file is made, the user is told
+// why, and the dialog stays open.
+TEST(InputExportDialog, AnExportThatCannotBeMadeWritesNoFileAndSaysWhy) {
+    Exchange exchange;
+    exchange.workspace.change([](Project& project) { project.loads.roomType(1).Lv_diff_area = 0; });
+    InputExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    click(dialog, "Rumsfordelning");  // averaged, not room type by room type
+    const QTemporaryDir folder;
+    const QString path = folder.path() + "/indata.txt";
+    User user;
+    user.picksFile(path).acknowledges();
+    click(dialog, "ok");
+    EXPECT_FALSE(QFile::exists(path)) << "not even an empty one";
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// The table of the class variables without a calculation shows no figures, and its file is not written: a
+// file of zeros would read as a run's variables.
+TEST(VariableTableWindow, WithoutACalculationWritesNoFile) {
+    Exchange exchange;
+    exchange.workspace.forgetRun();
+    const QString path = ProgramTempFolder() + "/QH5_VAR.TXT";
+    QFile::remove(path);
+    VariableTableWindow window(exchange.session, nullptr);
+    window.show();
+    click(window, "File");
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // The older curve export starts from the choices that the curve export remembers, leaves its own there after
@@ -626,6 +681,21 @@ TEST(OlderCurveDialog, WithoutASplitTheWeekListsAreClosed) {
             EXPECT_EQ(week->currentText(), Strings(30264));
         }
     }
+}
+
+// A file that cannot be written is told by its name, and the window stays open for another try.
+TEST(OlderCurveDialog, AFileThatCannotBeWrittenIsToldByItsName) {
+    Exchange exchange;
+    OlderCurveDialog dialog(exchange.workspace, nullptr);
+    dialog.show();
+    const QString path = freshFolder() + "/no such folder/curves.txt";
+    User user;
+    user.picksFile(path).acknowledges();
+    click(dialog, "ToFile");
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("curves.txt"));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // The test panel covers the window until its own Cancel, names the reference, and keeps its captions in every

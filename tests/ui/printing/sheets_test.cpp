@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -68,12 +69,14 @@ TEST(ConstructionSheet, ShowsFrostyShadingTemperaturesAndItsDetailsBelowBothBloc
         b.shading.facade(Facade::East).Bv_ShadeOnTemp = {-99, -99};
         b.Bv_Floor.aboveGround = 7;
         b.Bv_Base.groundTemp = -2;
+        b.Omgivning.ByggnadsVinkel = -30;  // turned 30° to the east
     });
     EXPECT_TRUE(text.contains(QRegularExpression(Strings(4327) + R"(\s+-5\s+10\s)")));  // −99 stays blank
     EXPECT_TRUE(text.contains(Strings(2522) + "-5°C"));
     // The rows that the details box used to cover are still there.
     EXPECT_TRUE(text.contains(QRegularExpression(Strings(2513) + R"(\s+7\s)")));
     EXPECT_TRUE(text.contains(QRegularExpression(Strings(2516) + R"(\s+-2\s)")));
+    EXPECT_TRUE(text.contains(QRegularExpression(Strings(1845) + R"(\s+-30\s+\[°\])")));
     const QString neutral = constructionOf(workspace, [](Building& b) {
         b.windows.Bl_Avskuggning(Facade::North) = true;
         b.shading.facade(Facade::South) = {{-99, -99}, {1, 0}, {1, 1}};
@@ -446,4 +449,37 @@ TEST(MonthlyOperatingTimesSheet, PrintsTheValuesAsTheDialogShowsThem) {
         }
     }
     EXPECT_EQ(placed, 8);
+}
+
+// Forced night cooling started by an indoor temperature: in every language its check box ends before the
+// night-cooling block of the right column begins, and the block's heading and sentences end on the page.
+TEST(ClimateSystemSheet, TheNightCoolingTextsStayOnThePageAndApart) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ConstantAirVolume;
+    control.cooling.Bl_ForcedNightCool = true;
+    project.AktivNattKyla.IndoorTempStartSet = NightCoolingStart::AboveOwnTemp;
+    project.AktivNattKyla.UseCoolingset = true;
+    for (const char* language : shippedLanguages) {
+        SCOPED_TRACE(language);
+        const InLanguage chosen(language, ',');
+        const QList<PrintedWord> words = printedWords(
+            workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+        const auto block = [](const PrintedWord& word) { return word.top > 13 && word.top < 17.5; };
+        double rightColumn = 21;
+        for (const PrintedWord& word : words)
+            if (block(word) && word.left > 10.9) rightColumn = std::min(rightColumn, word.left);
+        ASSERT_LT(rightColumn, 12);
+        int boxWords = 0;
+        for (const PrintedWord& word : words) {
+            if (!block(word)) continue;
+            EXPECT_LT(word.right, 20.5) << word.text.toStdString();
+            if (word.left < 10.9 && word.top > 16.2 && word.top < 16.7) {
+                ++boxWords;
+                EXPECT_LT(word.right, rightColumn - 0.1) << word.text.toStdString();
+            }
+        }
+        EXPECT_GE(boxWords, 4);
+    }
 }

@@ -1258,5 +1258,17 @@ TEST(ReportTexts, TheGeneratorsFixedWordsAreSpeltRightInEveryLanguage) {
         EXPECT_EQ(Strings(30847), u"you have to change the name of parameter nr %1 (%2) it is too short."_s)
             << language;
         EXPECT_EQ(Strings(22455), u"can't handle more than 32 files"_s) << language;
+        // The variable list's words.
+        EXPECT_EQ(Strings(30784), u"Type of variables"_s) << language;
+        EXPECT_EQ(Strings(31813), u"Variable nr"_s) << language;
+        EXPECT_EQ(Strings(31819), u"You must first select a variable"_s) << language;
+        EXPECT_EQ(Strings(30822),
+                  u"You have change a variable name that is referred from a graph. Do you want to "
+                  u"refer to this variable with a new name?"_s)
+            << language;
+        EXPECT_EQ(Strings(30922),
+                  u"You can't use the %1 sign in this name. %1 is the character that split strings "
+                  u"apart (You can change it in options)"_s)
+            << language;
     }
 }

@@ -68,6 +68,30 @@ TEST(ReportDrawing, ScalesTheBarChartByItsBarsAndLegend) {
     EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 4, 2, texts, colours, values), 0);
 }
 
+// A chart of one level stacks that level alone: what the tables still hold for a second level is not drawn
+// on top of it.
+TEST(ReportDrawing, TheBarChartStacksOnlyTheLevelsItCounts) {
+    for (const int levels : {1, 2}) {
+        SCOPED_TRACE(levels);
+        QImage image(1000, 1000, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
+        const std::vector<std::vector<QString>> texts(3, std::vector<QString>(2));
+        std::vector<std::vector<int>> colours(3, std::vector<int>(2));
+        std::vector<std::vector<double>> values(3, std::vector<double>(2));
+        colours[1][1] = 255;    // red, 0 to 40
+        colours[2][1] = 65280;  // green, from 40 to 80
+        values[1][1] = values[2][1] = 40;
+        double width = 100;
+        ASSERT_EQ(drawing.Staple_1(false, 100, width, 1, levels, texts, colours, values), 1);
+        painter.end();
+        const auto colourAt = [&](double y) { return image.pixelColor(drawing.mapped(50, y).toPoint()); };
+        EXPECT_EQ(colourAt(20), QColor(255, 0, 0));
+        EXPECT_EQ(colourAt(60), levels == 2 ? QColor(0, 255, 0) : QColor(Qt::white));
+    }
+}
+
 TEST(ReportDrawing, PutsTheResultsChartInThePictureReport) {
     TestWorkspace workspace;
     const QString path = freshFolder() + u"/word_xxx.docx"_s;
@@ -194,6 +218,26 @@ TEST(ReportDrawing, PrintsTheAxisLabelsOfAPictureFromTheLeftOfTheirBox) {
         for (int x = 0; x < 60; ++x)
             if (qGray(image.pixel(x, y)) < 128) left = std::min(left, x);
     EXPECT_LT(left, 10);
+}
+
+// A step of nothing, or one that goes down, draws no labels or ticks of that kind and the axis is done; an
+// axis over no range is not drawn. Stepped on by 0 or less, the labels would never reach the top.
+TEST(ReportDrawing, AnAxisWhoseStepsGoNowhereEnds) {
+    const struct {
+        double min, max, labelStep, smallStep;
+        int drawn;
+    } cases[]{
+        {0, 100, 0, 5, 1}, {0, 100, -10, 5, 1}, {0, 100, 50, 0, 1}, {0, 100, 50, -5, 1}, {40, 40, 10, 5, 0}};
+    for (const bool document : {false, true})
+        for (const auto& axis : cases) {
+            SCOPED_TRACE(testing::Message() << document << ' ' << axis.labelStep << ' ' << axis.smallStep);
+            QImage image(200, 200, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            WordDrawing drawing(painter, {0, 0, 200, 200}, document);
+            drawing.Scalw(-10, 110, -10, 110);
+            EXPECT_EQ(drawing.YAxw(0, 0, 100, axis.min, axis.max, 0, axis.labelStep, 0, axis.smallStep, 2),
+                      axis.drawn);
+        }
 }
 
 // The axis's title stands over its top label, beginning left of the axis where the labels begin.

@@ -1,11 +1,15 @@
 #include <cmath>
 #include <optional>
 
+#include <QRegularExpression>
+
+#include "core/language.h"
 #include "core/settings/program_settings.h"
 #include "printing/results/design_power_sheet.h"
 #include "printing/results/power_duration_graph.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/results/design_power/design_power_dialog.h"
 #include "ui/results/design_power/power_duration_window.h"
@@ -109,6 +113,58 @@ TEST(HeatDimensioningSheet, PowersAndTheAirFlowTakeTheUnitOfThePresentation) {
         EXPECT_EQ(text.contains("[l/s.m²]"), !wholeBuilding);
         EXPECT_EQ(text.contains("[l/s]"), wholeBuilding);
         EXPECT_TRUE(text.contains("[kW/°C]")) << "the UA value either way";
+    }
+}
+
+// An own design temperature of the ventilation air out of range leaves the battery's power unworked: the
+// sheet says so in words, and prints no marker as a power nor a total of nothing.
+TEST(HeatDimensioningSheet, SaysWhyTheBatterysPowerIsNotWorkedOut) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.EffDim.EUT_Choise = VentilationDesignTemp::Own;
+        project.EffDim.EUT_Eg(DayPart::Day) = project.EffDim.EUT_Eg(DayPart::Night) = {-60, -60};
+    });
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PrintHeatDimensioningSheet(job, workspace.project(), *workspace.run(), DayType::Workday);
+    });
+    EXPECT_TRUE(showsText(text, Strings(32700)));
+    EXPECT_FALSE(text.contains("999")) << text.toStdString();
+    EXPECT_FALSE(showsText(text, Strings(32694))) << "no total";
+}
+
+// On a line whose day column holds a figure, a check box's text ends before that column, in each language:
+// the German lowest hour's, the longest, is set smaller rather than run over the column's frame.
+TEST(HeatDimensioningSheet, NoCheckBoxRunsIntoTheDayColumn) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.EffDim.DUT_Choise = BuildingDesignTemp::LowestHour; });
+    for (const char* language : shippedLanguages) {
+        SCOPED_TRACE(language);
+        const InLanguage chosen(language, ',');
+        const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+            PrintHeatDimensioningSheet(job, workspace.project(), *workspace.run(), DayType::Workday);
+        });
+        // The day column's heading stands at its left edge.
+        double day = 0;
+        for (const PrintedWord& word : words)
+            if (word.text == Strings(1022) && day == 0) day = word.left;
+        ASSERT_GT(day, 10);
+        const auto onTheLineOf = [](const PrintedWord& a, const PrintedWord& b) {
+            return a.page == b.page && std::abs(a.top - b.top) < 0.2;
+        };
+        int lines = 0;
+        for (const PrintedWord& figure : words) {
+            static const QRegularExpression number(R"(^-?[0-9]+([,.][0-9]+)?$)");
+            if (figure.top < 8.9 || figure.left < day || figure.right > day + 3.5 ||
+                !number.match(figure.text).hasMatch())
+                continue;
+            ++lines;
+            for (const PrintedWord& word : words) {
+                if (onTheLineOf(word, figure) && word.left < day) {
+                    EXPECT_LT(word.right, day - 0.2) << word.text.toStdString() << " at " << word.top;
+                }
+            }
+        }
+        EXPECT_GT(lines, 10);
     }
 }
 

@@ -314,6 +314,11 @@ TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
     EXPECT_GT(*window->table().value(lossRow::Walls, DayPart::WholeDay), walls);
     const std::array<double, 4> pie = window->table().pie();
     EXPECT_NEAR(pie[0] + pie[2] + pie[3], 100, 1e-9);
+    // The bars hold no ventilation either, and reach 100 % of what counts.
+    double bar = 0;
+    for (LossPart part : barParts(window->table().choice()))
+        bar += window->table().barValue(rowOfPart(part, false), DayPart::WholeDay);
+    EXPECT_NEAR(bar, 100, 1e-5);
 }
 
 TEST(EnergyDistributionWindow, DrainedWaterLeftOutLeavesTheTotalsFromTheNextRedraw) {

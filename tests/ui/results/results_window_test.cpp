@@ -1028,6 +1028,22 @@ TEST_F(Results, ThePrecisionTakesEffectAtOnceAndStaysWhenTheOptionsAreCancelled)
     EXPECT_EQ(redrawn, 3);
 }
 
+// A count of decimals is taken from 0 to 15, as many as a figure holds: a negative one, which would read as a
+// count of digits, or one beyond is refused and the figures keep the count before.
+TEST_F(Results, ACountOfDecimalsIsTakenFromNoughtToFifteen) {
+    settings.results.ResDecimals = 0;
+    QDialog& options = *showResultOptions(&window, workspace, [] {});
+    click(options, Strings(7039));  // Fixed number of decimals
+    type(options, "NrOfDecimal", "3");
+    for (const char* refused : {"-2", "16"}) {
+        type(options, "NrOfDecimal", refused);
+        EXPECT_EQ(settings.results.ResDecimals, 3) << refused;
+    }
+    type(options, "NrOfDecimal", "15");
+    EXPECT_EQ(settings.results.ResDecimals, 15);
+    pressCancel(options);
+}
+
 // Prices confirmed in their own dialog are stored at once and stay when the options are cancelled; what was
 // changed in the options themselves goes with the Cancel.
 TEST_F(Results, PricesConfirmedFromTheOptionsStayWhenTheOptionsAreCancelled) {

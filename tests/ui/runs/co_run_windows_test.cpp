@@ -231,6 +231,21 @@ TEST(ZoneResultEditor, SavesTheProjectWithTheAreaTypedThere) {
     EXPECT_EQ(user.messages.value(0), Strings(23357));  // choose the per-m² view first
 }
 
+// A project that cannot be written is told as not saved, by the file's name.
+TEST(ZoneResultEditor, ASaveThatCannotBeWrittenIsTold) {
+    TestWorkspace workspace;
+    ZoneResultEditor editor({workspace.run()->RunResult, 1500}, nullptr,
+                            ResultSaving{workspace.settings().folders, [&] { return workspace.project(); }});
+    editor.show();
+    const QString path = freshFolder() + "/no such folder/kopia.qh5";
+    User user;
+    user.picksFile(path).acknowledges();
+    click(editor, Strings(23221));  // Save as
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("kopia.qh5"));
+}
+
 // Each of the eighteen rows names its energies' unit after them and its powers' unit after those: per m²
 // and, for the whole house, in MWh and kW.
 TEST(ZoneResultEditor, EachRowNamesTheUnitsOfItsEnergiesAndOfItsPowers) {

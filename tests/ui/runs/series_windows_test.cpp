@@ -197,6 +197,21 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     // A unit held to a lower power produces less.
     EXPECT_LT(*window.table()[0][0], *window.table()[2][0]);
     EXPECT_EQ(workspace.project(), before);
+    // The export heads the ticked output and writes its result beside each value of the range.
+    {
+        const QString path = freshFolder() + "/studie.xlsx";
+        User user;
+        user.picksFile(path);
+        window.exportTable();
+        const ReadWorkbook exported = readWorkbook(path);
+        ASSERT_EQ(exported.sheets.size(), 1);
+        const ReadSheet& sheet = exported.sheets[0];
+        EXPECT_EQ(sheet.text(1, 2), Strings(32625));  // Produced energy
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(sheet.number(4 + k, 2)) << k;
+            EXPECT_NEAR(*sheet.number(4 + k, 2), *window.table()[static_cast<std::size_t>(k)][0], 0.5) << k;
+        }
+    }
     // Editing the range counts anew and keeps the study for its export.
     window.setRange("0", "10", "1");
     ASSERT_EQ(window.table().size(), 3u);

@@ -388,6 +388,21 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     EXPECT_EQ(heatPumpRows(pump, 1)[2], QStringList({Strings(1820), Strings(20034), QString()}));
 }
 
+// The heat pump's picture names its two design outdoor temperatures apart, the low one at the left and the
+// high one at the right.
+TEST(HeatSheets, TheHeatPumpsOutdoorEndsAreLowAndHigh) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printHeatPump(job, Strings(5291), workspace.project().HeatingSystem.units[0], 1);
+    });
+    const QString low = Strings(5465).simplified(), high = Strings(24748).simplified();
+    EXPECT_THAT(low.toStdString(), testing::StartsWith("låg utetemp"));
+    EXPECT_THAT(high.toStdString(), testing::StartsWith("hög utetemp"));
+    EXPECT_EQ(text.simplified().count(low), 1);
+    EXPECT_EQ(text.simplified().count(high), 1);
+}
+
 TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
     TestWorkspace workspace;
     installPlant(workspace, {groundPump, oilBoiler});
