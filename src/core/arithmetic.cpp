@@ -48,7 +48,7 @@ double RoundSignificant(double value, int digits) {
 }
 
 double CutSignificantDigits(double value, int digits) {
-    if (value == 0) return 0;
+    if (value == 0 || std::abs(value) >= 1e25) return 0;  // none is cut from so large a figure
     const double scale = tenTo(digits - std::max(decade(value) + 1, -12.0));
     const double cut = std::floor(scale * value) / scale;
     return numberText(cut).size() > numberText(value).size() ? value : cut;
@@ -72,8 +72,10 @@ float SnapToStep(float value, float step) {
     for (int decimals = 0; decimals <= 5; ++decimals)
         if (step == static_cast<float>(tenTo(-decimals)))
             return static_cast<float>(TextToValue(formatFixed(value, decimals)));
+    // Half a step added, then cut to the grid: downwards above the axis, towards the axis below it.
     const double grid = step == 0 ? 0.1 : step;
-    return static_cast<float>(std::floor(value / grid + 0.5) * grid);
+    const double steps = value / grid + 0.5;
+    return static_cast<float>((value > 0 ? std::floor(steps) : std::trunc(steps)) * grid);
 }
 
 float FractionalPart(double value) {

@@ -67,7 +67,7 @@ void SortPairsAscending(std::span<float> keys, std::span<float> partners);
 /// Rounds to `digits` significant digits, halves upwards.
 double RoundSignificant(double value, int digits);
 
-/// Cuts down to `digits` significant digits, unless the number reads shorter as it is.
+/// Cuts down to `digits` significant digits, unless the number reads shorter as it is; 0 from 10^25 on.
 double CutSignificantDigits(double value, int digits);
 
 /// Cuts a positive value down to `digits` significant digits; others stay.
@@ -78,7 +78,8 @@ enum class AxisEnd { Min, Max };
 /// One significant digit: towards zero for Min, away from it for Max.
 float RoundToLeadingDigit(double value, AxisEnd end);
 
-/// The nearest point of a grid; a step of 0 counts as 0.1.
+/// A point of a grid: half a step on, then down above the axis and towards it below; a step of 0 counts as
+/// 0.1. Decimal steps round as their decimal text does.
 float SnapToStep(float value, float step);
 
 inline double TruncateThousandths(double value) { return std::floor(value * 1000) / 1000; }

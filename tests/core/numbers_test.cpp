@@ -201,14 +201,18 @@ TEST(Arithmetic, Rounding) {
     EXPECT_DOUBLE_EQ(RoundSignificant(1234.5, 2), 1200);
     EXPECT_DOUBLE_EQ(RoundSignificant(-2.5, 1), -2);
     EXPECT_DOUBLE_EQ(CutSignificantDigits(12.789, 3), 12.7);
+    EXPECT_EQ(CutSignificantDigits(1e25, 3), 0) << "a figure of 10^25 or more gives nothing";
     EXPECT_DOUBLE_EQ(TruncateSignificant(0.04567, 2), 0.045);
     EXPECT_EQ(RoundToLeadingDigit(-3400, AxisEnd::Max), -4000);
     EXPECT_EQ(RoundToLeadingDigit(3400, AxisEnd::Min), 3000);
     EXPECT_EQ(SnapToStep(0.26f, 0.1f), 0.3f);
     EXPECT_EQ(SnapToStep(2.26f, 0.5f), 2.5f);
-    EXPECT_EQ(SnapToStep(-2.26f, 0.5f), -2.5f) << "the nearest point below the axis too";
-    EXPECT_EQ(SnapToStep(-1.4f, 2), -2);
-    EXPECT_EQ(SnapToStep(-2, 0.5f), -2);
+    // Below the axis the half step is added and the rest cut towards the axis.
+    EXPECT_EQ(SnapToStep(-2.26f, 0.5f), -2.0f);
+    EXPECT_EQ(SnapToStep(-1.4f, 2), 0);
+    EXPECT_EQ(SnapToStep(-2, 0.5f), -1.5f);
+    EXPECT_EQ(SnapToStep(-0.26f, 0.1f), -0.3f)
+        << "a decimal step through the decimal text, as above the axis";
     EXPECT_EQ(FractionalPart(-2.25), -0.25f);
     EXPECT_EQ(ReduceModulo(725, 360), 5);
     EXPECT_EQ(ReduceModulo(360, 360), 360);

@@ -155,6 +155,18 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
     EXPECT_EQ(LStrings(3, englishLanguage), " that's include the text strings for QH5");
 }
 
+TEST(Texts, TheIndoorLimitsAndThePowerDurationAreSpeltRight) {
+    const std::pair<int, QString> swedish[] = {
+        {1052, "Utomhustemperatur"},
+        {1051, "Utomhustemp.(Dämpad)"},
+        {1050, "Inomhustemperatur"},
+    };
+    for (const auto& [number, words] : swedish) EXPECT_EQ(Strings(number), words) << number;
+    const InEnglish english;
+    EXPECT_EQ(Strings(32654), "Ventilation air cooling");
+    EXPECT_EQ(Strings(32655), "Water circuit");
+}
+
 TEST(Texts, TheMeasureWindowsKeepTheirBlanksAndSmallLettersInEveryLanguage) {
     const std::pair<int, QString> texts[] = {
         {25117, "Åtgärden kan endast genomföras om "},
@@ -269,13 +281,20 @@ TEST(Texts, CanBeReadWhileTheLanguageChanges) {
 }
 
 TEST(LanguageFile, ResolvesReferences) {
-    const TextTable table =
-        parseLanguageFile({"19\tEarly *<12>*", "12\tHEATING\tcomment", "", "no tab", "20\tA *<<12>* B",
-                           "21\t*<>12>* and *<13>*", "22\tX#(CrLf)#Y #(30)#.", "30\tlate", "40\tloop #(41)#",
-                           "41\tback #(40)# #(40)#"});
-    const std::pair<int, const char*> cases[] = {{12, "HEATING"},     {19, "Early <12>"},
-                                                 {20, "A heating B"}, {21, "Heating and *<13>*"},
-                                                 {22, "X\nY late."},  {40, "loop #(41)#"}};
+    const TextTable table = parseLanguageFile(
+        {"19\tEarly *<12>*", "12\tHEATING\tcomment", "", "no tab", "20\tA *<<12>* B",
+         "21\t*<>12>* and *<13>*", "22\tX#(CrLf)#Y #(30)#.", "23\tA *<12>* or *<<12>*",
+         "24\tB *<12>* or *<>12>*", "30\tlate", "40\tloop #(41)#", "41\tback #(40)# #(40)#"});
+    const std::pair<int, const char*> cases[] = {
+        {12, "HEATING"},
+        {19, "Early <12>"},
+        {20, "A heating B"},
+        {21, "Heating and *<13>*"},
+        {22, "X\nY late."},
+        {40, "loop #(41)#"},
+        // The first reference is of its own kind, whatever comes later.
+        {23, "A HEATING or *<<12>*"},
+        {24, "B HEATING or *<>12>*"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(table.text(number), text);
 }
 

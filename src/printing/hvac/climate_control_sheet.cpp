@@ -378,11 +378,10 @@ private:
         row_ += 1.2;
     }
 
-    /// A sentence's cell ends at 19.5 cm, within an A4 page; one 20 cm wide from 1.5 cm would run past its
-    /// edge.
+    /// A sentence's cell is 20 cm wide from 1.5 cm, without a frame; the longest sentence takes some 13 cm.
     void sentence(const QString& label, bool last = false) {
         makeRoom();
-        page_->PrintCell(label, {}, {1.5, valueRowTop(row_), 18, 0.6}, cellStyle, {.size = 12});
+        page_->PrintCell(label, {}, {1.5, valueRowTop(row_), 20, 0.6}, cellStyle, {.size = 12});
         row_ += last ? 1.2 : 0.8;
     }
 

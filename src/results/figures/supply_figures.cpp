@@ -63,7 +63,7 @@ QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, 
             if (run.supply.OkCalc) return format.withUnit(number, "kWh");
             return format.shortfall(sum, demand(run, consumer) / divisor(run, format.perArea));
         case Bought: return format.withUnit(number, fuelSorts(run, noMeasure).value(0));
-        case Cost: return format.withUnit(FstrKr(sum), Strings(-5));  // kr
+        case Cost: return format.withUnit(FstrKr(sum), "kr");
         case CO2: break;
     }
     return format.co2(sum);
@@ -86,7 +86,8 @@ QString supplyColumnHeading(HeatConsumer consumer) {
 }
 
 QString supplyUnit(SupplyQuantity quantity, bool perArea) {
-    const QString unit = quantity == Cost ? Strings(-5) : quantity == CO2 ? "kg" : "kWh";
+    // The units are priced in kronor, whatever the currency of the regional settings.
+    const QString unit = quantity == Cost ? "kr" : quantity == CO2 ? "kg" : "kWh";
     return perArea ? unit + "/m²" : unit;
 }
 

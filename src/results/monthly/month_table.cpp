@@ -267,7 +267,9 @@ MonthTableRow Builder::productionRow(int number, QString caption, int unit, Heat
         row.texts[column] = FormatWithPrecision(shown_.decimals, value, 0, byDecimalsMode);
     }
     if (choice_.quantity == MonthQuantity::Energy)
-        row.unit = step == 4 ? settings_.costs.EnergyCostSort + (perArea ? "/m²" : "")
+        // The units' costs are in kronor, as their prices are; the settings' cost unit is that of the prices
+        // of the energy bars.
+        row.unit = step == 4 ? QString(perArea ? "kr/m²" : "kr")
                              : Strings(26382 + static_cast<int>(choice_.unit));  // kWh, MWh, Wh/m²
     return row;
 }

@@ -57,18 +57,19 @@ RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
     const RulePeriod& last = periods.back();
     RuleCheck total = emptyLike(last.zones.empty() ? periods[0].zones.at(0) : last.zones.back(), firstArea);
     float& geographic = total.settings.Primärenergifaktor_Ort;
-    // Electrically heated is the building all of whose zones are, whatever shares of the year they have.
-    bool electric = true;
+    // The electric heating is weighted like the figures; the whole reads as electrically heated unless that
+    // share is nothing.
+    float electric = 0;
     for (const RulePeriod& period : periods) {
         const float weightPerArea = (periods.size() == 1 ? 1 : period.TimePart) / areaOf(period);
         for (const RuleCheck& zone : period.zones) {
             const float weight = weightPerArea * zone.TotalArea;
             for (const auto figure : combinedFigures) total.*figure += weight * zone.*figure;
             geographic += weight * zone.settings.Primärenergifaktor_Ort;
-            if (weight != 0) electric = electric && zone.settings.ElUppvärmt;
+            electric += weight * (zone.settings.ElUppvärmt ? 1.0f : 0.0f);
         }
     }
-    total.settings.ElUppvärmt = electric;
+    total.settings.ElUppvärmt = electric != 0;
     // Heat that one zone went without is missing from the whole building's figure too.
     total.heatCovered = std::ranges::all_of(periods, [](const RulePeriod& period) {
         return std::ranges::all_of(period.zones, [](const RuleCheck& zone) { return zone.heatCovered; });

@@ -14,6 +14,6 @@ struct RulePeriod {
 
 /// Figures and limits averaged over the zones of each period, and added up by the periods' shares as they are
 /// given. A single period is the whole year. The settings are those of the last zone, its normal-use version
-/// rounded to a whole one; the building counts as electrically heated only where all of it is, and no climate
-/// is named. Throws an Error for a period without floor area.
+/// rounded to a whole one; the building counts as electrically heated where any zone of some weight is, and
+/// no climate is named. Throws an Error for a period without floor area.
 RuleCheck Distrubute(const std::vector<RulePeriod>& periods);

@@ -181,7 +181,13 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
         field->setMaximumWidth(70);
         field->setMinimumWidth(50);
         counts_[static_cast<std::size_t>(i)] = field;
-        connect(field, &QLineEdit::textChanged, this, [this] { countChanged(); });
+        // Taken as a number field takes it: a text that is no number turns the box red and tells why, and the
+        // count stays the one it was.
+        connect(field, &QLineEdit::textChanged, this, [this, field, i] {
+            if (const std::optional<double> count = typedNumber(*field))
+                taken_[static_cast<std::size_t>(i)] = QString::number(*count, 'g', 17);
+            countChanged();
+        });
         if (i >= 2 && i <= 10) {
             auto* button = new QPushButton(Strings(32596));  // Primary change
             variantButtons_[static_cast<std::size_t>(i - 2)] = button;
@@ -311,11 +317,7 @@ ScenarioWindow::~ScenarioWindow() {
 
 bool ScenarioWindow::busy() const { return run_ != nullptr; }
 
-ScenarioCounts ScenarioWindow::counts() const {
-    ScenarioCounts texts;
-    for (std::size_t i = 0; i < 12; ++i) texts[i] = counts_[i]->text();
-    return texts;
-}
+ScenarioCounts ScenarioWindow::counts() const { return taken_; }
 
 void ScenarioWindow::setCount(int index, const QString& text) {
     counts_[static_cast<std::size_t>(index)]->setText(text);
@@ -331,7 +333,7 @@ void ScenarioWindow::countChanged() {
     whole_->setText(whole);
     for (int i = 2; i <= 10; ++i)
         variantButtons_[static_cast<std::size_t>(i - 2)]->setVisible(
-            scenarioCount(counts_[static_cast<std::size_t>(i)]->text()) > 1);
+            scenarioCount(taken_[static_cast<std::size_t>(i)]) > 1);
 }
 
 namespace {
@@ -486,7 +488,7 @@ ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWid
 }
 
 void ScenarioWindow::openVariants(int parameter) {
-    const double n = scenarioCount(counts_[static_cast<std::size_t>(parameter)]->text());
+    const double n = scenarioCount(taken_[static_cast<std::size_t>(parameter)]);
     if (parameter == 10) {
         ScenarioSupplyPanel(static_cast<int>(n), this).exec();  // nothing of it is stored
         return;
@@ -498,8 +500,8 @@ void ScenarioWindow::openVariants(int parameter) {
 }
 
 void ScenarioWindow::showBuildingGrid(bool stockPanel) {
-    ScenarioStockPanel(static_cast<int>(scenarioCount(counts_[0]->text())),
-                       static_cast<int>(scenarioCount(counts_[1]->text())), stockPanel, this)
+    ScenarioStockPanel(static_cast<int>(scenarioCount(taken_[0])), static_cast<int>(scenarioCount(taken_[1])),
+                       stockPanel, this)
         .exec();
 }
 

@@ -79,6 +79,7 @@ private:
 
     Workspace& workspace_;
     std::array<QLineEdit*, 12> counts_{};
+    ScenarioCounts taken_ = defaultScenarioCounts;  ///< each box's last text that was a number, as a number
     std::array<QPushButton*, 9> variantButtons_{};
     std::array<QRadioButton*, 3> quality_{};
     QLabel* perType_;

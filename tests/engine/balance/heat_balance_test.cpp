@@ -289,6 +289,13 @@ TEST_F(VentilatedBox, CoolingRecoveryCoolsAirThatNoBatteryDoes) {
     EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27, 0.01);
     // The exhaust air leaves with the 3 K that it took up.
     EXPECT_NEAR(tables().balance.Lv_ClassAirTemps(Day, c).ReturnTemp_3, 27, 0.01);
+
+    // An efficiency that follows the outdoor air, none at 15 °C and up to 50 % at 30 °C: the class of 30 °C
+    // recovers by its own, whatever the exchanger does at half its temperature.
+    recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;
+    recovery.Bv_VerkningsgradVariabel = {.outdoorTemp1 = 15, .outdoorTemp2 = 30, .efficiency2 = 50};
+    runAt(30);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27, 0.01);
 }
 
 TEST_F(VentilatedBox, ACoolingRecoveryIsThrottledToTheAirThatTheRoomsWant) {
@@ -692,6 +699,25 @@ TEST(SolarCells, AreLimitedToTheBuildingsOwnUseUnlessTheyMayExport) {
     EXPECT_EQ(solarKwh(box), 0);
 }
 
+// Class by class, cells that may export book all that they make, also in a class where the building uses no
+// electricity at all; cells that may not book what the building uses, there nothing.
+TEST(SolarCells, ThatMayExportBookAllTheyMakeWhereTheBuildingUsesNothing) {
+    ClimateClass classesOnly = shippedClimate("Göteborg");
+    classesOnly.SVEBYFIL.reset();
+    const auto booked = [&](const Project& box) {
+        return yearlyKwh(calculate(box, classesOnly), SolCellPart);
+    };
+    Project empty = plainBox();
+    PrimärEnergiUnits& panel = addSolarCells(empty);
+    Project used = empty;
+    used.Bv_ExtraEl.push_back({.Effekt = 0.1f});
+    EXPECT_EQ(booked(empty), 0);
+    panel.solarCellUse.Solceller_Export = true;
+    used.HeatingSystem.units.back().solarCellUse.Solceller_Export = true;
+    EXPECT_GT(booked(empty), 100 * 876);
+    EXPECT_NEAR(booked(empty), booked(used), 1e-4 * booked(used));
+}
+
 TEST(SolarCells, CoverTheElectricityOfAHeatPump) {
     Project box = plainBox();
     box.HeatingSystem.units.push_back(standardUnit(shippedEnergyCatalogue(), 13));
@@ -835,6 +861,22 @@ TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
     EXPECT_POWER(power(CoolBatt), air * 13);
     EXPECT_POWER(run.RunResult.Vent(HeatFlow::In).Ene(WholeDay) / 8760, air * (28 - roomTemp() + 0.3 * 10));
     EXPECT_NEAR(run.closingCorrection, 0, 100);
+}
+
+/// Without supply air there is nothing for an exchanger to warm, whatever efficiency the project holds, even
+/// one set to run at full: the radiators make up for the walls' 30 W/m² and for 1 l/s·m² of air at -10 °C.
+TEST_F(VentilatedBox, ASystemWithoutSupplyAirRecoversNoHeat) {
+    recovery.Bv_VerkningsgradFull = true;
+    for (SystemType type : {SystemType::ExhaustAir, SystemType::NaturalDraught}) {
+        control.Bv_Systemval = type;
+        control.flows.Bv_HygienFlow = {1, 1};
+        runAt(-10);
+        EXPECT_EQ(power(HeatHX), 0);
+        EXPECT_POWER(power(HeatRad), 30 + air * 30);
+        // The air leaves at the rooms' 20 °C and takes its heat with it.
+        EXPECT_POWER(run.RunResult.Vent(HeatFlow::Out).Ene(WholeDay) / 8760, air * 30);
+        EXPECT_EQ(tables().balance.Lv_ClassAirTemps(Day, c).InAirTemp_2, -10);
+    }
 }
 
 /// A negative hygiene flow in a file moves no air, where it would carry heat in from the cold.

@@ -392,8 +392,9 @@ TEST(BuildingRules, TheCombinationKeepsTheSumsItsReportShows) {
     EXPECT_FLOAT_EQ(total.Värme_ÄrVärde_PE, 10);
 }
 
-// The combination is electrically heated only where every zone is, takes the settings of the zone checked
-// last with a whole normal-use version, names no climate, and has one factor of heat for every use.
+// The combination weighs the electric heating as it weighs the figures and counts as electrically heated
+// unless that weight is nothing, takes the settings of the zone checked last with a whole normal-use version,
+// names no climate, and has one factor of heat for every use.
 TEST(BuildingRules, ZonesCombineIntoOneBuildingOfTheirOwn) {
     const auto zone = [](float area, bool electric, float heat, float weighted) {
         RuleCheck check;
@@ -408,7 +409,7 @@ TEST(BuildingRules, ZonesCombineIntoOneBuildingOfTheirOwn) {
     RuleCheck office = zone(100, true, 50, 30);
     office.settings.Version = 25;
     const RuleCheck mixed = Distrubute({{1, {zone(100, false, 50, 50), office}}});
-    EXPECT_FALSE(mixed.settings.ElUppvärmt);
+    EXPECT_TRUE(mixed.settings.ElUppvärmt) << "half of the floor area is electrically heated";
     EXPECT_EQ(mixed.settings.BenVersion, 2);
     EXPECT_EQ(mixed.settings.Version, 25) << "the settings of the zone checked last";
     EXPECT_EQ(mixed.MyClimate_Name, "Kiruna") << "the climate all the zones share";
@@ -419,6 +420,10 @@ TEST(BuildingRules, ZonesCombineIntoOneBuildingOfTheirOwn) {
     // Three equal zones, and periods whose shares are not scaled to a whole year
     const RulePeriod thirds{0.5f, {zone(100, true, 1, 1), zone(100, true, 1, 1), zone(100, true, 1, 1)}};
     EXPECT_TRUE(Distrubute({thirds, {0.4f, {zone(70, true, 1, 1)}}}).settings.ElUppvärmt);
+    // Electric heating of weight 0 × 1 + 0 × 0 = 0, or of a period that has no share of the year
+    EXPECT_FALSE(Distrubute({{1, {zone(100, false, 1, 1), zone(300, false, 1, 1)}}}).settings.ElUppvärmt);
+    EXPECT_FALSE(
+        Distrubute({{1, {zone(100, false, 1, 1)}}, {0, {zone(100, true, 1, 1)}}}).settings.ElUppvärmt);
 }
 
 // The older record codes BBR 16, 19, 20, 21 and 22 as 1 to 5 and every other version as 6, and counts the

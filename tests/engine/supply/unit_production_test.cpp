@@ -64,6 +64,25 @@ TEST_F(Boiler, LimitHoldsForEachDayPart) {
                 powersNear({5, 3, 2, 4, 2, 2}));
 }
 
+// A heater whose type cannot warm hot water leaves it to the next unit, with power to spare or not: 10 kW by
+// priority cover the radiators' 6 and the ventilation's 4 in full, where hot water taking its 6 of 16 would
+// leave them 3.75 and 2.5.
+TEST_F(Boiler, ServesOnlyTheConsumersThatItsTypeCanServe) {
+    using enum WorkMode;
+    for (const Sharing& test : std::vector<Sharing>{
+             {"with power to spare", AllTogether, {0, 0, 1}, 99, allDay(6, 4, 0)},
+             {"by priority", AllTogether, {1, 1, 1}, 10, allDay(6, 4, 0)},
+         }) {
+        PrimärEnergiUnits boiler = limited(districtHeating, test.limit);
+        boiler.DoWater = false;
+        boiler.Connect = test.mode;
+        boiler.Prior = test.priorities;
+        const auto result = CalcForTemp(boiler, site, cold, allDay(6, 4, 6));
+        EXPECT_THAT(listOf(result.produced), powersNear(test.produced)) << test.what;
+        EXPECT_THAT(listOf(result.left), powersNear(allDay(0, 0, 6))) << test.what;
+    }
+}
+
 TEST_F(Boiler, SharesByWorkModeWithPowerToSpareAndByPriorityWithout) {
     using enum WorkMode;
     for (const Sharing& test : std::vector<Sharing>{

@@ -84,6 +84,23 @@ TEST(DesignPower, OwnVentilationTemperatureBeyondTheClassesIsMarked) {
     EXPECT_FLOAT_EQ(figures.part(DayPart::Night).GrossPower, 0);
 }
 
+// A battery only heats: air that reaches it warmer than the rooms are supplied asks no power of it, and takes
+// none off the building's.
+TEST(DesignPower, AirWarmerThanTheSupplyAsksNoPowerOfTheBattery) {
+    const ::Run run = calculate(ventilatedOffice(), climateAt({-10, 10}));
+    DesignPowerChoices choices = ownTemperature(-10, false);
+    choices.BatteryTempFromClimate = false;
+    choices.OwnBatteryTemp = {45, 45};  // warmer than any supply air
+    const DimensioningFigures figures = CalcDesignPower(run, DayType::Workday, choices);
+    ASSERT_FALSE(figures.outOfRange);
+    for (DayPart part : {DayPart::Day, DayPart::Night}) {
+        const DimensioningPart& figure = figures.part(part);
+        ASSERT_GT(figure.AirFlow, 0) << static_cast<int>(part);
+        EXPECT_FLOAT_EQ(figure.BatteryPower, 0) << static_cast<int>(part);
+        EXPECT_FLOAT_EQ(figure.TotalPower, figure.BuildingPower) << static_cast<int>(part);
+    }
+}
+
 // Below the climate's coldest hour the coldest class's flow stands in; without day parts of their own, the
 // night meets the day's stand-in on the same class, and takes the larger of the two.
 TEST(DesignPower, BelowTheColdestHourTheNightMeetsTheDaysStandIn) {

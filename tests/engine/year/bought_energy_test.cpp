@@ -134,7 +134,7 @@ TEST(BoughtEnergy, AHeatPumpsCarbonDioxideIsOfItsOwnFuel) {
 }
 
 // With costs shown, what a heat pump buys for its heat is electricity and is priced as such; what the
-// district heating beside it buys is heat.
+// district heating beside it buys is heat, at the price of heat.
 TEST(BoughtEnergy, CostsPriceAHeatPumpsHeatAsElectricity) {
     Project project = officeWith({GroundSourcePump, DistrictHeating});
     project.HeatingSystem.units[0].LimitedPowerType = PowerRating::Compressor;
@@ -149,6 +149,7 @@ TEST(BoughtEnergy, CostsPriceAHeatPumpsHeatAsElectricity) {
     settings.costs.UseEnergyCost = settings.costs.UsePowerCost = true;
     settings.costs.EnergyCostHeat = settings.costs.PowerCostHeat = 1;
     settings.costs.EnergyCostElectr = settings.costs.PowerCostElectr = 2;
+    settings.costs.EnergyCostCool = settings.costs.PowerCostCool = 3;  // no price of the bought heat's
     const StoredRun stored = snapshotOf(run);
     const auto cost = [&](FigureKind kind) {
         return *figureOf(stored, StoredQuantity::PrimEnergy_Total, DayPart::WholeDay,

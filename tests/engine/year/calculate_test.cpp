@@ -45,6 +45,23 @@ TEST(ByHand, DayTypesWeighByTheProjectsDaysPerWeek) {
 }
 
 // Kept at 12 °C the mean difference is 12 K, so a wall of 26 280 Wh/m² at 20 °C loses 15 768 at weekends.
+// A week of six working days and one weekend day weighs each month 6/7 and 1/7, as it weighs the year; at
+// 5/7 and 2/7 the months of a term that no closing fits to the year would no longer make up its year.
+TEST(Calculate, EachMonthWeighsTheDayTypesByTheirDaysAsTheYearDoes) {
+    Project project = ventilatedOffice(SystemType::VariableAirVolume, true);
+    project.BV_TimePart = {6, 1};
+    const auto run = calculate(project, shippedClimate("Göteborg"));
+    const auto cooling = [](const ResultatClass& set) { return set[BuildingCool].Ene(WholeDay); };
+    ASSERT_GT(cooling(run.day(DayType::Workday).MonthResults(7)),
+              cooling(run.day(DayType::Weekend).MonthResults(7)));
+    for (int month : {1, 4, 7, 10})
+        EXPECT_NEAR(cooling(run.MonthResults(month)),
+                    6.0 / 7 * cooling(run.day(DayType::Workday).MonthResults(month)) +
+                        1.0 / 7 * cooling(run.day(DayType::Weekend).MonthResults(month)),
+                    0.01 + 1e-4 * cooling(run.MonthResults(month)))
+            << month;
+}
+
 TEST(ByHand, TheBreakdownOfTheLossesWeighsTheDayTypesToo) {
     Project project = plainBox();
     project.HVACDAY = true;

@@ -1,5 +1,7 @@
 #include "printing/envelope/horizon_diagram.h"
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +22,15 @@ int pixelsOf(const ShadingFactor& horizon, bool coarse, QColor colour) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
     return count;
+}
+
+/// A picture of `size` on white, drawn by `draw`.
+QImage drawing(QSize size, const std::function<void(const Canvas&)>& draw) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(Canvas(painter, image.rect()));
+    return image;
 }
 
 }  // namespace
@@ -45,6 +56,20 @@ TEST(HorizonDiagram, OnlyTheCoarseSkyShowsValuesOutsideTheirRange) {
     EXPECT_GT(pixelsOf(horizon, true, red), 100);
     EXPECT_EQ(pixelsOf(horizon, false, yellow), 0);
     EXPECT_EQ(pixelsOf(horizon, false, red), 0);
+}
+
+// Factors typed by hand are drawn as they stand, as calculated ones are: the small diagrams of a horizon that
+// lets the north's direct sun through all year differ from those of one that lets none of it through.
+TEST(HorizonDiagram, TheSmallDiagramsShowFactorsTypedByHand) {
+    const auto drawn = [](const ShadingFactor& horizon) {
+        return drawing({500, 200}, [&](const Canvas& canvas) { drawShadingFactors(canvas, horizon); });
+    };
+    ShadingFactor open;
+    open.reset();
+    open.Manual = true;
+    ShadingFactor shut = open;
+    for (YearPeriod period : yearPeriods) shut.Factors(Radiation::Direct, Direction::North, period) = 0;
+    EXPECT_NE(drawn(open), drawn(shut));
 }
 
 TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHorizonBelowIt) {
@@ -75,11 +100,7 @@ TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHor
 
 TEST(HorizonDiagram, APartIsDrawnAsTheCalculationTakesItHoweverFarOutItWasTyped) {
     const auto drawn = [](const ShadingFactorData& part) {
-        QImage image(600, 210, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        drawHorizonPart(Canvas(painter, image.rect()), part);
-        return image;
+        return drawing({600, 210}, [&](const Canvas& canvas) { drawHorizonPart(canvas, part); });
     };
     ShadingFactorData typed;
     typed.AngleLow = -1e9F, typed.AngleHigh = 1e9F;

@@ -49,6 +49,11 @@ TEST(SystemFile, CarriesTheSystemToAnotherProject) {
     EXPECT_EQ(loaded.schedules, source.schedules);
     EXPECT_EQ(loaded.building.leakage, Leakage());
 
+    // The file holds the number of room types of its project; the open project keeps its own room types.
+    Project threeRooms = source;
+    threeRooms.loads.roomTypes.resize(3);
+    EXPECT_EQ(withSystemFile(open, systemFileOf(threeRooms)).loads, open.loads);
+
     const Project natural = withSystemFile({}, systemFileOf(variedSystem(SystemType::NaturalDraught)));
     EXPECT_NEAR(natural.building.leakage.Bv_Leakfakt, 8.944, 0.001);
 

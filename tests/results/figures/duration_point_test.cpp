@@ -25,4 +25,11 @@ TEST(DurationPoint, InterpolatesWithinTheClassByItsHours) {
     // warmest class instead of walking on into a class without hours.
     statistics.Kv_ClassHours(night, -9) = 2554.9F;
     EXPECT_EQ(at(1), std::tuple(-4.5f, -6.0f, 5110));
+    // Where the class below the one in which the hours are reached has none, the outdoor temperature is that of
+    // the class that has them: a class without hours has no temperature of the site.
+    statistics.Kl_HighClass(night) = -8;
+    statistics.Kv_ClassHours(night, -9) = 0;
+    statistics.Kv_ClassHours(night, -8) = 2555;
+    statistics.Kv_ClassTemp(night, -8) = -3;
+    EXPECT_EQ(at(0.75), std::tuple(-4.25f, -3.0f, 3830));
 }

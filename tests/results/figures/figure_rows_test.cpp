@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "results/figures/figure_table.h"
 #include "results/term_names.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
@@ -54,4 +57,24 @@ TEST(FigureRows, TheRowsOfHeatingElectricityAndCoolingReadTheirTermsShortNames) 
     EXPECT_EQ(figureRow(Q::CoolTotal).label(), "Total kyla");
     EXPECT_EQ(figureRow(Q::HeatRad).label(), "Radiatorvärme");
     EXPECT_EQ(figureRow(Q::CoolHX).label(), "Kylåtervinning");
+}
+
+// Figures given to so many digits count them from their first digit that is not 0, as small figures per m² in
+// MWh or kr need; given to decimals, they keep their decimals.
+TEST(FigureTable, AFigureToSignificantDigitsCountsThemFromItsFirstDigitThatIsNotNought) {
+    struct Case {
+        int decimals;
+        float figure;
+        QString text;
+    };
+    const Case cases[]{
+        {-3, 0.000123f, "0.000123"}, {-3, 0.0456f, "0.0456"}, {-2, 0.5f, "0.50"},
+        {-3, 12.34f, "12.3"},        {2, 0.000123f, "0.00"},
+    };
+    for (const auto& [decimals, figure, text] : cases) {
+        ProgramSettings settings;
+        settings.results.ResDecimals = static_cast<std::int16_t>(decimals);
+        EXPECT_EQ(figureText(figure, settings), QString(text).replace('.', decimalSign()))
+            << decimals << " " << figure;
+    }
 }

@@ -74,13 +74,31 @@ TEST(SupplyFormat, MoneyByItsLeadingDigitsKeepsTwoGroups) {
         EXPECT_EQ(FstrKr(amount, 0, KronorDigits::Leading), expected.replace('.', decimalSign())) << amount;
 }
 
-// A unit's cost reads " kr" even where the regional settings name another currency.
+// A unit's cost, the sum of the costs and the chart's unit read " kr" even where the regional settings name
+// another currency.
 TEST(SupplyFormat, WordsAUnitsCostInKronorWhateverTheRegionsCurrency) {
     setCurrencySymbol("€");
     const QString whole = SupplyFormat{}.cost(2500), perArea = SupplyFormat{true}.cost(12.34f);
+    auto run = std::make_shared<::Run>();
+    auto project = std::make_shared<Project>();
+    project->building.Bv_Totalyta = 100;
+    project->HeatingSystem.units.resize(1);
+    run->inputs = project;
+    run->supply.units.resize(1);
+    run->supply.units[0].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Cost) = 2500;
+    const QStringList sums = supplyBlock(*run, SupplyQuantity::Cost, false, "-").sum,
+                      sumsPerArea = supplyBlock(*run, SupplyQuantity::Cost, true, "-").sum;
+    const QString chart = supplyHeading(SupplyQuantity::Cost, false),
+                  chartPerArea = supplyUnit(SupplyQuantity::Cost, true);
     setCurrencySymbol("kr");
     EXPECT_EQ(whole, "2 500 kr");
     EXPECT_EQ(perArea, QString("12.3 kr/m²").replace('.', decimalSign()));
+    ASSERT_FALSE(sums.isEmpty());
+    EXPECT_EQ(sums.back(), "2 500 kr");
+    ASSERT_FALSE(sumsPerArea.isEmpty());
+    EXPECT_EQ(sumsPerArea.back(), "25 kr/m²");
+    EXPECT_THAT(chart.toStdString(), testing::EndsWith(" [kr]"));
+    EXPECT_EQ(chartPerArea, "kr/m²");
 }
 
 namespace {

@@ -152,11 +152,32 @@ TEST(MonthTable, HeatProductionRowsFollowTheUnitsAndTheirBoxes) {
     EXPECT_EQ(shownRows(monthTable(handMadeRun(9), breakdown, settings)).first(), "9:P9 " + radiators);
 }
 
+// On paper, a heating system of three units keeps the rows that the window shows, each named by its unit or
+// as the sum of all, with the same figures: in kWh, 1 000 kWh of the first unit's reads 1000.
+TEST(MonthTable, OnPaperThreeUnitsKeepTheRowsAndNamesOfTheWindow) {
+    auto run = handMadeRun(3);
+    setProduced(run, 1, HeatConsumer::Radiators, 1000);
+    const ProgramSettings settings;
+    const MonthTableChoice choice{.unit = MonthUnit::Kilo};
+    const MonthTable paper = monthTable(run, choice, settings, MonthTableStyle::Print);
+    const std::pair<int, const char*> captions[]{
+        {16, "1:P1 Totalt"}, {18, "3:P3 Totalt"}, {20, "Totalt Radiatorer"}, {23, "Totalt"}};
+    for (const auto& [number, caption] : captions) {
+        EXPECT_EQ(paper.row(number).caption.toStdString(), caption);
+        EXPECT_TRUE(paper.row(number).shown) << number;
+    }
+    EXPECT_FALSE(paper.row(19).shown);
+    EXPECT_EQ(paper.row(16).texts[0], "1000");
+    const MonthTable screen = monthTable(run, choice, settings);
+    for (int number = MonthRow::FirstProduction; number <= MonthRow::LastProduction; ++number)
+        EXPECT_EQ(paper.row(number).texts, screen.row(number).texts) << number;
+}
+
 TEST(MonthTable, CostsOfHeatProductionAreMoneyForTheBuildingOrPerSquareMetre) {
     auto run = handMadeRun(1);
     run.supply.units[0].Energy(WholeDay, HeatConsumer::All, EnergyStep::Cost) = 2000;  // kr
     ProgramSettings settings;
-    settings.costs.EnergyCostSort = "kr";
+    settings.costs.EnergyCostSort = "EUR";  // the currency of the energy bars' prices, not of the units'
     const MonthTable building = monthTable(run, {.production = ProductionKind::Cost}, settings);
     EXPECT_EQ(building.row(19).texts[0], "2000");
     EXPECT_EQ(building.row(19).unit, "kr");

@@ -203,6 +203,24 @@ TEST(ClimateControlState, TheMaximaAreThoseOfTheDayTypeShown) {
     EXPECT_FLOAT_EQ(heatSupplyMaxima(run, DayType::Weekend).maximum(DayPart::Day, 0), 9);
 }
 
+// The heat recovery's efficiency, as every other figure of the state, is that of the day type shown, where
+// the working days and the weekends recover heat at 60 % and 80 %.
+TEST(ClimateControlState, TheEfficiencyIsThatOfTheDayTypeShown) {
+    ::Run run = stateRun(6, 2);
+    run.Pl_DayTypeSplit = true;
+    run.dayTypeTables.resize(2);
+    for (int c : tempClasses) {
+        run.dayTypeTables[0].system.Lv_HXEffective(DayPart::Day, c) = 0.6F;
+        run.dayTypeTables[1].system.Lv_HXEffective(DayPart::Day, c) = 0.8F;
+    }
+    for (const auto& [dayType, efficiency] : {std::pair(DayType::Workday, 0.6F), {DayType::Weekend, 0.8F}}) {
+        const ClimateControlState state =
+            climateControlState(run, dayType, DayPart::Day, 1, heatSupplyMaxima(run, dayType));
+        ASSERT_TRUE(state.air);
+        EXPECT_FLOAT_EQ(state.air->efficiency, efficiency) << static_cast<int>(dayType);
+    }
+}
+
 // Without the chart's day-type mode each day type's rooms count all the hours of the year.
 TEST(IndoorExceedance, HoursAboveOutsideTheDayTypeModeAreNotShared) {
     ::Run run = fiveClasses(true);

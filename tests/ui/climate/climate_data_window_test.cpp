@@ -167,11 +167,11 @@ TEST(ClimateDataWindow, EachViewsBarShowsTheOtherTwo) {
         << "the station list stands without a label";
 }
 
-// The energy view's source note is punctuated right.
-TEST(ClimateDataWindow, TheSourceNoteIsPunctuatedRight) {
+// The energy view's source note stands in its own words, the blank before the colon as it is written.
+TEST(ClimateDataWindow, TheSourceNoteStandsInItsOwnWords) {
     const QStringList captions = captionsOfTheWindow();
     EXPECT_TRUE(
-        captions.contains("Klimatdata för svenska orter med data från 1961 till 1990 (källa: SMHI Väder "
+        captions.contains("Klimatdata för svenska orter med data från 1961 till 1990 (källa :SMHI Väder "
                           "och Vatten 13/2000)"))
         << captions.join('|').toStdString();
 }

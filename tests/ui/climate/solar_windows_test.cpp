@@ -163,6 +163,19 @@ TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperatur
     EXPECT_TRUE(captionsIn(table).contains("Temp = -0,5 °C"));
 }
 
+// The temperature's label is a numbered text, in the language chosen as the angle's and the reflectance's
+// are.
+TEST(SunDataTable, TheTemperatureLabelReadsInTheLanguageChosen) {
+    TestWorkspace workspace;
+    for (const auto& [language, sign, label] : {std::tuple{englishLanguage, '.', "Temperature = 50 °C"},
+                                                {germanLanguage, ',', "Temperatur = 50 °C"}}) {
+        const InLanguage chosen(language, sign);
+        SunDataTable table(workspace, nullptr);
+        table.show();
+        EXPECT_TRUE(captionsIn(table).contains(label)) << captionsIn(table).join('|').toStdString();
+    }
+}
+
 // The radiation rows take their unit after the two radiation columns, before the factor columns.
 TEST(SunDataTable, TheUnitStandsWithTheRadiationNotTheFactors) {
     TestWorkspace workspace;

@@ -368,6 +368,9 @@ TEST(LayerEditor, FewerAreasThanTheChosenOneTurnToTheFirst) {
     click(editor, "SkiktOk1");
     type(editor, "AntOmr", "3");
     choose(editor, "Delval", 2);
+    // The chosen area is shown at once: a new one has no layers, nor their names.
+    EXPECT_EQ(shownText(editor, "AntLag"), "0");
+    EXPECT_EQ(shownText(editor, "SkiktBeskrivning"), "");
     type(editor, "AntLag", "5");
     type(editor, "AntOmr", "2");
     EXPECT_EQ(shownText(editor, "AntLag"), "8");  // the first area's count

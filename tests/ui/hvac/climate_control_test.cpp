@@ -171,6 +171,25 @@ TEST(ClimateControl, AnOkKeepsEachDayTypesOwnControlAndCoolingPowerAndTheFlowsUn
     EXPECT_EQ(typedFlow(workday, FlowInput::HygieneDay), 450);
 }
 
+// Opening a day type's parameters shows the cooling source and factor that it holds, one after the other's
+// district cooling too; only choosing the chiller starts again from 2.5.
+TEST(Ventilation, OpeningADayTypeShowsTheCoolingFactorItHolds) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).cooling.Bv_CoolFactor = 1;
+        draft.control(Weekend).cooling.Bv_CoolFactor = 3.5F;
+    });
+    editParameters(workspace, Workday, [](QDialog& dialog) { EXPECT_FALSE(isShown(dialog, "kylfaktor")); });
+    editParameters(workspace, Weekend, [](QDialog& dialog) {
+        EXPECT_TRUE(isShown(dialog, "kylfaktor"));
+        EXPECT_EQ(shownText(dialog, "kylfaktor"), "3,5");
+    });
+    EXPECT_EQ(workspace.project().control(Weekend).cooling.Bv_CoolFactor, 3.5F);
+    EXPECT_EQ(workspace.project().control(Workday).cooling.Bv_CoolFactor, 1);
+    editParameters(workspace, Workday, [](QDialog& dialog) { click(dialog, "kylmaskin0"); });  // Chiller
+    EXPECT_EQ(workspace.project().control(Workday).cooling.Bv_CoolFactor, 2.5F);
+}
+
 TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnitChanges) {
     // 1000 m² and 3000 m³: 3600 m³/h = 1000 l/s, and 1.2 air changes an hour = 3600 m³/h.
     for (auto [unit, typed] : {std::pair{AirFlowUnit::m3_h, "3600"}, {AirFlowUnit::AirChanges, "1,2"}}) {

@@ -260,6 +260,26 @@ TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
     EXPECT_EQ(draftOf(workspace.project()), original);
 }
 
+// Before the first calculation of the project, the automatic flow is worked out on a year of its own, and is
+// the same as the one that a calculated year gives.
+TEST_F(FlowWizardTest, TheAutomaticFlowWithoutARunIsTheOneThatAYearGives) {
+    useSystem(workspace, VariableAirVolume);
+    const auto automaticFlow = [this] {
+        QString shown;
+        open(workspace, editFlowWizard, cancelled([&shown](QDialog& dialog) {
+                 auto& w = dynamic_cast<FlowWizard&>(dialog);
+                 w.showPage(Page::AirFlow, 1);
+                 click(w, "Auto_flow");
+                 shown = shownText(w, "MaxFlow");
+             }));
+        return shown;
+    };
+    const QString calculated = automaticFlow();
+    ASSERT_GT(numberIn(calculated), 0);
+    workspace.forgetRun();
+    EXPECT_EQ(automaticFlow(), calculated);
+}
+
 TEST_F(FlowWizardTest, TheAirFlowPageKeepsItsSwedishTextsInEveryLanguage) {
     const InEnglish english;
     FlowWizard& w = opened(VariableAirVolume);

@@ -84,12 +84,12 @@ TEST(ExtraElectricity, DeleteTakesTheCurrentUserAndRemoveOnlyFromALongList) {
     EXPECT_TRUE(dialog.draft().empty());
 }
 
-// The power's column names its unit apart from the word: "Effekt [kW]".
-TEST(ExtraElectricity, ThePowersColumnNamesItsUnitApart) {
+// The power's column reads "Effekt[kW]", the unit straight after the word.
+TEST(ExtraElectricity, ThePowersColumnReadsEffektKw) {
     TestWorkspace workspace;
     ExtraElDialog dialog(std::vector<ExtraElUser>(1), workspace, nullptr);
     dialog.show();
-    EXPECT_TRUE(captionsIn(dialog).contains("Effekt [kW]")) << captionsIn(dialog).join(" | ").toStdString();
+    EXPECT_TRUE(captionsIn(dialog).contains("Effekt[kW]")) << captionsIn(dialog).join(" | ").toStdString();
 }
 
 // A fan's third figure keeps what is typed while it is typed: "1," stays "1," and "1,5" is 1.5. Written back

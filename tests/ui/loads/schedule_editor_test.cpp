@@ -1067,8 +1067,9 @@ TEST(ScheduleChange, TheFrameKeepsItsWordsAndTakesAnyTime) {
     EXPECT_FALSE(captionsIn(fans).contains("I drift"));
 }
 
-// The frame's fan states and its notes beside the boxes are its own Swedish words in every language.
-TEST(ScheduleChange, TheFramesFanStatesAndNotesAreSwedishInEnglishToo) {
+// The frame's fan states are its own Swedish words in every language; its notes beside the boxes are numbered
+// texts and read in the language chosen.
+TEST(ScheduleChange, TheFramesFanStatesAreSwedishAndItsNotesFollowTheLanguage) {
     const InEnglish english;
     Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
     fan.Vag = true;
@@ -1081,11 +1082,32 @@ TEST(ScheduleChange, TheFramesFanStatesAndNotesAreSwedishInEnglishToo) {
     ChangeDialog levels(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
     levels.show();
     EXPECT_TRUE(captionsIn(levels).contains("Samma värde som före midnatt"));
-    for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "FÅR EJ VARA NEGATIVT"},
-                                     {"ErrorViewSh6", "Tiden måste vara mellan 0 och 24"}}) {
+    for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "MUST NOT BE NEGATIVE"},
+                                     {"ErrorViewSh1", "MUST NOT BE NEGATIVE"},
+                                     {"ErrorViewSh6", "The time must be between 0 and 24"}}) {
         const auto* label = levels.findChild<QLabel*>(note);
         ASSERT_TRUE(label) << note;
         EXPECT_EQ(label->text(), text);
+    }
+}
+
+// The rescaling frame's notes are numbered texts, in the language chosen as the frame's captions are.
+TEST(ScheduleScale, ItsNotesReadInTheLanguageChosen) {
+    const InEnglish english;
+    struct Case {
+        Shema schedule;
+        const char* note;
+        const char* text;
+    };
+    for (const Case& c : {Case{dayAndNightLevels(4, 1), "ErrorViewSh2", "MUST NOT BE NEGATIVE"},
+                          {dayAndNightLevels(4, 1), "ErrorViewSh3", "MUST NOT BE NEGATIVE"},
+                          {dayAndNightLevels(4, 1), "ErrorViewSh4", "MUST NOT BOTH BE ZERO"},
+                          {dayAndNightLevels(2, 2), "ErrorViewSh5", "MUST NOT BE ZERO"}}) {
+        ScaleDialog scale(c.schedule, {"Personer", "st"}, nullptr);
+        scale.show();
+        const auto* label = scale.findChild<QLabel*>(c.note);
+        ASSERT_TRUE(label) << c.note;
+        EXPECT_EQ(label->text(), QString(c.text)) << c.note;
     }
 }
 

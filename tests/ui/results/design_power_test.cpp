@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/leakage.h"
 #include "project/defaults/new_project.h"
@@ -124,6 +125,10 @@ TEST(DesignPower, VentilationTemperatureOutOfRangeIsReportedAndCannotBeLocked) {
     dialog.show();
     click(dialog, "EUT1");
     type(dialog, "TempEUT_Eg1", "-60");
+    bool told = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        told |= label->isVisible() && label->text() == Strings(32700);  // must lie within -49.5 and 49.5 °C
+    EXPECT_TRUE(told) << "the window says why the battery's figures stand empty";
     User user;
     user.acknowledges();
     EXPECT_FALSE(pressOk(dialog));
@@ -151,11 +156,21 @@ TEST(DesignPower, AVentilationTemperatureOutOfRangeLeavesTheTotalEmpty) {
         }
         return std::pair(QString("no such line"), QString());
     };
+    // The rises in the heat recovery and from the fans, on the lines of their boxes.
+    const auto rise = [&dialog](const char* box) {
+        const QWidget* tick = dialog.findChild<QWidget*>(box);
+        auto* grid = qobject_cast<QGridLayout*>(tick->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(tick), &row, &column, &rows, &columns);
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget())->text();
+    };
     EXPECT_GT(TextToValue(total().first), 0);
+    EXPECT_FALSE(rise("FreeEff_EGS4").isEmpty());
     click(dialog, "EUT1");
     type(dialog, "TempEUT_Eg1", "-60");
     type(dialog, "TempEUT_Eg0", "-60");
     EXPECT_EQ(total(), std::pair(QString(), QString()));
+    for (const char* box : {"FreeEff_EGS4", "FreeEff_EGS5"}) EXPECT_EQ(rise(box), QString()) << box;
 }
 
 TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {

@@ -374,6 +374,15 @@ TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
     EXPECT_FALSE(sheet.cells.contains({last + 1, 1}));
 }
 
+// Printing the graph page leaves the clipboard with what the user put there.
+TEST(EnergyDistributionSheets, TheGraphPagePrintsItsChartWithoutTheClipboard) {
+    TestWorkspace workspace;
+    QApplication::clipboard()->setText("the user's own copy");
+    EXPECT_FALSE(printedText(workspace, graph(workspace, true)).isEmpty());
+    EXPECT_EQ(QApplication::clipboard()->text(), "the user's own copy");
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+}
+
 TEST(EnergyDistributionWindow, CopyModeCopiesTheChartAndReturnsAtItsOwnSize) {
     TestWorkspace workspace;
     const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));

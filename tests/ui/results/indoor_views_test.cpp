@@ -148,6 +148,8 @@ TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
     window.restart();
     EXPECT_EQ(settings.diagrams.FixTyp, 0);
     EXPECT_TRUE(window.findChild<QRadioButton*>("Fixlimit0")->isChecked());
+    EXPECT_TRUE(window.findChild<QRadioButton*>("Typeofvalues2")->isChecked())
+        << "the indoor temperature's option stands marked beside its figures";
     const float hours[]{1, 24, 48, 96, 240};
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(window.findChild<QLineEdit*>(QString("inputv%1").arg(row))->text(),

@@ -301,6 +301,14 @@ TEST_F(Results, CostsStandUnderACostHeadingOnly) {
     settings.costs.UseEnergyCostTable = false;
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat, 0.5);
     EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
+    // A bar's pop-up tells a cost in the chart's currency, not in the energy unit of the table beside it.
+    settings.costs.EnergyCostSort = "kr";
+    settings.results.Pl_ChartHelpBox = true;
+    BarView& view = bars();
+    QApplication::processEvents();
+    const BarPiece piece = barPieces(view.chart()).last();
+    const QPointF middle = view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
+    EXPECT_THAT(view.tipAt(middle).toStdString(), testing::EndsWith(" kr"));
 }
 
 TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
@@ -712,6 +720,24 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     mouse(view, QEvent::MouseMove, inDayDiagram);
     EXPECT_FALSE(box()->isVisible()) << "filled, but hidden";
     EXPECT_EQ(line(0), "Närmaste kurva");
+}
+
+// A click in the day's temperature diagram names, in the window it opens, the temperature at the pointer, the
+// one that the box beside the curves reads there.
+TEST_F(Results, AClickInTheTemperatureDiagramNamesThePointersTemperature) {
+    settings.results.Pl_ShowInfoMenu = true;
+    window.chooseDuration(DiagramKind::Temperatures, DayType::Workday);
+    QApplication::processEvents();
+    auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
+    view.grab();
+    const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.2);
+    mouse(view, QEvent::MouseMove, inDayDiagram);
+    const QString read = shownText(view, "DescriptionBox_text4");  // X=<hours> - Y=<temperature>
+    ASSERT_TRUE(read.contains(" - Y=")) << read.toStdString();
+    mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
+    const auto* information = view.findChild<QDialog*>();
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->windowTitle(), Strings(3234) + read.section(" - Y=", 1));  // Temperature by day
 }
 
 TEST_F(Results, BesideTheEnergySupplyNoRunGoesIntoTheBars) {
@@ -1578,6 +1604,47 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(shownText(panel, "EditName_Ok"), "Ok");
     EXPECT_EQ(shownText(panel, "EditName_Cancel"), "Cancel");
+}
+
+// Beside compared runs, a power's box gives the stored run's power in the table's unit, kW for the building,
+// and under it the same per m² in W/m²: the run stores W/m², so 50 W/m² on 2 000 m² read 100 kW and 50 W/m².
+TEST_F(Results, AValueBoxOfComparedRunsGivesThePowerInTheTablesUnitAndPerSquareMetre) {
+    withThreeRuns(workspace);
+    settings.bars.StaplesPropPSort = PowerUnit::kW;
+    window.showView(ResultView::PowerBars);
+    window.refresh();
+    const auto& grid = control<QTableWidget>(window, "figures");
+    const auto& box = control<QLabel>(grid, "Full_text_box");
+    const int slot = control<QListWidget>(window, "SERIE").currentRow() + 1;
+    const StoredRun& run = stored().slot(slot);
+    const float perArea = run.StoredDataMem(StoredQuantity::TotalHeat).MaxEff(DayPart::WholeDay);  // W/m²
+    ASSERT_GT(perArea, 1);
+    ASSERT_GT(std::abs(run.floorArea - 1000), 100) << "kW and W/m² must read apart";
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        if (grid.item(row, 0)->text() != figureRow(TotalHeat).label()) continue;
+        const QRect cell = grid.visualItemRect(grid.item(row, 3));
+        mouse(*grid.viewport(), QEvent::MouseMove, cell.center());
+    }
+    ASSERT_TRUE(box.isVisible());
+    const QStringList lines = box.text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << box.text().toStdString();
+    EXPECT_TRUE(lines[0].endsWith(" kW")) << lines[0].toStdString();
+    EXPECT_NEAR(numberIn(lines[0]), perArea * run.floorArea / 1000, 0.002);
+    EXPECT_TRUE(lines[1].endsWith(" W/m²")) << lines[1].toStdString();
+    EXPECT_NEAR(numberIn(lines[1]), perArea, 0.002);
+}
+
+// Nothing beside the figures says that they are for the whole house while they are per m², as they are unless
+// the user chooses otherwise.
+TEST_F(Results, NothingSaysTheFiguresAreForTheWholeHouseWhileTheyArePerSquareMetre) {
+    settings.bars.StaplesPropESort = EnergyUnit::kWh_m2;
+    window.showView(ResultView::EnergyBars);
+    window.refresh();
+    ASSERT_FALSE(total(TotalHeat).isEmpty());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&window) &&
+                     label->text() == Strings(2884))  // given for the whole house
+            << label->objectName().toStdString();
 }
 
 TEST(ResultsWithoutARun, TellThatTheCalculationFailed) {

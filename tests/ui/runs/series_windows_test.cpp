@@ -622,6 +622,33 @@ TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
     EXPECT_EQ(workspace.project(), before);
 }
 
+// A count is taken as every box takes a number: a text that is no number turns the box red and leaves the
+// count as it was, where reading its leading figure would make "4 st" four and "abc" none.
+TEST(Scenarios, ACountIsTakenAsEveryBoxTakesANumber) {
+    TestWorkspace workspace;
+    ScenarioWindow window(workspace);
+    struct Case {
+        const char* typed;
+        const char* count;
+        std::int32_t perType;  // the typed count, to a whole one at its step (half to even), times 5
+        bool refused;
+    };
+    for (const Case& c : {Case{"3", "3", 15, false},
+                          {"4 st", "3", 15, true},
+                          {"abc", "3", 15, true},
+                          {"2,5", "2.5", 10, false},
+                          {"", "0", 0, false}}) {
+        window.setCount(2, c.typed);
+        EXPECT_EQ(window.counts()[2], c.count) << c.typed;
+        EXPECT_EQ(scenarioRunCounts(window.counts()).first, c.perType) << c.typed;
+        QLineEdit* box = nullptr;
+        for (QLineEdit* each : window.findChildren<QLineEdit*>())
+            if (each->text() == c.typed) box = each;
+        ASSERT_TRUE(box) << c.typed;
+        EXPECT_EQ(box->toolTip().isEmpty(), !c.refused) << c.typed;
+    }
+}
+
 TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
     TestWorkspace workspace;
     const Project before = workspace.project();

@@ -754,6 +754,18 @@ TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
 }
 
+// A project never saved has no file to write: Save asks for its name, as Save As does.
+TEST_F(RunningProgram, SavingAProjectNeverSavedAsksForItsName) {
+    startWith("new1");
+    setFloorArea(701);
+    const QString path = freshFolder() + "/Hus.qh5";
+    user.picksFile(path);
+    entry(36).trigger();
+    EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
+    EXPECT_EQ(workspace().projectPath(), path);
+    EXPECT_FALSE(workspace().isChanged());
+}
+
 // The summary of the results is offered only over a calculated year: without one it would be all zeros.
 TEST_F(RunningProgram, TheSummaryOfTheResultsWaitsForACalculatedYear) {
     startWith("new1");

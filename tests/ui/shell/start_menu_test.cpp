@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "office_workspace.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/start/start_menu.h"
@@ -71,6 +72,17 @@ TEST(StartMenu, TheSecondStartsChoicesAreBrown) {
     EXPECT_EQ(backgroundOf(menu.choices()[1]), QColor(192, 64, 0));
     EXPECT_EQ(backgroundOf(menu.choices()[2]), QColor(255, 255, 255));
     EXPECT_EQ(backgroundOf(menu.choices()[0]), QColor(255, 0, 0));
+}
+
+/// While it waits for the choice the menu tells the step of the start, in the language chosen.
+TEST(StartMenu, TellsTheStepThatWaitsForTheChoice) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    const StartMenu swedish(workspace, false);
+    EXPECT_EQ(shownText(swedish, "Label2Programstart_step_2"), "Steg i sekvens III:6339");
+    const InEnglish english;
+    const StartMenu menu(workspace, false);
+    EXPECT_EQ(shownText(menu, "Label2Programstart_step_2"), "Step in sequence III:6339");
 }
 
 /// A newer version is told on a rust-red panel with its button, and the line below still tells when this

@@ -41,6 +41,11 @@ StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const Update
     instruction->setWordWrap(true);
     column_->addSpacing(8);
     column_->addWidget(instruction);
+    // The sequence line: the step of the start that waits for the choice.
+    QLabel* step = plainLabel(Strings(4355) + " III:6339");  // Step in sequence
+    step->setObjectName("Label2Programstart_step_2");
+    column_->addSpacing(8);
+    column_->addWidget(step);
     column_->addSpacing(16);
     column_->addStretch();
     column_->addLayout(footer());
@@ -115,9 +120,9 @@ void StartMenu::highlight(const QPushButton* lit) {
 bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
     // The light stays on the last choice that the pointer or the keyboard came to. The focus that the menu
     // opens with lights nothing: no choice is lit before the pointer or a key moves. The choices themselves
-    // are what the pointer lights and presses; the emblem beside them holds no picture of a choice. The steps
-    // of the start are told in its status window, so the menu has no line for them, and it offers nothing to
-    // delete the program's paths, open a web page or the last project by a key, or show an address.
+    // are what the pointer lights and presses; the emblem beside them holds no picture of a choice. The menu
+    // offers nothing to delete the program's paths, open a web page or the last project by a key, or show an
+    // address.
     if (event->type() == QEvent::KeyPress) keyed_ = true;
     if (event->type() == QEvent::Enter || (event->type() == QEvent::FocusIn && keyed_))
         if (auto* choice = qobject_cast<QPushButton*>(watched); choice && choices_.contains(choice))

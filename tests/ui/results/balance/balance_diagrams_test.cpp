@@ -364,3 +364,17 @@ TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
     EXPECT_EQ(large.categories.size(), 366);
     EXPECT_EQ(large.names.size(), 248u);
 }
+
+// The chart by outdoor temperature names every fifth degree below its bars, the half degrees between left
+// unnamed so that the names do not run into each other, and its title gives the unit.
+TEST(TemperatureBalanceChart, NamesEveryFifthDegreeUnderATitleWithTheUnit) {
+    TemperatureBalance balance{.from = -40, .to = 40};  // -20 to 20 °C in half degrees
+    balance.rows.resize(81);
+    const Chart chart = temperatureBalanceChart(balance, BalanceSort::EnergyPerArea);
+    ASSERT_EQ(chart.categories.size(), 81);
+    EXPECT_EQ(chart.x.title, "Utetemperatur [°C]");
+    QStringList named;
+    for (const QString& category : chart.categories)
+        if (!category.isEmpty()) named << category;
+    EXPECT_EQ(named, QStringList({"-20", "-15", "-10", "-5", "0", "5", "10", "15", "20"}));
+}

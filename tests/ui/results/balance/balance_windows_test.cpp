@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "climate/climate.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
@@ -129,6 +131,34 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
         << "the same title in every language";
 }
 
+// Printing a balance sheet leaves the clipboard with what the user put there.
+TEST(BalanceWindows, TheSheetsPrintTheirChartsWithoutTheClipboard) {
+    TestWorkspace workspace;
+    QApplication::clipboard()->setText("the user's own copy");
+    const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
+    EXPECT_FALSE(printedText(workspace, [&](PrintJob& job) { printYearBalance(job, bars); }).isEmpty());
+    EXPECT_FALSE(printedText(workspace, [&](PrintJob& job) {
+                     printMonthBalance(job, monthBalance(*workspace.run()));
+                 }).isEmpty());
+    EXPECT_EQ(QApplication::clipboard()->text(), "the user's own copy");
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+}
+
+// The printed table's last row, the heat from the building, stands clear above the page's foot.
+TEST(BalanceWindows, TheSheetsLastRowStandsAboveTheFooter) {
+    TestWorkspace workspace;
+    const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
+    const auto footer = std::ranges::find(words, QString("sida"), &PrintedWord::text);
+    ASSERT_NE(footer, words.end());
+    double lowest = 0;  // of the rows of the heat to, then from, the building
+    for (const PrintedWord& word : words)
+        if (word.text == "Värme") lowest = std::max(lowest, word.top);
+    ASSERT_GT(lowest, 0);
+    EXPECT_LT(lowest + 0.45, footer->top) << lowest << " and the footer at " << footer->top;
+}
+
 // Left open, the window shows each new run, as a window opened after it does.
 TEST(BalanceWindows, TheYearWindowLeftOpenShowsTheLatestRun) {
     TestWorkspace workspace;
@@ -155,6 +185,23 @@ TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
     EXPECT_EQ(window.legend().text(23, 0), "Värme från byggnaden");
     EXPECT_EQ(window.legend().text(23, 13), "kWh/m²");
     EXPECT_EQ(window.legend().text(22, 7), "0.00");  // no storage in any month
+}
+
+// With weekends of their own, the months are those of the whole week, so that they add up to the year.
+TEST(BalanceWindows, TheMonthsOfASplitWeekAddUpToTheYear) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = project.loads.USERDAY = true; });
+    ASSERT_TRUE(workspace.run()->Pl_DayTypeSplit);
+    const EnergyBalance year(workspace, nullptr);
+    const EnergyBalanceMonth months(workspace, nullptr);
+    for (int row : {1, 10, 23}) {  // the radiators, the heat to and from the building
+        double sum = 0;
+        for (int month = 1; month <= 12; ++month) sum += TextToValue(months.legend().text(row, month));
+        const double whole = TextToValue(year.legend().text(row, 3));
+        EXPECT_GT(std::abs(whole), 1) << row;
+        EXPECT_NEAR(sum, whole, 0.07) << row;  // twelve figures of two decimals
+    }
 }
 
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
