@@ -2,8 +2,8 @@
 
 class QWidget;
 
-/// Asks whether to delete the user's settings, and does so after a yes. Then the program should end, without
-/// storing any.
-bool resetSettings(QWidget* parent);
-/// The same after a question of the caller's, with Yes and No; No is preselected.
+/// Deletes the user's settings at once. Then the program should end, without storing any.
+void deleteSettings(QWidget* parent);
+/// Asks whether to delete the user's settings, with Yes and No (No preselected), and does so after a yes.
+/// Then the program should end, without storing any.
 bool resetSettings(QWidget* parent, const QString& question, const QString& title);

@@ -97,8 +97,14 @@ void StartMenu::addChoices(bool interrupted) {
                   [this, building] { return newProject(this, workspace_, building, startingNote); });
     addChoice(Strings(4366), "open",
               [this] { return chooseAndOpenProject(this, workspace_, {}, openedAtStart); });  // Open project
+    // The user chose to remove the settings, so nothing asks again; the command line's reset asks first.
     addChoice(
-        "Reset", "reset", [this] { return resetSettings(this); }, Outcome::SettingsDeleted);
+        "Reset", "reset",
+        [this] {
+            deleteSettings(this);
+            return true;
+        },
+        Outcome::SettingsDeleted);
 }
 
 void StartMenu::highlight(const QPushButton* lit) {
