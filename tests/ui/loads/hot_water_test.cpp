@@ -39,6 +39,19 @@ TEST(HotWater, TheFirstOkKeepsTheDesignPowerOfTheDefaultApartments) {
     EXPECT_FLOAT_EQ(record.SecV3, 100.45f);
 }
 
+// The water per flat and the share of it that is hot are filed as one number, the whole part and the
+// fraction.
+TEST(HotWater, TheWaterPerFlatAndItsShareComeBackAsFiled) {
+    for (const auto& [filed, perFlat, share] :
+         {std::tuple{80.3f, 80, 0.3f}, {80.6f, 80, 0.6f}, {120.5f, 120, 0.5f}, {0.0f, 100, 0.45f}}) {
+        Project project = TestWorkspace(DefaultBuilding::Apartments).project();
+        project.hotWaterRecord.SecV3 = filed;
+        const HotWaterDraft draft = hotWaterDraftOf(project);
+        EXPECT_EQ(draft.waterPerFlat, perFlat) << filed;
+        EXPECT_NEAR(draft.hotWaterShare, share, 1e-4) << filed;
+    }
+}
+
 TEST(HotWater, TwentyFlatsByHand) {
     HotWaterDialog dialog(flatsOf(2000), nullptr);
     click(dialog, "LagenhAuto");
