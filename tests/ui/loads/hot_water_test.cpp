@@ -14,6 +14,7 @@
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_pictures.h"
+#include "ui/loads/hot_water/water_use_dialog.h"
 
 namespace {
 
@@ -50,6 +51,25 @@ TEST(HotWater, TheWaterPerFlatAndItsShareComeBackAsFiled) {
         EXPECT_EQ(draft.waterPerFlat, perFlat) << filed;
         EXPECT_NEAR(draft.hotWaterShare, share, 1e-4) << filed;
     }
+}
+
+// The wizard keeps to what the filed figure can hold: a share below a whole, and water per flat from 0 to
+// 8000 m³.
+TEST(HotWater, TheWaterUseWizardTakesOnlyWhatItsFiledFigureHolds) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    User user;
+    user.inDialog([](QDialog& wizard) {
+        const HotWaterDraft& draft = dynamic_cast<WaterUseDialog&>(wizard).draft();
+        const auto [perFlat, share] = std::pair{draft.waterPerFlat, draft.hotWaterShare};
+        for (const auto& [box, typed] :
+             {std::pair{"share", "100"}, {"share", "-1"}, {"perFlat", "8001"}, {"perFlat", "-1"}}) {
+            type(wizard, box, typed);
+            EXPECT_EQ(draft.waterPerFlat, perFlat) << box << ' ' << typed;
+            EXPECT_FLOAT_EQ(draft.hotWaterShare, share) << box << ' ' << typed;
+        }
+        pressCancel(wizard);
+    });
+    click(dialog, "Wizard0");
 }
 
 TEST(HotWater, TwentyFlatsByHand) {
