@@ -128,6 +128,17 @@ TEST_F(PassiveHouseWindows, TheHeatingDecidesWhichEnergiesAreShownAndSummed) {
     EXPECT_EQ(shownText(window, "ET4"), "30" + QString(decimalSign()) + "0");
 }
 
+// The mean U-value is given in W/m²·°C; a leakage typed by hand is per m² of envelope, which the heat loss
+// multiplies by the envelope's area, and the automatic one is the building's whole flow.
+TEST_F(PassiveHouseWindows, EachRowsUnitIsThatOfItsFigure) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    EXPECT_TRUE(captionsIn(window).contains("W/m²·°C"));
+    EXPECT_FALSE(captionsIn(window).contains("l/s·m²")) << "the automatic leakage, in l/s";
+    click(window, "AT7");
+    EXPECT_TRUE(captionsIn(window).contains("l/s·m²")) << "the leakage typed";
+}
+
 /// The panel ticks the pair of the e in use, beside what is ticked already, where the first box of a group
 /// wins; an e of no pair clears all five boxes.
 TEST_F(PassiveHouseWindows, TheCoefficientPanelStartsFromTheEInUse) {
