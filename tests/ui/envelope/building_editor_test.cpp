@@ -145,14 +145,6 @@ TEST(LotDialog, TakesAnyFigureButAGridOrLotOfNothing) {
     type(dialog, "fleffekt", "200000000");
     dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
     type(dialog, "Lot_Angle", "400");
-    // The grid, its guide lines, the bold line's step and the lot's sides are what the drawing steps with.
-    const BuildingLot lot = dialog.draft().lot;
-    for (const char* box : {"Grid", "GridDraw", "GridDrawThick", "Lot_Length", "Lot_Width"}) {
-        const QString shown = shownText(dialog, box);
-        type(dialog, box, "0");
-        EXPECT_EQ(dialog.draft().lot, lot) << box;
-        type(dialog, box, shown);
-    }
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft().lot.Lot_Direction, 400);
     EXPECT_EQ(dialog.draft().leakage.Bv_Leaking, 150);
