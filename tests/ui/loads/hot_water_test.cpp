@@ -135,6 +135,22 @@ TEST(HotWater, DerivedFiguresStandInLabelsAndTheSplitShowsItsRows) {
     EXPECT_TRUE(control(dialog, "VVCIN_2").isVisible());
 }
 
+// The user's own parameters outlive a look at a method of the tables: choosing the own method again brings
+// them.
+TEST(HotWater, OwnParametersComeBackAfterAnotherMethodWasChosen) {
+    HotWaterDraft draft = flatsOf(1000);
+    ASSERT_TRUE(setMethod(draft, ownValuesMethod));
+    draft.record.gm = 0.3f;
+    draft.record.Qm = 0.7f;
+    draft.record.Fi = 0.2f;
+    draft.record.a = 2.5f;
+    ASSERT_TRUE(setMethod(draft, ownValuesMethod - 1));
+    EXPECT_NE(draft.record.gm, 0.3f) << "the table's own";
+    ASSERT_TRUE(setMethod(draft, ownValuesMethod));
+    EXPECT_EQ(std::tuple(draft.record.gm, draft.record.Qm, draft.record.Fi, draft.record.a),
+              std::tuple(0.3f, 0.7f, 0.2f, 2.5f));
+}
+
 /// The parameters of a method stand closed on yellow; the user's own are open.
 TEST(HotWater, TheParametersOfAMethodAreClosedOnYellow) {
     HotWaterDraft draft = flatsOf(1000);
