@@ -20,6 +20,7 @@
 #include "support/buildings/buildings.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 
 namespace {
@@ -179,6 +180,25 @@ TEST_F(PassiveHouseWindows, TheCoefficientPanelStartsFromTheEInUse) {
     click(window, "Select_E_and_F");
     EXPECT_FLOAT_EQ(window.draft().Koefficient_E, 0.01f);
     EXPECT_FLOAT_EQ(window.draft().Koefficient_F, 20);
+}
+
+// A calculation made while the window stands open brings the bought energies of its automatic rows into their
+// boxes, as it does into the sums beside them.
+TEST_F(PassiveHouseWindows, TheZeroEnergyBoxesFollowALaterRunAsTheirSumDoes) {
+    ZeroEnergyWindow window(workspace, nullptr);
+    window.show();
+    const auto boxes = [&window] {
+        QStringList shown;
+        for (int row = 0; row < 4; ++row) shown << shownText(window, "ET" + QString::number(row));
+        return shown;
+    };
+    const QStringList before = boxes();
+    workspace.change([](Project& project) { project.building.Bv_Totalyta *= 2; });
+    window.refresh();  // as the windows beside are when a calculation ends
+    EXPECT_NE(boxes(), before);
+    double sum = 0;
+    for (const QString& box : boxes()) sum += numberIn(box);
+    EXPECT_NEAR(numberIn(shownText(window, "ET4")), sum, 0.01);
 }
 
 TEST_F(PassiveHouseWindows, TheZeroEnergyBalanceSumsWhatIsBoughtAndMade) {
