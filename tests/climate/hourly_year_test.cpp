@@ -94,6 +94,18 @@ TEST(HourlyYear, DayAndNightAreCountedApart) {
     EXPECT_EQ(year.DryTemp_Freq(DayPart::Night, 0), 5110);
 }
 
+/// The class of -50 °C, the table's lowest, holds the hours at -50 °C alone, as every class holds its own.
+TEST(HourlyYear, TheColdestClassCountsItsOwnHoursAndNoTotals) {
+    const SVEBY16_ClimateClass year(yearWith([](ClimateHour& at) {
+        at.temperature = at.hour == 3 ? -50 : 10;  // one night hour a day
+        at.humidity = 60;
+    }));
+    EXPECT_EQ(year.Humidity_Freq(-100, 60), 365);
+    EXPECT_EQ(year.DryTemp_Freq(DayPart::Night, -100), 365);
+    EXPECT_EQ(year.DryTemp_Freq(DayPart::Day, -100), 0);
+    EXPECT_EQ(year.DryTemp_Freq(DayPart::WholeDay, -100), 365);
+}
+
 // A file that gives a day part no hours cannot be divided into classes; it is refused and the program goes
 // on.
 TEST(HourlyYear, AYearWithoutDayOrNightHoursIsRefused) {

@@ -535,6 +535,29 @@ TEST_F(Start, AmongOtherSettingsTheUserChooses) {
     EXPECT_EQ(messages.asked, QStringList());
 }
 
+// Two folders whose names differ in their letters' case alone are two folders, each with a settings file of
+// its own, so a start in the one asks which to use as a start in any other folder does.
+TEST_F(Start, AFolderNamedInOtherCaseHoldsOtherSettings) {
+    const QString before = QDir::currentPath();
+    const QString parent = freshFolder();
+    ProgramSettings settings = start().value().settings;
+    for (const QString& folder : {parent + "/qh5", parent + "/QH5"}) {
+        makeFolder(folder);
+        settings.folders(FileKind::Ini).Dir = folder;
+        SaveIniFile(settings);
+    }
+    RegWriteString("Ini_Dir", parent + "/QH5");
+    int asked = 0;
+    windows.settingsFile = [&asked](const SettingsFileQuestion&) {
+        ++asked;
+        return SettingsFileChoice{.Chois = 0, .Force = false};
+    };
+    QDir::setCurrent(parent + "/qh5");
+    EXPECT_TRUE(start());
+    EXPECT_EQ(asked, 1);
+    QDir::setCurrent(before);
+}
+
 TEST_F(Start, TheFirstStartWorksWhereItsWindowSays) {
     const QString before = QDir::currentPath();
     const QString chosen = freshFolder();

@@ -55,6 +55,8 @@ TEST(Texts, TheEnvelopeClimateAndSupplyCaptionsAreSpeltRight) {
         {3641, "m³/år,lägenh"},
         {5486, "Värmebärar temp för radiatorvärme generering  [°C]"},
         {5488, "Värmebärar temp för värmning av ventilationsluft  [°C]"},
+        {12225, "Can't find climate file %1"},
+        {32215, "Inget personvärde är valt"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
 }

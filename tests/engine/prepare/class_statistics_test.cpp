@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <tuple>
 
 #include "engine/prepare/class_hours.h"
 #include "engine/prepare/hot_water.h"
@@ -121,6 +122,25 @@ TEST(ClassStatistics, AClosedMonthLosesItsCalendarHours) {
     periods.MonthDistrub_Factors(OperatingRow::Total, 2) = 0;
     const auto hours = operatedClassHours(periods, s).Kv_ClassRunHours;
     EXPECT_NEAR(hours(WholeDay, -20) + hours(WholeDay, 20), 8760 - 28 * 24, 0.1);
+}
+
+/// The months of the site's statistics need not be covered as the run's classes are: each month still holds
+/// its calendar hours, 31 × 24 = 744 in January and July, of the 8760 that the run counts.
+TEST(ClassStatistics, EachMonthHoldsItsCalendarHoursWhateverTheStatisticsCover) {
+    ClimateClass climate = climateAt({-10, 10});
+    // Class -10 °C has half its hours in January and half in July, class +10 °C all of them in July, so the
+    // statistics' January holds 100 hours and their July 200.
+    climate.Kl_MonthClassHours = {};
+    for (const auto& [month, c, hours] :
+         {std::tuple{0, -20, 200}, {1, -20, 100}, {7, -20, 100}, {0, 20, 100}, {7, 20, 100}})
+        climate.Kl_MonthClassHours(month, c) = hours;
+    const auto s = statisticsRun(plainBox(), climate).statistics;
+    ASSERT_FLOAT_EQ(s.Kv_ClassHours(WholeDay, -20) + s.Kv_ClassHours(WholeDay, 20), 8760);
+    for (const int month : {1, 7}) {
+        double hours = 0;
+        for (const int c : {-20, 20}) hours += s.Kv_ClassHours(WholeDay, c) * s.Kv_ClassMonthHours(month, c);
+        EXPECT_NEAR(hours, 744, 0.1) << month;
+    }
 }
 
 TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {

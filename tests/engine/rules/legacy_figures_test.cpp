@@ -168,7 +168,10 @@ TEST_F(OlderReport, HeatingCanBeWhatTheUnitsBought) {
     const LegacyEnergyTable table = legacyEnergyTable(choices, run);
     EXPECT_FLOAT_EQ(table[Radiators].whole, 40);
     EXPECT_FLOAT_EQ(table[HotWater].whole, 2 * 9960 / 1000.0f);
-    EXPECT_FALSE(table[HeatSum].dayAndNight);
+    // The units' year has no day and night of its own: those cells stay blank, not as an earlier table left
+    // them.
+    for (const LegacyRow row : {Radiators, HeatingCoil, HotWater, HeatSum})
+        EXPECT_FALSE(table[row].dayAndNight);
     EXPECT_FLOAT_EQ(table[SpecificEnergy].day, (40 + 19.92f) * 10 / 24);
 }
 

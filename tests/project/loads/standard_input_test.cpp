@@ -73,6 +73,8 @@ TEST(StandardInput, GivesTheNormsHotWaterAndIndoorTemperature) {
     applyHotWater(project, false, true);
     EXPECT_FLOAT_EQ(project.hotWaterRecord.Ene(DayPart::WholeDay), 24);
     EXPECT_FLOAT_EQ(project.hotWaterRecord.Ene(DayPart::Day), 8) << "the day parts keep their shares";
+    EXPECT_FLOAT_EQ(project.hotWaterRecord.Ene(DayPart::Night), 16);
+    EXPECT_FALSE(project.hotWaterRecord.Tvvenergic) << "the figure put in counts, not the building type's";
     applyHotWater(project, true, true);
     EXPECT_FLOAT_EQ(project.hotWaterRecord.Ene(DayPart::WholeDay), 20);
     applyIndoorTemperature(project);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 #include "climate/climate.h"
 #include "climate/climate_folders.h"
@@ -334,6 +335,25 @@ TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     type(editor, "highest0", "20");
     EXPECT_EQ(shownText(editor, "mean0"), "5,0");
     EXPECT_EQ(shownText(editor, "halfWidth0"), "15,00");
+    // The simple description keeps within the classes' ±50 °C and a year's 8760 hours, for the same reason:
+    // the climate it describes stays as it was.
+    const auto described = [&editor] {
+        const MadeClimate& made = editor.simplePreview();
+        return std::tuple{made.lowest(DayPart::Day), made.highest(DayPart::Day), made.total(DayPart::Day)};
+    };
+    const auto before = described();
+    for (const auto& [box, far] : {std::pair{"mean0", "1e9"},
+                                   {"mean0", "-51"},
+                                   {"lowest0", "-1e9"},
+                                   {"highest0", "1e9"},
+                                   {"halfWidth0", "1e9"},
+                                   {"hours0", "8761"}}) {
+        SCOPED_TRACE(box);
+        const QString shown = shownText(editor, box);
+        type(editor, box, far);
+        EXPECT_EQ(described(), before) << far;
+        type(editor, box, shown);
+    }
 }
 
 // The label of the month last edited stands out in light red, the others in the colour of a button.

@@ -67,6 +67,25 @@ TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
     EXPECT_NE(after.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::East), 0.3f);
 }
 
+// The factor blends each day's sun with the mean day's: beyond 1 the sunny days would give negative sun,
+// below 0 more than their own.
+TEST(SolarLoadWindow, TheStorageFactorLiesBetweenNoStorageAndTheMeanDay) {
+    TestWorkspace workspace;
+    SolarLoadWindow window(workspace, nullptr);
+    window.choose(SolarSurface::South, StorageClass::Normal);
+    window.refresh();
+    const auto factor = [&window] {
+        return window.draft().Kv_SolarStorageFactor(StorageClass::Normal, SolarSurface::South);
+    };
+    const float before = factor();
+    for (const char* typed : {"1,5", "-0,5"}) {
+        type(window, "storageFactor", typed);
+        EXPECT_FLOAT_EQ(factor(), before) << typed;
+    }
+    type(window, "storageFactor", "1");
+    EXPECT_FLOAT_EQ(factor(), 1);
+}
+
 TEST(SolarLoadWindow, StandsBesideTheMainWindowOnceInItsOwnWords) {
     TestWorkspace workspace;
     const InEnglish english;

@@ -24,3 +24,17 @@ TEST(Viewer, WithoutAViewerTheUserLearnsWhereTheFileWasSaved) {
     EXPECT_TRUE(user.messages[0].contains("saved as")) << user.messages[0].toStdString();
     EXPECT_TRUE(user.messages[0].contains("resultat.xlsx"));
 }
+
+TEST(Viewer, APageThatCannotBeOpenedIsTold) {
+    Desktop::instance();
+    QDesktopServices::unsetUrlHandler("https");
+    SetLanguage(englishLanguage);
+    User user;
+    user.acknowledges();
+    openWithDesktop(nullptr, "https://www.example.invalid/manual");
+    QDesktopServices::setUrlHandler("https", &Desktop::instance(), "open");
+
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains("https://www.example.invalid/manual"))
+        << user.messages[0].toStdString();
+}

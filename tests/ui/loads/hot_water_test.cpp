@@ -14,6 +14,7 @@
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_pictures.h"
+#include "ui/loads/hot_water/water_use_dialog.h"
 
 namespace {
 
@@ -37,6 +38,38 @@ TEST(HotWater, TheFirstOkKeepsTheDesignPowerOfTheDefaultApartments) {
     EXPECT_FLOAT_EQ(record.Ene(DayPart::Day), 12.5f);
     EXPECT_EQ(record.DimType, 1);
     EXPECT_FLOAT_EQ(record.SecV3, 100.45f);
+}
+
+// The water per flat and the share of it that is hot are filed as one number, the whole part and the
+// fraction.
+TEST(HotWater, TheWaterPerFlatAndItsShareComeBackAsFiled) {
+    for (const auto& [filed, perFlat, share] :
+         {std::tuple{80.3f, 80, 0.3f}, {80.6f, 80, 0.6f}, {120.5f, 120, 0.5f}, {0.0f, 100, 0.45f}}) {
+        Project project = TestWorkspace(DefaultBuilding::Apartments).project();
+        project.hotWaterRecord.SecV3 = filed;
+        const HotWaterDraft draft = hotWaterDraftOf(project);
+        EXPECT_EQ(draft.waterPerFlat, perFlat) << filed;
+        EXPECT_NEAR(draft.hotWaterShare, share, 1e-4) << filed;
+    }
+}
+
+// The wizard keeps to what the filed figure can hold: a share below a whole, and water per flat from 0 to
+// 8000 m³.
+TEST(HotWater, TheWaterUseWizardTakesOnlyWhatItsFiledFigureHolds) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    User user;
+    user.inDialog([](QDialog& wizard) {
+        const HotWaterDraft& draft = dynamic_cast<WaterUseDialog&>(wizard).draft();
+        const auto [perFlat, share] = std::pair{draft.waterPerFlat, draft.hotWaterShare};
+        for (const auto& [box, typed] :
+             {std::pair{"share", "100"}, {"share", "-1"}, {"perFlat", "8001"}, {"perFlat", "-1"}}) {
+            type(wizard, box, typed);
+            EXPECT_EQ(draft.waterPerFlat, perFlat) << box << ' ' << typed;
+            EXPECT_FLOAT_EQ(draft.hotWaterShare, share) << box << ' ' << typed;
+        }
+        pressCancel(wizard);
+    });
+    click(dialog, "Wizard0");
 }
 
 TEST(HotWater, TwentyFlatsByHand) {
@@ -100,6 +133,22 @@ TEST(HotWater, DerivedFiguresStandInLabelsAndTheSplitShowsItsRows) {
     click(dialog, "VVCIN_Check");
     EXPECT_TRUE(control(dialog, "VVCIN_1").isVisible());
     EXPECT_TRUE(control(dialog, "VVCIN_2").isVisible());
+}
+
+// The user's own parameters outlive a look at a method of the tables: choosing the own method again brings
+// them.
+TEST(HotWater, OwnParametersComeBackAfterAnotherMethodWasChosen) {
+    HotWaterDraft draft = flatsOf(1000);
+    ASSERT_TRUE(setMethod(draft, ownValuesMethod));
+    draft.record.gm = 0.3f;
+    draft.record.Qm = 0.7f;
+    draft.record.Fi = 0.2f;
+    draft.record.a = 2.5f;
+    ASSERT_TRUE(setMethod(draft, ownValuesMethod - 1));
+    EXPECT_NE(draft.record.gm, 0.3f) << "the table's own";
+    ASSERT_TRUE(setMethod(draft, ownValuesMethod));
+    EXPECT_EQ(std::tuple(draft.record.gm, draft.record.Qm, draft.record.Fi, draft.record.a),
+              std::tuple(0.3f, 0.7f, 0.2f, 2.5f));
 }
 
 /// The parameters of a method stand closed on yellow; the user's own are open.

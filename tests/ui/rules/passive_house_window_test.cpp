@@ -20,6 +20,7 @@
 #include "support/buildings/buildings.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 
 namespace {
@@ -128,6 +129,17 @@ TEST_F(PassiveHouseWindows, TheHeatingDecidesWhichEnergiesAreShownAndSummed) {
     EXPECT_EQ(shownText(window, "ET4"), "30" + QString(decimalSign()) + "0");
 }
 
+// The mean U-value is given in W/m²·°C; a leakage typed by hand is per m² of envelope, which the heat loss
+// multiplies by the envelope's area, and the automatic one is the building's whole flow.
+TEST_F(PassiveHouseWindows, EachRowsUnitIsThatOfItsFigure) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    EXPECT_TRUE(captionsIn(window).contains("W/m²·°C"));
+    EXPECT_FALSE(captionsIn(window).contains("l/s·m²")) << "the automatic leakage, in l/s";
+    click(window, "AT7");
+    EXPECT_TRUE(captionsIn(window).contains("l/s·m²")) << "the leakage typed";
+}
+
 /// The panel ticks the pair of the e in use, beside what is ticked already, where the first box of a group
 /// wins; an e of no pair clears all five boxes.
 TEST_F(PassiveHouseWindows, TheCoefficientPanelStartsFromTheEInUse) {
@@ -168,6 +180,25 @@ TEST_F(PassiveHouseWindows, TheCoefficientPanelStartsFromTheEInUse) {
     click(window, "Select_E_and_F");
     EXPECT_FLOAT_EQ(window.draft().Koefficient_E, 0.01f);
     EXPECT_FLOAT_EQ(window.draft().Koefficient_F, 20);
+}
+
+// A calculation made while the window stands open brings the bought energies of its automatic rows into their
+// boxes, as it does into the sums beside them.
+TEST_F(PassiveHouseWindows, TheZeroEnergyBoxesFollowALaterRunAsTheirSumDoes) {
+    ZeroEnergyWindow window(workspace, nullptr);
+    window.show();
+    const auto boxes = [&window] {
+        QStringList shown;
+        for (int row = 0; row < 4; ++row) shown << shownText(window, "ET" + QString::number(row));
+        return shown;
+    };
+    const QStringList before = boxes();
+    workspace.change([](Project& project) { project.building.Bv_Totalyta *= 2; });
+    window.refresh();  // as the windows beside are when a calculation ends
+    EXPECT_NE(boxes(), before);
+    double sum = 0;
+    for (const QString& box : boxes()) sum += numberIn(box);
+    EXPECT_NEAR(numberIn(shownText(window, "ET4")), sum, 0.01);
 }
 
 TEST_F(PassiveHouseWindows, TheZeroEnergyBalanceSumsWhatIsBoughtAndMade) {

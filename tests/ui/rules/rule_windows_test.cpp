@@ -160,6 +160,21 @@ TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore)
         EXPECT_FALSE(control<QCheckBox>(dialog, "StorCheck").isEnabled());
         pressCancel(dialog);
     });
+    // A new building type alone settles the size as well: premises of 1 000 m² are larger than 50 m².
+    TestWorkspace house;
+    house.change([](Project& project) {
+        project.building.Bv_Totalyta = 1000;
+        project.rules.Byggnads_Index = 0;
+        project.rules.NormalStorlek = project.rules.NormalStorlek_Auto = false;
+    });
+    open(house, editRuleSettings, [](QDialog& dialog) {
+        ASSERT_TRUE(control<QCheckBox>(dialog, "StorCheck").isEnabled());
+        choose(dialog, "BuiCom", 2);
+        EXPECT_TRUE(control<QCheckBox>(dialog, "StorCheck").isChecked());
+        EXPECT_FALSE(control<QCheckBox>(dialog, "StorCheck").isEnabled());
+        pressOk(dialog);
+    });
+    EXPECT_TRUE(house.project().rules.NormalStorlek);
 }
 
 TEST(RuleSettings, AnAutomaticFlagSwitchedOffGoesBackToWhatTheProjectHolds) {

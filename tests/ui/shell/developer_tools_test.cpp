@@ -749,8 +749,12 @@ TEST_F(TestPanel, StartsTheSecondStartFormWithItsYear) {
             menu.reject();
         })
         .cancelsTheRest();
+    const Project before = project();
     click(openPanel(), "Start 2017");
     EXPECT_THAT(caption.toStdString(), testing::HasSubstr("2017"));
+    // Ending the second start ends that start alone: the running program stays with its project.
+    EXPECT_TRUE(program->window().isVisible());
+    EXPECT_TRUE(project() == before);
 }
 
 TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) {

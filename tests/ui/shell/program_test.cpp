@@ -945,6 +945,24 @@ TEST_F(RunningProgram, ResetAsksFirst) {
     EXPECT_FALSE(fileExists(settings));
 }
 
+// A new project read from the list of typical buildings takes the place of the open one as any new project
+// does, so it asks first about the open project's changes.
+TEST_F(RunningProgram, ANewProjectFromTheListAsksAboutTheChangesOfTheOpenOne) {
+    startWith("new1");
+    setFloorArea(701);
+    const QString folder = folderPart(saveAs("Typ.qh5"));
+    writeLines(folder + "/QH5start.ini", {"Kontor, Typ.qh5", "Villa, \"\"", "Skola, \"\""});
+    workspace().settings().folders(FileKind::Language).Dir = folder;
+    setFloorArea(650);  // not saved
+    user.answers("Avbryt");
+    EXPECT_FALSE(newProject(nullptr, workspace(), DefaultBuilding::Office));
+    EXPECT_EQ(floorArea(), 650);
+    EXPECT_EQ(user.messages.size(), 1);
+    user.answers("Nej");
+    EXPECT_TRUE(newProject(nullptr, workspace(), DefaultBuilding::Office));
+    EXPECT_EQ(floorArea(), 701);
+}
+
 TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     startWith("new1");
     setFloorArea(701);

@@ -76,6 +76,21 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
     EXPECT_THROW(UpdateServer("http://example.com"), Error);
 }
 
+/// Versions are compared by year, then edition, then revision: an edition beyond 32, or a revision beyond
+/// 999, is as much a version as any other.
+TEST_F(RunningProgram, AVersionIsNewerByItsEditionAndRevisionWhateverTheirSize) {
+    const auto [year, edition, revision] = runningVersion;
+    ASSERT_TRUE(edition > 0 && edition < 33) << "the cases stand on either side of the running edition";
+    for (const auto& [announced, newer] : {std::pair{Version{year, 33, 0}, true},
+                                           {Version{year, 40, 7}, true},
+                                           {Version{year, edition, revision + 1}, true},
+                                           {Version{year, edition - 1, 1500}, false},
+                                           {runningVersion, false}}) {
+        serve(announcing(announced));
+        EXPECT_EQ(CheckAndUpdate(1).newer, newer) << announced.text().toStdString();
+    }
+}
+
 /// The second start form asks for the versions of its own year, in that year's folder of the server.
 TEST_F(RunningProgram, TheSecondStartAsksForTheVersionsOfItsYear) {
     const QString folder = serve(announcing({2017, 1, 0}));

@@ -212,6 +212,26 @@ TEST_F(SupplyEditor, AUnitOfAnUnlistedTypeShowsTheFirstTypeAndItsOwnValues) {
     EXPECT_EQ(units()[0].Name, "Egen panna");
 }
 
+// The own-data tick is each unit's own, as the unit's other fuel boxes are.
+TEST_F(SupplyEditor, TheOwnDataTickShowsTheUnitShown) {
+    installPlant(workspace, {oilBoiler, electricBoiler});
+    workspace.change([](Project& project) { project.HeatingSystem.units[0].UseOwnFuel = true; });
+    edit([](QDialog& editor) {
+        const auto ticked = [&editor] {
+            for (const QCheckBox* box : editor.findChildren<QCheckBox*>())
+                if (box->text() == Strings(20164)) return box->isChecked();  // Own data
+            ADD_FAILURE() << "no own-data tick";
+            return false;
+        };
+        for (const auto& [row, own] : {std::pair{0, true}, {1, false}, {0, true}}) {
+            chooseRow(editor, "units", row);
+            EXPECT_EQ(ticked(), own) << row;
+        }
+    });
+    EXPECT_TRUE(units()[0].UseOwnFuel);
+    EXPECT_FALSE(units()[1].UseOwnFuel);
+}
+
 TEST_F(SupplyEditor, AUnitOfEnergyLeavesTheContentAsItStandsAndOkHoldsToTheUnit) {
     edit(
         [](QDialog& editor) {
@@ -675,6 +695,23 @@ TEST_F(SupplyEditor, ANegativePowerIsRefused) {
     EXPECT_EQ(units()[0].LimitedPower, before.LimitedPower);
     EXPECT_EQ(units()[0].heatPump.LimetedSourcePowerValue_v, before.heatPump.LimetedSourcePowerValue_v);
     EXPECT_EQ(units()[0].LimitedPowerTypeData, before.LimitedPowerTypeData);
+}
+
+// The fuel bought is the heat over the energy content, so a content of nothing would buy endless fuel.
+TEST_F(SupplyEditor, AnEnergyContentBelowAThousandthOfAKilowattHourIsRefused) {
+    const float before = units()[0].Energy;
+    edit(
+        [](QDialog& editor) {
+            const QString shown = control<QLineEdit>(editor, "Energy").text();
+            for (const char* content : {"0", "0,0009", "-1"}) {
+                SCOPED_TRACE(content);
+                type(editor, "Energy", content);
+                EXPECT_FALSE(pressOk(editor));
+            }
+            type(editor, "Energy", shown);
+        },
+        [](User& user) { user.acknowledges().acknowledges().acknowledges(); });
+    EXPECT_EQ(units()[0].Energy, before);
 }
 
 TEST_F(SupplyEditor, ACollectorAreaBelowNothingIsRefusedAndAnyWholeDirectionIsTaken) {

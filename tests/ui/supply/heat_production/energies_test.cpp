@@ -56,6 +56,7 @@ TEST(HeatProductionEnergies, ClassPowerTimesItsHoursInTheMonth) {
     EXPECT_EQ(energies.GetEnergyFor_Std(1, 1, 1, 1, 1, -12, Produced), 0);           // no hours
     EXPECT_EQ(energies.GetEnergyFor_Std(1, 1, 1, 2, 1, -10, Produced), 0);           // no ventilation
     EXPECT_NEAR(energies.Get_KVI_HEATGENW_All(1, 1, 1, -10, Produced), 10, 1e-9);    // a power
+    EXPECT_NEAR(energies.Get_KVI_HEATGENW_All(2, 1, 1, -10, Produced), 10, 1e-9);    // the weekend's too
     EXPECT_EQ(energies.GetEnergyFor_Invert_AllUnits(), 0);
 
     // The lookup weighs the week: five sevenths to the workdays.
