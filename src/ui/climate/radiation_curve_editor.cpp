@@ -8,6 +8,7 @@
 #include "climate/own_climates.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/error.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
@@ -64,9 +65,7 @@ RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent
       workspace_(workspace),
       reflection_(workspace.project().building.windows.Kl_ReflectionKind) {
     setCaptions(Strings(286));  // &OK
-    for (Radiation kind : radiationKinds)
-        for (Direction d : directions)
-            draft()(kind, d) = workspace.climate().Kv_SolarCurve(reflection_, kind, d);
+    draft() = keptCurves();
     QList<Form> side = form().columns({0, 1});
     for (Radiation kind : {Radiation::Diffuse, Radiation::Direct}) {
         Form grid = side[0].group(Strings(kind == Radiation::Diffuse ? 614 : 615));
@@ -118,9 +117,35 @@ void RadiationCurveEditor::saveTo(const QString& path) {
 }
 
 void RadiationCurveEditor::restoreDefaults() {
+    // The built-in curves go over the curves as they are kept, not over what was typed: the boxes show the
+    // kept horizontal curves again.
+    CurveSet restored = restored_.value_or(keptCurves());
     for (const DefaultCurve& d : defaultCurves)
-        draft()(d.kind, d.direction) = {
+        restored(d.kind, d.direction) = {
             d.lowBreak, d.lowLevel, d.highBreak, d.highLevel, {d.a0, d.a1, d.a2, d.a3, d.a4}};
+    restored_ = restored;
+    draft() = restored;
+}
+
+void RadiationCurveEditor::reject() {
+    if (restored_ && !adopted_ && !(*restored_ == keptCurves())) {
+        draft() = *restored_;
+        try {
+            adopt();
+            adopted_ = true;
+        } catch (const Error& error) {
+            prompts().warn(error.message());
+        }
+    }
+    DraftDialog::reject();
+}
+
+CurveSet RadiationCurveEditor::keptCurves() const {
+    CurveSet curves;
+    for (Radiation kind : radiationKinds)
+        for (Direction d : directions)
+            curves(kind, d) = workspace_.climate().Kv_SolarCurve(reflection_, kind, d);
+    return curves;
 }
 
 void RadiationCurveEditor::zeroAll() {

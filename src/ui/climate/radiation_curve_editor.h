@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "climate/solar_curve.h"
 #include "printing/canvas/canvas.h"
 #include "ui/kit/dialog.h"
@@ -10,13 +12,16 @@ class Workspace;
 using CurveSet = Array<SolarCurve, RadiationKinds, Directions>;
 
 /// Edits the site's solar radiation curves of the building's kind of glass. OK, or storing them in a file,
-/// makes the climate with these curves a climate of the user's own and the project's site.
+/// makes the climate with these curves a climate of the user's own and the project's site. The built-in
+/// curves, once restored, stay however the window is closed; what was typed and not kept by OK is dropped.
 class RadiationCurveEditor : public DraftDialog<CurveSet> {
 public:
     RadiationCurveEditor(Workspace& workspace, QWidget* parent);
 
-    /// The built-in curves of the four facades; the horizontal ones stay.
+    /// The built-in curves of the four facades, which the boxes then show with the kept horizontal ones.
     void restoreDefaults();
+    /// Closing without OK keeps the curves as the last restoring left them, and drops what was typed.
+    void reject() override;
     void zeroAll();
     /// Adopts the edited curves; with a path, writes the climate's body there first.
     void adopt(const QString& bodyFile = {});
@@ -32,9 +37,13 @@ public:
     void draw(const Canvas& canvas) const;
 
 private:
+    /// The curves of the climate in use, as the window keeps them.
+    CurveSet keptCurves() const;
+
     Workspace& workspace_;
     GlassReflection reflection_;
-    int kind_ = 0;          ///< 0 diffuse, 1 direct, 2 both
-    int direction_ = 0;     ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north
-    bool adopted_ = false;  ///< the save button has kept the curves already
+    int kind_ = 0;                      ///< 0 diffuse, 1 direct, 2 both
+    int direction_ = 0;                 ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north
+    bool adopted_ = false;              ///< the save button or a closing has kept the curves already
+    std::optional<CurveSet> restored_;  ///< the curves as the last restoring left them
 };

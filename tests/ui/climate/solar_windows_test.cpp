@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMap>
@@ -450,6 +451,66 @@ TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
                                                 Radiation::Direct, Direction::South),
               SolarCurve{});
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
+// "Återställ" writes the built-in curves at once, so a window closed without OK keeps them; what was typed
+// and not kept is dropped, and the boxes show the kept horizontal curves again.
+TEST(RadiationCurveEditor, RestoredCurvesStayWhenClosedWithoutOk) {
+    enum Close { CloseBox, Escape };
+    const struct {
+        const char* name;
+        QList<int> buttons;  // Återställ 643, Nollställ 646, in the order pressed
+        Close close;
+        bool restored;
+    } cases[] = {
+        {"restore, close box", {643}, CloseBox, true},
+        {"zero, close box", {646}, CloseBox, false},
+        {"restore, zero, Escape", {643, 646}, Escape, true},
+        {"zero, restore, Escape", {646, 643}, Escape, true},
+    };
+    for (const auto& c : cases) {
+        TestWorkspace workspace;
+        const GlassReflection glass = workspace.project().building.windows.Kl_ReflectionKind;
+        const auto curve = [&](Radiation kind, Direction d) {
+            return workspace.climate().Kv_SolarCurve(glass, kind, d);
+        };
+        const SolarCurve horizontal = curve(Radiation::Direct, Direction::Horizontal);
+        const SolarCurve south = curve(Radiation::Direct, Direction::South);
+        const auto site = workspace.project().site.climate.Kl_SiteNr;
+        const float direct = workspace.climate().RadCorrection(Radiation::Direct);
+        const float diffuse = workspace.climate().RadCorrection(Radiation::Diffuse);
+        RadiationCurveEditor editor(workspace, nullptr);
+        editor.show();
+        for (int button : c.buttons) click(editor, Strings(button));
+        if (c.close == CloseBox) {
+            QCloseEvent box;
+            QCoreApplication::sendEvent(&editor, &box);
+        } else {
+            pressCancel(editor);
+        }
+        EXPECT_FALSE(editor.isVisible()) << c.name;
+        if (!c.restored) {
+            EXPECT_EQ(curve(Radiation::Direct, Direction::South), south) << c.name;
+            EXPECT_EQ(workspace.project().site.climate.Kl_SiteNr, site) << c.name;
+            continue;
+        }
+        // The south's direct curve and the north's diffuse one of the built-in table.
+        const SolarCurve kept = curve(Radiation::Direct, Direction::South);
+        EXPECT_EQ(kept.lowBreak, -13) << c.name;
+        EXPECT_FLOAT_EQ(kept.lowLevel, 2308 * direct) << c.name;
+        EXPECT_EQ(kept.highBreak, 24) << c.name;
+        EXPECT_FLOAT_EQ(kept.highLevel, 3684 * direct) << c.name;
+        EXPECT_FLOAT_EQ(kept.coefficients(1), -22.6F * direct) << c.name;
+        EXPECT_FLOAT_EQ(curve(Radiation::Diffuse, Direction::North).lowLevel, 220 * diffuse) << c.name;
+        EXPECT_FLOAT_EQ(curve(Radiation::Diffuse, Direction::North).coefficients(4), 0.0024F * diffuse)
+            << c.name;
+        // Not the zeros typed over it before the restoring.
+        EXPECT_EQ(curve(Radiation::Direct, Direction::Horizontal).lowBreak, horizontal.lowBreak) << c.name;
+        EXPECT_FLOAT_EQ(curve(Radiation::Direct, Direction::Horizontal).highLevel,
+                        horizontal.highLevel * direct)
+            << c.name;
+        EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001) << c.name;
+    }
 }
 
 TEST(RadiationCurveEditor, SavingMovesTheProjectFolderToTheFile) {
