@@ -150,3 +150,14 @@ TEST(SupplyFigures, AUnitBuysByMeasureWhenItsSortIsNotNamedAsTheSortWithoutOne) 
     bought = supplyBlock(shortRun("m3", noFuelSort), SupplyQuantity::Bought, false, "-");
     EXPECT_TRUE(bought.sum.isEmpty());
 }
+
+// A sum per m² is told per m², as the units' figures above it are: 900 kWh made over 100 m² read 9.0 kWh/m²,
+// and 0.3 ton of pellets bought "ton/m²".
+TEST(SupplyFigures, SumsPerSquareMetreAreToldPerSquareMetre) {
+    ::Run run = shortRun("ton", 2);
+    run.supply.OkCalc = true;
+    const QString produced = supplyBlock(run, SupplyQuantity::Produced, true, "-").sum.back(),
+                  bought = supplyBlock(run, SupplyQuantity::Bought, true, "-").sum.back();
+    EXPECT_EQ(produced, QString("9.0 kWh/m²").replace('.', decimalSign()));
+    EXPECT_THAT(bought.toStdString(), testing::EndsWith(" ton/m²"));
+}

@@ -389,6 +389,16 @@ TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
         }));
 }
 
+// The project file has no place for the caps, so the window says so beside them: a project saved and opened
+// again without its caps has not lost them unannounced.
+TEST_F(Layout2018, TheCapsSayThatTheProjectFileDoesNotKeepThem) {
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     EXPECT_TRUE(control(dialog, "PowerLimitNote_1").isVisibleTo(&dialog));
+                     EXPECT_THAT(shownText(dialog, "PowerLimitNote_1").toStdString(),
+                                 testing::HasSubstr("sparas inte i projektfilen"));
+                 }));
+}
+
 // "Inget Klimathållningssystem" is offered only while the setting says so, whichever type a row holds.
 TEST_F(Layout2018, NoSystemIsOfferedOnlyWhileTheSettingSaysSo) {
     workspace.change([](Project& project) {

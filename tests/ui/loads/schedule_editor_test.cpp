@@ -316,7 +316,18 @@ TEST_F(ScheduleEditor, AChangeIsAddedToTheScheduleAsItStandsAtOk) {
         type(change, "AdFoEff0", "3");
         EXPECT_TRUE(pressOk(change));
     });
-    EXPECT_EQ(points, (Points{{0, 1}, {480, 4}, {720, 3}, {1080, 1}, {1110, 2}, {1440, 1}}));
+    const Points edited{{0, 1}, {480, 4}, {720, 3}, {1080, 1}, {1110, 2}, {1440, 1}};
+    EXPECT_EQ(points, edited);
+
+    // The editor comes back to the front as the change's window closes, and again after another window was
+    // used, hidden and shown: what it holds unconfirmed stays, as long as the editor is open.
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&editor, &activated);
+    editor.hide();
+    editor.show();
+    QCoreApplication::sendEvent(&editor, &activated);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(points, edited) << "the editor's edits are kept while it comes back to the front";
 }
 
 // A fan's change is a state in its own frame, and leaves the state after midnight as it was.

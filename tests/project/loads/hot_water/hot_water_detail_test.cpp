@@ -217,6 +217,43 @@ TEST(HotWaterModel, AMaximumFlowOfTenHoursSizesTheTank) {
     EXPECT_GT(tenHours, fiveHours);
 }
 
+// A tank drawn at no flow, and a tank (or none) with neither use nor losses to make up: each divides by a
+// zero on the way to the design power (the refill time, the recovery time, the tank's mixed temperature), and
+// each must still give figures that are numbers.
+TEST(HotWaterModel, NoFlowOrNoUseStillGivesFiguresThatAreNumbers) {
+    struct Case {
+        const char* what;
+        int type;
+        bool autoPower;
+        float maxFlow, volume, consume, ua;
+    };
+    const Case cases[] = {
+        {"a tank sized from no maximum flow", 4, true, 0, 500, 100, 5},
+        {"a tank with no use and no losses", 0, true, 6, 500, 0, 0},
+        {"no tank, no use and no flow", 0, true, 0, 0, 0, 0},
+    };
+    const QRegularExpression notANumber(R"(\b(inf|nan)\b)", QRegularExpression::CaseInsensitiveOption);
+    for (const Case& c : cases) {
+        HotWater_Class model = defaultModel();
+        model.DetaledInputs = true;
+        model.Ackumlatorberäkning = c.type;
+        model.DimEffektAuto = c.autoPower;
+        model.DimEffekt = 100;
+        model.MaxFlow = c.maxFlow;
+        model.DurationOfMaxflow = 10;
+        model.Volume = c.volume;
+        model.UA = c.ua;
+        model.Consume = c.consume;
+        const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
+        EXPECT_TRUE(std::isfinite(detail.DimPowerCalc)) << c.what << ": " << detail.DimPowerCalc;
+        EXPECT_TRUE(std::isfinite(detail.HeaterMinutes)) << c.what;
+        EXPECT_TRUE(std::isfinite(detail.maxFlow.value_or(0))) << c.what;
+        EXPECT_TRUE(std::isfinite(detail.dimPower.value_or(0))) << c.what;
+        for (const QString& text : {detail.ShowDimPw, detail.ShowAckTime, detail.ShowResult})
+            EXPECT_FALSE(text.contains(notANumber)) << c.what << ": " << text.toStdString();
+    }
+}
+
 TEST(HotWaterModel, AFlowGivesOffWhatItLosesThroughItsCoefficients) {
     // With no flow the outlet is 2·Ta − Ti, but never below the ambient.
     EXPECT_FLOAT_EQ(GetBalans_2(10, 20, 5, 0), 30);
