@@ -259,6 +259,20 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
 }
 
+// The start-up texts that show before any language file is read: the words framing a missing file's name,
+// the missing-file dialog's folder labels and the settings files' chooser.
+TEST(Texts, TheStartUpTextsAreSpeltRight) {
+    struct Case {
+        int number;
+        const char *language, *text;
+    };
+    for (const Case& c : {Case{2, "eesti", "Ei leia faili "},
+                          {14, "svenska", "Använd detta som standardplats"},
+                          {16, "svenska", "Standardplats för filer"},
+                          {41, "eesti", "Ei ole kindel, kuhu õige programmiinfo on salvestatud"}})
+        EXPECT_EQ(LStrings(c.number, c.language), c.text) << c.number << ' ' << c.language;
+}
+
 // The missing-file dialog's folder and description labels, in English, are spelt out in full.
 TEST(Texts, TheMissingFileDialogsLabelsAreSpeltRight) {
     EXPECT_EQ(LStrings(16, "English") + '|' + LStrings(21, "English"), "Default place for files|Description");

@@ -61,6 +61,8 @@ TEST(SystemFile, CarriesTheSystemToAnotherProject) {
     earlier.Hvac2012Project(Weekend).DiffDayAndNight = true;
     Project other = source;
     other.control(Workday).fans.Bv_SFP_SV = {0, 2, 1.5};
+    // As the building's window works it out from the two air changes: (0.7 / 0.5 - 1) / √20 = 8.944 % per √K.
+    other.building.leakage.Bv_Leakfakt = 8.944F;
     const Project imported = withSystemOf(earlier, other);
     // The kinds of fan curve and the weekend's curve lie beyond what a project is read for, and no project
     // file holds the comfort-cooling power.
@@ -75,6 +77,8 @@ TEST(SystemFile, CarriesTheSystemToAnotherProject) {
     EXPECT_FALSE(imported.Hvac2012Project(Weekend).DiffDayAndNight);
     EXPECT_EQ(imported.schedules, ShemaGrupp());
     EXPECT_EQ(imported.building.leakage.Bv_Leaking, 0.5);
+    EXPECT_EQ(imported.building.leakage.Bv_Leakfakt, 8.944F)
+        << "the growth in the cold goes with its air changes";
 }
 
 TEST(SystemFile, HasItsValuesInPlaceWithACheckWordAfterEach) {

@@ -138,15 +138,21 @@ TEST(LotDialog, OpensOnTheBuildingsDataEachTimeItComesToTheFront) {
     EXPECT_TRUE(captionsIn(dialog).contains("Luftläckage i byggnads stommen uttryckt i [oms/tim]"));
 }
 
-/// The boxes take any figure but those that the drawing divides by or steps with.
-TEST(LotDialog, TakesAnyFigureButAGridOrLotOfNothing) {
+/// The boxes take any figure, a grid or a lot of nothing too: no guide lines, no bold ones.
+TEST(LotDialog, TakesAnyFigure) {
     LotDialog dialog({}, nullptr);
     dialog.show();
     type(dialog, "leaking", "150");
     type(dialog, "fleffekt", "200000000");
     dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
     type(dialog, "Lot_Angle", "400");
+    for (const char* box : {"Grid", "GridDraw", "GridDrawThick", "Lot_Length", "Lot_Width"})
+        type(dialog, box, "0");
     ASSERT_TRUE(pressOk(dialog));
+    const BuildingLot& lot = dialog.draft().lot;
+    EXPECT_EQ(
+        std::tuple(lot.Lot_Grid, lot.Lot_GridDraw, lot.Lot_GridDrawThick, lot.Lot_Length, lot.Lot_Width),
+        std::tuple(0.0F, 0.0F, 0, 0.0F, 0.0F));
     EXPECT_EQ(dialog.draft().lot.Lot_Direction, 400);
     EXPECT_EQ(dialog.draft().leakage.Bv_Leaking, 150);
     EXPECT_EQ(dialog.draft().Lv_MaxStoreEffekt, 2e8F);

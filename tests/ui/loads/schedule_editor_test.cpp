@@ -1078,9 +1078,9 @@ TEST(ScheduleChange, TheFrameKeepsItsWordsAndTakesAnyTime) {
     EXPECT_FALSE(captionsIn(fans).contains("I drift"));
 }
 
-// The frame's fan states are its own Swedish words in every language; its notes beside the boxes are numbered
-// texts and read in the language chosen.
-TEST(ScheduleChange, TheFramesFanStatesAreSwedishAndItsNotesFollowTheLanguage) {
+// The frame's captions, its fan states and its notes beside the boxes are numbered texts and read in the
+// language chosen.
+TEST(ScheduleChange, TheFramesWordsAndNotesFollowTheLanguage) {
     const InEnglish english;
     Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
     fan.Vag = true;
@@ -1088,11 +1088,16 @@ TEST(ScheduleChange, TheFramesFanStatesAreSwedishAndItsNotesFollowTheLanguage) {
     ChangeDialog fans(fan, {"Fläktstatus", "l/s"}, nullptr);
     fans.show();
     const QStringList captions = captionsIn(fans);
-    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart", "Samma värde som före midnatt"})
+    for (const char* state :
+         {"time of day", "Hygiene flow", "Half speed", "Full speed", "Same value as before midnight"})
         EXPECT_TRUE(captions.contains(state)) << state << ": " << captions.join("|").toStdString();
     ChangeDialog levels(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
     levels.show();
-    EXPECT_TRUE(captionsIn(levels).contains("Samma värde som före midnatt"));
+    for (const char* caption : {"time of day", "Power after midnight is", "Same value as before midnight"})
+        EXPECT_TRUE(captionsIn(levels).contains(caption)) << caption;
+    EXPECT_TRUE(std::ranges::any_of(levels.findChildren<QGroupBox*>(), [](const QGroupBox* frame) {
+        return frame->title() == "Power after the chosen time";
+    }));
     for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "MUST NOT BE NEGATIVE"},
                                      {"ErrorViewSh1", "MUST NOT BE NEGATIVE"},
                                      {"ErrorViewSh6", "The time must be between 0 and 24"}}) {

@@ -305,6 +305,36 @@ TEST_F(PassiveHouseWindows, ThePagePrintsEachBoxAsItShows) {
     EXPECT_GE(compared, 5);
 }
 
+// The leakage row names the unit of the figure it holds: the building's own flow while automatic, l/s, and
+// once typed the leakage at 50 Pa per m² of enclosing area, which the check multiplies by that area.
+TEST_F(PassiveHouseWindows, TheLeakageRowNamesTheUnitOfItsFigure) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    const auto unitBeside = [&window](const char* name) {
+        const QWidget& box = control(window, name);
+        const QRect field(box.mapTo(&window, QPoint()), box.size());
+        const QLabel* nearest = nullptr;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const QRect place(label->mapTo(&window, QPoint()), label->size());
+            if (!label->isVisible() || place.left() < field.right() || place.center().y() < field.top() ||
+                place.center().y() > field.bottom())
+                continue;
+            if (!nearest || place.left() < nearest->mapTo(&window, QPoint()).x()) nearest = label;
+        }
+        return nearest ? nearest->text() : QString();
+    };
+    const auto printedUnit = [&] {
+        const QString page = printedText(workspace, passiveHouseSheet(window.draft(), window.sources()));
+        return page.contains("l/s·m²") ? QString("l/s·m²") : QString("l/s");
+    };
+    EXPECT_EQ(unitBeside("ET7"), "l/s");
+    EXPECT_EQ(printedUnit(), "l/s");
+    click(window, "AT7");
+    type(window, "ET7", "0,3");
+    EXPECT_EQ(unitBeside("ET7"), "l/s·m²");
+    EXPECT_EQ(printedUnit(), "l/s·m²");
+}
+
 }  // namespace
 
 namespace {

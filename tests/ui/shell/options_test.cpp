@@ -330,6 +330,25 @@ TEST(TerminologyEditor, SpeaksSwedishInEveryLanguageAndHasARowForEachStandardEnt
         EXPECT_NO_THROW(control<QLineEdit>(dialog, "name" + QString::number(position))) << position;
 }
 
+// While no own names are in use the boxes start from the words of the language chosen, so that an OK without
+// an edit changes no text; names in use show as they were given.
+TEST(TerminologyEditor, StartsFromTheChosenLanguagesWordsWhileNoOwnNamesAreInUse) {
+    const InEnglish english;
+    BenämningarClass inUse;
+    inUse.UseThis = true;
+    struct Case {
+        BenämningarClass terminology;
+        const char *facades, *slab;
+    };
+    for (const Case& c :
+         {Case{BenämningarClass(), "Facades", "Slab on ground"}, {inUse, "Fasader", "Platta mot mark"}}) {
+        TerminologyDialog dialog(c.terminology, nullptr);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "name0"), c.facades);
+        EXPECT_EQ(shownText(dialog, "name3"), c.slab);
+    }
+}
+
 TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
     startWith("new1");
     const QString first = saveAs("A&B.qh5");

@@ -27,15 +27,15 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
                                   const char* name) {
         form.number(Strings(caption), value, std::move(options)).enabledIf(open).named(name);
     };
-    // The step that moved bodies snap to, the drawn guide lines and every how many of them is bold. Only what
-    // the drawing divides by, or steps with, has a least value; nothing has a greatest.
-    lockable(drawing, 3548, draft().lot.Lot_Grid, {.unit = "m", .min = 0.01}, "Grid");
-    lockable(drawing, 3549, draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1}, "GridDraw");
-    lockable(drawing, 3550, draft().lot.Lot_GridDrawThick, {.unit = Strings(3551), .min = 1},
-             "GridDrawThick");
+    // The snapping step, the drawn guide lines and every how many of them is bold, then the drawing area. Any
+    // figure is taken: the drawing keeps its own scale to a metre at least, draws no guide lines at a spacing
+    // of 0 or less, and no bold ones for every 0th or less.
+    lockable(drawing, 3548, draft().lot.Lot_Grid, {.unit = "m"}, "Grid");
+    lockable(drawing, 3549, draft().lot.Lot_GridDraw, {.unit = "m"}, "GridDraw");
+    lockable(drawing, 3550, draft().lot.Lot_GridDrawThick, {.unit = Strings(3551)}, "GridDrawThick");
     Form area = drawing.group(Strings(3552));  // Drawing area
-    lockable(area, 3553, draft().lot.Lot_Length, {.unit = "m", .min = 1}, "Lot_Length");
-    lockable(area, 3554, draft().lot.Lot_Width, {.unit = "m", .min = 1}, "Lot_Width");
+    lockable(area, 3553, draft().lot.Lot_Length, {.unit = "m"}, "Lot_Length");
+    lockable(area, 3554, draft().lot.Lot_Width, {.unit = "m"}, "Lot_Width");
     lockable(area, 3558, draft().lot.Lot_Direction, {.unit = Strings(3559)}, "Lot_Angle");
     // Shown only: lengths along x, and a background picture of the lot, which the drawing does not use.
     auto alongX = std::make_shared<int>(0);

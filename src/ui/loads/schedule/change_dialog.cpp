@@ -14,7 +14,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     setCaptions(Strings(596));  // &Ok
     in_.change.level = allowedLevel(schedule, in_.change.level);
     form()
-        .cells(Strings(16069), {clockField(bindings(), in_.change.time, true)})  // time of day
+        .cells(Strings(2232), {clockField(bindings(), in_.change.time, true)})  // time of day
         .named("AdFoTime")
         .append(refusals_.note(6, Strings(2226)));  // The time must be between 0 and 24
     if (schedule.Vag) {
@@ -22,10 +22,10 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         Form fan = form().group(Strings(2227));  // Fan state
         const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
                                [this](int code) { in_.change.level = code / 2.0F; }};
-        // Hygienflöde, Halvfart, Helfart, the frame's own Swedish words in every language: the frame names
-        // full speed so for a one-speed fan too. Half speed is offered only to a fan that has it.
+        // Hygiene flow, half speed, full speed: the frame names full speed so for a one-speed fan too. Half
+        // speed is offered only to a fan that has it.
         constexpr std::array<std::pair<float, int>, 3> speeds{
-            {{fanHygieneFlow, 16071}, {fanHalfSpeed, 16072}, {fanFullSpeed, 16073}}};
+            {{fanHygieneFlow, 909}, {fanHalfSpeed, 2229}, {fanFullSpeed, 2228}}};
         int index = 0;
         for (auto [speed, name] : speeds) {
             if (allowedLevel(schedule, speed) == speed)
@@ -33,24 +33,23 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
                     .named("AdFo_fan" + QString::number(index));
             ++index;
         }
-        // Samma värde som före midnatt, in Swedish in every language as the frame's other words
-        fan.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");
+        fan.check(Strings(3446), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
         return;
     }
     // Power after that time, Power after midnight is
     // Negative levels can be typed here, and OK refuses them with a note beside the field.
-    Form level = form().group(Strings(16012));
+    Form level = form().group(Strings(2230));
     level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
         .named("AdFoEff")
         .append(refusals_.note(0, Strings(2211)));  // MUST NOT BE NEGATIVE
     level
-        .cells(Strings(16013),
+        .cells(Strings(2231),
                {bindings().number(
                    {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})},
                quantity.unit)
         .named("AdFoEff_0_")
         .append(refusals_.note(1, Strings(2211)));
-    level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
+    level.check(Strings(3446), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
 float ChangeDialog::levelAfterMidnight(const Shema& schedule) const {
