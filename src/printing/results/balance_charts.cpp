@@ -214,10 +214,9 @@ Fill temperatureSwatch(int column) {
 
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
-    chart.x.title = "Utetemperatur [°C]";
-    // Every fifth degree is named; the others would crowd each other out. The title holds the unit.
+    // Every fifth degree is named, "-20C", "-15C" and on; names between would crowd each other out.
     for (int c = balance.from; c <= balance.to; ++c)
-        chart.categories << (c % 10 == 0 ? QString::number(c / 2) : QString());
+        chart.categories << (c % 10 == 0 ? QString::number(c / 2) + u'C' : QString());
     for (int column = 1; column <= temperatureColumns; ++column) {
         BarSeries& added =
             chart.bars.emplace_back(BarSeries{temperatureSeriesLabel(column), {}, temperatureFill(column)});

@@ -215,7 +215,7 @@ int WordDrawing::Staple_1(bool legend, double maxY, double& stapleWidth, int bar
     try {
         for (int i = 1; i <= bars; ++i) {
             double s = 0;
-            for (int e = 1; e <= 2 && e <= levels; ++e) {
+            for (int e = 1; e <= 2; ++e) {  // two levels, whatever the chart counts
                 BoxXw(100.0 * (i - 1) + 10, 100.0 * (i - 1) + 90, s, s + at(values, e, i), at(colours, e, i));
                 s += at(values, e, i);
             }

@@ -68,27 +68,28 @@ TEST(ReportDrawing, ScalesTheBarChartByItsBarsAndLegend) {
     EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 4, 2, texts, colours, values), 0);
 }
 
-// A chart of one level stacks that level alone: what the tables still hold for a second level is not drawn
-// on top of it.
-TEST(ReportDrawing, TheBarChartStacksOnlyTheLevelsItCounts) {
-    for (const int levels : {1, 2}) {
+// Every bar stacks its first two levels, whatever number of levels the chart is given; a third is not drawn.
+TEST(ReportDrawing, TheBarChartStacksTheFirstTwoLevels) {
+    for (const int levels : {1, 2, 3}) {
         SCOPED_TRACE(levels);
         QImage image(1000, 1000, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
-        const std::vector<std::vector<QString>> texts(3, std::vector<QString>(2));
-        std::vector<std::vector<int>> colours(3, std::vector<int>(2));
-        std::vector<std::vector<double>> values(3, std::vector<double>(2));
-        colours[1][1] = 255;    // red, 0 to 40
-        colours[2][1] = 65280;  // green, from 40 to 80
-        values[1][1] = values[2][1] = 40;
+        const std::vector<std::vector<QString>> texts(4, std::vector<QString>(2));
+        std::vector<std::vector<int>> colours(4, std::vector<int>(2));
+        std::vector<std::vector<double>> values(4, std::vector<double>(2));
+        colours[1][1] = 255;       // red, 0 to 30
+        colours[2][1] = 65280;     // green, from 30 to 60
+        colours[3][1] = 16711680;  // blue, from 60 to 90
+        values[1][1] = values[2][1] = values[3][1] = 30;
         double width = 100;
         ASSERT_EQ(drawing.Staple_1(false, 100, width, 1, levels, texts, colours, values), 1);
         painter.end();
         const auto colourAt = [&](double y) { return image.pixelColor(drawing.mapped(50, y).toPoint()); };
-        EXPECT_EQ(colourAt(20), QColor(255, 0, 0));
-        EXPECT_EQ(colourAt(60), levels == 2 ? QColor(0, 255, 0) : QColor(Qt::white));
+        EXPECT_EQ(colourAt(15), QColor(255, 0, 0));
+        EXPECT_EQ(colourAt(45), QColor(0, 255, 0));
+        EXPECT_EQ(colourAt(75), QColor(Qt::white));
     }
 }
 

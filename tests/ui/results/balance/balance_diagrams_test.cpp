@@ -365,16 +365,33 @@ TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
     EXPECT_EQ(large.names.size(), 248u);
 }
 
-// The chart by outdoor temperature names every fifth degree below its bars, the half degrees between left
-// unnamed so that the names do not run into each other, and its title gives the unit.
-TEST(TemperatureBalanceChart, NamesEveryFifthDegreeUnderATitleWithTheUnit) {
-    TemperatureBalance balance{.from = -40, .to = 40};  // -20 to 20 °C in half degrees
-    balance.rows.resize(81);
-    const Chart chart = temperatureBalanceChart(balance, BalanceSort::EnergyPerArea);
-    ASSERT_EQ(chart.categories.size(), 81);
-    EXPECT_EQ(chart.x.title, "Utetemperatur [°C]");
-    QStringList named;
-    for (const QString& category : chart.categories)
-        if (!category.isEmpty()) named << category;
-    EXPECT_EQ(named, QStringList({"-20", "-15", "-10", "-5", "0", "5", "10", "15", "20"}));
+// The chart by outdoor temperature names its bars by their temperature followed by "C", but only every fifth
+// degree, the half degrees between left unnamed so that the names do not run into each other; its X axis has
+// no title.
+TEST(TemperatureBalanceChart, NamesEveryFifthDegree) {
+    struct Case {
+        int from, to;    // classes of half a degree
+        int firstNamed;  // the bar that bears the first name
+        QStringList named;
+    };
+    const Case cases[] = {
+        // -20 to 20 °C, 81 bars; 5.0 to 6.5 °C; -3.5 to 4.5 °C
+        {-40, 40, 0, {"-20C", "-15C", "-10C", "-5C", "0C", "5C", "10C", "15C", "20C"}},
+        {10, 13, 0, {"5C"}},
+        {-7, 9, 7, {"0C"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.from);
+        TemperatureBalance balance{.from = test.from, .to = test.to};
+        balance.rows.resize(test.to - test.from + 1);
+        const Chart chart = temperatureBalanceChart(balance, BalanceSort::EnergyPerArea);
+        ASSERT_EQ(chart.categories.size(), test.to - test.from + 1);
+        EXPECT_TRUE(chart.x.title.isEmpty());
+        EXPECT_EQ(chart.y.title, "Energi [Wh/m²]");
+        QStringList named;
+        for (const QString& category : chart.categories)
+            if (!category.isEmpty()) named << category;
+        EXPECT_EQ(named, test.named);
+        EXPECT_EQ(chart.categories.indexOf(test.named.front()), test.firstNamed);
+    }
 }
