@@ -203,6 +203,29 @@ TEST(ClimateControlDraft, CommitsBothDayTypesWithWhatFollowsFromThem) {
     EXPECT_TRUE(project.schedules.ExistShema(fanScheduleKey(Weekend)));
 }
 
+// Each day type of its own keeps its whole heat recovery through an OK that changes nothing: the watched
+// exhaust temperature, the full running, every switch and the values of the ducts, the weekend's as the
+// working day's.
+TEST(ClimateControlDraft, AnOkKeepsTheAdvancedHeatRecoveryOfEachDayType) {
+    for (const DayType dayType : {Workday, Weekend}) {
+        Project project;
+        project.HVACDAY = true;
+        for (ClimateControl& control : project.control) selectSystemType(control, ConstantAirVolume);
+        HeatRecoverySettings& recovery = project.control(dayType).recovery;
+        recovery.Bv_Verkningsgrad = 75;
+        recovery.Bv_VerkningsgradLimit = true;
+        recovery.Bv_VerkningsgradFull = true;
+        recovery.Bv_VerkningsgradVariUse.advanced = true;
+        recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust = true;
+        recovery.Bv_VerkningsgradVariUse.duct.fill(true);
+        recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp = 2;
+        recovery.Bv_VerkningsgradVariabel.supplyDuctFixedTemp = 15;
+        const HeatRecoverySettings kept = recovery;
+        commitDraft(draftOf(project), project);
+        EXPECT_EQ(project.control(dayType).recovery, kept) << static_cast<int>(dayType);
+    }
+}
+
 // A changed system of any type brings a leakage factor that is out of step with the leakage back into step;
 // an OK that changes nothing leaves it.
 TEST(ClimateControlDraft, AChangedSystemPutsTheLeakageFactorInStep) {
