@@ -226,6 +226,27 @@ TEST(ClimateControlDraft, AnOkKeepsTheAdvancedHeatRecoveryOfEachDayType) {
     }
 }
 
+// Each day type of its own takes its own fan curve into the project: a linear curve from 1 kW/(m³/s) at
+// 0.5 l/s·m², given to one day type, stands there after the OK and the other keeps the standard one.
+TEST(ClimateControlDraft, CommitsTheFanCurveOfEachDayType) {
+    for (const DayType dayType : {Workday, Weekend}) {
+        Project project;
+        ClimateControlDraft draft = draftOf(project);
+        splitDayTypes(draft, true);
+        FanSettings& fans = draft.control(dayType).fans;
+        fans.Bv_SFP_SI = FanCurveKind::Linear;
+        fans.Bv_SFP_SV.breakSfp = 1;
+        fans.Bv_SFP_SV.breakFlow = 0.5;
+        const FanSettings other = draft.control(dayType == Workday ? Weekend : Workday).fans;
+        commitDraft(draft, project);
+        const FanSettings& committed = project.control(dayType).fans;
+        EXPECT_EQ(committed.Bv_SFP_SI, FanCurveKind::Linear) << static_cast<int>(dayType);
+        EXPECT_EQ(committed.Bv_SFP_SV.breakSfp, 1) << static_cast<int>(dayType);
+        EXPECT_EQ(committed.Bv_SFP_SV.breakFlow, 0.5) << static_cast<int>(dayType);
+        EXPECT_EQ(project.control(dayType == Workday ? Weekend : Workday).fans.Bv_SFP_SI, other.Bv_SFP_SI);
+    }
+}
+
 // A changed system of any type brings a leakage factor that is out of step with the leakage back into step;
 // an OK that changes nothing leaves it.
 TEST(ClimateControlDraft, AChangedSystemPutsTheLeakageFactorInStep) {
