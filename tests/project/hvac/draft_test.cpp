@@ -203,6 +203,50 @@ TEST(ClimateControlDraft, CommitsBothDayTypesWithWhatFollowsFromThem) {
     EXPECT_TRUE(project.schedules.ExistShema(fanScheduleKey(Weekend)));
 }
 
+// Each day type of its own keeps its whole heat recovery through an OK that changes nothing: the watched
+// exhaust temperature, the full running, every switch and the values of the ducts, the weekend's as the
+// working day's.
+TEST(ClimateControlDraft, AnOkKeepsTheAdvancedHeatRecoveryOfEachDayType) {
+    for (const DayType dayType : {Workday, Weekend}) {
+        Project project;
+        project.HVACDAY = true;
+        for (ClimateControl& control : project.control) selectSystemType(control, ConstantAirVolume);
+        HeatRecoverySettings& recovery = project.control(dayType).recovery;
+        recovery.Bv_Verkningsgrad = 75;
+        recovery.Bv_VerkningsgradLimit = true;
+        recovery.Bv_VerkningsgradFull = true;
+        recovery.Bv_VerkningsgradVariUse.advanced = true;
+        recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust = true;
+        recovery.Bv_VerkningsgradVariUse.duct.fill(true);
+        recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp = 2;
+        recovery.Bv_VerkningsgradVariabel.supplyDuctFixedTemp = 15;
+        const HeatRecoverySettings kept = recovery;
+        commitDraft(draftOf(project), project);
+        EXPECT_EQ(project.control(dayType).recovery, kept) << static_cast<int>(dayType);
+    }
+}
+
+// Each day type of its own takes its own fan curve into the project: a linear curve from 1 kW/(m³/s) at
+// 0.5 l/s·m², given to one day type, stands there after the OK and the other keeps the standard one.
+TEST(ClimateControlDraft, CommitsTheFanCurveOfEachDayType) {
+    for (const DayType dayType : {Workday, Weekend}) {
+        Project project;
+        ClimateControlDraft draft = draftOf(project);
+        splitDayTypes(draft, true);
+        FanSettings& fans = draft.control(dayType).fans;
+        fans.Bv_SFP_SI = FanCurveKind::Linear;
+        fans.Bv_SFP_SV.breakSfp = 1;
+        fans.Bv_SFP_SV.breakFlow = 0.5;
+        const FanSettings other = draft.control(dayType == Workday ? Weekend : Workday).fans;
+        commitDraft(draft, project);
+        const FanSettings& committed = project.control(dayType).fans;
+        EXPECT_EQ(committed.Bv_SFP_SI, FanCurveKind::Linear) << static_cast<int>(dayType);
+        EXPECT_EQ(committed.Bv_SFP_SV.breakSfp, 1) << static_cast<int>(dayType);
+        EXPECT_EQ(committed.Bv_SFP_SV.breakFlow, 0.5) << static_cast<int>(dayType);
+        EXPECT_EQ(project.control(dayType == Workday ? Weekend : Workday).fans.Bv_SFP_SI, other.Bv_SFP_SI);
+    }
+}
+
 // A changed system of any type brings a leakage factor that is out of step with the leakage back into step;
 // an OK that changes nothing leaves it.
 TEST(ClimateControlDraft, AChangedSystemPutsTheLeakageFactorInStep) {

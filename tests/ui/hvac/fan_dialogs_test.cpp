@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/texts.h"
+#include "engine/ventilation/fan_power.h"
 #include "printing/hvac/loss_figures.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/hvac/set_point_rules.h"
@@ -401,6 +402,9 @@ TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne
         const auto dialog = typicalCurveTyped(stored);
         choose(*dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
         EXPECT_DOUBLE_EQ(numberIn(shownText(*dialog, "BreakSFP")), highest) << static_cast<int>(stored);
+        // The fans run by that highest SFP: at the design flow 1² is below highest / 2.5, so the SFP is 2.5.
+        EXPECT_FLOAT_EQ(GetSFP_foraflow(fanLawOf(dialog->draft().fans, VariableAirVolume, 2), 2), 2.5F)
+            << static_cast<int>(stored);
     }
 }
 
