@@ -189,8 +189,19 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
     const ReadSheet* input = read.sheet(inputSheetName);
     if (!input) throw FileError(Strings(32411).arg(QFileInfo(request.path).fileName(), inputSheetName));
     const int first = columnNumber(request.firstColumn.trimmed());
-    const int last = columnNumber(request.lastColumn.trimmed());
+    int last = columnNumber(request.lastColumn.trimmed());
     if (first < 1 || last < 1) return outcome;
+    // A ticked output sheet that the workbook lacks ends the run in its first variant, once the sheets before
+    // it in the order of writing have that variant's column; the user is told which sheet is missing.
+    QList<OutputKind> outputs = request.outputs;
+    for (qsizetype k = 0; k < outputs.size(); ++k)
+        if (!read.sheet(outputSheetName(outputs[k]))) {
+            outcome.notes << Strings(32411).arg(QFileInfo(request.path).fileName(),
+                                                outputSheetName(outputs[k]));
+            outputs = outputs.first(k);
+            last = std::min(last, first);
+            break;
+        }
 
     std::vector<Variant> variants;
     std::vector<int> columns;
@@ -224,12 +235,13 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
     }
     if (!variants.empty()) outcome.lastVariant = std::make_shared<const Project>(variants.back().project);
     if (outcome.variants == 0) return outcome;
-    for (const OutputKind kind : request.outputs) {
+    for (const OutputKind kind : outputs) {
         Sheet sheet{.name = outputSheetName(kind)};
         for (std::size_t i = 0; i < results.size(); ++i)
             if (results[i].run) writeOutputColumn(sheet, kind, columns[i], *results[i].run, request.units);
         outcome.results.push_back(std::move(sheet));
     }
+    if (outcome.results.empty()) return outcome;
     try {
         saveVariantResults(request.path, outcome.results, request.path);
     } catch (const FileError& error) {

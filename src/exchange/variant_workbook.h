@@ -72,7 +72,8 @@ struct VariantWorkbookOutcome {
 /// Reads the variant columns from the first to the last, each starting from the project as the column
 /// before left it, calculates them side by side, and writes their output columns into the same workbook.
 /// `project` itself does not change; the outcome holds the last variant. Throws a FileError when the workbook
-/// cannot be read; one that cannot be written is told in the outcome.
+/// cannot be read; one that cannot be written is told in the outcome, and so is a missing output sheet, which
+/// ends the run in its first variant.
 VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, const Project& project,
                                           const ClimateClass& climate);
 

@@ -92,25 +92,36 @@ TEST(VariantWorkbook, ACellThatCannotBeReadIsNamedAmongTheNotes) {
     EXPECT_THAT(outcome.notes, testing::Contains(Strings(32412).arg("C20")));
 }
 
-// An output sheet that the workbook lacks is made for the results, beside the sheets that are there.
-TEST(VariantWorkbook, AMissingOutputSheetIsMadeForTheResults) {
+// A ticked output sheet that the workbook lacks ends the run in its first variant, after the sheets written
+// before it (day, then night, then total), and the user is told which sheet is missing; no sheet is made.
+TEST(VariantWorkbook, AMissingOutputSheetEndsTheRunAndIsNamed) {
     const QString path = freshFolder() + "/Varianter.xlsx";
     writeFile(path, readFile(variants));
     {
         WorkbookEditor editor(path);
-        ASSERT_TRUE(editor.renameSheet("Output Total", "Tidigare"));
+        ASSERT_TRUE(editor.renameSheet("Output Night", "Tidigare"));
         editor.save(path);
     }
     const ReadWorkbook before = readWorkbook(path);
-    const VariantWorkbookRun request{
-        .path = path, .firstColumn = "B", .lastColumn = "B", .outputs = {OutputKind::Total}, .threads = 1};
+    const VariantWorkbookRun request{.path = path,
+                                     .firstColumn = "B",
+                                     .lastColumn = "D",
+                                     .outputs = {OutputKind::Day, OutputKind::Night, OutputKind::Total},
+                                     .threads = 1};
     const VariantWorkbookOutcome outcome =
         runVariantWorkbook(request, ventilatedOffice(), climateAt({-10, 0, 10}));
+    EXPECT_THAT(outcome.notes, testing::Contains(Strings(32411).arg("Varianter.xlsx", "Output Night")));
+    // No later variant is read: the project is the one of column B, wall U-value 0.1.
     EXPECT_EQ(outcome.variants, 1);
+    ASSERT_TRUE(outcome.lastVariant);
+    EXPECT_EQ(outcome.lastVariant->building.walls.Bv_Wall(Facade::East).uValue, wallU(2));
     const ReadWorkbook after = readWorkbook(path);
-    ASSERT_NE(after.sheet("Output Total"), nullptr);
-    EXPECT_TRUE(after.sheet("Output Total")->number(26, 2));
+    EXPECT_EQ(after.sheet("Output Night"), nullptr);
     EXPECT_EQ(after.sheet("Tidigare")->cells, before.sheet("Tidigare")->cells);
+    // "Output Day" has column B of the first variant, where the workbook's own figures stood before.
+    EXPECT_NE(after.sheet("Output Day")->at(26, 2), before.sheet("Output Day")->at(26, 2));
+    EXPECT_EQ(after.sheet("Output Day")->at(26, 3), before.sheet("Output Day")->at(26, 3));
+    EXPECT_EQ(after.sheet("Output Total")->cells, before.sheet("Output Total")->cells);
 }
 
 TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideTheInputColumns) {

@@ -33,8 +33,9 @@ VariableTableWindow::VariableTableWindow(ExchangeSession& session, QWidget* pare
     classes->setRange(-50, 46);
     auto* variables = named("HS", new QScrollBar(Qt::Horizontal));
     variables->setRange(1, 35);
-    if (const Run* run = session.workspace().run())
-        firstClass_ = std::clamp(run->statistics.classes().low, -50, 46);
+    // Without a run the site's coldest class is the 0 that no run has set.
+    const Run* run = session.workspace().run();
+    firstClass_ = run ? std::clamp(run->statistics.classes().low, -50, 46) : 0;
     classes->setValue(firstClass_);
     classes->setMinimumHeight(150);
     auto* area = new QWidget;
@@ -63,21 +64,15 @@ void VariableTableWindow::showClasses(int firstClass, int firstVariable) {
         grid_->setItem(row, column, new QTableWidgetItem(text));
     };
     put(0, 0, Strings(811));  // Outdoors
-    for (int j = 0; j < 6; ++j) put(0, j + 1, variableName(firstVariable_ + j));
+    for (int j = 0; j < 6; ++j) put(0, j + 1, variableName(firstVariable_ + j, run));
     for (int n = 1; n <= 4; ++n) {
         const int c = firstClass_ + n - 1;
         put(n, 0, numberText(c / 2.0F));
-        for (int j = 0; j < 6; ++j)
-            put(n, j + 1,
-                run ? numberText(run->day(DayType::Workday)
-                                     .system.Pv_ExportVar(static_cast<ClassVariable>(firstVariable_ + j), c))
-                    : QString());
+        for (int j = 0; j < 6; ++j) put(n, j + 1, numberText(variableValue(firstVariable_ + j, c, run)));
     }
 }
 
 void VariableTableWindow::toFile() {
-    const Run* run = session_.workspace().run();
-    if (!run) return;
     const QString path = ProgramTempFolder() + "/QH5_VAR.TXT";
-    writeLines(path, variableTableLines(*run));
+    writeLines(path, variableTableLines(session_.workspace().run()));
 }

@@ -621,17 +621,27 @@ TEST(InputExportDialog, AnExportThatCannotBeMadeWritesNoFileAndSaysWhy) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-// The table of the class variables without a calculation shows no figures, and its file is not written: a
-// file of zeros would read as a run's variables.
-TEST(VariableTableWindow, WithoutACalculationWritesNoFile) {
+// Without a calculation the table of the class variables is as no run has filled it: empty names over zeros,
+// on the screen and in its file, whose classes run from one below class 0 to one above it.
+TEST(VariableTableWindow, WithoutACalculationHoldsZerosUnderEmptyNames) {
     Exchange exchange;
     exchange.workspace.forgetRun();
     const QString path = ProgramTempFolder() + "/QH5_VAR.TXT";
     QFile::remove(path);
     VariableTableWindow window(exchange.session, nullptr);
     window.show();
+    const auto* grid = window.findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    for (int column = 1; column <= 6; ++column) {
+        EXPECT_EQ(grid->item(0, column)->text(), "") << column;
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(grid->item(row, column)->text(), "0") << row << column;
+    }
+    EXPECT_EQ(grid->item(1, 0)->text(), "0") << "the first class shown is class 0";
     click(window, "File");
-    EXPECT_FALSE(QFile::exists(path));
+    const QString zeros = QString("0\t").repeated(40);
+    const QString half = QString("0.5").replace('.', decimalSign());
+    EXPECT_EQ(readLines(path), QStringList({"Utetemperatur\t" + QString("\t").repeated(40),
+                                            "-" + half + "\t" + zeros, "0\t" + zeros, half + "\t" + zeros}));
 }
 
 // The older curve export starts from the choices that the curve export remembers, leaves its own there after

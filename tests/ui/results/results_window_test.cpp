@@ -34,6 +34,7 @@
 #include "project/library/standard_units.h"
 #include "project/project_start.h"
 #include "results/figures/figure_rows.h"
+#include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
@@ -1028,19 +1029,23 @@ TEST_F(Results, ThePrecisionTakesEffectAtOnceAndStaysWhenTheOptionsAreCancelled)
     EXPECT_EQ(redrawn, 3);
 }
 
-// A count of decimals is taken from 0 to 15, as many as a figure holds: a negative one, which would read as a
-// count of digits, or one beyond is refused and the figures keep the count before.
-TEST_F(Results, ACountOfDecimalsIsTakenFromNoughtToFifteen) {
+// A count of decimals is stored at once as it is typed, a whole number with its sign: a negative one counts
+// significant digits, and 20 or more show every figure as "?".
+TEST_F(Results, ACountOfDecimalsIsStoredWithItsSign) {
     settings.results.ResDecimals = 0;
     QDialog& options = *showResultOptions(&window, workspace, [] {});
     click(options, Strings(7039));  // Fixed number of decimals
-    type(options, "NrOfDecimal", "3");
-    for (const char* refused : {"-2", "16"}) {
-        type(options, "NrOfDecimal", refused);
-        EXPECT_EQ(settings.results.ResDecimals, 3) << refused;
+    struct Case {
+        const char* typed;
+        int stored;
+        const char* shown;  // 12.345 as the figures then show it
+    };
+    const Case cases[]{{"3", 3, "12.345"}, {"-3", -3, "12.3"}, {"-2", -2, "12"}, {"20", 20, "?"}};
+    for (const auto& [typed, stored, shown] : cases) {
+        type(options, "NrOfDecimal", typed);
+        EXPECT_EQ(settings.results.ResDecimals, stored) << typed;
+        EXPECT_EQ(figureText(12.345f, settings), QString(shown).replace('.', decimalSign())) << typed;
     }
-    type(options, "NrOfDecimal", "15");
-    EXPECT_EQ(settings.results.ResDecimals, 15);
     pressCancel(options);
 }
 

@@ -122,8 +122,9 @@ void OptionRes::addPrecision(Form form) {
                  {Precision::Decimals, Strings(7039)},
                  {Precision::Digits, Strings(7040)}})
         .help(numberedHelp(9, [this] { return precisionHelp(precision_, decimals_, digits_); }));
-    // A float holds no more than 15 figures, and a negative count would turn one mode into the other.
-    const NumberOptions count{.decimals = 0, .min = 0, .max = 15};
+    // A whole number as the settings' 16-bit count holds it, its sign too: a negative count of decimals
+    // counts significant digits, a negative count of digits decimals, and 20 decimals or more show as "?".
+    const NumberOptions count{.decimals = 0, .min = -32767, .max = 32767};
     form.number(Strings(17311), decimals_, count)  // Decimals
         .named("NrOfDecimal")
         .enabledIf([this] { return precision_ == Precision::Decimals; });
