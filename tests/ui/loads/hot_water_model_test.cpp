@@ -1023,6 +1023,22 @@ TEST(HotWaterBen, AMonthsValueBelowNoughtGivesItsYearAsFigured) {
     EXPECT_TRUE(pressOk(dialog));
 }
 
+// "Använd" makes the year's estimate the energy typed, whatever the energy was given by before: a later
+// change, here the warm water's temperature, leaves 12 × 2.5 = 30 MWh standing.
+TEST(HotWaterBen, UseKeepsTheYearsEstimateThroughALaterChange) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
+    type(dialog, "Volym", "100");
+    click(dialog, "DedoVEVU_Option0");  // even over the year
+    type(dialog, "Minput_textbox", "2,5");
+    click(dialog, "Command2");  // Använd
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 30);
+    type(dialog, "TempVarmvatten", "60");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 30);
+}
+
 TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
