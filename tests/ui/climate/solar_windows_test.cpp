@@ -44,6 +44,7 @@ TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
              EXPECT_EQ(shownText(window, "latitude30"), "60");
              EXPECT_TRUE(captionsIn(window).contains("Original, solens del på dagtid = 60 %"))
                  << captionsIn(window).join('|').toStdString();
+             EXPECT_TRUE(captionsIn(window).contains("Lätt byggnad"));
          }));
     EXPECT_EQ(workspace.project().solarLoad, before);
 
@@ -617,6 +618,7 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     EXPECT_FALSE(control(window, "PrintDo").isVisible());
     click(window, "Print");
     EXPECT_TRUE(control(window, "PrintDo").isVisible());
+    EXPECT_EQ(shownText(window, "PrintDo"), "Skriv ut");
     EXPECT_FALSE(control(window, "PrintDo").isEnabled()) << "no page ticked";
     click(window, "PrintVal2");
     EXPECT_TRUE(control(window, "PrintDo").isEnabled());

@@ -373,6 +373,31 @@ TEST(HotWaterBen, TheTemperaturesTakeAnyNumber) {
     EXPECT_FLOAT_EQ(dialog.draft().coldWinter, -15);
 }
 
+// The design power warms the probable flow by what the window shows now: twenty flats draw 0.6 l/s,
+// 0.6 × 50 × 4.18 = 125.4 kW from 5 to 55 °C; by the lesser lift with 15 °C in summer 0.6 × 40 × 4.18 =
+// 100.32 kW, and to 45 °C 0.6 × 30 × 4.18 = 75.24 kW; with a heat capacity of 4 kJ/(l·°C) typed in the
+// details 0.6 × 30 × 4 = 72 kW.
+TEST(HotWaterBen, ThePowerFollowsTheTemperaturesAndDetailsTyped) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    warmedFrom5To55(workspace, 2000);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
+    type(dialog, "NrOfUnits", "20");
+    ASSERT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
+    type(dialog, "TempKallvatten_s", "15");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 100.32);
+    type(dialog, "TempVarmvatten", "45");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 75.24);
+
+    User user;
+    user.inDialog([](QDialog& details) {
+        type(details, "racp", "4");
+        pressOk(details);
+    });
+    click(dialog, "Wizard1");  // Detailed input
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 72);
+}
+
 // The panel of details leaves the temperatures to the window's own profile: they are given once.
 TEST(HotWaterBen, TheDetailsHoldTheFlowParametersAlone) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
@@ -996,6 +1021,22 @@ TEST(HotWaterBen, AMonthsValueBelowNoughtGivesItsYearAsFigured) {
     click(dialog, "Command2");  // Använd
     EXPECT_DOUBLE_EQ(dialog.draft().yearEnergy, -30);
     EXPECT_TRUE(pressOk(dialog));
+}
+
+// "Använd" makes the year's estimate the energy typed, whatever the energy was given by before: a later
+// change, here the warm water's temperature, leaves 12 × 2.5 = 30 MWh standing.
+TEST(HotWaterBen, UseKeepsTheYearsEstimateThroughALaterChange) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
+    type(dialog, "Volym", "100");
+    click(dialog, "DedoVEVU_Option0");  // even over the year
+    type(dialog, "Minput_textbox", "2,5");
+    click(dialog, "Command2");  // Använd
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 30);
+    type(dialog, "TempVarmvatten", "60");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 30);
 }
 
 TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {

@@ -385,6 +385,14 @@ TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
         pressCancel(panel);
     });
     click(window, "ViewInfo");
+    // A dwelling chosen since the window opened shows the dwellings' panel.
+    click(window, "Bostadshus");
+    user.inDialog([](QDialog& panel) {
+        EXPECT_EQ(panel.objectName(), "BostadInfo");
+        EXPECT_FALSE(shownText(panel, "Image").startsWith("Byggnadstyp: LOKALER"));
+        pressCancel(panel);
+    });
+    click(window, "ViewInfo");
 }
 
 TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {

@@ -1156,6 +1156,30 @@ TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
     EXPECT_THAT(workspace().climate().Name.toStdString(), testing::HasSubstr("Lund"));
 }
 
+/// An answer that leaves the folder as it was finds nothing new there: the search ends with the files it was
+/// looked for by, and the window is not shown again.
+TEST_F(RunningProgram, AMissingSvebySiteAnsweredWithTheSameFolderIsToldOnceAndNotSoughtAgain) {
+    startWith("new1");
+    const Project before = project();
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
+    // The climate folder itself, which holds no folder of the 2015 test years
+    const QString climateFolder = workspace().settings().folders.DirName(FileKind::Climate);
+    int asked = 0;
+    user.inDialog([&asked, &climateFolder](QDialog& missing) {
+        ++asked;
+        type(missing, "folder", climateFolder);
+        pressOk(missing);
+    });
+    user.acknowledges();
+    workspace().commit(moved, "Site");
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::StartsWith("Klimatfilen saknas: "));
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Lund"));
+    EXPECT_TRUE(project() == before);
+}
+
 /// While a missing file is looked for, the main window waits: a command started there would run in the middle
 /// of the search, and a second search over the first.
 TEST_F(RunningProgram, TheMissingFileWindowHoldsTheMainWindowUntilItIsAnswered) {

@@ -813,11 +813,28 @@ TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
     edit([](QDialog& editor) {
         EXPECT_EQ(editor.findChild<QMenuBar*>()->actions().value(0)->text(), "Arkiv");
         const QStringList shown = captionsIn(editor);
-        for (const char* caption :
-             {"Enheten är avstängd", "Enheten värmer alla enheter samtidigt", "Tappvarmvatten", "Fast pris",
-              "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning [grader]",
-              "Höjdvinkel [grader]", "Horisontavskärmning", "Solfångaryta", "[m²]", "Skriv ut", "Ange",
-              "Test på byggnad", "Inget köpt bränsle", "Max dagsmedelinstrålning mot enhet"})
+        for (const char* caption : {"Enheten är avstängd",
+                                    "Enheten värmer alla enheter samtidigt",
+                                    "Tappvarmvatten",
+                                    "Fast pris",
+                                    "Effekttaxa",
+                                    "Energi-Pris",
+                                    "Bränsle",
+                                    "KortNamn",
+                                    "CO2 utsläpp",
+                                    "Riktning [grader]",
+                                    "Höjdvinkel [grader]",
+                                    "Horisontavskärmning",
+                                    "Solfångaryta",
+                                    "[m²]",
+                                    "Skriv ut",
+                                    "Ange",
+                                    "Test på byggnad",
+                                    "Inget köpt bränsle",
+                                    "Max dagsmedelinstrålning mot enhet",
+                                    "Luftflöde",
+                                    "Instrålning för hela solfångarytan",
+                                    "Möjlig total instrålningsenergi"})
             EXPECT_TRUE(shown.contains(caption)) << caption;
     });
 }
