@@ -106,7 +106,7 @@ void printBuilding(const Page& page, const Building& building) {
     row(20, 2509, building.Bv_VOLYM, "[m³]");                                             // Volume
     row(21, 2511, area == 0 ? -1 : building.Bv_VOLYM / area, area == 0 ? "[?]" : "[m]");  // Room height
     PrintValueRow(page, 22, Strings(1845), {building.Omgivning.ByggnadsVinkel}, "[°]",
-                  blockRow(false, ValueKind::Number));       // Orientation: a turn to the east is negative
+                  blockRow(false, ValueKind::Number));       // Orientation: a turn to the west is negative
     row(23, 2513, building.Bv_Floor.aboveGround, "[st]");    // Storeys
     row(24, 2515, building.Bv_Floor.areaPerStorey, "[m²]");  // Floor area per storey
 }
