@@ -215,6 +215,7 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     setCaptions("Ok");
     takeAtOk([this] { return store(true); });
     taken_ = draft();
+    infoPremises_ = isPremises(draft().buildingType);
     holdsEdits(this, [this] { return !(draft() == taken_); });
 }
 
@@ -372,6 +373,7 @@ void LegacyRuleWindow::addSettings(Form form) {
                 [this] {
                     if (!isSwedish(draft().version)) prompts().withoutIcon().inform("icke vald enhet!");
                     settingsTaken_ = true;
+                    infoPremises_ = isPremises(draft().buildingType);
                     store(false);
                 })
         .named("OK_Settings");
@@ -566,8 +568,9 @@ void LegacyRuleWindow::printSheet() {
 }
 
 void LegacyRuleWindow::showBBR19Requirements() {
-    // The panel of the kind of building chosen, with the requirements of BBR 19 laid out as a page.
-    const bool premises = isPremises(draft().buildingType);
+    // The panel of the kind of building as it was when the window opened or the settings were last confirmed,
+    // with the requirements of BBR 19 laid out as a page.
+    const bool premises = infoPremises_;
     Dialog panel("Information BBR19", this, Dialog::Buttons::Cancel);
     panel.setObjectName(premises ? "Lokalinfo" : "BostadInfo");
     panel.setCaptions({}, "Avbryt");

@@ -48,8 +48,10 @@ private:
     LegacyChoices taken_;  ///< the choices as they were then
     LegacyReport report_;
     bool settingsShown_ = false;
-    bool printWait_ = false;       ///< the print command pauses for the developer
-    bool settingsTaken_ = false;   ///< the settings' OK was pressed: BBR 22 has its information too
+    bool printWait_ = false;      ///< the print command pauses for the developer
+    bool settingsTaken_ = false;  ///< the settings' OK was pressed: BBR 22 has its information too
+    bool infoPremises_ =
+        true;  ///< the BBR 19 information is that of premises: set at opening and at the settings' OK
     QString lastHelp_;             ///< what the help box showed last
     QTimer* helpTimer_ = nullptr;  ///< closes a help ten seconds after it opened
 };

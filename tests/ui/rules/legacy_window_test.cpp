@@ -366,7 +366,7 @@ TEST(LegacyRuleTexts, TheSectionsStandInTheirOrderSpeltRight) {
                            "Krav på värmegenomgångskoefficienter"}));
 }
 
-TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
+TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbrytForTheTypeConfirmed) {
     TestWorkspace workspace;
     LegacyRuleWindow window(
         withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Premises, false, 1), nullptr);
@@ -385,8 +385,15 @@ TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
         pressCancel(panel);
     });
     click(window, "ViewInfo");
-    // A dwelling chosen since the window opened shows the dwellings' panel.
+    // A dwelling chosen since the window opened shows the premises' panel until the settings are confirmed.
     click(window, "Bostadshus");
+    user.inDialog([](QDialog& panel) {
+        EXPECT_EQ(panel.objectName(), "Lokalinfo");
+        pressCancel(panel);
+    });
+    click(window, "ViewInfo");
+    click(window, "OK_Settings");
+    click(window, "ShowSetting");
     user.inDialog([](QDialog& panel) {
         EXPECT_EQ(panel.objectName(), "BostadInfo");
         EXPECT_FALSE(shownText(panel, "Image").startsWith("Byggnadstyp: LOKALER"));
