@@ -48,7 +48,10 @@ void GetGeneral(Project& to, const Project& from) {
          &Storeys::belowGround, &Storeys::aboveGround);
     take(building.leakage, other.leakage, &Leakage::Bv_Leaking, &Leakage::Bv_Leaking2);
     building.Bv_BasementWall = {};
-    to.groundConstructions = from.groundConstructions;
+    // A file from before ground constructions brings none: wherever they are edited, an empty set starts from
+    // the base the file did bring.
+    to.groundConstructions =
+        from.Pl_FileVersion <= 201600 ? BuildingSheild_Class{} : from.groundConstructions;
     // Each period gets the entry that serves it in the other project, not the one it left unused.
     shareServingEntries(to.groundConstructions);
 }

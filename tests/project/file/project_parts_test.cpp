@@ -2,6 +2,9 @@
 
 #include "laid_out_file.h"
 #include "project/defaults/new_project.h"
+#include "project/envelope/envelope_draft.h"
+#include "project/envelope/ground/ground_input.h"
+#include "project/file/project_file.h"
 #include "project/file/project_parts.h"
 
 namespace {
@@ -91,6 +94,30 @@ TEST(ProjectParts, TheWholeConstructionLeavesUseAndSystemsAlone) {
     EXPECT_EQ(taken.loads, open.loads);
     EXPECT_EQ(taken.control, open.control);
     EXPECT_EQ(taken.HeatingSystem, open.HeatingSystem);
+}
+
+TEST(ProjectParts, AFileFromBeforeGroundConstructionsBringsNoneAndItsBaseServesAsTheSlab) {
+    // Read as a project is read to take its parts: up to the constant-flow choices.
+    const LaidOutFile file({.version = 201500});
+    const Project other = projectFromBytes(file.bytes, laidOutPath, catalogue(), {.Pl_UpToCavChoice = true});
+    const Project open = NewProject(DefaultBuilding::General, catalogue());
+    const float area = file("Bv_Base", 0), uValue = file("Bv_Base", 2);
+    ASSERT_GT(area * uValue, 0);
+    ASSERT_NE(open.groundConstructions.Base.GroundSlab.Area, area);
+    const Project taken = withPartOf(open, other, All);
+    EXPECT_EQ(taken.groundConstructions, BuildingSheild_Class{});
+    EXPECT_EQ(taken.building.Bv_Base, other.building.Bv_Base);
+    // Where the ground constructions are edited, the empty set starts from the base taken.
+    EnvelopeDraft envelope = envelopeOf(taken);
+    prepareGroundInput(envelope);
+    const GroundSlab_Class& slab = envelope.groundConstructions.Base.GroundSlab;
+    EXPECT_EQ(slab.Area, area);
+    EXPECT_EQ(slab.Uval, uValue);
+    // A file that holds them brings its own.
+    const Project later = projectFromBytes(LaidOutFile({.version = 201601}).bytes, laidOutPath, catalogue(),
+                                           {.Pl_UpToCavChoice = true});
+    EXPECT_EQ(withPartOf(open, later, All).groundConstructions.Base.GroundSlab,
+              later.groundConstructions.Base.GroundSlab);
 }
 
 }  // namespace
