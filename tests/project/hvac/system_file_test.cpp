@@ -81,6 +81,24 @@ TEST(SystemFile, CarriesTheSystemToAnotherProject) {
         << "the growth in the cold goes with its air changes";
 }
 
+TEST(SystemFile, TakenFromAnotherProjectKeepsItsSupportVentilation) {
+    // A natural-draught system with support fans on working days alone, its flag as reading sets it.
+    Project other = variedSystem(SystemType::NaturalDraught);
+    other.control(Weekend).Bv_Systemval = SystemType::NaturalDraught;
+    other.control(Workday).flows.Bv_HygienFlow = {0.35F, 0.1F};
+    other.control(Workday).flows.Bv_HygienExist = true;
+    other.control(Weekend).flows.Bv_HygienFlow = {};
+    other.control(Weekend).flows.Bv_HygienExist = false;
+    Project open;
+    for (ClimateControl& control : open.control) control.flows.Bv_HygienExist = true;
+    const Project imported = withSystemOf(open, other);
+    for (auto [dayType, supported] : {std::pair{Workday, true}, std::pair{Weekend, false}}) {
+        SCOPED_TRACE(static_cast<int>(dayType));
+        EXPECT_EQ(imported.control(dayType).flows.Bv_HygienExist, supported);
+        EXPECT_EQ(imported.control(dayType).flows.Bv_HygienFlow, other.control(dayType).flows.Bv_HygienFlow);
+    }
+}
+
 TEST(SystemFile, HasItsValuesInPlaceWithACheckWordAfterEach) {
     const QByteArray bytes = systemFileOf(variedSystem(SystemType::ExhaustAir));
     EXPECT_EQ(bytes.left(14).toHex(), "01000000e7030400e7030100e703");
