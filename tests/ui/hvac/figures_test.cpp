@@ -121,11 +121,11 @@ TEST(Calculators, TheUnbalancedFlowIsShownBesideTheOtherWindowsWithTheSideOfTheL
     UnbalancedFlowDialog dialog(nullptr);
     dialog.show();
     EXPECT_FALSE(dialog.isModal());
-    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir 80,0% när det största flödet är Tilluft");
+    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir80,0% när det största flödet är Tilluft");
     type(dialog, "SF", "10");
-    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir 92,7% när det största flödet är Tilluft");
+    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir92,7% när det största flödet är Tilluft");
     type(dialog, "EF", "20");
-    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir 92,7% när det största flödet är Frånluft");
+    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir92,7% när det största flödet är Frånluft");
 }
 
 TEST(Calculators, GiveTheirHandCalculatedFigures) {

@@ -34,7 +34,7 @@ void addFlows(Form form, UnbalancedFlows& flows) {
 QString resultText(double efficiency, bool exhaustLarger) {
     const QString side = exhaustLarger ? Strings(7589) : Strings(7588);  // Extract air; Supply air
     // The efficiency becomes; when the larger flow is
-    return Strings(7590) + " " + formatFixed(efficiency, 1) + "% " + Strings(7591) + " " + side;
+    return Strings(7590) + formatFixed(efficiency, 1) + "% " + Strings(7591) + " " + side;
 }
 
 /// "% at a balanced flow of" the flow, in the chosen unit.
