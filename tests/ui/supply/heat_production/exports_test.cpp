@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "core/texts.h"
 #include "exchange/heat_production_export.h"
 
@@ -53,6 +55,17 @@ TEST(HeatProductionExport, WritesTheTableTheUnitBlockAndTheList) {
     EXPECT_EQ(lines[75], "Alla brukare;Panna;Vardagar;Hela dagen;Året;1080");
     EXPECT_EQ(lines[153], "Värme;Panna;Hela veckan;Hela dagen;Året;1440");
     EXPECT_EQ(lines[269], "Värme;Panna;Helger;Nattid;December;10");
+}
+
+TEST(HeatProductionExport, WithOneConsumerChosenTheListNamesThatConsumerOnly) {
+    // The radiators chosen: their 1 440 kWh a year are the radiators' heat, not that of all consumers.
+    HeatProductionView view = boilerView(true);
+    view.selection.consumer = 1;
+    const QStringList lines = linesOf(view);
+    ASSERT_EQ(lines.size(), 36 + 117);  // one consumer's lines
+    EXPECT_EQ(lines[36], "Värme;Panna;Hela veckan;Hela dagen;Året;1440");
+    EXPECT_EQ(lines.last(), "Värme;Panna;Helger;Nattid;December;10");
+    EXPECT_TRUE(lines.filter(QRegularExpression("^Alla brukare;")).isEmpty());
 }
 
 TEST(HeatProductionExport, WithoutTheDayTypeSplitTheListHoldsTheWholeWeek) {
