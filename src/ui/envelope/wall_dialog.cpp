@@ -28,8 +28,9 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     else
         addHeavinessClasses(heaviness);
 
-    Form uValues = form().group(Strings(1934));                                  // U-values
-    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {})  // names its unit
+    // U-values, whose unit is in their label; their first choice reads "… fasaderna"
+    Form uValues = form().group(Strings(1934));
+    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {}, {32090, 1931, 1933})
         .help(Strings(1977));
     QPushButton* calculator =
         layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });

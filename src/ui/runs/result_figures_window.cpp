@@ -28,8 +28,11 @@ struct FigureRow {
     int energyRow;
     int powerHelp;  ///< text numbers
     int energyHelp;
-    bool systemRow;  ///< shown only with a climate-control system
-    bool waterRow;   ///< shown only with water-borne cooling
+    bool systemRow;      ///< shown only with a climate-control system
+    bool waterRow;       ///< shown only with water-borne cooling
+    int energyName = 0;  ///< the energy row's description, where it reads otherwise than the power row's
+
+    int nameOf(bool energy) const { return energy && energyName ? energyName : name; }
 };
 
 struct FigureGroup {
@@ -42,7 +45,7 @@ struct FigureGroup {
 const std::vector<FigureGroup> groups{
     {2888, {64, 0, 0}, {{Term::HeatRad, 2892, 12, 11, 2907, 2907, false, false},
             {Term::HeatBatt, 2889, 6, 26, 2901, 2901, true, false},
-            {Term::HotWater, 1542, 31, 35, 2912, 2912, false, false},
+            {Term::HotWater, 1542, 31, 35, 2912, 2912, false, false, 32091},  // "Tappvarmv." and "Tappvarmv"
             {Term::TotalHeat, 2872, 0, 20, 2895, 2895, false, false},
             {Term::HeatHX, 2891, 8, 28, 2903, 2903, true, false}}},
     {2887, {0, 64, 0}, {{Term::CoolMachWaterEl, 2885, 16, 15, 2908, 302, false, true},
@@ -143,7 +146,7 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
                 cells << LiveText([this, term = row.term, energy, i] {
                     return (energy ? energyCells : powerCells)(resultsOf(workspace_)[term], format())[i];
                 });
-            Row line = side.figures(Strings(row.name), cells)
+            Row line = side.figures(Strings(row.nameOf(energy)), cells)
                            .help(Strings(energy ? row.energyHelp : row.powerHelp))
                            .visibleIf([shown, row] { return shown(row); });
             const auto [ink, ground] = figureColours(row.term, dark);
@@ -240,7 +243,7 @@ QString ResultFiguresWindow::clipboardText() const {
                 continue;
             }
             const FysikalClass& figures = set[term];
-            line(Strings(row.name) + '\t' +
+            line(Strings(row.nameOf(energy)) + '\t' +
                  (energy ? energyCells(figures, shape) : powerCells(figures, shape)).join('\t'));
         }
     };

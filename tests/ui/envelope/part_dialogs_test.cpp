@@ -73,6 +73,9 @@ TEST(WallDialog, EachWayOfEnteringShowsItsOwnBoxesUnderTheirHeadings) {
     EXPECT_EQ(shown("area"), (QStringList{"0", "1"}));
     EXPECT_EQ(shown("uValue"), QStringList{"0"});
     EXPECT_EQ(headings(), (QStringList{"Söder Norr Fasader", "Öster Väster Fasader"}));
+    // The areas' first way reads "… fasader", the U-values' "… fasaderna".
+    EXPECT_EQ(control(dialog, "areaMode0").property("text").toString(), "Lika för alla fasader");
+    EXPECT_EQ(control(dialog, "uValueMode0").property("text").toString(), "Lika för alla fasaderna");
     click(dialog, "uValueMode1");
     EXPECT_EQ(shown("uValue"), (QStringList{"0", "1"}));
     EXPECT_EQ(headings(), (QStringList{"Söder Norr Fasader", "Öster Väster Fasader", "Norr Söder Fasader",

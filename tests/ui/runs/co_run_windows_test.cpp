@@ -932,6 +932,9 @@ TEST(ResultFiguresWindow, HeadsEachSectionWithItsNameAndItsUnitApart) {
     EXPECT_EQ(texts.count("Energier"), 1);
     EXPECT_EQ(texts.count("[W/m²]"), 1);
     EXPECT_EQ(texts.count("[kWh/m²," + Strings(735) + "]"), 1);
+    // The hot water's power row and its energy row are described apart, with and without a full stop.
+    EXPECT_EQ(texts.count("Tappvarmv."), 1);
+    EXPECT_EQ(texts.count("Tappvarmv"), 1);
 }
 
 // The close button reads "&Avbryt", with its Alt key.
