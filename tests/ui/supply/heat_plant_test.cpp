@@ -18,6 +18,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
+#include "line_recorder.h"
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/heat_plant_charts.h"
@@ -367,6 +368,61 @@ TEST(HeatPlantSheet, PrintsEachCurvesOwnRowsWithTheBreakPointsNumbered) {
             << c.head.toStdString() << ' ' << c.nth << ": " << paper.texts.join('|').toStdString();
     EXPECT_EQ(paper.texts.count("Brytpunkt 1"), 1) << "the lower panel has no break point";
     EXPECT_FALSE(paper.texts.contains("Brytpunkt 4"));
+}
+
+// Each panel's three boxes are ticked as its curve has them: every tick is drawn as two strokes 1.5 wide.
+TEST(HeatPlantSheet, TicksEachPanelsBoxesAsItsCurveHasThem) {
+    const auto curve = [](bool returns, bool lowConstant, bool highConstant) {
+        FlowCurve drawn;
+        drawn.ReturShow = returns;
+        drawn.LowConst = lowConstant;
+        drawn.HighConst = highConstant;
+        return drawn;
+    };
+    struct Case {
+        FlowCurve upper, lower;
+        int ticks;
+    } cases[] = {
+        {curve(false, false, false), curve(false, false, false), 0},
+        {curve(true, true, false), curve(false, false, true), 3},
+        {curve(true, true, true), curve(true, true, true), 6},
+    };
+    for (const Case& c : cases) {
+        const CircuitSheet sheet{.upper = c.upper, .upperHeading = 29869, .FrVentCurv = c.lower};
+        // At the sheet's own size, so that the strokes are drawn unscaled.
+        LineRecorder paper;
+        {
+            QPainter painter(&paper);
+            drawCircuitSheet(Canvas(painter, QRectF(QPointF(), circuitSheetSize / 15)), sheet);
+        }
+        EXPECT_EQ(std::ranges::count(paper.lines, 1.5, &LineRecorder::Line::width), 2 * c.ticks) << c.ticks;
+    }
+}
+
+// Each panel's chart is drawn from its own curve: every break point adds a red stroke to the flow line, in
+// either panel, and the return line is drawn in blue only where the curve shows it.
+TEST(HeatPlantSheet, DrawsEachPanelsChartFromItsCurve) {
+    const auto strokes = [](const CircuitSheet& sheet, QColor colour) {
+        LineRecorder paper;
+        {
+            QPainter painter(&paper);
+            drawCircuitSheet(Canvas(painter, QRectF(QPointF(), circuitSheetSize / 15)), sheet);
+        }
+        return std::ranges::count_if(paper.lines, [&](const LineRecorder::Line& line) {
+            return line.colour == colour && line.width == 2;
+        });
+    };
+    const CircuitSheet plain{.upperHeading = 29869};
+    CircuitSheet broken = plain;
+    broken.upper.breakPoints = {{-10, 60, 50}, {0, 50, 42}, {10, 35, 30}};
+    broken.FrVentCurv.breakPoints = {{0, 30, 25}};
+    EXPECT_EQ(strokes(broken, Qt::red) - strokes(plain, Qt::red), 4);
+    EXPECT_EQ(strokes(broken, Qt::blue), strokes(plain, Qt::blue)) << "no curve shows its return";
+    // With the upper curve's return shown, its three break points add three blue strokes; the lower shows
+    // none.
+    CircuitSheet plainReturns = plain, brokenReturns = broken;
+    plainReturns.upper.ReturShow = brokenReturns.upper.ReturShow = true;
+    EXPECT_EQ(strokes(brokenReturns, Qt::blue) - strokes(plainReturns, Qt::blue), 3);
 }
 
 /// The panel's break points outlive the count: those cut off, and those typed beyond a circuit's own count,
