@@ -470,8 +470,10 @@ TEST_F(InternalLoadsWindow, TheLightingIsQuestionedWhileThatOfTheRoomTypeOnScree
 // nothing, has the results ask which bar the run goes into; Cancel does not.
 TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     ASSERT_TRUE(workspace.project().freeHeat.SOLBELASTNING);
-    user.inDialog(cancelled(nothing));
+    const Project before = workspace.project();
+    user.inDialog(cancelled([](QDialog& dialog) { click(dialog, "Sollast"); }));
     editInternalLoads(nullptr, workspace);
+    EXPECT_TRUE(workspace.project() == before) << "a cancelled solar load stays as it was";
     EXPECT_FALSE(workspace.stapleChoicePending());
     user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "Sollast"); }));
     editInternalLoads(nullptr, workspace);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -11,11 +12,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
+#include "line_recorder.h"
 #include "plant.h"
 #include "platform/files.h"
 #include "printing/supply/heat_plant_charts.h"
@@ -26,6 +29,7 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/text_paper.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
@@ -292,17 +296,133 @@ TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowThatOutliv
     EXPECT_EQ(sheet->sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
     EXPECT_EQ(sheet->sheet().FrWaterFram, 55);
 
+    // Ends typed into a panel that is cancelled stay out of the sheet: it shows the curve as confirmed.
     User user;
-    user.inDialog([](QDialog& curve) { pressCancel(curve); });
+    user.inDialog([](QDialog& curve) {
+        type(curve, "coldOut", "-30");
+        type(curve, "warmFram", "25");
+        pressCancel(curve);
+    });
     click(*editor, "Framledninsopt1");
     click(*editor, "PrintBuild");
     ASSERT_EQ(sheets().size(), 1);  // the same sheet, filled anew
     EXPECT_EQ(sheets().front(), sheet.data());
     EXPECT_EQ(sheet->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet->sheet().upper.warmEnd, system().circuits.FrVentCurv.warmEnd);
     EXPECT_EQ(sheet->sheet().upperHeading, 29870);
     editor.reset();
     ASSERT_TRUE(sheet) << "the sheet stays when the editor closes";
     EXPECT_TRUE(sheet->isVisible());
+}
+
+// The sheet prints each panel's own curve: the two ends and each break point the curve has, headed "Brytpunkt
+// 1", "Brytpunkt 2", …, every temperature in "[°C]". The figures are those of the curves given, row by row.
+TEST(HeatPlantSheet, PrintsEachCurvesOwnRowsWithTheBreakPointsNumbered) {
+    CircuitSheet sheet{.upperHeading = 29869};  // the radiator circuit
+    sheet.upper.design = {-20, 55, 45};
+    sheet.upper.breakPoints = {{-10, 50, 40}, {0, 45, 36}, {10, 35, 30}};
+    sheet.upper.warmEnd = {18, 25, 22};
+    sheet.FrVentCurv.design = {-25, 35, 30};
+    sheet.FrVentCurv.warmEnd = {15, 21, 19};
+    TextPaper paper;
+    {
+        QPainter painter(&paper);
+        drawCircuitSheet(Canvas(painter, QRect(0, 0, 600, 400)), sheet);
+    }
+    // The texts on the line of the n-th head of that name, from left to right, the head first.
+    const auto row = [&paper](const QString& head, int nth = 0) {
+        QList<int> heads;
+        for (int i = 0; i < paper.texts.size(); ++i)
+            if (paper.texts[i] == head) heads << i;
+        if (nth >= heads.size()) return QStringList();
+        const QPointF at = paper.places[heads[nth]];
+        std::vector<std::pair<double, QString>> line;
+        for (int i = 0; i < paper.texts.size(); ++i)
+            if (std::abs(paper.places[i].y() - at.y()) < 0.5 && paper.places[i].x() >= at.x())
+                line.emplace_back(paper.places[i].x(), paper.texts[i]);
+        std::ranges::sort(line, {}, &std::pair<double, QString>::first);
+        QStringList texts;
+        for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 7); ++i) texts << line[i].second;
+        return texts;
+    };
+    const auto values = [](const QString& head, const QString& out, const QString& flow,
+                           const QString& back) {
+        return QStringList{head, out, "[°C]", flow, "[°C]", back, "[°C]"};
+    };
+    struct Case {
+        QString head;
+        int nth;
+        QStringList expected;
+    } cases[] = {
+        {"Min utetemp [°C]", 0, values("Min utetemp [°C]", "-20", "55", "45")},
+        {"Brytpunkt 1", 0, values("Brytpunkt 1", "-10", "50", "40")},
+        {"Brytpunkt 2", 0, values("Brytpunkt 2", "0", "45", "36")},
+        {"Brytpunkt 3", 0, values("Brytpunkt 3", "10", "35", "30")},
+        {"Max utetemp [°C]", 0, values("Max utetemp [°C]", "18", "25", "22")},
+        // The ventilation circuit below, without break points.
+        {"Min utetemp [°C]", 1, values("Min utetemp [°C]", "-25", "35", "30")},
+        {"Max utetemp [°C]", 1, values("Max utetemp [°C]", "15", "21", "19")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(row(c.head, c.nth), c.expected)
+            << c.head.toStdString() << ' ' << c.nth << ": " << paper.texts.join('|').toStdString();
+    EXPECT_EQ(paper.texts.count("Brytpunkt 1"), 1) << "the lower panel has no break point";
+    EXPECT_FALSE(paper.texts.contains("Brytpunkt 4"));
+}
+
+// Each panel's three boxes are ticked as its curve has them: every tick is drawn as two strokes 1.5 wide.
+TEST(HeatPlantSheet, TicksEachPanelsBoxesAsItsCurveHasThem) {
+    const auto curve = [](bool returns, bool lowConstant, bool highConstant) {
+        FlowCurve drawn;
+        drawn.ReturShow = returns;
+        drawn.LowConst = lowConstant;
+        drawn.HighConst = highConstant;
+        return drawn;
+    };
+    struct Case {
+        FlowCurve upper, lower;
+        int ticks;
+    } cases[] = {
+        {curve(false, false, false), curve(false, false, false), 0},
+        {curve(true, true, false), curve(false, false, true), 3},
+        {curve(true, true, true), curve(true, true, true), 6},
+    };
+    for (const Case& c : cases) {
+        const CircuitSheet sheet{.upper = c.upper, .upperHeading = 29869, .FrVentCurv = c.lower};
+        // At the sheet's own size, so that the strokes are drawn unscaled.
+        LineRecorder paper;
+        {
+            QPainter painter(&paper);
+            drawCircuitSheet(Canvas(painter, QRectF(QPointF(), circuitSheetSize / 15)), sheet);
+        }
+        EXPECT_EQ(std::ranges::count(paper.lines, 1.5, &LineRecorder::Line::width), 2 * c.ticks) << c.ticks;
+    }
+}
+
+// Each panel's chart is drawn from its own curve: every break point adds a red stroke to the flow line, in
+// either panel, and the return line is drawn in blue only where the curve shows it.
+TEST(HeatPlantSheet, DrawsEachPanelsChartFromItsCurve) {
+    const auto strokes = [](const CircuitSheet& sheet, QColor colour) {
+        LineRecorder paper;
+        {
+            QPainter painter(&paper);
+            drawCircuitSheet(Canvas(painter, QRectF(QPointF(), circuitSheetSize / 15)), sheet);
+        }
+        return std::ranges::count_if(paper.lines, [&](const LineRecorder::Line& line) {
+            return line.colour == colour && line.width == 2;
+        });
+    };
+    const CircuitSheet plain{.upperHeading = 29869};
+    CircuitSheet broken = plain;
+    broken.upper.breakPoints = {{-10, 60, 50}, {0, 50, 42}, {10, 35, 30}};
+    broken.FrVentCurv.breakPoints = {{0, 30, 25}};
+    EXPECT_EQ(strokes(broken, Qt::red) - strokes(plain, Qt::red), 4);
+    EXPECT_EQ(strokes(broken, Qt::blue), strokes(plain, Qt::blue)) << "no curve shows its return";
+    // With the upper curve's return shown, its three break points add three blue strokes; the lower shows
+    // none.
+    CircuitSheet plainReturns = plain, brokenReturns = broken;
+    plainReturns.upper.ReturShow = brokenReturns.upper.ReturShow = true;
+    EXPECT_EQ(strokes(brokenReturns, Qt::blue) - strokes(plainReturns, Qt::blue), 3);
 }
 
 /// The panel's break points outlive the count: those cut off, and those typed beyond a circuit's own count,
