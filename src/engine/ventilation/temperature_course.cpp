@@ -51,7 +51,9 @@ CourseResult TempAfterTime(const Approach& a) {
     if (a.upper() <= a.lower()) return {a.lower(), 0, a.lower()};
 
     const double time = limitLiesBeforeEquilibrium(a) ? timeToLimit(a) : a.hours;
-    if (time <= 0) return {a.limit, 0, a.limit};
+    if (time == 0) return {a.limit, 0, a.limit};
+    // A room past its limit is brought back to it over all the hours, at the rate that takes it there.
+    if (time < 0) return result(a.limit, 0, degreeHours(a, time, progress(a, time)) / time);
     if (time < a.hours) return result(a.limit, time, degreeHours(a, time, progress(a, time)) / time);
     const double covered = progressOverHours(a);
     return result(tempAt(a, covered), a.hours, degreeHours(a, a.hours, covered) / a.hours);

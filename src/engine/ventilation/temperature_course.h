@@ -35,5 +35,6 @@ struct CourseResult {
 CourseResult TimeToReachTemp(const Approach& approach);
 
 /// Follows the room only until it meets the limit or the hours are over; the mean covers that time. A room
-/// with no way to go in its direction is at `lower()`, and one past its limit at the limit, with the time 0.
+/// with no way to go in its direction is at `lower()`, and one at or past its limit ends at the limit, with
+/// the time 0; the mean of one past it is that of its way back to the limit over all the hours.
 CourseResult TempAfterTime(const Approach& approach);

@@ -42,7 +42,32 @@ TEST(TemperatureCourse, StopsAtItsLimit) {
     const CourseResult unlimited = TimeToReachTemp({Course::Falling, 30, 20, 15, 0.1f, 10});
     EXPECT_NEAR(unlimited.end, 20 + 10 / std::exp(1), 1e-4);
     EXPECT_EQ(unlimited.time, 10);
-    EXPECT_EQ(TempAfterTime({Course::Falling, 23, 20, 24, 0.1f, 14}).time, 0);
+    // Below its lower limit of 24 °C as the night begins, the room is brought up to it through the 14 h
+    // night: the mean is 20 + 3 (1 - 4/3) / ln(3/4) = 20 + 1 / ln(4/3) °C.
+    const CourseResult pastItsLimit = TempAfterTime({Course::Falling, 23, 20, 24, 0.1f, 14});
+    EXPECT_EQ(pastItsLimit.time, 0);
+    EXPECT_EQ(pastItsLimit.end, 24);
+    EXPECT_NEAR(pastItsLimit.mean, 20 + 1 / std::log(4.0 / 3), 1e-4);
+}
+
+TEST(TemperatureCourse, ARoomAtItsEquilibriumOrItsLimitKeepsItAsItsMean) {
+    // A room that stands at the temperature it tends to stays there: through a 14 h night at 21 °C, or a
+    // 10 h day at 26 °C, its mean is that temperature, on either course and whatever limit lies beyond. So is
+    // the mean of one that starts at its limit.
+    for (Course course : {Course::Rising, Course::Falling})
+        for (float temp : {21.f, 26.f}) {
+            const float limit = course == Course::Rising ? noTempLimit : -noTempLimit;
+            const Approach approach{course, temp, temp, limit, 0.1f, temp < 25 ? 14.f : 10.f};
+            for (const CourseResult& result : {TempAfterTime(approach), TimeToReachTemp(approach)}) {
+                EXPECT_EQ(result.end, temp);
+                EXPECT_EQ(result.mean, temp);
+            }
+            // Held at its limit from the start, towards an equilibrium 4 K beyond it.
+            const float beyond = course == Course::Rising ? temp + 4 : temp - 4;
+            const CourseResult atLimit = TempAfterTime({course, temp, beyond, temp, 0.1f, 10});
+            EXPECT_EQ(atLimit.end, temp);
+            EXPECT_EQ(atLimit.mean, temp);
+        }
 }
 
 TEST(DayCycle, AFreeRoomReturnsToItsStartAndKeepsTheMeanOfItsEquilibria) {

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "support/common/recorded_messages.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -30,6 +31,7 @@
 #include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
+#include "ui/envelope/graphic/surface_dialog.h"
 
 // GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -971,6 +973,35 @@ TEST(BodyDialog, ChecksTheFacadesAndTheLot) {
     chain.FasadDataRef = {1, 2, 3, 4, 6, 2};
     EXPECT_FALSE(bodyFault(chain, lot));
     EXPECT_EQ((std::array{chain.XL, chain.YL}), (std::array{0.2f, 0.2f}));
+}
+
+TEST(BodyDialog, ASideLeftAsStoredFollowsItsDescriptionWhenAnEarlierOneIsRemoved) {
+    // Descriptions 3 to 5 are walls; facade 1 is made of the fourth, "Fasad mot gata", and the unused third
+    // is removed while facade 1's descriptions are open, so "Fasad mot gata" becomes the third.
+    QH5ArchFile model = oneBody();
+    model.surfaces.insert(model.surfaces.begin() + 2, model.surfaces[2]);
+    model.surfaces[2].Name = "Gavel";
+    model.surfaces[0].MenuType = SurfaceKind::Roof;
+    model.surfaces[1].MenuType = SurfaceKind::Base;
+    for (std::size_t i = 2; i < 5; ++i) model.surfaces[i].MenuType = SurfaceKind::Wall;
+    model.Cube[0].FasadDataRef = {1, 4 + 4, 5 + 4, 1, 2, 2};
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    QTimer::singleShot(0, [] {
+        auto* surfaces = dynamic_cast<SurfaceDialog*>(QApplication::activeModalWidget());
+        if (!surfaces) return;
+        surfaces->show(3);
+        RecordedMessages messages;
+        surfaces->removeSurface(messages);
+        surfaces->reject();
+    });
+    dialog.editSurface(1);
+    ASSERT_EQ(model.surfaces.size(), 4U);
+    EXPECT_EQ(dialog.work().FasadDataRef(1), 3 + 4);
+    click(dialog, "Apply");
+    EXPECT_EQ(model.surfaces.at(static_cast<std::size_t>(model.Cube[0].FasadDataRef(1) - 4 - 1)).Name,
+              "Fasad mot gata");
+    EXPECT_EQ(model.Cube[0].FasadDataRef(2), 4 + 4) << "facade 2's \"Fasad mot gård\" moved up too";
 }
 
 TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {

@@ -250,20 +250,34 @@ TEST(WindowDialog, ANegativeValueThatReachesOkHereOrInTheWallsIsRefusedUnderInpu
     }
 }
 
-TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
-    Building building{.Bv_Totalyta = 400};
-    building.windows.Bv_Window = {{12}, {6}, {6}, {2}};
-    building.walls.Bv_Wall = {{100}, {50}, {100}, {50}};
-    WindowFiguresDialog dialog(building, nullptr);
-    dialog.show();
-    EXPECT_EQ(shownText(dialog, "TotWinPart"), "8,6");
-    EXPECT_EQ(shownRow(dialog, "ofFloor"), (QStringList{"3,0", "1,5", "1,5", "0,5"}));
-    EXPECT_EQ(shownText(dialog, "ofFloorSum"), "6,5");
-
-    building.walls.Bv_Wall = {{65}, {65}, {65}, {65}};  // 26 m² of 260: a whole ten per cent
-    WindowFiguresDialog whole(building, nullptr);
-    whole.show();
-    EXPECT_EQ(shownText(whole, "TotWinPart"), "10");
+TEST(WindowDialog, KeyFiguresOfWorkedExamplesAndWithNothingToDivideBy) {
+    struct Case {
+        float floorArea;
+        std::array<float, 4> windows, walls;  // south, east, west, north
+        QString share;
+        QStringList ofFloor;
+        QString ofFloorSum;
+    };
+    const Case cases[] = {
+        {400, {12, 6, 6, 2}, {100, 50, 100, 50}, "8,6", {"3,0", "1,5", "1,5", "0,5"}, "6,5"},  // 8.67 % cut
+        {400, {12, 6, 6, 2}, {65, 65, 65, 65}, "10", {"3,0", "1,5", "1,5", "0,5"}, "6,5"},  // 26 m² of 260
+        // No facade area: the share is -1. No floor area: no share of it, where 10 m² of windows over the
+        // 0.00001 m² added to it would make 100 000 000 %.
+        {0, {4, 2, 2, 2}, {0, 0, 0, 0}, "-1", {"-", "-", "-", "-"}, "-"},
+    };
+    for (const Case& c : cases) {
+        Building building{.Bv_Totalyta = c.floorArea};
+        for (Facade facade : facades) {
+            const auto f = static_cast<std::size_t>(facade);
+            building.windows.Bv_Window(facade).area = c.windows.at(f);
+            building.walls.Bv_Wall(facade).area = c.walls.at(f);
+        }
+        WindowFiguresDialog dialog(building, nullptr);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "TotWinPart"), c.share);
+        EXPECT_EQ(shownRow(dialog, "ofFloor"), c.ofFloor) << c.floorArea;
+        EXPECT_EQ(shownText(dialog, "ofFloorSum"), c.ofFloorSum);
+    }
 }
 
 TEST(WindowDialog, TheSolarProtectionsHelpNamesBothTabsByTheirSwedishWords) {

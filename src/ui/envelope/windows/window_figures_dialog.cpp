@@ -19,9 +19,11 @@ WindowFiguresDialog::WindowFiguresDialog(const Building& building, QWidget* pare
     form().figure(Strings(1826), fieldText(wallArea), "m²").named("TotWallArea");   // Total facade area
     form()
         .figure(Strings(1827),  // The one by the other
-                wallArea > 0 ? fieldText(std::floor(1000 * windowArea / wallArea) / 10) : none, "%")
+                wallArea > 0 ? fieldText(std::floor(1000 * windowArea / wallArea) / 10) : fieldText(-1), "%")
         .named("TotWinPart");
 
+    // Without a floor area there is no share of it to show, where the 100 × area / 0.00001 that the division
+    // would give reads as a figure.
     const auto ofFloorArea = [&](float area) {
         return building.Bv_Totalyta > 0 ? formatFixed(100.0 * area / (building.Bv_Totalyta + 0.00001), 1)
                                         : none;
