@@ -468,9 +468,17 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
                          .visibleIf(powerRules);
     bindings().enableIf(area.control(), [this] { return draft().areaEditable; });
     const auto premises = [this] { return isSwedish(draft().version) && isPremises(draft().buildingType); };
-    // The window words it as a lock for premises, the only buildings that show it.
-    QCheckBox* same =
-        bindings().check([this] { return QString("Samma som nedanstående"); }, draft().designFlowAsMean);
+    // The window words it as a lock for premises, the only buildings that show it; the oldest version and the
+    // Estonian rules keep the words it was drawn with.
+    QCheckBox* same = bindings().check(
+        [this] {
+            const int version = draft().version;
+            return QString(version != idx(LegacyVersion::BBR15) && isSwedish(version) &&
+                                   isPremises(draft().buildingType)
+                               ? "lås värdet"
+                               : "Samma som nedanstående");
+        },
+        draft().designFlowAsMean);
     same->setObjectName("qsame");
     const Row flowAtDesign =
         form.number("maxflöde vid DVUT", draft().designFlow,

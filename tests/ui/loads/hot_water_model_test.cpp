@@ -722,12 +722,19 @@ TEST(HotWaterModel, ItsWordsAreSpeltRight) {
         {31251, "Effekt på VVC-utrustning med kontinuerlig drift"},
         {31254, "Kallvattentemperatur"},
         {31257, "Varmvattentemperatur"},
+        {31264, "Nu ändras detaljerade värden (röd text) till standardvärden"},
         {3641, "m³/år,lägenh"}};
     for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
     TestWorkspace workspace;
     std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
     dialog->show();
     EXPECT_TRUE(captionsIn(*dialog).contains("Distribution between workday and weekend"));
+}
+
+// The season limits' duration diagram titles its axes with the unit run on, as the loss diagram does.
+TEST(HotWaterModel, TheSeasonDiagramsAxesKeepTheirOwnWords) {
+    EXPECT_EQ(Strings(31195), "Utetemperatur[°C]");
+    EXPECT_EQ(Strings(31196), "Varaktighet[timmar]");
 }
 
 /// The detailed dialog on `model` with a maximum flow typed, not found from the power.

@@ -253,7 +253,7 @@ TEST(LegacyRuleWindow, ItsOwnWordsStandInEveryLanguage) {
     for (const LegacyTableLine& line : window.report().groups.value(0).lines) heat << line.caption;
     EXPECT_EQ(heat.mid(0, 3), QStringList({"Radiatorvärme", "Värmning av tilluft", "Varmvatten"}));
     click(window, "ShowSetting");
-    EXPECT_EQ(control<QCheckBox>(window, "qsame").text(), "Samma som nedanstående");
+    EXPECT_EQ(control<QCheckBox>(window, "qsame").text(), "lås värdet") << "premises lock their flow";
     // Each share names the rest beside it.
     EXPECT_FALSE(shownText(window, "AuxPartFLabX").isEmpty());
     EXPECT_EQ(shownText(window, "AuxPartFLabX"), shownText(window, "LightPartFLabX"));
