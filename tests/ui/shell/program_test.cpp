@@ -1322,21 +1322,26 @@ TEST_F(RunningProgram, TheMenusCarryTheirOwnKeysAndLinesOnly) {
     EXPECT_TRUE(line(5237, +1)) << "a line closes the building menu";
 }
 
-// Beside the facades and their parts, the building menu names the construction entries that have no command
-// yet; they stand greyed, as every entry without one does.
+// Beside the facades and their parts, the building menu names the construction entries that have no command:
+// they stand enabled, and choosing one changes nothing.
 TEST_F(RunningProgram, TheBuildingMenuNamesTheConstructionEntriesWithoutACommand) {
     startWith("new1");
     const QAction& construction = entry(18190);
     EXPECT_EQ(construction.text(), "Konstruktion 2018");
     EXPECT_TRUE(construction.isVisible());
-    EXPECT_FALSE(construction.isEnabled());
+    EXPECT_TRUE(construction.isEnabled());
     const auto* parts = qobject_cast<const QMenu*>(entry(18056).associatedObjects().value(0));
     ASSERT_NE(parts, nullptr);
     QStringList captions;
     for (const QAction* part : parts->actions()) captions << part->text();
     EXPECT_EQ(captions,
               (QStringList{"Fasader", "Fasaddelar", "Väggelement", "Fönster för fasaddel", "Fönster"}));
-    for (const int text : {18191, 18192, 18193}) EXPECT_FALSE(entry(text).isEnabled()) << text;
+    for (const int text : {18191, 18192, 18193}) EXPECT_TRUE(entry(text).isEnabled()) << text;
+    const bool changedBefore = workspace().isChanged();
+    entry(18190).trigger();
+    for (const int text : {18191, 18192, 18193}) entry(text).trigger();
+    EXPECT_EQ(workspace().isChanged(), changedBefore);
+    EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
 }
 
 TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {

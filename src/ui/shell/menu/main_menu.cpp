@@ -349,12 +349,13 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.separator().visibleIf(showAll_);
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
     building.separator().visibleIf(showAll_);
-    building.add(18190);                   // Construction 2018: no command of its own yet
+    const Action nothing = [] {};
+    building.add(18190, nothing);          // Construction 2018: chosen, it does nothing
     Menu parts = building.submenu(18055);  // Construction parts
     parts.add(440, editFacades);           // Facades
     parts.add(18056, editFacadeParts);     // Facade parts
-    // Wall elements, the windows of a facade part and windows: entries without a command of their own yet.
-    for (const int text : {18191, 18192, 18193}) parts.add(text);
+    // Wall elements, the windows of a facade part and windows: entries that do nothing when chosen.
+    for (const int text : {18191, 18192, 18193}) parts.add(text, nothing);
     building.add(75, [this] {
         // A building drawn in the graphic editor is edited there.
         if (workspace_.project().BL_ArchFileUsed)
