@@ -664,6 +664,22 @@ TEST_F(VentilatedBox, PersonHeatIsSettledByDayAlthoughTheNightIsCool) {
     EXPECT_POWER(tables().Lv_ClassGains.total(Day, c), 10);
 }
 
+/// The day's warm room makes the class go round again; the night, held at 20 °C, keeps all its people's heat,
+/// in the class first met and in the next.
+TEST_F(VentilatedBox, PersonHeatOfANightAt20DegreesIsLeftWholeWhenTheDayIsSearched) {
+    control.Bv_Systemval = SystemType::None;
+    control.setPoints.Lv_BörTemp.fill(999);
+    setLoad(box, LoadKind::Persons, 10, 10);
+    setLoad(box, LoadKind::Machines, 20, 0);
+    run = calculate(box, climateAt({0, 5}));
+    const ClassGains& gains = tables().Lv_ClassGains;
+    for (const int c : {0, 10}) {
+        ASSERT_EQ(tables().system.Lv_ClassIndoorTemp(Night, c), 20) << c;
+        ASSERT_GT(tables().system.Lv_ClassIndoorTemp(Day, c), 21) << c;
+        EXPECT_POWER(gains.load(LoadKind::Persons)(Night, c), 10) << c;
+    }
+}
+
 TEST_F(VentilatedBox, AnUnknownSystemTypeFailsTheRun) {
     control.Bv_Systemval = SystemType::Other;
     EXPECT_THROW(runAt(0), Error);
