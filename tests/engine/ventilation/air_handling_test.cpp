@@ -30,6 +30,8 @@ TEST(UnbalancedFlow, TheLargerFlowGetsLessThanTheRating) {
     // Near a perfect exchanger the exponential overflows; the larger flow then takes what the smaller gives.
     EXPECT_NEAR(largerFlowEfficiency(1, 7, 99.95F), 100.0 / 7, 1e-3);
     EXPECT_NEAR(unbalancedFlowEfficiency(7, 1, 99.95F), 100.0 / 7, 1e-3);
+    EXPECT_NEAR(unbalancedFlowEfficiency(10, 5, 99), 50, 1e-3);
+    EXPECT_NEAR(largerFlowEfficiency(5, 10, 99), 50, 1e-3);
 }
 
 TEST(ReturnAir, WithoutExchangersTheSupplyIsMixedAir) {
