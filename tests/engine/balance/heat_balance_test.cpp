@@ -604,6 +604,23 @@ TEST_F(VentilatedBox, NightCoolingMovesNoAirWhereTheFanScheduleStopsTheFansAtNig
     EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 0);
 }
 
+/// Outdoor air comes in through the vents as it is: the lowest temperature before a heat exchanger is a
+/// setting of air-handling units, and a house without one has nothing to warm the night's air with.
+TEST_F(VentilatedBox, NightCoolingThroughVentsTakesTheOutdoorAirAsItIs) {
+    control.cooling.Bl_ForcedNightCool = true;
+    control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+    recovery.Bv_InAirProtected = 25;
+    setLoad(box, LoadKind::Machines, 20, 20);
+    for (const SystemType type : {SystemType::ExhaustAir, SystemType::NaturalDraught}) {
+        control.Bv_Systemval = type;
+        runAt(18);
+        ASSERT_TRUE(tables().system.Lv_ClassPattern(c).nightCooling);
+        // 20 W/m² of machines against 1 W/m²K of envelope and 0.5 l/s·m² of air, both at 18 °C.
+        EXPECT_NEAR(tables().system.Lv_ClassIndoorTemp(Night, c), 18 + 20 / (1 + 0.5 * air), 0.01)
+            << static_cast<int>(type);
+    }
+}
+
 /// A building without a system has no fans to cool with: forced night cooling switched on in its file does
 /// not let its nights fall below their own heating set-point.
 TEST_F(VentilatedBox, WithoutASystemTheNightIsHeatedToItsOwnLowerLimit) {
@@ -645,6 +662,22 @@ TEST_F(VentilatedBox, PersonHeatIsSettledByDayAlthoughTheNightIsCool) {
 
     run = calculate(box, climateAt({-10}), {.quick = true});
     EXPECT_POWER(tables().Lv_ClassGains.total(Day, c), 10);
+}
+
+/// The day's warm room makes the class go round again; the night, held at 20 °C, keeps all its people's heat,
+/// in the class first met and in the next.
+TEST_F(VentilatedBox, PersonHeatOfANightAt20DegreesIsLeftWholeWhenTheDayIsSearched) {
+    control.Bv_Systemval = SystemType::None;
+    control.setPoints.Lv_BörTemp.fill(999);
+    setLoad(box, LoadKind::Persons, 10, 10);
+    setLoad(box, LoadKind::Machines, 20, 0);
+    run = calculate(box, climateAt({0, 5}));
+    const ClassGains& gains = tables().Lv_ClassGains;
+    for (const int c : {0, 10}) {
+        ASSERT_EQ(tables().system.Lv_ClassIndoorTemp(Night, c), 20) << c;
+        ASSERT_GT(tables().system.Lv_ClassIndoorTemp(Day, c), 21) << c;
+        EXPECT_POWER(gains.load(LoadKind::Persons)(Night, c), 10) << c;
+    }
 }
 
 TEST_F(VentilatedBox, AnUnknownSystemTypeFailsTheRun) {

@@ -15,6 +15,12 @@ TEST(UnbalancedFlow, TheLargerFlowGetsLessThanTheRating) {
     EXPECT_NEAR(largerFlowEfficiency(5, 10, 80), byHand, 1e-3);
     EXPECT_NEAR(unbalancedFlowEfficiency(10, 5, 80), byHand, 1e-3);
     EXPECT_NEAR(unbalancedFlowEfficiency(5, 10, 80), byHand, 1e-3);
+    // Rated 37.4 %: N = 0.374 / 0.626, and the larger of two flows of 10 and 5 gets 31.0 %.
+    const double units = 0.374 / 0.626;
+    const double lowRating = 100 * (1 - std::exp(units)) / (1 - 2 * std::exp(units));
+    EXPECT_NEAR(lowRating, 31.0, 0.05);
+    EXPECT_NEAR(unbalancedFlowEfficiency(10, 5, 37.4F), lowRating, 1e-3);
+    EXPECT_NEAR(largerFlowEfficiency(5, 10, 37.4F), lowRating, 1e-3);
 
     EXPECT_FLOAT_EQ(unbalancedFlowEfficiency(5, 5, 80), 80);
     EXPECT_FLOAT_EQ(largerFlowEfficiency(5, 5.00005F, 80), 80);
@@ -24,6 +30,8 @@ TEST(UnbalancedFlow, TheLargerFlowGetsLessThanTheRating) {
     // Near a perfect exchanger the exponential overflows; the larger flow then takes what the smaller gives.
     EXPECT_NEAR(largerFlowEfficiency(1, 7, 99.95F), 100.0 / 7, 1e-3);
     EXPECT_NEAR(unbalancedFlowEfficiency(7, 1, 99.95F), 100.0 / 7, 1e-3);
+    EXPECT_NEAR(unbalancedFlowEfficiency(10, 5, 99), 50, 1e-3);
+    EXPECT_NEAR(largerFlowEfficiency(5, 10, 99), 50, 1e-3);
 }
 
 TEST(ReturnAir, WithoutExchangersTheSupplyIsMixedAir) {

@@ -628,6 +628,19 @@ TEST_F(Layout2018, TheChosenTypeDecidesTheDemandByDayAndLeavesTheRestOfTheSystem
     EXPECT_EQ(workspace.run()->day(Workday).RunResult[Term::CoolMachEl].Ene(Day), 0);
 }
 
+// Chilled beams offer no constant flow stopped by day; taken along from the constant flow, unseen, it would
+// leave their rooms without the day's hygiene air.
+TEST_F(Layout2018, ATypeChosenDropsTheChoicesThatItDoesNotOffer) {
+    workspace.change([](Project& project) { project.control(Workday).fans.Bl_CavChoice = true; });
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { click(dialog, "SYSTEMVAL_13"); }));
+    const ClimateControl& after = workspace.project().control(Workday);
+    ASSERT_EQ(after.Bv_Systemval, WaterBorneCooling);
+    EXPECT_FALSE(after.fans.Bl_CavChoice);
+    ASSERT_NE(workspace.run(), nullptr);
+    EXPECT_FLOAT_EQ(workspace.run()->day(Workday).system.Lv_ClassAirFlow(Day, 0),
+                    after.flows.Bv_HygienFlow(Day));
+}
+
 // A night demand belongs to a demand by day: the working day, which has none, keeps none.
 TEST_F(Layout2018, AVariableFlowOnTheWeekendCoolsItsDayAndNightAndLeavesTheWorkingDaysDemandAsItWas) {
     useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {

@@ -34,6 +34,7 @@ ShemaGrupp someSchedules() {
     ShemaGrupp schedules;
     for (const ScheduleKey& key : {ScheduleKey{DayType::Weekend, Lighting, Season::Summer, 1},
                                    {DayType::Workday, Machines, Season::Summer, 1},
+                                   {DayType::Workday, Persons, Season::Summer, 1},
                                    {DayType::Workday, Lighting, Season::Winter, 2},
                                    {DayType::Workday, Lighting, Season::Summer, 2},
                                    {DayType::Workday, Fan, Season::Summer, 1},
@@ -87,7 +88,8 @@ void pickFromMenu(QDialog& editor, int caption) {
 TEST(Schema_Viewer, LinesGoByRoomSeasonKindAndDayType) {
     EXPECT_EQ(textsOf(scheduleLines(someSchedules(), threeRooms())),
               (QStringList{"Fläkt,Rum 1 ", "Belysning,Rum 1 ", "Belysning ERROR Helg inte satt,Rum 1 ",
-                           "Maskiner,Rum 1 ", "Belysning,Sommar ,Rum 2 ", "Belysning,Vinter ,Rum 2 "}));
+                           "Personer,Rum 1 ", "Maskiner,Rum 1 ", "Belysning,Sommar ,Rum 2 ",
+                           "Belysning,Vinter ,Rum 2 "}));
     ScheduleListing split;
     split.loads.USERDAY = true;
     const std::vector<ScheduleLine> lines = scheduleLines(someSchedules(), split);
@@ -159,6 +161,9 @@ TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
         EXPECT_TRUE(workspace.project().schedules.ExistShema(added));
         EXPECT_FALSE(workspace.project().schedules.ExistShema(removed));
     }
+    // Removing all removes the project's schedules; the templates stored for every project stay.
+    const ScheduleTemplates templates = scheduleTemplatesOf(workspace.settings());
+    ASSERT_FALSE(templates.GShema.empty());
     Schema_Viewer& viewer = openViewer(workspace);
     User user;
     user.answers("Ja");
@@ -166,6 +171,7 @@ TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
     EXPECT_EQ(control<QTreeWidget>(viewer, "SchemaLista").topLevelItemCount(), 0);
     EXPECT_TRUE(pressOk(viewer));
     EXPECT_TRUE(workspace.project().schedules.all().empty());
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()), templates);
 }
 
 TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
