@@ -21,9 +21,12 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",  // Writes the file that was chosen before.
     "Variables: Print all",                // Writes its text file and shows nothing.
     "Anteckningar: Arkiv > Avbryt",        // An entry of the menu without a command of its own.
-    "Byt namn: Restore original",          // The names stand as they were given.
-    "Utskrift på PDF: Standardutskrift",   // Loads the standard set, which no one has stored.
-    "Arkiv > Standardutskrift",            // Prints the standard set, which no one has stored: nothing.
+    // The building menu's construction entries without a command of their own.
+    "Byggnad > Konstruktion 2018", "Byggnad > Konstruktionsdelar 2018 > Väggelement",
+    "Byggnad > Konstruktionsdelar 2018 > Fönster för fasaddel", "Byggnad > Konstruktionsdelar 2018 > Fönster",
+    "Byt namn: Restore original",         // The names stand as they were given.
+    "Utskrift på PDF: Standardutskrift",  // Loads the standard set, which no one has stored.
+    "Arkiv > Standardutskrift",           // Prints the standard set, which no one has stored: nothing.
     // The Sveby list's order while it stands in it, and the co-run's check of a week split into 5 and 2 days.
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
