@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -303,6 +304,28 @@ TEST(HotWaterBen, TheSpecificPowerIsOverTheAreaOfTheHotWater) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 0);
     EXPECT_FALSE(control<QWidget>(dialog, "NoAreaPerFlat").isHidden());
     EXPECT_EQ(shownText(dialog, "NoAreaPerFlat"), "Area per läg. är noll");
+}
+
+/// The power is kept per m² of the building's floor: on a floor of 0 m² it has nothing to stand on, and
+/// whatever the chain works out or the user types, no power per m² of no floor is kept.
+TEST(HotWaterBen, OnAFloorOfNoAreaThePowerStaysAFigure) {
+    const std::tuple<ChainInput, const char*, const char*> cases[]{
+        {ChainInput::Area, "HotWater_BuildingArea", "2400"},  // 1.354 kW worked out
+        {ChainInput::Power, "Power_Building", "30"},
+        {ChainInput::SpecificPower, "Power_Spec", "15"}};
+    for (const auto& [input, box, typed] : cases) {
+        const TestWorkspace workspace(DefaultBuilding::Apartments);
+        Project project = workspace.project();  // a floor of 0 m² is never calculated
+        useFlatsByHand(project, 0);
+        HotWaterBenDialog dialog(benDraftOf(project), nullptr);
+        dialog.show();
+        choose(dialog, "Power_DataType", static_cast<int>(input));
+        if (input == ChainInput::Area) click(dialog, "AreaSameAsBuilding");
+        type(dialog, box, typed);
+        const float perSquareMetre = dialog.draft().hot.record.Eff(DayPart::WholeDay);
+        EXPECT_TRUE(std::isfinite(perSquareMetre)) << box << ": " << perSquareMetre;
+        EXPECT_TRUE(std::isfinite(numberIn(shownText(dialog, "Power_Building")))) << box;
+    }
 }
 
 TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
