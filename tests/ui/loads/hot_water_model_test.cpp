@@ -351,6 +351,21 @@ TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
     EXPECT_NEAR(again.specificEnergy, 12, 1e-4);
 }
 
+// Twenty flats typed come back so at the next opening, with the power they give: 0.6 l/s warmed from 5 to
+// 55 °C, 0.6 × 50 × 4.18 = 125.4 kW.
+TEST(HotWaterBen, TheFlatsTypedComeBackAtTheNextOpening) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    warmedFrom5To55(workspace, 2000);
+    const Project& project = confirmed(workspace, editHotWaterBen, [](QDialog& dialog, User&) {
+        choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
+        type(dialog, "NrOfUnits", "20");
+    });
+    HotWaterBenDialog dialog(benDraftOf(project), nullptr);
+    EXPECT_EQ(dialog.draft().input, ChainInput::Flats);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 20);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
+}
+
 // Cold water of 15 °C in summer and 5 °C in winter comes back so at the next opening: the lift from the
 // mean of the two, 45 K to 55 °C, gives 45 × 4.18 / 3.6 = 52.25 kWh per m³ (not the 40 K, 46.44 kWh, of
 // summer's water all year).
@@ -1271,6 +1286,12 @@ TEST(HotWaterBen, TheYearFromOneMonthIsSaidInAWholeSentence) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     click(dialog, "DedoVEVU_Option0");
+    // The list names the months, January to December.
+    const auto& month = control<QComboBox>(dialog, "Minput_Combo");
+    QStringList names;
+    for (int item = 0; item < month.count(); ++item) names << month.itemText(item);
+    EXPECT_EQ(names, (QStringList{"Januari", "Februari", "Mars", "April", "Maj", "Juni", "Juli", "Augusti",
+                                  "September", "Oktober", "November", "December"}));
     choose(dialog, "Minput_Combo", 1);
     type(dialog, "Minput_textbox", "2,5");
     EXPECT_EQ(shownText(dialog, "resultat"),
