@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "climate/hourly_year.h"
 #include "engine/calculate.h"
+#include "engine/supply/solar_cell_summary.h"
 #include "engine/supply/solar_cells.h"
 #include "engine/supply/solar_cells_demand.h"
 #include "project/library/energy_catalogue_file.h"
@@ -9,6 +12,7 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
+#include "support/common/sandbox.h"
 
 namespace {
 
@@ -314,6 +318,31 @@ TEST(SolarCellYear, AYearOtherThan2016IsToldOnceByTheRun) {
         EXPECT_EQ(run.warnings.count("ÅR 2015"), told ? 1 : 0);
         EXPECT_FALSE(run.warnings.contains("ÅR 2016"));
     }
+}
+
+/// The summary of the fields is a text the user asks for and saves where he chooses: a run writes no file,
+/// and the text holds every field, one block after the other. Two fields alike but for their area, 120 m² and
+/// 60 m², collect in the ratio of their areas.
+TEST(SolarCellYear, ARunWritesNoFileAndTheSummaryHoldsEveryField) {
+    Project project = officeWithCells(true);
+    PrimärEnergiUnits second = project.HeatingSystem.units[1];
+    second.solar.SolarArea = 60;
+    project.HeatingSystem.units.push_back(second);
+    const QString folder = freshFolder();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    const ::Run run = calculate(project, göteborg(), {});
+    QDir::setCurrent(before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(", "), "");
+    ASSERT_TRUE(run.solarCells);
+    const QStringList lines = solarCellSummary(*run.solarCells, *run.inputs);
+    QList<double> collected;  // each field's yearly total, on the line after its header and the empty one
+    for (qsizetype line = 0; line + 2 < lines.size(); ++line)
+        if (lines[line].startsWith("Förbrukare\t"))
+            collected << lines[line + 2].section('\t', 1, 1).replace(',', '.').toDouble();
+    ASSERT_EQ(collected.size(), 2);
+    EXPECT_GT(collected[1], 0);
+    EXPECT_NEAR(collected[0] / collected[1], 2, 1e-3);
 }
 
 TEST(SolarCellYear, ARowCopiedFromTheOneBeforeTakesACommonYearsHours) {

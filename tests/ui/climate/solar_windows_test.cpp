@@ -673,6 +673,24 @@ TEST(SolarGraph, EachGraphLiesWhereItsPictureWouldOnThePaper) {
     EXPECT_LT(upper.x() - first.x(), across * (10000 - 4500) * cm + 0.02);
 }
 
+// On the overview's small graphs the horizontal surface's title, "Solinstrålning [W/m²]  Horisontellt", ends
+// before the legend beside it: no two words of a line of the page run into one another.
+TEST(SolarGraph, TheOverviewsTitlesRunIntoNoLegend) {
+    TestWorkspace workspace;
+    QList<PrintedWord> words;
+    for (const PrintedWord& word : printedWords(workspace, solarGraphPrintout(*workspace.run(), 600, {0})))
+        if (word.page == 1) words << word;
+    ASSERT_GT(words.size(), 20);
+    for (qsizetype a = 0; a < words.size(); ++a)
+        for (qsizetype b = a + 1; b < words.size(); ++b) {
+            const PrintedWord &one = words[a], &other = words[b];
+            if (std::abs(one.top - other.top) > 0.1) continue;
+            EXPECT_TRUE(one.right <= other.left + 0.01 || other.right <= one.left + 0.01)
+                << one.text.toStdString() << " and " << other.text.toStdString() << " at " << one.top
+                << " cm";
+        }
+}
+
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
     TestWorkspace workspace;
     int begun = 0;

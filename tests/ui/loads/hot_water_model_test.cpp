@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -305,6 +306,28 @@ TEST(HotWaterBen, TheSpecificPowerIsOverTheAreaOfTheHotWater) {
     EXPECT_EQ(shownText(dialog, "NoAreaPerFlat"), "Area per läg. är noll");
 }
 
+/// The power is kept per m² of the building's floor: on a floor of 0 m² it has nothing to stand on, and
+/// whatever the chain works out or the user types, no power per m² of no floor is kept.
+TEST(HotWaterBen, OnAFloorOfNoAreaThePowerStaysAFigure) {
+    const std::tuple<ChainInput, const char*, const char*> cases[]{
+        {ChainInput::Area, "HotWater_BuildingArea", "2400"},  // 1.354 kW worked out
+        {ChainInput::Power, "Power_Building", "30"},
+        {ChainInput::SpecificPower, "Power_Spec", "15"}};
+    for (const auto& [input, box, typed] : cases) {
+        const TestWorkspace workspace(DefaultBuilding::Apartments);
+        Project project = workspace.project();  // a floor of 0 m² is never calculated
+        useFlatsByHand(project, 0);
+        HotWaterBenDialog dialog(benDraftOf(project), nullptr);
+        dialog.show();
+        choose(dialog, "Power_DataType", static_cast<int>(input));
+        if (input == ChainInput::Area) click(dialog, "AreaSameAsBuilding");
+        type(dialog, box, typed);
+        const float perSquareMetre = dialog.draft().hot.record.Eff(DayPart::WholeDay);
+        EXPECT_TRUE(std::isfinite(perSquareMetre)) << box << ": " << perSquareMetre;
+        EXPECT_TRUE(std::isfinite(numberIn(shownText(dialog, "Power_Building")))) << box;
+    }
+}
+
 TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     const float area = workspace.project().building.Bv_Totalyta;
@@ -326,6 +349,21 @@ TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
     EXPECT_EQ(again.input, ChainInput::Power);
     EXPECT_NEAR(again.power(), 30, 1e-3);
     EXPECT_NEAR(again.specificEnergy, 12, 1e-4);
+}
+
+// Twenty flats typed come back so at the next opening, with the power they give: 0.6 l/s warmed from 5 to
+// 55 °C, 0.6 × 50 × 4.18 = 125.4 kW.
+TEST(HotWaterBen, TheFlatsTypedComeBackAtTheNextOpening) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    warmedFrom5To55(workspace, 2000);
+    const Project& project = confirmed(workspace, editHotWaterBen, [](QDialog& dialog, User&) {
+        choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
+        type(dialog, "NrOfUnits", "20");
+    });
+    HotWaterBenDialog dialog(benDraftOf(project), nullptr);
+    EXPECT_EQ(dialog.draft().input, ChainInput::Flats);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 20);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
 }
 
 // Cold water of 15 °C in summer and 5 °C in winter comes back so at the next opening: the lift from the
@@ -1255,6 +1293,12 @@ TEST(HotWaterBen, TheYearFromOneMonthIsSaidInAWholeSentence) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     click(dialog, "DedoVEVU_Option0");
+    // The list names the months, January to December.
+    const auto& month = control<QComboBox>(dialog, "Minput_Combo");
+    QStringList names;
+    for (int item = 0; item < month.count(); ++item) names << month.itemText(item);
+    EXPECT_EQ(names, (QStringList{"Januari", "Februari", "Mars", "April", "Maj", "Juni", "Juli", "Augusti",
+                                  "September", "Oktober", "November", "December"}));
     choose(dialog, "Minput_Combo", 1);
     type(dialog, "Minput_textbox", "2,5");
     EXPECT_EQ(shownText(dialog, "resultat"),

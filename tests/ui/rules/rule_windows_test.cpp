@@ -641,6 +641,26 @@ TEST(RuleReport, UnderBbr25TheCoolingRowIsItsSumTimesItsFactor) {
     EXPECT_EQ(row, (QStringList{"2,00", "1,60", "3,20"}));
 }
 
+// Under BBR 25 the heating row reads as the sum it is too. Of 80 kWh/m² of district heating (factor 1) and 20
+// in an electric boiler (1.6), the cells give 5: the sum of 95 counts 80 + 15 × 1.6 = 104 at a geographic
+// factor of 1, so its factor is 104 / 95 = 1.09, where all the heat bought before the cells would weigh 1.12.
+TEST(RuleReport, UnderBbr25TheHeatingRowIsItsSumTimesItsFactor) {
+    RuleCheck check = primaryEnergyCheck();
+    check.settings.Primärenergifaktor_Ort = 1;
+    check.Värme_Radiator_ÄrVärde = 100;
+    check.Värme_FrånSolceller_ÄrVärde = 5;
+    check.Värme_ÄrVärde = 95;
+    check.Värme_ÄrVärde_PE = check.Värme_ÄrVärde_Korr = 104;
+    check.Primärenergifaktor_Värme_PE(Värmetyp::All) = check.Primärenergifaktor_Värme_TOT(Värmetyp::All) =
+        1.12f;
+    const QList<ReportLine> lines = ruleReport(check).sums[0].lines;
+    ASSERT_GE(lines.size(), 3);
+    QStringList row;
+    for (qsizetype k = lines.size() - 3; k < lines.size(); ++k) row << lines[k].value;
+    EXPECT_EQ(row, (QStringList{"95,00", "1,09", "104,00"}));
+    EXPECT_EQ(lines[lines.size() - 2].caption, "sammanvägt korrektion\nPE vägt = 1,09\nGeoJF = 1,00");
+}
+
 // Under BBR 25 the heating says what the solar collectors give and nothing more; the solar cells of cooling
 // are named in the chosen language, as in the other sums; a limit the type does not have is still followed by
 // the lines of its additions; the mean U-value has two decimals, as every figure of the report.

@@ -243,3 +243,22 @@ TEST_F(RunningProgram, AtItsEndTheProgramWaitsForTheCoRunUnderWay) {
     while (!held->ended && clock.elapsed() < 60'000) QThread::msleep(10);
     QCoreApplication::processEvents();
 }
+
+// The menu's tick beside "Results in figures" says whether figures stand beside the results: a stored view
+// code that is no view of the window (4) gets none, and the tick stays off.
+TEST_F(RunningProgram, TheFiguresTickSaysWhetherFiguresAreShown) {
+    startWith("new1");
+    ResultSettings& results = workspace().settings().results;
+    for (const auto& [view, shown] : {std::pair{4, false}, {1, true}}) {
+        results.Precentation_Mode_G = view;
+        results.Precentation_Mode_D = 0;
+        entry(100).trigger();  // Results in figures
+        EXPECT_EQ(entry(100).isChecked(), shown) << view;
+        EXPECT_EQ(results.Precentation_Mode_D != 0, shown) << view;
+        if (shown) {
+            entry(100).trigger();  // and off again
+            EXPECT_FALSE(entry(100).isChecked());
+            EXPECT_EQ(results.Precentation_Mode_D, 0);
+        }
+    }
+}

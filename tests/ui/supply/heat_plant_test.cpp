@@ -1342,6 +1342,20 @@ TEST_F(HeatPlantPanels, LinesRunDownTheFlowAndReturnColumns) {
     };
     EXPECT_EQ(colourBetweenTheEnds("Fram"), std::pair(QColor(Qt::red), QColor(Qt::red)));
     EXPECT_EQ(colourBetweenTheEnds("Retur"), std::pair(QColor(Qt::blue), QColor(Qt::blue)));
+    // The lines begin below the column heads and strike no letter of them through.
+    const QImage picture = dialog.grab().toImage();
+    for (const auto& [head, colour] :
+         {std::pair{"Framledningstemp", QColor(Qt::red)}, {"Returtemp", QColor(Qt::blue)}}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : dialog.findChildren<QLabel*>())
+            if (candidate->text() == head && candidate->isVisibleTo(&dialog)) label = candidate;
+        ASSERT_NE(label, nullptr) << head;
+        const QRect area(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        int struck = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) struck += picture.pixelColor(x, y) == colour;
+        EXPECT_EQ(struck, 0) << head;
+    }
     click(dialog, "ReturShow");
     EXPECT_NE(colourBetweenTheEnds("Retur").first, QColor(Qt::blue));
     EXPECT_EQ(colourBetweenTheEnds("Fram").first, QColor(Qt::red));
