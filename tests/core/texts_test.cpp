@@ -271,6 +271,8 @@ TEST(Texts, TheChecksPowerAirAndExportWordsAreSpeltRight) {
         {32592, "Om fönsterytan består av 10% karmar, spröjs skall det stå 0.9 här"},
         {32593, "Förhållandet mellan instrålad sol och sol som träffar glasarean"},
         {23041, "Time Definition"},
+        {29756, "Min utetemp [°C]"},
+        {29759, "Max utetemp [°C]"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
 }
