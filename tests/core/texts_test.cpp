@@ -273,8 +273,17 @@ TEST(Texts, TheChecksPowerAirAndExportWordsAreSpeltRight) {
         {23041, "Time Definition"},
         {29756, "Min utetemp [°C]"},
         {29759, "Max utetemp [°C]"},
+        {32255, "Hela fasadens area"},
+        {32256, "Fasadens tyngd"},
+        {32259, "Fasadens U-värde"},
+        {27849, "Temperaturhöjning [°C]"},
+        {27418, "Genomstruken"},
+        {27422, "Centrerat"},
+        {30622, "Copy special sign"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+    EXPECT_TRUE(Strings(27432).endsWith(
+        "I formateringsläget går det även att klistra in bilder eller länkar till objekt."));
 }
 
 TEST(Texts, WithinASentenceGermanNounsKeepTheirCapital) {
