@@ -284,6 +284,8 @@ TEST(Texts, TheChecksPowerAirAndExportWordsAreSpeltRight) {
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
     EXPECT_TRUE(Strings(27432).endsWith(
         "I formateringsläget går det även att klistra in bilder eller länkar till objekt."));
+    const InEnglish english;
+    EXPECT_EQ(Strings(32652), "Ventilation air heating");
 }
 
 TEST(Texts, WithinASentenceGermanNounsKeepTheirCapital) {
