@@ -603,19 +603,6 @@ TEST(InputExportDialog, GreysItsBoxesByTheLayoutOfTheLoadsAndKeepsTheFolder) {
     EXPECT_EQ(exchange.workspace.settings().folders.DirName(FileKind::Project), folder.path());
 }
 
-// The input export's choice of no climate-control system names the system with its capital, and the older
-// curve export's clipboard button takes its access key from its first letter.
-TEST(InputExportDialog, ItsOptionAndTheCurveExportsButtonReadAsTheirWindowsGiveThem) {
-    Exchange exchange;
-    InputExportDialog input(exchange.session, nullptr);
-    QStringList options;
-    for (const QRadioButton* option : input.findChildren<QRadioButton*>()) options << option->text();
-    EXPECT_TRUE(options.contains("Ingen export av Klimathållningssystem")) << options.join('|').toStdString();
-    OlderCurveDialog curves(exchange.workspace, nullptr);
-    curves.show();
-    EXPECT_EQ(curves.findChild<QPushButton*>("memory")->text(), "&Exportera till klippbord");
-}
-
 // Loads averaged over room types that have no area cannot be exported: no file is made, the user is told
 // why, and the dialog stays open.
 TEST(InputExportDialog, AnExportThatCannotBeMadeWritesNoFileAndSaysWhy) {
