@@ -235,6 +235,55 @@ TEST(Texts, TheSiteWindowsWordsAreSpeltRightInEveryLanguage) {
     }
 }
 
+TEST(Texts, TheChecksPowerAirAndExportWordsAreSpeltRight) {
+    const std::pair<int, QString> texts[] = {
+        {31833, "Blandade bränslen"},
+        {31840, "Skolor exkl. motion, kök"},
+        {31844, "Lunchrestauranger"},
+        {32682, "UA-värdet"},
+        {32697, "Låt QH5 beräkna dim. värmeeffekt"},
+        {3572, "Uppvärmningseffekt beroende av ventilationssystemets utformning."},
+        {3574, "Uppvärmning av byggnaden pga inre aktiviteter och sol via fönster."},
+        {3581, "Temperaturhöjning av återvinnare"},
+        {28568, "Använd priser som finns i under varje uppvärmningsdel"},
+        {14012, "Test vid nedanstående temperaturer"},
+        {14017, "Temperatursänkning\n[°C]"},
+        {14967, "summa tilluft"},
+        {14968, "summa frånluft"},
+        {30497, "Lägg in flöden som hygienflöden"},
+        {30498, "Beräkna hygienflöden"},
+        {31640, "Återvinningsbatteriet är dimensionerat för tilluftsflödet"},
+        {31641, "Återvinningsbatteriet är dimensionerat för frånluftsflödet"},
+        {32005, "Tilluft"},
+        {30542,
+         "Detta klimat förekommer %1 timmar %2 timmar med detta eller värre, effekt utnyttjas till %3%"},
+        {32306, "Inmatning görs för sommaren"},
+        {32309, "Fördelning av olika temperaturer"},
+        {20710, "Sammanlagringsfaktor"},
+        {2221, "eller en kopia av ett existerande"},
+        {7315, "Objektbild"},
+        {4004, "Yta som används för fördelning av internvärmegenerering (Total golvarea)"},
+        {11591, "Beräkna U-värde för vägg"},
+        {32592, "Om fönsterytan består av 10% karmar, spröjs skall det stå 0.9 här"},
+        {32593, "Förhållandet mellan instrålad sol och sol som träffar glasarean"},
+        {23041, "Time Definition"},
+        {29756, "Min utetemp [°C]"},
+        {29759, "Max utetemp [°C]"},
+        {32255, "Hela fasadens area"},
+        {32256, "Fasadens tyngd"},
+        {32259, "Fasadens U-värde"},
+        {27849, "Temperaturhöjning [°C]"},
+        {27418, "Genomstruken"},
+        {27422, "Centrerat"},
+        {30622, "Copy special sign"},
+    };
+    for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;
+    EXPECT_TRUE(Strings(27432).endsWith(
+        "I formateringsläget går det även att klistra in bilder eller länkar till objekt."));
+    const InEnglish english;
+    EXPECT_EQ(Strings(32652), "Ventilation air heating");
+}
+
 TEST(Texts, WithinASentenceGermanNounsKeepTheirCapital) {
     EXPECT_EQ(withinSentence("Tilluft"), "tilluft");
     {

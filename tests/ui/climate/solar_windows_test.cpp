@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -355,6 +356,18 @@ TEST(UserClimatePattern, ThePanelsBesideTheFixedValueGiveTheirTemperaturesInGrC)
     UserClimateWindow window(workspace, nullptr);
     window.show();
     EXPECT_EQ(captionsIn(window).filter(QRegularExpression("^grC$")).size(), 3);
+}
+
+/// The choices of both kinds and both parts and the frame of the lock read as the window gives them.
+TEST(UserClimatePattern, ItsChoicesAndTheLockReadAsTheWindowGivesThem) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "period0"), "Dag och Nattperiod");
+    EXPECT_EQ(shownText(window, "kinds0"), "Fiktivtemperatur och Utetemperatur");
+    QStringList frames;
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) frames << frame->title();
+    EXPECT_TRUE(frames.contains("Lås utetemperaturen till....")) << frames.join('|').toStdString();
 }
 
 /// The scale's ends are open whichever scale is chosen: typed under the automatic scale, they stand when

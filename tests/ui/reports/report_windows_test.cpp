@@ -1270,5 +1270,15 @@ TEST(ReportTexts, TheGeneratorsFixedWordsAreSpeltRightInEveryLanguage) {
                   u"You can't use the %1 sign in this name. %1 is the character that split strings "
                   u"apart (You can change it in options)"_s)
             << language;
+        EXPECT_EQ(Strings(31811), u"Variable List ( Variable name - Description )"_s) << language;
+        EXPECT_EQ(Strings(31794), u"This sign is found in a variable name please change!"_s) << language;
+        EXPECT_EQ(Strings(30834), u"   Here you can select the figures from the multi economic analysis"_s)
+            << language;
+        // The generator's file words and the reference list's economy.
+        EXPECT_EQ(Strings(30371), u"Name of report file"_s) << language;
+        EXPECT_EQ(Strings(30385), u"You must save the report from word to appropriate filename."_s)
+            << language;
+        EXPECT_TRUE(Strings(30930).endsWith(u"Do this by manually"_s)) << language;
+        EXPECT_EQ(Strings(31803), u"Reference file in economy"_s) << language;
     }
 }

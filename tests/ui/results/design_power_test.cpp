@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <cmath>
 
@@ -282,4 +283,18 @@ TEST(DesignPower, WindowRules) {
     EXPECT_EQ(shownText(dialog, "FreeEff_Eg1"), "3");
     EXPECT_NEAR(dialog.figures()(DayPart::Night).BuildingPower,
                 dialog.figures()(DayPart::Night).TransLeakPower - 3, 1e-4);
+}
+
+// The window's own words as it gives them: the indoor temperature's box with its hyphen, the gain that does
+// not follow the outdoor temperature with the blank inside its bracket.
+TEST(DesignPower, ItsCaptionsReadAsTheWindowGivesThem) {
+    TestWorkspace workspace;
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    QStringList captions = captionsIn(dialog);
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) captions << group->title();
+    for (const char* words :
+         {"Inne-temperatur", "Utetemperaturoberoende effekt för uppvärmning (transmission )",
+          "Låt QH5 beräkna dim. värmeeffekt"})
+        EXPECT_TRUE(captions.contains(words)) << words << '\n' << captions.join('|').toStdString();
 }

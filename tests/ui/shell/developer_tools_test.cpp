@@ -283,6 +283,9 @@ TEST_F(TestPanel, WorksOutTheEfficiencyOfTheLargerFlowBesideTheMainWindow) {
     click(*calculator, "Flowselect_Option1");
     EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 5 "));
     EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("49[.,]5%"));
+    // The largest rise carries its unit in its own caption.
+    EXPECT_TRUE(captionsIn(*calculator).contains("Max effektivitetshöjning vid obalanserat flöde [%]"))
+        << captionsIn(*calculator).join("|").toStdString();
     calculator->close();
 }
 

@@ -78,7 +78,7 @@ DimensionedFlowDialog::DimensionedFlowDialog(QWidget* parent)
     Row efficiency = form().number(Strings(3258), flows.efficiency, {.unit = atDimensioned, .min = 0});
     efficiency.named("Eff").unit()->setObjectName("Label3");
     // Largest rise in efficiency at unbalanced flow
-    form().number(Strings(31642), largestRise_, {.unit = "%", .min = 0}).named("MaxHighing");
+    form().number(Strings(31642), largestRise_, {.min = 0}).named("MaxHighing");  // the unit in its caption
     form()
         .heading([&flows] {
             const float larger =
