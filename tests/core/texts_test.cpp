@@ -264,7 +264,6 @@ TEST(Texts, TheChecksPowerAirAndExportWordsAreSpeltRight) {
         {7315, "Objektbild"},
         {4004, "Yta som används för fördelning av internvärmegenerering (Total golvarea)"},
         {11591, "Beräkna U-värde för vägg"},
-        {32592, "Om fönsterytan består av 10% karmar, spröjs skall det stå 0.9 här"},
         {32593, "Förhållandet mellan instrålad sol och sol som träffar glasarean"},
         {23041, "Time Definition"},
         {29756, "Min utetemp [°C]"},

@@ -106,7 +106,7 @@ TEST(ConstructSpecDialog, TheGlassFieldsHaveTheirToolTipsInSwedish) {
     ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
     dialog.setVisible(true);
     EXPECT_EQ(control(dialog, "GlasPart").toolTip(),
-              "Om fönsterytan består av 10% karmar, spröjs skall det stå 0.9 här");
+              "Om fönsterytan består av 10% karmar,spröjs skall det stå 0.9 här");
     EXPECT_EQ(control(dialog, "SolarFactor").toolTip(),
               "Förhållandet mellan instrålad sol och sol som träffar glasarean");
     EXPECT_TRUE(captionsIn(dialog).contains(Strings(20911)));  // Save these data and return

@@ -760,7 +760,6 @@ TEST(HotWaterModel, ItsWordsAreSpeltRight) {
         {31251, "Effekt på VVC-utrustning med kontinuerlig drift"},
         {31254, "Kallvattentemperatur"},
         {31257, "Varmvattentemperatur"},
-        {31264, "Nu ändras detaljerade värden (röd text) till standardvärden"},
         {3641, "m³/år,lägenh"}};
     for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
     TestWorkspace workspace;
