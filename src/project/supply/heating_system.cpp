@@ -1,12 +1,55 @@
 #include "project/supply/heating_system.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 bool isPlace(int place, int count) { return place >= 1 && place <= count; }
 
+constexpr int highestKind = 15;
+
+using KindTexts = std::array<const char*, highestKind + 1>;
+
+constexpr KindTexts kindNames = {"Bergvärmepump", "Elpanna",   "Fjärrvärme",   "Flispanna",
+                                 "Luftvärmepump", "Oljepanna", "Pelletspanna", "Solceller",
+                                 "Solfångare",    "Vedpanna",  "Pelletspanna", "Flispanna",
+                                 "Solfångare",    "Vedpanna",  "Vindkraft",    "Egen typ"};
+constexpr KindTexts editorKindNames = {"Egen typ",
+                                       "Bergvärmepump",
+                                       "Elpanna",
+                                       "Fjärrvärme",
+                                       "Flispanna",
+                                       "Gaspanna",
+                                       "Uteluftvärmepump",
+                                       "Oljepanna",
+                                       "Pelletspanna",
+                                       "Solcellsdriven-elpanna",
+                                       "Solfångare",
+                                       "Vedpanna",
+                                       "Frånluftsvärmepump",
+                                       "Luftluftsvärmepump",
+                                       "-",
+                                       "-"};
+constexpr KindTexts fuelUnits = {"kWh/kWh", "kWh/kWh", "kWh/kWh", "m³/MWh",  "kWh/kWh", "m³/MWh",
+                                 "m³/MWh",  "kWh/kWh", "kWh/kWh", "m³/MWh",  "m³/MWh",  "m³/MWh",
+                                 "kWh/kWh", "m³/MWh",  "kWh/kWh", "Egen typ"};
+
+/// The texts are indexed by whole numbers only: 2.5 is outside the table as 16 is.
+QString kindText(const KindTexts& texts, double index, const char* tableName) {
+    if (index == -1) return QString::number(highestKind);
+    if (index >= 0 && index <= highestKind && index == static_cast<int>(index))
+        return QString::fromUtf8(texts[static_cast<int>(index)]);
+    return u'<' + QLatin1String(tableName) + u':' + QString::number(index) + u'>';
+}
+
 }  // namespace
+
+QString GetHeatSystemText(double index) { return kindText(kindNames, index, "GetHeatSystemText"); }
+
+QString GetHeatSystemTextX(double index) { return kindText(editorKindNames, index, "GetHeatSystemText"); }
+
+QString GetHeatSystemSortText(double index) { return kindText(fuelUnits, index, "GetHeatSystemSortText"); }
 
 void forgetTariffFiles(Primärenergi& system) {
     for (PrimärEnergiUnits& unit : system.units) unit.Price.Taxa.FileName.clear();

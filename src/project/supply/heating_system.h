@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QString>
+
 #include "project/supply/circuit_temperatures.h"
 #include "project/supply/units/supply_unit.h"
 
@@ -34,6 +36,14 @@ struct Primärenergi {
 
     bool operator==(const Primärenergi&) const = default;
 };
+
+/// The fixed names of the kinds of heating system, the same in every language: the kinds as a list, the kinds
+/// as the heat-supply editor numbers them, and the unit each kind's fuel is counted in. -1 gives the highest
+/// index, "15"; an index outside -1..15 gives its own number between "<GetHeatSystemText:" (or
+/// "<GetHeatSystemSortText:") and ">".
+QString GetHeatSystemText(double index);
+QString GetHeatSystemTextX(double index);
+QString GetHeatSystemSortText(double index);
 
 /// Forgets the files that the units' tariffs were loaded from, as a copy of the system does: the copy carries
 /// each tariff's charges, but not the file they came from.

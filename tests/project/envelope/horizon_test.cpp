@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "project/envelope/horizon/horizon_input.h"
 #include "project/envelope/horizon/horizon_texts.h"
 #include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
@@ -123,4 +124,26 @@ TEST(Horizon, AResetOneIsOpenAllRoundAndNamedInSwedishWhateverTheLanguage) {
     EXPECT_EQ(ShadingFactor{}.ClassFactors(Radiation::Direct, Direction::South, 20), 1);
     EXPECT_FALSE(horizon.EditData);
     EXPECT_TRUE(horizon.Actual);
+}
+
+// By hand: a rise of 3 m at 4 m is seen under arcsin(3 / 5) = 0.6435 rad, 36.870 degrees with pi taken as
+// 3.1416; straight up is 89.9998 degrees for the same reason.
+TEST(Horizon, AnElevationFollowsTheHeightDifferenceWhicheverSideTheDistanceIs) {
+    struct Case {
+        float difference, distance, angle;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {3, 4, 36.8698F, "Höjd=3m Avstånd=4m Ger en höjdvinkel på 36,87 grader"},
+        {-3, 4, -36.8698F, "Höjd=-3m Avstånd=4m Ger en höjdvinkel på -36,87 grader"},
+        {3, -4, 36.8698F, "Höjd=3m Avstånd=-4m Ger en höjdvinkel på 36,87 grader"},
+        {-3, -4, -36.8698F, "Höjd=-3m Avstånd=-4m Ger en höjdvinkel på -36,87 grader"},
+        {2.5F, 0, 89.9998F, "Höjd=2,5m Avstånd=0m Ger en höjdvinkel på 90,00 grader"},
+        {0, 0, 0, "Höjd=0m Avstånd=0m Ger en höjdvinkel på 0,00 grader"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_NEAR(elevationFromDifference(c.difference, c.distance), c.angle, 1e-4);
+        EXPECT_EQ(elevationCaption(c.difference, c.distance), QString::fromUtf8(c.caption));
+    }
 }

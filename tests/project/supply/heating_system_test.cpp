@@ -183,6 +183,41 @@ TEST(HeatingSystem, ListOperationsKeepWithinTheList) {
     EXPECT_FALSE(system.Add_SpecItem({}, 1));
 }
 
+TEST(HeatingSystem, KindTextsFollowTheirTables) {
+    struct Row {
+        double index;
+        const char *name, *editorName, *fuelUnit;
+    };
+    const Row rows[] = {
+        {-1, "15", "15", "15"},
+        {0, "Bergvärmepump", "Egen typ", "kWh/kWh"},
+        {1, "Elpanna", "Bergvärmepump", "kWh/kWh"},
+        {2, "Fjärrvärme", "Elpanna", "kWh/kWh"},
+        {3, "Flispanna", "Fjärrvärme", "m³/MWh"},
+        {4, "Luftvärmepump", "Flispanna", "kWh/kWh"},
+        {5, "Oljepanna", "Gaspanna", "m³/MWh"},
+        {6, "Pelletspanna", "Uteluftvärmepump", "m³/MWh"},
+        {7, "Solceller", "Oljepanna", "kWh/kWh"},
+        {8, "Solfångare", "Pelletspanna", "kWh/kWh"},
+        {9, "Vedpanna", "Solcellsdriven-elpanna", "m³/MWh"},
+        {10, "Pelletspanna", "Solfångare", "m³/MWh"},
+        {11, "Flispanna", "Vedpanna", "m³/MWh"},
+        {12, "Solfångare", "Frånluftsvärmepump", "kWh/kWh"},
+        {13, "Vedpanna", "Luftluftsvärmepump", "m³/MWh"},
+        {14, "Vindkraft", "-", "kWh/kWh"},
+        {15, "Egen typ", "-", "Egen typ"},
+        {16, "<GetHeatSystemText:16>", "<GetHeatSystemText:16>", "<GetHeatSystemSortText:16>"},
+        {-2, "<GetHeatSystemText:-2>", "<GetHeatSystemText:-2>", "<GetHeatSystemSortText:-2>"},
+        {2.5, "<GetHeatSystemText:2.5>", "<GetHeatSystemText:2.5>", "<GetHeatSystemSortText:2.5>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(GetHeatSystemText(row.index), QString::fromUtf8(row.name));
+        EXPECT_EQ(GetHeatSystemTextX(row.index), QString::fromUtf8(row.editorName));
+        EXPECT_EQ(GetHeatSystemSortText(row.index), QString::fromUtf8(row.fuelUnit));
+    }
+}
+
 // A new unit's fuel carries the price, sort and energy content that the unit is given, as its sheet prints
 // them.
 TEST(SupplyUnit, ANewUnitsFuelHasThePriceAndEnergyOfTheUnit) {

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -421,6 +422,35 @@ TEST(BuildingEditor, AnEmptyDrawingHasNothingToReview) {
         return std::nullopt;
     };
     EXPECT_FALSE(editor.transfer());
+}
+
+// Bodies 8.1 and 5.4 m high make two storey bands: the bar is a tenth full as the panel opens, 0.35 and 0.7
+// after the bands, then 0.8, 0.9 and full as the base, the roof and the averages are worked out. The panel
+// is gone by the time the figures are reviewed.
+TEST(BuildingEditor, ShowsHowFarTheFiguresHaveComeUntilTheyAreReviewed) {
+    std::vector<double> shares;
+    ASSERT_TRUE(drawnEnvelopeRecord(twoBodies(), nullptr, [&](double share) { shares.push_back(share); }));
+    using testing::DoubleEq;
+    EXPECT_THAT(shares, testing::ElementsAre(DoubleEq(0.35), DoubleEq(0.7), DoubleEq(0.8), DoubleEq(0.9),
+                                             DoubleEq(1)));
+
+    BuildingEditor editor(twoBodies(), nullptr);
+    const QWidget& panel = control<QWidget>(editor, "ShowCalcs");
+    EXPECT_TRUE(panel.isHidden());
+    const auto& words = control<QLabel>(editor, "Label3");
+    EXPECT_EQ(words.text(), "Överför data från ritning till simulering");
+    EXPECT_LE(words.sizeHint().width(), words.width());  // not cut off
+    int fullBar = 0;
+    bool hiddenForReview = false;
+    editor.reviewer = [&](const GraphResultClass&,
+                          const GraphResultClass&) -> std::optional<GraphResultClass> {
+        fullBar = control<QWidget>(editor, "TimeS1").width();
+        hiddenForReview = panel.isHidden();
+        return std::nullopt;
+    };
+    EXPECT_FALSE(editor.transfer());
+    EXPECT_TRUE(hiddenForReview);
+    EXPECT_EQ(fullBar, 296);
 }
 
 TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {

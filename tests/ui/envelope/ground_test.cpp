@@ -103,6 +103,10 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     // So are the captions that the windows carry without a number of their own, as the basement's and the
     // floor heating's; the numbered ones are translated.
     EXPECT_EQ(split.windowTitle(), "Källare som egen zon");
+    // Each season's row names the basement's lowest temperature and its unit, the outdoor one beside it.
+    for (const char* season : {"varm", "kall"})
+        EXPECT_TRUE(captionsIn(split).contains(QString("Lägsta temperatur vid %1 årstid  [°C]").arg(season)))
+            << season;
     TestWorkspace workspace;
     GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr, true, GroundLayout::Slab);
     ground.show();

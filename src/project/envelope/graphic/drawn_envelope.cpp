@@ -130,8 +130,12 @@ void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const Cub
     setIndoorHeaviness(record, body.heavyness);
 }
 
-std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages) {
+std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages,
+                                                    const MeasuringProgress& progress) {
     if (model.Cube.empty()) return std::nullopt;
+    const auto reached = [&progress](double share) {
+        if (progress) progress(share);
+    };
     // The storey levels say when a body has no height, or stands upside down; nothing else reads them. They
     // are made with the plan, which is worked out from the bodies only when it is needed, here: so they speak
     // at each calculation rather than when the drawing is read or made.
@@ -161,6 +165,7 @@ std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Me
     GraphResultClass& results = drawn.Results;
     results.Clear();
     for (int band = 1; band <= bands.count(); ++band) {
+        reached(0.7 * band / bands.count());
         GraphResultClass level;
         level.Clear();
         const float height = bands.height(band);
@@ -189,16 +194,19 @@ std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Me
         drawn.LevelResult.push_back(level);
     }
 
+    reached(0.8);
     results.ZeroBase();
     const std::vector<double> bases = CalcAreaBase(plan, bands);
     for (int n = 1; n <= plan.cubeNr(); ++n)
         AddBaseData(model, surfaceOf(model, plan.cube(n).FasadDataRef(5)), results,
                     static_cast<float>(bases[static_cast<std::size_t>(n - 1)]));
+    reached(0.9);
     results.ZeroRoof();
     const std::vector<double> roofs = CalcAreaRoof(plan);
     for (int n = 1; n <= plan.cubeNr(); ++n)
         AddRoofData(model, surfaceOf(model, plan.cube(n).FasadDataRef(0)), results,
                     static_cast<float>(roofs[static_cast<std::size_t>(n - 1)]));
+    reached(1);
     results.CalcAverageMe();
 
     if (drawn.LevelResult.empty()) return drawn;
@@ -222,8 +230,9 @@ std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Me
     return drawn;
 }
 
-std::optional<GraphResultClass> drawnEnvelopeRecord(const QH5ArchFile& model, Messages* messages) {
-    std::optional<DrawnEnvelope> drawn = calculateDrawnEnvelope(model, messages);
+std::optional<GraphResultClass> drawnEnvelopeRecord(const QH5ArchFile& model, Messages* messages,
+                                                    const MeasuringProgress& progress) {
+    std::optional<DrawnEnvelope> drawn = calculateDrawnEnvelope(model, messages, progress);
     if (!drawn) return std::nullopt;
     GraphResultClass record = drawn->Results;
     SplitFasade(record, facadeShares(drawn->PlanExtentX, drawn->PlanExtentY), drawn->Results);

@@ -3,6 +3,7 @@
 // The envelope that the drawn building gives: band by band the walls, windows and floors of the bodies,
 // then roof and base, summed and averaged into one record in the terms of the numeric input.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,10 +23,16 @@ struct DrawnEnvelope {
     float PlanExtentY = 0;                      ///< its depth, m
 };
 
+/// How far a measurement has come, as a share of the whole: 0.7 over the storey bands, then 0.8 when the
+/// base is measured, 0.9 when the roof is and 1 when the figures are averaged.
+using MeasuringProgress = std::function<void(double share)>;
+
 /// Measures the drawn building. None without bodies. A surface description whose sides refer to each other
 /// in a ring is reported, and that outline or facade counts for nothing.
-std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages = nullptr);
+std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages = nullptr,
+                                                    const MeasuringProgress& progress = {});
 
 /// What the drawing gives for the numeric envelope: the whole building with its facade area shared over the
 /// four facades by the plan's extents, ready to be reviewed and transferred.
-std::optional<GraphResultClass> drawnEnvelopeRecord(const QH5ArchFile& model, Messages* messages = nullptr);
+std::optional<GraphResultClass> drawnEnvelopeRecord(const QH5ArchFile& model, Messages* messages = nullptr,
+                                                    const MeasuringProgress& progress = {});

@@ -1,9 +1,12 @@
 #include "project/envelope/horizon/horizon_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/binary_filing.h"
+#include "core/number_format.h"
 #include "core/texts.h"
+#include "core/trigonometry.h"
 #include "platform/files.h"
 #include "project/envelope/building.h"
 
@@ -52,6 +55,20 @@ void copyToSolarProtection(const ShadingFactor& horizon, Direction direction, So
 float AngleFromHeights(float obstacleHeight, float eyeHeight, float distance) {
     if (distance == 0) return 90;
     return static_cast<float>(std::atan((obstacleHeight - eyeHeight) / distance) / 3.14 * 180);
+}
+
+float elevationFromDifference(float heightDifference, float distance) {
+    const double rise = std::abs(heightDifference);
+    const double sight = std::hypot(rise, double{distance});
+    if (sight == 0) return 0;
+    const double angle = Trigmetric::RadiansToDegrees(std::asin(std::min(rise / sight, 1.0)));
+    return static_cast<float>(heightDifference < 0 ? -angle : angle);
+}
+
+QString elevationCaption(float heightDifference, float distance) {
+    return "Höjd=" + numberText(heightDifference) + "m Avstånd=" + numberText(distance) +
+           "m Ger en höjdvinkel på " +
+           formatNumber(elevationFromDifference(heightDifference, distance), u"0.00") + " grader";
 }
 
 void saveHorizon(const QString& path, const ShadingFactor& horizon) {

@@ -26,6 +26,12 @@ void copyToSolarProtection(const ShadingFactor& horizon, Direction direction, So
 /// The elevation in degrees of an obstacle's top, seen from `eyeHeight`. Lengths are in metres.
 float AngleFromHeights(float obstacleHeight, float eyeHeight, float distance);
 
+/// The elevation in degrees of a point `heightDifference` above the eye (below it when negative) and
+/// `distance` away, on whichever side. A point at the eye itself has none.
+float elevationFromDifference(float heightDifference, float distance);
+/// "Höjd=3m Avstånd=4m Ger en höjdvinkel på 36,87 grader".
+QString elevationCaption(float heightDifference, float distance);
+
 /// A horizon file. Both throw a FileError.
 void saveHorizon(const QString& path, const ShadingFactor& horizon);
 ShadingFactor loadHorizon(const QString& path);

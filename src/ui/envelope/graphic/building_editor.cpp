@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -40,6 +43,9 @@ FileType graphicModelFiles() { return {orAllFiles(Strings(5261)), "qh5_graph"}; 
 /// The editor's own words for the files it reads, the same in every language.
 FileType graphicModelsToRead() { return {"QH5 grafik (*.qh5_graph);;Alla filer (*)", "qh5_graph"}; }
 
+constexpr QSize transferPanelSize{320, 72};
+constexpr QRect fullTransferBar{12, 38, 296, 20};
+
 }  // namespace
 
 BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building,
@@ -51,6 +57,21 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
     columns[0].add(picture_, 1);
+    // The editor's own words, the same in every language.
+    transferPanel_ = new QFrame(picture_);
+    transferPanel_->setObjectName("ShowCalcs");
+    transferPanel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    transferPanel_->setAutoFillBackground(true);
+    transferPanel_->setFixedSize(transferPanelSize);
+    auto* transferText =
+        new QLabel(QString::fromUtf8("Överför data från ritning till simulering"), transferPanel_);
+    transferText->setObjectName("Label3");
+    transferText->setGeometry(fullTransferBar.left(), 8, fullTransferBar.width(), 24);
+    auto* fullBar = new QFrame(transferPanel_);
+    fullBar->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fullBar->setGeometry(fullTransferBar);
+    transferBar_ = progressBar("TimeS1", transferPanel_);
+    transferPanel_->hide();
 
     // Under the drawing: fitting or filling it with the lot, the scroll bar that moves a filled view along
     // the lot, and the whole lot in small with the part shown framed.
@@ -293,15 +314,33 @@ void BuildingEditor::calculate() {
     refresh();
 }
 
+void BuildingEditor::showTransferProgress(double share) {
+    transferPanel_->move((picture_->width() - transferPanel_->width()) / 2,
+                         (picture_->height() - transferPanel_->height()) / 2);
+    transferBar_->setGeometry(fullTransferBar.left(), fullTransferBar.top(),
+                              roundToInt(fullTransferBar.width() * share), fullTransferBar.height());
+    transferPanel_->show();
+    transferPanel_->raise();
+    transferPanel_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool BuildingEditor::transfer() {
     Prompts messages(this);
     std::optional<GraphResultClass> computed;
+    if (!draft().Cube.empty()) showTransferProgress(0.1);
     try {
-        computed = drawnEnvelopeRecord(draft(), &messages);
+        computed = drawnEnvelopeRecord(draft(), &messages, [this](double share) {
+            // The bands are drawn in orange as they are measured.
+            setColours(transferBar_, {}, QColor(255, 128, 0));
+            showTransferProgress(share);
+        });
     } catch (const std::exception& error) {
+        transferPanel_->hide();
         messages.warn(Strings(11461).arg(QString::fromUtf8(error.what())));
         return false;
     }
+    transferPanel_->hide();
     if (!computed) return false;
     const std::optional<GraphResultClass> reviewed = reviewer(*computed, draft().Rev);
     if (!reviewed) return false;

@@ -13,6 +13,7 @@ class PlanPicture;
 class PlotOverview;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QScrollBar;
 class Workspace;
 
@@ -80,8 +81,13 @@ private:
     /// it when it is a choice in the list of the bodies.
     void showMenu(int body, QPoint global, bool belowList = false);
     void bodyChosenInList(int row);
+    /// The panel over the drawing that shows how far the drawing's figures have been worked out for the
+    /// envelope, its bar `share` full.
+    void showTransferProgress(double share);
 
     PlanPicture* picture_;
+    QFrame* transferPanel_;  ///< hidden but while the figures are worked out
+    QWidget* transferBar_;
     QCheckBox* side_;
     QScrollBar* scroll_;
     PlotOverview* overview_;

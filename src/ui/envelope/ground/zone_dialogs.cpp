@@ -7,7 +7,6 @@
 
 namespace {
 
-const NumberOptions temperature{.unit = "°C"};
 const NumberOptions area{.unit = "m²", .min = 0};
 const NumberOptions uValue{.unit = "W/m²·°C", .min = 0};
 const NumberOptions share{.min = 0, .max = 1};
@@ -214,13 +213,13 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
 
     Form run = column[0].group(Strings(21063));  // Operation
     addPeriodChoice(run);
-    run.headings({Strings(21070), Strings(4417)});  // Lowest temperature; outdoor temperature
-    run.numbers(Strings(21071), {field(&Values::BasementTemp_High), field(&Values::OutDoorTemp_High)},
-                temperature)
-        .named("High");  // Warm season
-    run.numbers(Strings(21072), {field(&Values::BasementTemp_Low), field(&Values::OutDoorTemp_Low)},
-                temperature)
-        .named("Low");                                // Cold season
+    // Each row's caption names the basement's temperature and its unit; the outdoor temperature stands
+    // beside.
+    run.headings({{}, Strings(4417) + "  [°C]"});  // Outdoor temperature
+    run.numbers(Strings(21071), {field(&Values::BasementTemp_High), field(&Values::OutDoorTemp_High)})
+        .named("High");  // Lowest temperature in the warm season
+    run.numbers(Strings(21072), {field(&Values::BasementTemp_Low), field(&Values::OutDoorTemp_Low)})
+        .named("Low");                                // ... in the cold season
     Form loads = column[0].group(Strings(21082), 1);  // Heat and air in the same period
     loads.number(Strings(21073), field(&Values::HeatEl), heat).named("HeatEl");      // Electric heat
     loads.number(Strings(21074), field(&Values::HeatFree), heat).named("HeatFree");  // Free heat

@@ -14,8 +14,7 @@ struct AngleHelpValues {
 };
 
 /// Turns heights and a distance into the elevation angles of an obstacle. It changes nothing of the project.
-/// (An angle from a height difference and a distance by the arc sine, with its caption "Höjd=… m Avstånd=… m
-/// Ger en höjdvinkel på … grader", is not offered: no window ever called it.)
+/// (The angle from a height difference and a distance, elevationCaption, is not shown here.)
 class AngleHelpDialog : public Dialog {
 public:
     /// `update` works the angles out at once; otherwise the captions stay as they were until a box changes or
