@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QStyle>
 #include <QToolButton>
 #include <cmath>
 
@@ -146,13 +147,10 @@ void NumberedSheetsDialog::changeEvent(QEvent* event) {
 
 void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, int column) {
     const SheetChoice sheet = *dispatcherSheet(number);
-    const SheetEntry& entry = entryOf(sheet.sheet);
     const QString title = number >= 20 && number <= 22 ? Strings(3608) : sheetTitle(sheet, false);  // Results
-    const QString unavailable = entry.print ? QString() : " (" + Strings(28030) + ')';  // Not available
     QCheckBox* box = bindings().check(
-        [this, number, title, unavailable] {
-            return (number == 17 || number == 19 ? pagedCaption(number, workspace_.project()) : title) +
-                   unavailable;
+        [this, number, title] {
+            return number == 17 || number == 19 ? pagedCaption(number, workspace_.project()) : title;
         },
         draft().Selections(number));
     box->setObjectName(QString("Selections%1").arg(number));
@@ -176,15 +174,20 @@ void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, i
 
 QPushButton* NumberedSheetsDialog::lookButton(int number) {
     const SheetChoice sheet = *dispatcherSheet(number);
+    // A small picture beside the box shows the sheet as it would print, whether or not it fills a page.
     QPushButton* look = bindings().button(
-        Strings(28032),  // Preview
+        QString(),
         [this, sheet, number] {
             SheetChoice shown = sheet;
             shown.autoOnly = draft().AutoPrint(number) && readsItsAutoBox(number);
             run_.preview({shown}, tableChoices(draft().lists));
         },
-        [this, sheet] { return run_.pagesOf(sheet, tableChoices(draft().lists)) > 0; });
+        [this, sheet] { return isAvailable(run_.sources(), sheet); });
     look->setObjectName(QString("Look%1").arg(number));
+    look->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    look->setFlat(true);
+    look->setAccessibleName(sheetTitle(sheet, false));
+    if (number == 12) look->setToolTip("Förhandsgranska");
     return look;
 }
 

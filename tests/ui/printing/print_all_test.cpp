@@ -419,6 +419,30 @@ TEST(PrintSelection, TheNumberedDesignPowerSheetPrintsWhateverItsAutoTickSays) {
     EXPECT_EQ(dialog.Totalpage(), 0);
 }
 
+// The sheets that print nothing keep their bare captions, and every sheet is looked at from a small picture
+// beside its box, with no caption of its own; only the energy bars' picture names what it does.
+TEST(PrintSelection, TheNumberedSelectionShowsBareCaptionsAndAPictureToLookAtEachSheet) {
+    TestWorkspace workspace;
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    dialog.bindings().refresh();
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Selections16")->text(), "Sammanställning U-värden");
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Selections18")->text(), Strings(3336));
+    for (int number : {0, 12, 14, 15, 16, 18, 23, 24, 27, 31}) {
+        SCOPED_TRACE(number);
+        auto* look = dialog.findChild<QPushButton*>(QString("Look%1").arg(number));
+        ASSERT_TRUE(look);
+        EXPECT_TRUE(look->text().isEmpty());
+        EXPECT_FALSE(look->icon().isNull());
+        EXPECT_EQ(look->toolTip(), number == 12 ? QString("Förhandsgranska") : QString());
+    }
+    for (int number : {1, 11, 13})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QString("Look%1").arg(number)));
+    // A sheet that fills no page can still be looked at.
+    EXPECT_EQ(dialog.Totalpage(), 0);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("Look16")->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("Look15")->isEnabled()) << "no thermal bridges";
+}
+
 TEST(PrintSelection, AHeaderRowOfAnInputShowsTheVariablesValueAndUnit) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1234.5F; });
