@@ -683,6 +683,12 @@ TEST(BuildingEditor, ATurnDrawsTheAxesThroughTheMiddleItWentRound) {
     EXPECT_EQ(picture->guides(), (Lines{{15, 20, 65, 20}, {40, 15, 40, 25}}));
     editor.addBody();  // the next change of the drawing takes them away
     EXPECT_TRUE(picture->guides().empty());
+
+    // An empty drawing has no extent: the axes run from its starting values, along y = 0 and x = 0.
+    BuildingEditor empty(modelOf({}), nullptr);
+    empty.show();
+    click(empty, "<");
+    EXPECT_EQ(empty.picture().guides(), (Lines{{10000, 0, -10000, 0}, {0, 10000, 0, -10000}}));
 }
 
 TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {

@@ -275,7 +275,7 @@ void BuildingEditor::turn(bool left) {
     for (CubeClass& cube : draft().Cube)
         Turn_MyCube(cube, cx, cy, static_cast<float>(left ? turnStep_ : -turnStep_));
     changedDrawing();
-    if (draft().Cube.empty()) return;
+    // With no body the extent keeps its starting values, and the axes lie along x = 0 and y = 0.
     picture_->setGuides({{box.minX, cy, box.maxX, cy}, {cx, box.minY, cx, box.maxY}});
 }
 

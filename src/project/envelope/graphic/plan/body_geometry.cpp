@@ -213,7 +213,7 @@ void Turn_MyCube(CubeClass& cube, float xCentre, float yCentre, float step) {
     if (r == 0) return;
     double a = PlanArcCos((cube.Xo - xCentre) / r);
     if (cube.Yo < yCentre) a = -a;
-    a += radians(step);
+    a += step * (planPi / 180);  // the step in double precision, unlike the bodies' own angles
     while (a < -planPi) a += 2 * planPi;
     while (a > planPi) a -= 2 * planPi;
     cube.Xo = static_cast<float>(r * std::cos(a) + xCentre);
