@@ -14,7 +14,7 @@ PlanXY pointAt(const Plan& plan, int n) { return {plan.Punkt(n).x, plan.Punkt(n)
 TEST(BodyGeometry, LinesKnowTheirNeighboursAndWhatOtherBodiesHold) {
     // A from (0, 0) to (10, 10); B from (5, 0) to (15, 10), across A's east side.
     const Plan plan = laidOut({body(5, 5, 10, 10), body(10, 5, 10, 10)});
-    const auto lineOf = [&](int n, int side) { return plan.Fasade(plan.body(n).LineRef(side)).lines.at(0); };
+    const auto lineOf = [&](int n, int side) { return plan.Fasade(plan.body(n).LineRef(side)).Streck(1); };
     const int north = lineOf(1, 1), east = lineOf(1, 2), west = lineOf(1, 4);
     EXPECT_EQ(ConnectLine(plan, north), west);  // the higher of the two that meet it
     EXPECT_EQ(ConnectLine(plan, north, west), east);
@@ -62,7 +62,7 @@ TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
         const PlanFacade& facade = plan.Fasade(b.LineRef(k));
         EXPECT_EQ(facade.Owner, 1);
         EXPECT_EQ(facade.FasadDataPointer, k);
-        const LineClass& line = plan.Streck(facade.lines.at(0));
+        const LineClass& line = plan.Streck(facade.Streck(1));
         EXPECT_EQ(line.P1, b.Corner(k));
         EXPECT_EQ(line.P2, b.Corner(k % 4 + 1));
         EXPECT_EQ(line.Owner, facade.MyNr);
