@@ -92,6 +92,20 @@ TEST(Page, ATextMovedInFromTheFootOrTheTopStandsAFifthOfACentimetreClear) {
     }
 }
 
+// A text wider than the whole usable area still prints, from the area's left edge.
+TEST(Page, ATextWiderThanTheUsableAreaPrintsFromItsLeftEdge) {
+    BarePage bare;
+    auto& [paper, painter, letterhead, job, page] = bare;
+    const QString wide = QString("Vägg ").repeated(20);
+    const CellStyle style{.size = 20, .frame = Frame::None};
+    ASSERT_GT(page.canvas().textSize(wide, TextStyle{.size = 20}).width(), page.usable().width());
+    page.PrintTextBox(wide, {5, 10, 40, 1}, style);
+    painter.end();
+    ASSERT_EQ(paper.texts.count(wide), 1);
+    const double left = page.canvas().mapping().toUser(paper.places.at(paper.texts.indexOf(wide))).x();
+    EXPECT_NEAR(left, page.usable().left(), 0.05);
+}
+
 TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {
     TestWorkspace workspace;
     Project project = workspace.project();
