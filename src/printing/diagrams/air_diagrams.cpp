@@ -193,6 +193,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
     for (const TracePoint& point : walk.trace(height))
         panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {blue, pen}};
 
+    // The system model sets no flow mode below 0 or of 5, so the strip has no colour for them.
     using enum FlowControlMode;
     const std::tuple<FlowControlMode, int, QColor> looks[] = {
         {NoCoolingNeed, 1217, lightGrey},     // Air flow
