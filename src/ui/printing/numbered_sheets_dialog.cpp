@@ -155,7 +155,9 @@ void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, i
         draft().Selections(number));
     box->setObjectName(QString("Selections%1").arg(number));
     const auto available = [this, sheet] { return isAvailable(run_.sources(), sheet); };
-    if (number == 18)  // a system to show, on the working day
+    // Every sheet of this selection is of the working day, so the climate-control system's box asks for a
+    // system on that day. The dialog is modal: the project cannot change while it is open.
+    if (number == 18)
         bindings().enableIf(box, [this, available] {
             return available() &&
                    workspace_.project().control(DayType::Workday).Bv_Systemval != SystemType::None;
