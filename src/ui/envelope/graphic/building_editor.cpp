@@ -1,8 +1,10 @@
 #include "ui/envelope/graphic/building_editor.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -113,6 +115,15 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     step->setToolTip(Strings(3562));  // Degrees for each click
     turning.line({step, bindings().button("<", [this] { turn(true); }),
                   bindings().button(">", [this] { turn(false); })});
+    // A hidden button tries the turn on four fixed points and puts what it worked out on the clipboard.
+    QPushButton* tryTurn = bindings().button("Command1", [] {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(turnTestReport());
+    });
+    tryTurn->setObjectName("Turn_MyCubetestk");
+    tryTurn->setVisible(false);
+    turning.line({tryTurn});
 
     // Calculate: measures the drawing and shows it for review.
     columns[1].button(Strings(11442), [this] {

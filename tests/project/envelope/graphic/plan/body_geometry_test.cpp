@@ -225,3 +225,30 @@ TEST(BodyGeometry, HandlePointsAndPlacementGoWhereTheyAreAskedFor) {
               (std::array{10.F, 20.F, 10.F, 10.F, 30.F}));
     EXPECT_TRUE(form.fieldsInWindowColour);
 }
+
+// The turn tried on free points: each call doubles the step it is given before turning, so the four points
+// of the report turn by 10, 20, 40 and 80 degrees, π taken as 3.1416.
+TEST(BodyGeometry, TheTriedTurnDoublesItsStepAndReportsEachPoint) {
+    struct Case {
+        double x, y, turnedX, turnedY;
+    };
+    double step = 5;
+    QString text;
+    for (const Case& point : {Case{10, 0, 9.848076821404181, 1.7364857960034525},
+                              Case{10, 1, 9.054902505689267, 4.359901445269403},
+                              Case{10, -1, 8.30322279772351, 5.661845209060784},
+                              Case{-10, 1, -2.7212579419663223, -9.67443823760766}}) {
+        SCOPED_TRACE(point.x + point.y);
+        double x = point.x, y = point.y;
+        Turn_MyCubetest(x, y, 0, 0, step, text);
+        EXPECT_NEAR(x, point.turnedX, 1e-9);
+        EXPECT_NEAR(y, point.turnedY, 1e-9);
+    }
+    EXPECT_EQ(step, 80);
+    const QStringList lines = turnTestReport().split('\n');
+    ASSERT_EQ(lines.size(), 9);  // an empty first line, then two for each point
+    EXPECT_TRUE(lines[1].startsWith("Vink=0 Radie=10 Vink=0")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("10,0=9")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[8].startsWith("-10,1=-2")) << lines[8].toStdString();
+    EXPECT_TRUE(text.startsWith(lines[0] + '\n' + lines[1])) << "each call writes its line";
+}
