@@ -4,13 +4,17 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
 #include <cmath>
 
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "printing/supply/heat_pump_sheet.h"
 #include "project/project.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -129,6 +133,16 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
     QCheckBox* apart = bindings().check(Strings(821), draft().Selections(32));  // Construction
     apart->setObjectName("Selections32");
     form().add(apart);
+    // Three number fields that nothing shows; a number of a heat pump typed into the second prints its sheet.
+    for (const char* name : {"unitsp", "unitsk", "unitsko"}) {
+        auto* field = new QLineEdit("0");
+        field->setObjectName(name);
+        field->setVisible(false);
+        form().add(field);
+        if (QString(name) == "unitsk")
+            QObject::connect(field, &QLineEdit::textChanged, this,
+                             [this](const QString& text) { printHeatPumpOf(text); });
+    }
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
     setWindowTitle(printerCaption(workspace));
 }
@@ -191,6 +205,16 @@ QPushButton* NumberedSheetsDialog::lookButton(int number) {
     look->setAccessibleName(sheetTitle(sheet, false));
     if (number == 12) look->setToolTip("Förhandsgranska");
     return look;
+}
+
+void NumberedSheetsDialog::printHeatPumpOf(const QString& text) {
+    const double n = TextToValue(text);
+    const auto& units = workspace_.project().HeatingSystem.units;
+    if (n < 1 || n > static_cast<double>(units.size())) return;
+    const int place = static_cast<int>(std::nearbyint(n));
+    const PrimärEnergiUnits unit = units.at(static_cast<std::size_t>(place - 1));
+    if (unit.Heater_TypeNr != UnitKind::HeatPump) return;
+    print(this, workspace_, [unit, place](PrintJob& job) { printHeatPump(job, "Värmepump", unit, place); });
 }
 
 QWidget* NumberedSheetsDialog::diagramFrame() {

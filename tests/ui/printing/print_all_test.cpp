@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -31,6 +32,7 @@
 #include "ui/printing/preview.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "ui/results/filing_workspace.h"
+#include "ui/supply/plant.h"
 #include "whole_project.h"
 
 namespace {
@@ -441,6 +443,28 @@ TEST(PrintSelection, TheNumberedSelectionShowsBareCaptionsAndAPictureToLookAtEac
     EXPECT_EQ(dialog.Totalpage(), 0);
     EXPECT_TRUE(dialog.findChild<QPushButton*>("Look16")->isEnabled());
     EXPECT_TRUE(dialog.findChild<QPushButton*>("Look15")->isEnabled()) << "no thermal bridges";
+}
+
+// A number typed into the hidden unit field prints the sheet of the heat pump at that place, headed
+// "Värmepump"; a place with no unit, or with a unit of another kind, prints nothing.
+TEST(PrintSelection, TheNumberedSelectionsHiddenUnitFieldPrintsAHeatPump) {
+    TestWorkspace workspace;
+    installPlant(workspace, {electricBoiler, groundPump});
+    ASSERT_EQ(workspace.project().HeatingSystem.units.at(1).Heater_TypeNr, UnitKind::HeatPump);
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    auto* field = dialog.findChild<QLineEdit*>("unitsk");
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->isVisibleTo(&dialog));
+    EXPECT_EQ(field->text(), "0");
+    User user;  // any print would ask for a file, and fail the test without one
+    for (const char* nothing : {"1", "3", "-2"}) field->setText(nothing);
+    const QString path = freshFolder() + "/pump.pdf";
+    user.picksFile(path);
+    field->setText("2");
+    const QStringList pages = pagesOf(textOfPdf(path));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Värmepump"));
+    EXPECT_TRUE(pages[0].contains(workspace.project().HeatingSystem.units.at(1).Name));
 }
 
 TEST(PrintSelection, AHeaderRowOfAnInputShowsTheVariablesValueAndUnit) {
