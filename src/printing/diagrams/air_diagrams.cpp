@@ -16,6 +16,10 @@ const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), brightGreen(0, 2
     magenta(255, 0, 255), cyan(0, 255, 255), olive(192, 192, 0), black(0, 0, 0), rust(192, 64, 0);
 /// Of a part of a curve that is not drawn.
 const Stroke noLine{QColor(0, 0, 0, 0), 0};
+/// Every line of the climate-control diagram is drawn with the frame's pen, in its own colour only.
+constexpr double pen = 1;
+/// Where nothing asks for more air, the strip's level.
+const QColor lightGrey(0xe0, 0xe0, 0xe0);
 
 bool hasFans(const ClimateControl& control) {
     return hasSupplyAir(control.Bv_Systemval) || control.Bv_Systemval == SystemType::ExhaustAir;
@@ -31,7 +35,7 @@ Quantity station(const ClassWalk& walk, float AirPath::*temperature) {
 
 Curve efficiencyCurve(const ClassWalk& walk) {
     const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
-    return {Strings(1236), "%", walk.trace(percent), {cyan, 2}};  // Efficiency of the heat recovery
+    return {Strings(1236), "%", walk.trace(percent), {cyan, pen}};  // Efficiency of the heat recovery
 }
 
 QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const ClimateControl& control) {
@@ -111,52 +115,53 @@ void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& cont
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
     const SystemTables& system = walk.day.system;
     QList<Curve> curves;
-    const auto add = [&](int name, const Quantity& quantity, const QColor& colour, double width,
-                         double beside = 0) {
-        curves << Curve{Strings(name), "°C", walk.trace(quantity), {colour, width}};
+    const auto add = [&](int name, const Quantity& quantity, const QColor& colour, double beside = 0) {
+        curves << Curve{Strings(name), "°C", walk.trace(quantity), {colour, pen}};
         if (beside != 0) curves.last().drawnAs = raised(curves.last().trace, beside);
     };
-    // Curves often coincide, so the wider ones come first, and the air after the heat recovery and after the
-    // reheating are drawn a fifth of a degree below and above their values.
-    if (hasSupplyAir(control.Bv_Systemval)) {
-        add(1232, system.Lv_ClassSupplyTemp, green, 3.6, 0.2);          // Supply air after reheating
-        add(1224, system.InAirTemp_Room, blue, 2.2);                    // Supply air
-        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), grey, 3);  // With moisture load
-        // After heat recovery: in steps at its value in blue too, under the red line a fifth below it.
-        if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), blue, 1.2);
-        add(1226, station(walk, &AirPath::InAirTemp_2), red, 1.2, -0.2);
-        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), magenta, 1.5);  // Exhaust air
+    // The room and outdoors first, then the air through the unit; later lines lie over earlier ones.
+    if (hasFans(control)) {
+        add(1220, system.Lv_ClassIndoorTemp, grey);  // Room, in steps its levels alone
+        curves.last().rise = noLine;
+        add(1221, walk.statistics.Kv_ClassTemp, black);  // Outdoors, read out where drawn straight
+        curves.last().readOut = !steps;
     }
     // With the ducts' transmission the air before the exchanger and after the batteries is read out for
-    // every system, and drawn for those with supply air.
-    if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-        const bool drawn = hasSupplyAir(control.Bv_Systemval);
-        for (const auto& [name, place] : {std::pair{1222, &AirPath::InAirTemp_1},     // Before the exchanger
-                                          std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
-            add(name, station(walk, place), olive, 1);
-            curves.last().steps = false;  // straight in either drawing
-            curves.last().shown = drawn;
-            // In steps each class also holds the value of the class before, in green.
-            if (!steps || !drawn) continue;
-            Trace before = curves.last().trace;
+    // every system, and drawn for those with supply air: in steps the values of the class before, in green,
+    // under the air curves, and the values themselves, straight, after the intake.
+    const bool ducts = control.recovery.Bv_VerkningsgradVariabel.ductTransmission;
+    const auto places = {std::pair{1222, &AirPath::InAirTemp_1},   // Before the exchanger
+                         std::pair{1223, &AirPath::InAirTemp_3}};  // After the batteries
+    if (ducts && steps && hasSupplyAir(control.Bv_Systemval))
+        for (const auto& [name, place] : places) {
+            Trace before = walk.trace(station(walk, place));
             for (TracePoint& point : before) point.value = point.before;
-            curves << Curve{.trace = before, .stroke = {green, 1}, .steps = true, .rise = noLine};
+            curves << Curve{.trace = before, .stroke = {green, pen}, .steps = true, .rise = noLine};
             curves.last().readOut = false;
         }
-    }
-    if (hasFans(control)) {
-        add(1220, system.Lv_ClassIndoorTemp, grey, 1.6);  // Room, in steps its levels alone
-        curves.last().rise = noLine;
-        add(1221, walk.statistics.Kv_ClassTemp, black, 1.3);  // Outdoors, read out where drawn straight
-        curves.last().readOut = !steps;
+    // The air after the heat recovery is drawn a fifth of a degree below its value, in steps also at its
+    // value in blue, and the air after the reheating a fifth above.
+    if (hasSupplyAir(control.Bv_Systemval)) {
+        add(1224, system.InAirTemp_Room, blue);  // Supply air
+        if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), blue);
+        add(1226, station(walk, &AirPath::InAirTemp_2), red, -0.2);
+        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), magenta);  // Exhaust air
+        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), grey);             // With moisture load
+        add(1232, system.Lv_ClassSupplyTemp, green, 0.2);                       // Supply air after reheating
     }
     // The intake, straight in either drawing, is not read out.
     curves << Curve{.name = Strings(17807),
                     .unit = "°C",
                     .trace = walk.trace(walk.day.intake.Kv_IntakeTemp),
-                    .stroke = {black, 1.3},
+                    .stroke = {black, pen},
                     .steps = false};
     curves.last().readOut = false;
+    if (ducts)
+        for (const auto& [name, place] : places) {
+            add(name, station(walk, place), olive);
+            curves.last().steps = false;  // straight in either drawing
+            curves.last().shown = hasSupplyAir(control.Bv_Systemval);
+        }
     return curves;
 }
 
@@ -186,26 +191,27 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
     const SystemTables& system = walk.day.system;
     const Quantity height = stripHeight(walk, control);
     for (const TracePoint& point : walk.trace(height))
-        panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {blue, 1}};
+        panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {blue, pen}};
 
+    // The system model sets no flow mode below 0 or of 5, so the strip has no colour for them.
     using enum FlowControlMode;
     const std::tuple<FlowControlMode, int, QColor> looks[] = {
-        {NoCoolingNeed, 1217, colours::axis},  // Air flow, grey: a light grey would vanish on white
-        {ByOutdoorTemp, 17820, blue},          // …rising with the outdoor temperature
-        {FullFlow, 17821, red},                // …full
-        {SupplyTooWarm, 17822, brightGreen},   // …supply air too warm
-        {BelowSetPoint, 17823, magenta},       // …base flow
-        {HoldingSetPoint, 17824, cyan}         // …holding the set-point
+        {NoCoolingNeed, 1217, lightGrey},     // Air flow
+        {ByOutdoorTemp, 17820, blue},         // …rising with the outdoor temperature
+        {FullFlow, 17821, red},               // …full
+        {SupplyTooWarm, 17822, brightGreen},  // …supply air too warm
+        {BelowSetPoint, 17823, magenta},      // …base flow
+        {HoldingSetPoint, 17824, cyan}        // …holding the set-point
     };
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
         panel.curves << Curve{Strings(name),
                               flowUnit,
                               walk.trace(system.Lv_ClassAirFlow, keep),
-                              {colour, 2},
+                              {colour, pen},
                               walk.trace(height, keep)};
         // Where nothing asks for more air the strip rises unseen.
-        if (mode == NoCoolingNeed) panel.curves.last().rise = Stroke{Qt::white, 2};
+        if (mode == NoCoolingNeed) panel.curves.last().rise = Stroke{Qt::white, pen};
         panel.curves.last().readOut = false;  // the flow is read out whole, as one curve
     }
     if (!hasSupplyAir(control.Bv_Systemval)) return;
@@ -213,7 +219,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
     const auto level = [&](DayPart part, int c) {
         return stripFoot + (stripTop - stripFoot) * walk.day.system.Lv_HXEffective(part, c);
     };
-    Curve efficiency{Strings(1236), "%", walk.trace(percent), {cyan, 2}, walk.trace(level)};
+    Curve efficiency{Strings(1236), "%", walk.trace(percent), {cyan, pen}, walk.trace(level)};
     efficiency.steps = true;  // A strip of levels, stepped in either drawing, rising from its foot
     if (!efficiency.drawnAs->isEmpty()) efficiency.drawnAs->first().before = stripFoot;
     panel.curves << efficiency;
@@ -221,7 +227,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
 
 /// The strip's red frame, with the marks of the flow's changes of control.
 void addStripFrame(Panel& panel) {
-    const Stroke frame{red, 1};
+    const Stroke frame{red, pen};
     for (double x : {0.0, 1.0, modeChangeAt}) panel.lines << Segment{{x, stripFoot}, {x, stripTop}, frame};
     for (double y : {stripFoot, stripTop}) panel.lines << Segment{{0, y}, {1, y}, frame};
 }
@@ -242,7 +248,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     panel.curves << Curve{Strings(1217),
                           flowUnit,
                           walk.trace(walk.day.system.Lv_ClassAirFlow),
-                          {colours::axis, 2},
+                          {black, pen},
                           walk.trace(stripHeight(walk, control))};
     panel.curves.last().shown = false;
     if (hasFans(control)) addFlowStrip(panel, walk, control);

@@ -95,8 +95,12 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
                                        : style.align & Qt::AlignHCenter ? spare / 2
                                                                         : 0);
     const double x = std::max(usable_.left(), std::min(left, usable_.right() - size.width()));
-    const double y = std::max(usable_.top() + size.height() / 2,
-                              std::min(cell.center().y(), usable_.bottom() - size.height() / 2));
+    // A text that runs past the foot or the top of the usable area is moved in to stand 0.2 cm clear of it.
+    constexpr double clearance = 0.2;
+    double top = cell.center().y() - size.height() / 2;
+    if (top + size.height() > usable_.bottom()) top = usable_.bottom() - size.height() - clearance;
+    if (top < usable_.top()) top = usable_.top() + clearance;
+    const double y = top + size.height() / 2;
     style.align = Qt::AlignLeft | Qt::AlignVCenter;
     canvas_.text({x, y}, text, style);
 }

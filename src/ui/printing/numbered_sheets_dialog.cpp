@@ -4,12 +4,17 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <cmath>
 
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "printing/supply/heat_pump_sheet.h"
 #include "project/project.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -128,6 +133,16 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
     QCheckBox* apart = bindings().check(Strings(821), draft().Selections(32));  // Construction
     apart->setObjectName("Selections32");
     form().add(apart);
+    // Three number fields that nothing shows; a number of a heat pump typed into the second prints its sheet.
+    for (const char* name : {"unitsp", "unitsk", "unitsko"}) {
+        auto* field = new QLineEdit("0");
+        field->setObjectName(name);
+        field->setVisible(false);
+        form().add(field);
+        if (QString(name) == "unitsk")
+            QObject::connect(field, &QLineEdit::textChanged, this,
+                             [this](const QString& text) { printHeatPumpOf(text); });
+    }
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
     setWindowTitle(printerCaption(workspace));
 }
@@ -146,18 +161,17 @@ void NumberedSheetsDialog::changeEvent(QEvent* event) {
 
 void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, int column) {
     const SheetChoice sheet = *dispatcherSheet(number);
-    const SheetEntry& entry = entryOf(sheet.sheet);
     const QString title = number >= 20 && number <= 22 ? Strings(3608) : sheetTitle(sheet, false);  // Results
-    const QString unavailable = entry.print ? QString() : " (" + Strings(28030) + ')';  // Not available
     QCheckBox* box = bindings().check(
-        [this, number, title, unavailable] {
-            return (number == 17 || number == 19 ? pagedCaption(number, workspace_.project()) : title) +
-                   unavailable;
+        [this, number, title] {
+            return number == 17 || number == 19 ? pagedCaption(number, workspace_.project()) : title;
         },
         draft().Selections(number));
     box->setObjectName(QString("Selections%1").arg(number));
     const auto available = [this, sheet] { return isAvailable(run_.sources(), sheet); };
-    if (number == 18)  // a system to show, on the working day
+    // Every sheet of this selection is of the working day, so the climate-control system's box asks for a
+    // system on that day. The dialog is modal: the project cannot change while it is open.
+    if (number == 18)
         bindings().enableIf(box, [this, available] {
             return available() &&
                    workspace_.project().control(DayType::Workday).Bv_Systemval != SystemType::None;
@@ -176,16 +190,31 @@ void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, i
 
 QPushButton* NumberedSheetsDialog::lookButton(int number) {
     const SheetChoice sheet = *dispatcherSheet(number);
+    // A small picture beside the box shows the sheet as it would print, whether or not it fills a page.
     QPushButton* look = bindings().button(
-        Strings(28032),  // Preview
+        QString(),
         [this, sheet, number] {
             SheetChoice shown = sheet;
             shown.autoOnly = draft().AutoPrint(number) && readsItsAutoBox(number);
             run_.preview({shown}, tableChoices(draft().lists));
         },
-        [this, sheet] { return run_.pagesOf(sheet, tableChoices(draft().lists)) > 0; });
+        [this, sheet] { return isAvailable(run_.sources(), sheet); });
     look->setObjectName(QString("Look%1").arg(number));
+    look->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    look->setFlat(true);
+    look->setAccessibleName(sheetTitle(sheet, false));
+    if (number == 12) look->setToolTip("Förhandsgranska");
     return look;
+}
+
+void NumberedSheetsDialog::printHeatPumpOf(const QString& text) {
+    const double n = TextToValue(text);
+    const auto& units = workspace_.project().HeatingSystem.units;
+    if (n < 1 || n > static_cast<double>(units.size())) return;
+    const int place = static_cast<int>(std::nearbyint(n));
+    const PrimärEnergiUnits unit = units.at(static_cast<std::size_t>(place - 1));
+    if (unit.Heater_TypeNr != UnitKind::HeatPump) return;
+    print(this, workspace_, [unit, place](PrintJob& job) { printHeatPump(job, "Värmepump", unit, place); });
 }
 
 QWidget* NumberedSheetsDialog::diagramFrame() {

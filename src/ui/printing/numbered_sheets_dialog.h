@@ -42,6 +42,9 @@ private:
     void addSheetRow(QGridLayout* grid, int row, int number, int column = 0);
     QWidget* diagramFrame();
     QPushButton* lookButton(int number);
+    /// Prints the input sheet of heat pump n of the heating system, n read from `text`; any other number, or
+    /// a unit of another kind, prints nothing.
+    void printHeatPumpOf(const QString& text);
 
     Workspace& workspace_;
     SheetRun run_;

@@ -9,13 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// The value axis of the report's bar diagrams counts energy.
-const QString energyAxisTitle = u"Energi[kWh]"_s;
-
-}  // namespace
-
 QStringList builtInGraphTypes() { return {u"ComparEkonomi_2"_s}; }
 
 WordDrawing::WordDrawing(QPainter& painter, QRectF frame, bool documentMode)
@@ -129,8 +122,7 @@ int WordDrawing::GraphInitialize() {
 }
 
 int WordDrawing::YAxw(double x, double y1, double y2, double minValue, double maxValue, double labelStart,
-                      double labelMeas, int labelDecimals, double smallStep, double ticLength,
-                      const QString& title) {
+                      double labelMeas, int labelDecimals, double smallStep, double ticLength) {
     const double A = mapped(x, 0).x(), T = mapped(x - ticLength / 2, 0).x();
     const double B1 = mapped(0, y1).y(), B2 = mapped(0, y2).y();
     if (maxValue == minValue) return 0;
@@ -161,19 +153,12 @@ int WordDrawing::YAxw(double x, double y1, double y2, double minValue, double ma
             if (!WORDACC && L < 0) L = 0;
             // A document's label box is right-aligned; the picture prints from the box's left edge.
             const Qt::Alignment across = WORDACC ? Qt::AlignRight : Qt::AlignLeft;
-            painter_.drawText(QRectF(L, Y - LabelFontSize / 2.0 - height / 4, W, height),
-                              across | Qt::AlignVCenter | Qt::TextDontClip, formatNumber(v, pattern));
+            // The box has no margins: the text stands at its top, half a font size above the tick.
+            painter_.drawText(QRectF(L, Y - LabelFontSize / 2.0, W, height),
+                              across | Qt::AlignTop | Qt::TextDontClip, formatNumber(v, pattern));
         }
     painter_.setPen(QPen(Qt::black, 0));
     painter_.drawLine(QPointF(A, lastY), QPointF(T2, B2));
-    if (!title.isEmpty()) {
-        // Over the top label, beginning where the labels begin.
-        painter_.setFont(labelFont());
-        const double bottom = std::min(B1, B2) - LabelFontSize;
-        painter_.drawText(
-            QRectF(std::max(L, 0.0), bottom - 1.5 * LabelFontSize, frame_.width(), 1.5 * LabelFontSize),
-            Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, title);
-    }
     return 1;
 }
 
@@ -207,7 +192,7 @@ int WordDrawing::Staple_1(bool legend, double maxY, double& stapleWidth, int bar
         right = roundToInt(1.1 * stapleWidth * k);
     }
     Scalw(left, right, -maxY / 10, 1.1 * maxY);
-    YAxw(0, 0, maxY, 0, maxY, 0, maxY / 10, 0, maxY / 20, 2, energyAxisTitle);
+    YAxw(0, 0, maxY, 0, maxY, 0, maxY / 10, 0, maxY / 20, 2);
     auto at = [](const auto& table, int level, int bar) -> decltype(table[0][0]) {
         return table.at(level).at(bar);
     };
@@ -246,7 +231,7 @@ int WordDrawing::Staple_1(bool legend, double maxY, double& stapleWidth, int bar
 
 int WordDrawing::ComparEkonomi_2() {
     Scalw(-10, 110, -10, 110);
-    YAxw(0, 0, 100, 0, 100, 0, 10, 0, 5, 2, energyAxisTitle);
+    YAxw(0, 0, 100, 0, 100, 0, 10, 0, 5, 2);
     Linw(0, 100, 0, 0);
     Prinw(u"test av test"_s, 0, 0, 1);
     std::vector<float> xs(366), ys(366);

@@ -34,10 +34,9 @@ public:
     /// 600 points across the page (no further than the picture reaches), at the given top, at the page's top
     /// (alignment 0) or centred on it (2 and 3). Alignments 1 and 3 centre the text in the box.
     QRectF textBox(double across, double down, int orient) const;
-    /// The value axis at `x` from `y1` to `y2`, with its title above the upper end.
+    /// The value axis at `x` from `y1` to `y2`: its line, ticks and labels, and no title.
     int YAxw(double x, double y1, double y2, double minValue, double maxValue, double labelStart,
-             double labelMeas, int labelDecimals, double smallStep, double ticLength,
-             const QString& title = {});
+             double labelMeas, int labelDecimals, double smallStep, double ticLength);
     /// A stacked bar: each level from the top of the one below to its own value, up to the first missing.
     int DrawStaple(double x1, double x2, double y, const std::vector<std::optional<double>>& levels);
     int DescrStaple(int level, double x1, double x2, double y1, double y2, const QString& text);

@@ -887,6 +887,63 @@ TEST_F(Diagrams, TheUnseenRiseOfTheFlowIsDrawnBlackOnPaper) {
     EXPECT_EQ(content.main.secondAxisBar, QColor(Qt::black));
 }
 
+// The climate-control diagram draws every line with one pen, the frame's, in its own colour; the air through
+// the unit follows its way, each curve over the one before: supply, after recovery (in steps also at its
+// value), exhaust (straight only), before the cooling coil, after the reheating. Where nothing asks for more
+// air the strip lies in light grey and rises in white.
+TEST_F(Diagrams, TheClimateControlDiagramDrawsWithOnePenAlongTheAirsWay) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    for (const bool steps : {true, false}) {
+        SCOPED_TRACE(steps);
+        const DiagramContent content =
+            climateControlDiagram(walk, run.inputs->control(DayType::Workday), std::nullopt, steps);
+        const double pen = content.main.lines.first().stroke.width;  // the strip's frame
+        for (const Segment& line : content.main.lines) EXPECT_EQ(line.stroke.width, pen);
+        QList<QString> names;
+        for (const Curve& curve : content.main.curves) {
+            if (curve.shown) {
+                EXPECT_EQ(curve.stroke.width, pen) << qPrintable(curve.name);
+            }
+            if (curve.shown && curve.rise && curve.rise->colour.alpha() > 0) {
+                EXPECT_EQ(curve.rise->width, pen) << qPrintable(curve.name);
+            }
+            names << curve.name;
+        }
+        QList<int> order;
+        for (int text : steps ? QList{1224, 1225, 1226, 1231, 1232} : QList{1224, 1226, 1234, 1231, 1232}) {
+            ASSERT_TRUE(names.contains(Strings(text))) << text;
+            order << static_cast<int>(names.indexOf(Strings(text)));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(order));
+        const auto unseen = std::ranges::find(content.main.curves, Strings(1217), &Curve::name);
+        ASSERT_NE(unseen, content.main.curves.end());
+        EXPECT_EQ(unseen->stroke.colour, QColor(0, 0, 0)) << "the flow is read out in black";
+        const auto strip = std::ranges::find_if(content.main.curves, [](const Curve& curve) {
+            return curve.shown && curve.unit == "l/s,m2" && curve.rise && curve.rise->colour == Qt::white;
+        });
+        ASSERT_NE(strip, content.main.curves.end());
+        EXPECT_EQ(strip->stroke.colour, QColor(0xe0, 0xe0, 0xe0));
+    }
+}
+
+// The red bar on the warm edge stands at the day's lowest allowed room temperature. A room without heating
+// holds no such temperature (its set-point reads -100), and a bar there would stretch the axis down to it.
+TEST_F(Diagrams, TheClimateControlDiagramMarksAHeatingSetPointOnlyWhereThereIsHeating) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    ClimateControl control = run.inputs->control(DayType::Workday);
+    const auto bars = [&](float setPoint) {
+        control.setPoints.Lv_MinTillatenTemp(DayPart::Day) = setPoint;
+        QList<double> values;
+        for (const EdgeMark& mark : climateControlDiagram(walk, control, std::nullopt, true).main.marks)
+            if (mark.reach == 5) values << mark.value;
+        return values;
+    };
+    EXPECT_EQ(bars(21), QList<double>{21});
+    EXPECT_TRUE(bars(-100).isEmpty());
+}
+
 TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
     const ClassWalk walk(run, DayType::Workday, DayPart::Day);

@@ -40,17 +40,70 @@ GALLERY_PRINTOUT(PageFrames, ("Köldbryggor", "Brygga 8.", "Celler", "600 m²"),
     cells(job);
 })
 
-TEST(Page, ATriedPictureAndItsMarkerLieFarOffThePaper) {
+namespace {
+
+/// A bare page on a paper that notes where each text stands.
+struct BarePage {
     TextPaper paper;
-    QPainter painter(&paper);
+    QPainter painter{&paper};
     const Letterhead letterhead;
-    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 600, 400)); });
+    PrintJob job{letterhead, [this](PageOrientation) { return Canvas(painter, QRect(0, 0, 600, 400)); }};
     const Page page = job.newPage({.title = "Prov", .layout = PageHead::Layout::Bare});
+};
+
+}  // namespace
+
+TEST(Page, ATriedPictureAndItsMarkerLieFarOffThePaper) {
+    BarePage bare;
+    auto& [paper, painter, letterhead, job, page] = bare;
     page.PrintPicture(QImage(10, 10, QImage::Format_RGB32));
     ASSERT_EQ(paper.texts.count("Zedededodovuro"), 1);
     const QPointF marker = paper.places.at(paper.texts.indexOf("Zedededodovuro"));
     EXPECT_NEAR(marker.x(), page.canvas().mapping().toPixels(QPointF(100000, -25000)).x(), 2);
     EXPECT_GT(marker.x(), 600);
+}
+
+// A text that would run past the foot or the top of the usable area is moved in to stand 0.2 cm clear of its
+// edge; one that only touches the edge stays where its cell puts it.
+TEST(Page, ATextMovedInFromTheFootOrTheTopStandsAFifthOfACentimetreClear) {
+    BarePage bare;
+    auto& [paper, painter, letterhead, job, page] = bare;
+    const CellStyle style{.size = 10, .frame = Frame::None};
+    const double h = page.canvas().textSize("Ett", TextStyle{.size = 10}).height();
+    const QRectF usable = page.usable();
+    // Each cell's middle, and where the text's middle is to stand.
+    const QList<std::pair<double, double>> cases{{10, 10},
+                                                 {usable.bottom() - h / 2, usable.bottom() - h / 2},
+                                                 {usable.bottom() + 3, usable.bottom() - 0.2 - h / 2},
+                                                 {usable.top() + h / 2, usable.top() + h / 2},
+                                                 {usable.top() - 3, usable.top() + 0.2 + h / 2}};
+    for (const auto& [middle, expected] : cases) page.PrintTextBox("Ett", {3, middle - 0.3, 6, 0.6}, style);
+    painter.end();
+    ASSERT_EQ(paper.texts.count("Ett"), cases.size());
+    QList<double> baselines;
+    for (int index = 0; index < paper.texts.size(); ++index)
+        if (paper.texts[index] == "Ett") baselines << page.canvas().mapping().toUser(paper.places[index]).y();
+    const auto baseline = [&](int index) { return baselines.at(index); };
+    // The baseline lies the same way below the middle in every case: the first, at 10 cm, shows how far.
+    const double below = baseline(0) - 10;
+    for (int index = 1; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_NEAR(baseline(index) - below, cases[index].second, 0.01);
+    }
+}
+
+// A text wider than the whole usable area still prints, from the area's left edge.
+TEST(Page, ATextWiderThanTheUsableAreaPrintsFromItsLeftEdge) {
+    BarePage bare;
+    auto& [paper, painter, letterhead, job, page] = bare;
+    const QString wide = QString("Vägg ").repeated(20);
+    const CellStyle style{.size = 20, .frame = Frame::None};
+    ASSERT_GT(page.canvas().textSize(wide, TextStyle{.size = 20}).width(), page.usable().width());
+    page.PrintTextBox(wide, {5, 10, 40, 1}, style);
+    painter.end();
+    ASSERT_EQ(paper.texts.count(wide), 1);
+    const double left = page.canvas().mapping().toUser(paper.places.at(paper.texts.indexOf(wide))).x();
+    EXPECT_NEAR(left, page.usable().left(), 0.05);
 }
 
 TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include "support/gui/beside.h"
 #include "support/gui/gallery.h"
@@ -713,6 +715,27 @@ TEST(BuildingEditor, ATurnDrawsTheAxesThroughTheMiddleItWentRound) {
     EXPECT_EQ(picture->guides(), (Lines{{15, 20, 65, 20}, {40, 15, 40, 25}}));
     editor.addBody();  // the next change of the drawing takes them away
     EXPECT_TRUE(picture->guides().empty());
+
+    // An empty drawing has no extent: the axes run from its starting values, along y = 0 and x = 0.
+    BuildingEditor empty(modelOf({}), nullptr);
+    empty.show();
+    click(empty, "<");
+    EXPECT_EQ(empty.picture().guides(), (Lines{{10000, 0, -10000, 0}, {0, 10000, 0, -10000}}));
+}
+
+// Nothing shows the button that tries the turn; pressed, it leaves its report on the clipboard alone.
+TEST(BuildingEditor, AHiddenButtonPutsTheTriedTurnOnTheClipboard) {
+    BuildingEditor editor(oneBody(), nullptr);
+    editor.show();
+    auto* button = editor.findChild<QPushButton*>("Turn_MyCubetestk");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(button->text(), "Command1");
+    QGuiApplication::clipboard()->setText("kvar");
+    button->click();
+    const QString report = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(report.startsWith("\nVink=0 Radie=10 Vink=")) << report.toStdString();
+    EXPECT_FALSE(report.contains("kvar"));
 }
 
 TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -31,6 +32,7 @@
 #include "ui/printing/preview.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "ui/results/filing_workspace.h"
+#include "ui/supply/plant.h"
 #include "whole_project.h"
 
 namespace {
@@ -417,6 +419,52 @@ TEST(PrintSelection, TheNumberedDesignPowerSheetPrintsWhateverItsAutoTickSays) {
     dialog.draft().Selections(24) = false;
     dialog.draft().Selections(15) = true;  // no thermal bridges: Auto leaves them out
     EXPECT_EQ(dialog.Totalpage(), 0);
+}
+
+// The sheets that print nothing keep their bare captions, and every sheet is looked at from a small picture
+// beside its box, with no caption of its own; only the energy bars' picture names what it does.
+TEST(PrintSelection, TheNumberedSelectionShowsBareCaptionsAndAPictureToLookAtEachSheet) {
+    TestWorkspace workspace;
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    dialog.bindings().refresh();
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Selections16")->text(), "Sammanställning U-värden");
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Selections18")->text(), Strings(3336));
+    for (int number : {0, 12, 14, 15, 16, 18, 23, 24, 27, 31}) {
+        SCOPED_TRACE(number);
+        auto* look = dialog.findChild<QPushButton*>(QString("Look%1").arg(number));
+        ASSERT_TRUE(look);
+        EXPECT_TRUE(look->text().isEmpty());
+        EXPECT_FALSE(look->icon().isNull());
+        EXPECT_EQ(look->toolTip(), number == 12 ? QString("Förhandsgranska") : QString());
+    }
+    for (int number : {1, 11, 13})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QString("Look%1").arg(number)));
+    // A sheet that fills no page can still be looked at.
+    EXPECT_EQ(dialog.Totalpage(), 0);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("Look16")->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("Look15")->isEnabled()) << "no thermal bridges";
+}
+
+// A number typed into the hidden unit field prints the sheet of the heat pump at that place, headed
+// "Värmepump"; a place with no unit, or with a unit of another kind, prints nothing.
+TEST(PrintSelection, TheNumberedSelectionsHiddenUnitFieldPrintsAHeatPump) {
+    TestWorkspace workspace;
+    installPlant(workspace, {electricBoiler, groundPump});
+    ASSERT_EQ(workspace.project().HeatingSystem.units.at(1).Heater_TypeNr, UnitKind::HeatPump);
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    auto* field = dialog.findChild<QLineEdit*>("unitsk");
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->isVisibleTo(&dialog));
+    EXPECT_EQ(field->text(), "0");
+    User user;  // any print would ask for a file, and fail the test without one
+    for (const char* nothing : {"1", "3", "-2"}) field->setText(nothing);
+    const QString path = freshFolder() + "/pump.pdf";
+    user.picksFile(path);
+    field->setText("2");
+    const QStringList pages = pagesOf(textOfPdf(path));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Värmepump"));
+    EXPECT_TRUE(pages[0].contains(workspace.project().HeatingSystem.units.at(1).Name));
 }
 
 TEST(PrintSelection, AHeaderRowOfAnInputShowsTheVariablesValueAndUnit) {

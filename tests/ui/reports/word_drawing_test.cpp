@@ -118,10 +118,11 @@ TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
     picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
     // "test av test" hangs from the foot of the value axis (62 points across: 30 + 10 of the 120 units over
     // 385 points; 216 points down: 235 less 10 of the 120 units over 225 points), centred between there and
-    // the picture's right edge, so that it is wholly right of the axis.
+    // the picture's right edge, so that it is wholly right of the axis. The label 0 left of the axis reaches
+    // down into the same rows, so only what lies right of the axis line counts.
     int left = picture.width(), right = -1;
     for (int y = 2 * 221; y < 2 * 228; ++y)
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 2 * 62 + 2; x < picture.width(); ++x)
             if (qGray(picture.pixel(x, y)) < 96) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -241,26 +242,30 @@ TEST(ReportDrawing, AnAxisWhoseStepsGoNowhereEnds) {
         }
 }
 
-// The axis's title stands over its top label, beginning left of the axis where the labels begin.
-TEST(ReportDrawing, TitlesTheValueAxisOverItsTop) {
-    const auto inkAboveTheAxis = [](const QString& title) {
+// The axis carries no title: nothing is drawn above its top label. Each label's box has no margins and begins
+// half a font size above its tick, so the text stands at the box's top and its middle a little below the
+// tick.
+TEST(ReportDrawing, DrawsNoTitleAndSetsEachLabelAtTheTopOfItsBox) {
+    for (const bool document : {false, true}) {
+        SCOPED_TRACE(document);
         QImage image(1000, 1000, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
+        WordDrawing drawing(painter, {0, 0, 1000, 1000}, document);
         drawing.Scalw(-10, 110, -10, 110);
-        drawing.LabelFontSize = 20;
-        drawing.YAxw(0, 0, 100, 0, 100, 0, 50, 0, 5, 2, title);
+        drawing.LabelFontSize = 40;
+        drawing.YAxw(0, 0, 100, 0, 100, 0, 50, 0, 5, 2);
         painter.end();
-        // The axis's top is 83 down; its top label reaches 10 above that, the title from 20 above.
-        int inked = 0, leftmost = image.width();
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (qGray(image.pixel(x, y)) < 128) ++inked, leftmost = std::min(leftmost, x);
-        return std::pair{inked, leftmost};
-    };
-    EXPECT_EQ(inkAboveTheAxis({}).first, 0);
-    const auto [inked, leftmost] = inkAboveTheAxis(u"Energi[kWh]"_s);
-    EXPECT_GT(inked, 0);
-    EXPECT_LT(leftmost, 83);  // it begins left of the axis
+        // The axis runs from 917 down to 83 across 83; the label 100 stands at 83, 50 at 500.
+        int inkedAboveTop = 0, first = image.height(), last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 60; ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (y < 83 - 20) ++inkedAboveTop;
+                    if (y > 400 && y < 600) first = std::min(first, y), last = std::max(last, y);
+                }
+        EXPECT_EQ(inkedAboveTop, 0);
+        EXPECT_GE(first, 500 - 20);            // never above the box's top
+        EXPECT_GT((first + last) / 2.0, 500);  // its middle below the tick
+    }
 }

@@ -1,6 +1,7 @@
 #include "project/envelope/graphic/drawn_envelope.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/texts.h"
 #include "project/envelope/graphic/envelope_transfer.h"
@@ -128,6 +129,46 @@ void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const Cub
     record.UserArea = record.NrFloor * baseArea;
     record.Volume = baseArea * bandHeight;
     setIndoorHeaviness(record, body.heavyness);
+}
+
+void SetForQH5_Ver(GraphResultClass& record, int /*body*/, float wallArea, float wallUval, float wallHeavy) {
+    record.WallArea = wallArea;
+    record.WallUval = wallUval;
+    record.WallHeavy = wallHeavy;
+}
+
+float GetArea(const QH5ArchFile& model, float minX, float minY, float maxX, float maxY) {
+    constexpr float step = 0.1F;
+    if (maxX < minX + step) return 0;
+    Plan plan;
+    Set_all_point_and_lines(plan, model.Cube);
+    const int bodies = static_cast<int>(plan.cubes.size());
+    std::vector<float> highest(static_cast<std::size_t>(bodies)), lowest(static_cast<std::size_t>(bodies));
+    // Each raster point is reckoned from the corner, not stepped on from the point before, so that the points
+    // on a body's edges fall on them and count.
+    const auto along = [](float from, float to) {
+        return static_cast<int>(std::floor((to - from) / step + 1e-3F));
+    };
+    int points = 0;
+    for (int i = 0; i <= along(minX, maxX); ++i) {
+        const float x = minX + static_cast<float>(i) * step;
+        bool covered = false;
+        for (int j = 1; j <= bodies && !covered; ++j) covered = LightXInSide(plan.body(j), x) > 0;
+        if (!covered) continue;
+        for (int j = 1; j <= bodies; ++j) {
+            highest[static_cast<std::size_t>(j - 1)] = MaxY_forMyX(plan.cube(j), plan.body(j), x);
+            lowest[static_cast<std::size_t>(j - 1)] = MinY_forMyX(plan.cube(j), plan.body(j), x);
+        }
+        for (int k = 0; k <= along(minY, maxY); ++k) {
+            const float y = minY + static_cast<float>(k) * step;
+            for (int j = 0; j < bodies; ++j)
+                if (lowest[static_cast<std::size_t>(j)] <= y && y <= highest[static_cast<std::size_t>(j)]) {
+                    ++points;
+                    break;
+                }
+        }
+    }
+    return static_cast<float>(points) * step * step;
 }
 
 std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages,

@@ -16,6 +16,14 @@ class Messages;
 void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const CubeClass& body, float baseArea,
                    float bandHeight);
 
+/// A body's walls in a record: the three figures as given. `body` is not read.
+void SetForQH5_Ver(GraphResultClass& record, int body, float wallArea, float wallUval, float wallHeavy);
+
+/// The plan area that at least one of the model's bodies covers within the rectangle, m², counted on a raster
+/// of 0.1 m with 0.01 m² at each covered point, edges included: nothing when the rectangle is narrower than
+/// 0.1 m.
+float GetArea(const QH5ArchFile& model, float minX, float minY, float maxX, float maxY);
+
 struct DrawnEnvelope {
     std::vector<GraphResultClass> LevelResult;  ///< by storey band from 1, at place band − 1
     GraphResultClass Results;                   ///< the whole building

@@ -1,10 +1,12 @@
 #include "ui/envelope/graphic/building_editor.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -134,6 +136,15 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     step->setToolTip(Strings(3562));  // Degrees for each click
     turning.line({step, bindings().button("<", [this] { turn(true); }),
                   bindings().button(">", [this] { turn(false); })});
+    // A hidden button tries the turn on four fixed points and puts what it worked out on the clipboard.
+    QPushButton* tryTurn = bindings().button("Command1", [] {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(turnTestReport());
+    });
+    tryTurn->setObjectName("Turn_MyCubetestk");
+    tryTurn->setVisible(false);
+    turning.line({tryTurn});
 
     // Calculate: measures the drawing and shows it for review.
     columns[1].button(Strings(11442), [this] {
@@ -296,7 +307,7 @@ void BuildingEditor::turn(bool left) {
     for (CubeClass& cube : draft().Cube)
         Turn_MyCube(cube, cx, cy, static_cast<float>(left ? turnStep_ : -turnStep_));
     changedDrawing();
-    if (draft().Cube.empty()) return;
+    // With no body the extent keeps its starting values, and the axes lie along x = 0 and y = 0.
     picture_->setGuides({{box.minX, cy, box.maxX, cy}, {cx, box.minY, cx, box.maxY}});
 }
 

@@ -326,6 +326,27 @@ TEST(BodySlice, SharesTheBodysStoreysByTheBandsHeight) {
     SetForQH5_Hor(m, record, body, 100, 9);
     EXPECT_FLOAT_EQ(record.NrFloor, 3);
     EXPECT_FLOAT_EQ(record.IndoorHeavy, 7);  // a class of its own leaves the figure
+
+    // The walls' figures are stored as given.
+    SetForQH5_Ver(record, 9, 250, 0.18F, 40'000);
+    EXPECT_EQ((std::array{record.WallArea, record.WallUval, record.WallHeavy}),
+              (std::array{250.F, 0.18F, 40'000.F}));
+}
+
+// On a raster of 0.1 m, edges included, a body of 10 m by 10 m covers 101 by 101 points of 0.01 m², close to
+// 102 m²; two bodies that overlap count their shared points once; a rectangle narrower than 0.1 m has none.
+TEST(BodySlice, TheAreaCoveredByBodiesIsCountedOnARasterOfATenthOfAMetre) {
+    QH5ArchFile m;
+    CubeClass body;
+    body.Xo = 20;
+    body.Yo = 20;
+    m.Cube = {body};
+    EXPECT_NEAR(GetArea(m, 0, 0, 40, 40), 102.01, 0.02);
+    body.Xo = 25;  // half over the first
+    m.Cube.push_back(body);
+    EXPECT_NEAR(GetArea(m, 0, 0, 40, 40), 152.51, 0.02);  // 151 by 101 points
+    EXPECT_EQ(GetArea(m, 0, 0, 0.05F, 40), 0);
+    EXPECT_NEAR(GetArea(m, 15, 15, 20, 20), 26.01, 0.02) << "only what lies within the rectangle";
 }
 
 }  // namespace

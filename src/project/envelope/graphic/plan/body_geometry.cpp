@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/arithmetic.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 
 namespace {
@@ -213,11 +214,36 @@ void Turn_MyCube(CubeClass& cube, float xCentre, float yCentre, float step) {
     if (r == 0) return;
     double a = PlanArcCos((cube.Xo - xCentre) / r);
     if (cube.Yo < yCentre) a = -a;
-    a += radians(step);
+    a += step * (planPi / 180);  // the step in double precision, unlike the bodies' own angles
     while (a < -planPi) a += 2 * planPi;
     while (a > planPi) a -= 2 * planPi;
     cube.Xo = static_cast<float>(r * std::cos(a) + xCentre);
     cube.Yo = static_cast<float>(r * std::sin(a) + yCentre);
+}
+
+void Turn_MyCubetest(double& x, double& y, double xCentre, double yCentre, double& step, QString& text) {
+    const double r = std::hypot(x - xCentre, y - yCentre);
+    double v = PlanArcCos((x - xCentre) / r);
+    if (y < yCentre) v = -v;
+    text += "\nVink=" + numberText(v);
+    step *= 2;
+    const double s = v + step * (planPi / 180);
+    x = r * std::cos(s) + xCentre;
+    y = r * std::sin(s) + yCentre;
+    text += " Radie=" + numberText(r) + " Vink=" + numberText(s) + " cos()=" + numberText(std::cos(s)) +
+            " sin()=" + numberText(std::sin(s));
+}
+
+QString turnTestReport() {
+    QString text;
+    double step = 5;
+    for (const auto& [label, x0, y0] : {std::tuple{"10,0=", 10.0, 0.0}, std::tuple{"10,1=", 10.0, 1.0},
+                                        std::tuple{"10,-1=", 10.0, -1.0}, std::tuple{"-10,1=", -10.0, 1.0}}) {
+        double x = x0, y = y0;
+        Turn_MyCubetest(x, y, 0, 0, step, text);
+        text += "\n" + QString(label) + numberText(x) + ", " + numberText(y);
+    }
+    return text;
 }
 
 int Pickup(const Plan& plan, const BodyLayout& body, DragBuffers& buffers) {

@@ -93,3 +93,9 @@ double PlanArcCos(double x);
 /// Turns a body by `step` degrees anticlockwise about (xCentre, yCentre): its angle falls by the step and
 /// its centre goes round.
 void Turn_MyCube(CubeClass& cube, float xCentre, float yCentre, float step);
+/// A free point turned about a centre as a body's centre is turned, in double precision, for trying the
+/// turn: `step` is doubled first, and the angles, radius and turn are written onto `text`, a line each call.
+void Turn_MyCubetest(double& x, double& y, double xCentre, double yCentre, double& step, QString& text);
+/// The four points (10, 0), (10, 1), (10, -1) and (-10, 1) turned about (0, 0) from a step of 5 degrees, one
+/// after the other with the same step, each followed by a line with its new place.
+QString turnTestReport();

@@ -534,16 +534,23 @@ int addFacade(Plan& plan, int body, int p1, int p2) {
     facade.Owner = static_cast<std::int16_t>(body);
     facade.MyNr = static_cast<std::int16_t>(n);
     facade.StreckNr = 1;
-    const int line = AddNewLine(plan, n, p1, p2);
-    facade.lines.assign(1, static_cast<std::int16_t>(line));
+    facade.Streck(1) = static_cast<std::int16_t>(AddNewLine(plan, n, p1, p2));
     return n;
 }
 
 void AddLine(PlanFacade& facade, int line) {
     if (facade.StreckNr >= planCapacity) planFull();
-    facade.lines.resize(static_cast<std::size_t>(facade.StreckNr));
-    facade.lines.push_back(static_cast<std::int16_t>(line));
     ++facade.StreckNr;
+    facade.Streck(facade.StreckNr) = static_cast<std::int16_t>(line);
+}
+
+int AddNewLine(Plan& plan, int line, int /*unused*/) {
+    if (plan.FasadeNr >= planCapacity) planFull();
+    const int n = ++plan.FasadeNr;
+    PlanFacade& facade = plan.Fasade(n) = PlanFacade{};
+    facade.StreckNr = 1;
+    facade.Streck(1) = static_cast<std::int16_t>(line);
+    return n;
 }
 
 void COPY(const PlanFacade& from, PlanFacade& to) {
@@ -552,9 +559,6 @@ void COPY(const PlanFacade& from, PlanFacade& to) {
     to.Ref = from.Ref;
     to.StreckNr = from.StreckNr;
     to.NrOfLinesInternt = from.NrOfLinesInternt;
-    const std::size_t listed =
-        std::min(from.lines.size(), static_cast<std::size_t>(std::max<int>(0, from.StreckNr)));
-    if (to.lines.size() < listed) to.lines.resize(listed);
-    std::copy_n(from.lines.begin(), listed, to.lines.begin());
+    for (int i = 1; i <= from.StreckNr; ++i) to.Streck(i) = from.Streck(i);
     to.FasadDataPointer = from.FasadDataPointer;
 }

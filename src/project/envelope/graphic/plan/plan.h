@@ -91,13 +91,26 @@ struct PlanFacade {
     std::int16_t MyNr = 0;
     std::int16_t Owner = 0;             ///< number of the body
     std::int16_t Ref = 1;               ///< 1 from its making on; only a copy carries another value over
-    std::int16_t StreckNr = 0;          ///< lines listed
-    std::vector<std::int16_t> lines;    ///< the lines listed, from the first
+    std::int16_t StreckNr = 0;          ///< lines listed, from position 1
     std::int16_t FasadDataPointer = 0;  ///< the body's side, 1 to 4
     std::int16_t NrOfLinesInternt = 0;  ///< a line count kept apart from `StreckNr`
 
+    /// The line number at position i, 1 to 999; positions 1 to `StreckNr` are in use. Reading or setting one
+    /// leaves `StreckNr` as it is.
+    std::int16_t& Streck(int i) { return lines_(i); }
+    std::int16_t Streck(int i) const { return lines_(i); }
     /// The separate line count, 1 while it is 0.
     int NumberOfLines() const { return NrOfLinesInternt == 0 ? 1 : NrOfLinesInternt; }
+    /// The facade's end points and their coordinates hold nothing: each gives 0.
+    std::int16_t P1() const { return 0; }
+    std::int16_t P2() const { return 0; }
+    float P1_X() const { return 0; }
+    float P1_Y() const { return 0; }
+    float P2_X() const { return 0; }
+    float P2_Y() const { return 0; }
+
+private:
+    Array<std::int16_t, Range<1, planCapacity>> lines_{};
 };
 
 /// Where a body's plan objects lie. Corners are numbered 1 to 4 as the sides run: side 1 from corner 1 to 2
@@ -252,7 +265,10 @@ bool removeLine(Plan& plan, int line, int owner);
 
 /// A new facade of a body with one new line between two points. Gives its number.
 int addFacade(Plan& plan, int body, int p1, int p2);
-/// Lists one more line with a facade.
+/// Lists one more line with a facade, at the position after its last; the positions beyond stay.
 void AddLine(PlanFacade& facade, int line);
+/// A new facade in the next entry of the plan's table, in place of whatever stood there, holding one line
+/// that is already in the plan; its number and body stay 0. Gives its number. `unused` is not read.
+int AddNewLine(Plan& plan, int line, int unused);
 /// Gives another facade this one's number, body, lines and side. Lines listed beyond this one's stay.
 void COPY(const PlanFacade& from, PlanFacade& to);

@@ -14,7 +14,7 @@ PlanXY pointAt(const Plan& plan, int n) { return {plan.Punkt(n).x, plan.Punkt(n)
 TEST(BodyGeometry, LinesKnowTheirNeighboursAndWhatOtherBodiesHold) {
     // A from (0, 0) to (10, 10); B from (5, 0) to (15, 10), across A's east side.
     const Plan plan = laidOut({body(5, 5, 10, 10), body(10, 5, 10, 10)});
-    const auto lineOf = [&](int n, int side) { return plan.Fasade(plan.body(n).LineRef(side)).lines.at(0); };
+    const auto lineOf = [&](int n, int side) { return plan.Fasade(plan.body(n).LineRef(side)).Streck(1); };
     const int north = lineOf(1, 1), east = lineOf(1, 2), west = lineOf(1, 4);
     EXPECT_EQ(ConnectLine(plan, north), west);  // the higher of the two that meet it
     EXPECT_EQ(ConnectLine(plan, north, west), east);
@@ -62,7 +62,7 @@ TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
         const PlanFacade& facade = plan.Fasade(b.LineRef(k));
         EXPECT_EQ(facade.Owner, 1);
         EXPECT_EQ(facade.FasadDataPointer, k);
-        const LineClass& line = plan.Streck(facade.lines.at(0));
+        const LineClass& line = plan.Streck(facade.Streck(1));
         EXPECT_EQ(line.P1, b.Corner(k));
         EXPECT_EQ(line.P2, b.Corner(k % 4 + 1));
         EXPECT_EQ(line.Owner, facade.MyNr);
@@ -224,4 +224,31 @@ TEST(BodyGeometry, HandlePointsAndPlacementGoWhereTheyAreAskedFor) {
     EXPECT_EQ((std::array{form.Xo, form.XL, form.Yo, form.YL, form.Angle}),
               (std::array{10.F, 20.F, 10.F, 10.F, 30.F}));
     EXPECT_TRUE(form.fieldsInWindowColour);
+}
+
+// The turn tried on free points: each call doubles the step it is given before turning, so the four points
+// of the report turn by 10, 20, 40 and 80 degrees, π taken as 3.1416.
+TEST(BodyGeometry, TheTriedTurnDoublesItsStepAndReportsEachPoint) {
+    struct Case {
+        double x, y, turnedX, turnedY;
+    };
+    double step = 5;
+    QString text;
+    for (const Case& point : {Case{10, 0, 9.848076821404181, 1.7364857960034525},
+                              Case{10, 1, 9.054902505689267, 4.359901445269403},
+                              Case{10, -1, 8.30322279772351, 5.661845209060784},
+                              Case{-10, 1, -2.7212579419663223, -9.67443823760766}}) {
+        SCOPED_TRACE(point.x + point.y);
+        double x = point.x, y = point.y;
+        Turn_MyCubetest(x, y, 0, 0, step, text);
+        EXPECT_NEAR(x, point.turnedX, 1e-9);
+        EXPECT_NEAR(y, point.turnedY, 1e-9);
+    }
+    EXPECT_EQ(step, 80);
+    const QStringList lines = turnTestReport().split('\n');
+    ASSERT_EQ(lines.size(), 9);  // an empty first line, then two for each point
+    EXPECT_TRUE(lines[1].startsWith("Vink=0 Radie=10 Vink=0")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("10,0=9")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[8].startsWith("-10,1=-2")) << lines[8].toStdString();
+    EXPECT_TRUE(text.startsWith(lines[0] + '\n' + lines[1])) << "each call writes its line";
 }

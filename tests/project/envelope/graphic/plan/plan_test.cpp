@@ -13,7 +13,7 @@ std::pair<float, float> at(const Plan& plan, int point) { return {plan.Punkt(poi
 /// A plan with one facade per line, each line between two new points.
 int lineOf(Plan& plan, float x1, float y1, float x2, float y2) {
     const int p1 = AddNewPunktI(plan, x1, y1), p2 = AddNewPunktI(plan, x2, y2);
-    return plan.Fasade(addFacade(plan, 1, p1, p2)).lines.at(0);
+    return plan.Fasade(addFacade(plan, 1, p1, p2)).Streck(1);
 }
 
 TEST(PlanPoints, FirstPointKeepsItsPlaceAndLaterOnesSnapOrAreFound) {
@@ -211,10 +211,15 @@ TEST(PlanFacades, ListLinesAndCopyThem) {
     EXPECT_EQ(facade.NumberOfLines(), 1);
     facade.NrOfLinesInternt = 3;
     EXPECT_EQ(facade.NumberOfLines(), 3);
+    EXPECT_EQ(facade.StreckNr, 0) << "the separate count leaves the list";
     AddLine(facade, 12);
     AddLine(facade, 14);
     EXPECT_EQ(facade.StreckNr, 2);
-    EXPECT_EQ(facade.lines, (std::vector<std::int16_t>{12, 14}));
+    EXPECT_EQ((std::array{facade.Streck(1), facade.Streck(2)}), (std::array<std::int16_t, 2>{12, 14}));
+    // The end points hold nothing.
+    EXPECT_EQ((std::array{facade.P1(), facade.P2()}), (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ((std::array{facade.P1_X(), facade.P1_Y(), facade.P2_X(), facade.P2_Y()}),
+              (std::array{0.f, 0.f, 0.f, 0.f}));
 
     PlanFacade empty, target = facade;
     empty.Owner = 4;
@@ -222,12 +227,38 @@ TEST(PlanFacades, ListLinesAndCopyThem) {
     COPY(empty, target);  // no line listed: the target's lines stay
     EXPECT_EQ((std::array{target.Owner, target.Ref, target.StreckNr}),
               (std::array<std::int16_t, 3>{4, 2, 0}));
-    EXPECT_EQ(target.lines, (std::vector<std::int16_t>{12, 14}));
+    EXPECT_EQ((std::array{target.Streck(1), target.Streck(2)}), (std::array<std::int16_t, 2>{12, 14}));
     PlanFacade one;
     one.StreckNr = 1;
-    one.lines = {7};
+    one.Streck(1) = 7;
     COPY(one, target);
-    EXPECT_EQ(target.lines, (std::vector<std::int16_t>{7, 14}));
+    EXPECT_EQ((std::array{target.Streck(1), target.Streck(2)}), (std::array<std::int16_t, 2>{7, 14}));
+    // A line added after the copy takes position 2; the positions beyond it keep what they held.
+    target.Streck(3) = 16;
+    AddLine(target, 9);
+    EXPECT_EQ(target.StreckNr, 2);
+    EXPECT_EQ((std::array{target.Streck(1), target.Streck(2), target.Streck(3)}),
+              (std::array<std::int16_t, 3>{7, 9, 16}));
+    // Positions run from 1 to 999.
+    EXPECT_THROW(target.Streck(0), RangeError);
+    EXPECT_THROW(target.Streck(1000), RangeError);
+    EXPECT_NO_THROW(target.Streck(999));
+}
+
+// A line already in the plan gets a facade of its own in the next entry of the table, replacing what stood
+// there; the facade knows no number or body of its own.
+TEST(PlanFacades, AnExistingLineGetsANewFacadeOfItsOwn) {
+    Plan plan;
+    const int line = lineOf(plan, 0, 0, 10, 0);
+    ASSERT_EQ(plan.FasadeNr, 1);
+    plan.Fasade(2).Owner = 5;
+    plan.Fasade(2).StreckNr = 3;
+    EXPECT_EQ(AddNewLine(plan, line, 77), 2);
+    EXPECT_EQ(plan.FasadeNr, 2);
+    const PlanFacade& facade = plan.Fasade(2);
+    EXPECT_EQ((std::array{facade.MyNr, facade.Owner, facade.Ref, facade.StreckNr}),
+              (std::array<std::int16_t, 4>{0, 0, 1, 1}));
+    EXPECT_EQ(facade.Streck(1), line);
 }
 
 TEST(LineSplitting, CrossingsAndOverlaps) {
