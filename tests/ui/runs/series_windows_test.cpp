@@ -178,7 +178,7 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     QStringList labels;
     for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("kW")) << labels.join("|").toStdString();
-    EXPECT_TRUE(labels.contains("Analysen behöver 11 st simuleringar")) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains("Analysen behöver 11st simuleringar")) << labels.join("|").toStdString();
     window.setRange("5", "15", "5");  // the first parameter: the highest power, kW
     window.draw();
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
