@@ -204,7 +204,9 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
         .named("PersonVariated")
         .help(Strings(16128));
     // The solar load stands out of sight: the opening ticks it from the project, and OK keeps it.
-    form.check(Strings(1608), draft().SOLBELASTNING).named("Sollast").visibleIf([] { return false; });
+    form.check(Strings(3467), draft().SOLBELASTNING)  // Include the solar load
+        .named("Sollast")
+        .visibleIf([] { return false; });
 }
 
 QWidget* InternalLoadsDialog::addDayTypes(Form form) {
