@@ -56,7 +56,7 @@ inline const QList<HeatConsumer> studyConsumers{HeatConsumer::All, HeatConsumer:
                                                 HeatConsumer::Ventilation, HeatConsumer::HotWater};
 float producedByUnit(const Run& run, int unit, HeatConsumer consumer);
 
-/// "Analysen behöver 11 st simuleringar", or "Analysen behöver ingen simulering".
+/// "Analysen behöver 11st simuleringar", or "Analysen behöver ingen simulering".
 QString runCountText(int runs, bool stepUsable);
 
 /// One step's value as the tables show it: at most seven significant digits, the user's decimal sign.

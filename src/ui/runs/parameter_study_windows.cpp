@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
@@ -305,6 +307,22 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     noStudy_ = new QLabel(Strings(32704));  // No study
     noStudy_->setAlignment(Qt::AlignCenter);
     noStudy_->hide();
+    // The note on where a solar collector is set up is shown from the opening at the window's right edge,
+    // beneath the buttons, its left side at 12360 of 13200 parts of the width: only a strip of it lies in
+    // the window.
+    auto* noCollector = new QFrame(this);
+    noCollector->setObjectName("NoDo");
+    noCollector->setFrameShape(QFrame::Panel);
+    noCollector->setFrameShadow(QFrame::Raised);
+    auto* notes = new QVBoxLayout(noCollector);
+    for (const auto& [name, text] : {std::pair{"Label2", 32678}, {"Label1", 32679}}) {
+        auto* note = new QLabel(Strings(text));  // in the window's own Swedish, whatever the language
+        note->setObjectName(name);
+        notes->addWidget(note);
+    }
+    noCollector->adjustSize();
+    noCollector->lower();
+    noCollector_ = noCollector;
     runner_ = new SeriesRunner(this, Strings(32631));  // Stop
     draw_ = new QPushButton(Strings(32632));           // Draw
     auto* excel = new QPushButton(Strings(32633));     // Export to Excel
@@ -366,6 +384,11 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
 }
 
 SupplyStudyWindow::~SupplyStudyWindow() { delete runner_; }
+
+void SupplyStudyWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    noCollector_->move(width() * 12360 / 13200, height() * 2400 / 8325);
+}
 
 bool SupplyStudyWindow::busy() const { return runner_->running(); }
 

@@ -75,6 +75,9 @@ public:
     /// The choices of the diagram list, which only a solar collector has.
     QStringList diagrams() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     /// The parameters of the chosen unit and, for a solar collector, its diagrams.
     void FillParameterList();
@@ -97,6 +100,7 @@ private:
     QComboBox* diagramChoice_;
     StudyChart* chart_;
     QLabel* noStudy_;
+    QWidget* noCollector_;
     SeriesRunner* runner_;
     QPushButton* draw_;
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -97,6 +98,27 @@ TEST(ConstructSpecDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
         EXPECT_EQ(window.GlasPart, kept ? 0.8f : 0.f) << static_cast<int>(kind);
         setConstructionKind(window, ConstructionKind::Window);
         EXPECT_EQ(window.GlasPart, kept ? 0.8f : 0.f) << "a switch back does not bring it back";
+    }
+}
+
+// The fields of a kind stand in a panel that the kind titles, in the dialog's own Swedish whatever the
+// language; a wall's panel names the roof too.
+TEST(ConstructSpecDialog, EachKindsFieldsStandInAPanelOfItsOwnTitle) {
+    const InEnglish english;
+    for (const auto& [kind, title] : {std::pair{ConstructionKind::Roof, "Tak"},
+                                      {ConstructionKind::Wall, "Vägg, Tak"},
+                                      {ConstructionKind::Base, "Bottenplatta"},
+                                      {ConstructionKind::Window, "Fönster"},
+                                      {ConstructionKind::Door, "Portar"},
+                                      {ConstructionKind::Advanced, "Avancerat"}}) {
+        QH5ArchFile model = wallAndWindow();
+        model.Construct[0].MenuType = kind;
+        ConstructSpecDialog dialog(model, 1, nullptr);
+        dialog.setVisible(true);
+        const auto* panel = dialog.findChild<QGroupBox*>("Menu");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->title(), title);
+        EXPECT_TRUE(panel->isAncestorOf(&control(dialog, "UVal"))) << title;
     }
 }
 

@@ -466,16 +466,23 @@ TEST_F(InternalLoadsWindow, TheLightingIsQuestionedWhileThatOfTheRoomTypeOnScree
     }
 }
 
-// The box of the solar load decides whether the sun counts as free heat. Every OK, even one that changes
-// nothing, has the results ask which bar the run goes into; Cancel does not.
+// The box of the solar load decides whether the sun counts as free heat. It is out of sight, ticked from the
+// project at opening; the test ticks it itself. Every OK, even one that changes nothing, has the results ask
+// which bar the run goes into; Cancel does not.
 TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     ASSERT_TRUE(workspace.project().freeHeat.SOLBELASTNING);
     const Project before = workspace.project();
-    user.inDialog(cancelled([](QDialog& dialog) { click(dialog, "Sollast"); }));
+    const auto clear = [](QDialog& dialog) {
+        auto& box = control<QCheckBox>(dialog, "Sollast");
+        EXPECT_TRUE(box.isChecked()) << "ticked from the project";
+        EXPECT_FALSE(box.isVisibleTo(&dialog)) << "the user does not see it";
+        box.click();
+    };
+    user.inDialog(cancelled(clear));
     editInternalLoads(nullptr, workspace);
     EXPECT_TRUE(workspace.project() == before) << "a cancelled solar load stays as it was";
     EXPECT_FALSE(workspace.stapleChoicePending());
-    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "Sollast"); }));
+    user.inDialog(confirmed(clear));
     editInternalLoads(nullptr, workspace);
     EXPECT_FALSE(workspace.project().freeHeat.SOLBELASTNING);
     workspace.takeStapleChoice();

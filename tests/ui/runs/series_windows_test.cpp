@@ -139,6 +139,23 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     EXPECT_EQ(legend, QStringList({"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"}));
 }
 
+// The note on solar collectors shows from the opening, in Swedish whatever the language, and only a strip of
+// it lies in the window: its left side at 12360 of 13200 parts of the width.
+TEST(SupplyStudy, ShowsOnlyAStripOfTheNoteOnSolarCollectors) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    SupplyStudyWindow window(workspace);
+    window.resize(1320, 833);
+    window.show();
+    const auto* note = window.findChild<QWidget*>("NoDo");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->x(), 1236);
+    EXPECT_GT(note->geometry().right(), window.width());
+    EXPECT_EQ(note->findChild<QLabel*>("Label2")->text(), "Detta görs i meny INDATA och VÄRMEGENERERING");
+    EXPECT_EQ(note->findChild<QLabel*>("Label1")->text(), "Det finns ingen solfångare inlagd i systemet");
+}
+
 // A solar collector's parameters are named in its own terms: area, capital cost, life, efficiency and tilt.
 TEST(SupplyStudy, NamesASolarCollectorsParametersInItsOwnTerms) {
     TestWorkspace workspace;
@@ -178,7 +195,7 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     QStringList labels;
     for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("kW")) << labels.join("|").toStdString();
-    EXPECT_TRUE(labels.contains("Analysen behöver 11 st simuleringar")) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains("Analysen behöver 11st simuleringar")) << labels.join("|").toStdString();
     window.setRange("5", "15", "5");  // the first parameter: the highest power, kW
     window.draw();
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));

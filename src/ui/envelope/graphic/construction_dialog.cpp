@@ -14,6 +14,14 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
+namespace {
+
+/// The title of the panel of a kind's fields, in the dialog's own Swedish whatever the language: "Tak",
+/// "Vägg, Tak", "Bottenplatta", "Fönster", "Portar", "Avancerat".
+QString panelTitle(ConstructionKind kind) { return Strings(32374 + static_cast<int>(kind)); }
+
+}  // namespace
+
 void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
     construction.MenuType = kind;
     if (kind != ConstructionKind::Window && kind != ConstructionKind::Advanced) construction.GlasPart = 0;
@@ -62,12 +70,15 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                    {K::Door, Strings(4063)},
                    {K::Advanced, Strings(4040)}},
                   Qt::Horizontal);
-    marks_.number(edit, Strings(4303), "UVal", [this]() -> float& { return current().Uval; });
-    if (workspace_) addUValueTools(edit);
+    // The fields that the kind shows stand in a panel titled by the kind.
+    Form panel = edit.group([this] { return panelTitle(kind()); });
+    panel.widget()->setObjectName("Menu");
+    marks_.number(panel, Strings(4303), "UVal", [this]() -> float& { return current().Uval; });
+    if (workspace_) addUValueTools(panel);
     marks_
         .painted(
-            edit.number(Strings(4304), marks_.marking<double>(
-                                           "Thickness", [this]() -> float& { return current().Thickness; })),
+            panel.number(Strings(4304), marks_.marking<double>(
+                                            "Thickness", [this]() -> float& { return current().Thickness; })),
             "Thickness")
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
@@ -76,15 +87,15 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
         marks_.marking<int>("heavyness", [this]() -> std::int16_t& { return current().heavyness; });
     // Light first, as the user goes from the lightest frame to the heaviest.
     marks_
-        .painted(edit.radios(Strings(4311), heaviness,
-                             {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}}),
+        .painted(panel.radios(Strings(4311), heaviness,
+                              {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}}),
                  "heavyness")
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Advanced});
         });
     marks_
-        .painted(edit.radios(Strings(4313), heaviness,
-                             {{0, Strings(4314)}, {1, Strings(4315)}, {2, Strings(4316)}}),
+        .painted(panel.radios(Strings(4313), heaviness,
+                              {{0, Strings(4314)}, {1, Strings(4315)}, {2, Strings(4316)}}),
                  "doorHeavyness", "heavyness")
         .visibleIf([this] { return kind() == K::Door; });
     const auto leaky = [this] { return kindIs({K::Roof, K::Wall, K::Door, K::Advanced}); };
@@ -92,45 +103,45 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
         bindings().button(Strings(32013), [this] { editLeakages(); });  // Change in the list
     changeLeakage->setObjectName("Change_Leakage");
     marks_
-        .painted(edit.choice([this] { return Strings(kind() == K::Door ? 4317 : 4306); },
-                             marks_.marking<int>("LeakageLista",
-                                                 [this]() -> std::int16_t& { return current().LeakageRef; }),
-                             [this] {
-                                 Options names;
-                                 for (std::size_t i = 0; i < draft().Leakage.size(); ++i)
-                                     names.append({static_cast<int>(i), draft().Leakage[i].Name});
-                                 return names;
-                             }),
+        .painted(panel.choice([this] { return Strings(kind() == K::Door ? 4317 : 4306); },
+                              marks_.marking<int>("LeakageLista",
+                                                  [this]() -> std::int16_t& { return current().LeakageRef; }),
+                              [this] {
+                                  Options names;
+                                  for (std::size_t i = 0; i < draft().Leakage.size(); ++i)
+                                      names.append({static_cast<int>(i), draft().Leakage[i].Name});
+                                  return names;
+                              }),
                  "LeakageLista")
         .append(changeLeakage)
         .visibleIf(leaky);
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
     Row glass = marks_.painted(
-        edit.number(Strings(4307),
-                    marks_.marking<double>("GlasPart", [this]() -> float& { return current().GlasPart; })),
+        panel.number(Strings(4307),
+                     marks_.marking<double>("GlasPart", [this]() -> float& { return current().GlasPart; })),
         "GlasPart");
     glass.control()->setToolTip(Strings(32592));  // If 10% of the window is frames, 0.9
     glass.visibleIf(glazed);
     Row solar = marks_.painted(
-        edit.number(Strings(4308), marks_.marking<double>(
-                                       "SolarFactor", [this]() -> float& { return current().SolarFactor; })),
+        panel.number(Strings(4308), marks_.marking<double>(
+                                        "SolarFactor", [this]() -> float& { return current().SolarFactor; })),
         "SolarFactor");
     solar.control()->setToolTip(Strings(32593));  // The ratio of the sun let in to the sun on the glass
     solar.visibleIf(glazed);
     marks_
-        .painted(edit.check(Strings(3425),
-                            marks_.marking<bool>(
-                                "intshade", [this]() -> std::int16_t& { return current().InternalShades; })),
+        .painted(panel.check(Strings(3425),
+                             marks_.marking<bool>(
+                                 "intshade", [this]() -> std::int16_t& { return current().InternalShades; })),
                  "intshade")
         .visibleIf(glazed);
     marks_
         .painted(
-            edit.check(Strings(2504),
-                       marks_.marking<bool>("skugg", [this]() -> std::int16_t& { return current().Shades; })),
+            panel.check(Strings(2504), marks_.marking<bool>(
+                                           "skugg", [this]() -> std::int16_t& { return current().Shades; })),
             "skugg")
         .visibleIf(glazed);
-    edit.button(Strings(2015), [this] { editSolarProtection(); }).named("skf").visibleIf(glazed);
+    panel.button(Strings(2015), [this] { editSolarProtection(); }).named("skf").visibleIf(glazed);
 }
 
 ConstructionKind ConstructSpecDialog::kind() const {

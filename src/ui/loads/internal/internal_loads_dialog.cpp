@@ -203,7 +203,10 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
     form.check(Strings(16127), loads().Bv_PersonVariated)  // It varies with the temperature
         .named("PersonVariated")
         .help(Strings(16128));
-    form.check(Strings(1608), draft().SOLBELASTNING).named("Sollast");  // Solar load
+    // The solar load stands out of sight: the opening ticks it from the project, and OK keeps it.
+    form.check(Strings(3467), draft().SOLBELASTNING)  // Include the solar load
+        .named("Sollast")
+        .visibleIf([] { return false; });
 }
 
 QWidget* InternalLoadsDialog::addDayTypes(Form form) {
