@@ -27,9 +27,11 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
     form.add(table, 1).named("summaryTable");
 }
 
-void informOfAreaError(QWidget* window, const UValueSummary& summary) {
+void informOfAreaError(QWidget* window, const UValueSummary& summary, AreaMessage wording) {
     // Windows, doors and bridges are larger than their surface: the table shows the negative net area.
-    if (summary.AreaError) Prompts(window).inform(Strings(4193));  // the same words in every language
+    if (summary.AreaError)
+        Prompts(window).inform(
+            Strings(wording == AreaMessage::Translated ? 4192 : 4193));  // 4193: Swedish always
 }
 
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,

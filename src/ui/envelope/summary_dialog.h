@@ -10,8 +10,11 @@ struct UValueSummary;
 
 /// The table of areas, U-values and UA-values per surface.
 void addSummaryTable(Form form, const std::function<UValueSummary()>& summary);
-/// Tells, OK only, when a surface's windows, doors and bridges with area are larger than the surface.
-void informOfAreaError(QWidget* window, const UValueSummary& summary);
+/// Tells, OK only, when a surface's windows, doors and bridges with area are larger than the surface: in the
+/// user's language from the bridges' summary tab, in Swedish from the building's summary.
+enum class AreaMessage { Translated, Swedish };
+void informOfAreaError(QWidget* window, const UValueSummary& summary,
+                       AreaMessage wording = AreaMessage::Swedish);
 
 /// The U-value summary of an envelope, which must outlive the dialog.
 class SummaryDialog : public Dialog {

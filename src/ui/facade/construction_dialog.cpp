@@ -20,6 +20,8 @@ namespace {
 /// The share of the view on each side of the section, where the panel of a held choice shows.
 constexpr double sectionMargin = 0.04;
 
+const QRectF outline(0, 0, 1, 1);
+
 /// The section, which reports the box under the pointer.
 class SectionView : public CanvasView {
 public:
@@ -29,7 +31,11 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override { dialog_.point(boxAt(event->position())); }
-    void mousePressEvent(QMouseEvent* event) override { dialog_.click(boxAt(event->position())); }
+    void mousePressEvent(QMouseEvent* event) override {
+        // While a box is held, the grey panel around the section takes a click and does nothing with it.
+        const int box = boxAt(event->position());
+        if (box != -1 || !dialog_.holds()) dialog_.click(box);
+    }
 
 private:
     int boxAt(QPointF position) const {
@@ -38,13 +44,11 @@ private:
         const std::vector<SectionBox> boxes = dialog_.boxes();
         for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i)  // strips lie over their divided layer
             if (boxes[i].shown && boxes[i].rect.contains(inOutline)) return i;
-        return -1;
+        return outline.contains(inOutline) ? ConstructionDialog::outlineBox : -1;
     }
 
     ConstructionDialog& dialog_;
 };
-
-const QRectF outline(0, 0, 1, 1);
 
 }  // namespace
 
@@ -251,7 +255,8 @@ std::vector<SectionBox> ConstructionDialog::boxes() const {
 W_Layer* ConstructionDialog::layer() { return layerAt(draft(), current_); }
 
 void ConstructionDialog::point(int box) {
-    if (fixed_ || box == hovered_) return;
+    // The outline shows no layer: pointing at it changes nothing.
+    if (fixed_ || box == hovered_ || box == outlineBox) return;
     const std::vector<SectionBox> shown = boxes();
     if (box < 0 || box >= static_cast<int>(shown.size())) {
         hovered_ = -1;
@@ -265,6 +270,13 @@ void ConstructionDialog::point(int box) {
 
 void ConstructionDialog::click(int box) {
     const std::vector<SectionBox> shown = boxes();
+    if (box == outlineBox) {  // held with no layer of its own: the layer shown stays, every box hatched
+        fixed_ = true;
+        hovered_ = outlineBox;
+        emphasised_ = static_cast<int>(shown.size());
+        refresh();
+        return;
+    }
     if (box < 0 || box >= static_cast<int>(shown.size())) {  // beside the section: the choice is let go
         fixed_ = false;
         hovered_ = -1;

@@ -15,8 +15,12 @@ public:
 
     /// The layer shown, by its place in the section; empty for none.
     const LayerPath& current() const { return current_; }
-    void point(int box);  ///< the pointer over a box of the section
-    void click(int box);  ///< a click on a box, or −1 beside the section
+    /// The section's outline where no layer shows, as a box of its own.
+    static constexpr int outlineBox = -2;
+    void point(int box);  ///< the pointer over a box of the section, the outline, or −1 beside the section
+    void click(int box);  ///< a click on a box, on the outline, or −1 beside the section
+    /// Whether a box is held, the section standing on its light grey panel.
+    bool holds() const { return fixed_; }
     std::vector<SectionBox> boxes() const;
     /// The box left plain while the others are hatched; −1 for none hatched, past the last for all.
     int emphasised() const { return emphasised_; }

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -179,17 +180,17 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
     setWindowTitle(Strings(30357));  // Properties
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Strings(31793)), 0, 0);
-    signs_ = new QListWidget;
+    signs_ = new QComboBox;
     signs_->setObjectName(u"SSignList"_s);
     signs_->addItems(signList());
-    signs_->setCurrentRow(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
+    signs_->setCurrentIndex(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
     layout->addWidget(signs_, 0, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setText(Strings(24372));  // ok
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons, 1, 0, 1, 2);
-    connect(signs_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const QChar sign = item->text()[0];
+    connect(signs_, &QComboBox::activated, this, [this](int index) {
+        const QChar sign = signs_->itemText(index)[0];
         const QString place = placeOfSign(session_.definition, sign);
         session_.saveAllowed = place.isEmpty();
         if (!place.isEmpty())

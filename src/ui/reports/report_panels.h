@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QComboBox;
 class QListWidget;
 class QPushButton;
 
@@ -39,7 +40,7 @@ public:
 
 private:
     ReportSession& session_;
-    QListWidget* signs_;
+    QComboBox* signs_;
 };
 
 /// Adding or editing a diagram: its name in the template and the chart definition it is drawn from, with a

@@ -72,6 +72,26 @@ TEST(UValueSummary, SplitsAFacadeWorkedByHand) {
     EXPECT_EQ(SummariseUValues({}, {}).sum.Um(), 0);
 }
 
+TEST(ThermalBridgeDialog, TellsOfTheAreasThatDoNotAddUpInTheUsersLanguage) {
+    // The bridges' summary tab words the message in the user's language, the building's summary in Swedish.
+    const InEnglish english;
+    PerSurface<SurfaceParts> surfaces;
+    surfaces(EnvelopeSurface::South) = {20, 0.2F, 30, 1.2F};
+    const UValueSummary summary = SummariseUValues(UmClass{}, surfaces);
+    ASSERT_TRUE(summary.AreaError);
+    QWidget window;
+    User user;
+    user.acknowledges().acknowledges();
+    informOfAreaError(&window, summary, AreaMessage::Translated);
+    informOfAreaError(&window, summary, AreaMessage::Swedish);
+    EXPECT_EQ(
+        user.messages,
+        QStringList({"On one of the surfaces, windows, doors and thermal bridges with area are larger than "
+                     "the whole surface!",
+                     "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela "
+                     "delytan!"}));
+}
+
 TEST(UValueSummary, AFacadeCountsFromAMillionthOfASquareMetreTheRoofAndBaseFromAHundredThousandth) {
     PerSurface<SurfaceParts> surfaces;
     for (EnvelopeSurface surface : envelopeSurfaces) surfaces(surface) = {5e-6F, 0.2F};
@@ -420,6 +440,15 @@ TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(3628), "Sammanställning av U-värden");  // the summary window and its printout
     EXPECT_EQ(Strings(15070), "ospecificerad");               // the building type left open
     EXPECT_EQ(Strings(15081), "Simhall");
+    // The summary's headings and captions.
+    EXPECT_EQ(QStringList({Strings(4380), Strings(4381), Strings(4382), Strings(4383), Strings(4384)}),
+              QStringList({"Södervägg", "Östervägg", "Västervägg", "Norrvägg", "Bottenplatta"}));
+    EXPECT_EQ(Strings(4202), "U-värde fönster [W/m²·°C]");
+    EXPECT_EQ(Strings(4370), "U-värde portar [W/m²·°C]");
+    EXPECT_EQ(
+        QStringList({Strings(4373), Strings(4374), Strings(4375), Strings(4377), Strings(4378)}),
+        QStringList({"UA för punktformiga köldbryggor  [W/°C]", "UA för linjära köldbryggor  [W/°C]",
+                     "del som består av köldbryggor med yta  [m²]", "Summa UA  [W/°C]", "Um  [W/m²·°C]"}));
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
     EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
               QStringList({"1 - Norra delen av Sverige", "2 - Mittersta delen av Sverige",
@@ -437,10 +466,11 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     const auto sheet = [&](const Building& building) {
         return printedText(workspace, [&](PrintJob& job) { printUValueSummary(job, building, UmClass{}); });
     };
-    // The seven cells of the row with the caption: roof, the four walls, base slab and sum.
+    // The seven cells of the row with the caption: roof, the four walls, base slab and sum. The page's text
+    // reads every run of blanks as one.
     const auto cellsOf = [](const QString& text, int caption) {
         const QStringList cells =
-            text.mid(text.indexOf(Strings(caption))).section('\n', 0, 0).simplified().split(' ');
+            text.mid(text.indexOf(Strings(caption).simplified())).section('\n', 0, 0).simplified().split(' ');
         return cells.mid(cells.size() - 7);
     };
     Building none;  // no roof, walls, windows, doors or base slab
@@ -466,8 +496,8 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     const QString quarter = FormatNumberForPrint(0.25);
     EXPECT_EQ(cellsOf(roof, 4371), QStringList({quarter, "0", "0", "0", "0", "0", quarter}));
     // The whole envelope's Um stands out in larger type, which the text of the page spaces otherwise.
-    const QString um =
-        roof.mid(roof.indexOf(Strings(4378)) + Strings(4378).size()).section(Strings(4379), 0, 0);
+    const QString umCaption = Strings(4378).simplified();
+    const QString um = roof.mid(roof.indexOf(umCaption) + umCaption.size()).section(Strings(4379), 0, 0);
     EXPECT_EQ(QString(um).remove(' ').remove('\n'), quarter + "00000" + quarter);
 
     // An envelope of a few square millimetres has its Um: only one of no area at all reads -1.
@@ -692,7 +722,7 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
         });
         const bool summary = without == WithoutBridges::Summary;
         EXPECT_TRUE(empty.contains("Köldbryggor"));
-        EXPECT_EQ(empty.contains(Strings(4377)), summary) << empty.toStdString();  // Total UA
+        EXPECT_EQ(empty.contains(Strings(4377).simplified()), summary) << empty.toStdString();  // Total UA
         EXPECT_EQ(empty.contains("4321"), summary) << "the roof's area";
     }
 }

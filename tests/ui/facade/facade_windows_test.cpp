@@ -308,6 +308,26 @@ TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
     dialog.click(0);
     mouse(dialog, QEvent::MouseButtonPress, {1, 1});  // on the window's background
     EXPECT_NE(corner(), panel);
+
+    // The outline, where no layer shows: pointing at it changes nothing, a click holds it, and the grey panel
+    // takes a click without letting go.
+    dialog.point(2);
+    const LayerPath pointed = dialog.current();
+    const int emphasis = dialog.emphasised();
+    const QString numbered = shownText(dialog, "ActIndex");
+    dialog.point(ConstructionDialog::outlineBox);
+    EXPECT_EQ(dialog.emphasised(), emphasis);
+    EXPECT_EQ(dialog.current(), pointed);
+    dialog.click(ConstructionDialog::outlineBox);
+    EXPECT_EQ(corner(), panel);
+    EXPECT_EQ(dialog.current(), pointed) << "the layer shown stays";
+    EXPECT_EQ(dialog.emphasised(), static_cast<int>(dialog.boxes().size())) << "every box hatched";
+    EXPECT_EQ(shownText(dialog, "ActIndex"), numbered) << "no box numbered anew";
+    EXPECT_FALSE(control(dialog, "AverageInfo_Pic").isVisible());
+    mouse(section, QEvent::MouseButtonPress, {2, 2});
+    EXPECT_EQ(corner(), panel) << "the panel has no click of its own";
+    mouse(dialog, QEvent::MouseButtonPress, {1, 1});
+    EXPECT_NE(corner(), panel);
 }
 
 TEST(ConstructionWindow, TheClickedBoxIsNumberedAndTheNameBoxAsksForEnter) {

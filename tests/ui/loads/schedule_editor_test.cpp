@@ -103,6 +103,14 @@ struct ScheduleEditor : testing::Test {
     ProgramSettings settings;
     PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
     const Points& points = editor.draft().Mat;
+
+    /// The list of templates that an entry of the archive menu opens.
+    TemplateDialog& archive(int command) {
+        pickFromMenu(editor, command);
+        for (auto* shown : editor.findChildren<TemplateDialog*>())
+            if (shown->isVisible()) return *shown;
+        throw std::runtime_error("the archive did not open");
+    }
 };
 
 }  // namespace
@@ -989,12 +997,6 @@ TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
 // editor opened or when storing as a new one began, or what was typed there.
 TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
     editor.draft().Namn = "Kontor";
-    const auto archive = [this](int command) -> TemplateDialog& {
-        pickFromMenu(editor, command);
-        for (auto* shown : editor.findChildren<TemplateDialog*>())
-            if (shown->isVisible()) return *shown;
-        throw std::runtime_error("the archive did not open");
-    };
     const auto storeOver = [&](const QString& typed = {}) {
         TemplateDialog& over = archive(2263);
         chooseRow(over, "Effekttyp", 0);
@@ -1009,6 +1011,38 @@ TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
     EXPECT_EQ(storeOver(), "Kontor");
     EXPECT_EQ(storeOver("Kväll"), "Kväll");
     EXPECT_EQ(storeOver(), "Kväll") << "what was typed last";
+}
+
+// The list of templates says how many there are on one line and what to do on the next; storing a new one
+// shows the names there are but takes none, and names the example for the schedule. Another command of the
+// menu chosen while the list is open leaves its OK nothing to do but close it.
+TEST_F(ScheduleEditor, TheArchivesLinesNameBoxAndLaterCommands) {
+    editor.draft().Namn = "Kontor";
+    TemplateDialog& asNew = archive(2262);
+    EXPECT_EQ(shownText(asNew, "Arkiv_info"), Strings(2337) + "2" + Strings(2338));
+    EXPECT_EQ(shownText(asNew, "Arkiv_text"), Strings(2357));
+    EXPECT_FALSE(control(asNew, "Effekttyp").isEnabled());
+    EXPECT_EQ(shownText(asNew, "exempel2_namn"), "Kontor");
+    pressCancel(asNew);
+    for (const auto& [command, info, text] :
+         {std::tuple{2261, 2340, 2341}, {2263, 2355, 2356}, {2264, 2338, 2339}}) {
+        TemplateDialog& shown = archive(command);
+        EXPECT_EQ(shownText(shown, "Arkiv_info"), Strings(2337) + "2" + Strings(info)) << command;
+        EXPECT_EQ(shownText(shown, "Arkiv_text"), Strings(text)) << command;
+        EXPECT_TRUE(control(shown, "Effekttyp").isEnabled()) << command;
+        EXPECT_TRUE(control(shown, "EffekttypText").isVisible()) << command;
+        EXPECT_EQ(shownText(shown, "EffekttypText"), "Kontor") << "what the box last held";
+        pressCancel(shown);
+    }
+
+    TemplateDialog& load = archive(2261);
+    chooseRow(load, "Effekttyp", 1);
+    pickFromMenu(editor, 2259);  // a new schedule, the list still open
+    EXPECT_TRUE(load.isVisible());
+    EXPECT_TRUE(pressOk(load));
+    EXPECT_FALSE(load.isVisible());
+    EXPECT_EQ(editor.draft().Namn, "-") << "no template was loaded into the new schedule";
+    EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
 }
 
 // The table has seven rows with a level and an eighth with a time, beside a scroll bar from seven switches
@@ -1162,7 +1196,7 @@ TEST_F(ScheduleEditor, APatternOfNoSequencesIsIgnored) {
 // typed; its list can be picked from while a new one is stored.
 TEST(TemplateArchive, ShowsTheNumberAndNameOfThePickedOne) {
     const ScheduleTemplates templates = ScheduleTemplates::standard();
-    TemplateDialog storing(templates, TemplateAction::StoreNew, dayAndNightLevels(4, 1), nullptr);
+    TemplateDialog storing(templates, TemplateAction::StoreOver, dayAndNightLevels(4, 1), nullptr);
     storing.show();
     EXPECT_EQ(shownText(storing, "exempel2_namn"), "-:-");
     EXPECT_TRUE(control(storing, "Effekttyp").isEnabled());

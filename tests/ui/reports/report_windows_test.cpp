@@ -710,16 +710,21 @@ TEST(ReportVariableChoice, EditingKeepsTheStatusCode) {
     EXPECT_GE(units.size(), 10U);
 }
 
-// The split sign is a row of a list of the characters 33 to 254; a click on a row takes it.
-TEST(ReportProperties, TheSplitSignIsARowOfTheCharacterList) {
+// The split sign is an item of a box of the characters 33 to 254, the one in use chosen; choosing an item
+// takes it.
+TEST(ReportProperties, TheSplitSignIsAnItemOfTheBoxOfCharacters) {
     TestWorkspace workspace;
     auto session = shippedSession(workspace);
+    session->SplitSign = u'¤';
     PropertiesDialog dialog(*session, nullptr);
     dialog.show();
-    auto& signs = control<QListWidget>(dialog, u"SSignList"_s);
+    auto& signs = control<QComboBox>(dialog, u"SSignList"_s);
     ASSERT_EQ(signs.count(), 222);
-    EXPECT_EQ(signs.item(0)->text(), u"! (033)"_s);
-    emit signs.itemClicked(signs.item('#' - 33));
+    EXPECT_EQ(signs.itemText(0), u"! (033)"_s);
+    EXPECT_EQ(signs.currentIndex(), 131) << "the sign of code 164";
+    EXPECT_EQ(signs.currentText(), u"¤ (164)"_s);
+    signs.setCurrentIndex('#' - 33);
+    emit signs.activated('#' - 33);
     EXPECT_EQ(session->SplitSign, u'#');
 }
 

@@ -266,6 +266,13 @@ TEST(DesignPower, WindowRules) {
     type(dialog, "I_Temp", "18");
     EXPECT_FALSE(dialog.draft().I_Temp_Qh);
     EXPECT_FLOAT_EQ(dialog.inputs().I_Temp, 18);
+    // Both boxes take any number they can read, as their own figures.
+    for (const auto& [box, typed, value] :
+         {std::tuple{"I_Temp", "70", 70.0F}, {"I_Temp", "-60", -60.0F}, {"UA", "-1,5", -1.5F}}) {
+        type(dialog, box, typed);
+        EXPECT_FLOAT_EQ(QString(box) == "UA" ? dialog.inputs().UA : dialog.inputs().I_Temp, value) << typed;
+    }
+    type(dialog, "I_Temp", "18");
 
     // Without the split a night value stands for the day too.
     click(dialog, "DUT1");

@@ -397,12 +397,22 @@ TEST(EnergyDistributionWindow, CopyModeCopiesTheChartAndReturnsAtItsOwnSize) {
     EXPECT_FALSE(control<QWidget>(*window, "Printme").isVisible());
     window->resize(900, 600);
     QApplication::clipboard()->clear();
-    window->copyGraph();
+    // Beside the menus, a row of buttons along the bottom edge copies, cancels and shows the options.
+    const QWidget& chart = control<QWidget>(*window, "Chart3");
+    for (const char* name : {"CopyGraphCancel", "CopyGraphOk", "CopyGraphOption"})
+        EXPECT_GE(control<QWidget>(*window, name).mapTo(window.get(), QPoint()).y(),
+                  chart.mapTo(window.get(), QPoint()).y() + chart.height() / 2)
+            << name;
+    EXPECT_EQ(shownText(*window, "CopyGraphOk"), plainText(Strings(286)));
+    EXPECT_EQ(shownText(*window, "CopyGraphCancel"), plainText(Strings(287)));
+    click(*window, "CopyGraphOk");
     EXPECT_EQ(QApplication::clipboard()->image().size(), control<QWidget>(*window, "Chart3").size() * 2);
     EXPECT_TRUE(control<QWidget>(*window, "Printme").isVisible());
     EXPECT_EQ(window->size(), normal);
     window->startCopyMode();
     EXPECT_EQ(window->size(), QSize(900, 600));
+    click(*window, "CopyGraphCancel");
+    EXPECT_TRUE(control<QWidget>(*window, "Printme").isVisible());
 }
 
 TEST(EnergyDistributionWindow, TheFirstCopyTakesTheSizeTheWindowOpenedAt) {

@@ -89,7 +89,7 @@ void fitColumns(QTreeWidget& list) {
 }  // namespace
 
 void ThermalBridgeDialog::checkAreas() {
-    informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
+    informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)), AreaMessage::Translated);
 }
 
 bool ThermalBridgeDialog::event(QEvent* event) {
@@ -145,7 +145,8 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     // Every change of tab works the summary out again, and tells when its areas do not add up; so does the
     // opening, once the window shows.
     const auto check = [this] {
-        informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
+        informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)),
+                          AreaMessage::Translated);
     };
     connect(tabs, &QTabWidget::currentChanged, this, check);
     QTimer::singleShot(0, this, check);

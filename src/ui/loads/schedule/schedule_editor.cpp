@@ -169,8 +169,11 @@ void PowerSche::addGraph(Form form) {
 }
 
 void PowerSche::addArchiveMenu() {
-    QMenu* menu = addMenu(Strings(2258));                                       // File
-    addEntry(menu, Strings(2259), [this] { draft() = newSchedule(draft()); });  // New schedule
+    QMenu* menu = addMenu(Strings(2258));   // File
+    addEntry(menu, Strings(2259), [this] {  // New schedule
+        supersedeTemplates(true);
+        draft() = newSchedule(draft());
+    });
     menu->addSeparator();
 
     QMenu* templates = menu->addMenu(Strings(2260));  // Templates
@@ -185,11 +188,25 @@ void PowerSche::addArchiveMenu() {
     addTemplateCommand(2264, TemplateAction::Delete);
     menu->addSeparator();
 
-    addEntry(menu, Strings(2265), [this] { copyFromProject(); });
+    addEntry(menu, Strings(2265), [this] {
+        supersedeTemplates(false);
+        copyFromProject();
+    });
     menu->addSeparator();
     QMenu* files = menu->addMenu(Strings(2266));  // Template files
-    addEntry(files, Strings(2267), [this] { loadTemplateFile(); });
-    addEntry(files, Strings(2268), [this] { storeTemplateFile(); });
+    addEntry(files, Strings(2267), [this] {
+        supersedeTemplates(true);
+        loadTemplateFile();
+    });
+    addEntry(files, Strings(2268), [this] {
+        supersedeTemplates(true);
+        storeTemplateFile();
+    });
+}
+
+void PowerSche::supersedeTemplates(bool beeps) {
+    // The list of templates stays open, and its OK now only ends it.
+    if (auto* open = windowBeside<TemplateDialog>(this)) open->supersede(beeps);
 }
 
 template <class Tool, class Kept>
@@ -280,12 +297,11 @@ void PowerSche::useTemplates(TemplateAction action) {
         this,
         [&] {
             auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted);
-            if (action == TemplateAction::StoreNew || action == TemplateAction::StoreOver)
-                connect(dialog, &QDialog::finished, this,
-                        [this, dialog] { templateBox_ = dialog->typedName(); });
+            connect(dialog, &QDialog::finished, this, [this, dialog] { templateBox_ = dialog->typedName(); });
             return dialog;
         },
         [this, action](TemplateDialog& dialog) {
+            if (dialog.superseded()) return;
             templates_ = dialog.draft();
             if (action == TemplateAction::StoreOver || action == TemplateAction::Load)
                 templateName_ = dialog.picked()->Namn;

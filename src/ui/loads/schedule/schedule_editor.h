@@ -68,6 +68,8 @@ private:
     Action opening();
 
     void useTemplates(TemplateAction action);
+    /// Another command of the archive menu: the list of templates, if open, no longer acts at its OK.
+    void supersedeTemplates(bool beeps);
     void copyFromProject();
     FileChoice templateFile(const QString& title);
     void loadTemplateFile();

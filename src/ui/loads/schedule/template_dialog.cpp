@@ -33,9 +33,11 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     setCaptions(Strings(596));  // &Ok
     const bool addsOne = action == TemplateAction::StoreNew;
     const Wording wording = wordingOf(action);
-    // The archive holds … templates.
-    form().note(Strings(2337) + QString::number(templates.GShema.size()) + Strings(wording.afterCount) + " " +
-                Strings(wording.instruction));
+    // The count line, then what to do.
+    form()
+        .note(Strings(2337) + QString::number(templates.GShema.size()) + Strings(wording.afterCount))
+        .named("Arkiv_info");
+    form().note(Strings(wording.instruction)).named("Arkiv_text");
 
     // One line per template, in template order.
     QList<QStringList> rows;
@@ -46,9 +48,12 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
         row_ = row;
         if (picked()) exampleName_ = picked()->Namn;
     };
-    side[0]
-        .add(boundList(bindings(), columns, rows, {[this] { return row_; }, pick}, [this] { accept(); }), 1)
-        .named("Effekttyp");
+    QWidget* list =
+        boundList(bindings(), columns, rows, {[this] { return row_; }, pick}, [this] { accept(); });
+    // Storing as a new one shows the names there are, but takes none of them.
+    list->setEnabled(!addsOne);
+    side[0].add(list, 1).named("Effekttyp");
+    if (addsOne) exampleName_ = stored_.Namn;
     // The number of the template picked, and the name over the example.
     side[1].note([this] { return picked() ? QString::number(row_ + 1) : QString(); }).named("mall_nr");
     side[1].note([this] { return exampleName_; }).named("exempel2_namn");
@@ -56,10 +61,8 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
                     bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, QString()),
                 1);
     const auto typeName = [this](const QString& typed) { exampleName_ = stored_.Namn = typed; };
-    if (addsOne || action == TemplateAction::StoreOver)
-        form()
-            .text({}, {[this] { return stored_.Namn; }, typeName})
-            .named("EffekttypText");  // the name the stored template gets
+    // The name the stored template gets; it stands in every action and keeps what it last held.
+    form().text({}, {[this] { return stored_.Namn; }, typeName}).named("EffekttypText");
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this, addsOne] { return addsOne || picked(); });
 }
@@ -68,7 +71,17 @@ const Shema* TemplateDialog::picked() const {
     return row_ >= 0 && row_ < std::ssize(draft().GShema) ? &draft().GShema[row_] : nullptr;
 }
 
+void TemplateDialog::supersede(bool beeps) {
+    superseded_ = true;
+    beeps_ = beeps;
+}
+
 bool TemplateDialog::confirm() {
+    if (superseded_) {
+        // Another command of the menu has been chosen since: OK does what that one asks, and closes.
+        if (beeps_) prompts().beep();
+        return true;
+    }
     std::vector<Shema>& templates = draft().GShema;
     if (current_) {
         const QString name = stored_.Namn;

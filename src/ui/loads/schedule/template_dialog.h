@@ -19,6 +19,10 @@ public:
     const Shema* picked() const;
     /// The name box as it was left, also by Cancel.
     QString typedName() const { return stored_.Namn; }
+    /// Another command of the menu has been chosen while the list is open: OK then changes nothing, beeping
+    /// when `beeps`, and closes.
+    void supersede(bool beeps);
+    bool superseded() const { return superseded_; }
 
 private:
     bool confirm() override;
@@ -27,5 +31,7 @@ private:
     Shema stored_;
     std::function<Shema()> current_;
     int row_ = -1;
+    bool superseded_ = false;
+    bool beeps_ = false;
     QString exampleName_ = "-:-";  ///< over the example: the template last picked, or the name being typed
 };

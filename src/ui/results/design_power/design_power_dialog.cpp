@@ -202,7 +202,7 @@ void DesignPowerDialog::addTop(Form& form) {
                         record.I_Temp = static_cast<float>(value);
                         record.I_Temp_Qh = false;
                     }),
-                {.unit = "[°C]", .decimals = 1, .min = -50, .max = 60})
+                {.unit = "[°C]", .decimals = 1})
         .help(Strings(5300))
         .named("I_Temp");
     indoor
@@ -221,7 +221,7 @@ void DesignPowerDialog::addTop(Form& form) {
                                 record.UA = static_cast<float>(value);
                                 record.UA_Qh = false;
                             }),
-              {.unit = "[kW/°C]", .decimals = 3, .min = 0, .keepZeros = true})
+              {.unit = "[kW/°C]", .decimals = 3, .keepZeros = true})
         .help(Strings(5301))
         .named("UA");
     ua.check(Strings(32684), Bound<bool>([&record] { return record.UA_Qh; },  // from QH5

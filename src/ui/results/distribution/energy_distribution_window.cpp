@@ -163,13 +163,27 @@ void EnergyDistributionWindow::build() {
     pages_->addWidget(normal);
 
     auto* copy = new QWidget;
-    auto* copyLayout = new QHBoxLayout(copy);
-    copyLayout->setContentsMargins({});
+    auto* copyPage = new QVBoxLayout(copy);
+    copyPage->setContentsMargins({});
+    auto* copyLayout = new QHBoxLayout;
     copyChart_ =
         new CanvasView([this](const Canvas& canvas) { copyDrawing(CopyKind::Picture)(canvas); }, {520, 360});
     copyChart_->setObjectName("Chart3");
     copyLayout->addWidget(copyChart_, 1);
     copyLayout->addWidget(buildOptions());
+    copyPage->addLayout(copyLayout, 1);
+    // The copy's three buttons stand in a row along the bottom edge: Cancel, Copy and the options.
+    auto* copyButtons = new QHBoxLayout;
+    const auto copyButton = [&](const char* name, const QString& caption, auto action) {
+        auto* button = named(name, new QPushButton(caption));
+        connect(button, &QPushButton::clicked, this, action);
+        copyButtons->addWidget(button);
+    };
+    copyButton("CopyGraphCancel", plainText(Strings(287)), [this] { leaveCopyMode(); });  // cancel
+    copyButton("CopyGraphOk", plainText(Strings(286)), [this] { copyGraph(); });          // copy
+    copyButton("CopyGraphOption", "Options", [this] { showCopyOptions(); });
+    copyButtons->addStretch();
+    copyPage->addLayout(copyButtons);
     pages_->addWidget(copy);
 }
 
