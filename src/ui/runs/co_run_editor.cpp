@@ -605,7 +605,7 @@ QWidget* CoRunEditor::statusPanel() {
     layout->addWidget(scroll, 1);
     // The heading of the part calculations, with the button that hides the panel at its right
     auto* heading = new QHBoxLayout;
-    heading->addWidget(plainLabel(Strings(23394)));  // Part calculations
+    heading->addWidget(plainLabel("Delberäkningar"));
     heading->addStretch();
     layout->addLayout(heading);
     status_ = new QListWidget;
@@ -651,8 +651,8 @@ void CoRunEditor::fillStatus() {
 
 Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
     // Co-run status; it closes by its close box
-    auto* window = new Dialog(Strings(22906), parent, Dialog::Buttons::None);
-    const CoRunSummary summary = summarise(layout, Strings(22907));  // No file
+    auto* window = new Dialog("Samkörnings-Status", parent, Dialog::Buttons::None);
+    const CoRunSummary summary = summarise(layout, " Ingen Fil:");
     Form column = window->form();
     if (!summary.timeLines.isEmpty()) {
         column.heading(summary.timeHeading);
@@ -662,7 +662,7 @@ Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
         column.heading(summary.areaHeading);
         for (const QString& line : summary.areaLines) column.note(line);
     }
-    column.heading(Strings(23394));  // Part calculations
+    column.heading("Delberäkningar");
     // Seventy cells make a long column.
     auto* cells = new QWidget;
     Form cellColumn(window->bindings(), cells);

@@ -445,16 +445,15 @@ TEST(CoRunStatusWindow, ListsTheZonesAndEveryCellWithItsFile) {
     CoRunLayout layout = school.session.layout;
     layout.entry(2, 1).Filname.clear();
     std::unique_ptr<Dialog> window(coRunStatusWindow(layout, nullptr));
-    EXPECT_EQ(window->windowTitle(), Strings(22906));
+    EXPECT_EQ(window->windowTitle(), "Samkörnings-Status");
     window->refresh();
     QStringList cells;
     for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->text().startsWith(Strings(23318))) cells << label->text();  // " Tid="
+        if (label->text().startsWith(" Tid=")) cells << label->text();
     ASSERT_EQ(cells.size(), 4);
     // Area zone 1 with its time zones first; the cell without a file says so.
-    EXPECT_EQ(cells[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(22907));
-    EXPECT_EQ(cells[2],
-              Strings(23318) + "1" + Strings(23319) + "2" + Strings(23321) + layout.entry(1, 2).Filname);
+    EXPECT_EQ(cells[1], " Tid=2 Area=1 Ingen Fil:");
+    EXPECT_EQ(cells[2], " Tid=1 Area=2 Fil: " + layout.entry(1, 2).Filname);
 }
 
 // A zone's file is chosen among the projects alone, under the project dialog's title.
@@ -592,11 +591,11 @@ TEST(CoRunEditor, TheStatusSetsTheAreaZonesBesideTheTimeZones) {
             ADD_FAILURE() << start.toStdString();
             return QPoint();
         };
-        const QPoint left = place(Strings(23394));  // Part calculations
-        const QPoint area = place(Strings(23314));  // Area zones, number =
-        EXPECT_GT(place(Strings(23394)).y(), place(Strings(23317).arg(2).arg("")).y());
+        const QPoint left = place("Delberäkningar");
+        const QPoint area = place("Areazoner, Antal = ");
+        EXPECT_GT(place("Delberäkningar").y(), place("Areazon 2 Area = ").y());
         if (times == 2) {
-            const QPoint time = place(Strings(23313));  // Time zones, number =
+            const QPoint time = place("Tidszoner, Antal = ");
             EXPECT_NEAR(time.x(), left.x(), 2);
             EXPECT_EQ(time.y(), area.y());
             EXPECT_GT(area.x(), time.x() + 100);
