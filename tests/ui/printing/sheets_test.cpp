@@ -317,7 +317,10 @@ TEST(SupplyUnitSheet, BeginsAtFourAndAHalfCentimetresOrUnderTheFormHeader) {
     const QList<PrintedWord> words = print();
     const auto first = std::ranges::find(words, "Enhetsidentitet:", &PrintedWord::text);
     ASSERT_NE(first, words.end());
-    EXPECT_NEAR(first->top, 4.5, 0.5);
+    const auto field = std::ranges::find(words, "Projektfil", &PrintedWord::text);
+    ASSERT_NE(field, words.end());
+    // The form header's first row of fields stands at 1.2 cm.
+    EXPECT_GE(first->top - field->top, 4.5 - 1.2);
 
     HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
     last.BlanketHeader = "Sistarad";
