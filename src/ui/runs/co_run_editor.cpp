@@ -200,7 +200,6 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     // A layout never defined gets one zone of each kind; the editor offers no fewer.
     if (draft_.areaZones() < 1) draft_.Bv_ZonAntalArea = 1;
     if (draft_.timeZones() < 1) draft_.Bv_ZonAntalTime = 1;
-    if (draft_.areaZones() == 1 && draft_.timeZones() == 1) draft_.Bv_ZonAntalTime = 2;
     typedTotal_ = draft_.totalArea();
     areaCount_ = draft_.areaZones();
     timeCount_ = draft_.timeZones();

@@ -168,7 +168,8 @@ TEST(CoRunEditor, AnAnswerToTheTimeCheckTakesItsNoticeAwayUntilTheGridIsDrawnAga
 }
 
 // The counts are option buttons 1 to 10 and 1 to 7; one zone of a kind is offered only beside several of the
-// other, so the editor never holds one area zone with one time zone.
+// other. A layout of one zone of each kind opens as it is, with the buttons that add a second zone in place
+// of the options.
 TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
     TestWorkspace workspace;
     QWidget host;
@@ -198,6 +199,21 @@ TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
     EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside one area zone
     editor.findChild<QRadioButton*>("tran2")->click();
     EXPECT_EQ(editor.draft().timeZones(), 3);
+
+    session.layout.Bv_ZonAntalArea = 1;
+    CoRunEditor single(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    single.show();
+    EXPECT_EQ(single.draft().areaZones(), 1);
+    EXPECT_EQ(single.draft().timeZones(), 1);
+    for (const int change : {22903, 22904}) {  // change the area shares, the time shares
+        const QPushButton* button = buttonReading(single, Strings(change));
+        ASSERT_TRUE(button) << change;
+        EXPECT_TRUE(button->isVisible()) << change;
+    }
+    EXPECT_FALSE(single.findChild<QRadioButton*>("aran0")->isVisible());
+    click(single, Strings(22903));
+    EXPECT_EQ(single.draft().areaZones(), 2);
+    EXPECT_EQ(single.draft().timeZones(), 1);
 }
 
 // "Save as" writes the project that the results belong to with the area typed in the editor: as a project
