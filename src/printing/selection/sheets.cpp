@@ -90,9 +90,8 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
         return print(run);
     }
     if (listShown && table.run == 0) {
-        // A stored place without a run has no table to print.
-        for (const StoredRun& run : runs)
-            if (!isEmpty(run)) print(run);
+        // Every place in turn, one without a run too.
+        for (const StoredRun& run : runs) print(run);
         return;
     }
     if (sources.run)

@@ -204,41 +204,37 @@ bool cellAreasDiffer(const CoRunLayout& layout) {
     return false;
 }
 
-CoRunSummary summarise(const CoRunLayout& layout) {
-    return summarise(layout, Strings(23320));  // No file chosen
-}
+CoRunSummary summarise(const CoRunLayout& layout) { return summarise(layout, " *  Ingen fil vald !  *"); }
 
 CoRunSummary summarise(const CoRunLayout& layout, const QString& noFile) {
     CoRunSummary summary;
     const int T = layout.timeZones();
     const int A = layout.areaZones();
-    summary.timeHeading = Strings(23313) + QString::number(T);  // Time zones, number =
+    summary.timeHeading = "Tidszoner, Antal = " + QString::number(T);
     if (T > 1)
         for (int t = 1; t <= T; ++t) {
             const CoRunEntry& zone = layout.timeZone(t);
-            const QString unit = zone.TimeSort == days          ? Strings(255)  // days a week
+            const QString unit = zone.TimeSort == days          ? QString(" dagar/vecka")
                                  : zone.TimeSort == timePercent ? QString(" %")
                                                                 : QString();
-            summary.timeLines << Strings(23316).arg(t).arg(single(zone.Time)) +
-                                     unit;  // Time zone %1 Time = %2
+            summary.timeLines << "Tidszon " + QString::number(t) + " Tid = " + single(zone.Time) + unit;
         }
-    summary.areaHeading = Strings(23314) + single(layout.Bv_ZonAntalArea);  // Area zones, number =
+    summary.areaHeading = "Areazoner, Antal = " + single(layout.Bv_ZonAntalArea);
     if (A > 1)
         for (int a = 1; a <= A; ++a) {
             const CoRunEntry& zone = layout.areaZone(a);
             const QString unit = zone.AreaSort == percent        ? QString(" %")
                                  : zone.AreaSort == squareMetres ? QString(" m²")
                                                                  : QString();
-            summary.areaLines << Strings(23317).arg(a).arg(single(zone.Area)) +
-                                     unit;  // Area zone %1 Area = %2
+            summary.areaLines << "Areazon " + QString::number(a) + " Area = " + single(zone.Area) + unit;
         }
     for (int a = 1; a <= A; ++a)
         for (int t = 1; t <= T; ++t) {
             QString line;
-            if (T > 1) line += Strings(23318) + QString::number(t);  // Time=
-            if (A > 1) line += Strings(23319) + QString::number(a);  // Area=
+            if (T > 1) line += " Tid=" + QString::number(t);
+            if (A > 1) line += " Area=" + QString::number(a);
             const QString& file = layout.entry(t, a).Filname;
-            line += file.isEmpty() ? noFile : Strings(23321) + file;  // File:
+            line += file.isEmpty() ? noFile : " Fil: " + file;
             summary.cellLines << line;
             summary.cellHasFile << !file.isEmpty();
         }

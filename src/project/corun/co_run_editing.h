@@ -63,7 +63,8 @@ std::optional<QString> zoneAreaProblem(const CoRunLayout& layout);
 /// The time check's first test: the cells of an area zone name floor areas that differ.
 bool cellAreasDiffer(const CoRunLayout& layout);
 
-/// The co-run in words: a line per time zone and per area zone, then one per cell.
+/// The co-run in words: a line per time zone and per area zone, then one per cell. The lines read in Swedish
+/// whatever the language chosen.
 struct CoRunSummary {
     QString timeHeading;
     QStringList timeLines;  ///< empty with one time zone

@@ -169,12 +169,11 @@ QList<SheetRun::Tables> SheetRun::apart(const SheetChoice& choice, const Tables&
     if (!runListsShown(workspace_.settings().results.Precentation_Mode_G, shown)) return {tables};
     // Every stored run's table is a document of its own.
     QList<Tables> each;
-    for (int run = 1; run <= shown; ++run)
-        if (!isEmpty(runs.at(run - 1))) {
-            Tables one = tables;
-            one.at(choice.variant).run = run;
-            each << one;
-        }
+    for (int run = 1; run <= shown; ++run) {
+        Tables one = tables;
+        one.at(choice.variant).run = run;
+        each << one;
+    }
     return each;
 }
 

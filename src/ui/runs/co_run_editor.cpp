@@ -200,7 +200,6 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     // A layout never defined gets one zone of each kind; the editor offers no fewer.
     if (draft_.areaZones() < 1) draft_.Bv_ZonAntalArea = 1;
     if (draft_.timeZones() < 1) draft_.Bv_ZonAntalTime = 1;
-    if (draft_.areaZones() == 1 && draft_.timeZones() == 1) draft_.Bv_ZonAntalTime = 2;
     typedTotal_ = draft_.totalArea();
     areaCount_ = draft_.areaZones();
     timeCount_ = draft_.timeZones();
@@ -605,7 +604,7 @@ QWidget* CoRunEditor::statusPanel() {
     layout->addWidget(scroll, 1);
     // The heading of the part calculations, with the button that hides the panel at its right
     auto* heading = new QHBoxLayout;
-    heading->addWidget(plainLabel(Strings(23394)));  // Part calculations
+    heading->addWidget(plainLabel("Delberäkningar"));
     heading->addStretch();
     layout->addLayout(heading);
     status_ = new QListWidget;
@@ -651,8 +650,8 @@ void CoRunEditor::fillStatus() {
 
 Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
     // Co-run status; it closes by its close box
-    auto* window = new Dialog(Strings(22906), parent, Dialog::Buttons::None);
-    const CoRunSummary summary = summarise(layout, Strings(22907));  // No file
+    auto* window = new Dialog("Samkörnings-Status", parent, Dialog::Buttons::None);
+    const CoRunSummary summary = summarise(layout, " Ingen Fil:");
     Form column = window->form();
     if (!summary.timeLines.isEmpty()) {
         column.heading(summary.timeHeading);
@@ -662,7 +661,7 @@ Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
         column.heading(summary.areaHeading);
         for (const QString& line : summary.areaLines) column.note(line);
     }
-    column.heading(Strings(23394));  // Part calculations
+    column.heading("Delberäkningar");
     // Seventy cells make a long column.
     auto* cells = new QWidget;
     Form cellColumn(window->bindings(), cells);

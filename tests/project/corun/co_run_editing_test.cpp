@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "project/corun/co_run_editing.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -199,20 +200,27 @@ TEST(CoRunEditing, AnAreaZoneWithoutAShareIsNamedBeforeARun) {
     }
 }
 
-TEST(CoRunEditing, TheSummaryListsTheCellsAreaZoneByAreaZone) {
+TEST(CoRunEditing, TheSummaryListsTheCellsAreaZoneByAreaZoneInSwedishInEveryLanguage) {
     CoRunLayout layout = zones(2, 2);
     layout.entry(1, 1).Filname = "a.qh5";
     layout.entry(1, 2).Filname = "b.qh5";
     layout.entry(2, 2).Filname = "c.qh5";
     layout.timeZone(1) = {.TimeSort = 0, .Time = 2.5f};
+    layout.timeZone(2) = {.TimeSort = 1, .Time = 40};
+    layout.areaZone(2) = {.AreaSort = 1, .Area = 120};
+    InEnglish english;
     const CoRunSummary summary = summarise(layout);
+    EXPECT_EQ(summary.timeHeading, "Tidszoner, Antal = 2");
+    EXPECT_EQ(summary.timeLines, (QStringList{"Tidszon 1 Tid = 2.5 dagar/vecka", "Tidszon 2 Tid = 40 %"}));
+    EXPECT_EQ(summary.areaHeading, "Areazoner, Antal = 2");
+    EXPECT_EQ(summary.areaLines[1], "Areazon 2 Area = 120 m²");
     ASSERT_EQ(summary.cellLines.size(), 4);
-    EXPECT_EQ(summary.cellLines[0], Strings(23318) + "1" + Strings(23319) + "1" + Strings(23321) + "a.qh5");
-    EXPECT_EQ(summary.cellLines[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(23320));
+    EXPECT_EQ(summary.cellLines[0], " Tid=1 Area=1 Fil: a.qh5");
+    EXPECT_EQ(summary.cellLines[1], " Tid=2 Area=1 *  Ingen fil vald !  *");
     EXPECT_EQ(summary.cellHasFile, (QList<bool>{true, false, true, true}));
-    EXPECT_TRUE(summary.timeLines[0].contains("2,5"));
     EXPECT_TRUE(summarise(zones(3, 1)).timeLines.isEmpty());
-    EXPECT_EQ(summarise(zones(3, 1)).cellLines[2], Strings(23319) + "3" + Strings(23320));
+    EXPECT_EQ(summarise(zones(3, 1)).cellLines[2], " Area=3 *  Ingen fil vald !  *");
+    EXPECT_EQ(summarise(zones(1, 2), " Ingen Fil:").cellLines[1], " Tid=2 Ingen Fil:");
 }
 
 // A zone of a kind other than days or percent, as only a damaged file holds it, gets its own line without a
@@ -222,8 +230,8 @@ TEST(CoRunEditing, AZoneOfAnotherKindIsSummedUpWithoutAUnit) {
     layout.timeZone(2) = {.TimeSort = 7, .Time = 3};
     layout.areaZone(1) = {.AreaSort = 5, .Area = 40};
     const CoRunSummary summary = summarise(layout);
-    EXPECT_EQ(summary.timeLines[1], Strings(23316).arg(2).arg("3"));
-    EXPECT_EQ(summary.areaLines[0], Strings(23317).arg(1).arg("40"));
+    EXPECT_EQ(summary.timeLines[1], "Tidszon 2 Tid = 3");
+    EXPECT_EQ(summary.areaLines[0], "Areazon 1 Area = 40");
 }
 
 }  // namespace

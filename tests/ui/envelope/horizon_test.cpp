@@ -93,6 +93,41 @@ TEST(HorizonCalculationNotice, NamesEachHorizonBesideTheMainWindowWhileItIsWorke
     qApp->removeEventFilter(&shown);
 }
 
+// -10 starts ten steps: step 5 fills half the bar and reads "5,000"; 256 hides the display and keeps the ten
+// steps, so 7 fills seven tenths. Before any start a step fills the whole bar; -2.5 starts two steps.
+TEST(HorizonCalculationNotice, ShowsTheStepsOfItsProgressOnItsBar) {
+    HorizonCalculationNotice notice;
+    notice.show();
+    auto* display = notice.findChild<QWidget*>("Actvate");
+    auto* step = notice.findChild<QLabel*>("ActV");
+    auto* base = notice.findChild<QWidget*>("ActvBase");
+    auto* bar = notice.findChild<QWidget*>("ActvC");
+    ASSERT_TRUE(display && step && base && bar);
+    base->setFixedWidth(200);
+    QApplication::processEvents();
+    std::int16_t steps = 0;
+    SetAct(notice, 5, steps);
+    EXPECT_EQ(bar->width(), 200) << "no steps started: the whole bar";
+
+    display->hide();
+    SetAct(notice, -10, steps);
+    EXPECT_EQ(steps, 10);
+    EXPECT_TRUE(display->isVisibleTo(&notice));
+    EXPECT_EQ(bar->width(), 0);
+    SetAct(notice, 5, steps);
+    EXPECT_EQ(step->text(), "5,000");
+    EXPECT_EQ(bar->width(), 100);
+    SetAct(notice, 256, steps);
+    EXPECT_FALSE(display->isVisibleTo(&notice));
+    EXPECT_EQ(steps, 10);
+    SetAct(notice, 7, steps);
+    EXPECT_EQ(step->text(), "7,000");
+    EXPECT_EQ(bar->width(), 140);
+
+    SetAct(notice, -2.5f, steps);
+    EXPECT_EQ(steps, 2);
+}
+
 TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     TestWorkspace workspace;
     open(workspace, editHorizon, cancelled([](QDialog& d) { type(d, "Hights", "15"); }));

@@ -495,6 +495,12 @@ TEST(PrintSelection, AResultTablePrintsEachStoredRunOnlyWhereTheResultsWindowSho
     ASSERT_GT(one, 0);
     EXPECT_EQ(pages(1, 0), 3 * one) << "all three stored runs";
     EXPECT_EQ(pages(1, 2), one) << "the second";
+    // A place without a run between them prints its table too, as a sheet of its own.
+    workspace.change([](Project& project) {
+        project.storedRuns.StaplesPropNrOfCol = 4;
+        std::swap(project.storedRuns.slot(2), project.storedRuns.slot(4));
+    });
+    EXPECT_EQ(pages(1, 0), 4 * one) << "four places, the second empty";
     // A run beyond the twelve places for stored runs is an error, not the latest run.
     PrintSelectionDialog dialog(workspace, nullptr);
     dialog.draft().Qption(4) = true;

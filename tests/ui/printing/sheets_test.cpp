@@ -306,6 +306,33 @@ TEST(SupplyUnitSheet, PrintsItsLabelsAsTheyStandInEveryLanguage) {
         EXPECT_TRUE(text.contains(label)) << label << "\n" << text.toStdString();
 }
 
+// The panel starts at 4.5 cm; a form header that reaches below that pushes it down rather than being printed
+// over.
+TEST(SupplyUnitSheet, BeginsAtFourAndAHalfCentimetresOrUnderTheFormHeader) {
+    TestWorkspace workspace;
+    const PrimärEnergiUnits unit = boilerIn(workspace, WorkMode::Separately);
+    const auto print = [&] {
+        return printedWords(workspace, [&](PrintJob& job) { PrintSupplyUnitSheet(job, unit, 2); });
+    };
+    const QList<PrintedWord> words = print();
+    const auto first = std::ranges::find(words, "Enhetsidentitet:", &PrintedWord::text);
+    ASSERT_NE(first, words.end());
+    const auto field = std::ranges::find(words, "Projektfil", &PrintedWord::text);
+    ASSERT_NE(field, words.end());
+    // The form header's first row of fields stands at 1.2 cm.
+    EXPECT_GE(first->top - field->top, 4.5 - 1.2);
+
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    const QList<PrintedWord> deeper = print();
+    const auto lastField = std::ranges::find(deeper, "Sistarad", &PrintedWord::text);
+    const auto lower = std::ranges::find(deeper, "Enhetsidentitet:", &PrintedWord::text);
+    ASSERT_NE(lastField, deeper.end());
+    ASSERT_NE(lower, deeper.end());
+    EXPECT_GT(lower->top, lastField->top + 0.5);
+}
+
 namespace {
 
 /// Where the label of a term's row stands on the summary or the table, its power row first, cm.

@@ -168,7 +168,8 @@ TEST(CoRunEditor, AnAnswerToTheTimeCheckTakesItsNoticeAwayUntilTheGridIsDrawnAga
 }
 
 // The counts are option buttons 1 to 10 and 1 to 7; one zone of a kind is offered only beside several of the
-// other, so the editor never holds one area zone with one time zone.
+// other. A layout of one zone of each kind opens as it is, with the buttons that add a second zone in place
+// of the options.
 TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
     TestWorkspace workspace;
     QWidget host;
@@ -198,6 +199,21 @@ TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
     EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside one area zone
     editor.findChild<QRadioButton*>("tran2")->click();
     EXPECT_EQ(editor.draft().timeZones(), 3);
+
+    session.layout.Bv_ZonAntalArea = 1;
+    CoRunEditor single(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    single.show();
+    EXPECT_EQ(single.draft().areaZones(), 1);
+    EXPECT_EQ(single.draft().timeZones(), 1);
+    for (const int change : {22903, 22904}) {  // change the area shares, the time shares
+        const QPushButton* button = buttonReading(single, Strings(change));
+        ASSERT_TRUE(button) << change;
+        EXPECT_TRUE(button->isVisible()) << change;
+    }
+    EXPECT_FALSE(single.findChild<QRadioButton*>("aran0")->isVisible());
+    click(single, Strings(22903));
+    EXPECT_EQ(single.draft().areaZones(), 2);
+    EXPECT_EQ(single.draft().timeZones(), 1);
 }
 
 // "Save as" writes the project that the results belong to with the area typed in the editor: as a project
@@ -445,16 +461,15 @@ TEST(CoRunStatusWindow, ListsTheZonesAndEveryCellWithItsFile) {
     CoRunLayout layout = school.session.layout;
     layout.entry(2, 1).Filname.clear();
     std::unique_ptr<Dialog> window(coRunStatusWindow(layout, nullptr));
-    EXPECT_EQ(window->windowTitle(), Strings(22906));
+    EXPECT_EQ(window->windowTitle(), "Samkörnings-Status");
     window->refresh();
     QStringList cells;
     for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->text().startsWith(Strings(23318))) cells << label->text();  // " Tid="
+        if (label->text().startsWith(" Tid=")) cells << label->text();
     ASSERT_EQ(cells.size(), 4);
     // Area zone 1 with its time zones first; the cell without a file says so.
-    EXPECT_EQ(cells[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(22907));
-    EXPECT_EQ(cells[2],
-              Strings(23318) + "1" + Strings(23319) + "2" + Strings(23321) + layout.entry(1, 2).Filname);
+    EXPECT_EQ(cells[1], " Tid=2 Area=1 Ingen Fil:");
+    EXPECT_EQ(cells[2], " Tid=1 Area=2 Fil: " + layout.entry(1, 2).Filname);
 }
 
 // A zone's file is chosen among the projects alone, under the project dialog's title.
@@ -592,11 +607,11 @@ TEST(CoRunEditor, TheStatusSetsTheAreaZonesBesideTheTimeZones) {
             ADD_FAILURE() << start.toStdString();
             return QPoint();
         };
-        const QPoint left = place(Strings(23394));  // Part calculations
-        const QPoint area = place(Strings(23314));  // Area zones, number =
-        EXPECT_GT(place(Strings(23394)).y(), place(Strings(23317).arg(2).arg("")).y());
+        const QPoint left = place("Delberäkningar");
+        const QPoint area = place("Areazoner, Antal = ");
+        EXPECT_GT(place("Delberäkningar").y(), place("Areazon 2 Area = ").y());
         if (times == 2) {
-            const QPoint time = place(Strings(23313));  // Time zones, number =
+            const QPoint time = place("Tidszoner, Antal = ");
             EXPECT_NEAR(time.x(), left.x(), 2);
             EXPECT_EQ(time.y(), area.y());
             EXPECT_GT(area.x(), time.x() + 100);

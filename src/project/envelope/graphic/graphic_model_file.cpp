@@ -93,18 +93,37 @@ void member(Filer& file, Filed<Filer, LeakageData> leakage) {
     });
 }
 
+/// A list from index 1 as its first and last index and the elements between; it is written from 1. Read, the
+/// list is as long as the last index: elements below index 1 are read and passed over, and those below the
+/// first index stay new.
+template <class Filer, class List, class Element>
+void fromFirstToLast(Filer& file, List& list, int max, const char* what, const Element& fileElement) {
+    std::int16_t first = 1;
+    file(first);
+    const int last = listLength(file, list, max, what);
+    if constexpr (Filer::reading) {
+        typename List::value_type passedOver{};
+        for (int i = first; i < 1 && i <= last; ++i) fileElement(passedOver);
+        for (int i = std::max<int>(first, 1); i <= last; ++i)
+            fileElement(list[static_cast<std::size_t>(i - 1)]);
+    } else {
+        for (auto& element : list) fileElement(element);
+    }
+}
+
 template <class Filer>
 void member(Filer& file, Filed<Filer, FasadeData> surface) {
-    std::int16_t tagBudget = 778;  // not a limit
+    std::int16_t tagBudget = 778;  // not a limit, but a negative one ends the record after its first tag
     memberHead(file, surface.MyNr, "FasadeData", tagBudget);
-    taggedRecord(file, "FDEnd", {.unknown = "unknown indata type"}, [&](auto& item) {
+    TagTolerance tolerance{.unknown = "unknown indata type"};
+    if (tagBudget < 0) tolerance = {.maxTags = 1, .unknown = tolerance.unknown, .endsAtMaxTags = true};
+    taggedRecord(file, "FDEnd", tolerance, [&](auto& item) {
         item("Name", surface.Name);
         item("MenuType", surface.MenuType);
         item.with("Multi-Steps,Construct", [&] {
-            file.checkWord(std::int16_t{1});  // first index
-            listLength(file, surface.parts, FasadeData::maxParts, "number of parts of a surface");
-            for (auto& part : surface.parts)
-                file(part.ConstructRef, part.ConstructMeasureType, part.ConstructPart);
+            fromFirstToLast(
+                file, surface.parts, FasadeData::maxParts, "number of parts of a surface",
+                [&](auto& part) { file(part.ConstructRef, part.ConstructMeasureType, part.ConstructPart); });
         });
         item("FormType", surface.FormType);
         item("FormFactor", surface.FormFactor);
@@ -192,8 +211,7 @@ private:
 template <class Filer>
 void resultRecord(Filer& file, Filed<Filer, GraphResultClass> result) {
     SideTags sideTag;
-    // About thirty tags of its own; later versions may add some, but not thousands.
-    taggedRecord(file, "GPCverEnd", {.skipUnknown = true, .maxTags = 1000}, [&](auto& item) {
+    taggedRecord(file, "GPCverEnd", {.skipUnknown = true}, [&](auto& item) {
         item("MyNr", result.MyNr);
         item("Name", result.Name);
         for (const int side : BodySides{}) {
@@ -261,7 +279,7 @@ template <class Filer>
 int head(Filer& file, Filed<Filer, TemplateTerms> terms) {
     QString id = MyID;
     payload(file, id);
-    if (id != MyID) throw FileError(Strings(11422).arg(id.left(40)));  // This is not a valid QH5Arch file. %1
+    if (id != MyID) throw FileError(Strings(11422).arg(id));  // This is not a valid QH5Arch file. %1
 
     std::int16_t tagBudget = 250;
     payload(file, terms.MallName);
@@ -290,9 +308,8 @@ void section(Filer& file, Filed<Filer, QH5ArchFile> model) {
         item("SubName", model.terms.SubName);
         item("SubDescript", model.terms.SubDescript);
         item.with("Multi-Steps,CombiData", [&] {
-            file.checkWord(std::int16_t{1});  // first index
-            listLength(file, model.CombiData, maxMembers, "length of the combination list");
-            for (auto& value : model.CombiData) file(value);
+            fromFirstToLast(file, model.CombiData, maxMembers, "length of the combination list",
+                            [&](auto& value) { file(value); });
         });
     });
 }

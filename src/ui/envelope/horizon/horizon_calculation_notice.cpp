@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
+
+#include "core/number_format.h"
 
 #include "engine/prepare/derived_inputs.h"
 #include "engine/prepare/shading_factors.h"
@@ -48,6 +51,27 @@ HorizonCalculationNotice::HorizonCalculationNotice(QWidget* parent) : QWidget(pa
         named(new QCheckBox(QString::fromUtf8("Manuell inmatning av solfaktorer")), "Manual"));
     manualLayout->addWidget(named(new QCheckBox(QString::fromUtf8("Högupplöst beräkning")), "HighDef"));
     layout->addWidget(manualMode);
+}
+
+void SetAct(QWidget& window, float position, std::int16_t& ActSteps) {
+    auto* display = window.findChild<QWidget*>("Actvate");
+    auto* step = window.findChild<QLabel*>("ActV");
+    auto* base = window.findChild<QWidget*>("ActvBase");
+    auto* bar = window.findChild<QWidget*>("ActvC");
+    if (position <= 0) {
+        ActSteps = static_cast<std::int16_t>(std::nearbyint(-position));
+        if (display) display->setVisible(true);
+        if (bar) bar->resize(0, bar->height());
+    } else if (position == 256) {
+        if (display) display->setVisible(false);
+    } else {
+        if (step) step->setText(formatNumber(position, u"0.000"));
+        if (bar && base) {
+            const float share = ActSteps == 0 ? 1.0f : position / static_cast<float>(ActSteps);
+            bar->resize(static_cast<int>(std::lround(base->width() * share)), bar->height());
+        }
+    }
+    QCoreApplication::processEvents();
 }
 
 void workOutHorizons(Project& project, float latitude, QWidget* parent) {

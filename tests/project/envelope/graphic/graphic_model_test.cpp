@@ -131,24 +131,26 @@ TEST(GraphicSection, DamageIsAnError) {
     } catch (const FileError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()), "Detta är ej en giltig QH5Arch fil. A2");
     }
+    const QString longId = "A2" + QString(60, 'x');  // the whole id read, however long
+    try {
+        readBlock<QH5ArchFile>(coded(longId) + bytes.mid(3));
+        ADD_FAILURE() << "read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "Detta är ej en giltig QH5Arch fil. " + longId);
+    }
     for (qsizetype size = 0; size < bytes.size() - 1; size += 97)
         EXPECT_THROW(readBlock<QH5ArchFile>(bytes.left(size)), FileError) << size;
 }
 
 TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
-    // 50 000 unknown tags in a verification record named by 20 000 letters: far more than a record may hold.
-    const QByteArray damaged =
-        sectionOf(coded("Verification", "MyNr", Short{0}, "Name", QString(20'000, 'n')) +
-                  coded("?").repeated(50'000) + coded("GPCverEnd"));
+    // 50 000 unknown tags in a verification record named by 20 000 letters are passed over up to its end tag,
+    // however many there are.
+    const QString name(20'000, 'n');
     QElapsedTimer clock;
     clock.start();
-    EXPECT_THROW(readBlock<QH5ArchFile>(damaged), FileError);
+    const QH5ArchFile model = readItems(coded("Verification", "MyNr", Short{0}, "Name", name) +
+                                        coded("?").repeated(50'000) + coded("GPCverEnd"));
     EXPECT_LT(clock.elapsed(), timeBudget(1000));
-
-    // As many as a later version might add are passed over, however long the name.
-    const QString name(20'000, 'n');
-    const QH5ArchFile model =
-        readItems(coded("Verification", "Name", name) + coded("?").repeated(900) + coded("GPCverEnd"));
     EXPECT_EQ(model.Rev.Name, name);
 }
 
@@ -176,6 +178,31 @@ TEST(GraphicSection, DamageIsToldByThePartOfTheModel) {
               "Den grafiska modellen är skadad: en byggnadskropp tar inte slut där den ska.");
     EXPECT_EQ(told(coded("Verification", "MyNr", Short{0})),
               "Den grafiska modellen är skadad: kontrollen av modellen tar inte slut där den ska.");
+}
+
+// A list read from its first index to its last: the list is as long as the last index, elements below 1 are
+// passed over and those below the first index stay new. A surface record whose budget is negative ends after
+// its first tag.
+TEST(GraphicSection, ListsRunFromTheirFirstIndexAndANegativeBudgetEndsASurfaceAfterOneTag) {
+    EXPECT_EQ(readItems(coded("Multi-Steps,CombiData", Short{1}, Short{2}, Short{4}, Short{5})).CombiData,
+              (std::vector<Short>{4, 5}));
+    EXPECT_EQ(
+        readItems(coded("Multi-Steps,CombiData", Short{0}, Short{2}, Short{9}, Short{4}, Short{5})).CombiData,
+        (std::vector<Short>{4, 5}));
+    EXPECT_EQ(readItems(coded("Multi-Steps,CombiData", Short{2}, Short{3}, Short{7}, Short{8})).CombiData,
+              (std::vector<Short>{0, 7, 8}));
+
+    const QH5ArchFile model = readItems(
+        coded("FasadeDataList", Short{1}, "1", "FasadeData", Short{-1}, "Name", "Söder", "Lot_Width", 30.0f));
+    ASSERT_EQ(model.surfaces.size(), 1u);
+    EXPECT_EQ(model.surfaces[0].Name, "Söder");
+    EXPECT_EQ(model.lot.Lot_Width, 30) << "the section goes on after the surface's first tag";
+    const QH5ArchFile parts =
+        readItems(coded("FasadeDataList", Short{1}, "1", "FasadeData", Short{778}, "Multi-Steps,Construct",
+                        Short{0}, Short{1}, Short{9}, Short{9}, 9.0f, Short{3}, Short{1}, 0.5f, "FDEnd"));
+    ASSERT_EQ(parts.surfaces.at(0).parts.size(), 1u);
+    EXPECT_EQ(parts.surfaces[0].parts[0].ConstructRef, 3);
+    EXPECT_EQ(parts.surfaces[0].parts[0].ConstructPart, 0.5f);
 }
 
 // A member's tag that the reader does not know is told, and reading goes on with the next text (a body record

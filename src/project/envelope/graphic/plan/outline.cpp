@@ -393,6 +393,19 @@ std::vector<std::array<float, 4>> SetPointForDrawing(const Plan& plan, const Sto
     return rows;
 }
 
+std::vector<std::array<float, 4>> Draw(const Plan& plan, const Polynomclass& polygon) {
+    std::vector<std::array<float, 4>> pieces;
+    if (polygon.Punkt.size() < 2) return pieces;
+    const PointClass* previous = &plan.Punkt(polygon.Punkt.front());
+    const auto to = [&](const PointClass& point) {
+        pieces.push_back({previous->x, previous->Y, point.x, point.Y});
+        previous = &point;
+    };
+    for (std::size_t i = 1; i < polygon.Punkt.size(); ++i) to(plan.Punkt(polygon.Punkt[i]));
+    to(plan.Punkt(polygon.Punkt.front()));
+    return pieces;
+}
+
 DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Messages* messages) {
     DrawnBuilding building;
     if (bodies.empty()) return building;
@@ -411,12 +424,7 @@ DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Message
         }
         std::vector<std::vector<std::array<float, 4>>>& outline = building.bandOutline.emplace_back();
         for (const Polynomclass& polygon : figures.polygons) {
-            std::vector<std::array<float, 4>>& pieces = outline.emplace_back();
-            for (const int line : polygon.Streck) {
-                const LineClass& l = plan.Streck(line);
-                pieces.push_back(
-                    {plan.Punkt(l.P1).x, plan.Punkt(l.P1).Y, plan.Punkt(l.P2).x, plan.Punkt(l.P2).Y});
-            }
+            const std::vector<std::array<float, 4>>& pieces = outline.emplace_back(Draw(plan, polygon));
             if (band == 1) building.outline.insert(building.outline.end(), pieces.begin(), pieces.end());
         }
         if (band == 1) building.footprint = figures.planArea;

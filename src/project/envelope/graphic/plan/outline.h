@@ -39,6 +39,10 @@ struct Polynomclass {
     std::vector<std::int16_t> Punkt;
     std::vector<std::int16_t> Streck;
 };
+/// The pieces that draw an outline, from x, y to x, y: from each point to the next and from the last back to
+/// the first, so that an outline whose closing line was not found is drawn closed too. None for fewer than
+/// two points.
+std::vector<std::array<float, 4>> Draw(const Plan& plan, const Polynomclass& polygon);
 /// Joins the marked lines of the chosen bodies end to end into closed outlines, one for each separate
 /// outline.
 std::vector<Polynomclass> CreatePolygons(Plan& plan, const std::vector<bool>& chosen);

@@ -268,6 +268,19 @@ TEST(DrawnBuilding, OneBlockOfThreeStoreysGivesItsAreasPerSide) {
     EXPECT_EQ(building.bandOutline[0][0], building.outline);
 }
 
+// The outline is drawn from its points: three points give three pieces, the last back to the first, whether
+// or not a line closes it.
+TEST(DrawnBuilding, AnOutlineIsDrawnClosedFromItsPoints) {
+    Plan plan;
+    const std::int16_t p1 = static_cast<std::int16_t>(AddNewPunktI(plan, 0, 0));
+    const std::int16_t p2 = static_cast<std::int16_t>(AddNewPunktI(plan, 4, 0));
+    const std::int16_t p3 = static_cast<std::int16_t>(AddNewPunktI(plan, 4, 3));
+    const Polynomclass open{.Punkt = {p1, p2, p3}, .Streck = {}};
+    EXPECT_EQ(Draw(plan, open),
+              (std::vector<std::array<float, 4>>{{0, 0, 4, 0}, {4, 0, 4, 3}, {4, 3, 0, 0}}));
+    EXPECT_TRUE(Draw(plan, Polynomclass{.Punkt = {p1}, .Streck = {}}).empty());
+}
+
 TEST(DrawnBuilding, TheSlantedViewDrawsEachBandFromTheTopDownAndThePlanOnTheGround) {
     // A: 10..20 × 5..15 m, 3 m high; B: 35..45 × 5..15 m, 6 m high. Bands 0–3 (both) and 3–6 (B).
     const DrawnBuilding building = measureDrawnBuilding({body(15, 10, 10, 10, 3), body(40, 10, 10, 10, 6)});
