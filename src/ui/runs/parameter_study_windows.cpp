@@ -387,7 +387,14 @@ SupplyStudyWindow::~SupplyStudyWindow() { delete runner_; }
 
 void SupplyStudyWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    noCollector_->move(width() * 12360 / 13200, height() * 2400 / 8325);
+    const int left = width() * 12360 / 13200;
+    // The strip in the window shows the panel's frame; its words begin past the window's edge, so that none
+    // stands cut off in it.
+    QMargins margins = noCollector_->layout()->contentsMargins();
+    margins.setLeft(width() - left + 9);
+    noCollector_->layout()->setContentsMargins(margins);
+    noCollector_->adjustSize();
+    noCollector_->move(left, height() * 2400 / 8325);
 }
 
 bool SupplyStudyWindow::busy() const { return runner_->running(); }

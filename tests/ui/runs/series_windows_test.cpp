@@ -152,6 +152,8 @@ TEST(SupplyStudy, ShowsOnlyAStripOfTheNoteOnSolarCollectors) {
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->x(), 1236);
     EXPECT_GT(note->geometry().right(), window.width());
+    for (const QLabel* words : note->findChildren<QLabel*>())  // none stands cut off in the strip
+        EXPECT_GE(words->mapTo(&window, QPoint(0, 0)).x(), window.width()) << words->text().toStdString();
     EXPECT_EQ(note->findChild<QLabel*>("Label2")->text(), "Detta görs i meny INDATA och VÄRMEGENERERING");
     EXPECT_EQ(note->findChild<QLabel*>("Label1")->text(), "Det finns ingen solfångare inlagd i systemet");
 }
