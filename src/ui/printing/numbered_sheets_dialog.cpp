@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/printing/header_layout_dialog.h"
 #include "ui/printing/result_table_controls.h"
 
 namespace {
@@ -143,8 +147,73 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
             QObject::connect(field, &QLineEdit::textChanged, this,
                              [this](const QString& text) { printHeatPumpOf(text); });
     }
+    addHiddenControls();
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
     setWindowTitle(printerCaption(workspace));
+}
+
+void NumberedSheetsDialog::addHiddenControls() {
+    auto* hidden = new QWidget;
+    hidden->setVisible(false);
+    auto* line = new QHBoxLayout(hidden);
+    line->setContentsMargins(0, 0, 0, 0);
+    // The per-m² choice only shows how the results are reckoned; choosing here changes nothing.
+    for (int option = 0; option < 2; ++option) {
+        QRadioButton* choice = new QRadioButton(Strings(option == 0 ? 2744 : 2745));  // per m2, total
+        choice->setObjectName(QString("Hela_huset%1").arg(option));
+        choice->setVisible(false);
+        line->addWidget(choice);
+        wholeBuilding_.at(static_cast<std::size_t>(option)) = choice;
+    }
+    showWholeBuilding();
+    // Starts clear whatever the settings hold; a click takes its state into the printouts.
+    auto* scale = new QCheckBox(Strings(3453));  // Diagrams in true millimetres
+    scale->setObjectName("mm_scale");
+    scale->setVisible(false);
+    QObject::connect(scale, &QCheckBox::clicked, this,
+                     [this](bool ticked) { workspace_.settings().prints.mm_scale = ticked; });
+    line->addWidget(scale);
+    // The print settings: the header of every sheet.
+    auto* settings = new QPushButton(Strings(2746));  // Print settings
+    settings->setObjectName("sbkr");
+    settings->setVisible(false);
+    QObject::connect(settings, &QPushButton::clicked, this, [this] {
+        HeaderLayoutDialog layout(workspace_.settings().header, this, &workspace_);
+        layout.exec();
+    });
+    line->addWidget(settings);
+    form().add(hidden);
+}
+
+void NumberedSheetsDialog::showWholeBuilding() {
+    wholeBuilding_.at(workspace_.settings().results.ResPer_m2 ? 1 : 0)->setChecked(true);
+}
+
+void NumberedSheetsDialog::ToggleSheetMark(int number) {
+    QLabel* mark = marks_.at(static_cast<std::size_t>(number));
+    if (mark->isVisibleTo(this)) {
+        mark->setVisible(false);
+    } else {
+        mark->setStyleSheet("color: black");
+        mark->setVisible(true);
+    }
+    RefreshPageTotal();
+}
+
+void NumberedSheetsDialog::RefreshPageTotal() { bindings().refresh(); }
+
+QWidget* NumberedSheetsDialog::withMark(QCheckBox* box, int number) {
+    auto* cell = new QWidget;
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    line->addWidget(box);
+    auto* mark = new QLabel(QString(QChar(0x2713)));
+    mark->setObjectName(QString("bock%1").arg(number));
+    mark->setVisible(false);
+    line->addWidget(mark);
+    marks_.at(static_cast<std::size_t>(number)) = mark;
+    return cell;
 }
 
 void NumberedSheetsDialog::changeEvent(QEvent* event) {
@@ -152,6 +221,7 @@ void NumberedSheetsDialog::changeEvent(QEvent* event) {
     // printouts go to the printer.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         workspace_.settings().prints.preview = false;
+        showWholeBuilding();
         recallResultTableChoices(draft().lists, workspace_);
         setWindowTitle(printerCaption(workspace_));
         bindings().refresh();
@@ -178,7 +248,7 @@ void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, i
         });
     else
         bindings().enableIf(box, available);
-    grid->addWidget(box, row, column);
+    grid->addWidget(withMark(box, number), row, column);
     if (hasAutoBox(number)) {
         QCheckBox* automatic = bindings().check(Strings(3605), draft().AutoPrint(number));  // Auto
         automatic->setObjectName(QString("AutoPrint%1").arg(number));
@@ -235,14 +305,14 @@ QWidget* NumberedSheetsDialog::diagramFrame() {
             box->setAccessibleName(sheetTitle(*dispatcherSheet(number), false));
             const SheetChoice sheet = *dispatcherSheet(number);
             bindings().enableIf(box, [this, sheet] { return isAvailable(run_.sources(), sheet); });
-            grid->addWidget(box, part + 2, kind + 1, Qt::AlignHCenter);
+            grid->addWidget(withMark(box, number), part + 2, kind + 1, Qt::AlignHCenter);
         }
     }
     for (int number : {12, 13}) {
         QCheckBox* box =
             bindings().check(number == 12 ? QString("Energi") : Strings(989), draft().Selections(number));
         box->setObjectName(QString("Selections%1").arg(number));
-        grid->addWidget(box, 2, number - 7);
+        grid->addWidget(withMark(box, number), 2, number - 7);
     }
     // The first diagram and the energy bars can be looked at before they print.
     grid->addWidget(lookButton(0), 5, 1);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "ui/kit/dialog.h"
 #include "ui/printing/print_choices.h"
 #include "ui/printing/sheet_run.h"
 
+class QCheckBox;
 class QGridLayout;
+class QLabel;
+class QRadioButton;
 
 /// The sheets by their numbers 0 to 31: the boxes and their "Auto" boxes, and the result tables' lists.
 struct NumberedChoices {
@@ -33,6 +38,12 @@ public:
     int Totalpage() { return run_.total(chosenSheets(draft()), tableChoices(draft().lists)); }
 
 protected:
+    /// Shows the check mark beside sheet i in black, or hides it when it is shown, and counts the pages
+    /// again.
+    void ToggleSheetMark(int number);
+    /// Counts the chosen pages again.
+    void RefreshPageTotal();
+
     void changeEvent(QEvent* event) override;
     bool confirm() override {
         return run_.printEndingAtTables(chosenSheets(draft()), tableChoices(draft().lists));
@@ -45,7 +56,15 @@ private:
     /// Prints the input sheet of heat pump n of the heating system, n read from `text`; any other number, or
     /// a unit of another kind, prints nothing.
     void printHeatPumpOf(const QString& text);
+    /// The box with its check mark beside it, which stays hidden until it is toggled.
+    QWidget* withMark(QCheckBox* box, int number);
+    /// Controls that nothing shows: the per-m² choice, the millimetre scale and the print settings.
+    void addHiddenControls();
+    /// The per-m² choice shows the result settings as they stand.
+    void showWholeBuilding();
 
     Workspace& workspace_;
     SheetRun run_;
+    std::array<QLabel*, 32> marks_{};
+    std::array<QRadioButton*, 2> wholeBuilding_{};
 };

@@ -414,7 +414,7 @@ TEST_F(Layout2018, NoSystemIsOfferedOnlyWhileTheSettingSaysSo) {
 
 // Both airing buttons open the one airing of both day types, weighed against the working day's lowest
 // temperature. The layout waits while it is open; its OK brings the airing into the layout, and the layout's
-// OK into the project.
+// OK into the project. An OK with the own limit marks the project changed.
 TEST_F(Layout2018, BothAiringButtonsOpenTheOneAiringAndTheLayoutWaitsForIt) {
     workspace.change([](Project& project) {
         project.HVACDAY = true;
@@ -428,9 +428,12 @@ TEST_F(Layout2018, BothAiringButtonsOpenTheOneAiringAndTheLayoutWaitsForIt) {
                      EXPECT_EQ(shown[0]->windowModality(), Qt::WindowModal);
                      type(*shown[0], "Temp0", "18");  // the low temperature, above 15 but not above 20
                      EXPECT_EQ(shownText(*shown[0], "tmode1"), Strings(1163));
+                     click(*shown[0], "tmode1");  // the own limit: its OK marks the project changed
                      EXPECT_TRUE(pressOk(*shown[0]));
                  }));
+    EXPECT_EQ(workspace.markedChanged.size(), 1);
     EXPECT_EQ(workspace.project().Fönsteröppningar.TempLow, 18);
+    EXPECT_EQ(workspace.project().Fönsteröppningar.typ, AiringLimit::TempLow);
 }
 
 // The rows' titles and the parameters' tool tip keep their Swedish words in every language, and the titles

@@ -30,6 +30,33 @@ TEST(WindowAiringDialog, OkRefusesAnOpeningDegreeOutsideNoughtToOneAndTakesTheBo
     }
 }
 
+// The own low-temperature limit is set afresh on every OK, so each OK with it marks the project changed,
+// even with nothing altered; the system's limit marks nothing, nor does an OK that is refused.
+TEST(WindowAiringDialog, EveryOkWithTheOwnLimitMarksTheProjectChanged) {
+    TestWorkspace workspace;
+    struct Case {
+        AiringLimit limit;
+        const char* dayDegree;
+        int oks;
+        qsizetype marks;
+    };
+    for (const Case& c : {Case{AiringLimit::TempLow, "0", 2, 2}, Case{AiringLimit::SystemMinTemp, "0", 2, 0},
+                          Case{AiringLimit::TempLow, "1,01", 1, 0}}) {
+        workspace.markedChanged.clear();
+        WindowAiring airing;
+        airing.typ = c.limit;
+        for (int ok = 0; ok < c.oks; ++ok) {
+            WindowAiringDialog dialog(airing, 21, nullptr, &workspace);
+            dialog.show();
+            type(dialog, "day1", c.dayDegree);
+            User user;
+            user.cancelsTheRest();
+            pressOk(dialog);
+        }
+        EXPECT_EQ(workspace.markedChanged.size(), c.marks) << static_cast<int>(c.limit) << c.dayDegree;
+    }
+}
+
 // The airing windows, the cooling-power search and the extra losses keep their Swedish words in every
 // language.
 TEST(WindowAiringDialog, ItAndTheOtherSmallClimateWindowsKeepTheirSwedishWordsInEnglish) {

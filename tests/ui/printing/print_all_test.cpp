@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/print_command.h"
+#include "ui/printing/header_layout_dialog.h"
 #include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/preview.h"
 #include "ui/printing/print_selection_dialog.h"
@@ -465,6 +467,85 @@ TEST(PrintSelection, TheNumberedSelectionsHiddenUnitFieldPrintsAHeatPump) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("Värmepump"));
     EXPECT_TRUE(pages[0].contains(workspace.project().HeatingSystem.units.at(1).Name));
+}
+
+namespace {
+/// Reaches the selection's own operations that no control starts.
+class MarkedSheets : public NumberedSheetsDialog {
+public:
+    using NumberedSheetsDialog::NumberedSheetsDialog;
+    using NumberedSheetsDialog::RefreshPageTotal;
+    using NumberedSheetsDialog::ToggleSheetMark;
+};
+}  // namespace
+
+// The controls that nothing shows: the per-m² choice mirrors the result settings and changes nothing, the
+// millimetre box starts clear whatever is stored and a click stores it, the print-settings button opens the
+// sheet header's layout, and a sheet's check mark toggles in black while the page total is counted again.
+TEST(PrintSelection, TheNumberedSelectionsHiddenControlsMirrorStoreOpenAndMark) {
+    TestWorkspace workspace;
+    for (const bool whole : {false, true}) {
+        workspace.settings().results.ResPer_m2 = whole;
+        NumberedSheetsDialog dialog(workspace, nullptr);
+        auto* perArea = dialog.findChild<QRadioButton*>("Hela_huset0");
+        auto* total = dialog.findChild<QRadioButton*>("Hela_huset1");
+        ASSERT_TRUE(perArea && total);
+        EXPECT_FALSE(perArea->isVisibleTo(&dialog) || total->isVisibleTo(&dialog));
+        EXPECT_EQ(total->isChecked(), whole);
+        EXPECT_EQ(perArea->isChecked(), !whole);
+        (whole ? perArea : total)->click();
+        EXPECT_EQ(workspace.settings().results.ResPer_m2, whole) << "the choice changes nothing";
+    }
+
+    workspace.settings().prints.mm_scale = true;
+    MarkedSheets dialog(workspace, nullptr);
+    auto* scale = dialog.findChild<QCheckBox*>("mm_scale");
+    ASSERT_TRUE(scale);
+    EXPECT_FALSE(scale->isVisibleTo(&dialog));
+    EXPECT_EQ(scale->text(), "mm-skala i diagram");
+    EXPECT_FALSE(scale->isChecked()) << "not set from the stored value";
+    scale->click();
+    EXPECT_TRUE(workspace.settings().prints.mm_scale);
+    scale->click();
+    EXPECT_FALSE(workspace.settings().prints.mm_scale);
+
+    auto* settings = dialog.findChild<QPushButton*>("sbkr");
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->isVisibleTo(&dialog));
+    EXPECT_EQ(settings->text(), "Inställningar av utskrift");
+    bool opened = false;
+    {
+        User user;
+        user.inDialog([&opened](QDialog& window) {
+            opened = dynamic_cast<HeaderLayoutDialog*>(&window) != nullptr;
+            pressCancel(window);
+        });
+        settings->click();
+    }
+    EXPECT_TRUE(opened);
+
+    auto* count = dialog.findChild<QLabel*>("ToBeWr");
+    ASSERT_TRUE(count);
+    const auto shownTotal = [count] { return count->text().section(' ', -1).toInt(); };
+    for (int number : {0, 14, 31}) {
+        auto* mark = dialog.findChild<QLabel*>(QString("bock%1").arg(number));
+        ASSERT_TRUE(mark) << number;
+        EXPECT_FALSE(mark->isVisibleTo(&dialog)) << number;
+        dialog.ToggleSheetMark(number);
+        EXPECT_TRUE(mark->isVisibleTo(&dialog)) << number;
+        EXPECT_TRUE(mark->styleSheet().contains("black")) << number;
+        dialog.ToggleSheetMark(number);
+        EXPECT_FALSE(mark->isVisibleTo(&dialog)) << number;
+    }
+    // A choice made behind the boxes shows in the total only when it is counted again.
+    EXPECT_EQ(shownTotal(), 0);
+    dialog.draft().Selections(14) = true;  // the construction
+    EXPECT_EQ(shownTotal(), 0);
+    dialog.RefreshPageTotal();
+    EXPECT_GE(shownTotal(), 1);
+    dialog.draft().Selections(14) = false;
+    dialog.ToggleSheetMark(14);
+    EXPECT_EQ(shownTotal(), 0);
 }
 
 TEST(PrintSelection, AHeaderRowOfAnInputShowsTheVariablesValueAndUnit) {

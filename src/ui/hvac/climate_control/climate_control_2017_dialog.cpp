@@ -140,7 +140,7 @@ void ClimateControl2017Dialog::addButtons(Form form) {
                 [this] {
                     WindowAiring& airing = draft().Fönsteröppningar;
                     WindowAiringDialog(airing, result().control(Workday).setPoints.Lv_MinTillatenTemp(Day),
-                                       this)
+                                       this, &workspace_)
                         .editInto(airing);
                 })
         .named("extrem_knapp")

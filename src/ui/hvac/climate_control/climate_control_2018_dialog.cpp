@@ -346,7 +346,7 @@ void ClimateControl2018Dialog::editAiring() {
     editBesideOpener<WindowAiringDialog>(
         this,
         [&] {
-            auto* airing = new WindowAiringDialog(draft().Fönsteröppningar, lowest, this);
+            auto* airing = new WindowAiringDialog(draft().Fönsteröppningar, lowest, this, &workspace_);
             airing->setWindowModality(Qt::WindowModal);
             return airing;
         },

@@ -215,7 +215,7 @@ void ClimateControlDialog::addSystemTypes(Form form) {
         // The caption of the own limit weighs it against the project's lowest temperature, not one typed
         // here.
         const float lowest = workspace_.project().control(dayType_).setPoints.Lv_MinTillatenTemp(Day);
-        WindowAiringDialog(airing, lowest, this).editInto(airing);
+        WindowAiringDialog(airing, lowest, this, &workspace_).editInto(airing);
     };
     QWidget* airing = side[1]
                           .button(airingCaption, editAiring)

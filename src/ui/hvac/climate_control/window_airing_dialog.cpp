@@ -2,9 +2,12 @@
 
 #include "core/texts.h"
 #include "ui/hvac/shared_fields.h"
+#include "ui/kit/workspace.h"
 
-WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed, QWidget* parent)
-    : DraftDialog(Strings(14054), airing, parent) {  // Window opening at different outdoor temperatures
+WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed, QWidget* parent,
+                                       Workspace* workspace)
+    : DraftDialog(Strings(14054), airing, parent),
+      workspace_(workspace) {                   // Window opening at different outdoor temperatures
     form().note(Strings(14055));                // Enter the opening degree of the windows from 0 to 1. …
     Form table = form().group(Strings(14056));  // Opening degree
     OpeningDegrees& degrees = draft().Öppningsgr;
@@ -48,5 +51,8 @@ bool WindowAiringDialog::confirm() {
             error.withoutIcon().warn(Strings(1160));  // The opening degree must lie between 0 and 1.
             return false;
         }
+    // The limit is set back to the system's before it is taken from the choice, so the own limit counts as
+    // a change on every OK.
+    if (workspace_ && draft().typ == AiringLimit::TempLow) workspace_->markChanged(Strings(14054));
     return true;
 }
