@@ -1028,9 +1028,9 @@ TEST(BodyDialog, ChecksTheFacadesAndTheLot) {
     EXPECT_EQ((std::array{chain.XL, chain.YL}), (std::array{0.2f, 0.2f}));
 }
 
-TEST(BodyDialog, ASideLeftAsStoredFollowsItsDescriptionWhenAnEarlierOneIsRemoved) {
-    // Descriptions 3 to 5 are walls; facade 1 is made of the fourth, "Fasad mot gata", and the unused third
-    // is removed while facade 1's descriptions are open, so "Fasad mot gata" becomes the third.
+/// Descriptions 3 to 5 are walls, "Gavel", "Fasad mot gata" and "Fasad mot gård"; facades 1 and 2 are made of
+/// the fourth and the fifth.
+QH5ArchFile threeWalls() {
     QH5ArchFile model = oneBody();
     model.surfaces.insert(model.surfaces.begin() + 2, model.surfaces[2]);
     model.surfaces[2].Name = "Gavel";
@@ -1038,8 +1038,11 @@ TEST(BodyDialog, ASideLeftAsStoredFollowsItsDescriptionWhenAnEarlierOneIsRemoved
     model.surfaces[1].MenuType = SurfaceKind::Base;
     for (std::size_t i = 2; i < 5; ++i) model.surfaces[i].MenuType = SurfaceKind::Wall;
     model.Cube[0].FasadDataRef = {1, 4 + 4, 5 + 4, 1, 2, 2};
-    BodyDialog dialog(model, 1, nullptr);
-    dialog.show();
+    return model;
+}
+
+/// Opens facade 1's descriptions and removes the third there, which no stored body uses.
+void removeThirdWhileFacadeOneIsOpen(BodyDialog& dialog) {
     QTimer::singleShot(0, [] {
         auto* surfaces = dynamic_cast<SurfaceDialog*>(QApplication::activeModalWidget());
         if (!surfaces) return;
@@ -1049,12 +1052,43 @@ TEST(BodyDialog, ASideLeftAsStoredFollowsItsDescriptionWhenAnEarlierOneIsRemoved
         surfaces->reject();
     });
     dialog.editSurface(1);
+}
+
+TEST(BodyDialog, ASideLeftAsStoredFollowsItsDescriptionWhenAnEarlierOneIsRemoved) {
+    // "Fasad mot gata" becomes the third.
+    QH5ArchFile model = threeWalls();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    removeThirdWhileFacadeOneIsOpen(dialog);
     ASSERT_EQ(model.surfaces.size(), 4U);
     EXPECT_EQ(dialog.work().FasadDataRef(1), 3 + 4);
     click(dialog, "Apply");
     EXPECT_EQ(model.surfaces.at(static_cast<std::size_t>(model.Cube[0].FasadDataRef(1) - 4 - 1)).Name,
               "Fasad mot gata");
     EXPECT_EQ(model.Cube[0].FasadDataRef(2), 4 + 4) << "facade 2's \"Fasad mot gård\" moved up too";
+}
+
+TEST(BodyDialog, ASideTheUserChoseFollowsItsDescriptionWhenAnEarlierOneIsRemoved) {
+    // Before the third description is removed, the user chooses another one for facade 2.
+    struct Case {
+        std::int16_t chosen;
+        QString saved;  // what facade 2 is made of after "Save"
+        bool marked;
+    };
+    for (const Case& c : {Case{4 + 4, "Fasad mot gata", true},      // a later one moves up with its name
+                          Case{3 + 4, "Fasad mot gård", false}}) {  // the removed one: back to the stored one
+        QH5ArchFile model = threeWalls();
+        BodyDialog dialog(model, 1, nullptr);
+        dialog.show();
+        choose(dialog, "SelFasade2", c.chosen);
+        removeThirdWhileFacadeOneIsOpen(dialog);
+        ASSERT_EQ(model.surfaces.size(), 4U);
+        EXPECT_EQ(dialog.marked("SelFasade2"), c.marked) << c.chosen;
+        click(dialog, "Apply");
+        const int facade2 = model.Cube[0].FasadDataRef(2) - 4;
+        ASSERT_TRUE(facade2 >= 1 && facade2 <= 4) << c.chosen;
+        EXPECT_EQ(model.surfaces.at(static_cast<std::size_t>(facade2 - 1)).Name, c.saved) << c.chosen;
+    }
 }
 
 TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {

@@ -92,6 +92,27 @@ TEST(ThermalBridgeDialog, TellsOfTheAreasThatDoNotAddUpInTheUsersLanguage) {
                      "delytan!"}));
 }
 
+TEST(ThermalBridgeDialog, AtItsOpeningTellsOfTheAreasOnceAsItIsFilledAndOnceForEachTab) {
+    // 30 m² of windows in a facade of 20 m²: filling the window tells it once, and the way through the four
+    // tabs to the summary once for each.
+    const InEnglish english;
+    EnvelopeDraft envelope;
+    envelope.building.walls.Bv_Wall(Facade::South).area = 20;
+    envelope.building.windows.Bv_Window(Facade::South).area = 30;
+    User user;
+    for (int time = 0; time < 5; ++time) user.acknowledges();
+    ShownBridgeDialog shown(envelope);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(user.messages,
+              QStringList(5,
+                          "On one of the surfaces, windows, doors and thermal bridges with area are larger "
+                          "than the whole surface!"));
+    // Choosing a tab tells it again.
+    user.acknowledges();
+    shown.dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    EXPECT_EQ(user.messages.size(), 6);
+}
+
 TEST(UValueSummary, AFacadeCountsFromAMillionthOfASquareMetreTheRoofAndBaseFromAHundredThousandth) {
     PerSurface<SurfaceParts> surfaces;
     for (EnvelopeSurface surface : envelopeSurfaces) surfaces(surface) = {5e-6F, 0.2F};

@@ -1045,6 +1045,37 @@ TEST_F(ScheduleEditor, TheArchivesLinesNameBoxAndLaterCommands) {
     EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
 }
 
+// The archive's OK keeps the state it was left in from one opening to the next: storing as a new one enables
+// it, storing over one disables it until a pick, loading and deleting leave it as it was, a pick enables it
+// and a completed OK disables it. Left enabled, it does nothing until a template is picked.
+TEST_F(ScheduleEditor, TheArchivesOkKeepsItsStateBetweenOpenings) {
+    const auto okOf = [](TemplateDialog& list) {
+        return list.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+    };
+    TemplateDialog& load = archive(2261);
+    EXPECT_FALSE(okOf(load)) << "disabled at the start";
+    chooseRow(load, "Effekttyp", 0);
+    EXPECT_TRUE(okOf(load));
+    pressCancel(load);
+    TemplateDialog& remove = archive(2264);
+    EXPECT_TRUE(okOf(remove)) << "as Cancel left it";
+    EXPECT_FALSE(pressOk(remove)) << "nothing picked";
+    EXPECT_EQ(remove.draft().GShema.size(), 2U);
+    pressCancel(remove);
+    TemplateDialog& over = archive(2263);
+    EXPECT_FALSE(okOf(over));
+    pressCancel(over);
+    TemplateDialog& again = archive(2261);
+    EXPECT_FALSE(okOf(again)) << "as storing over one left it";
+    chooseRow(again, "Effekttyp", 1);
+    EXPECT_TRUE(pressOk(again));
+    EXPECT_FALSE(okOf(archive(2264))) << "after a completed OK";
+    TemplateDialog& asNew = archive(2262);
+    EXPECT_TRUE(okOf(asNew));
+    pressCancel(asNew);
+    EXPECT_TRUE(okOf(archive(2261)));
+}
+
 // The table has seven rows with a level and an eighth with a time, beside a scroll bar from seven switches
 // on; row r shows the point that the bar is at plus r, with two whole digits while scrolled, and the cells
 // of the start and the end of the day are yellow wherever they stand.

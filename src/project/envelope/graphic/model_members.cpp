@@ -104,9 +104,14 @@ bool removeSurface(QH5ArchFile& model, int number) {
     if (!removable(model.surfaces, number) || surfaceInUse(model, number)) return false;
     eraseAt(model.surfaces, number);
     for (CubeClass& body : model.Cube)
-        for (int side = 0; side <= 5; ++side)
-            if (surfaceOfSide(body, side) > number) --body.FasadDataRef(side);
+        for (int side = 0; side <= 5; ++side) followSurfaceRemoval(body, side, number);
     return true;
+}
+
+bool followSurfaceRemoval(CubeClass& body, int side, int number) {
+    const int surface = surfaceOfSide(body, side);
+    if (surface > number) --body.FasadDataRef(side);
+    return surface != number;
 }
 
 bool removeLeakage(QH5ArchFile& model, int number) {

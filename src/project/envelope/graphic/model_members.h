@@ -29,3 +29,6 @@ bool leakageInUse(const QH5ArchFile& model, int number);
 bool removeConstruction(QH5ArchFile& model, int number);
 bool removeSurface(QH5ArchFile& model, int number);
 bool removeLeakage(QH5ArchFile& model, int number);
+/// A side of a body whose description comes after the removed description `number` moves down one with it.
+/// Gives false for a side that names the removed description itself, which stays as it is.
+bool followSurfaceRemoval(CubeClass& body, int side, int number);

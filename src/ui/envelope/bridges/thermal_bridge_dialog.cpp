@@ -109,8 +109,13 @@ bool ThermalBridgeDialog::event(QEvent* event) {
 
 void ThermalBridgeDialog::showEvent(QShowEvent* event) {
     DraftDialog::showEvent(event);
-    // The opening works the summary out too, once the window shows, whether it waits or stands beside.
-    if (!shownBefore_) QTimer::singleShot(0, this, [this] { checkAreas(); });
+    // The opening works the summary out once the window shows, whether it waits or stands beside: once as the
+    // window is filled, then once for each tab that its first showing passes on its way to the summary. Each
+    // time tells of areas that do not add up.
+    if (!shownBefore_)
+        QTimer::singleShot(0, this, [this] {
+            for (int time = 0; time <= tabs_->count(); ++time) checkAreas();
+        });
     shownBefore_ = true;
 }
 
@@ -142,14 +147,8 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
                 })
         .help(Strings(24769));  // What the summary shows
     tabs->setCurrentWidget(summary.widget());
-    // Every change of tab works the summary out again, and tells when its areas do not add up; so does the
-    // opening, once the window shows.
-    const auto check = [this] {
-        informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)),
-                          AreaMessage::Translated);
-    };
-    connect(tabs, &QTabWidget::currentChanged, this, check);
-    QTimer::singleShot(0, this, check);
+    // Every change of tab works the summary out again, and tells when its areas do not add up.
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { checkAreas(); });
 
     const Condition withTabs = [this] { return !boxOnly_; };
     bindings().showIf(tabs, withTabs);

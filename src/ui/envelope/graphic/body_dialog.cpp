@@ -9,6 +9,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/envelope/graphic/model_members.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/surface_dialog.h"
 #include "ui/kit/swatch.h"
@@ -235,11 +236,21 @@ void BodyDialog::editSurface(int side) {
     const bool returned = dialog.exec() == QDialog::Accepted;
     // What was saved there stays however it was closed; only its OK gives the side the description shown.
     model_ = dialog.draft();
-    // A removal may have renumbered the stored body's sides: a side still as stored follows, the others stay
-    // as the user chose them.
+    // A removal renumbers the descriptions after it: a side still as stored takes the stored body's new
+    // number, and a side the user chose follows each removal the same way. One whose chosen description was
+    // removed goes back to what the body stores.
     const CubeClass& after = stored();
-    for (int s = 0; s <= 5; ++s)
-        if (work_.FasadDataRef(s) == before.FasadDataRef(s)) work_.FasadDataRef(s) = after.FasadDataRef(s);
+    for (int s = 0; s <= 5; ++s) {
+        if (work_.FasadDataRef(s) == before.FasadDataRef(s)) {
+            work_.FasadDataRef(s) = after.FasadDataRef(s);
+            continue;
+        }
+        for (const int number : dialog.removed())
+            if (!followSurfaceRemoval(work_, s, number)) {
+                work_.FasadDataRef(s) = after.FasadDataRef(s);
+                break;
+            }
+    }
     if (returned && dialog.shown() > 0) {
         work_.FasadDataRef(side) = static_cast<std::int16_t>(facade ? dialog.shown() + 4 : dialog.shown());
         mark(QString("SelFasade%1").arg(side));

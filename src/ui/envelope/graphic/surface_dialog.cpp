@@ -337,6 +337,7 @@ void SurfaceDialog::removeSurface(Messages& messages) {
         if (draft().surfaces[i].MenuType == kind_) listed << static_cast<int>(i + 1);
     const qsizetype place = listed.indexOf(shown_);
     if (!::removeSurface(draft(), shown_)) return;
+    removed_.push_back(shown_);
     listed.clear();
     for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
         if (draft().surfaces[i].MenuType == kind_) listed << static_cast<int>(i + 1);

@@ -39,6 +39,8 @@ public:
     void addSurface();
     /// Refuses to remove a description that a body uses.
     void removeSurface(Messages& messages);
+    /// The descriptions removed here, each by its number when it was removed, in the order of removal.
+    const std::vector<int>& removed() const { return removed_; }
     /// "Add": the part panel chooses a new part, which its OK appends, leaving the part shown as it is.
     void addPart();
     bool adding() const { return adding_; }
@@ -90,6 +92,7 @@ private:
     SurfaceMeasure measure_ = SurfaceMeasure::Share;
     float value_ = 1;
     bool adding_ = false;
+    std::vector<int> removed_;
     bool newOffered_ = false;  ///< "Create a new one" until it has been used
     Workspace* workspace_;     ///< for the constructions' U-value tools
     ChangeMarks marks_{bindings()};

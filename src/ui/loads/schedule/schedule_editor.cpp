@@ -296,8 +296,11 @@ void PowerSche::useTemplates(TemplateAction action) {
     ::openBeside<TemplateDialog>(
         this,
         [&] {
-            auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted);
-            connect(dialog, &QDialog::finished, this, [this, dialog] { templateBox_ = dialog->typedName(); });
+            auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted, templateOk_);
+            connect(dialog, &QDialog::finished, this, [this, dialog] {
+                templateBox_ = dialog->typedName();
+                templateOk_ = dialog->okEnabled();
+            });
             return dialog;
         },
         [this, action](TemplateDialog& dialog) {

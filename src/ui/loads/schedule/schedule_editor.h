@@ -97,4 +97,5 @@ private:
     /// What the name box of the archive last held: the schedule's name on opening and whenever storing as a
     /// new template begins, else what was typed there. Storing over a template starts from it.
     QString templateBox_;
+    bool templateOk_ = false;  ///< whether the archive's OK was left enabled
 };

@@ -25,11 +25,12 @@ Wording wordingOf(TemplateAction action) {
 }  // namespace
 
 TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
-                               QWidget* parent, std::function<Shema()> current)
+                               QWidget* parent, std::function<Shema()> current, bool okEnabled)
     : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent),
       action_(action),
       stored_(edited),
-      current_(std::move(current)) {
+      current_(std::move(current)),
+      okEnabled_(action == TemplateAction::StoreNew || (action != TemplateAction::StoreOver && okEnabled)) {
     setCaptions(Strings(596));  // &Ok
     const bool addsOne = action == TemplateAction::StoreNew;
     const Wording wording = wordingOf(action);
@@ -46,7 +47,9 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     const QList<ListColumn> columns{{}};
     const auto pick = [this](int row) {
         row_ = row;
-        if (picked()) exampleName_ = picked()->Namn;
+        if (!picked()) return;
+        exampleName_ = picked()->Namn;
+        okEnabled_ = true;
     };
     QWidget* list =
         boundList(bindings(), columns, rows, {[this] { return row_; }, pick}, [this] { accept(); });
@@ -63,8 +66,7 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     const auto typeName = [this](const QString& typed) { exampleName_ = stored_.Namn = typed; };
     // The name the stored template gets; it stands in every action and keeps what it last held.
     form().text({}, {[this] { return stored_.Namn; }, typeName}).named("EffekttypText");
-    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
-                        [this, addsOne] { return addsOne || picked(); });
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return okEnabled_; });
 }
 
 const Shema* TemplateDialog::picked() const {
@@ -77,6 +79,12 @@ void TemplateDialog::supersede(bool beeps) {
 }
 
 bool TemplateDialog::confirm() {
+    const bool done = act();
+    if (done) okEnabled_ = false;
+    return done;
+}
+
+bool TemplateDialog::act() {
     if (superseded_) {
         // Another command of the menu has been chosen since: OK does what that one asks, and closes.
         if (beeps_) prompts().beep();
@@ -94,6 +102,7 @@ bool TemplateDialog::confirm() {
         templates.push_back(stored_);
         return true;
     }
+    // Left enabled from an earlier opening, OK does nothing until a template is picked.
     if (!picked()) return false;
     if (action_ == TemplateAction::StoreOver) templates[row_] = stored_;
     if (action_ == TemplateAction::Delete) {
