@@ -92,8 +92,8 @@ void drawDayTable(const Canvas& whole, const DayTable& table) {
     for (int j : DayTable::Steps{})
         canvas.box({QPointF(j - 0.1, -0.6), QPointF(j + 0.1, table.D(j))}, {Qt::blue});
     for (int j : DayTable::Steps{}) {
-        canvas.box({QPointF(j - 0.1, table.A(j)), QPointF(j + 0.1, table.A(j) + 0.01)}, {Qt::red});
-        canvas.box({QPointF(j - 0.1, table.alpha(j)), QPointF(j + 0.1, table.alpha(j) + 0.01)}, {Qt::green});
+        canvas.line({j - 0.1, table.A(j)}, {j + 0.1, table.A(j)}, {QColor(255, 0, 0), 1});
+        canvas.line({j - 0.1, table.alpha(j)}, {j + 0.1, table.alpha(j)}, {QColor(0, 255, 0), 1});
     }
     for (int hour = 0; hour <= 24; hour += 6) {
         const Qt::Alignment across = hour == 0    ? Qt::AlignLeft

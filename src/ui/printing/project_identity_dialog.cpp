@@ -63,10 +63,11 @@ public:
           path_(folder + "/*.qh5head") {
         buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
         form().note(Strings(7098));
-        form().text(Strings(7097), path_).named("MyFilename").append(bindings().button("…", [this] {
+        form().text(Strings(7097), path_).named("MyFilename").append(bindings().button("...", [this] {
             const QString chosen =
-                Prompts(this, Strings(7092))                             // Form-header file
-                    .fileToOpen(folder_, "QH5Head (*.qh5head);;* (*)");  // always from the program's folder
+                Prompts(this, Strings(7092))  // Form-header file
+                    .fileToOpen(folder_,
+                                "QH5Head (*.qh5head);;... (*.*)");  // always from the program's folder
             if (!chosen.isEmpty()) path_ = chosen;
         }));
         form().check(Strings(7096), complete_).named("Complete");

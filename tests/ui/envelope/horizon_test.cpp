@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -15,6 +16,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/envelope/horizon/day_radiation_window.h"
 #include "ui/envelope/horizon/horizon_calculation_notice.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/envelope/horizon/horizon_part_dialog.h"
@@ -622,4 +624,14 @@ TEST(HorizonDialogs, TheirOwnWordsStandInSwedishInEveryLanguage) {
     for (const auto& [number, text] : texts) EXPECT_EQ(Strings(number), text) << number;
     for (const int question : {21281, 21282})
         EXPECT_TRUE(Strings(question).startsWith("De data som är inlagda i den avancerade")) << question;
+}
+
+// The surface angles are offered as the numbers they are; a horizontal surface is the angle -99.
+TEST(DayRadiation, SurfaceAnglesAreListedAsNumbers) {
+    DayRadiationWindow window(nullptr);
+    window.show();
+    auto& list = control<QComboBox>(window, "surface");
+    ASSERT_EQ(list.count(), 6);
+    EXPECT_EQ(list.itemText(1), "0");
+    EXPECT_EQ(list.itemText(5), "-99");
 }

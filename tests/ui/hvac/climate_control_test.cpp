@@ -1041,6 +1041,21 @@ TEST(Ventilation, TheFanScheduleTakesTheHygieneFlowsThatTheProjectHolds) {
     EXPECT_FLOAT_EQ(atNight, 0.3F);
 }
 
+// The air changes of natural draught take any number the user types, below zero too.
+TEST(Ventilation, TheNaturalDraughtAirChangesHaveNoLowerLimit) {
+    TestWorkspace workspace;
+    useSystem(workspace, NaturalDraught);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    type(dialog, "leaking", "-0,2");
+    type(dialog, "leakfakt", "-0,1");
+    User user;
+    user.cancelsTheRest();
+    pressOk(dialog);
+    EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking, -0.2F);
+    EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, -0.1F);
+}
+
 // A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.
 TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
     for (const auto& [answer, cold] : {std::pair{"Ja", 0.2F}, std::pair{"Nej", 0.3F}}) {

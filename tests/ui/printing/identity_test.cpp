@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,6 +87,35 @@ TEST(ProjectIdentity, TheFilePanelLoadsWhereANameMatchesAFileAndStoresAlways) {
     click(dialog, "SetAdvaced");
     click(dialog, "Filer");
     EXPECT_EQ(seen, QStringList({"1 1", "0 1", "1 1", plainText(Strings(287))}));
+}
+
+TEST(ProjectIdentity, TheFilePanelsBrowseButtonOffersHeaderFilesThenAllFiles) {
+    TestWorkspace workspace;
+    const QString folder = freshFolder();
+    const QString path = folder + "/huvud.qh5head";
+    ProjectIdentityDialog dialog(workspace, nullptr);
+    dialog.storeHeaderFile(path, false);
+    QStringList filters;
+    QString taken;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        QPushButton* browse = nullptr;
+        for (auto* button : panel.findChildren<QPushButton*>())
+            if (button->text() == "...") browse = button;
+        ASSERT_TRUE(browse) << "no button captioned ...";
+        browse->click();
+        taken = control<QLineEdit>(panel, "MyFilename").text();
+        pressCancel(panel);
+    });
+    user.inDialog([&](QDialog& files) {
+        filters = qobject_cast<QFileDialog*>(&files)->nameFilters();
+        control<QLineEdit>(files, "fileNameEdit").setText(path);
+        files.accept();
+    });
+    click(dialog, "SetAdvaced");
+    click(dialog, "Filer");
+    EXPECT_EQ(filters, QStringList({"QH5Head (*.qh5head)", "... (*.*)"}));
+    EXPECT_EQ(QFileInfo(taken).fileName(), "huvud.qh5head");
 }
 
 TEST(ProjectIdentity, ARightPressOnAFieldsNameRenamesThatField) {

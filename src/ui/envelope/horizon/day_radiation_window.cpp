@@ -49,8 +49,8 @@ DayRadiationWindow::DayRadiationWindow(QWidget* parent) : Dialog(Strings(24110),
                  {2, formatFixed(-1.57, 2)},
                  {3, formatFixed(1.57, 2)},
                  {4, formatFixed(3.14, 2)},
-                 {5, Strings(24122)}})
-        .named("surface");  // Surface angle; horizontal
+                 {5, "-99"}})  // a horizontal surface
+        .named("surface");     // Surface angle
     input
         .figure(
             Strings(24123), [this] { return formatFixed(table().declination, 2); }, "rad")

@@ -13,7 +13,7 @@ using enum DayPart;
 void VentilationDialog::addNaturalDraughtPage(Form page) {
     NaturalAiring& table = control().fans.Bv_Details.naturalAiring;
     QList<Form> side = page.group(Strings(7534), 1).columns({0, 1});  // Air change in the building
-    const NumberOptions airChange{.unit = Strings(14077), .min = 0};  // changes/h
+    const NumberOptions airChange{.unit = Strings(14077)};            // changes/h
     // The own curve's panel takes the place of the two air changes while it is shown.
     side[0]
         .button(Strings(7537),
@@ -30,8 +30,8 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
                        2) +
                    " l/s,m²)";
         });
-        flow->setStyleSheet("color: rgb(128, 128, 128)");            // grey, as a read-out beside its box
-        return plain.number(label, value, {.min = 0}).append(flow);  // the caption names its unit
+        flow->setStyleSheet("color: rgb(128, 128, 128)");  // grey, as a read-out beside its box
+        return plain.number(label, value).append(flow);    // the caption names its unit
     };
     // As warm outdoors as indoors
     addAirChange(Strings(7535), draft().leakage.Bv_Leaking).named("leaking").help(Strings(387));
