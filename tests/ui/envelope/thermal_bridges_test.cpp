@@ -440,6 +440,8 @@ TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(3628), "Sammanställning av U-värden");  // the summary window and its printout
     EXPECT_EQ(Strings(15070), "ospecificerad");               // the building type left open
     EXPECT_EQ(Strings(15081), "Simhall");
+    EXPECT_EQ(QStringList({Strings(4385), Strings(4386)}),  // the editor's two print buttons
+              QStringList({"Skriv ut indata", "Skriv ut sammanfattning"}));
     // The summary's headings and captions.
     EXPECT_EQ(QStringList({Strings(4380), Strings(4381), Strings(4382), Strings(4383), Strings(4384)}),
               QStringList({"Södervägg", "Östervägg", "Västervägg", "Norrvägg", "Bottenplatta"}));
