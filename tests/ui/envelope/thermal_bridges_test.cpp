@@ -448,9 +448,12 @@ TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(4202), "U-värde fönster [W/m²·°C]");
     EXPECT_EQ(Strings(4370), "U-värde portar [W/m²·°C]");
     EXPECT_EQ(
-        QStringList({Strings(4373), Strings(4374), Strings(4375), Strings(4377), Strings(4378)}),
-        QStringList({"UA för punktformiga köldbryggor  [W/°C]", "UA för linjära köldbryggor  [W/°C]",
-                     "del som består av köldbryggor med yta  [m²]", "Summa UA  [W/°C]", "Um  [W/m²·°C]"}));
+        QStringList({Strings(4371), Strings(4372), Strings(4373), Strings(4374), Strings(4375), Strings(4376),
+                     Strings(4377), Strings(4378)}),
+        QStringList({"medel U-värde exkl. köldbryggor   [W/m²·°C]", "UA-värde (utan köldbryggor)  [W/°C]",
+                     "UA för punktformiga köldbryggor  [W/°C]", "UA för linjära köldbryggor  [W/°C]",
+                     "del som består av köldbryggor med yta  [m²]", "UA för köldbryggor MED YTA  [W/°C]",
+                     "Summa UA  [W/°C]", "Um  [W/m²·°C]"}));
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
     EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
               QStringList({"1 - Norra delen av Sverige", "2 - Mittersta delen av Sverige",
