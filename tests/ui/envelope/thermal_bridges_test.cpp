@@ -90,6 +90,7 @@ TEST(ThermalBridgeDialog, TellsOfTheAreasThatDoNotAddUpInTheUsersLanguage) {
                      "the whole surface!",
                      "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela "
                      "delytan!"}));
+    EXPECT_EQ(user.icons.value(0), QMessageBox::NoIcon) << "the bridges' tab tells in a plain box";
 }
 
 TEST(UValueSummary, AFacadeCountsFromAMillionthOfASquareMetreTheRoofAndBaseFromAHundredThousandth) {
@@ -369,6 +370,7 @@ TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsN
     });
     click(dialog, "PrinHole");  // a print dialog after the answer would fail the test
     EXPECT_EQ(user.messages, QStringList({Strings(4389)}));
+    EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "a plain Yes/No box";
 }
 
 TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {

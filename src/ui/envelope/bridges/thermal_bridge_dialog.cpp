@@ -258,8 +258,7 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
 
 void ThermalBridgeDialog::printInput() {
     // No bridges. Print anyway?
-    if (draft().TotalNrBridge() == 0 &&
-        !Prompts(this, Strings(4390)).withIcon(Prompts::Icon::Information).askYesNo(Strings(4389)))
+    if (draft().TotalNrBridge() == 0 && !Prompts(this, Strings(4390)).withoutIcon().askYesNo(Strings(4389)))
         return;
     print(this, workspace_,
           [this](PrintJob& job) { printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly); });
