@@ -495,6 +495,9 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
         if (row.caption == Strings(4371) || row.caption == Strings(4378)) {
             EXPECT_EQ(row.cells.last(), "-1") << row.caption.toStdString();
         }
+    // So do the means of the base construction's, the windows' and the doors' U-values, in cells left hidden.
+    const SummaryColumn noArea = SummariseUValues({}, surfacePartsOf(none)).sum;
+    EXPECT_EQ(QList({noArea.uValue, noArea.windowU, noArea.doorU}), QList({-1.0, -1.0, -1.0}));
 
     Building roofOnly = none;  // 100 m² at 0.25 W/m²·°C: 25 W/°C over 100 m².
     roofOnly.Bv_Roof.area = 100;
