@@ -29,9 +29,10 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
 
 void informOfAreaError(QWidget* window, const UValueSummary& summary, AreaMessage wording) {
     // Windows, doors and bridges are larger than their surface: the table shows the negative net area.
-    if (summary.AreaError)
-        Prompts(window).inform(
-            Strings(wording == AreaMessage::Translated ? 4192 : 4193));  // 4193: Swedish always
+    if (!summary.AreaError) return;
+    Prompts prompts(window);
+    if (wording == AreaMessage::Translated) prompts.withoutIcon();  // the bridges' tab: a plain box
+    prompts.inform(Strings(wording == AreaMessage::Translated ? 4192 : 4193));  // 4193: Swedish always
 }
 
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,

@@ -90,6 +90,7 @@ TEST(ThermalBridgeDialog, TellsOfTheAreasThatDoNotAddUpInTheUsersLanguage) {
                      "the whole surface!",
                      "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela "
                      "delytan!"}));
+    EXPECT_EQ(user.icons.value(0), QMessageBox::NoIcon) << "the bridges' tab tells in a plain box";
 }
 
 TEST(ThermalBridgeDialog, AtItsOpeningTellsOfTheAreasOnceAsItIsFilledAndOnceForEachTab) {
@@ -390,6 +391,7 @@ TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsN
     });
     click(dialog, "PrinHole");  // a print dialog after the answer would fail the test
     EXPECT_EQ(user.messages, QStringList({Strings(4389)}));
+    EXPECT_EQ(user.icons, QList{QMessageBox::NoIcon}) << "a plain Yes/No box";
 }
 
 TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
@@ -461,15 +463,20 @@ TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
     EXPECT_EQ(Strings(3628), "Sammanställning av U-värden");  // the summary window and its printout
     EXPECT_EQ(Strings(15070), "ospecificerad");               // the building type left open
     EXPECT_EQ(Strings(15081), "Simhall");
+    EXPECT_EQ(QStringList({Strings(4385), Strings(4386)}),  // the editor's two print buttons
+              QStringList({"Skriv ut indata", "Skriv ut sammanfattning"}));
     // The summary's headings and captions.
     EXPECT_EQ(QStringList({Strings(4380), Strings(4381), Strings(4382), Strings(4383), Strings(4384)}),
               QStringList({"Södervägg", "Östervägg", "Västervägg", "Norrvägg", "Bottenplatta"}));
     EXPECT_EQ(Strings(4202), "U-värde fönster [W/m²·°C]");
     EXPECT_EQ(Strings(4370), "U-värde portar [W/m²·°C]");
     EXPECT_EQ(
-        QStringList({Strings(4373), Strings(4374), Strings(4375), Strings(4377), Strings(4378)}),
-        QStringList({"UA för punktformiga köldbryggor  [W/°C]", "UA för linjära köldbryggor  [W/°C]",
-                     "del som består av köldbryggor med yta  [m²]", "Summa UA  [W/°C]", "Um  [W/m²·°C]"}));
+        QStringList({Strings(4371), Strings(4372), Strings(4373), Strings(4374), Strings(4375), Strings(4376),
+                     Strings(4377), Strings(4378)}),
+        QStringList({"medel U-värde exkl. köldbryggor   [W/m²·°C]", "UA-värde (utan köldbryggor)  [W/°C]",
+                     "UA för punktformiga köldbryggor  [W/°C]", "UA för linjära köldbryggor  [W/°C]",
+                     "del som består av köldbryggor med yta  [m²]", "UA för köldbryggor MED YTA  [W/°C]",
+                     "Summa UA  [W/°C]", "Um  [W/m²·°C]"}));
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
     EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
               QStringList({"1 - Norra delen av Sverige", "2 - Mittersta delen av Sverige",
@@ -509,6 +516,9 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
         if (row.caption == Strings(4371) || row.caption == Strings(4378)) {
             EXPECT_EQ(row.cells.last(), "-1") << row.caption.toStdString();
         }
+    // So do the means of the base construction's, the windows' and the doors' U-values, in cells left hidden.
+    const SummaryColumn noArea = SummariseUValues({}, surfacePartsOf(none)).sum;
+    EXPECT_EQ(QList({noArea.uValue, noArea.windowU, noArea.doorU}), QList({-1.0, -1.0, -1.0}));
 
     Building roofOnly = none;  // 100 m² at 0.25 W/m²·°C: 25 W/°C over 100 m².
     roofOnly.Bv_Roof.area = 100;

@@ -45,15 +45,16 @@ SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
                                 &C::pointUA, &C::linearUA, &C::bridgeArea, &C::areaUA})
         for (const SummaryColumn& column : columns) sum.*quantity += column.*quantity;
 
-    const auto mean = [&](double C::*uValue, double C::*area) {
+    // A mean over no area at all reads -1, which the summary never shows.
+    const auto mean = [&](double C::*uValue, double C::*area, double withoutArea) {
         double ua = 0;
         for (const SummaryColumn& column : columns) ua += column.*uValue * column.*area;
-        return divideOr(ua, sum.*area);
+        return divideOr(ua, sum.*area, withoutArea);
     };
-    sum.uValue = mean(&C::uValue, &C::grossArea);
-    sum.uValueByNetArea = mean(&C::uValue, &C::netArea);
-    sum.windowU = mean(&C::windowU, &C::windowArea);
-    sum.doorU = mean(&C::doorU, &C::doorArea);
+    sum.uValue = mean(&C::uValue, &C::grossArea, -1);
+    sum.uValueByNetArea = mean(&C::uValue, &C::netArea, 0);
+    sum.windowU = mean(&C::windowU, &C::windowArea, -1);
+    sum.doorU = mean(&C::doorU, &C::doorArea, -1);
     sum.countsPlainUA = sum.hasArea = sum.grossArea != 0;
     return sum;
 }

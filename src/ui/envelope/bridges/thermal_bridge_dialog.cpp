@@ -143,7 +143,7 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
         .button(Strings(4386),
                 [this] {  // Print summary
                     print(this, workspace_,
-                          [this](PrintJob& job) { printUValueSummary(job, building_, draft(), 3628); });
+                          [this](PrintJob& job) { printUValueSummary(job, building_, draft(), 4393); });
                 })
         .help(Strings(24769));  // What the summary shows
     tabs->setCurrentWidget(summary.widget());
@@ -257,11 +257,11 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
 
 void ThermalBridgeDialog::printInput() {
     // No bridges. Print anyway?
-    if (draft().TotalNrBridge() == 0 &&
-        !Prompts(this, Strings(4390)).withIcon(Prompts::Icon::Information).askYesNo(Strings(4389)))
+    if (draft().TotalNrBridge() == 0 && !Prompts(this, Strings(4390)).withoutIcon().askYesNo(Strings(4389)))
         return;
-    print(this, workspace_,
-          [this](PrintJob& job) { printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly); });
+    print(this, workspace_, [this](PrintJob& job) {
+        printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly, {Strings(4388)});
+    });
 }
 
 bool ThermalBridgeDialog::confirm() {
