@@ -1073,7 +1073,12 @@ TEST_F(ScheduleEditor, TheArchivesOkKeepsItsStateBetweenOpenings) {
     TemplateDialog& asNew = archive(2262);
     EXPECT_TRUE(okOf(asNew));
     pressCancel(asNew);
-    EXPECT_TRUE(okOf(archive(2261)));
+    const Points edited = points;
+    TemplateDialog& loadNothing = archive(2261);
+    EXPECT_TRUE(okOf(loadNothing));
+    EXPECT_FALSE(pressOk(loadNothing)) << "nothing picked";
+    EXPECT_TRUE(loadNothing.isVisible()) << "the list stays open";
+    EXPECT_EQ(points, edited) << "no template loaded over the edited schedule";
 }
 
 // The table has seven rows with a level and an eighth with a time, beside a scroll bar from seven switches
