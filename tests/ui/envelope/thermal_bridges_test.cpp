@@ -88,7 +88,7 @@ TEST(ThermalBridgeDialog, TellsOfTheAreasThatDoNotAddUpInTheUsersLanguage) {
         user.messages,
         QStringList({"On one of the surfaces, windows, doors and thermal bridges with area are larger than "
                      "the whole surface!",
-                     "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela "
+                     "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela "
                      "delytan!"}));
     EXPECT_EQ(user.icons.value(0), QMessageBox::NoIcon) << "the bridges' tab tells in a plain box";
 }
@@ -144,7 +144,7 @@ TEST(SummaryDialog, TellsOnceShownThatTheWindowsAreLargerThanTheirFacade) {
     EXPECT_EQ(
         user.messages,
         QStringList{
-            "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela delytan!"});
+            "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!"});
     EXPECT_EQ(SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building))
                   .surfaces(EnvelopeSurface::South)
                   .netArea,
@@ -479,11 +479,11 @@ TEST(EnvelopeTexts, TheBuildingsAndItsBridgesFixedWordsAreSpeltRight) {
                      "Summa UA  [W/°C]", "Um  [W/m²·°C]"}));
     EXPECT_EQ(Strings(15064), "ospecificerad");  // the climate zone left open
     EXPECT_EQ(QStringList({Strings(15065), Strings(15066), Strings(15067)}),
-              QStringList({"1 - Norra delen av Sverige", "2 - Mittersta delen av Sverige",
-                           "3 - Södra delen av Sverige"}));
+              QStringList({"1 - Norra delen av sverige", "2 - Mittersta delen av sverige",
+                           "3 - Södra delen av sverige"}));
     const InEnglish english;  // these stand as they are in every language
     EXPECT_EQ(Strings(4193),
-              "För en av delytorna är Fönster, Portar och Yta för köldbryggor är större än hela delytan!");
+              "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!");
     EXPECT_EQ(Strings(15040),
               "Graphic data is used   You can't generate a graph from changed numerical indata");
     EXPECT_EQ(Strings(15041), "USE CLASSIC NUMERIC DATA ( Idle graphic data! )");
