@@ -1041,35 +1041,43 @@ TEST(Ventilation, TheFanScheduleTakesTheHygieneFlowsThatTheProjectHolds) {
     EXPECT_FLOAT_EQ(atNight, 0.3F);
 }
 
+namespace {
+
+/// A natural-draught system's ventilation window, shown, with its two leakages typed.
+std::unique_ptr<VentilationDialog> withLeakages(TestWorkspace& workspace, const char* leaking,
+                                                const char* cold) {
+    useSystem(workspace, NaturalDraught);
+    auto dialog =
+        std::make_unique<VentilationDialog>(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog->show();
+    type(*dialog, "leaking", leaking);
+    type(*dialog, "leakfakt", cold);
+    return dialog;
+}
+
+}  // namespace
+
 // The air changes of natural draught take any number the user types, below zero too.
 TEST(Ventilation, TheNaturalDraughtAirChangesHaveNoLowerLimit) {
     TestWorkspace workspace;
-    useSystem(workspace, NaturalDraught);
-    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
-    dialog.show();
-    type(dialog, "leaking", "-0,2");
-    type(dialog, "leakfakt", "-0,1");
+    const auto dialog = withLeakages(workspace, "-0,2", "-0,1");
     User user;
     user.cancelsTheRest();
-    pressOk(dialog);
-    EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking, -0.2F);
-    EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, -0.1F);
+    pressOk(*dialog);
+    EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking, -0.2F);
+    EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking2, -0.1F);
 }
 
 // A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.
 TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
     for (const auto& [answer, cold] : {std::pair{"Ja", 0.2F}, std::pair{"Nej", 0.3F}}) {
         TestWorkspace workspace;
-        useSystem(workspace, NaturalDraught);
-        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
-        dialog.show();
-        type(dialog, "leaking", "0,3");
-        type(dialog, "leakfakt", "0,2");
+        const auto dialog = withLeakages(workspace, "0,3", "0,2");
         User user;
         user.answers(answer);
-        EXPECT_TRUE(pressOk(dialog));
+        EXPECT_TRUE(pressOk(*dialog));
         EXPECT_EQ(user.messages.value(0), Strings(388) + "\n" + Strings(5573));
-        EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, cold) << answer;
+        EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking2, cold) << answer;
     }
     // A mechanical system shows no leakage, yet the one the building has is asked about all the same.
     TestWorkspace workspace;
