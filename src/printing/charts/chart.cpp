@@ -31,6 +31,14 @@ QList<double> lineValues(const Chart& chart, bool secondAxis) {
 
 }  // namespace
 
+QStringList spacedNames(const QStringList& names, double widest, double width, double gap) {
+    const int every = width > 0 ? std::max(1, static_cast<int>(std::ceil((widest + gap) / width))) : 1;
+    QStringList shown;
+    for (qsizetype index = 0; index < names.size(); ++index)
+        shown << (index % every == 0 ? names[index] : QString());
+    return shown;
+}
+
 AxisScale horizontalScale(const Chart& chart) {
     if (const auto count = static_cast<int>(chart.categories.size())) return {-0.5, count - 0.5, count};
     QList<double> values;

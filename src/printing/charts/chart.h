@@ -160,10 +160,17 @@ struct Chart {
     /// broken into lines wherever a letter would run over, and one whose first four letters do not fit is
     /// shown by its index.
     bool categoriesByLetters = false;
+    /// More category names than fit under their bars: only every so many is shown, from the first, as few
+    /// between them as lets the widest stand clear of the next; the chart's own names stay whole.
+    bool spacedCategories = false;
     /// The user coordinates at the edges of the canvas, in place of a plot laid out inside it: the plot
     /// stands where its axes' values fall, and whoever asks for it writes the axes' numbers and titles.
     std::optional<Scale> frame;
 };
+
+/// The names shown under categories `width` pixels wide, when the widest name is `widest` pixels wide and a
+/// name needs `gap` pixels free beside it: every k-th from the first, k as small as fits, the others blank.
+QStringList spacedNames(const QStringList& names, double widest, double width, double gap);
 
 /// The scales that the chart is drawn with.
 AxisScale horizontalScale(const Chart& chart);

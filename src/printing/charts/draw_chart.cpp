@@ -179,6 +179,20 @@ QRectF rectOf(const BarPiece& piece) {
     return QRectF(QPointF(piece.left, piece.from), QPointF(piece.right, piece.to)).normalized();
 }
 
+/// The chart with only as many category names as stand clear of each other under the plot.
+Chart withSpacedCategories(const Canvas& pixels, const Chart& chart, const Scales& scales,
+                           const QRectF& room) {
+    Chart spaced = chart;
+    const double width = plotArea(pixels, chart, scales, room).width() /
+                         static_cast<double>(std::max<qsizetype>(1, chart.categories.size()));
+    const TextStyle style = labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop);
+    double widest = 0;
+    for (const QString& name : chart.categories)
+        widest = std::max(widest, pixels.textSize(name, style).width());
+    spaced.categories = spacedNames(chart.categories, widest, width, labelGap);
+    return spaced;
+}
+
 }  // namespace
 
 Canvas drawChart(const Canvas& canvas, const Chart& chart) {
@@ -195,7 +209,9 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     }
 
     const Scales scales(chart);
-    QRectF area = plotArea(pixels, chart, scales, room);
+    const Chart spaced = chart.spacedCategories ? withSpacedCategories(pixels, chart, scales, room) : Chart{};
+    const Chart& named = chart.spacedCategories ? spaced : chart;
+    QRectF area = plotArea(pixels, named, scales, room);
     if (chart.frame) {
         const auto low = [](double reach, double min) { return reach < min ? reach : min; };
         area = Mapping(canvas.area(), *chart.frame)
@@ -208,7 +224,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
         if (usesSecondAxis(chart))
             drawValueTexts(pixels, chart, chart.secondY, scales.secondY,
                            front.translated(area.right() - front.right(), 0), room, true);
-        if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, front, room);
+        if (chart.xLabels) drawHorizontalTexts(pixels, named, scales.x, front, room);
         return pixels.part(front).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min});
     }
     // The lines may reach below the axes; the grid, frame and numbers keep to the axes' own part.
@@ -256,7 +272,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
         pixels.line(area.topRight(), area.bottomRight(), {colours::axis});
         drawValueTexts(pixels, chart, chart.secondY, scales.secondY, area, room, true);
     }
-    if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, area, room);
+    if (chart.xLabels) drawHorizontalTexts(pixels, named, scales.x, area, room);
     if (reached == area) return plot;
     return pixels.part(reached)
         .scaled({lineScales.x.min, lineScales.x.max, lineScales.y.max, lineScales.y.min})

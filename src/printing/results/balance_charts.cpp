@@ -214,9 +214,9 @@ Fill temperatureSwatch(int column) {
 
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
-    // Every fifth degree is named, "-20C", "-15C" and on; names between would crowd each other out.
-    for (int c = balance.from; c <= balance.to; ++c)
-        chart.categories << (c % 10 == 0 ? QString::number(c / 2) + u'C' : QString());
+    // Each bar is named by its temperature, "-20C", "-19.5C" and on; under the plot stand as many as fit.
+    for (int c = balance.from; c <= balance.to; ++c) chart.categories << QString::number(c / 2.0) + u'C';
+    chart.spacedCategories = true;
     for (int column = 1; column <= temperatureColumns; ++column) {
         BarSeries& added =
             chart.bars.emplace_back(BarSeries{temperatureSeriesLabel(column), {}, temperatureFill(column)});

@@ -365,33 +365,30 @@ TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
     EXPECT_EQ(large.names.size(), 248u);
 }
 
-// The chart by outdoor temperature names its bars by their temperature followed by "C", but only every fifth
-// degree, the half degrees between left unnamed so that the names do not run into each other; its X axis has
-// no title.
-TEST(TemperatureBalanceChart, NamesEveryFifthDegree) {
-    struct Case {
-        int from, to;    // classes of half a degree
-        int firstNamed;  // the bar that bears the first name
-        QStringList named;
-    };
-    const Case cases[] = {
-        // -20 to 20 °C, 81 bars; 5.0 to 6.5 °C; -3.5 to 4.5 °C
-        {-40, 40, 0, {"-20C", "-15C", "-10C", "-5C", "0C", "5C", "10C", "15C", "20C"}},
-        {10, 13, 0, {"5C"}},
-        {-7, 9, 7, {"0C"}},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.from);
-        TemperatureBalance balance{.from = test.from, .to = test.to};
-        balance.rows.resize(test.to - test.from + 1);
-        const Chart chart = temperatureBalanceChart(balance, BalanceSort::EnergyPerArea);
-        ASSERT_EQ(chart.categories.size(), test.to - test.from + 1);
-        EXPECT_TRUE(chart.x.title.isEmpty());
-        EXPECT_EQ(chart.y.title, "Energi [Wh/m²]");
-        QStringList named;
-        for (const QString& category : chart.categories)
-            if (!category.isEmpty()) named << category;
-        EXPECT_EQ(named, test.named);
-        EXPECT_EQ(chart.categories.indexOf(test.named.front()), test.firstNamed);
-    }
+// The chart by outdoor temperature names each bar by its temperature followed directly by "C", with a point
+// for the half degrees; its X axis has no title. Under the plot stand as many names as fit, every so many
+// from the first.
+TEST(TemperatureBalanceChart, NamesEachBarByItsTemperature) {
+    TemperatureBalance balance{.from = -40, .to = 40};  // -20 to 20 °C, 81 bars
+    balance.rows.resize(81);
+    const Chart chart = temperatureBalanceChart(balance, BalanceSort::EnergyPerArea);
+    ASSERT_EQ(chart.categories.size(), 81);
+    EXPECT_EQ(chart.categories.mid(0, 3), (QStringList{"-20C", "-19.5C", "-19C"}));
+    EXPECT_EQ(chart.categories[40], "0C");
+    EXPECT_EQ(chart.categories[41], "0.5C");
+    EXPECT_EQ(chart.categories[80], "20C");
+    EXPECT_TRUE(chart.x.title.isEmpty());
+    EXPECT_EQ(chart.y.title, "Energi [Wh/m²]");
+    EXPECT_TRUE(chart.spacedCategories);
+
+    // Names 30 pixels wide under bars 7.5 apart, 5 free beside each: every fifth shows.
+    const QStringList shown = spacedNames(chart.categories, 30, 7.5, 5);
+    QStringList named;
+    for (const QString& name : shown)
+        if (!name.isEmpty()) named << name;
+    EXPECT_EQ(named.size(), 17);
+    EXPECT_EQ(named.mid(0, 3), (QStringList{"-20C", "-17.5C", "-15C"}));
+    EXPECT_EQ(named.last(), "20C");
+    // Room enough: all of them.
+    EXPECT_EQ(spacedNames(chart.categories, 30, 40, 5), chart.categories);
 }
