@@ -39,9 +39,8 @@ public:
             values(k, {}, pair, unit);
         else
             PrintValueRow(page_, lineRow(k), {}, {}, {}, {.xEnd = 18, .label = tenPoint});
-        // The box's text is fitted into the room left of the day column, which begins at 11 cm; fitted into
-        // 12 cm it runs over that column's frame.
-        page_.PrintCheckBox(ticked, Strings(text), {}, {1.5, lineTop(k), 9.3, 0.6},
+        // The box, 12 cm wide, lies over the empty label cell of its value row.
+        page_.PrintCheckBox(ticked, Strings(text), {}, {1.5, lineTop(k), 12, 0.6},
                             {.size = 10, .frame = Frame::None});
     }
     void row(int k, int text, float DesignPowerPart::*pair, const QString& unit) const {

@@ -132,25 +132,29 @@ TEST(HeatDimensioningSheet, SaysWhyTheBatterysPowerIsNotWorkedOut) {
     EXPECT_FALSE(showsText(text, Strings(32694))) << "no total";
 }
 
-// On a line whose day column holds a figure, a check box's text ends before that column, in each language:
-// the German lowest hour's, the longest, is set smaller rather than run over the column's frame.
-TEST(HeatDimensioningSheet, NoCheckBoxRunsIntoTheDayColumn) {
+// A check box's text is fitted into the box's 12 cm and keeps its 10 points while it fits them, even where it
+// then reaches over the day column; the texts that the program ships end before that column, in each
+// language.
+TEST(HeatDimensioningSheet, ACheckBoxsTextIsFittedIntoTwelveCentimetresAndOursEndBeforeTheDayColumn) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.EffDim.DUT_Choise = BuildingDesignTemp::LowestHour; });
+    const auto print = [&] {
+        return printedWords(workspace, [&](PrintJob& job) {
+            PrintHeatDimensioningSheet(job, workspace.project(), *workspace.run(), DayType::Workday);
+        });
+    };
+    const auto onTheLineOf = [](const PrintedWord& a, const PrintedWord& b) {
+        return a.page == b.page && std::abs(a.top - b.top) < 0.2;
+    };
     for (const char* language : shippedLanguages) {
         SCOPED_TRACE(language);
         const InLanguage chosen(language, ',');
-        const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
-            PrintHeatDimensioningSheet(job, workspace.project(), *workspace.run(), DayType::Workday);
-        });
+        const QList<PrintedWord> words = print();
         // The day column's heading stands at its left edge.
         double day = 0;
         for (const PrintedWord& word : words)
             if (word.text == Strings(1022) && day == 0) day = word.left;
         ASSERT_GT(day, 10);
-        const auto onTheLineOf = [](const PrintedWord& a, const PrintedWord& b) {
-            return a.page == b.page && std::abs(a.top - b.top) < 0.2;
-        };
         int lines = 0;
         for (const PrintedWord& figure : words) {
             static const QRegularExpression number(R"(^-?[0-9]+([,.][0-9]+)?$)");
@@ -166,6 +170,34 @@ TEST(HeatDimensioningSheet, NoCheckBoxRunsIntoTheDayColumn) {
         }
         EXPECT_GT(lines, 10);
     }
+
+    // A user's own word makes the base slab's box some 10 cm long at 10 points, more than the 9.3 cm left of
+    // the day column and less than the box. Its first word is as wide as in the label of the gains' sum, a
+    // row's label at 10 points.
+    const InLanguage swedish(swedishLanguage, ',');  // takes the terminology away again at the end
+    BenämningarClass terminology;
+    terminology.UseThis = true;
+    terminology.entries(27) = {.OrtginalNamn = "bottenplattan",
+                               .MittNamn = "källargolvet och källarens ytterväggar"};
+    useTerminology(terminology);
+    ASSERT_EQ(Strings(3571).toStdString(),
+              "Värmeeffekttillskott från källargolvet och källarens ytterväggar");
+    const QList<PrintedWord> words = print();
+    QList<PrintedWord> gain;  // the first word of the box's text, then of the sum's label
+    for (const PrintedWord& word : words)
+        if (word.text == "Värmeeffekttillskott") gain << word;
+    const auto slab = std::ranges::find(words, "ytterväggar", &PrintedWord::text);
+    const auto sum = std::ranges::find(words, "medräknas", &PrintedWord::text);
+    ASSERT_NE(slab, words.end());
+    ASSERT_NE(sum, words.end());
+    const auto on = [&](const PrintedWord& line) {
+        return std::ranges::find_if(gain, [&](const PrintedWord& word) { return onTheLineOf(word, line); });
+    };
+    ASSERT_NE(on(*slab), gain.end());
+    ASSERT_NE(on(*sum), gain.end());
+    const double width = on(*slab)->right - on(*slab)->left;
+    EXPECT_NEAR(width, on(*sum)->right - on(*sum)->left, 0.01);
+    EXPECT_GT(slab->right - on(*slab)->left, 9.3);
 }
 
 TEST(HeatDimensioningSheet, HeadsItsColumnsFromTheLeftAndLabelsTheTotalAsBuildingAndVentilation) {
