@@ -150,11 +150,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     canvas.text({x9 - 18.0, 0.1 * top}, "Utetemperatur [°C]", topLeft);  // Outdoor temperature
     QString title(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? "Solinstrålning [W]"
                                                                            : "Solinstrålning [W/m²]");
-    if (onPaper) {
-        title += "  " + solarSurfaceName(choice.surface);
-        // "Horisontellt fasad" would run into the legend of the overview's small graphs.
-        if (choice.surface >= 1 && choice.surface <= 4) title += " fasad";
-    }
+    if (onPaper) title += "  " + solarSurfaceName(choice.surface) + " fasad";
     canvas.text({x5 + 1.0, 1.06 * top}, title, topLeft);
 }
 

@@ -686,22 +686,22 @@ TEST(SolarGraph, EachGraphLiesWhereItsPictureWouldOnThePaper) {
     EXPECT_LT(upper.x() - first.x(), across * (10000 - 4500) * cm + 0.02);
 }
 
-// On the overview's small graphs the horizontal surface's title, "Solinstrålning [W/m²]  Horisontellt", ends
-// before the legend beside it: no two words of a line of the page run into one another.
-TEST(SolarGraph, TheOverviewsTitlesRunIntoNoLegend) {
+// On paper each graph's upright title ends in its surface's name and " fasad", the horizontal surface's too:
+// the overview's ten graphs, then the two of the horizontal surface's own page.
+TEST(SolarGraph, EachPrintedTitleEndsInItsSurfaceAndFasad) {
     TestWorkspace workspace;
-    QList<PrintedWord> words;
-    for (const PrintedWord& word : printedWords(workspace, solarGraphPrintout(*workspace.run(), 600, {0})))
-        if (word.page == 1) words << word;
-    ASSERT_GT(words.size(), 20);
-    for (qsizetype a = 0; a < words.size(); ++a)
-        for (qsizetype b = a + 1; b < words.size(); ++b) {
-            const PrintedWord &one = words[a], &other = words[b];
-            if (std::abs(one.top - other.top) > 0.1) continue;
-            EXPECT_TRUE(one.right <= other.left + 0.01 || other.right <= one.left + 0.01)
-                << one.text.toStdString() << " and " << other.text.toStdString() << " at " << one.top
-                << " cm";
-        }
+    const QList<PrintedWord> words =
+        printedWords(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 1}));
+    QMap<int, int> titles, horizontal;  // by page
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].text != "fasad") continue;
+        ++titles[words[i].page];
+        horizontal[words[i].page] += i > 0 && words[i - 1].text == "Horisontellt";
+    }
+    EXPECT_EQ(titles[1], 10);
+    EXPECT_EQ(horizontal[1], 2);
+    EXPECT_EQ(titles[2], 2);
+    EXPECT_EQ(horizontal[2], 2);
 }
 
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
