@@ -1326,8 +1326,10 @@ TEST_F(HeatPlantPanels, OneBreakPointStandsWithoutItsNumberAndTwoBringTheBarBesi
 }
 
 // A red line runs down the flow column and a blue one down the return column, between the boxes; the blue one
-// goes with the return column.
-TEST_F(HeatPlantPanels, LinesRunDownTheFlowAndReturnColumns) {
+// goes with the return column. Each begins above its column's head, 4140 twips from the panel's top where the
+// cold end's boxes, 315 twips high, stand at 4560 and the heads at 4320: four thirds of a box's height above
+// the cold end's box, and so through the head.
+TEST_F(HeatPlantPanels, LinesRunDownTheFlowAndReturnColumnsFromAboveTheirHeads) {
     FlowCurve curve;
     curve.ReturShow = true;
     FlowCurveDialog dialog("Radiatorer", curve, nullptr);
@@ -1342,19 +1344,23 @@ TEST_F(HeatPlantPanels, LinesRunDownTheFlowAndReturnColumns) {
     };
     EXPECT_EQ(colourBetweenTheEnds("Fram"), std::pair(QColor(Qt::red), QColor(Qt::red)));
     EXPECT_EQ(colourBetweenTheEnds("Retur"), std::pair(QColor(Qt::blue), QColor(Qt::blue)));
-    // The lines begin below the column heads and strike no letter of them through.
     const QImage picture = dialog.grab().toImage();
-    for (const auto& [head, colour] :
-         {std::pair{"Framledningstemp", QColor(Qt::red)}, {"Returtemp", QColor(Qt::blue)}}) {
+    for (const auto& [column, head, colour] : {std::tuple{"Fram", "Framledningstemp", QColor(Qt::red)},
+                                               std::tuple{"Retur", "Returtemp", QColor(Qt::blue)}}) {
+        SCOPED_TRACE(head);
+        const QWidget& cold = control(dialog, QString("cold") + column);
+        const QPoint top = cold.mapTo(&dialog, QPoint(cold.width() / 2, -cold.height() * 4 / 3));
+        EXPECT_EQ(picture.pixelColor(top + QPoint(0, 1)), colour);
+        EXPECT_NE(picture.pixelColor(top - QPoint(0, 2)), colour);
         const QLabel* label = nullptr;
         for (const QLabel* candidate : dialog.findChildren<QLabel*>())
             if (candidate->text() == head && candidate->isVisibleTo(&dialog)) label = candidate;
-        ASSERT_NE(label, nullptr) << head;
+        ASSERT_NE(label, nullptr);
         const QRect area(label->mapTo(&dialog, QPoint(0, 0)), label->size());
         int struck = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) struck += picture.pixelColor(x, y) == colour;
-        EXPECT_EQ(struck, 0) << head;
+        EXPECT_GT(struck, 0) << "the line runs through the head";
     }
     click(dialog, "ReturShow");
     EXPECT_NE(colourBetweenTheEnds("Retur").first, QColor(Qt::blue));

@@ -16,8 +16,8 @@ namespace {
 constexpr int mostBreakPoints = 256;
 
 /// Draws the red line down the flow column and the blue one down the return column, behind the boxes, from
-/// just below the column heads, so as not to strike them through, to below the warm end. The blue one goes
-/// with the return column.
+/// above the column heads, four thirds of a box's height above the cold end's boxes, to half a box's height
+/// below the warm end's. The blue one goes with the return column.
 class ColumnLines : public QObject {
 public:
     ColumnLines(QWidget* area, QWidget* top, QWidget* flow, QWidget* back, QWidget* bottom)
@@ -31,7 +31,7 @@ public:
             const auto inArea = [this](QWidget* widget, QPoint point) {
                 return area_->mapFromGlobal(widget->mapToGlobal(point));
             };
-            const int top = inArea(top_, {0, -top_->height() / 4}).y();
+            const int top = inArea(top_, {0, -top_->height() * 4 / 3}).y();
             const int bottom = inArea(bottom_, {0, bottom_->height() * 3 / 2}).y();
             const auto line = [&](QWidget* column, const QColor& colour) {
                 const int x = inArea(column, {column->width() / 2, 0}).x();
