@@ -146,8 +146,10 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ValueType value, 
             return grid;
         }
         const auto workdays = hoursAtOrAbove(run, value, reachesOn(DayType::Workday), levelClasses);
-        if (!run.Pl_DayTypeSplit) {
-            // The weekend's tables are the working day's: its hours stand for the whole week.
+        if (!hoursAboveByDayType(run)) {
+            // The working day's rooms stand for the whole week: without a weekend of its own the weekend's
+            // tables are the working day's, and a week split in its hot water alone has the same rooms on
+            // both day types.
             for (int j = 0; j < exceedanceLevels; ++j)
                 for (DayPart p : dayParts)
                     grid.result[j](p) = wholeHours(workdays(p)[j], yearHoursOf(p), s.Kv_PartHours(p));

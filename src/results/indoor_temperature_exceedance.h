@@ -53,8 +53,9 @@ ExceedanceLevels defaultLevels(ValueType value, FixMode fix);
 int SetHr(const Run& run, DayType tested, DayPart part, float temp);
 /// The same, with each day type counted for its share of the week only where `shares` says so.
 int SetHr(const Run& run, DayType tested, DayPart part, float temp, bool shares);
-/// The chart of hours above shows one day type at a time where the loads or the climate-control system of
-/// working days and weekends differ; a week split only in its hot water is shown as one.
+/// The chart of hours above shows one day type at a time, and the grid its working-day and weekend columns,
+/// where the loads or the climate-control system of working days and weekends differ; a week split only in
+/// its hot water is shown as one.
 bool hoursAboveByDayType(const Run& run);
 
 /// The hour axis of the chart of hours above each indoor temperature.

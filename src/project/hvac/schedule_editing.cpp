@@ -271,7 +271,9 @@ bool acceptSchedule(Shema& schedule, Messages& messages) {
 
 void takePoints(Shema& schedule, const Shema& source) {
     schedule.Mat = source.Mat;
-    for (SchedulePoint& point : schedule.Mat) point.level = allowedLevel(schedule, point.level);
+    // A fan runs at its speeds alone: any other level would give it no air at all.
+    if (schedule.Vag)
+        for (SchedulePoint& point : schedule.Mat) point.level = allowedLevel(schedule, point.level);
 }
 
 QString uniqueName(QString name, const std::vector<Shema>& taken) {

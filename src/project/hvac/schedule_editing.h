@@ -74,8 +74,9 @@ void sortPoints(Shema& schedule);
 /// at one minute each. Gives false when the user declines, with the switches above the question repaired.
 bool acceptSchedule(Shema& schedule, Messages& messages);
 
-/// Takes over the points of another schedule. Whether it is a fan's, and with which flows, stays: a
-/// template's record holds its name and points alone, so its other settings are no one's choice.
+/// Takes over the points of another schedule, their levels as they stand; a fan's are read as its speeds.
+/// Whether it is a fan's, and with which flows, stays: a template's record holds its name and points alone,
+/// so its other settings are no one's choice.
 void takePoints(Shema& schedule, const Shema& source);
 
 /// `name`, with a "*" added for as long as one of `taken` has it.

@@ -277,6 +277,10 @@ TEST(ScheduleEditing, AFanKeepsItsFlowsWhenItTakesTheLevelsOfALoad) {
     Shema fan{.Vag = true, .VagHel = 2, .UppEVärde = 1};
     takePoints(fan, dayAndNightLevels(7, 0));
     EXPECT_EQ(fan.meanFlows()(DayPart::Day), 2);
+    // A load's schedule takes the levels as they are, a negative one too.
+    Shema load;
+    takePoints(load, dayAndNightLevels(10, -2));
+    EXPECT_EQ(load.Mat, dayAndNightLevels(10, -2).Mat);
 }
 
 TEST(ScheduleTemplateFiles, DamageAndFailedWritesAreErrors) {

@@ -58,7 +58,11 @@ TEST(IndoorExceedance, WithoutTheSplitAWeekendTableLeftOverCountsForNothing) {
 }
 
 TEST(IndoorExceedance, SplitWeekSumsTheRoundedDayTypes) {
-    const ExceedanceGrid grid = exceedanceGrid(fiveClasses(true), DayType::Workday, ValueType::IndoorTemp,
+    ::Run run = fiveClasses(true);
+    auto project = std::make_shared<Project>();
+    project->loads.USERDAY = true;
+    run.inputs = project;
+    const ExceedanceGrid grid = exceedanceGrid(run, DayType::Workday, ValueType::IndoorTemp,
                                                FixMode::Temperature, {23, 40, 40, 40, 40});
     ASSERT_TRUE(grid.workdays && grid.weekends);
     // Working days: 1460 day hours of 3650 reach 23 °C, as 2607 of the year's day hours are theirs.
@@ -67,6 +71,15 @@ TEST(IndoorExceedance, SplitWeekSumsTheRoundedDayTypes) {
     EXPECT_FLOAT_EQ(grid.result[0](DayPart::Day), 1877);
     EXPECT_FLOAT_EQ((*grid.workdays)[0](DayPart::Night), 730);
     EXPECT_FLOAT_EQ((*grid.weekends)[0](DayPart::Night), 876);
+}
+
+// A weekend of its own in the hot water alone leaves the rooms as on working days: the week counts as one.
+TEST(IndoorExceedance, AWeekSplitInItsHotWaterAloneHasNoDayTypeColumns) {
+    const ExceedanceGrid grid = exceedanceGrid(fiveClasses(true, 0), DayType::Workday, ValueType::IndoorTemp,
+                                               FixMode::Temperature, {23, 40, 40, 40, 40});
+    EXPECT_FALSE(grid.workdays || grid.weekends);
+    EXPECT_FLOAT_EQ(grid.result[0](DayPart::Day), 1460);    // the classes at 23 and 24 °C
+    EXPECT_FLOAT_EQ(grid.result[0](DayPart::Night), 1022);  // at night only 23 °C
 }
 
 TEST(IndoorExceedance, TimeFixedFindsTheValueReachedDuringTheHours) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,13 @@ void addChange(QDialog& editor, const Step& step) {
 void openPattern(QDialog& editor, const Step& step) {
     besideEditor<PatternDialog>(
         editor, [&] { pickFromMenu(editor, 2270); }, step);
+}
+
+/// `path`, made an empty file: a schedule is stored only over a file that is there.
+QString existingFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    return path;
 }
 
 struct ScheduleEditor : testing::Test {
@@ -503,25 +511,38 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
 
 TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
-    const QString path = freshFolder() + "/dag.bsm";
+    const QString path = existingFile(freshFolder() + "/dag.bsm");
     User user;
     const auto inArchive = [this](int command, const Step& step) {
         besideEditor<TemplateDialog>(
             editor, [&] { pickFromMenu(editor, command); }, step);
     };
     inArchive(2262, confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); }));
-    user.picksFile(path);
+    user.picksFile(path).answers("Nej");
+    pickFromMenu(editor, 2268);
+    EXPECT_EQ(QFileInfo(path).size(), 0) << "No to the question writes nothing";
+    user.picksFile(path).answers("Ja");
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
-    EXPECT_EQ(readScheduleTemplate(path).Namn, "") << "a file is named for the template last picked";
+    EXPECT_EQ(readScheduleTemplate(path).Namn, "") << "no entry of the list is selected";
 
     inArchive(2261, confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     EXPECT_EQ(editor.draft().Namn, "- (Night)");
     EXPECT_EQ(points[1].level, 0);
-    const QString night = folderPart(path) + "/natt.bsm";
-    user.picksFile(night);
+    const QString night = existingFile(folderPart(path) + "/natt.bsm");
+    user.picksFile(night).answers("Ja");
     pickFromMenu(editor, 2268);
     EXPECT_EQ(readScheduleTemplate(night).Namn, "Night");
+    // Picked and left by Cancel, an entry stays selected; storing as a new one fills the list anew, none
+    // selected.
+    inArchive(2263, cancelled([](QDialog& archive) { chooseRow(archive, "Effekttyp", 0); }));
+    user.picksFile(night).answers("Ja");
+    pickFromMenu(editor, 2268);
+    EXPECT_EQ(readScheduleTemplate(night).Namn, "Day");
+    inArchive(2262, cancelled([](QDialog&) {}));
+    user.picksFile(night).answers("Ja");
+    pickFromMenu(editor, 2268);
+    EXPECT_EQ(readScheduleTemplate(night).Namn, "");
     user.picksFile(path);
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);
@@ -552,8 +573,9 @@ TEST_F(ScheduleEditor, TemplateFilesStartInTheAuthoritiesFolderAndTheClimateFold
             dialog.accept();
         };
     };
+    existingFile(saved + "/dag.bsm");
     User user;
-    user.inDialog(picks(saved)).inDialog(picks(read)).inDialog(picks(saved));
+    user.inDialog(picks(saved)).answers("Ja").inDialog(picks(read)).inDialog(picks(saved));
     pickFromMenu(editor, 2268);
     EXPECT_EQ(QDir(settings.folders(FileKind::Climate).Dir), QDir(saved))
         << "saving moves the climate folder";
@@ -1043,6 +1065,25 @@ TEST_F(ScheduleEditor, TheArchivesLinesNameBoxAndLaterCommands) {
     EXPECT_FALSE(load.isVisible());
     EXPECT_EQ(editor.draft().Namn, "-") << "no template was loaded into the new schedule";
     EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
+}
+
+// The number and the name over the example keep what the last click, or storing as a new one, left in them
+// from one opening of the list to the next.
+TEST_F(ScheduleEditor, TheArchivesNumberAndExampleNameOutliveItsClosing) {
+    TemplateDialog& load = archive(2261);
+    EXPECT_EQ(shownText(load, "mall_nr"), "0");
+    EXPECT_EQ(shownText(load, "exempel2_namn"), "-:-");
+    chooseRow(load, "Effekttyp", 1);
+    pressCancel(load);
+    TemplateDialog& remove = archive(2264);
+    EXPECT_EQ(shownText(remove, "mall_nr"), "2");
+    EXPECT_EQ(shownText(remove, "exempel2_namn"), "Night");
+    pressCancel(remove);
+    editor.draft().Namn = "Kontor";
+    pressCancel(archive(2262));
+    TemplateDialog& over = archive(2263);
+    EXPECT_EQ(shownText(over, "mall_nr"), "2");
+    EXPECT_EQ(shownText(over, "exempel2_namn"), "Kontor");
 }
 
 // The archive's OK keeps the state it was left in from one opening to the next: storing as a new one enables

@@ -1,5 +1,6 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QStackedWidget>
@@ -296,21 +297,16 @@ void PowerSche::useTemplates(TemplateAction action) {
     ::openBeside<TemplateDialog>(
         this,
         [&] {
-            auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted, templateOk_);
-            connect(dialog, &QDialog::finished, this, [this, dialog] {
-                templateBox_ = dialog->typedName();
-                templateOk_ = dialog->okEnabled();
-            });
+            auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted, &templateList_);
+            connect(dialog, &QDialog::finished, this, [this, dialog] { templateBox_ = dialog->typedName(); });
             return dialog;
         },
         [this, action](TemplateDialog& dialog) {
             if (dialog.superseded()) return;
             templates_ = dialog.draft();
-            if (action == TemplateAction::StoreOver || action == TemplateAction::Load)
-                templateName_ = dialog.picked()->Namn;
             if (action == TemplateAction::Load) {
                 takePoints(draft(), *dialog.picked());
-                draft().Namn = draft().Namn + " (" + templateName_ + ")";
+                draft().Namn = draft().Namn + " (" + dialog.picked()->Namn + ")";
             } else if (look_.templates) {
                 *look_.templates = templates_;
             } else {
@@ -334,8 +330,10 @@ void PowerSche::copyFromProject() {
 FileChoice PowerSche::templateFile(const QString& title) {
     // Schedules are read and saved from the authorities' folder, and the climate folder follows the folder
     // the user ended in.
+    // Both take only a file that is there: a schedule is stored over one, once the user agrees.
     FileType type{Strings(2342), "bsm", FileKind::Authority};  // Schedules (*.bsm)
     type.follows = FileKind::Climate;
+    type.existingOnly = true;
     return {this, settings_.folders, std::move(type), title};
 }
 
@@ -343,16 +341,20 @@ void PowerSche::loadTemplateFile() {
     const auto load = [this](const QString& path) {
         const Shema read = readScheduleTemplate(path);
         takePoints(draft(), read);
-        templateName_ = read.Namn;
+        // The list selects the template of the file's name, the schedule keeps its own.
+        templateList_.select(read.Namn);
+        if (auto* open = windowBeside<TemplateDialog>(this)) open->refresh();
     };
     templateFile(Strings(2344)).load(load);  // Open a schedule
 }
 
 void PowerSche::storeTemplateFile() {
-    // The file is named for the template last picked, not for the schedule.
+    // The file is named for the entry selected in the archive's list, empty where none is, not for the
+    // schedule.
     const auto save = [this](const QString& path) {
+        if (QFileInfo::exists(path) && !Prompts(this).askYesNo(Strings(2359))) return;  // Replace the file?
         Shema stored = draft();
-        stored.Namn = templateName_;
+        stored.Namn = templateList_.selectedName();
         writeScheduleTemplate(path, stored);
     };
     templateFile(Strings(2358)).save(save);  // Save the schedule

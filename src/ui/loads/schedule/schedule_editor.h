@@ -93,9 +93,9 @@ private:
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
-    QString templateName_;  ///< of the template last picked or read from a file
+    /// The archive's list as it was last left; a template file is named for its selected entry.
+    TemplateList templateList_;
     /// What the name box of the archive last held: the schedule's name on opening and whenever storing as a
     /// new template begins, else what was typed there. Storing over a template starts from it.
     QString templateBox_;
-    bool templateOk_ = false;  ///< whether the archive's OK was left enabled
 };

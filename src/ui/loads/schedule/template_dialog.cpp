@@ -25,14 +25,16 @@ Wording wordingOf(TemplateAction action) {
 }  // namespace
 
 TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
-                               QWidget* parent, std::function<Shema()> current, bool okEnabled)
+                               QWidget* parent, std::function<Shema()> current, TemplateList* list)
     : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent),
       action_(action),
       stored_(edited),
       current_(std::move(current)),
-      okEnabled_(action == TemplateAction::StoreNew || (action != TemplateAction::StoreOver && okEnabled)) {
+      list_(list ? *list : own_) {
     setCaptions(Strings(596));  // &Ok
     const bool addsOne = action == TemplateAction::StoreNew;
+    if (addsOne) list_.okEnabled = true;
+    if (action == TemplateAction::StoreOver) list_.okEnabled = false;
     const Wording wording = wordingOf(action);
     // The count line, then what to do.
     form()
@@ -42,35 +44,42 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
 
     // One line per template, in template order.
     QList<QStringList> rows;
-    for (const Shema& schedule : templates.GShema) rows.append({schedule.Namn});
+    list_.names.clear();
+    for (const Shema& schedule : templates.GShema) {
+        rows.append({schedule.Namn});
+        list_.names.append(schedule.Namn);
+    }
+    list_.row = -1;
     QList<Form> side = form().columns({1, 2});
     const QList<ListColumn> columns{{}};
     const auto pick = [this](int row) {
-        row_ = row;
+        list_.row = row;
         if (!picked()) return;
-        exampleName_ = picked()->Namn;
-        okEnabled_ = true;
+        list_.number = row + 1;
+        list_.exampleName = picked()->Namn;
+        list_.okEnabled = true;
     };
-    QWidget* list =
-        boundList(bindings(), columns, rows, {[this] { return row_; }, pick}, [this] { accept(); });
+    QWidget* shownList =
+        boundList(bindings(), columns, rows, {[this] { return list_.row; }, pick}, [this] { accept(); });
     // Storing as a new one shows the names there are, but takes none of them.
-    list->setEnabled(!addsOne);
-    side[0].add(list, 1).named("Effekttyp");
-    if (addsOne) exampleName_ = stored_.Namn;
-    // The number of the template picked, and the name over the example.
-    side[1].note([this] { return picked() ? QString::number(row_ + 1) : QString(); }).named("mall_nr");
-    side[1].note([this] { return exampleName_; }).named("exempel2_namn");
+    shownList->setEnabled(!addsOne);
+    side[0].add(shownList, 1).named("Effekttyp");
+    if (addsOne) list_.exampleName = stored_.Namn;
+    // The number of the template last clicked, and the name over the example.
+    side[1].note([this] { return QString::number(list_.number); }).named("mall_nr");
+    side[1].note([this] { return list_.exampleName; }).named("exempel2_namn");
     side[1].add(schedulePreview(
                     bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, QString()),
                 1);
-    const auto typeName = [this](const QString& typed) { exampleName_ = stored_.Namn = typed; };
+    const auto typeName = [this](const QString& typed) { list_.exampleName = stored_.Namn = typed; };
     // The name the stored template gets; it stands in every action and keeps what it last held.
     form().text({}, {[this] { return stored_.Namn; }, typeName}).named("EffekttypText");
-    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return okEnabled_; });
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return list_.okEnabled; });
 }
 
 const Shema* TemplateDialog::picked() const {
-    return row_ >= 0 && row_ < std::ssize(draft().GShema) ? &draft().GShema[row_] : nullptr;
+    const int row = list_.row;
+    return row >= 0 && row < std::ssize(draft().GShema) ? &draft().GShema[row] : nullptr;
 }
 
 void TemplateDialog::supersede(bool beeps) {
@@ -80,7 +89,7 @@ void TemplateDialog::supersede(bool beeps) {
 
 bool TemplateDialog::confirm() {
     const bool done = act();
-    if (done) okEnabled_ = false;
+    if (done) list_.okEnabled = false;
     return done;
 }
 
@@ -104,11 +113,11 @@ bool TemplateDialog::act() {
     }
     // Left enabled from an earlier opening, OK does nothing until a template is picked.
     if (!picked()) return false;
-    if (action_ == TemplateAction::StoreOver) templates[row_] = stored_;
+    if (action_ == TemplateAction::StoreOver) templates[list_.row] = stored_;
     if (action_ == TemplateAction::Delete) {
         if (!prompts().withoutIcon().askYesNo(Strings(2282) + picked()->Namn + Strings(2283)))
             return false;  // Delete …?
-        templates.erase(templates.begin() + row_);
+        templates.erase(templates.begin() + list_.row);
     }
     return true;
 }

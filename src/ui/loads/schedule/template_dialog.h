@@ -7,14 +7,29 @@
 
 enum class TemplateAction { Load, StoreNew, StoreOver, Delete };
 
+/// What the list of templates keeps while it is closed and from one opening to the next.
+struct TemplateList {
+    QStringList names;            ///< as the list was last filled
+    int row = -1;                 ///< the entry selected, -1 for none
+    int number = 0;               ///< the number of the template last clicked
+    QString exampleName = "-:-";  ///< over the example: the template last clicked, or the name being typed
+    bool okEnabled = false;       ///< a pick enables OK, and a completed OK disables it
+
+    /// Empty while no entry is selected.
+    QString selectedName() const { return row >= 0 && row < names.size() ? names[row] : QString(); }
+    /// Selects the entry of this name, or none where no entry has it.
+    void select(const QString& name) { row = static_cast<int>(names.indexOf(name)); }
+};
+
 /// The list of schedule templates, opened for one action on it.
 class TemplateDialog : public DraftDialog<ScheduleTemplates> {
 public:
     /// `edited` is what the two storing actions store; with `current`, they store what it gives at OK, under
-    /// the name typed here. OK starts enabled for storing a new one and disabled for storing over one;
-    /// loading and deleting start it as `okEnabled`, the state the list was last left in.
+    /// the name typed here. The list is filled anew into `list`, which keeps the rest as it was left: OK
+    /// starts enabled for storing a new one and disabled for storing over one, and loading and deleting start
+    /// it as it was.
     TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
-                   QWidget* parent, std::function<Shema()> current = {}, bool okEnabled = false);
+                   QWidget* parent, std::function<Shema()> current = {}, TemplateList* list = nullptr);
 
     /// Null while no template is picked.
     const Shema* picked() const;
@@ -24,8 +39,6 @@ public:
     /// when `beeps`, and closes.
     void supersede(bool beeps);
     bool superseded() const { return superseded_; }
-    /// Whether OK is enabled: a pick enables it, and a completed OK disables it.
-    bool okEnabled() const { return okEnabled_; }
 
 private:
     bool confirm() override;
@@ -35,9 +48,8 @@ private:
     TemplateAction action_;
     Shema stored_;
     std::function<Shema()> current_;
-    int row_ = -1;
+    TemplateList own_;
+    TemplateList& list_;
     bool superseded_ = false;
     bool beeps_ = false;
-    bool okEnabled_;
-    QString exampleName_ = "-:-";  ///< over the example: the template last picked, or the name being typed
 };
