@@ -393,7 +393,11 @@ void ReportWindow::refresh() {
     diagrams_->clear();
     for (const ReportDiagram& g : d.diagrams) diagrams_->addItem(g.MallNameGraph + u" - "_s + g.NameGraph);
     diagrams_->setCurrentRow(std::min(row, diagrams_->count() - 1));
-    generateEntry_->setEnabled(fileExists(session_->templatePath()));
+    // "Generate the word file" follows the template's name when that changes; closing a panel gives it back.
+    if (templateChecked_ != session_->templatePath()) {
+        templateChecked_ = session_->templatePath();
+        generateEntry_->setEnabled(fileExists(*templateChecked_));
+    }
     saveEntry_->setEnabled(session_->saveAllowed);
     Describe();
 }
@@ -434,14 +438,22 @@ void ReportWindow::saveDefinition() {
 void ReportWindow::showVariables() {
     VariableListDialog list(*session_, this);
     list.exec();
-    if (list.choiceWasOpened()) unlockEditing();
+    // Closing a variable's choice leaves the definition's page in view, wherever the list was opened from.
+    if (list.choiceWasOpened()) {
+        unlockEditing();
+        pages_->setCurrentIndex(1);
+    }
     refresh();
 }
 
 // Closing the diagram panel, a variable's choice or the folder picker gives the definition's controls back,
-// "Del" of the diagrams among them, whether or not a diagram is chosen; a press with none chosen deletes
-// nothing.
-void ReportWindow::unlockEditing() { diagramDel_->setEnabled(true); }
+// "Del" of the diagrams and "Generate the word file" among them, whether or not a diagram is chosen or the
+// template is there; a press with none chosen deletes nothing, and a missing template stops the run with a
+// warning.
+void ReportWindow::unlockEditing() {
+    diagramDel_->setEnabled(true);
+    generateEntry_->setEnabled(true);
+}
 
 void ReportWindow::showSimulationFiles() {
     SimulationFilesDialog(
@@ -458,6 +470,7 @@ void ReportWindow::showProperties() {
 void ReportWindow::editDiagram(int diagram) {
     DiagramDialog(*session_, diagram, this).exec();
     unlockEditing();
+    pages_->setCurrentIndex(1);
     refresh();
 }
 

@@ -1139,6 +1139,36 @@ TEST(ReportDiagrams, DelIsGivenBackWhenTheDiagramPanelCloses) {
     EXPECT_FALSE(del.isEnabled());
 }
 
+// Closing a variable's choice leaves the start page for the definition's, and gives "Generate the word file"
+// back even while the template named is missing; only a change of the template's name looks for the file.
+TEST(ReportWindowPanels, ClosingAChoiceShowsTheDefinitionAndGivesGenerateBack) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.selectDefinition(u"Energy report"_s);
+    ReportDefinition missing = window.session().definition;
+    missing.TempletFileName = freshFolder() + u"/Missing template.docx"_s;
+    SaveFile(missing, window.session().SplitSign, window.session().reportFolder() + u"/Missing.QH5Report"_s);
+    window.refreshDefinitions();
+    window.show();
+    window.selectDefinition(u"Missing"_s);
+    QAction* generate = nullptr;
+    for (QAction* entry : window.findChildren<QAction*>())
+        if (entry->text() == Strings(30361)) generate = entry;  // Generate the word file
+    ASSERT_NE(generate, nullptr);
+    EXPECT_FALSE(generate->isEnabled());
+    auto* pages = window.findChild<QStackedWidget*>();
+    ASSERT_EQ(pages->currentIndex(), 0);
+    User user;
+    user.inDialog([](QDialog& list) {
+            click(list, Strings(30945));  // Add
+            list.accept();
+        })
+        .inDialog([](QDialog& choice) { pressCancel(choice); });
+    window.showVariables();
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_TRUE(generate->isEnabled());
+}
+
 // A name typed enables Ok only with a chart chosen, and only a free name does; a taken one never disables it.
 TEST(ReportDiagrams, ANewNameEnablesOkOnlyWithAChartChosen) {
     TestWorkspace workspace;
