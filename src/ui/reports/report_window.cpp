@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -32,6 +34,26 @@
 #include "ui/reports/variable_panels.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// An empty picture beside the definition, shown when the window opens; a press of the right button hides it.
+class RightPressHides : public QFrame {
+public:
+    RightPressHides() {
+        setObjectName(u"Picture2"_s);
+        setFrameShape(QFrame::Box);
+        setFixedSize(32, 32);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) hide();
+        QFrame::mousePressEvent(event);
+    }
+};
+
+}  // namespace
 
 ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent)
     : QDialog(parent),
@@ -225,6 +247,7 @@ void ReportWindow::buildDefinitionPage() {
     // The button shows "+" only; a screen reader names it.
     equations->setAccessibleName(Strings(30376));  // Equations
     side->addWidget(equations);
+    side->addWidget(new RightPressHides);
     side->addStretch();
     grid->addLayout(side, 2, 1);
     auto* descriptionFrame = new QGroupBox;

@@ -1169,6 +1169,26 @@ TEST(ReportWindowPanels, ClosingAChoiceShowsTheDefinitionAndGivesGenerateBack) {
     EXPECT_TRUE(generate->isEnabled());
 }
 
+// The empty picture beside the definition is shown when the window opens and hidden by a right press only.
+TEST(ReportWindowPanels, TheEmptyPictureHidesAtARightPress) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.show();
+    window.findChild<QStackedWidget*>()->setCurrentIndex(1);
+    auto& picture = control(window, u"Picture2"_s);
+    EXPECT_TRUE(picture.isVisible());
+    auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(4, 4), picture.mapToGlobal(QPointF(4, 4)), button,
+                          button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&picture, &event);
+    };
+    press(Qt::LeftButton);
+    press(Qt::MiddleButton);
+    EXPECT_TRUE(picture.isVisible());
+    press(Qt::RightButton);
+    EXPECT_FALSE(picture.isVisible());
+}
+
 // A name typed enables Ok only with a chart chosen, and only a free name does; a taken one never disables it.
 TEST(ReportDiagrams, ANewNameEnablesOkOnlyWithAChartChosen) {
     TestWorkspace workspace;
