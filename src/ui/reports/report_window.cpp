@@ -79,6 +79,9 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
     layout->addWidget(pages_);
     buildStartPage();
     buildDefinitionPage();
+    // Until a definition is read the template's box and the save folder show their own names.
+    session_->definition.TempletFileName = u"TempletFileName"_s;
+    session_->definition.SaveArea = u"SaveArea"_s;
     // The value memory starts with the open project's values in the first sets.
     for (int set = 0; set <= 4; ++set) session_->values.SetDataMemory(set);
     refreshDefinitions();
@@ -201,6 +204,7 @@ void ReportWindow::buildDefinitionPage() {
     auto* templateFrame = new QGroupBox(Strings(30368));
     auto* templ = new QGridLayout(templateFrame);
     templateName_ = new QLineEdit;
+    templateName_->setObjectName(u"TempletFileName"_s);
     templateName_->setMinimumWidth(380);
     templ->addWidget(templateName_, 0, 0);
     auto* browse = new QPushButton(u"..."_s);
@@ -216,6 +220,7 @@ void ReportWindow::buildDefinitionPage() {
     report->addWidget(reportName_, 0, 1, 1, 2);
     report->addWidget(new QLabel(Strings(30372)), 1, 0);
     saveArea_ = new QLabel;
+    saveArea_->setObjectName(u"SaveArea"_s);
     saveArea_->setMinimumWidth(240);
     report->addWidget(saveArea_, 1, 1);
     auto* changeDir = new QPushButton(u"..."_s);
@@ -253,6 +258,7 @@ void ReportWindow::buildDefinitionPage() {
     auto* descriptionFrame = new QGroupBox;
     auto* describe = new QVBoxLayout(descriptionFrame);
     description_ = new QLabel;
+    description_->setObjectName(u"Description"_s);
     description_->setWordWrap(true);
     description_->setMinimumHeight(48);
     describe->addWidget(description_);

@@ -1065,6 +1065,20 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
 }
 
+// Before any definition is read, the template's box and the save folder show their own names, and the
+// description line tells of them.
+TEST(ReportDefinitions, TheWindowOpensOnTheNamesOfTheTemplateBoxAndTheSaveFolder) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    EXPECT_EQ(shownText(window, u"TempletFileName"_s), u"TempletFileName"_s);
+    EXPECT_EQ(shownText(window, u"SaveArea"_s), u"SaveArea"_s);
+    EXPECT_EQ(
+        shownText(window, u"Description"_s),
+        u"The report will be as the word file TempletFileName The result file will not be saved. Do this "
+        u"by manually"_s);
+    EXPECT_EQ(window.session().definition.ReportName, u"QH5Outfile.doc"_s);
+}
+
 namespace {
 
 /// The test definition, whose second diagram's chart definition is no longer in the report folder.
