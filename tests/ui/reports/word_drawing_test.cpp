@@ -36,10 +36,13 @@ TEST(ReportDrawing, MapsDataToThePictureAndRefusesEmptyRanges) {
     Picture p;
     EXPECT_EQ(p.drawing.Scalw(-10, 110, -10, 110), 1);
     EXPECT_EQ(p.drawing.mapped(-10, -10), QPointF(0, 1000));
-    EXPECT_EQ(p.drawing.mapped(110, 110), QPointF(1000, 0));
+    // The scale and the points are kept in single precision: 1000 / 120 is 8.33333302 there, and 120 times
+    // that is 999.99996, kept as 999.99994.
+    EXPECT_EQ(p.drawing.mapped(110, 110).x(), 999.99993896484375);
+    EXPECT_NEAR(p.drawing.mapped(110, 110).y(), 0, 1e-4);
     // Equal x limits leave the earlier horizontal scale; equal y limits give a vertical scale of 0.
     EXPECT_EQ(p.drawing.Scalw(5, 5, 0, 100), 0);
-    EXPECT_NEAR(p.drawing.mapped(110, 100).x(), (110 - 5) * 1000 / 120.0, 1e-9);  // XMin moved all the same
+    EXPECT_NEAR(p.drawing.mapped(110, 100).x(), (110 - 5) * 1000 / 120.0, 1e-4);  // XMin moved all the same
     EXPECT_EQ(p.drawing.Scalw(0, 100, 50, 50), 1);
     EXPECT_EQ(p.drawing.mapped(0, 75).y(), 1000);
 
@@ -60,9 +63,9 @@ TEST(ReportDrawing, ScalesTheBarChartByItsBarsAndLegend) {
     EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 3, 2, texts, colours, values), 1);
     EXPECT_EQ(width, 100);
     // With a legend the range runs from -10 to 440, so 0 lies 10/450 of the way across.
-    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 10 / 450.0, 1e-9);
+    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 10 / 450.0, 1e-4);
     p.drawing.Staple_1(false, 100, width, 3, 2, texts, colours, values);
-    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 20 / 350.0, 1e-9);
+    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 20 / 350.0, 1e-4);
     EXPECT_EQ(p.drawing.LabelFontSize, 6);  // raised to the smallest that labels take
     // Tables too small for a fourth bar end the chart with 0.
     EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 4, 2, texts, colours, values), 0);
