@@ -91,7 +91,8 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerPoint, pixelsPerPoint);
     const QRectF picture(QPointF(0, 0), points);
-    WordDrawing drawing(painter, picture.adjusted(30, 10, -10, -20), picture);
+    // The diagram fills the placeholder, which also stands for the page its texts are set on.
+    WordDrawing drawing(painter, picture, picture);
     drawing.LabelFontSize = fontSize;
     drawing.LabelFontName = fontName;
     if (type == builtInGraphTypes().value(0)) drawing.ComparEkonomi_2();

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -32,6 +34,26 @@
 #include "ui/reports/variable_panels.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// An empty picture beside the definition, shown when the window opens; a press of the right button hides it.
+class RightPressHides : public QFrame {
+public:
+    RightPressHides() {
+        setObjectName(u"Picture2"_s);
+        setFrameShape(QFrame::Box);
+        setFixedSize(32, 32);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) hide();
+        QFrame::mousePressEvent(event);
+    }
+};
+
+}  // namespace
 
 ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent)
     : QDialog(parent),
@@ -57,6 +79,9 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
     layout->addWidget(pages_);
     buildStartPage();
     buildDefinitionPage();
+    // Until a definition is read the template's box and the save folder show their own names.
+    session_->definition.TempletFileName = u"TempletFileName"_s;
+    session_->definition.SaveArea = u"SaveArea"_s;
     // The value memory starts with the open project's values in the first sets.
     for (int set = 0; set <= 4; ++set) session_->values.SetDataMemory(set);
     refreshDefinitions();
@@ -179,6 +204,7 @@ void ReportWindow::buildDefinitionPage() {
     auto* templateFrame = new QGroupBox(Strings(30368));
     auto* templ = new QGridLayout(templateFrame);
     templateName_ = new QLineEdit;
+    templateName_->setObjectName(u"TempletFileName"_s);
     templateName_->setMinimumWidth(380);
     templ->addWidget(templateName_, 0, 0);
     auto* browse = new QPushButton(u"..."_s);
@@ -194,6 +220,7 @@ void ReportWindow::buildDefinitionPage() {
     report->addWidget(reportName_, 0, 1, 1, 2);
     report->addWidget(new QLabel(Strings(30372)), 1, 0);
     saveArea_ = new QLabel;
+    saveArea_->setObjectName(u"SaveArea"_s);
     saveArea_->setMinimumWidth(240);
     report->addWidget(saveArea_, 1, 1);
     auto* changeDir = new QPushButton(u"..."_s);
@@ -225,11 +252,13 @@ void ReportWindow::buildDefinitionPage() {
     // The button shows "+" only; a screen reader names it.
     equations->setAccessibleName(Strings(30376));  // Equations
     side->addWidget(equations);
+    side->addWidget(new RightPressHides);
     side->addStretch();
     grid->addLayout(side, 2, 1);
     auto* descriptionFrame = new QGroupBox;
     auto* describe = new QVBoxLayout(descriptionFrame);
     description_ = new QLabel;
+    description_->setObjectName(u"Description"_s);
     description_->setWordWrap(true);
     description_->setMinimumHeight(48);
     describe->addWidget(description_);
@@ -393,7 +422,11 @@ void ReportWindow::refresh() {
     diagrams_->clear();
     for (const ReportDiagram& g : d.diagrams) diagrams_->addItem(g.MallNameGraph + u" - "_s + g.NameGraph);
     diagrams_->setCurrentRow(std::min(row, diagrams_->count() - 1));
-    generateEntry_->setEnabled(fileExists(session_->templatePath()));
+    // "Generate the word file" follows the template's name when that changes; closing a panel gives it back.
+    if (templateChecked_ != session_->templatePath()) {
+        templateChecked_ = session_->templatePath();
+        generateEntry_->setEnabled(fileExists(*templateChecked_));
+    }
     saveEntry_->setEnabled(session_->saveAllowed);
     Describe();
 }
@@ -434,14 +467,22 @@ void ReportWindow::saveDefinition() {
 void ReportWindow::showVariables() {
     VariableListDialog list(*session_, this);
     list.exec();
-    if (list.choiceWasOpened()) unlockEditing();
+    // Closing a variable's choice leaves the definition's page in view, wherever the list was opened from.
+    if (list.choiceWasOpened()) {
+        unlockEditing();
+        pages_->setCurrentIndex(1);
+    }
     refresh();
 }
 
 // Closing the diagram panel, a variable's choice or the folder picker gives the definition's controls back,
-// "Del" of the diagrams among them, whether or not a diagram is chosen; a press with none chosen deletes
-// nothing.
-void ReportWindow::unlockEditing() { diagramDel_->setEnabled(true); }
+// "Del" of the diagrams and "Generate the word file" among them, whether or not a diagram is chosen or the
+// template is there; a press with none chosen deletes nothing, and a missing template stops the run with a
+// warning.
+void ReportWindow::unlockEditing() {
+    diagramDel_->setEnabled(true);
+    generateEntry_->setEnabled(true);
+}
 
 void ReportWindow::showSimulationFiles() {
     SimulationFilesDialog(
@@ -458,6 +499,7 @@ void ReportWindow::showProperties() {
 void ReportWindow::editDiagram(int diagram) {
     DiagramDialog(*session_, diagram, this).exec();
     unlockEditing();
+    pages_->setCurrentIndex(1);
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/reports/report_session.h"
 
@@ -83,6 +84,8 @@ private:
     QCheckBox* saveReport_;
     QPushButton *edit_, *generate_, *diagramDel_;
     QAction *saveEntry_, *generateEntry_;
+    /// The template path that "Generate the word file" was last set from.
+    std::optional<QString> templateChecked_;
     int NrOfFiles = 0;
     QStringList lastReception_;  ///< the lines of the received simulations
 

@@ -28,8 +28,20 @@ QFont WordDrawing::labelFont() const {
     return font;
 }
 
+namespace {
+
+/// A value kept in single precision. The store is volatile: a vectorizing compiler has been seen to drop the
+/// rounding of two values converted side by side.
+double single(double value) {
+    volatile float kept = float(value);
+    return kept;
+}
+
+}  // namespace
+
+// The mapping and the points it gives are figured in double and kept in single precision.
 QPointF WordDrawing::mapped(double x, double y) const {
-    return {frame_.left() + (x - XMin) * XScale, frame_.bottom() - (y - YMin) * YScale};
+    return {single(frame_.left() + (x - XMin) * XScale), single(frame_.bottom() - (y - YMin) * YScale)};
 }
 
 int WordDrawing::Scalw(double xLeft, double xRight, double yBottom, double yTop) {
@@ -37,11 +49,12 @@ int WordDrawing::Scalw(double xLeft, double xRight, double yBottom, double yTop)
         frame_ = {0, 0, 1000, 1000};
         painter_.fillRect(frame_, Qt::white);
     }
-    XMin = xLeft;
+    frame_ = {single(frame_.left()), single(frame_.top()), single(frame_.width()), single(frame_.height())};
+    XMin = float(xLeft);
     if (xRight == xLeft) return 0;  // the earlier horizontal scale stays
-    XScale = frame_.width() / (xRight - xLeft);
-    YMin = yBottom;
-    YScale = std::abs(yTop - yBottom) > 0.000001 ? frame_.height() / (yTop - yBottom) : 0;
+    XScale = float(frame_.width() / (xRight - xLeft));
+    YMin = float(yBottom);
+    YScale = std::abs(yTop - yBottom) > 0.000001 ? float(frame_.height() / (yTop - yBottom)) : 0.0f;
     return 1;
 }
 

@@ -69,7 +69,7 @@ private:
     int lineColour_ = 0;
     double lineWidth_ = 0;
     Qt::PenStyle lineStyle_ = Qt::SolidLine;
-    double XMin = 0, YMin = 0, XScale = 0, YScale = 0;
+    float XMin = 0, YMin = 0, XScale = 0, YScale = 0;
 };
 
 /// The names of the built-in diagram types, from 1.

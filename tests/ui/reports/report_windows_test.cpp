@@ -1065,6 +1065,20 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
 }
 
+// Before any definition is read, the template's box and the save folder show their own names, and the
+// description line tells of them.
+TEST(ReportDefinitions, TheWindowOpensOnTheNamesOfTheTemplateBoxAndTheSaveFolder) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    EXPECT_EQ(shownText(window, u"TempletFileName"_s), u"TempletFileName"_s);
+    EXPECT_EQ(shownText(window, u"SaveArea"_s), u"SaveArea"_s);
+    EXPECT_EQ(
+        shownText(window, u"Description"_s),
+        u"The report will be as the word file TempletFileName The result file will not be saved. Do this "
+        u"by manually"_s);
+    EXPECT_EQ(window.session().definition.ReportName, u"QH5Outfile.doc"_s);
+}
+
 namespace {
 
 /// The test definition, whose second diagram's chart definition is no longer in the report folder.
@@ -1137,6 +1151,56 @@ TEST(ReportDiagrams, DelIsGivenBackWhenTheDiagramPanelCloses) {
     window.hide();
     window.show();
     EXPECT_FALSE(del.isEnabled());
+}
+
+// Closing a variable's choice leaves the start page for the definition's, and gives "Generate the word file"
+// back even while the template named is missing; only a change of the template's name looks for the file.
+TEST(ReportWindowPanels, ClosingAChoiceShowsTheDefinitionAndGivesGenerateBack) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.selectDefinition(u"Energy report"_s);
+    ReportDefinition missing = window.session().definition;
+    missing.TempletFileName = freshFolder() + u"/Missing template.docx"_s;
+    SaveFile(missing, window.session().SplitSign, window.session().reportFolder() + u"/Missing.QH5Report"_s);
+    window.refreshDefinitions();
+    window.show();
+    window.selectDefinition(u"Missing"_s);
+    QAction* generate = nullptr;
+    for (QAction* entry : window.findChildren<QAction*>())
+        if (entry->text() == Strings(30361)) generate = entry;  // Generate the word file
+    ASSERT_NE(generate, nullptr);
+    EXPECT_FALSE(generate->isEnabled());
+    auto* pages = window.findChild<QStackedWidget*>();
+    ASSERT_EQ(pages->currentIndex(), 0);
+    User user;
+    user.inDialog([](QDialog& list) {
+            click(list, Strings(30945));  // Add
+            list.accept();
+        })
+        .inDialog([](QDialog& choice) { pressCancel(choice); });
+    window.showVariables();
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_TRUE(generate->isEnabled());
+}
+
+// The empty picture beside the definition is shown when the window opens and hidden by a right press only.
+TEST(ReportWindowPanels, TheEmptyPictureHidesAtARightPress) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.show();
+    window.findChild<QStackedWidget*>()->setCurrentIndex(1);
+    auto& picture = control(window, u"Picture2"_s);
+    EXPECT_TRUE(picture.isVisible());
+    auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(4, 4), picture.mapToGlobal(QPointF(4, 4)), button,
+                          button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&picture, &event);
+    };
+    press(Qt::LeftButton);
+    press(Qt::MiddleButton);
+    EXPECT_TRUE(picture.isVisible());
+    press(Qt::RightButton);
+    EXPECT_FALSE(picture.isVisible());
 }
 
 // A name typed enables Ok only with a chart chosen, and only a free name does; a taken one never disables it.

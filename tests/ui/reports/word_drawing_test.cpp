@@ -36,10 +36,13 @@ TEST(ReportDrawing, MapsDataToThePictureAndRefusesEmptyRanges) {
     Picture p;
     EXPECT_EQ(p.drawing.Scalw(-10, 110, -10, 110), 1);
     EXPECT_EQ(p.drawing.mapped(-10, -10), QPointF(0, 1000));
-    EXPECT_EQ(p.drawing.mapped(110, 110), QPointF(1000, 0));
+    // The scale and the points are kept in single precision: 1000 / 120 is 8.33333302 there, and 120 times
+    // that is 999.99996, kept as 999.99994.
+    EXPECT_EQ(p.drawing.mapped(110, 110).x(), 999.99993896484375);
+    EXPECT_NEAR(p.drawing.mapped(110, 110).y(), 0, 1e-4);
     // Equal x limits leave the earlier horizontal scale; equal y limits give a vertical scale of 0.
     EXPECT_EQ(p.drawing.Scalw(5, 5, 0, 100), 0);
-    EXPECT_NEAR(p.drawing.mapped(110, 100).x(), (110 - 5) * 1000 / 120.0, 1e-9);  // XMin moved all the same
+    EXPECT_NEAR(p.drawing.mapped(110, 100).x(), (110 - 5) * 1000 / 120.0, 1e-4);  // XMin moved all the same
     EXPECT_EQ(p.drawing.Scalw(0, 100, 50, 50), 1);
     EXPECT_EQ(p.drawing.mapped(0, 75).y(), 1000);
 
@@ -60,9 +63,9 @@ TEST(ReportDrawing, ScalesTheBarChartByItsBarsAndLegend) {
     EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 3, 2, texts, colours, values), 1);
     EXPECT_EQ(width, 100);
     // With a legend the range runs from -10 to 440, so 0 lies 10/450 of the way across.
-    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 10 / 450.0, 1e-9);
+    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 10 / 450.0, 1e-4);
     p.drawing.Staple_1(false, 100, width, 3, 2, texts, colours, values);
-    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 20 / 350.0, 1e-9);
+    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 20 / 350.0, 1e-4);
     EXPECT_EQ(p.drawing.LabelFontSize, 6);  // raised to the smallest that labels take
     // Tables too small for a fourth bar end the chart with 0.
     EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 4, 2, texts, colours, values), 0);
@@ -116,20 +119,22 @@ TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
     EXPECT_EQ(picture.size(), QSize(850, 510));
     // Beside the gallery's pictures, to be looked at.
     picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
-    // "test av test" hangs from the foot of the value axis (62 points across: 30 + 10 of the 120 units over
-    // 385 points; 216 points down: 235 less 10 of the 120 units over 225 points), centred between there and
-    // the picture's right edge, so that it is wholly right of the axis. The label 0 left of the axis reaches
-    // down into the same rows, so only what lies right of the axis line counts.
+    // The diagram fills the placeholder. "test av test" hangs from the foot of the value axis (35.4 points
+    // across: 10 of the 120 units over 425 points; 233.75 points down: 255 less 10 of the 120 units over 255
+    // points), centred between there and the picture's right edge, so that it is wholly right of the axis.
+    // The label 0 left of the axis reaches down into the same rows, so only what lies right of the axis line
+    // counts, and the rows begin below the line of the foot.
+    const double axis = 425 * 10 / 120.0, foot = 255 - 255 * 10 / 120.0;
     int left = picture.width(), right = -1;
-    for (int y = 2 * 221; y < 2 * 228; ++y)
-        for (int x = 2 * 62 + 2; x < picture.width(); ++x)
+    for (int y = int(2 * (foot + 1.5)); y < int(2 * (foot + 12)); ++y)
+        for (int x = int(2 * axis) + 2; x < picture.width(); ++x)
             if (qGray(picture.pixel(x, y)) < 96) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
     ASSERT_GE(right, 0) << "the text is drawn";
-    EXPECT_GT(left, 2 * 62 + 40) << "not over the axis";
-    EXPECT_NEAR((left + right) / 2.0, 2 * (62 + 425) / 2.0, 2 * 4.0) << "centred in its box";
+    EXPECT_GT(left, 2 * axis + 40) << "not over the axis";
+    EXPECT_NEAR((left + right) / 2.0, 2 * (axis + 425) / 2.0, 2 * 4.0) << "centred in its box";
 }
 
 TEST(ReportDrawing, SetsATextInABoxFromItsPlaceToSixHundredPoints) {
