@@ -91,8 +91,7 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerPoint, pixelsPerPoint);
     const QRectF picture(QPointF(0, 0), points);
-    // The diagram fills the placeholder, which also stands for the page its texts are set on.
-    WordDrawing drawing(painter, picture, picture);
+    WordDrawing drawing(painter, picture.adjusted(30, 10, -10, -20), picture);
     drawing.LabelFontSize = fontSize;
     drawing.LabelFontName = fontName;
     if (type == builtInGraphTypes().value(0)) drawing.ComparEkonomi_2();

@@ -119,22 +119,20 @@ TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
     EXPECT_EQ(picture.size(), QSize(850, 510));
     // Beside the gallery's pictures, to be looked at.
     picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
-    // The diagram fills the placeholder. "test av test" hangs from the foot of the value axis (35.4 points
-    // across: 10 of the 120 units over 425 points; 233.75 points down: 255 less 10 of the 120 units over 255
-    // points), centred between there and the picture's right edge, so that it is wholly right of the axis.
-    // The label 0 left of the axis reaches down into the same rows, so only what lies right of the axis line
-    // counts, and the rows begin below the line of the foot.
-    const double axis = 425 * 10 / 120.0, foot = 255 - 255 * 10 / 120.0;
+    // "test av test" hangs from the foot of the value axis (62 points across: 30 + 10 of the 120 units over
+    // 385 points; 216 points down: 235 less 10 of the 120 units over 225 points), centred between there and
+    // the picture's right edge, so that it is wholly right of the axis. The label 0 left of the axis reaches
+    // down into the same rows, so only what lies right of the axis line counts.
     int left = picture.width(), right = -1;
-    for (int y = int(2 * (foot + 1.5)); y < int(2 * (foot + 12)); ++y)
-        for (int x = int(2 * axis) + 2; x < picture.width(); ++x)
+    for (int y = 2 * 221; y < 2 * 228; ++y)
+        for (int x = 2 * 62 + 2; x < picture.width(); ++x)
             if (qGray(picture.pixel(x, y)) < 96) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
     ASSERT_GE(right, 0) << "the text is drawn";
-    EXPECT_GT(left, 2 * axis + 40) << "not over the axis";
-    EXPECT_NEAR((left + right) / 2.0, 2 * (axis + 425) / 2.0, 2 * 4.0) << "centred in its box";
+    EXPECT_GT(left, 2 * 62 + 40) << "not over the axis";
+    EXPECT_NEAR((left + right) / 2.0, 2 * (62 + 425) / 2.0, 2 * 4.0) << "centred in its box";
 }
 
 TEST(ReportDrawing, SetsATextInABoxFromItsPlaceToSixHundredPoints) {
