@@ -91,6 +91,8 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerPoint, pixelsPerPoint);
     const QRectF picture(QPointF(0, 0), points);
+    // The diagram is one picture, so its value labels, legend and names must stand inside it: the axes are
+    // drawn within an inset of the placeholder, not on its edges, where those texts would be cut off.
     WordDrawing drawing(painter, picture.adjusted(30, 10, -10, -20), picture);
     drawing.LabelFontSize = fontSize;
     drawing.LabelFontName = fontName;
