@@ -7,12 +7,11 @@ void WriteCodedText(BinaryWriter& file, const QString& text) {
     file(char{0});
 }
 
-QString ReadCodedText(BinaryReader& file, qsizetype mostBytes) {
+QString ReadCodedText(BinaryReader& file) {
     const qsizetype start = file.position();
     const QByteArrayView rest = file.raw(file.remaining());
     const qsizetype end = rest.indexOf('\0');
     const qsizetype length = end < 0 ? rest.size() : end;
-    if (length > mostBytes) file.fail("text too long");
     file.seek(start + length + (end < 0 ? 0 : 1));
     return fromAnsi(rest.first(length));
 }

@@ -9,11 +9,8 @@
 
 void WriteCodedText(BinaryWriter& file, const QString& text);
 
-/// Such a text is a name or a line of a description; one of more bytes than this is damage.
-inline constexpr qsizetype longestCodedText = 65'536;
-
-/// The end of the file ends a text too. A text longer than `mostBytes` is refused.
-QString ReadCodedText(BinaryReader& file, qsizetype mostBytes = longestCodedText);
+/// The end of the file ends a text too.
+QString ReadCodedText(BinaryReader& file);
 
 /// The same in a field list.
 inline void codedText(BinaryWriter& file, const QString& text) { WriteCodedText(file, text); }

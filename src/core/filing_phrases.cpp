@@ -22,7 +22,6 @@ QString graphicModelPart(const QString& endTag) {
 QString filingPhrase(const QString& phrase) {
     static const std::map<QString, int> texts{
         {"unexpected end of file", 22210},
-        {"text too long", 22271},
         {"wrong check word", 22211},
         {"wrong version mark", 22212},
         {"version number", 20301},

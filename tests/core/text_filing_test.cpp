@@ -42,6 +42,9 @@ TEST(CodedText, EndsAtAZeroOrWithTheFile) {
     EXPECT_EQ(out.bytes(), QByteArray("V\xe4gg\0\0", 6));
     BinaryReader in(out.bytes() + "cut");
     for (const char* text : {"Vägg", "", "cut", ""}) EXPECT_EQ(ReadCodedText(in), text);
+    // However long, as names and descriptions may be.
+    BinaryReader unended(QByteArray(100'000, 'A'));
+    EXPECT_EQ(ReadCodedText(unended), QString(100'000, 'A'));
 
     // A text with a 0 inside ends there, so that its rest is not read back as the field after it.
     BinaryWriter zero;

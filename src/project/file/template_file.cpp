@@ -272,9 +272,7 @@ Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QSt
                      QString* storedPath, int* wrongMarks) {
     try {
         BinaryReader file(bytes);
-        // The header says nothing that the reader needs; longer than its few words, it is no template.
-        constexpr qsizetype longestHeader = 256;
-        ReadCodedText(file, longestHeader);
+        ReadCodedText(file);  // the header, which says nothing that the reader needs
         read(file, open.graphicModel);
         open.BL_GraphmenuStarted = true;
         QString path;

@@ -44,6 +44,9 @@ bool holdsPendingEdits(const QWidget* window) {
     return false;
 }
 
+/// The property that marks a window that belongs to no project.
+constexpr const char* ofNoProject = "belongsToNoProject";
+
 void closeWithoutStoring(QWidget* window) {
     if (auto* dialog = qobject_cast<QDialog*>(window))
         dialog->reject();
@@ -114,10 +117,13 @@ bool settleEditsBeside(QWidget* main) {
     return true;
 }
 
+void belongsToNoProject(QWidget* window) { window->setProperty(ofNoProject, true); }
+
 void closeWindowsBeside(QWidget* main) {
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : windowsBeside(main)) windows << window;
     for (const QPointer<QWidget>& window : windows)
-        if (window && window->isVisible() && !dynamic_cast<RunView*>(window.data()))
+        if (window && window->isVisible() && !dynamic_cast<RunView*>(window.data()) &&
+            !window->property(ofNoProject).toBool())
             closeWithoutStoring(window);
 }

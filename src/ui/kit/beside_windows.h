@@ -58,6 +58,10 @@ void holdsDraftEdits(Window* window) {
 /// to take them (their OK), to drop them, or to stay. True where the project may go.
 bool settleEditsBeside(QWidget* main);
 
+/// Tells that `window` belongs to no project: a calculator that reads nothing of it and writes nothing to it.
+void belongsToNoProject(QWidget* window);
+
 /// Closes, storing nothing, every window beside `main` but those that only show the project's figures (the
-/// run views), which draw again instead: they belong to the project that is put aside.
+/// run views), which draw again instead, and those that belong to no project: the others belong to the
+/// project that is put aside.
 void closeWindowsBeside(QWidget* main);

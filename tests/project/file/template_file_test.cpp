@@ -16,7 +16,6 @@
 #include "project/file/writable_path.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
-#include "support/common/time_budget.h"
 
 namespace {
 
@@ -163,17 +162,19 @@ TEST(TemplateFile, AVersionBeyondAnyWholeNumberIsRefused) {
     }
 }
 
-// 60 MB of 0xFF took half a second and 311 MB, read byte by byte as the header, before it was refused.
-// The same of 35 MB of a text in the graphic model that never ended: 0.8 s and 590 MB.
-TEST(TemplateFile, AHeaderOrTextWithoutAnEndIsRefusedAtOnce) {
-    for (const QByteArray& bytes :
-         {QByteArray(60'000'000, '\xff'),
-          "QH5 Arch Version 1" + QByteArray(1, '\0') + QByteArray(60'000'000, 'A')}) {
-        const ProcessorClock clock;
-        EXPECT_THAT([&] { opened(office(), bytes); },
-                    testing::ThrowsMessage<FileError>(testing::HasSubstr(Strings(22271).toStdString())));
-        EXPECT_LT(clock.elapsed(), timeBudget(50));
-    }
+// The header is read up to its 0, however long; a file without one, or whose model holds a text without its
+// end, has the text run to the end of the file, and what should follow it is missing.
+TEST(TemplateFile, AHeaderOfAnyLengthIsReadAndATextWithoutAnEndLeavesNoTemplate) {
+    Project project = office();
+    project.control(Workday).setPoints.Lv_MinTillatenTemp = {21, 18};
+    QByteArray bytes = templateFileBytes(project, templatePath, Workday);
+    bytes.replace(0, 18, QByteArray(100'000, 'x'));
+    EXPECT_EQ(opened(apartments(), bytes).control(Workday).setPoints.Lv_MinTillatenTemp,
+              (PerDayPart<float>{21, 18}));
+    for (const QByteArray& damaged :
+         {QByteArray(100'000, '\xff'), "QH5 Arch Version 1" + QByteArray(1, '\0') + QByteArray(100'000, 'A')})
+        EXPECT_THAT([&] { opened(office(), damaged); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(Strings(10531).toStdString())));
 }
 
 TEST(TemplateFile, OnlyNamesWithoutTheEndingQh5AreTemplates) {

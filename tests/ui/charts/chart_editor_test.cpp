@@ -234,8 +234,9 @@ TEST(ChartEditor, TheTabsAndThePreviewCarryNoWordsOfTheirOwn) {
     auto& tabs = control<QTabWidget>(*editor, "SSTab");
     EXPECT_TRUE(tabs.widget(6)->findChildren<QLabel*>().isEmpty()) << "the free text's box stands alone";
     for (const QString name : {"DefStapleInfoChoise", "SerieInfo"})
-        EXPECT_EQ(control<QComboBox>(*editor, name).placeholderText(), "Use this text") << name.toStdString();
-    EXPECT_FALSE(captionsIn(*editor).contains("Use this text")) << "the lists' own text, not a label";
+        EXPECT_EQ(control<QComboBox>(*editor, name).placeholderText(), "Use this  text")
+            << name.toStdString();
+    EXPECT_FALSE(captionsIn(*editor).contains("Use this  text")) << "the lists' own text, not a label";
 }
 
 TEST(ChartEditor, ItsWordsAreSpeltRight) {

@@ -1093,9 +1093,10 @@ TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
     EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, 0.5F);
 }
 
-// The calculator of unbalanced flows is a window of its own: it stays when the ventilation dialog closes,
-// beside the main window, and goes with the project (New, Open, a restore, Undo).
-TEST(Ventilation, TheUnbalancedFlowCalculatorStaysWhenTheDialogClosesAndGoesWithTheProject) {
+// The calculator of unbalanced flows is a window of its own, which reads and writes nothing of the project:
+// it stays when the ventilation dialog closes, beside the main window, and when the project is put aside
+// (New, Open, a restore, Undo).
+TEST(Ventilation, TheUnbalancedFlowCalculatorOutlastsTheDialogAndTheProject) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
     QWidget main;
@@ -1114,7 +1115,8 @@ TEST(Ventilation, TheUnbalancedFlowCalculatorStaysWhenTheDialogClosesAndGoesWith
     EXPECT_TRUE(calculator->isVisible());
     closeWindowsBeside(&main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(calculator);
+    ASSERT_TRUE(calculator);
+    EXPECT_TRUE(calculator->isVisible());
 }
 
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {

@@ -229,12 +229,13 @@ TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
     useSystem(workspace, VariableAirVolume, [](ClimateControlDraft&) {});
     const float efficiency = workspace.project().control(Workday).recovery.Bv_Verkningsgrad;
     ASSERT_GT(efficiency, 0);
-    const std::string text = printedText(workspace, [&](PrintJob& job) {
-                                 printVentilationLosses(job, workspace.project());
-                             }).toStdString();
+    const QString printed =
+        printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); });
+    const std::string text = printed.toStdString();
     for (const char* words : {"Tilluftsfläkt", "Frånluftsfläkt", "Motorverkningsgrad", "fläktverkningsgrad",
-                              "Elmotor är monterad", "efter värmeväxlare", "i kanal"})
+                              "efter värmeväxlare", "i kanal"})
         EXPECT_THAT(text, testing::HasSubstr(words));
+    EXPECT_EQ(printed.count("Elmotor är monterad"), 2) << "the supply fan's block and the exhaust fan's";
     EXPECT_THAT(text, testing::HasSubstr(Strings(5555).toStdString()));  // The fan is mounted
     EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
 }

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "engine/ventilation/unbalanced_flow.h"
 #include "ui/hvac/shared_fields.h"
+#include "ui/kit/beside_windows.h"
 
 double unbalancedEfficiency(double supplyFlow, double exhaustFlow, double balancedEfficiency) {
     const double larger = std::max(supplyFlow, exhaustFlow), smaller = std::min(supplyFlow, exhaustFlow);
@@ -47,6 +48,7 @@ QString balancedNote(double flow, AirFlowUnit unit) {
 UnbalancedFlowDialog::UnbalancedFlowDialog(QWidget* parent)
     : Dialog(Strings(7586), parent, Buttons::Ok) {  // Unbalanced flow
     setModal(false);
+    belongsToNoProject(this);   // it stays open over the next project
     setCaptions(Strings(286));  // OK, which closes it
     UnbalancedFlows& flows = flows_;
     addFlows(form(), flows);
@@ -66,6 +68,7 @@ UnbalancedFlowDialog::UnbalancedFlowDialog(QWidget* parent)
 DimensionedFlowDialog::DimensionedFlowDialog(QWidget* parent)
     : Dialog(Strings(7586), parent, Buttons::Ok) {  // Unbalanced flow
     setModal(false);
+    belongsToNoProject(this);   // it stays open over the next project
     setCaptions(Strings(286));  // OK, which closes it
     UnbalancedFlows& flows = flows_;
     addFlows(form(), flows);

@@ -246,7 +246,7 @@ void VentilationDialog::addRecovery(Form form) {
     form.button(Strings(14200),
                 [this] {
                     // A calculator of its own, which changes nothing here and outlasts this dialog: it stands
-                    // beside this dialog's opener, and closes with the project.
+                    // beside this dialog's opener.
                     QWidget* opener = parentWidget();
                     showBeside<UnbalancedFlowDialog>(opener,
                                                      [opener] { return new UnbalancedFlowDialog(opener); });
