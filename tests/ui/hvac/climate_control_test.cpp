@@ -358,6 +358,10 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ExhaustAir, {}, "hlp15", false},
         {ConstantAirVolume, {}, "hlp5", true},
         {WaterBorneCooling, {}, "hlp5", false},
+        {ConstantAirVolume, {}, "hlp35", true},
+        {WaterBorneCooling, {}, "hlp35", false},
+        {WaterBorneCooling, {}, "hlp11", true},   // beside the source, though the switch itself is hidden
+        {ConstantAirVolume, {}, "hlp11", false},  // there the switch carries its own help
         {ConstantAirVolume, {}, "hlp18", true},
         {ConstantAirVolume, noCooling, "hlp18", false},
         {ConstantAirVolume, noCooling, "ANK", true},
