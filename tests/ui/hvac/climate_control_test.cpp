@@ -1072,6 +1072,19 @@ TEST(Ventilation, TheNaturalDraughtAirChangesHaveNoLowerLimit) {
     EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking2, -0.1F);
 }
 
+// The support fans' help is one sentence for each part of the day, told in the order it is read.
+TEST(Ventilation, TheSupportFlowsHelpTellsEachPartOfTheDayAsOneSentence) {
+    TestWorkspace workspace;
+    useSystem(workspace, NaturalDraught,
+              [](ClimateControlDraft& draft) { draft.control(Workday).flows.Bv_HygienExist = true; });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    const QString helps = helpsIn(dialog).join('|');
+    const QString fans = "Medelflödet genom fläktar i till exempel toalett, bad och kök ";
+    for (const QString& hours : {QString("klockan 8–18. "), QString("klockan 18–8. ")})
+        EXPECT_TRUE(helps.contains(fans + hours + "Det kommer utöver självdraget."))
+            << hours.toStdString() << helps.toStdString();
+}
+
 // A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.
 TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
     for (const auto& [answer, cold] : {std::pair{"Ja", 0.2F}, std::pair{"Nej", 0.3F}}) {

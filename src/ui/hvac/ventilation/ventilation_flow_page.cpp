@@ -47,7 +47,7 @@ QString hygieneHelp(SystemType type, DayPart part) {
     if (type != NaturalDraught) return Strings(3296);  // The flow of outdoor air that the air quality …
     const QString start = Strings(5565);               // The mean flow through fans in toilets, bathrooms …
     const QString when = part == Day ? Strings(5575) : Strings(5576);  // from 8 to 18.; from 18 to 8.
-    return start + " " + when + " " + Strings(5566);  // It comes on top of the natural draught.
+    return start + when + Strings(5566);  // It comes on top of the natural draught.
 }
 
 }  // namespace
