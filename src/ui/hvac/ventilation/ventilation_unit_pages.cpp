@@ -172,7 +172,6 @@ void VentilationDialog::addSupplyAir(Form page) {
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };
     form.check(Strings(14194), air.temperatureControl)  // Temperature control
         .named("STemp")
-        .help(Strings(14195))  // The supply air follows the curve without cooling …
         .visibleIf([this] { return type() == ConstantAirVolume && !control().cooling.Bl_AC; });
     if (offersSupplyAirChoices(type())) {
         // Where the building needs no heat, the supply air is outdoor air …; : the supply-air temperature …
