@@ -1072,6 +1072,41 @@ TEST(Ventilation, TheNaturalDraughtAirChangesHaveNoLowerLimit) {
     EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking2, -0.1F);
 }
 
+// "Special" covers the air changes and their diagram with the own curve's six boxes, each showing its number
+// of the table; the boxes are typed into the table's places, and "Ta bort" uncovers the frame again.
+TEST(Ventilation, TheOwnCurveCoversTheAirChangesWithSixBoxesOfTheTable) {
+    TestWorkspace workspace;
+    useSystem(workspace, NaturalDraught, [](ClimateControlDraft& draft) {
+        draft.control(Workday).fans.Bv_Details.naturalAiring = {false, 5, 20, {0.4F, 0.5F}, {0.9F, 1.25F}};
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    // The panel and the air changes are two pages of one place, so only one of them is in sight.
+    const auto visible = [&dialog](const char* name) {
+        return dialog.findChild<QWidget*>(name)->isVisible();
+    };
+    EXPECT_FALSE(visible("Details6"));
+    click(dialog, "Details6Set");
+    EXPECT_TRUE(visible("Details6"));
+    EXPECT_FALSE(visible("leaking") || visible("leakfakt") || visible("Details6Set"));
+    QStringList shown;
+    for (int box = 0; box < 6; ++box)
+        shown << control<QLineEdit>(dialog, "Bvt_DetailsT" + QString::number(box)).text();
+    EXPECT_EQ(shown, (QStringList{"5", "20", "0,4", "0,5", "0,9", "1,25"}));
+    type(dialog, "Bvt_DetailsT0", "2");    // the first difference
+    type(dialog, "Bvt_DetailsT3", "0,6");  // the night's air change at it
+    type(dialog, "Bvt_DetailsT4", "1,1");  // the day's at the second
+    const NaturalAiring& table = dialog.draft().control(Workday).fans.Bv_Details.naturalAiring;
+    EXPECT_TRUE(table.inUse);
+    EXPECT_FLOAT_EQ(table.difference1, 2);
+    EXPECT_FLOAT_EQ(table.airChange1(Night), 0.6F);
+    EXPECT_FLOAT_EQ(table.airChange2(Day), 1.1F);
+    click(dialog, "Details6Noset");
+    EXPECT_FALSE(visible("Details6"));
+    EXPECT_TRUE(visible("leaking") && visible("Details6Set"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "Bvt_DetailsT0").text(), "2") << "the boxes keep their texts";
+}
+
 // The support fans' help is one sentence for each part of the day, told in the order it is read.
 TEST(Ventilation, TheSupportFlowsHelpTellsEachPartOfTheDayAsOneSentence) {
     TestWorkspace workspace;
