@@ -18,7 +18,10 @@ int AxisScale::decimals() const {
 
 QString AxisScale::label(int division) const {
     const double value = min + division * step();
-    QString text = QString::number(std::abs(value) < step() * 1e-6 ? 0 : value, 'f', decimals());
+    const double shown = std::abs(value) < step() * 1e-6 ? 0 : value;
+    if (printDigits)
+        return FormatNumberForPrint(shown) + suffix + (division == divisions ? topSuffix : QString());
+    QString text = QString::number(shown, 'f', decimals());
     // From ten thousand up the whole part goes in groups of three, as the tables write their figures.
     if (std::abs(value) >= 10'000) {
         const qsizetype point = text.contains('.') ? text.indexOf('.') : text.size();

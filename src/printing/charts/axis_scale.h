@@ -13,6 +13,9 @@ struct AxisScale {
     QString suffix;            ///< after every label: "%"
     QString topSuffix;         ///< after the label of `max` alone: " [W/m²]"
     bool plusSign = false;     ///< "+" before the labels above 0
+    /// Each label with about four digits by its own size, as a printed table writes it: "0,5000", "1,250",
+    /// "2".
+    bool printDigits = false;
 
     double step() const { return (max - min) / divisions; }
     /// Decimals that the labels need.

@@ -110,8 +110,13 @@ QRectF placeLegend(const Canvas& pixels, QRectF room, const QList<LegendEntry>& 
 
 /// Draws title and legend, and gives the room that is left.
 double widestLabel(const Canvas& pixels, const AxisScale& scale, const TextStyle& style = {}) {
-    return std::max(pixels.textSize(scale.label(0), style).width(),
-                    pixels.textSize(scale.label(scale.divisions), style).width());
+    double widest = std::max(pixels.textSize(scale.label(0), style).width(),
+                             pixels.textSize(scale.label(scale.divisions), style).width());
+    // Labels of their own decimals may be widest between the ends.
+    if (scale.printDigits)
+        for (int division = 1; division < scale.divisions; ++division)
+            widest = std::max(widest, pixels.textSize(scale.label(division), style).width());
+    return widest;
 }
 
 /// Thickness of an axis title that is wrapped to `length`.

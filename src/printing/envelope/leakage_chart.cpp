@@ -48,9 +48,10 @@ Chart chartOf(QList<QPointF> curve, const ScaleRule& rule) {
     // Without a scale the picture stays empty.
     if (!scale) curve.clear();
     const LineSeries line{.points = curve, .stroke = {colours::text, 1}};
-    Chart chart{.x = {Strings(1004) + " [°C]",
-                      AxisScale{.min = -25, .max = 25, .divisions = 2}},          // Outdoor temperature
-                .y = {Strings(15030).arg(Strings(7541).trimmed()), scale, true},  // Leakage [ach]
+    // The pictures are bare: no axis titles, the ends marked "-25°C" and "+25°C". Being a chart's, the
+    // labels stand by its axes, under and left of the curve, not inside the plot.
+    Chart chart{.x = {{}, AxisScale{.min = -25, .max = 25, .divisions = 1, .suffix = "°C", .plusSign = true}},
+                .y = {{}, scale, true},
                 .legend = false};
     if (scale) {
         // Grey lines at the bottom, the middle and the top, one at 0 °C and short ticks at either end, under
@@ -72,7 +73,14 @@ Chart chartOf(QList<QPointF> curve, const ScaleRule& rule) {
 Chart leakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp) curve << QPointF(temp, leakageAt(leakage, temp));
-    return chartOf(curve, ventilationScale);
+    // Each leakage label has about four digits followed by its unit, a blank between so that "1/h" is not
+    // read as more figures.
+    Chart chart = chartOf(curve, ventilationScale);
+    if (chart.y.scale) {
+        chart.y.scale->printDigits = true;
+        chart.y.scale->suffix = ' ' + Strings(7541);
+    }
+    return chart;
 }
 
 Chart buildingLeakageChart(const Leakage& leakage) {
@@ -83,12 +91,8 @@ Chart buildingLeakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp)
         curve << QPointF(temp, std::abs(base * (1 + growth * std::sqrt(std::abs(20.0 - temp)))));
-    // The building window's picture is bare: no axis titles, its ends marked "-25°C" and "+25°C", and the
-    // leakage labels followed by their unit. Being a chart's, the labels stand by its axes, under and left of
-    // the curve, not inside the plot.
+    // The leakage labels are followed by their unit.
     Chart chart = chartOf(curve, buildingScale);
-    chart.x = {{}, AxisScale{.min = -25, .max = 25, .divisions = 1, .suffix = "°C", .plusSign = true}};
-    chart.y.title.clear();
     if (chart.y.scale) chart.y.scale->suffix = ' ' + Strings(7541);
     return chart;
 }

@@ -123,6 +123,25 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     EXPECT_EQ(chart.lines.last().stroke.colour, colours::text);
 }
 
+// The picture is bare: its ends marked "-25°C" and "+25°C" with nothing between, and each level written with
+// about four digits by its own size, then its unit a blank apart, so that "1/h" is not read as more figures.
+TEST(LeakageChart, ItsEndsAndLevelsAreLabelledAsAPrintedTableWritesThemWithTheirUnitApart) {
+    const auto labels = [](const std::optional<AxisScale>& scale) {
+        QStringList texts;
+        for (int division = 0; scale && division <= scale->divisions; ++division)
+            texts << scale->label(division);
+        return texts;
+    };
+    const Chart chart = leakageChart({0.5F, 1.0F});
+    EXPECT_TRUE(chart.x.title.isEmpty() && chart.y.title.isEmpty());
+    EXPECT_EQ(labels(chart.x.scale), (QStringList{"-25°C", "+25°C"}));
+    const QString unit = ' ' + Strings(7541);
+    EXPECT_EQ(labels(chart.y.scale), (QStringList{"0,5000" + unit, "1,250" + unit, "2" + unit}));  // 0.5 .. 2
+    // 0.30001 .. 0.75 on 0.3 .. 0.8
+    EXPECT_EQ(labels(leakageChart({0.3F, 0.6F}).y.scale),
+              (QStringList{"0,3000" + unit, "0,5500" + unit, "0,8000" + unit}));
+}
+
 TEST(BuildingLeakageChart, DrawsTheMagnitudeOnAScaleOfItsOwnAndNothingWithoutABaseLeakage) {
     struct Case {
         Leakage leakage;

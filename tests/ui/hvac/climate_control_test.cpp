@@ -358,6 +358,10 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ExhaustAir, {}, "hlp15", false},
         {ConstantAirVolume, {}, "hlp5", true},
         {WaterBorneCooling, {}, "hlp5", false},
+        {ConstantAirVolume, {}, "hlp35", true},
+        {WaterBorneCooling, {}, "hlp35", false},
+        {WaterBorneCooling, {}, "hlp11", true},   // beside the source, though the switch itself is hidden
+        {ConstantAirVolume, {}, "hlp11", false},  // there the switch carries its own help
         {ConstantAirVolume, {}, "hlp18", true},
         {ConstantAirVolume, noCooling, "hlp18", false},
         {ConstantAirVolume, noCooling, "ANK", true},
@@ -1066,6 +1070,54 @@ TEST(Ventilation, TheNaturalDraughtAirChangesHaveNoLowerLimit) {
     pressOk(*dialog);
     EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking, -0.2F);
     EXPECT_FLOAT_EQ(dialog->draft().leakage.Bv_Leaking2, -0.1F);
+}
+
+// "Special" covers the air changes and their diagram with the own curve's six boxes, each showing its number
+// of the table; the boxes are typed into the table's places, and "Ta bort" uncovers the frame again.
+TEST(Ventilation, TheOwnCurveCoversTheAirChangesWithSixBoxesOfTheTable) {
+    TestWorkspace workspace;
+    useSystem(workspace, NaturalDraught, [](ClimateControlDraft& draft) {
+        draft.control(Workday).fans.Bv_Details.naturalAiring = {false, 5, 20, {0.4F, 0.5F}, {0.9F, 1.25F}};
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    // The panel and the air changes are two pages of one place, so only one of them is in sight.
+    const auto visible = [&dialog](const char* name) {
+        return dialog.findChild<QWidget*>(name)->isVisible();
+    };
+    EXPECT_FALSE(visible("Details6"));
+    click(dialog, "Details6Set");
+    EXPECT_TRUE(visible("Details6"));
+    EXPECT_FALSE(visible("leaking") || visible("leakfakt") || visible("Details6Set"));
+    QStringList shown;
+    for (int box = 0; box < 6; ++box)
+        shown << control<QLineEdit>(dialog, "Bvt_DetailsT" + QString::number(box)).text();
+    EXPECT_EQ(shown, (QStringList{"5", "20", "0,4", "0,5", "0,9", "1,25"}));
+    type(dialog, "Bvt_DetailsT0", "2");    // the first difference
+    type(dialog, "Bvt_DetailsT3", "0,6");  // the night's air change at it
+    type(dialog, "Bvt_DetailsT4", "1,1");  // the day's at the second
+    const NaturalAiring& table = dialog.draft().control(Workday).fans.Bv_Details.naturalAiring;
+    EXPECT_TRUE(table.inUse);
+    EXPECT_FLOAT_EQ(table.difference1, 2);
+    EXPECT_FLOAT_EQ(table.airChange1(Night), 0.6F);
+    EXPECT_FLOAT_EQ(table.airChange2(Day), 1.1F);
+    click(dialog, "Details6Noset");
+    EXPECT_FALSE(visible("Details6"));
+    EXPECT_TRUE(visible("leaking") && visible("Details6Set"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "Bvt_DetailsT0").text(), "2") << "the boxes keep their texts";
+}
+
+// The support fans' help is one sentence for each part of the day, told in the order it is read.
+TEST(Ventilation, TheSupportFlowsHelpTellsEachPartOfTheDayAsOneSentence) {
+    TestWorkspace workspace;
+    useSystem(workspace, NaturalDraught,
+              [](ClimateControlDraft& draft) { draft.control(Workday).flows.Bv_HygienExist = true; });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    const QString helps = helpsIn(dialog).join('|');
+    const QString fans = "Medelflödet genom fläktar i till exempel toalett, bad och kök ";
+    for (const QString& hours : {QString("klockan 8–18. "), QString("klockan 18–8. ")})
+        EXPECT_TRUE(helps.contains(fans + hours + "Det kommer utöver självdraget."))
+            << hours.toStdString() << helps.toStdString();
 }
 
 // A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.

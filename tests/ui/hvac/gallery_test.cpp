@@ -148,6 +148,13 @@ GALLERY_WINDOW(VentilationWithoutChiller, ventilation(workspace, ConstantAirVolu
 GALLERY_WINDOW(VentilationUncooled, ventilation(workspace, WaterBorneCooling, uncooled))
 GALLERY_WINDOW(VentilationExhaust, ventilation(workspace, ExhaustAir, aired))
 GALLERY_WINDOW(VentilationNatural, ventilation(workspace, NaturalDraught, aired))
+GALLERY_WINDOW(VentilationNaturalOwnCurve, [&] {
+    QWidget* dialog = ventilation(workspace, NaturalDraught, [](ClimateControlDraft& draft) {
+        draft.control(Workday).fans.Bv_Details.naturalAiring = {false, 0, 20, {0.4F, 0.5F}, {0.9F, 1.25F}};
+    });
+    click(*dialog, "Details6Set");
+    return dialog;
+}())
 GALLERY_WINDOW(VentilationLosses, losses(workspace, VariableAirVolume))
 GALLERY_WINDOW(VentilationLossesExhaust, losses(workspace, ExhaustAir))
 GALLERY_WINDOW(FanTemperatureRise, new TemperatureRiseDialog(workday(workspace), 600, nullptr))

@@ -166,9 +166,7 @@ void LossDialog::addSystem(Form form) {
         .named("sensor")
         .help(Strings(5568));  // The share of the friction work that warms the …
     // Lowest allowed temperature before the heat recovery
-    form.number(Strings(5533), draft().recovery.Bv_InAirProtected, {.unit = "[°C]"})
-        .named("LowLimit")
-        .help(Strings(14180));  // Colder outdoor air is preheated to this …
+    form.number(Strings(5533), draft().recovery.Bv_InAirProtected, {.unit = "[°C]"}).named("LowLimit");
 }
 
 void LossDialog::useStandard(SystemType type) {

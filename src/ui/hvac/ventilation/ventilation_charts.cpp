@@ -7,13 +7,11 @@
 
 #include "core/arithmetic.h"
 #include "core/index_names.h"
-#include "core/interpolation.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
 #include "engine/ventilation/flow_rules.h"
 #include "engine/ventilation/supply_air_rules.h"
-#include "printing/charts/lines.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
@@ -154,19 +152,5 @@ Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow, 
     chart.y.scale = AxisScale{bottom, top, 2};
     chart.y.scale->topSuffix = " [W/m²]";
     chart.lines << curve;
-    return chart;
-}
-
-Chart naturalAiringChart(const NaturalAiring& airing) {
-    const double from = std::min({airing.difference1, airing.difference2, 5.0F}) - 5;
-    const double to = std::max({airing.difference1, airing.difference2, 25.0F}) + 5;
-    Chart chart{.x = {Strings(14008) + " [K]", automaticScale(from, to)}};  // Indoor less outdoor temperature
-    chart.y = {.title = Strings(14009), .fromZero = true};                  // Air change [1/h]
-    for (DayPart part : dayParts)
-        chart.lines << sampledLine(
-            nameOf(part), part == Day ? colours::sun : colours::cooling, from, to, [&](float difference) {
-                return InterpolCappedSorted(difference, airing.difference1, airing.difference2,
-                                            airing.airChange1(part), airing.airChange2(part));
-            });
     return chart;
 }

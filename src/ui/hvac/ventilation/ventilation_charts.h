@@ -26,5 +26,3 @@ void drawSupplyAirPicture(const Canvas& canvas, const SupplyAirPicture& picture)
 /// The fans' electric power against the air flow in percent of `designFlow` (l/s·m²), as a run calculates it.
 Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow,
                     const QString& flowTitle = {});
-
-Chart naturalAiringChart(const NaturalAiring& airing);

@@ -47,7 +47,7 @@ QString hygieneHelp(SystemType type, DayPart part) {
     if (type != NaturalDraught) return Strings(3296);  // The flow of outdoor air that the air quality …
     const QString start = Strings(5565);               // The mean flow through fans in toilets, bathrooms …
     const QString when = part == Day ? Strings(5575) : Strings(5576);  // from 8 to 18.; from 18 to 8.
-    return start + " " + when + " " + Strings(5566);  // It comes on top of the natural draught.
+    return start + when + Strings(5566);  // It comes on top of the natural draught.
 }
 
 }  // namespace
@@ -109,9 +109,7 @@ void VentilationDialog::addFullFlow(Form form) {
         const auto choose = [&flows](bool on) {
             flows.Bl_UserFlowSel = on ? DesignFlowChoice::Computed : DesignFlowChoice::Max;
         };
-        form.check(Strings(3480), {automatic, choose})  // QH5 chooses the flow
-            .named("Auto_flow")
-            .help(Strings(3265));  // The full flow is calculated so that the highest …
+        form.check(Strings(3480), {automatic, choose}).named("Auto_flow");  // QH5 chooses the flow
         const auto needed = [this] { return neededFlowText(); };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         // With the cooling switched off the figure stays without its caption.

@@ -104,13 +104,14 @@ private:
     Action show_;
 };
 
-void addCoolingSource(Form form, CoolingSettings& cooling) {
+Row addCoolingSource(Form form, CoolingSettings& cooling) {
     const auto isDistrict = [&cooling] { return cooling.Bv_CoolFactor == 1; };
     const auto choose = [&cooling](int district) { cooling.Bv_CoolFactor = district ? 1 : 2.5F; };
     const Options sources{{false, Strings(3260)}, {true, Strings(2618)}};  // Chiller; District cooling
     // Without cooling there is no source to choose.
     const auto on = [&cooling] { return cooling.Bl_AC; };
-    form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin").visibleIf(on);
+    Row source = form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal);
+    source.named("kylmaskin").visibleIf(on);
     // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
     // Yearly cooling factor
     form.number(Strings(3261), cooling.Bv_CoolFactor,
@@ -122,6 +123,7 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; },
                                [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
         .named("noacnight");
+    return source;
 }
 
 void addWaterCooling(Form form, CoolingSettings& cooling) {
@@ -170,7 +172,6 @@ void VentilationDialog::addSupplyAir(Form page) {
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };
     form.check(Strings(14194), air.temperatureControl)  // Temperature control
         .named("STemp")
-        .help(Strings(14195))  // The supply air follows the curve without cooling …
         .visibleIf([this] { return type() == ConstantAirVolume && !control().cooling.Bl_AC; });
     if (offersSupplyAirChoices(type())) {
         // Where the building needs no heat, the supply air is outdoor air …; : the supply-air temperature …
@@ -233,12 +234,16 @@ void VentilationDialog::addRecovery(Form form) {
             });
     };
     // Advanced
-    form.check(Strings(4040), {[&advanced] { return advanced; },
-                               [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
-        .named("AdvancedVVX")
-        .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced))
+    Row advancedRow = form.check(Strings(4040), {[&advanced] { return advanced; },
+                                                 [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
+                          .named("AdvancedVVX")
+                          .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced));
+    if (type() != WaterBorneCooling) {
         // Advanced data can be set for the heat recovery; under the heading Efficiency of the heat exchanger.
-        .help(Strings(14199), Strings(14295));
+        QWidget* help = helpButton(Strings(14199), Strings(14295));
+        help->setObjectName("hlp35");
+        advancedRow.append(help);
+    }
     form.check(Strings(3487), recovery.Bv_CoolRegen)  // Cooling recovery
         .named("CoolReGen")
         .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …
@@ -305,15 +310,18 @@ void VentilationDialog::addCooling(Form page) {
     // Chiller or district cooling, where the building has a highest temperature to keep
     Form source =
         side[0].group(Strings(3259)).visibleIf([this] { return isCoolingRequired(control().setPoints); });
-    const QString help = type() == WaterBorneCooling
-                             ? Strings(3297)   // The cooling serves both the water circuit and the …
-                             : Strings(3298);  // The supply air can be cooled below the outdoor …
     source
         .check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
         .named("AC")
-        .help(help)
+        .help(Strings(3298))  // The supply air can be cooled below the outdoor …
         .visibleIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
-    addCoolingSource(source, cooling);
+    Row chosenSource = addCoolingSource(source, cooling);
+    // Water-borne cooling always cools: its help stands beside the source, where the switch has no place.
+    if (type() == WaterBorneCooling) {
+        QWidget* help = helpButton(Strings(3297));  // The cooling serves both the water circuit and the …
+        help->setObjectName("hlp11");
+        chosenSource.append(help);
+    }
     // Water circuit
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
 
