@@ -95,8 +95,9 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         swatch->setStyleSheet(shown ? "background: " + treeColour(shown->color).name() : "");
     });
     // A press on the layer's name opens the list of standard materials under it.
-    QPushButton* materialName = bindings().button([this] { return layer() ? layer()->Name : QString("-"); },
-                                                  [this] { materialList_ = true; });
+    QPushButton* materialName =
+        bindings().button([this] { return layer() ? layer()->Name : QString("Material_Label"); },
+                          [this] { materialList_ = true; });
     materialName->setFlat(true);
     materialName->setObjectName("Material_Label");
     material.cells(Strings(32408) /* Material */, {materialName, swatch});

@@ -97,7 +97,7 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
     table.choice(Strings(25040) /* Thermal mass */, Bound<int>([] { return -1; }, [](int) {}), Options{})
         .named("Tyngd_S");
 
-    const auto openWall = [&dialog, element, title, materials] {
+    const auto openWall = [&dialog, element, materials] {
         W_Element& edited = element();
         W_Element_Construction opening = edited.Construction(0);
         if (opening.DetailNrOf == 0)
@@ -108,18 +108,10 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
             &dialog,
             [&] {
                 auto* construction = new ConstructionDialog(opening, &dialog, materials);
-                // The element's own values stand beside its wall too; their OK brings back the values
-                // and the name, and the wall's own OK brings back the wall.
-                construction->properties = [&dialog, construction, element, title, materials] {
-                    editBesideOpener<FacadeElementDialog>(
-                        construction,
-                        [&] {
-                            return new FacadeElementDialog(element(), title(), {}, construction, materials);
-                        },
-                        [&dialog, element](const FacadeElementDialog& properties) {
-                            static_cast<W_ElementNode&>(element()) = properties.draft();
-                            dialog.refresh();
-                        });
+                // The element's own window is this dialog: its properties bring it forward.
+                construction->properties = [&dialog] {
+                    dialog.raise();
+                    dialog.activateWindow();
                 };
                 return construction;
             },

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "project/envelope/building.h"
 #include "project/envelope/horizon/horizon_input.h"
 #include "project/envelope/horizon/horizon_texts.h"
 #include "support/common/scoped_language.h"
@@ -95,6 +96,20 @@ TEST(Horizon, ClassFactorsGoFromOneSeasonToTheOther) {
     horizon.TempDistrube_SFT(percentages);
     for (const auto& [c, factor] : {std::pair{-50, 1.0}, {20, 1.0}, {50, 0.5}, {80, 0.0}})
         EXPECT_NEAR(horizon.ClassFactors(Radiation::Direct, Direction::South, c), factor, 1e-6);
+}
+
+// A row goes over to the windows' solar protection as its boxes show it, to four decimals, each season in its
+// own stage.
+TEST(Horizon, ARowGoesOverToTheProtectionAsItsBoxesShowIt) {
+    ShadingFactor horizon;
+    horizon.Factors(Radiation::Direct, Direction::North, YearPeriod::Summer) = 0.60331F;
+    horizon.Factors(Radiation::Diffuse, Direction::North, YearPeriod::Winter) = 0.12345678F;
+    SolarProtection protection;
+    copyToSolarProtection(horizon, Direction::North, protection);
+    const MovableShade& north = protection.facade(Facade::North);
+    EXPECT_FLOAT_EQ(north.Bv_ShadeFaktorDir.summer, 0.6033F);
+    EXPECT_FLOAT_EQ(north.Bv_ShadeFaktorDiff.winter, 0.1235F);
+    EXPECT_EQ(north.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
 }
 
 TEST(Horizon, IsDescribedInSwedishWordsWhateverTheLanguage) {

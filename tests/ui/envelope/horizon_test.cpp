@@ -1,5 +1,9 @@
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFocusEvent>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
@@ -197,6 +201,30 @@ TEST(HorizonDialogs, TypingAFactorTurnsToManualModeAndEveryRowCanBeHandedOver) {
     const MovableShade& north = workspace.project().building.shading.facade(Facade::North);
     EXPECT_EQ(north.Bv_ShadeFaktorDir, (ShadePoints{1, 0.5f}));
     EXPECT_EQ(north.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
+}
+
+// The choice of factors typed by hand stands beside the tabs. Once a factor's box has had the focus, a
+// calculation that changes that box's column turns to factors typed by hand; one that leaves it does not.
+TEST(HorizonDialogs, ACalculationThatChangesTheColumnLastFocusedTurnsToManualMode) {
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([](QDialog& d) {
+                   EXPECT_FALSE(d.findChild<QTabWidget*>()->isAncestorOf(&control(d, "Manual")));
+                   addWallInTheEast(d);
+                   EXPECT_FALSE(control<QCheckBox>(d, "Manual").isChecked()) << "no box has had the focus";
+                   QFocusEvent in(QEvent::FocusIn);
+                   QApplication::sendEvent(&control(d, "ShFak2_3"), &in);  // the west's direct sun in summer
+                   click(d, "Simulate");
+                   EXPECT_FALSE(control<QCheckBox>(d, "Manual").isChecked()) << "the column stays as it was";
+                   open(d, "Add", confirmed([](QDialog& part) {  // a wall in the west
+                            type(part, "azimuth0", "1");
+                            type(part, "azimuth1", "180");
+                            type(part, "top0", "90");
+                            type(part, "top1", "90");
+                        }));
+                   EXPECT_NE(shownText(d, "ShFak2_3"), "1,0000") << "the wall shades the west";
+                   EXPECT_TRUE(control<QCheckBox>(d, "Manual").isChecked());
+                   EXPECT_FALSE(control(d, "Simulate").isVisible());
+               }));
 }
 
 // Every change of the parts calculates the factors again. Factors that do not belong to the parts, as those

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -248,7 +249,9 @@ TEST(ConstructionWindow, AMaterialIsTakenFromTenRowsOfTheStandardList) {
            control(dialog, "Tjocklek").isVisible());
     QWidget& list = control(dialog, "SelectMaterial_Frame");
     EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(shownText(dialog, "Material_Label"), "Material_Label") << "no layer shown yet";
     dialog.click(0);  // "Ytterfasad"
+    EXPECT_EQ(shownText(dialog, "Material_Label"), "Ytterfasad");
     click(dialog, "Material_Label");
     EXPECT_TRUE(list.isVisible());
     auto& scroll = control<QScrollBar>(dialog, "ListOfMaterial_Scroll");
@@ -663,22 +666,28 @@ TEST(SurfaceTemperatureWindow, StandsBesideTheOtherWindowsWithoutUnits) {
     shown->close();
 }
 
-// The wall stands beside the element, which stays in use and shows at once what the properties there change.
-TEST(ConstructionWindow, StandsBesideTheElementAndItsPropertiesChangeTheElement) {
+// The wall stands beside the element, which stays in use; the wall's properties are the element's own window,
+// brought forward, so that there is one window to edit the element in.
+TEST(ConstructionWindow, StandsBesideTheElementAndItsPropertiesBringTheElementForward) {
+    const auto active = [](const QWidget& window) {
+        const QDeadlineTimer deadline(2000);
+        while (!window.isActiveWindow() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return window.isActiveWindow();
+    };
     FacadeElementDialog element(elementOf(40, 8, 2), "Element 1", {}, nullptr);
     element.show();
     click(element, "WallMaterial_Command");
     auto* construction = element.findChild<ConstructionDialog*>();
     ASSERT_NE(construction, nullptr);
     EXPECT_FALSE(construction->isModal());
+    construction->activateWindow();
+    ASSERT_TRUE(active(*construction));
     click(*construction, "FasadType_Command");
-    auto* properties = construction->findChild<FacadeElementDialog*>();
-    ASSERT_NE(properties, nullptr);
-    EXPECT_FALSE(properties->isModal()) << "the properties stand beside the wall";
-    type(*properties, "Element_InputText", "Gavel");
-    EXPECT_TRUE(pressOk(*properties));
+    EXPECT_EQ(construction->findChild<FacadeElementDialog*>(), nullptr) << "no second element window";
+    EXPECT_TRUE(active(element)) << "the element is brought forward";
+    type(element, "Element_InputText", "Gavel");
     EXPECT_EQ(element.draft().Name, "Gavel");
-    EXPECT_EQ(shownText(element, "Element_InputText"), "Gavel");
     const QPointer<ConstructionDialog> open = construction;
     element.reject();
     EXPECT_TRUE(open.isNull() || !open->isVisible()) << "it closes with the element";

@@ -248,10 +248,14 @@ TEST(DesignPower, WindowRules) {
     Project project = workspace.project();
     project.EffDim.DiffDay = false;
     project.EffDim.DUTEff_Choise = GainsChosenBit;  // locked once with nothing ticked
-    workspace.change([&](Project& p) { p.EffDim = project.EffDim; });
+    workspace.change([&](Project& p) {
+        p.EffDim = project.EffDim;
+        p.control(DayType::Workday).setPoints.Lv_MinTillatenTemp(DayPart::Day) = 20.25F;
+    });
     DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
     dialog.show();
     EXPECT_TRUE(dialog.draft().DiffDay) << "it always opens with day and night apart";
+    EXPECT_EQ(shownText(dialog, "I_Temp"), "20,25") << "the project's indoor temperature as it stands";
     EXPECT_EQ(dialog.draft().DUTEff_Choise & 127, 0) << "nothing ticked";
     // QH5's design temperature of the air as it stands, with no decimals added: "-12", not "-12,0".
     const float standard = dialog.figures()(DayPart::Day).EUT_Std;
@@ -280,6 +284,13 @@ TEST(DesignPower, WindowRules) {
     type(dialog, "TempDUT_Eg1", "-25");
     EXPECT_FLOAT_EQ(dialog.draft().DUT_Eg(DayPart::Day).total, -25);
     EXPECT_FLOAT_EQ(dialog.figures()(DayPart::Day).DesignTemp, -25);
+    // The temperature before damping is kept out of sight: the own -21.3 °C as typed, where the power meets
+    // its class of -21.5 °C.
+    type(dialog, "TempDUT_Eg1", "-21,3");
+    EXPECT_EQ(shownText(dialog, "TempDUT_Qh3"), "-21,3");
+    EXPECT_EQ(shownText(dialog, "TempDUT_Qh1"), "-21,5");
+    for (const char* hidden : {"TempDUT_Qh2", "TempDUT_Qh3"})
+        EXPECT_FALSE(control(dialog, hidden).isVisible());
 
     // The own gain keeps its value through the unit and back.
     click(dialog, "FreeEff");

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include "core/texts.h"
 #include "printing/pages/page.h"
@@ -23,6 +24,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/swatch.h"
 #include "ui/results/distribution/energy_distribution_export.h"
 #include "ui/results/distribution/energy_distribution_window.h"
 
@@ -149,6 +151,9 @@ TEST(EnergyDistributionWindow, OpensOnTheLossesOfTheHeatingInPercent) {
     EXPECT_EQ(control<QComboBox>(*window, "TypeD").currentIndex(), 1);
     EXPECT_FALSE(control<QLabel>(*window, "Dagvarde0").isVisible());
     EXPECT_TRUE(control<QLabel>(*window, "Totvarde6").isVisible());
+    // The keys beside the rows show the bars' colours, but the floor's is brown where its bar is orange.
+    EXPECT_EQ(control<Swatch>(*window, QString("Swatch%1").arg(Floor)).colour(), QColor(128, 64, 0));
+    EXPECT_EQ(control<Swatch>(*window, QString("Swatch%1").arg(lossRow::Roof)).colour(), QColor(0, 255, 0));
 
     // Every piece of the whole day's bar, and the pie, add up to all of the loss. The pieces and the total
     // are kept in single precision, about seven digits, so the pieces meet the total to a few parts in ten
@@ -294,6 +299,12 @@ TEST(EnergyDistributionWindow, ChartsMarkTheRowsOfTheirPieces) {
     EXPECT_EQ(marked(), std::vector<int>{*slice});
     press(corner);
     EXPECT_EQ(marked(), std::vector<int>{*slice});
+    // A press on the bars beside every bar selects no series either, and changes nothing.
+    auto& bars = control<ChartView>(*window, "Chart");
+    QMouseEvent beside(QEvent::MouseButtonPress, QPointF(1, 1), bars.mapToGlobal(QPointF(1, 1)),
+                       Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&bars, &beside);
+    EXPECT_EQ(marked(), std::vector<int>{*slice});
 }
 
 TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
@@ -397,21 +408,16 @@ TEST(EnergyDistributionWindow, CopyModeCopiesTheChartAndReturnsAtItsOwnSize) {
     EXPECT_FALSE(control<QWidget>(*window, "Printme").isVisible());
     window->resize(900, 600);
     QApplication::clipboard()->clear();
-    // Beside the menus, a row of buttons along the bottom edge copies, cancels and shows the options.
-    const QWidget& chart = control<QWidget>(*window, "Chart3");
-    for (const char* name : {"CopyGraphCancel", "CopyGraphOk", "CopyGraphOption"})
-        EXPECT_GE(control<QWidget>(*window, name).mapTo(window.get(), QPoint()).y(),
-                  chart.mapTo(window.get(), QPoint()).y() + chart.height() / 2)
-            << name;
-    EXPECT_EQ(shownText(*window, "CopyGraphOk"), plainText(Strings(286)));
-    EXPECT_EQ(shownText(*window, "CopyGraphCancel"), plainText(Strings(287)));
-    click(*window, "CopyGraphOk");
+    // The menus carry the copy mode's commands; it shows no buttons.
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+    window->copyGraph();
     EXPECT_EQ(QApplication::clipboard()->image().size(), control<QWidget>(*window, "Chart3").size() * 2);
     EXPECT_TRUE(control<QWidget>(*window, "Printme").isVisible());
     EXPECT_EQ(window->size(), normal);
     window->startCopyMode();
     EXPECT_EQ(window->size(), QSize(900, 600));
-    click(*window, "CopyGraphCancel");
+    window->leaveCopyMode();
     EXPECT_TRUE(control<QWidget>(*window, "Printme").isVisible());
 }
 
@@ -424,6 +430,23 @@ TEST(EnergyDistributionWindow, TheFirstCopyTakesTheSizeTheWindowOpenedAt) {
     QCoreApplication::processEvents();
     window->startCopyMode();
     EXPECT_EQ(window->size(), opening);
+}
+
+// The height follows the table while the user sets the width; a maximized window is left as the system makes
+// it, and back to normal the height follows the table again.
+TEST(EnergyDistributionWindow, OnlyANormalWindowTakesTheHeightOfItsTable) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    QCoreApplication::processEvents();
+    const int table = window->height();
+    EXPECT_EQ(window->maximumHeight(), table);
+    window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->maximumHeight(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(window->minimumHeight(), 0);
+    window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->maximumHeight(), table);
 }
 
 TEST(EnergyDistributionWindow, BothWaysTogetherAreTheSumOfEachWay) {

@@ -182,6 +182,8 @@ const QStringList mayDoNothing{
     "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
     // More layers and parts wait for a layer clicked in the drawing, which the sweep never clicks.
     "Konstruktionsbeskrivning: AddLayer", "Konstruktionsbeskrivning: AddDetail",
+    // The wall's properties bring forward the element's window, which opened the wall's.
+    "Konstruktionsbeskrivning: FasadType_Command",
     // Moving a facade element up or down was never given an action.
     "Fasadbeskrivning: UpMove", "Fasadbeskrivning: DownMove",
     // The heat source's checks read the page into a unit that nothing looks at.

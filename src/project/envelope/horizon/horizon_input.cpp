@@ -5,6 +5,7 @@
 
 #include "core/binary_filing.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "core/trigonometry.h"
 #include "platform/files.h"
@@ -43,9 +44,14 @@ void copyToSolarProtection(const ShadingFactor& horizon, Direction direction, So
     MovableShade* shade = &protection.roof;
     for (Facade facade : facades)
         if (directionOf(facade) == direction) shade = &protection.facade(facade);
+    // Each factor as the dialog shows it, to four decimals: 0.60331 goes over as 0.6033.
+    const auto shown = [&](Radiation kind, YearPeriod period) {
+        return static_cast<float>(
+            TextToValue(formatNumber(horizon.Factors(kind, direction, period), u"0.0000")));
+    };
     const auto seasonsOf = [&](Radiation kind) {
-        return ShadePoints{.winter = horizon.Factors(kind, direction, YearPeriod::Winter),
-                           .summer = horizon.Factors(kind, direction, YearPeriod::Summer)};
+        return ShadePoints{.winter = shown(kind, YearPeriod::Winter),
+                           .summer = shown(kind, YearPeriod::Summer)};
     };
     shade->Bv_ShadeFaktorDir = seasonsOf(Radiation::Direct);
     shade->Bv_ShadeFaktorDiff = seasonsOf(Radiation::Diffuse);

@@ -1,5 +1,6 @@
 #include "ui/envelope/horizon/horizon_dialogs.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -23,6 +24,23 @@
 #include "ui/kit/workspace.h"
 
 namespace {
+
+/// Tells when a box gets the focus.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget* box, std::function<void()> entered) : QObject(box), entered_(std::move(entered)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) entered_();
+        return false;
+    }
+
+private:
+    std::function<void()> entered_;
+};
 
 FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
     // Text file, under one title for loading and saving alike. The file is binary all the same. Both take
@@ -94,6 +112,13 @@ DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspac
     QTabWidget* tabs = column[1].tabs();
     addDiagrams(column[1].page(tabs, Strings(21231)));     // Horizon and sun paths
     addFactorTable(column[1].page(tabs, Strings(21232)));  // Shading factors
+    // Beside the tabs, so that it stands whichever is open.
+    const Bound<bool> manual{[this] { return horizon().Manual; },
+                             [this](bool typed) {
+                                 horizon().Manual = typed;
+                                 horizon().EditData = true;
+                             }};
+    column[1].check(Strings(21266), manual).named("Manual");  // Type the factors by hand
 
     addButton(Strings(21260), [this] { load(); })->setObjectName("Load");        // Read from file
     addButton(Strings(21261), [this] { save(); })->setObjectName("Save");        // Save to file
@@ -104,7 +129,30 @@ DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspac
     bindings().showIf(simulate, [this] { return !horizon().Manual; });
 }
 
-void DetailedHorizonDialog::calculate() { compute(); }
+void DetailedHorizonDialog::calculate() {
+    refill([this] { compute(); });
+}
+
+QStringList DetailedHorizonDialog::focusColumnTexts() {
+    QStringList texts;
+    if (!focusColumn_) return texts;
+    const YearPeriod period = *focusColumn_ < 2 ? YearPeriod::Winter : YearPeriod::Summer;
+    const Radiation kind = *focusColumn_ % 2 == 0 ? Radiation::Diffuse : Radiation::Direct;
+    for (Direction direction : directions)
+        texts << formatNumber(horizon().Factors(kind, direction, period), u"0.0000");
+    return texts;
+}
+
+void DetailedHorizonDialog::refill(const std::function<void()>& change) {
+    // Once a box of a column has had the focus, any change of that column's figures turns to factors typed
+    // by hand, those that a calculation or a file brings too.
+    const QStringList before = focusColumnTexts();
+    change();
+    if (focusColumnTexts() != before) {
+        horizon().Manual = true;
+        horizon().EditData = true;
+    }
+}
 
 bool DetailedHorizonDialog::confirm() {
     if (horizon().Actual) return true;
@@ -213,12 +261,6 @@ void DetailedHorizonDialog::addDiagrams(Form page) {
 }
 
 void DetailedHorizonDialog::addFactorTable(Form page) {
-    const Bound<bool> manual{[this] { return horizon().Manual; },
-                             [this](bool typed) {
-                                 horizon().Manual = typed;
-                                 horizon().EditData = true;
-                             }};
-    page.check(Strings(21266), manual).named("Manual");  // Type the factors by hand
     // Diffuse and direct in winter, and in summer
     page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)},
                   Strings(21283));  // Facade direction
@@ -235,6 +277,9 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
         Row row =
             page.numbers(Strings(21272 + number), factors, {.decimals = 4, .keepZeros = true})  // The surface
                 .named(QString("ShFak%1_").arg(number));
+        for (int column = 0; column < 4; ++column)
+            if (auto* box = findChild<QWidget*>(QString("ShFak%1_%2").arg(number).arg(column)))
+                new FocusWatch(box, [this, column] { focusColumn_ = column; });
         if (!draft().protection) continue;
         QPushButton* transfer =
             bindings().button(Strings(21277), [this, direction] {  // Use as solar protection
@@ -299,7 +344,7 @@ void DetailedHorizonDialog::load() {
         // The climate files' dialog, too, starts next in the folder the user went to, if its entry allows
         // that.
         workspace_.settings().folders.remember(FileKind::Climate, path);
-        horizon() = loadHorizon(path);
+        refill([&] { horizon() = loadHorizon(path); });
         // The kind of horizon tells which dialog goes on at OK: a horizon read here is edited here and kept
         // as a detailed one, also when the file was saved from a simple one.
         horizon().WorkingMode = HorizonMode::Detailed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "project/envelope/building.h"
@@ -69,10 +71,15 @@ private:
     bool editPart(const QString& title, ShadingFactorData& part, bool isBase);
     /// Back to the list with no part chosen, after a part has been added, changed or removed.
     void partDone();
+    /// The factors of the column whose box had the focus last, as its boxes show them; empty for none.
+    QStringList focusColumnTexts();
+    /// Makes `change`, which refills the factors' boxes.
+    void refill(const std::function<void()>& change);
 
-    int selected_ = -1;        ///< index of the chosen part, -1 for none
-    bool bothShown_ = false;   ///< a double click offers removal of the base part too
-    int viewedDirection_ = 0;  ///< the facade direction last picked, which only starts a calculation
+    int selected_ = -1;               ///< index of the chosen part, -1 for none
+    bool bothShown_ = false;          ///< a double click offers removal of the base part too
+    int viewedDirection_ = 0;         ///< the facade direction last picked, which only starts a calculation
+    std::optional<int> focusColumn_;  ///< the factors' column whose box had the focus last
     bool outsideShading_ =
         false;  ///< "Check1": the horizon is to be worked out by the outside shading method
     QList<QLineEdit*> baseBoxes_;  ///< the base part's edges, shown only

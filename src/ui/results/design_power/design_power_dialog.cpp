@@ -195,14 +195,16 @@ void DesignPowerDialog::addTop(Form& form) {
     Form indoor = sides[0].group(Strings(32683));  // Indoor temperature
     const float projectIndoor = projectDesignIndoorTemp(project, dayType_);
     indoor
-        .number(Strings(32686),  // Indoor temperature
-                Bound<double>(
-                    [&record, projectIndoor] { return record.I_Temp_Qh ? projectIndoor : record.I_Temp; },
-                    [&record](double value) {
-                        record.I_Temp = static_cast<float>(value);
-                        record.I_Temp_Qh = false;
-                    }),
-                {.unit = "[°C]", .decimals = 1})
+        .number(
+            Strings(32686),  // Indoor temperature
+            Bound<double>(
+                [&record, projectIndoor] { return record.I_Temp_Qh ? projectIndoor : record.I_Temp; },
+                [&record](double value) {
+                    record.I_Temp = static_cast<float>(value);
+                    record.I_Temp_Qh = false;
+                }),
+            // The temperature as it stands, 20.25 as "20,25".
+            {.unit = "[°C]", .format = [](double value) { return numberText(static_cast<float>(value)); }})
         .help(Strings(5300))
         .named("I_Temp");
     indoor
@@ -287,9 +289,16 @@ QWidget* DesignPowerDialog::buildingGroup() {
             group.line(radio, ownTemp(DayPart::Day, option), ownTemp(DayPart::Night, option), "[°C]", help);
     }
     auto [usedDay, usedNight] = pair([](const DesignPowerPart& f) { return shownTemp(f.DesignTemp); });
+    usedDay->setObjectName("TempDUT_Qh0");
+    usedNight->setObjectName("TempDUT_Qh1");
     group.line(plainLabel(Strings(3567)), usedDay, usedNight, "[°C]");  // Temperature for the UA calculation
-    auto [leakDay, leakNight] = pair([](const DesignPowerPart& f) { return shownTemp(f.DesignTemp); });
-    group.line(plainLabel(Strings(3568)), leakDay, leakNight, "[°C]");  // for the leakage calculation
+    // The temperatures before damping are kept under the leakage's caption, out of sight, with no unit.
+    auto [leakDay, leakNight] = pair([](const DesignPowerPart& f) { return shownTemp(f.UndampedTemp); });
+    leakDay->setObjectName("TempDUT_Qh2");
+    leakNight->setObjectName("TempDUT_Qh3");
+    leakDay->setProperty("off", true);
+    leakNight->hide();
+    group.line(plainLabel(Strings(3568)), leakDay, leakNight);  // for the leakage calculation
     auto [dependentDay, dependentNight] =
         pair([](const DesignPowerPart& f) { return shown(f.TransLeakPower); });
     QLabel* dependent = plainLabel(Strings(3569));  // Power that depends on the outdoor temperature

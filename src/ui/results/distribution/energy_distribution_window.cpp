@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "core/number_input.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/files.h"
@@ -47,7 +48,8 @@ using namespace lossRow;
 
 const QColor markColour(255, 192, 128);
 
-/// The bars, telling which piece the mouse presses.
+/// The bars, telling which piece the mouse presses. A press beside them selects no series, and so changes
+/// nothing.
 class BarsView : public ChartView {
 public:
     explicit BarsView(std::function<void(std::optional<int>)> pressed)
@@ -55,8 +57,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        const std::optional<BarPiece> piece = barAt(event->position());
-        pressed_(piece ? std::optional(piece->series) : std::nullopt);
+        if (const std::optional<BarPiece> piece = barAt(event->position())) pressed_(piece->series);
     }
 
 private:
@@ -163,27 +164,14 @@ void EnergyDistributionWindow::build() {
     pages_->addWidget(normal);
 
     auto* copy = new QWidget;
-    auto* copyPage = new QVBoxLayout(copy);
-    copyPage->setContentsMargins({});
-    auto* copyLayout = new QHBoxLayout;
+    // The copy mode's commands are in its three menus: it has no buttons of its own.
+    auto* copyLayout = new QHBoxLayout(copy);
+    copyLayout->setContentsMargins({});
     copyChart_ =
         new CanvasView([this](const Canvas& canvas) { copyDrawing(CopyKind::Picture)(canvas); }, {520, 360});
     copyChart_->setObjectName("Chart3");
     copyLayout->addWidget(copyChart_, 1);
     copyLayout->addWidget(buildOptions());
-    copyPage->addLayout(copyLayout, 1);
-    // The copy's three buttons stand in a row along the bottom edge: Cancel, Copy and the options.
-    auto* copyButtons = new QHBoxLayout;
-    const auto copyButton = [&](const char* name, const QString& caption, auto action) {
-        auto* button = named(name, new QPushButton(caption));
-        connect(button, &QPushButton::clicked, this, action);
-        copyButtons->addWidget(button);
-    };
-    copyButton("CopyGraphCancel", plainText(Strings(287)), [this] { leaveCopyMode(); });  // cancel
-    copyButton("CopyGraphOk", plainText(Strings(286)), [this] { copyGraph(); });          // copy
-    copyButton("CopyGraphOption", "Options", [this] { showCopyOptions(); });
-    copyButtons->addStretch();
-    copyPage->addLayout(copyButtons);
     pages_->addWidget(copy);
 }
 
@@ -239,8 +227,9 @@ void EnergyDistributionWindow::addRow(QGridLayout* grid, int line, int row, bool
     captions_[row] << caption;
     QList<QWidget*>& widgets = rowWidgets_[row];
     widgets << caption;
-    if (const std::optional<Fill> fill = rowFill(row, detailed); fill && !detailed) {
-        QWidget* key = swatch(*fill);
+    // The keys take the bars' fills, but the floor's is brown also where the summary's bar is orange.
+    if (const std::optional<Fill> fill = rowFill(row, true); fill && !detailed) {
+        QWidget* key = named(QString("Swatch%1").arg(row), swatch(*fill));
         grid->addWidget(key, line, 0);
         widgets << key;
     }
@@ -367,8 +356,7 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     connect(fontSizes_, &QLineEdit::textEdited, this, [this] {
         // The chart takes sizes of 4 to 48 points; any other, or a text that is no number, keeps the one
         // there was.
-        if (double size = 0; takeTyped(*fontSizes_, size, 4, 48))
-            fontSize_ = static_cast<int>(std::lround(size));
+        if (double size = 0; takeTyped(*fontSizes_, size, 4, 48)) fontSize_ = roundToInt(size);
     });
     sizeRow->addWidget(sizeLabel);
     sizeRow->addWidget(fontSizes_);
@@ -454,8 +442,21 @@ void EnergyDistributionWindow::showEvent(QShowEvent* event) {
     if (!copySize_.isValid()) copySize_ = size();
 }
 
+void EnergyDistributionWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // A maximized or minimized window is left as the system makes it; back to normal, its height follows
+    // the table again.
+    if (isMaximized() || isMinimized()) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        fitHeight();
+    }
+}
+
 void EnergyDistributionWindow::fitHeight() {
-    if (copyMode_) return;
+    if (copyMode_ || isMaximized() || isMinimized()) return;
     // The height follows the table; only the width is the user's.
     layout()->activate();
     const int height = sizeHint().height();
@@ -568,9 +569,11 @@ Drawing EnergyDistributionWindow::copyDrawing(CopyKind kind) const {
     chart.legend = showLegend_;
     if (kind != CopyKind::Picture)
         for (BarSeries& bars : chart.bars) bars.edge = noStroke;
-    const double zoom = fontSize_ / 9.0;
-    return [chart, zoom, kind](const Canvas& canvas) {
-        drawZoomed(canvas, zoom, [&](const Canvas& zoomed) { drawChart(zoomed, chart); });
+    // The size is that of the legend's names, the bars' names and the axes' figures; the rest of the
+    // chart keeps its own.
+    chart.textSize = fontSize_;
+    return [chart, kind](const Canvas& canvas) {
+        drawChart(canvas, chart);
         if (kind == CopyKind::File)
             canvas.inPixels().box(canvas.area().adjusted(0.5, 0.5, -0.5, -0.5), {}, {Qt::black});
     };
