@@ -99,7 +99,7 @@ bool AddExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Message
         const QString sheet = editor.sheetNames().value(0, "Sheet1");
         for (const auto& [place, cell] : run.cells) {
             if (const auto* number = std::get_if<double>(&cell.value))
-                editor.setNumber(sheet, place.first, place.second, *number);
+                editor.setNumber(sheet, place.first, place.second, *number, cell.format);
             else
                 editor.setText(sheet, place.first, place.second, std::get<QString>(cell.value));
         }

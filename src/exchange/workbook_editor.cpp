@@ -215,24 +215,7 @@ public:
             }
             font = boldFont_;
         }
-        int numberFormat = 0;
-        if (!cell.format.isEmpty()) {
-            const auto [known, added] = numberFormats_.try_emplace(cell.format, nextNumberFormat_);
-            numberFormat = known->second;
-            if (added) {
-                ++nextNumberFormat_;
-                const QString entry = QString("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>")
-                                          .arg(numberFormat)
-                                          .arg(escaped(cell.format));
-                if (xml_.contains("</numFmts>")) {
-                    insert("numFmts", entry, -1);
-                } else {
-                    const qsizetype head = xml_.indexOf('>', xml_.indexOf("<styleSheet")) + 1;
-                    xml_.insert(head, "<numFmts>" + entry + "</numFmts>");
-                }
-                changed_ = true;
-            }
-        }
+        const int numberFormat = cell.format.isEmpty() ? 0 : numberFormatOf(cell.format);
         index = addCellFormat(
             QString("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"0\" borderId=\"0\" xfId=\"0\"%3%4/>")
                 .arg(numberFormat)
@@ -266,11 +249,43 @@ public:
         return index;
     }
 
+    /// The style index of `base` with the number format `format` and all else as it was. Empty `base` is the
+    /// workbook's default; without styles it stays.
+    QString withNumberFormat(const QString& base, const QString& format) {
+        const int from = base.isEmpty() ? 0 : base.toInt();
+        if (!usable_ || from < 0 || from >= cellFormatXml_.size()) return base;
+        static const QRegularExpression oldFormat(R"(\s(numFmtId|applyNumberFormat)="[^"]*")");
+        QString xf = cellFormatXml_[from];
+        xf.remove(oldFormat);
+        xf.insert(xf.indexOf("<xf") + QStringView(u"<xf").size(),
+                  QString(" numFmtId=\"%1\" applyNumberFormat=\"1\"").arg(numberFormatOf(format)));
+        return addCellFormat(xf);
+    }
+
     void store() const {
         if (changed_) package_.put(part_, xml_.toUtf8());
     }
 
 private:
+    /// The id of a number format, added to the workbook's where it lacks it.
+    int numberFormatOf(const QString& format) {
+        const auto [known, added] = numberFormats_.try_emplace(format, nextNumberFormat_);
+        if (added) {
+            ++nextNumberFormat_;
+            const QString entry = QString("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>")
+                                      .arg(known->second)
+                                      .arg(escaped(format));
+            if (xml_.contains("</numFmts>")) {
+                insert("numFmts", entry, -1);
+            } else {
+                const qsizetype head = xml_.indexOf('>', xml_.indexOf("<styleSheet")) + 1;
+                xml_.insert(head, "<numFmts>" + entry + "</numFmts>");
+            }
+            changed_ = true;
+        }
+        return known->second;
+    }
+
     QString addCellFormat(const QString& xf) {
         if (const qsizetype known = cellFormatXml_.indexOf(xf); known >= 0) return QString::number(known);
         insert("cellXfs", xf, cellFormats_);
@@ -493,12 +508,12 @@ int WorkbookEditor::sheetIndex(const QString& name) const {
     return -1;
 }
 
-void WorkbookEditor::edit(const QString& sheet, int row, int column, Edit value) {
+void WorkbookEditor::edit(const QString& sheet, int row, int column, Edit value, const QString& format) {
     if (row < 1 || column < 1 || row > 1048576 || column > 16384) return;
     for (PutSheet& put : putSheets_)
         if (put.sheet.name.compare(usableName(sheet), Qt::CaseInsensitive) == 0) {
             if (const double* number = std::get_if<double>(&value))
-                put.sheet.setNumber(row, column, *number);
+                put.sheet.setNumber(row, column, *number, format);
             else if (const QString* text = std::get_if<QString>(&value))
                 put.sheet.setText(row, column, *text);
             else if (const bool* truth = std::get_if<bool>(&value))
@@ -510,13 +525,19 @@ void WorkbookEditor::edit(const QString& sheet, int row, int column, Edit value)
     const int index = sheetIndex(sheet);
     if (index < 0) {
         putSheet(Sheet{.name = sheet});
-        return edit(sheet, row, column, std::move(value));
+        return edit(sheet, row, column, std::move(value), format);
     }
-    edits_[sheets_[index].part][{row, column}] = std::move(value);
+    const QString& part = sheets_[index].part;
+    edits_[part][{row, column}] = std::move(value);
+    if (format.isEmpty())
+        formats_[part].erase({row, column});
+    else
+        formats_[part][{row, column}] = format;
 }
 
-void WorkbookEditor::setNumber(const QString& sheet, int row, int column, double value) {
-    edit(sheet, row, column, std::isfinite(value) ? Edit(value) : Edit());
+void WorkbookEditor::setNumber(const QString& sheet, int row, int column, double value,
+                               const QString& format) {
+    edit(sheet, row, column, std::isfinite(value) ? Edit(value) : Edit(), format);
 }
 
 void WorkbookEditor::setText(const QString& sheet, int row, int column, const QString& text) {
@@ -578,8 +599,11 @@ void WorkbookEditor::save(const QString& path) const {
                 continue;
             Rows::Row& row = sheet.rows.rows[place.first];
             const auto style = row.styles.find(place.second);
-            const QString cell = cellXml(place.first, place.second,
-                                         style == row.styles.end() ? QString() : style->second, value);
+            QString styleIndex = style == row.styles.end() ? QString() : style->second;
+            if (const auto formats = formats_.find(part); formats != formats_.end())
+                if (const auto format = formats->second.find(place); format != formats->second.end())
+                    styleIndex = styles.withNumberFormat(styleIndex, format->second);
+            const QString cell = cellXml(place.first, place.second, styleIndex, value);
             if (cell.isEmpty())
                 row.cells.erase(place.second);
             else

@@ -24,7 +24,8 @@ public:
     QStringList sheetNames() const;
 
     /// A sheet that the workbook lacks is added, empty but for the cell. What is not finite clears the cell.
-    void setNumber(const QString& sheet, int row, int column, double value);
+    /// A number format, such as "0", goes into the cell's style; without one the cell's style stays as it is.
+    void setNumber(const QString& sheet, int row, int column, double value, const QString& format = {});
     void setText(const QString& sheet, int row, int column, const QString& text);
     /// A truth value, which spreadsheets show as TRUE or FALSE.
     void setTruth(const QString& sheet, int row, int column, bool truth);
@@ -64,12 +65,14 @@ private:
     };
 
     int sheetIndex(const QString& name) const;
-    void edit(const QString& sheet, int row, int column, Edit value);
+    void edit(const QString& sheet, int row, int column, Edit value, const QString& format = {});
 
     QString path_;
     ZipPackage package_;
     QList<workbook_parts::SheetPart> sheets_;
     std::map<QString, std::map<std::pair<int, int>, Edit>> edits_;  ///< by part
+    std::map<QString, std::map<std::pair<int, int>, QString>>
+        formats_;  ///< the edits' number formats, by part
     QList<PutSheet> putSheets_;
     std::map<QString, QString> renamed_;  ///< new names by part
     QList<ColumnFormat> columnFormats_;

@@ -13,6 +13,7 @@
 #include "support/common/held_to_permissions.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/sheets/package_parts.h"
 
 namespace {
 
@@ -60,6 +61,30 @@ TEST(ResultWorkbook, RunsFillColumnsAndEachRunSavesItsProject) {
     const ReadSheet& after = added.sheets.at(0);
     EXPECT_EQ(after.text(1, 1), "QH5 filer");
     EXPECT_EQ(after.text(7, 1), "Radiatorvärmne");
+}
+
+// Every run's change time, yymmddhhmmss, shows as the whole number it is, and not as 2,61228E+11.
+TEST(ResultWorkbook, EveryRunsChangeTimeIsAWholeNumber) {
+    Project project;
+    project.building.Bv_Totalyta = 100;
+    project.Pv_ChangeTime = 261228143000;
+    const ::Run run;
+    const ExportSource source{run, project, {}};
+    ExcelResults_Class t;
+    t.SetProjektFiles("Exceldok", freshFolder() + "/Result.xlsx");
+    t.SetProjektFiles("QH5Fil", folderPart(t.Exceldok) + "/House.qh5");
+    t.AddProjectId = 1;
+    t.AddDescription = 1;
+    RecordedMessages messages;
+    const auto save = [](const QString&) {};
+    ASSERT_TRUE(StartExcelDoc(t, source, messages, save));
+    const int later = t.NextFreeColumn;
+    ASSERT_TRUE(AddExcelDoc(t, source, messages, save));
+    const ReadSheet sheet = readWorkbook(t.Exceldok).sheets.at(0);
+    EXPECT_EQ(sheet.number(5, 2), 261228143000.0);
+    EXPECT_EQ(sheet.number(5, later), 261228143000.0);
+    EXPECT_EQ(numberFormatOf(t.Exceldok, "B5"), "0");
+    EXPECT_EQ(numberFormatOf(t.Exceldok, QString(QChar('A' + later - 1)) + "5"), "0");
 }
 
 TEST(ResultWorkbook, MissingNamesAreRefused) {

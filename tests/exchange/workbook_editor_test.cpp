@@ -160,24 +160,6 @@ TEST(WorkbookEditor, RenamesASheetUnlessTheNameIsTaken) {
     EXPECT_EQ(workbook.sheets[0].at(2, 2), CellValue(1234.5));
 }
 
-namespace {
-
-/// The <xf> of the workbook's cell formats that a cell of the first sheet uses.
-std::string cellFormatOf(const QString& path, const QString& cell) {
-    const QString sheet = QString::fromStdString(partOf(path, "xl/worksheets/sheet1.xml"));
-    const auto style = QRegularExpression(QString(R"re(<c r="%1"[^>]*\bs="(\d+)")re").arg(cell)).match(sheet);
-    if (!style.hasMatch()) return {};
-    const QString styles = QString::fromStdString(partOf(path, "xl/styles.xml"));
-    const QString formats = styles.section("<cellXfs", 1).section("</cellXfs>", 0, 0);
-    QStringList xfs;
-    for (const auto& xf : QRegularExpression(R"(<xf\b[^>]*/>|<xf\b.*?</xf>)").globalMatch(formats))
-        xfs << xf.captured();
-    const int index = style.captured(1).toInt();
-    return index < xfs.size() ? xfs[index].toStdString() : std::string();
-}
-
-}  // namespace
-
 TEST(WorkbookEditor, FormatsAColumnAsASpreadsheetsColumnCommandsDo) {
     // The fixture's first sheet given a width for columns A to C and two merged ranges, one across A and B.
     const QString source = freshFolder() + "/Indata.xlsx";

@@ -179,22 +179,44 @@ void Page::PrintTextBox(const QString& text, const QRectF& cell, const CellStyle
     fittedText(text, cell, style);
 }
 
+namespace {
+
+/// A point of a check or option box's mark, given in heights of its cell from the cell's top left corner.
+auto markPoints(const QRectF& cell) {
+    return [cell](double x, double y) { return cell.topLeft() + QPointF(x, y) * cell.height(); };
+}
+
+}  // namespace
+
 // The square and the cross keep their cell's place and shape: clamped corner by corner into the usable area
 // they would be squeezed out of square at its edge.
 void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                          const CellStyle& style) const {
     outline(cell, style);
-    const double height = cell.height();
-    const auto at = [&](double x, double y) { return cell.topLeft() + QPointF(x, y) * height; };
+    const auto at = markPoints(cell);
     canvas_.box({at(0.2, 0.2), at(0.7, 0.7)}, {}, {.width = hairline * style.lineWidth});
     if (ticked) {
         const Stroke cross{.width = 4 * hairline * style.lineWidth};
         canvas_.line(at(0.3, 0.3), at(0.6, 0.6), cross);
         canvas_.line(at(0.3, 0.6), at(0.6, 0.3), cross);
     }
+    markedText(label, value, cell, style);
+}
+
+void Page::PrintOptionBox(bool chosen, const QString& label, const QString& value, const QRectF& cell,
+                          const CellStyle& style) const {
+    outline(cell, style);
+    const auto at = markPoints(cell);
+    canvas_.ellipse({at(0.2, 0.2), at(0.7, 0.7)}, {}, {.width = hairline * style.lineWidth});
+    if (chosen) canvas_.ellipse({at(0.35, 0.35), at(0.55, 0.55)}, {Qt::black});
+    markedText(label, value, cell, style);
+}
+
+void Page::markedText(const QString& label, const QString& value, const QRectF& cell,
+                      const CellStyle& style) const {
     constexpr double smallestTickedSize = 1;  // points
     // Measured against the whole cell, written right of the box.
-    fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize,
+    fittedText(joined(label, value), cell.adjusted(0.8 * cell.height(), 0, 0, 0), style, smallestTickedSize,
                measured(label, value), false, cell.width());
 }
 

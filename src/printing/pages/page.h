@@ -53,6 +53,10 @@ public:
     double fittingSize(const QString& text, const QRectF& cell, const CellStyle& style = {}) const;
     void PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                        const CellStyle& style = {}) const;
+    /// One of a set of options, one of which is chosen: a ring, with a dot in it for the chosen one, and the
+    /// texts right of it as a check box has them.
+    void PrintOptionBox(bool chosen, const QString& label, const QString& value, const QRectF& cell,
+                        const CellStyle& style = {}) const;
     /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height
     /// gets the drawing's proportions. Gives the place that it took. Every printout gives the width, so a
     /// place without one, which would print the drawing at its own size, is not provided for; and painting
@@ -71,6 +75,9 @@ private:
     /// whole points unless `whole` is false. It stands the width of an "O" in from the cell's left side.
     void fittedText(const QString& text, const QRectF& cell, const CellStyle& style, double smallest = 2,
                     const QString& measuredText = {}, bool whole = true, double fitWidth = 0) const;
+    /// The texts of a check or option box, right of its mark.
+    void markedText(const QString& label, const QString& value, const QRectF& cell,
+                    const CellStyle& style) const;
 
     void step() const {
         if (step_) (*step_)();

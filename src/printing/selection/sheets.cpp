@@ -262,6 +262,20 @@ bool runListsShown(int presentationMode, int storedRuns) {
     return (presentationMode == 1 || presentationMode == 2 || presentationMode == 6) && storedRuns > 1;
 }
 
+QList<std::array<ResultTableChoice, 3>> tablesApart(const SheetSources& sources, const SheetChoice& choice) {
+    const auto& tables = sources.tables;
+    if (choice.sheet != PrintedSheet::ResultTable || tables.at(choice.variant).run != 0) return {tables};
+    const auto shown = static_cast<int>(shownRuns(sources.project).size());
+    if (!runListsShown(sources.settings.results.Precentation_Mode_G, shown)) return {tables};
+    QList<std::array<ResultTableChoice, 3>> each;
+    for (int run = 1; run <= shown; ++run) {
+        auto one = tables;
+        one.at(choice.variant).run = run;
+        each << one;
+    }
+    return each;
+}
+
 const QList<SheetEntry>& sheetCatalogue() {
     static const QList<SheetEntry> catalogue = makeCatalogue();
     return catalogue;

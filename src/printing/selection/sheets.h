@@ -77,6 +77,11 @@ struct SheetSources {
     const Run* previous = nullptr;  ///< the run before, for the comparison curves that the settings ask for
 };
 
+/// The tables that a sheet prints as when each stored run's result table is a document of its own: one set
+/// for each stored run, where a result table stands on all of them and the print selections offer its runs;
+/// else `tables` alone.
+QList<std::array<ResultTableChoice, 3>> tablesApart(const SheetSources& sources, const SheetChoice& choice);
+
 using SheetPrinter = std::function<void(PrintJob&, const SheetSources&, const SheetChoice&)>;
 
 /// A sheet as the print selection offers it.

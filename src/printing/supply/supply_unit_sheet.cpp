@@ -16,6 +16,10 @@ int workModeIndex(WorkMode mode) {
     }
 }
 
+// The panel stands 1.6 cm from the paper's left edge and is 17.4 cm wide, cm; its rows stand a little inside
+// its frame.
+constexpr double left = 1.6, width = 17.4, right = left + width, inset = 0.1;
+
 const CellStyle label{.size = 10, .frame = Frame::None};
 const CellStyle value{.size = 10, .bold = true};
 
@@ -83,12 +87,13 @@ PriorityPanel priorityPanel(const PrimärEnergiUnits& unit) {
 void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int place) {
     const Page page = job.newPage({Strings(3611)});  // Heat production, input
     double y = std::max(4.5, page.body().top());
-    const auto line = [&](const QString& caption, const QString& text, double x = 1.6, double width = 8.6) {
-        page.PrintCell(caption + ' ', text, {x, y, width, 0.6}, label, value);
+    const auto line = [&](const QString& caption, const QString& text, double x = left + inset,
+                          double wide = 8.6) {
+        page.PrintCell(caption + ' ', text, {x, y, wide, 0.6}, label, value);
     };
     const QString measure = unit.sort + ' ' + unit.Fuel.NameShort;
     const bool hasContent = unit.FuelNr < 1 || unit.FuelNr > 3;
-    page.PrintLabelBoxFilled({}, {1.5, y - 0.2, 17.6, (hasContent ? 6 : 5) * 0.7 + 0.3});
+    page.PrintLabelBoxFilled({}, {left, y - 0.2, width, (hasContent ? 6 : 5) * 0.7 + 0.3});
     // The sheet's labels read the same in every language.
     line("Enhetsidentitet:", Strings(5378) + ' ' + QString::number(place));  // Unit no.
     line(QString(), unit.Name, 10.4, 8.6);
@@ -96,42 +101,50 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
     if (unit.Limited)
         line(Strings(1820), numberText(unit.LimitedPower) + " [kW]");  // Maximum power
     else
-        line(Strings(5429), {}, 1.6, 17.4);  // All the heat that is asked for
+        line(Strings(5429), {}, left + inset, width - 2 * inset);  // All the heat that is asked for
     y += 0.7;
     line("Bränsle", unit.Fuel.Name);
     line("sort", unit.sort, 10.4, 8.6);
     y += 0.7;
     if (hasContent) {
-        line(Strings(5375), numberText(unit.Energy) + " [kWh/" + measure + ']', 1.6, 17.4);  // Energy content
+        line(Strings(5375), numberText(unit.Energy) + " [kWh/" + measure + ']', left + inset,
+             width - 2 * inset);  // Energy content
         y += 0.7;
     }
-    line("Energi-Pris", numberText(unit.Fuel.PriceA.Value) + " [kr/" + measure + ']', 1.6, 17.4);
+    line("Energi-Pris", numberText(unit.Fuel.PriceA.Value) + " [kr/" + measure + ']', left + inset,
+         width - 2 * inset);
     y += 0.7;
     line("Kapitalkostnad", "Not used !! [kr]");
     line("Livslängd", "Not used !! [År]", 10.4, 8.6);
     y += 1.2;
 
     const PriorityPanel panel = priorityPanel(unit);
-    page.PrintLabelBoxFilled("Arbetssätt", {1.5, y, 8.8, 0.6},
-                             {.size = 10, .bold = true, .frame = Frame::None});
-    double modes = y + 0.6;
+    // The work mode is one of four: a frame of option boxes.
     const std::array<QString, 4> modeTexts{"Enheten är avstängd", "Enheten värmer varje typ separat",
                                            "Enheten värmer radiator och ventilation samtidigt",
                                            "Enheten värmer alla enheter samtidigt"};
+    const QRectF modeFrame{left, y, 8.8, 0.7 + modeTexts.size() * 0.6 + 0.2};
+    page.PrintLabelBoxFilled({}, modeFrame);
+    page.PrintCell("Arbetssätt", {}, {left, y, modeFrame.width(), 0.6},
+                   {.size = 10, .bold = true, .frame = Frame::None});
+    double modes = y + 0.7;
     for (int mode = 0; mode < 4; ++mode, modes += 0.6)
-        page.PrintCheckBox(panel.workMode == mode, modeTexts[mode], {}, {1.5, modes, 8.8, 0.6}, label);
-    double storage = y + 0.6;
+        page.PrintOptionBox(panel.workMode == mode, modeTexts[mode], {}, {left + 0.2, modes, 8.4, 0.6},
+                            label);
+    double storage = y + 0.7;
     for (const PanelBox& box : panel.dayStorage) {
         if (!box.shown) continue;
         CellStyle style = label;
         if (box.greyed) style.colour = Qt::gray;
-        page.PrintCheckBox(box.ticked, box.caption, {}, {10.5, storage, 8.6, 0.6}, style);
+        page.PrintCheckBox(box.ticked, box.caption, {}, {10.5, storage, right - 10.5, 0.6}, style);
         storage += 0.6;
     }
-    y = std::max(modes, storage) + 0.6;
+    y = std::max(modeFrame.bottom(), storage) + 0.6;
+    // Three frames side by side across the panel.
+    constexpr double frameWidth = 5.7, gap = (width - 3 * frameWidth) / 2;
     for (int level = 0; level < 3; ++level) {
         if (!panel.levelShown[level]) continue;
-        const QRectF frame{1.5 + 5.9 * level, y, 5.7, 2.7};
+        const QRectF frame{left + (frameWidth + gap) * level, y, frameWidth, 2.7};
         page.PrintLabelBoxFilled({}, frame);
         page.PrintCell(QString("Uppvärmning med %1 prioritet").arg(std::array{"1'a", "2'a", "3'e"}[level]),
                        {}, {frame.left(), y, 5.7, 0.6}, {.size = 9, .bold = true, .frame = Frame::None});

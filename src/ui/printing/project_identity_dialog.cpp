@@ -8,6 +8,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "project/project.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -57,10 +58,7 @@ private:
 class HeaderFileDialog : public Dialog {
 public:
     HeaderFileDialog(ProjectIdentityDialog& owner, const QString& folder)
-        : Dialog(Strings(7132), &owner, Buttons::Close),
-          owner_(owner),
-          folder_(folder),
-          path_(folder + "/*.qh5head") {
+        : Dialog(Strings(7132), &owner, Buttons::Close), owner_(owner), folder_(folder), path_("*.QH5HEAD") {
         buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
         form().note(Strings(7098));
         form().text(Strings(7097), path_).named("MyFilename").append(bindings().button("...", [this] {
@@ -79,11 +77,14 @@ public:
 
 private:
     bool hasWildcards() const { return path_.contains('*') || path_.contains('?'); }
+    /// The file that the box names: a name without a folder lies in the program's folder.
+    QString file() const {
+        return QDir::isAbsolutePath(path_) ? resolvePath(path_) : resolvePath(folder_, path_);
+    }
     /// A name with wildcards matches when any file does; only a plain name can be loaded.
     bool matches() const {
-        if (!hasWildcards()) return QFileInfo(path_).isFile();
-        const QFileInfo name(path_);
-        return !QDir(name.absolutePath()).entryList({name.fileName()}, QDir::Files).isEmpty();
+        if (!hasWildcards()) return QFileInfo(file()).isFile();
+        return !listFiles(folderPart(file()), namePart(file())).isEmpty();
     }
 
     void load() {
@@ -92,18 +93,18 @@ private:
                 .withoutIcon()
                 .askYesNo("Vill du ändra blanketthuvudet till de data som finns i filen " +
                           QDir::toNativeSeparators(path_)))
-            owner_.loadHeaderFile(path_, complete_);
+            owner_.loadHeaderFile(file(), complete_);
         accept();
     }
 
     void store() {
         if (hasWildcards()) return;
         // Only Yes writes over a file; the panel closes after either answer.
-        if (!QFileInfo::exists(path_) || Prompts(this, "EXISTERANDE FIL")
-                                             .withoutIcon()
-                                             .askYesNo("Filen " + QDir::toNativeSeparators(path_) +
-                                                       " existerar redan skall den överskrivas?"))
-            owner_.storeHeaderFile(path_, complete_);
+        if (!QFileInfo::exists(file()) || Prompts(this, "EXISTERANDE FIL")
+                                              .withoutIcon()
+                                              .askYesNo("Filen " + QDir::toNativeSeparators(path_) +
+                                                        " existerar redan skall den överskrivas?"))
+            owner_.storeHeaderFile(file(), complete_);
         accept();
     }
 
@@ -215,7 +216,8 @@ bool ProjectIdentityDialog::storeIn(Workspace& workspace) const {
         workspace.amend(project);
         return true;
     }
-    // A new name for a field counts as a change of the project, as its texts do.
-    if (changed) workspace.amend(workspace.project());
+    // A new name for a field counts as a change of the project, as its texts do, though the project holds
+    // only the texts: leaving asks to save it.
+    if (changed) workspace.markChanged("Projekt id");
     return changed;
 }

@@ -11,7 +11,6 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
-#include "results/figures/run_store.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -163,18 +162,7 @@ bool SheetRun::printEndingAtTables(const QList<SheetChoice>& chosen, const Table
 }
 
 QList<SheetRun::Tables> SheetRun::apart(const SheetChoice& choice, const Tables& tables) const {
-    if (choice.sheet != PrintedSheet::ResultTable || tables.at(choice.variant).run != 0) return {tables};
-    const QList<StoredRun> runs = shownRuns(workspace_.project());
-    const int shown = static_cast<int>(runs.size());
-    if (!runListsShown(workspace_.settings().results.Precentation_Mode_G, shown)) return {tables};
-    // Every stored run's table is a document of its own.
-    QList<Tables> each;
-    for (int run = 1; run <= shown; ++run) {
-        Tables one = tables;
-        one.at(choice.variant).run = run;
-        each << one;
-    }
-    return each;
+    return tablesApart(sources(tables), choice);
 }
 
 void SheetRun::preview(const QList<SheetChoice>& chosen, const Tables& tables) {

@@ -654,14 +654,15 @@ Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
     const CoRunSummary summary = summarise(layout, " Ingen Fil:");
     Form column = window->form();
     if (!summary.timeLines.isEmpty()) {
-        column.heading(summary.timeHeading);
+        column.note(summary.timeHeading);
         for (const QString& line : summary.timeLines) column.note(line);
     }
     if (!summary.areaLines.isEmpty()) {
-        column.heading(summary.areaHeading);
+        column.note(summary.areaHeading);
         for (const QString& line : summary.areaLines) column.note(line);
     }
-    column.heading("Delberäkningar");
+    // Its headings are plain lines like those under them.
+    column.note("Delberäkningar");
     // Seventy cells make a long column.
     auto* cells = new QWidget;
     Form cellColumn(window->bindings(), cells);

@@ -62,6 +62,11 @@ TEST_F(Boiler, LimitHoldsForEachDayPart) {
     EXPECT_EQ(CalcForTemp(boiler, site, cold, allDay(8, 0, 0)).left, ConsumerPowers{});
     EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, {10, 6, 4, 4, 2, 2}).produced),
                 powersNear({5, 3, 2, 4, 2, 2}));
+    // The limit is in force at a flag of 1 only: a file that holds another number for it leaves the boiler
+    // free to cover the whole need.
+    boiler.Limited.setStored(2);
+    EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, {10, 6, 4, 4, 2, 2}).produced),
+                powersNear({10, 6, 4, 4, 2, 2}));
 }
 
 // A heater whose type cannot warm hot water leaves it to the next unit, with power to spare or not: 10 kW by

@@ -26,6 +26,12 @@ TEST(ProjectIdentity, OkKeepsTextsInTheProjectAndNamesInTheSettings) {
     TestWorkspace workspace;
     ProjectIdentityDialog dialog(workspace, nullptr);
     EXPECT_FALSE(dialog.storeIn(workspace));  // nothing changed
+    EXPECT_EQ(workspace.markedChanged, QStringList());
+    // A field's new name alone is a change of the project too, so that leaving asks to save it.
+    ProjectIdentityDialog renamed(workspace, nullptr);
+    renamed.draft().names(static_cast<int>(IdText::Date)) = "Utfärdat";
+    EXPECT_TRUE(renamed.storeIn(workspace));
+    EXPECT_EQ(workspace.markedChanged.size(), 1);
     dialog.draft().fields.Bs_beskriv(IdText::ProjectName) = "Kv. Lärkan";
     dialog.draft().fields.Bl_beskriv(IdText::ProjectName) = true;
     dialog.draft().names(static_cast<int>(IdText::Customer)) = "Beställare";
@@ -69,24 +75,32 @@ TEST(ProjectIdentity, ChangingTheBlanketShowsTheStoredTextsAgain) {
 TEST(ProjectIdentity, TheFilePanelLoadsWhereANameMatchesAFileAndStoresAlways) {
     TestWorkspace workspace;
     const QString folder = freshFolder();
+    // A name without a folder is looked for in the program's folder, in any letter case.
+    workspace.settings().folders(FileKind::Program).Dir = folder;
     ProjectIdentityDialog dialog(workspace, nullptr);
     dialog.storeHeaderFile(folder + "/huvud.qh5head", false);
     QStringList seen;
     User user;
     user.inDialog([&](QDialog& panel) {
-        const auto state = [&](const QString& name) {
-            type(panel, "MyFilename", name);
+        const auto enabled = [&] {
             return QString("%1 %2")
                 .arg(control(panel, "StorLoad_load").isEnabled())
                 .arg(control(panel, "StorLoad_Store").isEnabled());
         };
+        const auto state = [&](const QString& name) {
+            type(panel, "MyFilename", name);
+            return enabled();
+        };
+        seen << control<QLineEdit>(panel, "MyFilename").text() << enabled();
         seen << state(folder + "/*.qh5head") << state(folder + "/*.txt") << state(folder + "/huvud.qh5head");
+        seen << state("huvud.qh5head") << state("andra.qh5head");
         seen << panel.findChild<QDialogButtonBox*>()->buttons().value(0)->text();
         pressCancel(panel);
     });
     click(dialog, "SetAdvaced");
     click(dialog, "Filer");
-    EXPECT_EQ(seen, QStringList({"1 1", "0 1", "1 1", plainText(Strings(287))}));
+    EXPECT_EQ(seen,
+              QStringList({"*.QH5HEAD", "1 1", "1 1", "0 1", "1 1", "1 1", "0 1", plainText(Strings(287))}));
 }
 
 TEST(ProjectIdentity, TheFilePanelsBrowseButtonOffersHeaderFilesThenAllFiles) {

@@ -24,6 +24,7 @@
 #include "results/term_names.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/text_paper.h"
 #include "ui/kit/print_command.h"
 
 namespace {
@@ -304,6 +305,81 @@ TEST(SupplyUnitSheet, PrintsItsLabelsAsTheyStandInEveryLanguage) {
           "Not used !! [År]", "Arbetssätt", "Enheten värmer varje typ separat",
           "Uppvärmning med 1'a prioritet", "Tappvarmvatten"})
         EXPECT_TRUE(text.contains(label)) << label << "\n" << text.toStdString();
+}
+
+// The power row shows the limit only where the unit's flag for it is 1; any other number that a file holds
+// reads as no limit.
+TEST(SupplyUnitSheet, ShowsThePowerLimitOnlyWhereItsFlagIsOne) {
+    TestWorkspace workspace;
+    PrimärEnergiUnits unit = boilerIn(workspace, WorkMode::Separately);
+    unit.LimitedPower = 12.5f;
+    for (const std::int16_t flag : {1, 2, -1, 0}) {
+        unit.Limited.setStored(flag);
+        const QString text =
+            printedText(workspace, [&](PrintJob& job) { PrintSupplyUnitSheet(job, unit, 2); });
+        const bool limited = flag == 1;
+        EXPECT_EQ(text.contains(Strings(1820)), limited) << flag;  // Maximum power
+        EXPECT_EQ(text.contains(numberText(12.5f) + " [kW]"), limited) << flag;
+        EXPECT_EQ(text.contains(Strings(5429)), !limited) << flag;  // All the heat that is asked for
+    }
+}
+
+// The work mode is one of four option boxes in a frame of its own: a dot in the ring of the chosen mode and
+// none in the others, all four inside the frame, which leaves the day storage beside it outside. The panel
+// round it all has its own place on the paper.
+TEST(SupplyUnitSheet, TheWorkModesAreOptionsInAFrameOfTheirOwnWithinThePanelsPlace) {
+    TestWorkspace workspace;
+    TextPaper paper;
+    QPainter painter(&paper);
+    painter.scale(4, 4);  // a sheet of A4 in pixels of 1/96 inch, on a paper of 384 dots an inch
+    const Letterhead letterhead = letterheadOf(workspace);
+    PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRect(0, 0, 794, 1123)); });
+    PrintSupplyUnitSheet(job, boilerIn(workspace, WorkMode::RadiatorsWithVentilation), 1);
+    // A box where the panel is to stand, on a page of its own, to measure the panel against.
+    const qsizetype sheetMarks = paper.marks.size();
+    job.newPage({"Prov", {}, PageHead::Layout::Bare}).PrintLabelBoxFilled({}, {1.6, 4.5, 17.4, 1});
+    painter.end();
+    ASSERT_GT(paper.marks.size(), sheetMarks);
+    const QRectF place = paper.marks.last().at;
+    paper.marks.resize(sheetMarks);
+    const auto textMark = [&](const QString& start) {
+        const auto found = std::ranges::find_if(paper.marks, [&](const TextPaper::Mark& mark) {
+            return !mark.fill && mark.text.startsWith(start);
+        });
+        EXPECT_NE(found, paper.marks.end()) << start.toStdString();
+        return found == paper.marks.end() ? QRectF() : found->at;
+    };
+    const QRectF caption = textMark("Arbetssätt");
+    const QList<QRectF> modes{textMark("Enheten är"), textMark("Enheten värmer varje"),
+                              textMark("Enheten värmer radiator"), textMark("Enheten värmer alla")};
+    const QRectF storage = textMark(Strings(5368));  // Daily storage for radiators and ventilation
+    const double line = modes[1].top() - modes[0].top();
+    ASSERT_GT(line, 0);
+    // Dots: small solid marks left of a mode's text and on its line.
+    QList<int> dotted;
+    for (const TextPaper::Mark& mark : paper.marks)
+        if (mark.fill && mark.at.width() < line / 2 && mark.at.height() < line / 2)
+            for (int mode = 0; mode < 4; ++mode)
+                if (mark.at.right() < modes[mode].left() && modes[mode].left() - mark.at.right() < line &&
+                    std::abs(mark.at.center().y() - modes[mode].center().y()) < line / 2)
+                    dotted << mode;
+    EXPECT_EQ(dotted, QList<int>{2});
+    const bool framed = std::ranges::any_of(paper.marks, [&](const TextPaper::Mark& mark) {
+        return mark.fill && mark.at.contains(caption) && mark.at.contains(modes[3]) &&
+               mark.at.right() < storage.left();
+    });
+    EXPECT_TRUE(framed);
+
+    // The panel's frame stands 1.6 cm from the paper's left edge and is 17.4 cm wide.
+    const double perCm = place.width() / 17.4;
+    const QRectF rows = textMark("Enhetsidentitet:").united(textMark("Kapitalkostnad"));
+    std::optional<QRectF> panel;
+    for (const TextPaper::Mark& mark : paper.marks)
+        if (mark.fill && mark.at.contains(rows) && (!panel || mark.at.width() < panel->width()))
+            panel = mark.at;
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->left() / perCm, place.left() / perCm, 0.02);
+    EXPECT_NEAR(panel->right() / perCm, place.right() / perCm, 0.02);
 }
 
 // The panel starts at 4.5 cm; a form header that reaches below that pushes it down rather than being printed

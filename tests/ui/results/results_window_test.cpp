@@ -1436,9 +1436,27 @@ TEST_F(Results, PrintTablesPrintsTheFirstResultTableOfThePrintSelectionForTheRun
     const QString second = printed(2);
     ASSERT_GT(second.count('\f'), 0);
     EXPECT_TRUE(second.contains(Strings(2570))) << "the result table's peak power";
+    // All pages in one document, as the print selection can keep them.
+    workspace.windowChoices().Pl_Allsides = true;
     EXPECT_EQ(printed(0).count('\f'), 3 * second.count('\f')) << "all bars: a table for each stored run";
     EXPECT_EQ(printed(7).count('\f'), second.count('\f') * 3)
         << "a choice beyond the shown runs is all of them";
+
+    // Otherwise each stored run's table is a document of its own.
+    workspace.windowChoices().Pl_Allsides = false;
+    settings.bars.StaplesprintX.at(0) = 0;
+    QStringList documents;
+    User user;
+    for (int run = 1; run <= 3; ++run)
+        user.inDialog([&, run](QDialog& file) {
+            documents << freshFolder() + QString("/table%1.pdf").arg(run);
+            control<QLineEdit>(file, "fileNameEdit").setText(documents.last());
+            file.accept();
+        });
+    window.printTables();
+    ASSERT_EQ(documents.size(), 3);
+    for (const QString& pdf : documents)
+        EXPECT_EQ(textOfPdf(pdf).count('\f'), second.count('\f')) << pdf.toStdString();
 }
 
 TEST_F(Results, TheSupplyPowerDiagramIsShownOnlyWhileTheDeveloperSettingAsksForIt) {

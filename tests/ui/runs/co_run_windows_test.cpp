@@ -470,6 +470,11 @@ TEST(CoRunStatusWindow, ListsTheZonesAndEveryCellWithItsFile) {
     // Area zone 1 with its time zones first; the cell without a file says so.
     EXPECT_EQ(cells[1], " Tid=2 Area=1 Ingen Fil:");
     EXPECT_EQ(cells[2], " Tid=1 Area=2 Fil: " + layout.entry(1, 2).Filname);
+    // The three headings are plain lines, like those under them.
+    QStringList bold;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->font().bold()) bold << label->text();
+    EXPECT_EQ(bold, QStringList());
 }
 
 // A zone's file is chosen among the projects alone, under the project dialog's title.

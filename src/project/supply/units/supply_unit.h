@@ -96,7 +96,7 @@ struct PrimärEnergiUnits {
     PerConsumer<StoredFlag> DayAcc{false, false, true};  ///< a tank evens out a heat pump's load over the day
 
     float Efficiency = 0;                                    ///< heat per bought energy; 1 for a heat pump
-    StoredFlag Limited = false;                              ///< LimitedPower applies
+    StoredSwitch Limited = false;                            ///< LimitedPower applies: at 1 only
     float LimitedPower = 0;                                  ///< highest power, kW
     PowerRating LimitedPowerType = PowerRating::Compressor;  ///< what LimitedPower is for a heat pump
     float LimitedPowerTypeData = 0;                          ///< the COP of PowerRating::HeatAtCop

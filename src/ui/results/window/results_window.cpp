@@ -551,6 +551,15 @@ void ResultsWindow::printTables() {
     busy->show();
     busy->repaint();
     const auto hide = qScopeGuard([busy] { delete busy; });
-    print(this, workspace,
-          selectionPrintout(sources, {SheetChoice{PrintedSheet::ResultTable, DayType::Workday, 0}}));
+    // Each stored run's table is a document of its own, unless the print selection keeps all pages in one.
+    const SheetChoice table{PrintedSheet::ResultTable, DayType::Workday, 0};
+    if (workspace.windowChoices().Pl_Allsides) {
+        print(this, workspace, selectionPrintout(sources, {table}));
+        return;
+    }
+    for (const auto& tables : tablesApart(sources, table)) {
+        SheetSources one = sources;
+        one.tables = tables;
+        if (!print(this, workspace, selectionPrintout(one, {table}))) return;
+    }
 }
