@@ -64,5 +64,5 @@ std::vector<ScenarioStep> scenarioSteps(const ScenarioCounts& counts, const Scen
 QString scenarioLine(const QString& climateName, const QString& file, const ScenarioStep& step,
                      float totalHeat);
 
-/// "Nu är det …" while a scenario runs.
+/// "När är det …" while a scenario runs.
 QString scenarioProgressText(std::int64_t done, std::int64_t total, float secondsPerRun, float secondsSoFar);

@@ -152,7 +152,7 @@ TEST(Texts, TheClimateControlSupplyAndReportTextsAreSpeltRight) {
         {30247, "Lambda"},
         {11007, "Del %1: Från väderstrecksvinkel %2 %3, till väderstrecksvinkel %4 %5."},
         {30313, "Nr of files that been processed"},
-        {32726, "Nu är det %1(%2) beräkningar gjorda. beräknad återstående tid är %3"},
+        {32726, "När är det %1(%2) beräkningar gjorda. beräknad återstående tid är %3"},
         {32732, "U-värde"},
     };
     for (const auto& [number, words] : texts) EXPECT_EQ(Strings(number), words) << number;

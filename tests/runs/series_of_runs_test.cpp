@@ -274,7 +274,7 @@ TEST(Scenarios, CountsEstimatesAndTimeTexts) {
     EXPECT_EQ(TimSTr(3725), "1 timmar 02 minuter ");
     EXPECT_EQ(TimSTr(90000), "1 dagar och 01 timmar");
     EXPECT_EQ(scenarioProgressText(3, 50, 0.15F, 0),
-              "Nu är det 3(50) beräkningar gjorda. beräknad återstående tid är 7 sekunder \r\n"
+              "När är det 3(50) beräkningar gjorda. beräknad återstående tid är 7 sekunder \r\n"
               "total åtgången tid är 0 sekunder ");
     EXPECT_EQ(LargeStr(999), "999");
     EXPECT_EQ(LargeStr(1000), "1 000");

@@ -715,7 +715,7 @@ TEST(Scenarios, TheProgressTextFollowsEachBuildingType) {
     QSet<QString> seen;
     const auto progress = [&] {
         for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text().startsWith("Nu är det"))
+            if (label->text().startsWith("När är det"))
                 seen.insert(label->text().section(" beräkningar", 0, 0));
     };
     // The total bar moves with each calculation, not only when a building type is done.
@@ -727,8 +727,8 @@ TEST(Scenarios, TheProgressTextFollowsEachBuildingType) {
         progress();
         return !window.busy();
     }));
-    EXPECT_TRUE(seen.contains("Nu är det 20(30)")) << QStringList(seen.values()).join(", ").toStdString();
-    EXPECT_TRUE(seen.contains("Nu är det 25(30)")) << QStringList(seen.values()).join(", ").toStdString();
+    EXPECT_TRUE(seen.contains("När är det 20(30)")) << QStringList(seen.values()).join(", ").toStdString();
+    EXPECT_TRUE(seen.contains("När är det 25(30)")) << QStringList(seen.values()).join(", ").toStdString();
     for (int done : {21, 22, 26, 30}) EXPECT_TRUE(totals.contains(done)) << done;
 }
 
