@@ -8,7 +8,6 @@
 #include "climate/own_climates.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "platform/error.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
@@ -102,9 +101,9 @@ RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent
         const QString path = QFileDialog::getSaveFileName(this);
         if (!path.isEmpty()) saveTo(path);
     });
-    // OK keeps the curves too, without a file of their own.
+    // OK stores the curves without a file of their own and without a calculation.
     connect(this, &QDialog::accepted, this, [this] {
-        if (!adopted_) adopt();
+        if (!adopted_) store();
     });
 }
 
@@ -117,27 +116,21 @@ void RadiationCurveEditor::saveTo(const QString& path) {
 }
 
 void RadiationCurveEditor::restoreDefaults() {
-    // The built-in curves go over the curves as they are kept, not over what was typed: the boxes show the
-    // kept horizontal curves again.
-    CurveSet restored = restored_.value_or(keptCurves());
+    // The built-in curves go over the curves as they are stored, not over what was typed: the boxes show the
+    // stored horizontal curves again. They stay however the window is closed.
+    SolarCurves curves = workspace_.climate().Kv_SolarCurve;
     for (const DefaultCurve& d : defaultCurves)
-        restored(d.kind, d.direction) = {
+        curves(reflection_, d.kind, d.direction) = {
             d.lowBreak, d.lowLevel, d.highBreak, d.highLevel, {d.a0, d.a1, d.a2, d.a3, d.a4}};
-    restored_ = restored;
-    draft() = restored;
+    workspace_.setSolarCurves(curves);
+    draft() = keptCurves();
 }
 
-void RadiationCurveEditor::reject() {
-    if (restored_ && !adopted_ && !(*restored_ == keptCurves())) {
-        draft() = *restored_;
-        try {
-            adopt();
-            adopted_ = true;
-        } catch (const Error& error) {
-            prompts().warn(error.message());
-        }
-    }
-    DraftDialog::reject();
+void RadiationCurveEditor::store() {
+    SolarCurves curves = workspace_.climate().Kv_SolarCurve;
+    for (Radiation kind : radiationKinds)
+        for (Direction d : directions) curves(reflection_, kind, d) = draft()(kind, d);
+    workspace_.setSolarCurves(curves);
 }
 
 CurveSet RadiationCurveEditor::keptCurves() const {

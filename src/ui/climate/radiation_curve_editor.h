@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "climate/solar_curve.h"
 #include "printing/canvas/canvas.h"
 #include "ui/kit/dialog.h"
@@ -11,18 +9,20 @@ class Workspace;
 /// The curves of one set of glass for both kinds of radiation and the five directions.
 using CurveSet = Array<SolarCurve, RadiationKinds, Directions>;
 
-/// Edits the site's solar radiation curves of the building's kind of glass. OK, or storing them in a file,
-/// makes the climate with these curves a climate of the user's own and the project's site. The built-in
-/// curves, once restored, stay however the window is closed; what was typed and not kept by OK is dropped.
+/// Edits the site's solar radiation curves of the building's kind of glass. OK stores them among the loaded
+/// climate's curves, which the project file does not hold: they stand until a climate is next loaded, and the
+/// results show them from the next calculation on. Storing them in a file makes the climate with these curves
+/// a climate of the user's own and the project's site. The built-in curves go among the loaded climate's as
+/// soon as they are restored; what was typed and not stored by OK is dropped.
 class RadiationCurveEditor : public DraftDialog<CurveSet> {
 public:
     RadiationCurveEditor(Workspace& workspace, QWidget* parent);
 
-    /// The built-in curves of the four facades, which the boxes then show with the kept horizontal ones.
+    /// Stores the built-in curves of the four facades at once; the boxes then show the curves as stored.
     void restoreDefaults();
-    /// Closing without OK keeps the curves as the last restoring left them, and drops what was typed.
-    void reject() override;
     void zeroAll();
+    /// Stores the curves of the boxes, as OK does.
+    void store();
     /// Adopts the edited curves; with a path, writes the climate's body there first.
     void adopt(const QString& bodyFile = {});
     /// Writes the climate's body with the edited curves to `path`, adopts them and closes.
@@ -42,8 +42,7 @@ private:
 
     Workspace& workspace_;
     GlassReflection reflection_;
-    int kind_ = 0;                      ///< 0 diffuse, 1 direct, 2 both
-    int direction_ = 0;                 ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north
-    bool adopted_ = false;              ///< the save button or a closing has kept the curves already
-    std::optional<CurveSet> restored_;  ///< the curves as the last restoring left them
+    int kind_ = 0;          ///< 0 diffuse, 1 direct, 2 both
+    int direction_ = 0;     ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north
+    bool adopted_ = false;  ///< the save button has kept the curves already
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "climate/solar_curve.h"
 #include "project/project_start.h"
 #include "project/which_project.h"
 #include "ui/kit/window_choices.h"
@@ -86,6 +87,9 @@ public:
 
     /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
     virtual void setLatentCoolingFactor(float factor) = 0;
+    /// Sets the loaded climate's solar curves, until it is loaded again. The project does not hold them, so
+    /// it stays as it is, and nothing is calculated again.
+    virtual void setSolarCurves(const SolarCurves& curves) = 0;
     /// Sets the loaded climate's zone by the division of 2006 (1 north, 2 south, 0 none), until it is loaded
     /// again. Only the older rule report reads it, so nothing is calculated again.
     virtual void setRuleZone2006(std::int16_t zone) = 0;

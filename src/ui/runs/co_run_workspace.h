@@ -24,6 +24,7 @@ public:
     bool saveProjectTo(const QString&) override { return false; }
     void markChanged(const QString&) override {}
     void setLatentCoolingFactor(float) override {}
+    void setSolarCurves(const SolarCurves&) override {}
     void setRuleZone2006(std::int16_t) override {}
 
     /// The building's total floor area, m², by which its figures per m² are read from now on.

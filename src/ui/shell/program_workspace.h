@@ -55,6 +55,7 @@ public:
     WhichProject whichProject() const override { return document_.whichProject(); }
     const ClimateClass& climate() const override { return climate_; }
     void setLatentCoolingFactor(float factor) override;
+    void setSolarCurves(const SolarCurves& curves) override { climate_.Kv_SolarCurve = curves; }
     void setRuleZone2006(std::int16_t zone) override { climate_.Kl_BBRZone2006 = zone; }
     const Run* run() const override { return run_ ? &*run_ : nullptr; }
     const Run* previousRun() const override { return previousRun_ ? &*previousRun_ : nullptr; }

@@ -59,6 +59,8 @@ void TestWorkspace::setLatentCoolingFactor(float factor) {
     activate(state_->project);
 }
 
+void TestWorkspace::setSolarCurves(const SolarCurves& curves) { state_->climate->Kv_SolarCurve = curves; }
+
 void TestWorkspace::setRuleZone2006(std::int16_t zone) { state_->climate->Kl_BBRZone2006 = zone; }
 
 void TestWorkspace::change(const std::function<void(Project&)>& edit) {

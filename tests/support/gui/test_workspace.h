@@ -30,6 +30,7 @@ public:
     bool saveProjectTo(const QString& path) override;
     void markChanged(const QString& note) override { markedChanged << note; }
     void setLatentCoolingFactor(float factor) override;
+    void setSolarCurves(const SolarCurves& curves) override;
     void setRuleZone2006(std::int16_t zone) override;
 
     /// Changes the project as a dialog would: `workspace.change([](Project& p) { p.HVACDAY = true; })`.

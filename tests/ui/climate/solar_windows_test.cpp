@@ -402,21 +402,32 @@ TEST(UserClimatePattern, ApplyAndLeaveCloseTheWindowAndOkDoesNothing) {
     }
 }
 
-TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
+// OK stores the curves among the loaded climate's, in the slice of the building's glass alone. The project
+// file does not hold them: the project stays as it was, and the results stay those of the curves before until
+// the next calculation.
+TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkStoresTheCurvesWithoutARun) {
     TestWorkspace workspace;
+    const GlassReflection glass = workspace.project().building.windows.Kl_ReflectionKind;
+    const SolarCurves before = workspace.climate().Kv_SolarCurve;
+    const ClimateIdentity site = workspace.project().site.climate;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
     RadiationCurveEditor editor(workspace, nullptr);
-    const CurveSet before = editor.draft();
     editor.restoreDefaults();
     EXPECT_EQ(editor.draft()(Radiation::Direct, Direction::Horizontal),
-              before(Radiation::Direct, Direction::Horizontal));
+              before(glass, Radiation::Direct, Direction::Horizontal));
     EXPECT_EQ(editor.draft()(Radiation::Direct, Direction::South).lowLevel, 2308);
     EXPECT_FLOAT_EQ(editor.draft()(Radiation::Diffuse, Direction::North).coefficients(4), 0.0024f);
+    EXPECT_EQ(workspace.climate().Kv_SolarCurve(glass, Radiation::Direct, Direction::South).lowLevel, 2308);
     editor.zeroAll();
-    editor.adopt();
-    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
-    // Without sun the building needs more heat.
-    EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+    editor.accept();
+    for (GlassReflection set : reflections)
+        for (Radiation kind : radiationKinds)
+            for (Direction d : directions)
+                EXPECT_EQ(workspace.climate().Kv_SolarCurve(set, kind, d),
+                          set == glass ? SolarCurve{} : before(set, kind, d));
+    EXPECT_EQ(workspace.project().site.climate, site);
+    EXPECT_EQ(workspace.edits, 0u);
+    EXPECT_EQ(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
 }
 
 // The diagram spans -50..+55 °C and 0..10500 with nothing beside it: blue from its left edge and its top, the
@@ -458,13 +469,14 @@ TEST(RadiationCurveEditor, HasOnlyOkAndTheSolarLoadsOkAndAvbryt) {
 TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
     TestWorkspace workspace;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
+    const ClimateIdentity site = workspace.project().site.climate;
     open(workspace, editRadiationCurves,
          confirmed([](QDialog& dialog) { click(dialog, Strings(646)); }));  // Zero
-    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
+    EXPECT_EQ(workspace.project().site.climate, site);
     EXPECT_EQ(workspace.climate().Kv_SolarCurve(workspace.project().building.windows.Kl_ReflectionKind,
                                                 Radiation::Direct, Direction::South),
               SolarCurve{});
-    EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+    EXPECT_EQ(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
 }
 
 // "Återställ" writes the built-in curves at once, so a window closed without OK keeps them; what was typed
@@ -490,9 +502,7 @@ TEST(RadiationCurveEditor, RestoredCurvesStayWhenClosedWithoutOk) {
         };
         const SolarCurve horizontal = curve(Radiation::Direct, Direction::Horizontal);
         const SolarCurve south = curve(Radiation::Direct, Direction::South);
-        const auto site = workspace.project().site.climate.Kl_SiteNr;
-        const float direct = workspace.climate().RadCorrection(Radiation::Direct);
-        const float diffuse = workspace.climate().RadCorrection(Radiation::Diffuse);
+        const ClimateIdentity site = workspace.project().site.climate;
         RadiationCurveEditor editor(workspace, nullptr);
         editor.show();
         for (int button : c.buttons) click(editor, Strings(button));
@@ -503,27 +513,22 @@ TEST(RadiationCurveEditor, RestoredCurvesStayWhenClosedWithoutOk) {
             pressCancel(editor);
         }
         EXPECT_FALSE(editor.isVisible()) << c.name;
+        EXPECT_EQ(workspace.project().site.climate, site) << c.name;
         if (!c.restored) {
             EXPECT_EQ(curve(Radiation::Direct, Direction::South), south) << c.name;
-            EXPECT_EQ(workspace.project().site.climate.Kl_SiteNr, site) << c.name;
             continue;
         }
         // The south's direct curve and the north's diffuse one of the built-in table.
         const SolarCurve kept = curve(Radiation::Direct, Direction::South);
         EXPECT_EQ(kept.lowBreak, -13) << c.name;
-        EXPECT_FLOAT_EQ(kept.lowLevel, 2308 * direct) << c.name;
+        EXPECT_EQ(kept.lowLevel, 2308) << c.name;
         EXPECT_EQ(kept.highBreak, 24) << c.name;
-        EXPECT_FLOAT_EQ(kept.highLevel, 3684 * direct) << c.name;
-        EXPECT_FLOAT_EQ(kept.coefficients(1), -22.6F * direct) << c.name;
-        EXPECT_FLOAT_EQ(curve(Radiation::Diffuse, Direction::North).lowLevel, 220 * diffuse) << c.name;
-        EXPECT_FLOAT_EQ(curve(Radiation::Diffuse, Direction::North).coefficients(4), 0.0024F * diffuse)
-            << c.name;
+        EXPECT_EQ(kept.highLevel, 3684) << c.name;
+        EXPECT_FLOAT_EQ(kept.coefficients(1), -22.6F) << c.name;
+        EXPECT_EQ(curve(Radiation::Diffuse, Direction::North).lowLevel, 220) << c.name;
+        EXPECT_FLOAT_EQ(curve(Radiation::Diffuse, Direction::North).coefficients(4), 0.0024F) << c.name;
         // Not the zeros typed over it before the restoring.
-        EXPECT_EQ(curve(Radiation::Direct, Direction::Horizontal).lowBreak, horizontal.lowBreak) << c.name;
-        EXPECT_FLOAT_EQ(curve(Radiation::Direct, Direction::Horizontal).highLevel,
-                        horizontal.highLevel * direct)
-            << c.name;
-        EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001) << c.name;
+        EXPECT_EQ(curve(Radiation::Direct, Direction::Horizontal), horizontal) << c.name;
     }
 }
 
