@@ -10,6 +10,7 @@
 #include "core/settings/settings_file.h"
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
+#include "engine/supply/solar_cell_summary.h"
 #include "platform/paths.h"
 #include "project/file/auto_backup.h"
 #include "project/site_rule_data.h"
@@ -32,6 +33,16 @@ bool attempt(Messages& messages, const std::function<void()>& step) {
     } catch (const Error& error) {
         messages.warn(error.message());
         return false;
+    }
+}
+
+/// Each calculation with solar cells leaves their summary in the user's documents. No figure depends on it,
+/// so a file that cannot be written is passed over.
+void leaveSolarCellSummary(const Run& run) {
+    if (!run.solarCells) return;
+    try {
+        writeSolarCellSummary(solarCellSummaryPath(), *run.solarCells, *run.inputs);
+    } catch (const FileError&) {
     }
 }
 
@@ -252,6 +263,7 @@ void ProgramWorkspace::calculateYear(bool newProject) {
             run.formerCoolFactor = former && !newProject ? keptKeyFigure(*former) : run.CoolFactorUsed;
             adoptDerivedInputs(calculated, run);
             fileRun(calculated.storedRuns, run, settings_);
+            leaveSolarCellSummary(run);
             document_.adopt(std::move(calculated));
             run_ = std::move(run);
         } catch (const std::exception& error) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "climate/hourly_year.h"
 #include "engine/calculate.h"
 #include "engine/supply/solar_cell_summary.h"
 #include "engine/supply/solar_cells.h"
 #include "engine/supply/solar_cells_demand.h"
+#include "platform/text_files.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
 #include "results/run.h"
@@ -320,29 +319,33 @@ TEST(SolarCellYear, AYearOtherThan2016IsToldOnceByTheRun) {
     }
 }
 
-/// The summary of the fields is a text the user asks for and saves where he chooses: a run writes no file,
-/// and the text holds every field, one block after the other. Two fields alike but for their area, 120 m² and
-/// 60 m², collect in the ratio of their areas.
-TEST(SolarCellYear, ARunWritesNoFileAndTheSummaryHoldsEveryField) {
+/// Each field's summary goes into the file over the one before, so that the file holds the last field's
+/// alone. Each field serves the whole demand on its own, so a second field alike but for its area, 60 m²
+/// beside the first's 120 m², collects half of what the first collects alone.
+TEST(SolarCellYear, TheSummaryFileHoldsTheLastFieldWrittenOverTheOneBefore) {
+    const auto collectedInFile = [](const Project& project) {
+        const ::Run run = calculate(project, göteborg(), {});
+        EXPECT_TRUE(run.solarCells);
+        if (!run.solarCells) return QList<double>();
+        const QString path = freshFolder() + "/qh5_collectedsol.txt";
+        writeSolarCellSummary(path, *run.solarCells, *run.inputs);
+        const QStringList lines = readLines(path);
+        QList<double> collected;  // each block's yearly total, on the line after its header and the empty one
+        for (qsizetype line = 0; line + 2 < lines.size(); ++line)
+            if (lines[line].startsWith("Förbrukare\t"))
+                collected << lines[line + 2].section('\t', 1, 1).replace(',', '.').toDouble();
+        return collected;
+    };
     Project project = officeWithCells(true);
+    const QList<double> alone = collectedInFile(project);
     PrimärEnergiUnits second = project.HeatingSystem.units[1];
     second.solar.SolarArea = 60;
     project.HeatingSystem.units.push_back(second);
-    const QString folder = freshFolder();
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder);
-    const ::Run run = calculate(project, göteborg(), {});
-    QDir::setCurrent(before);
-    EXPECT_EQ(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(", "), "");
-    ASSERT_TRUE(run.solarCells);
-    const QStringList lines = solarCellSummary(*run.solarCells, *run.inputs);
-    QList<double> collected;  // each field's yearly total, on the line after its header and the empty one
-    for (qsizetype line = 0; line + 2 < lines.size(); ++line)
-        if (lines[line].startsWith("Förbrukare\t"))
-            collected << lines[line + 2].section('\t', 1, 1).replace(',', '.').toDouble();
-    ASSERT_EQ(collected.size(), 2);
-    EXPECT_GT(collected[1], 0);
-    EXPECT_NEAR(collected[0] / collected[1], 2, 1e-3);
+    const QList<double> both = collectedInFile(project);
+    ASSERT_EQ(alone.size(), 1);
+    ASSERT_EQ(both.size(), 1);
+    EXPECT_GT(alone[0], 0);
+    EXPECT_NEAR(both[0] / alone[0], 0.5, 1e-3);
 }
 
 TEST(SolarCellYear, ARowCopiedFromTheOneBeforeTakesACommonYearsHours) {

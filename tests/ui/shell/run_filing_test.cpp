@@ -1,5 +1,12 @@
+#include <QFile>
+
+#include "climate/sites.h"
+#include "engine/supply/solar_cell_summary.h"
 #include "office_workspace.h"
+#include "platform/text_files.h"
+#include "project/library/standard_units.h"
 #include "project/project.h"
+#include "project/site_rule_data.h"
 #include "results/figures/result_view.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
@@ -131,4 +138,24 @@ TEST(RunFiling, ABarIsEmptyWhileItsCoolingFactorAndEnergiesAddUpToNothing) {
     StoredRun calculated;
     calculated.complete = true;
     EXPECT_TRUE(isEmpty(calculated)) << "a run of no energy at all counts as none";
+}
+
+// Every calculation with solar cells leaves their summary in the user's documents, replacing the one before.
+TEST(RunFiling, ARunWithSolarCellsLeavesTheirSummaryInTheDocuments) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    const QString path = solarCellSummaryPath();
+    writeLines(path, {"an older summary"});
+    Project changed = workspace.project();
+    changed.site.climate = svebyIdentity(findSvebySite("Göteborg"));  // an hourly year to follow the cells in
+    SetSiteRuleData(changed);
+    PrimärEnergiUnits cells = standardUnit(workspace.libraries().EnergyCatalogue, solarCellHeater);
+    cells.solar.SolarArea = 60;
+    changed.HeatingSystem.units.push_back(cells);
+    workspace.commit(changed, "Solceller");
+    ASSERT_TRUE(workspace.run() && workspace.run()->solarCells);
+    const QStringList lines = readLines(path);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Förbrukare\tÅr\t")) << lines[0].toStdString();
+    EXPECT_EQ(lines.count("an older summary"), 0);
 }

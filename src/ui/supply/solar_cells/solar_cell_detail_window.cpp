@@ -10,13 +10,10 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "engine/supply/solar_cell_summary.h"
 #include "engine/supply/solar_cells.h"
-#include "platform/text_files.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
-#include "ui/kit/file_choice.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/workspace.h"
@@ -444,10 +441,6 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
         if (year_ && year_->ThisYear != 2016 && view_.CurveType >= MonthByDays &&
             view_.CurveType <= YearByDays)
             Prompts(this).withoutIcon().inform("ÅR " + QString::number(year_->ThisYear));
-    });
-    addButton(Strings(29377), [this] {  // Save the summary as text
-        FileChoice(this, workspace_.settings().folders, {orAllFiles(Strings(29379)), "txt"}, Strings(29378))
-            .save([this](const QString& path) { writeLines(path, solarCellSummary(*year_, draft_)); });
     });
     tellYear();
 }

@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 
 #include "climate/climate_folders.h"
 #include "core/settings/program_settings.h"
@@ -42,23 +40,6 @@ TEST(SolarCellDetail, APriorityIsTheProjectsAtOnce) {
     EXPECT_EQ(workspace.run()->solarCells->yearly(Fans), 0);
     pressCancel(window);  // closing keeps it
     EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 0);
-}
-
-TEST(SolarCellDetail, TheSummaryIsSavedAsTextUnderTheTextFilesNamedOnce) {
-    TestWorkspace workspace;
-    officeWithCells(workspace);
-    SolarCellDetailWindow window(workspace, nullptr);
-    const QString path = QDir(freshFolder()).filePath("summering.txt");
-    User user;
-    user.inDialog([&](QDialog& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(files.nameFilters(), (QStringList{"Textfil (*.txt)", "Alla filer (*)"}));
-        control<QLineEdit>(dialog, "fileNameEdit").setText(path);
-        dialog.accept();
-    });
-    click(window, "Spara sammanställning som text");
-    ASSERT_TRUE(QFile::exists(path));
-    pressCancel(window);
 }
 
 /// Each consumer row's key has its channel's fill; the rows whose bars have darker stripes show them too.
@@ -327,7 +308,8 @@ TEST(SolarCellProduction, TheSheetHasABlockInKwhAndOnePerSquareMetre) {
 TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     TestWorkspace workspace;
     officeWithCells(workspace);
-    const QStringList lines = solarCellSummary(*workspace.run()->solarCells, workspace.project());
+    const SolarCellYear& year = *workspace.run()->solarCells;
+    const QStringList lines = solarCellSummary(year, year.units.at(0), workspace.project());
     ASSERT_GT(lines.size(), 40);
     EXPECT_TRUE(lines[0].startsWith("Förbrukare\tÅr\t"));
     EXPECT_EQ(lines[0].count('\t'), 13);
@@ -341,7 +323,7 @@ TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     EXPECT_EQ(lines[3].count('\t'), 13);
     {
         const InEnglish english;  // the names are Swedish in every language
-        const QStringList inEnglish = solarCellSummary(*workspace.run()->solarCells, workspace.project());
+        const QStringList inEnglish = solarCellSummary(year, year.units.at(0), workspace.project());
         EXPECT_TRUE(inEnglish[0].startsWith("Förbrukare\tÅr\t"));
         EXPECT_TRUE(inEnglish[5].startsWith("Total insamling till byggnad\t"));
         EXPECT_TRUE(inEnglish[9].startsWith("belysning,maskiner,fläktar och extrael fastighet\t"));
