@@ -17,23 +17,23 @@ float classShare(const OperatingPeriods& periods, const ClassStatistics& statist
     return all > 0.01f ? operated / all : periods.MonthDistrub_Factors(Total, 0);
 }
 
-/// The hours of each month, summed over the classes the building meets.
-PerMonth<float> monthHours(const ClassStatistics& statistics) {
-    PerMonth<float> hours;
+/// For the file: each month's shares of the classes' hours, summed over every class, times the extra
+/// electricity's share of the month. Nothing reads them back.
+PerMonth<float> monthShares(const OperatingPeriods& periods, const ClassStatistics& statistics) {
+    PerMonth<float> shares;
     for (int month : months) {
         float sum = 0;
-        for (int c : statistics.classes())
-            sum += statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
-        hours(month) = sum;
+        for (int c : tempClasses) sum += statistics.Kv_ClassMonthHours(month, c);
+        shares(month) = sum * periods.MonthDistrub_Factors(ExtraElectricity, month);
     }
-    return hours;
+    return shares;
 }
 
-void storeOperatedHours(OperatingPeriods& periods, const PerMonth<float>& hours, OperatingRow row) {
+void storeOperatedHours(OperatingPeriods& periods, const PerMonth<float>& shares, OperatingRow row) {
     periods.MonthPart_Factors(row, 0) = 0;
     for (int month : months) {
-        periods.MonthPart_Factors(row, month) = hours(month) * periods.MonthDistrub_Factors(row, month);
-        periods.MonthPart_Factors(row, 0) += periods.MonthPart_Factors(row, month);
+        periods.MonthPart_Factors(row, month) = shares(month);
+        periods.MonthPart_Factors(row, 0) += shares(month);
     }
 }
 
@@ -58,12 +58,12 @@ float Lv_MonthCutOffFactor(const OperatingPeriods& periods, OperatingRow row) {
 }
 
 OperatingTimes operatedClassHours(OperatingPeriods& periods, const ClassStatistics& statistics) {
-    const PerMonth<float> hours = monthHours(statistics);
+    const PerMonth<float> shares = monthShares(periods, statistics);
     // The whole operation's row is settled here too: the set-up keeps the year's sum of the monthly shares
     // (12 for a building in use all year) in its month 0, and a class without hours takes that as its share.
     for (OperatingRow row : Range<Total, ExtraElectricity>{}) {
         periods.MonthDistrub_Factors(row, 0) = yearlyShare(periods, row);
-        storeOperatedHours(periods, hours, row);
+        storeOperatedHours(periods, shares, row);
     }
     OperatingTimes times;
     for (int c : tempClasses) {

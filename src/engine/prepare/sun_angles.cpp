@@ -30,7 +30,10 @@ float Azimuth(float declination, float latitude, float hourAngle, int mode) {
     const int c1 = std::abs(hourAngle) < eastWest ? 1 : -1;
     const int c2 = latitude * (latitude - declination) >= 0 ? 1 : -1;
     const int c3 = hourAngle >= 0 ? 1 : -1;
-    const float placed = static_cast<float>(c1 * c2 * pseudo + (1 - c1 * c2) * c3 * 1.57);
+    // Each of the two terms is rounded to a float before they are added.
+    const float turned = static_cast<float>(c1 * c2 * pseudo);
+    const float quarters = static_cast<float>((1 - c1 * c2) * c3 * solarPi / 2);
+    const float placed = turned + quarters;
     return std::max(placed, 0.0F);
 }
 

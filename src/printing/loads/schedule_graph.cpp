@@ -17,6 +17,7 @@ constexpr double tickLength = 4;
 
 struct LevelAxis {
     double top = 1;
+    double highest = 1;  ///< the schedule's own top, 0 for a schedule whose levels are all 0
     int divisions = 10;  ///< of the labels, every second of which is labelled
     int gridLines = 9;   ///< dividing the axis in tenths, or in eighths for seven
 };
@@ -29,7 +30,7 @@ LevelAxis levelAxis(Shema schedule) {
     // An axis that was never rounded has no grid.
     const float digit = schedule.ScaleVärde;
     const int gridLines = digit == 2 ? 7 : digit == -1 || digit == 1 || digit == 5 ? 9 : 0;
-    return {top, digit == 2 ? 8 : 10, gridLines};
+    return {top, schedule.MaxEVärde, digit == 2 ? 8 : 10, gridLines};
 }
 
 Canvas plotOf(const Canvas& canvas, const Shema& schedule) {
@@ -105,8 +106,9 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
     plot.box({18 * 60, 0, 6 * 60, bands}, {nightBand});
     // The axes lie under the steps, which cover the time axis wherever the level is above 0.
     plot.polyline(QPolygonF({{0, bands}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
+    // The grid divides the schedule's own top: all levels 0 lay it on the time axis, under the steps.
     for (int line = 1; line <= axis.gridLines; ++line) {
-        const double level = axis.top * line / (axis.gridLines + 1);
+        const double level = axis.highest * line / (axis.gridLines + 1);
         plot.line({0, level}, {minutesPerDay, level}, {gridLine});
     }
 

@@ -44,7 +44,10 @@ struct OperatingPeriods {
     Array<TypedOperation, OperatingRows, YearAndMonths> MonthDistrub_FactorsInd;
     Array<float, OperatingRows, YearAndMonths> MonthDistrub_Factors;  ///< share, 0..1; the year has their sum
     Array<float, OperatingRows, YearAndMonths> DaysOnMonth;           ///< days in operation
-    Array<float, OperatingRows, YearAndMonths> MonthPart_Factors;     ///< hours in operation, as last derived
+    /// Only filed: by month, the classes' shares of their hours summed over the classes, times the extra
+    /// electricity's share of the month, the same in each of rows 0..6; month 0 the year's sum. As last
+    /// derived.
+    Array<float, OperatingRows, YearAndMonths> MonthPart_Factors;
     StoredFlag MonthDistrub_Site = false;  ///< the climate has statistics per month
     bool Pl_PartOfYear = false;            ///< results are summed over chosen months only; not in the file
     PerMonth<float> Lv_PartOfYearDays;     ///< the days of each month that then count; not in the file

@@ -102,15 +102,15 @@ void chooseWindowType(QWidget* parent, Workspace& workspace) {
 
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
     // Beside the main window; its OK gives the building as it stands then the layers and the U-value of the
-    // surfaces ticked.
+    // surfaces ticked. A U-value handed to the building starts a new calculation, even one it already had.
     const auto opened = std::make_shared<EnvelopeDraft>(envelopeOf(workspace.project()));
     openBeside<LayerCalculator>(
         parent, [&] { return new LayerCalculator(*opened, {}, workspace, parent); },
         [opened, &workspace](const LayerCalculator& calculator) {
             EnvelopeDraft envelope = envelopeOf(workspace.project());
-            calculator.storeIn(envelope);
+            const bool handedOn = calculator.storeIn(envelope);
             const Project project = withEnvelope(workspace.project(), envelope);
-            if (project.building != workspace.project().building)
+            if (handedOn)
                 workspace.commit(project, Strings(21413));  // U-value calculation, the same in every language
             else
                 workspace.amend(project);

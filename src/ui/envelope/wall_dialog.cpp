@@ -32,8 +32,8 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     Form uValues = form().group(Strings(1934));
     addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {}, {32090, 1931, 1933})
         .help(Strings(1977));
-    QPushButton* calculator =
-        layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });
+    QPushButton* calculator = layerCalculatorButton(
+        uValues, workspace, draft(), [this] { return facadesInFocus(); }, UValueTaker::WallDialog);
     calculator->setFocusPolicy(Qt::TabFocus);  // A click leaves the cursor in its U-value.
     uValues.line({calculator});
     // The bridge editor stands beside this dialog; its OK brings back only the bridges.

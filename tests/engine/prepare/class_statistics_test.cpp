@@ -199,3 +199,24 @@ TEST(HotWaterPerClass, AClimateWithoutMonthsGivesALevelColdWaterLineOfItsOwn) {
 }
 
 }  // namespace
+
+// The file's monthly table: each month's class shares summed over the classes, times the extra electricity's
+// share of that month, in every row alike. Class −10 °C has half its hours in January and half in July,
+// class +10 °C all of them in July; the extra electricity runs half of July: January 0.5 × 1, July 1.5 × 0.5.
+TEST(ClassStatistics, TheFiledMonthTableTakesTheExtraElectricitysShare) {
+    ClassStatistics s;
+    s.Kv_ClassMonthHours(1, -20) = 0.5F;
+    s.Kv_ClassMonthHours(7, -20) = 0.5F;
+    s.Kv_ClassMonthHours(7, 20) = 1;
+    OperatingPeriods periods;
+    periods.MonthDistrub_Factors(OperatingRow::ExtraElectricity, 7) = 0.5F;
+    periods.MonthDistrub_Factors(OperatingRow::Lighting, 1) = 0.2F;
+    operatedClassHours(periods, s);
+    for (const OperatingRow row :
+         {OperatingRow::Total, OperatingRow::Lighting, OperatingRow::ExtraElectricity}) {
+        EXPECT_FLOAT_EQ(periods.MonthPart_Factors(row, 1), 0.5F);
+        EXPECT_FLOAT_EQ(periods.MonthPart_Factors(row, 7), 0.75F);
+        EXPECT_FLOAT_EQ(periods.MonthPart_Factors(row, 2), 0);
+        EXPECT_FLOAT_EQ(periods.MonthPart_Factors(row, 0), 1.25F);
+    }
+}

@@ -76,6 +76,14 @@ TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
     schedule.ScaleVärde = 1;
     EXPECT_EQ(pixelOf(schedule, 700, 2), QColor(0, 255, 0)) << "the level 4 reaches past 2 on a top of 10";
     EXPECT_LT(pixelOf(schedule, 700, 6).lightness(), 200) << "the grid";
+
+    // All levels 0 on an automatic axis rounded before: the grid lies on the time axis, the bands stay bare.
+    Shema empty = dayAndNightLevels(0, 0);
+    empty.MaxEVärdeAuto = true;
+    empty.ScaleVärde = 5;
+    const QImage image =
+        renderImage([&](const Canvas& canvas) { DrawShema(canvas, empty); }, {1440, 1000}, 1);
+    for (int row = 20; row < 980; ++row) EXPECT_EQ(image.pixelColor(700, row), QColor(224, 224, 224)) << row;
 }
 
 // The frame's ticks are black like its axes: a level tick between the axis and its label, and an hour tick

@@ -66,6 +66,27 @@ TEST_F(LayerCalculatorTest, EveryTickedFacadeGetsTheResultAndItSurvivesTheFile) 
     EXPECT_EQ(walls.Bv_Wall(Facade::West), before.building.walls.Bv_Wall(Facade::West));
     EXPECT_EQ(walls.Bl_Wall.uValue, FacadeInputMode::PerFacade);
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
+    EXPECT_TRUE(workspace.project().building.Pl_stdkomp(StandardPart::Facades))
+        << "only U-values change hands";
+}
+
+// A U-value handed to the building starts a new calculation even where the part already had it, and the
+// standard constructions' marks stay as they were.
+TEST_F(LayerCalculatorTest, HandingOnCalculatesAnewAndLeavesTheStandardMarks) {
+    workspace.change([](Project& project) { project.building.Bv_Roof.uValue = 0.193F; });
+    inCalculator(confirmed([](QDialog& d) {
+        enterWool(d);
+        click(d, "Var0");
+    }));
+    EXPECT_EQ(workspace.actions, QStringList{Strings(21413)});
+    inCalculator(confirmed([](QDialog& d) {
+        enterWool(d);
+        click(d, "Var5");
+    }));
+    const Building& building = workspace.project().building;
+    EXPECT_FLOAT_EQ(building.Bv_Base.uValue, 0.193F);
+    for (const StandardPart part : {StandardPart::Roof, StandardPart::Base})
+        EXPECT_TRUE(building.Pl_stdkomp(part)) << static_cast<int>(part);
 }
 
 // Beside the main window, its OK gives the building as it stands then the U-value of the ticked facade.
@@ -115,6 +136,16 @@ TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
     EXPECT_EQ(shownText(walls, "uValue2"), "0,193");
     EXPECT_NE(shownText(walls, "uValue0"), "0,193");
     EXPECT_TRUE(workspace.actions.isEmpty());
+
+    // One value per facade, all four ticked: the dialog shows the one value for all.
+    click(walls, "uValueMode2");
+    control(walls, "uValue1").setFocus();
+    open(walls, "Ucalc", confirmed([](QDialog& d) {
+             enterWool(d);
+             for (const char* box : {"Var1", "Var3", "Var4"}) click(d, box);
+         }));
+    EXPECT_EQ(walls.draft().building.walls.Bl_Wall.uValue, FacadeInputMode::SameForAll);
+    EXPECT_EQ(shownText(walls, "uValue0"), "0,193");
 }
 
 namespace {

@@ -77,7 +77,7 @@ namespace {
 struct OwnPart {
     std::int16_t MyNr;
     QString Name;
-    Array<bool, Range<0, 200>> RevideratData;
+    Array<StoredSwitch, Range<0, 200>> RevideratData;
     Array<XX_WallSimple_Class, BodySides> Fasade;
     Array<float, ShadeParameters> RoofWindowOutshadeP;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/array.h"
+#include "core/stored_flag.h"
 #include "project/envelope/graphic/building_body.h"
 
 /// The figures that describe how a window's solar protection is used: four factors and two break
@@ -62,7 +63,9 @@ struct GraphResultClass {
     std::int16_t MyNr = 0;                  ///< number of the record
     QString Name = "New GraphResultClass";  ///< never shown; the file's tags of the sides begin with it
     Array<XX_WallSimple_Class, BodySides> Fasade;  ///< by side
-    Array<bool, Range<0, 200>> RevideratData;  ///< rows of the review with the user's value; 0..25 are filed
+    /// Rows of the review with the user's value: ticked at 1 only, any other number kept as filed; 0..25 are
+    /// filed.
+    Array<StoredSwitch, Range<0, 200>> RevideratData;
 
     float SheildArea = 0;   ///< area of walls and roof, m²
     float SheildHeavy = 0;  ///< their mean heaviness figure

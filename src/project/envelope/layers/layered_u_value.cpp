@@ -57,15 +57,17 @@ float resistanceOf(const std::vector<Layer>& layers, float airConductivity) {
     return sum;
 }
 
-void transferToFacades(Building& building, const PerSurface<bool>& chosen, float uValue) {
+void transferToFacades(Building& building, const PerSurface<bool>& chosen, float uValue, UValueTaker taker) {
     const auto isChosen = [&](Facade facade) { return chosen(surfaceOf(facade)); };
     const auto valueOf = [&](Facade facade) -> float& { return building.walls.Bv_Wall(facade).uValue; };
-    for (Facade facade : facades) {
-        if (!isChosen(facade)) continue;
-        if (differsNoticeably(valueOf(facade), uValue)) building.Pl_stdkomp(StandardPart::Facades) = false;
-        valueOf(facade) = uValue;
+    for (Facade facade : facades)
+        if (isChosen(facade)) valueOf(facade) = uValue;
+    if (!anyFacade(isChosen)) return;
+    // All four alike: the building keeps its way of entry, the wall dialog shows the one value for all.
+    if (!anyFacade(std::not_fn(isChosen))) {
+        if (taker == UValueTaker::WallDialog) building.walls.Bl_Wall.uValue = FacadeInputMode::SameForAll;
+        return;
     }
-    if (!anyFacade(isChosen) || !anyFacade(std::not_fn(isChosen))) return;
 
     using enum Facade;
     const auto alike = [&](Facade a, Facade b) { return std::abs(valueOf(a) - valueOf(b)) < 0.0001F; };
@@ -121,13 +123,16 @@ void chooseMaterial(LagerMaterialTyp& layer, const Material& library, int index)
     if (!layer.Editerad) layer.Tjocklek = library.Lists(index).Thickness;
 }
 
-void transferUValue(EnvelopeDraft& envelope, const PerSurface<bool>& chosen, float uValue) {
+void transferUValue(EnvelopeDraft& envelope, const PerSurface<bool>& chosen, float uValue,
+                    UValueTaker taker) {
+    // Only U-values change hands: the marks of the standard constructions stay as the building dialog set
+    // them.
     Building& building = envelope.building;
-    if (chosen(EnvelopeSurface::Roof)) {
-        if (differsNoticeably(building.Bv_Roof.uValue, uValue))
-            building.Pl_stdkomp(StandardPart::Roof) = false;
-        building.Bv_Roof.uValue = uValue;
+    if (chosen(EnvelopeSurface::Roof)) building.Bv_Roof.uValue = uValue;
+    if (chosen(EnvelopeSurface::Base)) {
+        const StoredTruth standard = building.Pl_stdkomp(StandardPart::Base);
+        setSlabUValue(envelope, uValue);
+        building.Pl_stdkomp(StandardPart::Base) = standard;
     }
-    if (chosen(EnvelopeSurface::Base)) setSlabUValue(envelope, uValue);
-    transferToFacades(building, chosen, uValue);
+    transferToFacades(building, chosen, uValue, taker);
 }

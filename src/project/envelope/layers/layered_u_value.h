@@ -28,5 +28,9 @@ void removeAllLayers(LayerMaterials& layers);
 /// The layer also gets the material's typical thickness, unless its own is fixed.
 void chooseMaterial(LagerMaterialTyp& layer, const Material& library, int index);
 
-/// Gives the chosen surfaces a U-value, and the facades an input mode that shows it.
-void transferUValue(EnvelopeDraft& envelope, const PerSurface<bool>& chosen, float uValue);
+/// What takes a computed U-value: the building, or the wall dialog that asked for it.
+enum class UValueTaker { Building, WallDialog };
+/// Gives the chosen surfaces a U-value, and the facades an input mode that shows it: one value per pair or
+/// per facade, and with all four chosen the building's mode as it was, the wall dialog's one for all.
+void transferUValue(EnvelopeDraft& envelope, const PerSurface<bool>& chosen, float uValue,
+                    UValueTaker taker = UValueTaker::Building);

@@ -291,10 +291,11 @@ PerSurface<bool> LayerCalculator::handedTo() const {
     return parts;
 }
 
-void LayerCalculator::storeIn(EnvelopeDraft& envelope) const {
-    if (!forConstruction_ && handedTo() != PerSurface<bool>{})
-        transferUValue(envelope, handedTo(), uValue().value_or(0));
+bool LayerCalculator::storeIn(EnvelopeDraft& envelope) const {
+    const bool handsOn = !forConstruction_ && handedTo() != PerSurface<bool>{};
+    if (handsOn) transferUValue(envelope, handedTo(), uValue().value_or(0), taker_);
     envelope.layerMaterials = layers_;
+    return handsOn;
 }
 
 std::optional<float> layeredUValue(Workspace& workspace, QWidget* parent) {
@@ -308,11 +309,12 @@ std::optional<float> layeredUValue(Workspace& workspace, QWidget* parent) {
 }
 
 QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraft& envelope,
-                                   std::function<PerSurface<bool>()> ticked) {
+                                   std::function<PerSurface<bool>()> ticked, UValueTaker taker) {
     QPushButton* button = form.bindings().button(
-        Strings(21412), [&workspace, &envelope, ticked, host = form.widget()] {  // U-value from layers
-            if (LayerCalculator(envelope, ticked(), workspace, host->window()).exec() != QDialog::Accepted)
-                return;
+        Strings(21412), [&workspace, &envelope, ticked, taker, host = form.widget()] {  // U-value from layers
+            LayerCalculator calculator(envelope, ticked(), workspace, host->window());
+            calculator.handTo(taker);
+            if (calculator.exec() != QDialog::Accepted) return;
             // The layers become the project's at once, whatever becomes of the dialog that asked.
             Project project = workspace.project();
             project.layerMaterials = envelope.layerMaterials;

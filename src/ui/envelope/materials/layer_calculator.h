@@ -19,8 +19,11 @@ public:
 
     /// The U-value as shown, after OK for one construction.
     std::optional<float> given() const { return given_; }
-    /// Gives `envelope` what OK stores: the layers, and the U-value to the surfaces ticked.
-    void storeIn(EnvelopeDraft& envelope) const;
+    /// Gives `envelope` what OK stores: the layers, and the U-value to the surfaces ticked. True when a
+    /// surface took the U-value.
+    bool storeIn(EnvelopeDraft& envelope) const;
+    /// The U-value goes to the building unless the wall dialog asked for it.
+    void handTo(UValueTaker taker) { taker_ = taker; }
 
 private:
     LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked, Workspace& workspace,
@@ -56,6 +59,7 @@ private:
     /// The roof or the ground slab of the dialog that asked: it takes the value whether its box stays ticked.
     PerSurface<bool> asking_;
     bool forConstruction_ = false;
+    UValueTaker taker_ = UValueTaker::Building;
     std::optional<float> given_;
     /// The layer fields shown, and their captions' text numbers.
     struct LayerFields {
@@ -78,4 +82,5 @@ private:
 std::optional<float> layeredUValue(Workspace& workspace, QWidget* parent);
 
 QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraft& envelope,
-                                   std::function<PerSurface<bool>()> ticked);
+                                   std::function<PerSurface<bool>()> ticked,
+                                   UValueTaker taker = UValueTaker::Building);

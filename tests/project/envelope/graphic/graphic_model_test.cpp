@@ -4,6 +4,7 @@
 
 #include "core/coded_text.h"
 #include "platform/files.h"
+#include "project/envelope/graphic/envelope_review.h"
 #include "project/envelope/graphic/graphic_model_file.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
@@ -48,6 +49,19 @@ TEST(GraphicSection, ComesBackUnchanged) {
         saveGraphicModel(model, path);
         EXPECT_EQ(loadGraphicModel(path), model);
     }
+}
+
+// A review flag is ticked at 1 only; a 2 that a file holds reads as unticked and is written back as 2.
+TEST(GraphicSection, AReviewFlagIsTickedAtOneOnlyAndWrittenBackAsRead) {
+    QH5ArchFile model;
+    model.Rev.RevideratData(8).setStored(2);  // the south wall's U-value
+    model.Rev.RevideratData(9).setStored(1);
+    const QH5ArchFile read = readBlock<QH5ArchFile>(blockBytes(model));
+    EXPECT_EQ(read.Rev.RevideratData(8).stored(), 2);
+    EXPECT_EQ(blockBytes(read), blockBytes(model));
+    const EnvelopeReview review = startReview(GraphResultClass{}, read.Rev);
+    EXPECT_FALSE(review.ticked.at(8));
+    EXPECT_TRUE(review.ticked.at(9));
 }
 
 TEST(GraphicSection, AReadModelIsLockedWhateverTheFileHeld) {

@@ -393,9 +393,19 @@ std::vector<std::array<float, 4>> SetPointForDrawing(const Plan& plan, const Sto
     return rows;
 }
 
+void widenOutlineBox(std::array<float, 4>& box, const std::array<float, 4>& piece) {
+    for (const int end : {0, 2}) {
+        const float x = piece[end], y = piece[end + 1];
+        if (x < box[0]) box[0] = x;
+        if (y < box[1]) box[1] = y;
+        if (x > box[2]) box[2] = x;
+        if (y > box[3]) box[3] = y;
+    }
+}
+
 std::vector<std::array<float, 4>> Draw(const Plan& plan, const Polynomclass& polygon) {
     std::vector<std::array<float, 4>> pieces;
-    if (polygon.Punkt.size() < 2) return pieces;
+    if (polygon.Punkt.empty()) return pieces;
     const PointClass* previous = &plan.Punkt(polygon.Punkt.front());
     const auto to = [&](const PointClass& point) {
         pieces.push_back({previous->x, previous->Y, point.x, point.Y});
@@ -425,6 +435,7 @@ DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Message
         std::vector<std::vector<std::array<float, 4>>>& outline = building.bandOutline.emplace_back();
         for (const Polynomclass& polygon : figures.polygons) {
             const std::vector<std::array<float, 4>>& pieces = outline.emplace_back(Draw(plan, polygon));
+            for (const std::array<float, 4>& piece : pieces) widenOutlineBox(building.outlineBox, piece);
             if (band == 1) building.outline.insert(building.outline.end(), pieces.begin(), pieces.end());
         }
         if (band == 1) building.footprint = figures.planArea;

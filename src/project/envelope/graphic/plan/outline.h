@@ -40,9 +40,11 @@ struct Polynomclass {
     std::vector<std::int16_t> Streck;
 };
 /// The pieces that draw an outline, from x, y to x, y: from each point to the next and from the last back to
-/// the first, so that an outline whose closing line was not found is drawn closed too. None for fewer than
-/// two points.
+/// the first, so that an outline whose closing line was not found is drawn closed too. A single point gives
+/// one piece of no length; no point gives none.
 std::vector<std::array<float, 4>> Draw(const Plan& plan, const Polynomclass& polygon);
+/// Widens `box` (min x, min y, max x, max y) to take in both ends of `piece`; an end on an edge leaves it.
+void widenOutlineBox(std::array<float, 4>& box, const std::array<float, 4>& piece);
 /// Joins the marked lines of the chosen bodies end to end into closed outlines, one for each separate
 /// outline.
 std::vector<Polynomclass> CreatePolygons(Plan& plan, const std::vector<bool>& chosen);
@@ -90,6 +92,8 @@ struct DrawnBuilding {
     std::vector<std::vector<std::vector<std::array<float, 4>>>> bandOutline;
     /// The building seen at a slant, as such segments; see `SetPointForDrawing`.
     std::vector<std::array<float, 4>> obliqueView;
+    /// Min x, min y, max x and max y of the outlines of every band, widened from 1000, 1000, −1000, −1000.
+    std::array<float, 4> outlineBox{1000, 1000, -1000, -1000};
 };
 
 /// The building seen at a slant, its depth drawn at a fifth: a plan point (x, y) at height h lies at

@@ -278,7 +278,28 @@ TEST(DrawnBuilding, AnOutlineIsDrawnClosedFromItsPoints) {
     const Polynomclass open{.Punkt = {p1, p2, p3}, .Streck = {}};
     EXPECT_EQ(Draw(plan, open),
               (std::vector<std::array<float, 4>>{{0, 0, 4, 0}, {4, 0, 4, 3}, {4, 3, 0, 0}}));
-    EXPECT_TRUE(Draw(plan, Polynomclass{.Punkt = {p1}, .Streck = {}}).empty());
+    EXPECT_EQ(Draw(plan, Polynomclass{.Punkt = {p2}, .Streck = {}}),
+              (std::vector<std::array<float, 4>>{{4, 0, 4, 0}}))
+        << "a single point gives one piece of no length";
+}
+
+// The box of the outlines starts at 1000, 1000, −1000, −1000 and only widens: a building within the lot
+// gives its own corners, one beyond 1000 m keeps the box's minima at 1000.
+TEST(DrawnBuilding, TheOutlinesBoxWidensFromAThousandMetresEachWay) {
+    const struct {
+        CubeClass body;
+        std::array<float, 4> box;
+    } cases[] = {
+        {body(30, 20, 40, 20), {10, 10, 50, 30}},
+        {body(1100, 1100, 40, 20), {1000, 1000, 1120, 1110}},
+    };
+    for (const auto& [block, box] : cases) {
+        const std::array<float, 4> drawn = measureDrawnBuilding({block}).outlineBox;
+        for (int entry = 0; entry < 4; ++entry) EXPECT_NEAR(drawn[entry], box[entry], 1e-3) << entry;
+    }
+    std::array<float, 4> box{0, 0, 4, 3};
+    widenOutlineBox(box, {0, 3, 4, 0});
+    EXPECT_EQ(box, (std::array<float, 4>{0, 0, 4, 3})) << "ends on the edges leave the box as it was";
 }
 
 TEST(DrawnBuilding, TheSlantedViewDrawsEachBandFromTheTopDownAndThePlanOnTheGround) {
