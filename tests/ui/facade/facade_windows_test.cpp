@@ -245,8 +245,6 @@ TEST(ConstructionWindow, AMaterialIsTakenFromTenRowsOfTheStandardList) {
                                       .HeatConductivity = 0.01F * (i + 1)});
     ConstructionDialog dialog(standardWall(), nullptr, materials);
     dialog.show();
-    printf("values visible %d tj %d\n", control(dialog, "Material_Description0").isVisible(),
-           control(dialog, "Tjocklek").isVisible());
     QWidget& list = control(dialog, "SelectMaterial_Frame");
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(shownText(dialog, "Material_Label"), "Material_Label") << "no layer shown yet";
