@@ -1,3 +1,5 @@
+#include <QGroupBox>
+
 #include "core/settings/program_settings.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
@@ -308,8 +310,9 @@ TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGrou
     EXPECT_NE(shownText(ground, "belowU"), "0,3");
 }
 
-// A basement zone without walls or floor cannot be calculated: the construction's layout says so when its
-// settings close; the slab's own layout, whose basement has a floor of its own, says nothing.
+// A basement zone without walls or floor cannot be calculated: the construction's layout says so, in Swedish
+// whatever the language, when its settings close by OK, and says nothing after a Cancel; the slab's own
+// layout, whose basement has a floor of its own, says nothing.
 TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingAroundIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -318,6 +321,7 @@ TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingArou
         basement.GroundSlabAuto = false;
         basement.GroundSlab.Area = basement.Ground.Area = basement.Outdoor.Area = 0;
     });
+    const QString warning = "Indata gör att källare som egen zon inte kan beräknas!";
     for (const GroundLayout layout : {GroundLayout::Slab, GroundLayout::Construction}) {
         GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true, layout);
         dialog.show();
@@ -325,8 +329,15 @@ TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingArou
         user.inDialog(confirmed());
         if (layout == GroundLayout::Construction) user.answers();
         click(dialog, "BasementSettings");
-        EXPECT_EQ(user.messages.join('|'), layout == GroundLayout::Slab ? QString() : Strings(20803));
+        EXPECT_EQ(user.messages.join('|'), layout == GroundLayout::Slab ? QString() : warning);
     }
+    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true,
+                        GroundLayout::Construction);
+    dialog.show();
+    User user;
+    user.inDialog(cancelled(nothing));
+    click(dialog, "BasementSettings");
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messages.join('|').toStdString();
 }
 
 // The slab's own layout keeps the expert's choices and the note on thermal bridges out of sight; the
@@ -374,4 +385,23 @@ TEST(GroundDialog, TheWallPartsHelpsAndTheFramesButtonsAreTheirOwn) {
     }
     EXPECT_TRUE(helpsIn(basement).join('|').contains(Strings(302)));
     EXPECT_TRUE(helpsIn(floorHeat).join('|').contains(Strings(4425)));
+}
+
+// The two layouts' captions and the slab's frame of the slab layout have no English wording of their own.
+TEST(GroundDialog, ItsCaptionsAndTheSlabLayoutsFrameReadInSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const auto groupTitles = [](const QWidget& window) {
+        QStringList titles;
+        for (const QGroupBox* box : window.findChildren<QGroupBox*>()) titles << box->title();
+        return titles;
+    };
+    GroundDialog slab(envelopeOf(workspace.project()), workspace, nullptr, false, GroundLayout::Slab);
+    slab.show();
+    EXPECT_EQ(slab.windowTitle(), "Platta mot mark");
+    EXPECT_TRUE(groupTitles(slab).contains("Platta mot under zon"))
+        << groupTitles(slab).join('|').toStdString();
+    GroundDialog construction(envelopeOf(workspace.project()), workspace, nullptr, true);
+    construction.show();
+    EXPECT_EQ(construction.windowTitle(), "Grundkonstruktion");
 }
