@@ -110,6 +110,12 @@ TEST(GroundConstructions, TheStandardMarkGoesWithAChangeOfMoreThanACentOrWithBas
     envelope.groundConstructions.Base.GroundSlab.Uval = 0.205f;  // within 0.01
     finishGroundInput(envelope);
     EXPECT_TRUE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    // The active depth typed beside them, against the base's, which holds the mean U-value of 0.2
+    finishGroundInput(envelope, true, 0.205f);
+    EXPECT_TRUE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    finishGroundInput(envelope, true, 0.3f);
+    EXPECT_FALSE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    envelope.building.Pl_stdkomp(StandardPart::Base) = true;
     // With walls the typed slab never matches the whole base, so every commit takes it as changed.
     envelope.groundConstructions.Base.Basement.Enabled = true;
     envelope.groundConstructions.Base.Basement.Ground.SetValue(20, 0.5f);

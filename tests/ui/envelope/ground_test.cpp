@@ -342,9 +342,10 @@ TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingArou
 
 // The slab's own layout keeps the expert's choices and the note on thermal bridges out of sight; the
 // construction's layout shows them.
-TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothing) {
+TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndOnlyItsChangeIsRead) {
     TestWorkspace workspace;
-    const EnvelopeDraft envelope = envelopeOf(workspace.project());
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.building.Pl_stdkomp(StandardPart::Base) = true;
     GroundDialog slab(envelope, workspace, nullptr);
     slab.show();
     EXPECT_FALSE(control(slab, "spv").isVisible());
@@ -361,7 +362,11 @@ TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothin
     EXPECT_EQ(shownText(dialog, "bvarde1"), shownText(dialog, "uValue"));
     type(dialog, "bvarde1", "9");
     ASSERT_TRUE(pressOk(dialog));
-    EXPECT_EQ(dialog.draft(), envelope);
+    // A changed active depth is a change of the base: its standard values are no longer marked, and nothing
+    // else moves.
+    EnvelopeDraft changed = envelope;
+    changed.building.Pl_stdkomp(StandardPart::Base) = false;
+    EXPECT_EQ(dialog.draft(), changed);
 }
 
 // In the construction's layout each basement wall part has a help on its area and on its U-value, the

@@ -19,7 +19,7 @@ void prepareGroundInput(EnvelopeDraft& envelope) {
                          .GroundTemp = base.groundTemp};
 }
 
-void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
+void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement, std::optional<float> activeDepth) {
     shareServingEntries(envelope.groundConstructions);
     Basement_Class& basement = envelope.groundConstructions.Base.Basement;
     if (wallsNeedBasement && !basement.Enabled) basement.Ground.Area = basement.Outdoor.Area = 0;
@@ -38,8 +38,9 @@ void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
                          differs(walls.areaBelowGround, typed.areaBelowGround) ||
                          differs(walls.areaAboveGround, typed.areaAboveGround) ||
                          differs(walls.uValueAboveGround, typed.uValueAboveGround) ||
-                         differs(base.area, slab.Area) || differs(base.uValue, slab.Uval) ||
-                         differs(base.groundTemp, slab.GroundTemp);
+                         differs(base.area, slab.Area) ||
+                         differs(base.activeDepth, activeDepth.value_or(base.activeDepth)) ||
+                         differs(base.uValue, slab.Uval) || differs(base.groundTemp, slab.GroundTemp);
     applyGroundConstructions(envelope.groundConstructions, building);
     if (changed) building.Pl_stdkomp(StandardPart::Base) = false;
 }

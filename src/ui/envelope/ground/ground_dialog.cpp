@@ -139,9 +139,9 @@ void GroundDialog::addSlab(Form form) {
         return layout_ == GroundLayout::Construction;
     });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
-    // The expert's active depth starts from the slab's U-value; nothing reads it back, and it is shown only
-    // to a specialist, in the construction's layout: the slab's own layout keeps its expert choices out of
-    // sight.
+    // The expert's active depth starts from the slab's U-value; only a change of it is read back, and it is
+    // shown only to a specialist, in the construction's layout: the slab's own layout keeps its expert
+    // choices out of sight.
     activeDepth_ = slab.Uval;
     const bool construction = layout_ == GroundLayout::Construction;
     form.check(Strings(3423), specialist_).named("spv").visibleIf([construction] { return construction; });
@@ -227,6 +227,6 @@ void GroundDialog::warnOfAnEmptyZone(const Basement_Class& basement) {
 }
 
 bool GroundDialog::confirm() {
-    finishGroundInput(draft(), layout_ == GroundLayout::Slab);
+    finishGroundInput(draft(), layout_ == GroundLayout::Slab, activeDepth_);
     return true;
 }
