@@ -143,3 +143,15 @@ TEST(GroundConstructions, ASplitAfterTheDialogStartsFromTheSharedValues) {
     EXPECT_EQ(floor.Value(DayType::Weekend, DayPart::Night).FloorTemp_High, 28);
     EXPECT_EQ(floor.Value(DayType::Weekend, DayPart::Day).FloorTemp_High, 32);
 }
+
+// The basement's own floor of 10 m² at 0.5 W/m²K loses 5 W/K: the slab's own layout, which edits that floor,
+// works its UA out; the construction's layout, which does not show it, leaves the UA as it was.
+TEST(GroundConstructions, OnlyTheSlabsLayoutWorksOutTheBasementFloorsUa) {
+    for (const bool slabLayout : {true, false}) {
+        EnvelopeDraft envelope;
+        envelope.groundConstructions.Base.Basement.GroundSlab = {.Area = 10, .Uval = 0.5f, .UA = 0};
+        finishGroundInput(envelope, slabLayout);
+        EXPECT_FLOAT_EQ(envelope.groundConstructions.Base.Basement.GroundSlab.UA, slabLayout ? 5 : 0)
+            << slabLayout;
+    }
+}

@@ -23,8 +23,10 @@ void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement, std::opt
     shareServingEntries(envelope.groundConstructions);
     Basement_Class& basement = envelope.groundConstructions.Base.Basement;
     if (wallsNeedBasement && !basement.Enabled) basement.Ground.Area = basement.Outdoor.Area = 0;
-    for (Area_Class* surface : {&basement.Ground, &basement.Outdoor, &basement.GroundSlab})
+    for (Area_Class* surface : {&basement.Ground, &basement.Outdoor})
         surface->SetValue(surface->Area, surface->Uval);
+    // The basement's own floor is edited in the slab's layout alone, which alone works out its UA.
+    if (wallsNeedBasement) basement.GroundSlab.SetValue(basement.GroundSlab.Area, basement.GroundSlab.Uval);
 
     // What was typed, against what the base held: the slab's own area and U-value against the whole base's,
     // so that a base with basement walls is always taken as changed.

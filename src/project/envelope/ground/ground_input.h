@@ -11,9 +11,9 @@ struct EnvelopeDraft;
 /// Gives a building that has a base but no ground constructions that base as its slab.
 void prepareGroundInput(EnvelopeDraft& envelope);
 
-/// Makes the ground constructions the building's base. With `wallsNeedBasement`, walls of a building without
-/// a basement get no area. An `activeDepth` typed in the dialog counts as a change of the base when it
-/// differs from the one the base holds.
+/// Makes the ground constructions the building's base. With `wallsNeedBasement` (the slab's own layout),
+/// walls of a building without a basement get no area, and the basement's own floor its UA. An `activeDepth`
+/// typed in the dialog counts as a change of the base when it differs from the one the base holds.
 void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement = true,
                        std::optional<float> activeDepth = {});
 
