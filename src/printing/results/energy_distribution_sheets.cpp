@@ -286,7 +286,8 @@ HeatFlow printedHeatFlow = HeatFlow::Out;
 HeatFlow lastPrintedHeatFlow() { return printedHeatFlow; }
 
 void printDistributionSheet(PrintJob& job, const ResultatClass& set, DistributionChoice choice) {
-    printedHeatFlow = choice.TypeData;
+    // The detailed sheet keeps its own way of the heat; the summary sheet has one of its own.
+    if (choice.detailed) printedHeatFlow = choice.TypeData;
     // Energy distribution, …; an empty subtitle, as both sheets have
     const Page page = job.newPage({Strings(choice.detailed ? 7361 : 7355), QString()});
     drawDistributionSheet(page, set, choice);

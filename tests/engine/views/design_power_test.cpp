@@ -146,3 +146,23 @@ TEST(DesignPower, MetWithTheRunsPeakTheInletMovesWithTheBatteryOnce) {
     }
     EXPECT_GT(moved, 0) << "the office's figures should come close to the run's own peak";
 }
+
+// The own battery temperature is scaled by the coldest hour and the coldest damped class: -40 °C with an hour
+// of 0.5 °C (class 1) and a damped class 4 falls at -160 °C, class -320, beyond the tables' -100..100. The
+// coldest class of the tables serves, with the damped class's flow standing in.
+TEST(DesignPower, ABatteryTemperatureScaledBeyondTheClassesTakesTheColdestClass) {
+    ::Run run = calculate(ventilatedOffice(), climateAt({0.5F, 2, 20}));
+    ClassStatistics& s = run.statistics;
+    ASSERT_EQ(s.Kl_LightLowClass(DayPart::WholeDay), 1);
+    for (DayPart part : {DayPart::WholeDay, DayPart::Day, DayPart::Night}) s.Kl_LowClass(part) = 4;
+    DesignPowerChoices choices = ownTemperature(-10, false);
+    choices.BatteryTempFromClimate = false;
+    choices.OwnBatteryTemp = {-40, -40};
+    DimensioningFigures figures;
+    ASSERT_NO_THROW(figures = CalcDesignPower(run, DayType::Workday, choices));
+    ASSERT_FALSE(figures.outOfRange);
+    const ClassTable& flows = run.day(DayType::Workday).system.Lv_ClassAirFlow;
+    EXPECT_FLOAT_EQ(figures.part(DayPart::Day).AirFlow, flows(DayPart::Day, 4));
+    for (DayPart part : {DayPart::Day, DayPart::Night})
+        EXPECT_TRUE(std::isfinite(figures.part(part).BatteryPower)) << static_cast<int>(part);
+}

@@ -110,6 +110,12 @@ TEST(GroundConstructions, TheStandardMarkGoesWithAChangeOfMoreThanACentOrWithBas
     envelope.groundConstructions.Base.GroundSlab.Uval = 0.205f;  // within 0.01
     finishGroundInput(envelope);
     EXPECT_TRUE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    // The active depth typed beside them, against the base's, which holds the mean U-value of 0.2
+    finishGroundInput(envelope, true, 0.205f);
+    EXPECT_TRUE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    finishGroundInput(envelope, true, 0.3f);
+    EXPECT_FALSE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    envelope.building.Pl_stdkomp(StandardPart::Base) = true;
     // With walls the typed slab never matches the whole base, so every commit takes it as changed.
     envelope.groundConstructions.Base.Basement.Enabled = true;
     envelope.groundConstructions.Base.Basement.Ground.SetValue(20, 0.5f);
@@ -136,4 +142,16 @@ TEST(GroundConstructions, ASplitAfterTheDialogStartsFromTheSharedValues) {
     floor.Different_Week = true;
     EXPECT_EQ(floor.Value(DayType::Weekend, DayPart::Night).FloorTemp_High, 28);
     EXPECT_EQ(floor.Value(DayType::Weekend, DayPart::Day).FloorTemp_High, 32);
+}
+
+// The basement's own floor of 10 m² at 0.5 W/m²K loses 5 W/K: the slab's own layout, which edits that floor,
+// works its UA out; the construction's layout, which does not show it, leaves the UA as it was.
+TEST(GroundConstructions, OnlyTheSlabsLayoutWorksOutTheBasementFloorsUa) {
+    for (const bool slabLayout : {true, false}) {
+        EnvelopeDraft envelope;
+        envelope.groundConstructions.Base.Basement.GroundSlab = {.Area = 10, .Uval = 0.5f, .UA = 0};
+        finishGroundInput(envelope, slabLayout);
+        EXPECT_FLOAT_EQ(envelope.groundConstructions.Base.Basement.GroundSlab.UA, slabLayout ? 5 : 0)
+            << slabLayout;
+    }
 }

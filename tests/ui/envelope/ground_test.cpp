@@ -1,3 +1,5 @@
+#include <QGroupBox>
+
 #include "core/settings/program_settings.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
@@ -308,8 +310,9 @@ TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGrou
     EXPECT_NE(shownText(ground, "belowU"), "0,3");
 }
 
-// A basement zone without walls or floor cannot be calculated: the construction's layout says so when its
-// settings close; the slab's own layout, whose basement has a floor of its own, says nothing.
+// A basement zone without walls or floor cannot be calculated: the construction's layout says so, in Swedish
+// whatever the language, when its settings close by OK, and says nothing after a Cancel; the slab's own
+// layout, whose basement has a floor of its own, says nothing.
 TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingAroundIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -318,6 +321,7 @@ TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingArou
         basement.GroundSlabAuto = false;
         basement.GroundSlab.Area = basement.Ground.Area = basement.Outdoor.Area = 0;
     });
+    const QString warning = "Indata gör att källare som egen zon inte kan beräknas!";
     for (const GroundLayout layout : {GroundLayout::Slab, GroundLayout::Construction}) {
         GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true, layout);
         dialog.show();
@@ -325,15 +329,23 @@ TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingArou
         user.inDialog(confirmed());
         if (layout == GroundLayout::Construction) user.answers();
         click(dialog, "BasementSettings");
-        EXPECT_EQ(user.messages.join('|'), layout == GroundLayout::Slab ? QString() : Strings(20803));
+        EXPECT_EQ(user.messages.join('|'), layout == GroundLayout::Slab ? QString() : warning);
     }
+    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true,
+                        GroundLayout::Construction);
+    dialog.show();
+    User user;
+    user.inDialog(cancelled(nothing));
+    click(dialog, "BasementSettings");
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messages.join('|').toStdString();
 }
 
 // The slab's own layout keeps the expert's choices and the note on thermal bridges out of sight; the
 // construction's layout shows them.
-TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothing) {
+TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndOnlyItsChangeIsRead) {
     TestWorkspace workspace;
-    const EnvelopeDraft envelope = envelopeOf(workspace.project());
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.building.Pl_stdkomp(StandardPart::Base) = true;
     GroundDialog slab(envelope, workspace, nullptr);
     slab.show();
     EXPECT_FALSE(control(slab, "spv").isVisible());
@@ -350,7 +362,11 @@ TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothin
     EXPECT_EQ(shownText(dialog, "bvarde1"), shownText(dialog, "uValue"));
     type(dialog, "bvarde1", "9");
     ASSERT_TRUE(pressOk(dialog));
-    EXPECT_EQ(dialog.draft(), envelope);
+    // A changed active depth is a change of the base: its standard values are no longer marked, and nothing
+    // else moves.
+    EnvelopeDraft changed = envelope;
+    changed.building.Pl_stdkomp(StandardPart::Base) = false;
+    EXPECT_EQ(dialog.draft(), changed);
 }
 
 // In the construction's layout each basement wall part has a help on its area and on its U-value, the
@@ -374,4 +390,23 @@ TEST(GroundDialog, TheWallPartsHelpsAndTheFramesButtonsAreTheirOwn) {
     }
     EXPECT_TRUE(helpsIn(basement).join('|').contains(Strings(302)));
     EXPECT_TRUE(helpsIn(floorHeat).join('|').contains(Strings(4425)));
+}
+
+// The two layouts' captions and the slab's frame of the slab layout have no English wording of their own.
+TEST(GroundDialog, ItsCaptionsAndTheSlabLayoutsFrameReadInSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const auto groupTitles = [](const QWidget& window) {
+        QStringList titles;
+        for (const QGroupBox* box : window.findChildren<QGroupBox*>()) titles << box->title();
+        return titles;
+    };
+    GroundDialog slab(envelopeOf(workspace.project()), workspace, nullptr, false, GroundLayout::Slab);
+    slab.show();
+    EXPECT_EQ(slab.windowTitle(), "Platta mot mark");
+    EXPECT_TRUE(groupTitles(slab).contains("Platta mot under zon"))
+        << groupTitles(slab).join('|').toStdString();
+    GroundDialog construction(envelopeOf(workspace.project()), workspace, nullptr, true);
+    construction.show();
+    EXPECT_EQ(construction.windowTitle(), "Grundkonstruktion");
 }

@@ -476,14 +476,21 @@ TEST(EnergyDistributionSheet, TheFirstSheetHasTheFloorBrownWhereTheWindowsSummar
     EXPECT_EQ(floorColour(ställgraf(table, true)), QColor(128, 64, 0));
 }
 
+// The print selection prints the detailed sheet in the way of the heat that the detailed sheet was last
+// printed with; the summary sheet's own way leaves it as it was.
 TEST(EnergyDistributionSheet, KeepsTheWayOfTheHeatThatItWasLastPrintedWith) {
     TestWorkspace workspace;
     const ResultatClass set = workspace.run()->RunResult;
-    printedText(workspace,
-                [&](PrintJob& job) { printDistributionSheet(job, set, {.TypeData = HeatFlow::In}); });
-    EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::In);  // for the sheet that the print selection prints next
-    printedText(workspace,
-                [&](PrintJob& job) { printDistributionSheet(job, set, {.TypeData = HeatFlow::Sum}); });
+    const auto print = [&](HeatFlow flow, bool detailed) {
+        printedText(workspace, [&](PrintJob& job) {
+            printDistributionSheet(job, set, {.TypeData = flow, .detailed = detailed});
+        });
+    };
+    print(HeatFlow::In, true);
+    EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::In);
+    print(HeatFlow::Sum, false);
+    EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::In);
+    print(HeatFlow::Sum, true);
     EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::Sum);
 }
 

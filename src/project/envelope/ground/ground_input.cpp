@@ -19,12 +19,14 @@ void prepareGroundInput(EnvelopeDraft& envelope) {
                          .GroundTemp = base.groundTemp};
 }
 
-void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
+void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement, std::optional<float> activeDepth) {
     shareServingEntries(envelope.groundConstructions);
     Basement_Class& basement = envelope.groundConstructions.Base.Basement;
     if (wallsNeedBasement && !basement.Enabled) basement.Ground.Area = basement.Outdoor.Area = 0;
-    for (Area_Class* surface : {&basement.Ground, &basement.Outdoor, &basement.GroundSlab})
+    for (Area_Class* surface : {&basement.Ground, &basement.Outdoor})
         surface->SetValue(surface->Area, surface->Uval);
+    // The basement's own floor is edited in the slab's layout alone, which alone works out its UA.
+    if (wallsNeedBasement) basement.GroundSlab.SetValue(basement.GroundSlab.Area, basement.GroundSlab.Uval);
 
     // What was typed, against what the base held: the slab's own area and U-value against the whole base's,
     // so that a base with basement walls is always taken as changed.
@@ -38,8 +40,9 @@ void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
                          differs(walls.areaBelowGround, typed.areaBelowGround) ||
                          differs(walls.areaAboveGround, typed.areaAboveGround) ||
                          differs(walls.uValueAboveGround, typed.uValueAboveGround) ||
-                         differs(base.area, slab.Area) || differs(base.uValue, slab.Uval) ||
-                         differs(base.groundTemp, slab.GroundTemp);
+                         differs(base.area, slab.Area) ||
+                         differs(base.activeDepth, activeDepth.value_or(base.activeDepth)) ||
+                         differs(base.uValue, slab.Uval) || differs(base.groundTemp, slab.GroundTemp);
     applyGroundConstructions(envelope.groundConstructions, building);
     if (changed) building.Pl_stdkomp(StandardPart::Base) = false;
 }

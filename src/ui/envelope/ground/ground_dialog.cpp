@@ -24,16 +24,18 @@ bool isExploring() { return fileExists(resolvePath(userFolder(), "Exploreing_qh5
 
 GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
                            bool exploring, std::optional<GroundLayout> layout)
-    : DraftDialog(Strings(1904), envelope, parent),
+    : DraftDialog("Platta mot mark", envelope, parent),
       workspace_(workspace),
       exploring_(exploring),
       layout_(
           layout.value_or(exploring ? GroundLayout::Construction : GroundLayout::Slab)) {  // Slab on ground
     setCaptions(Strings(596));                                                             // &Ok
-    if (layout_ == GroundLayout::Construction) setWindowTitle(Strings(24102));  // Ground construction
+    // The two captions and the slab's frame in the slab layout read in Swedish in every language.
+    if (layout_ == GroundLayout::Construction) setWindowTitle("Grundkonstruktion");
     prepareGroundInput(draft());
     QList<Form> column = form().columns({1, 1});
-    addSlab(column[0].group(Strings(1904), 1));  // Slab on ground
+    addSlab(column[0].group(layout_ == GroundLayout::Slab ? QString("Platta mot under zon") : Strings(1904),
+                            1));  // Slab on ground
     if (layout_ == GroundLayout::Slab) {
         addBasement(column[1].group({}, 1));
     } else {
@@ -97,12 +99,12 @@ void GroundDialog::addZoneSwitch(Form form) {
     form.check(Strings(21010), basement.DifferentZoneEnabled)
         .named("BasementZon")
         .help(Strings(4422));  // Basement as a zone of its own
-    form.button(
-            Strings(21011),
-            [this, &basement] {  // Settings of the zone
-                BasementDialog(basement, ground().GroundSlab, this, classSpans(), false).editInto(basement);
-                warnOfAnEmptyZone(basement);
-            })
+    form.button(Strings(21011),
+                [this, &basement] {  // Settings of the zone
+                    if (BasementDialog(basement, ground().GroundSlab, this, classSpans(), false)
+                            .editInto(basement))
+                        warnOfAnEmptyZone(basement);
+                })
         .named("BasementSettings")
         .visibleIf([&basement] { return basement.DifferentZoneEnabled; });
 }
@@ -137,9 +139,9 @@ void GroundDialog::addSlab(Form form) {
         return layout_ == GroundLayout::Construction;
     });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
-    // The expert's active depth starts from the slab's U-value; nothing reads it back, and it is shown only
-    // to a specialist, in the construction's layout: the slab's own layout keeps its expert choices out of
-    // sight.
+    // The expert's active depth starts from the slab's U-value; only a change of it is read back, and it is
+    // shown only to a specialist, in the construction's layout: the slab's own layout keeps its expert
+    // choices out of sight.
     activeDepth_ = slab.Uval;
     const bool construction = layout_ == GroundLayout::Construction;
     form.check(Strings(3423), specialist_).named("spv").visibleIf([construction] { return construction; });
@@ -221,11 +223,10 @@ void GroundDialog::warnOfAnEmptyZone(const Basement_Class& basement) {
     // A zone without walls or floor has nothing to lose or gain heat through.
     if (basement.DifferentZoneEnabled &&
         basement.Ground.Area + basement.Outdoor.Area + basement.GroundSlab.Area <= 0)
-        prompts().withoutIcon().inform(
-            Strings(20803));  // The input leaves the basement zone impossible to calculate
+        prompts().withoutIcon().inform("Indata gör att källare som egen zon inte kan beräknas!");
 }
 
 bool GroundDialog::confirm() {
-    finishGroundInput(draft(), layout_ == GroundLayout::Slab);
+    finishGroundInput(draft(), layout_ == GroundLayout::Slab, activeDepth_);
     return true;
 }

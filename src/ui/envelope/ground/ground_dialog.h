@@ -47,7 +47,7 @@ private:
     Workspace& workspace_;
     std::array<WallPart, 2> wallParts_;  ///< above and below ground
     bool specialist_ = false;            ///< "Specialist" ticked: the active depth is shown
-    double activeDepth_ = 0;             ///< as typed; nothing reads it
+    double activeDepth_ = 0;             ///< as typed; only its change is read
     const bool exploring_;
     const GroundLayout layout_;
 };
