@@ -536,6 +536,17 @@ TEST(SurfaceDialog, ItsUnitsStandInBracketsAndItsRemovalQuestionsHaveTheirTitle)
     EXPECT_EQ(title, Strings(4050));
 }
 
+TEST(SurfaceDialog, TheZoneTakesAnyWholeNumberItsFieldHolds) {
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Base, 1, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "Zone", "1200");
+    EXPECT_EQ(dialog.work().TempFromZone, 1200);
+    type(dialog, "Zone", "-3");
+    EXPECT_EQ(dialog.work().TempFromZone, -3);
+    type(dialog, "Zone", "40000");  // beyond the field: refused, not wrapped round to another zone
+    EXPECT_EQ(dialog.work().TempFromZone, -3);
+}
+
 TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
     struct Case {
         std::vector<SurfacePart> parts;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <limits>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -133,8 +134,9 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                  "TempType")
         .enabledIf([this] { return current().MenuType != S::Base; });
     marks_.number(beyond, {}, "Temperatur", [this]() -> float& { return current().Temp; }, {.unit = "[°C]"});
-    marks_.number(beyond, Strings(4028), "Zone", [this]() -> std::int16_t& { return current().TempFromZone; },
-                  {.min = 0, .max = 999});
+    marks_.number(
+        beyond, Strings(4028), "Zone", [this]() -> std::int16_t& { return current().TempFromZone; },
+        {.min = std::numeric_limits<std::int16_t>::min(), .max = std::numeric_limits<std::int16_t>::max()});
 
     Form panel = columns[1].group();
     addPartPanel(panel);
