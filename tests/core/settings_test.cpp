@@ -140,6 +140,23 @@ TEST(SettingsFile, GivesBackTheLinesThatNothingReadsAsTheyWereRead) {
                                        "SortIndex_low\t4"}));
 }
 
+TEST(SettingsFile, OnlyAOneSendsTheExportToTheClipboard) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    SaveIniFile(settings);
+    const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
+    const QStringList lines = readLines(path);
+    for (const auto& [stored, clipboard] :
+         {std::pair{"1", true}, {"0", false}, {"2", false}, {"-1", false}}) {
+        QStringList edited = lines;
+        for (QString& line : edited)
+            if (line.section('\t', 0, 0) == "ExcelExportToClipboard")
+                line = "ExcelExportToClipboard\t" + QString(stored);
+        writeLines(path, edited);
+        EXPECT_EQ(loadSettings(path).ExcelExportToClipboard, clipboard) << stored;
+    }
+}
+
 TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
     const QString root = freshFolder();
     Adress table(root);

@@ -60,6 +60,17 @@ struct StoredRunsWorkbook : testing::Test {
 // Every cell of the workbook as its layout places it: for each run three columns from column 2 + 4(n − 1), a
 // block of powers from row 2 and one of energies from row 21, the sixteen rows under their screen labels, and
 // from row 39 the net needs, cooling first, without labels.
+// A run read from a file holds its key figures only: what it lacks stays blank rather than reading as 0.
+TEST_F(StoredRunsWorkbook, LeavesBlankWhatARunReadFromAFileDoesNotHold) {
+    project.storedRuns.StaplesPropNrOfCol = 1;
+    StoredRun& run = project.storedRuns.slot(1);
+    run = StoredRun{};
+    run.StoredData(StoredFigure::HeatEnergy) = 90000;  // 90 kWh/m²
+    const Sheet sheet = figuresSheet(project, "/p/Kontor.qh5", settings);
+    EXPECT_EQ(sheet.cells.count({21 + 2, 2}), 0u) << "no heating energy by day";
+    EXPECT_EQ(sheet.cells.count({21 + 2, 3}), 0u) << "nor by night";
+}
+
 TEST_F(StoredRunsWorkbook, HoldsEveryCellWhereItsLayoutPutsIt) {
     struct Case {
         int runs;

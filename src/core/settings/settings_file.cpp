@@ -275,7 +275,10 @@ void closing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     }
     file("CheckVersionStatus", settings.CheckVersionStatus);
     file("ExcelExportVersion", settings.ExcelExportVersion);
-    file.flag("ExcelExportToClipboard", settings.ExcelExportToClipboard);
+    // Only a 1 ends an export on the clipboard; any other number leaves it in the spreadsheet.
+    int clipboard = settings.ExcelExportToClipboard;
+    file("ExcelExportToClipboard", clipboard);
+    if constexpr (Filer::reading) settings.ExcelExportToClipboard = clipboard == 1;
 }
 
 template <class Filer>

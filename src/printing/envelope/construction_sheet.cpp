@@ -16,11 +16,7 @@ const QString uValueUnit = "[W/°C·m²]";
 const CellStyle heading{.size = 12, .bold = true, .frame = Frame::None};
 
 ValueRowLayout envelopeRow(ValueKind kind) {
-    return {.kind = kind,
-            .xValues = 7,
-            .xEnd = 18,
-            .label = framed,
-            .value = {.size = 12, .align = Qt::AlignRight}};
+    return {.kind = kind, .xValues = 7, .xEnd = 18, .label = framed, .value = {.size = 12}};
 }
 
 ValueRowLayout blockRow(bool rightHalf, ValueKind kind = ValueKind::NonNegative, double valueSize = 12) {
@@ -29,7 +25,7 @@ ValueRowLayout blockRow(bool rightHalf, ValueKind kind = ValueKind::NonNegative,
             .xValues = rightHalf ? 16.0 : 7.0,
             .xEnd = rightHalf ? 18.0 : 9.0,
             .label = framed,
-            .value = {.size = valueSize, .align = Qt::AlignRight}};
+            .value = {.size = valueSize}};
 }
 
 /// One value for each facade and one for the roof.

@@ -96,7 +96,7 @@ private:
                        .xValues = right ? 16.0 : 7.0,
                        .xEnd = right ? 18.0 : 9.0,
                        .label = {.size = 10},
-                       .value = {.size = 10, .align = Qt::AlignRight}});
+                       .value = {.size = 10}});
     }
 
     void flowRow(double grid, const QString& label, FlowInput input, float stored, int decimals) const {

@@ -33,7 +33,7 @@ void printRow(const Page& page, double row, const QString& label, const LoadValu
                    .xEnd = valuesRight,
                    .height = cellHeight,
                    .label = {.size = 8, .frame = frame},
-                   .value = {.size = 8, .align = Qt::AlignRight}});
+                   .value = {.size = 8}});
 }
 
 void printColumnHeads(const Page& page, double row) {

@@ -32,7 +32,7 @@ struct ValueRowLayout {
     int columns = 0;         ///< that share the room for values; 0 for one to each value
     double height = 0.5;
     CellStyle label;  ///< of the label and the unit; its frame is that of all cells
-    CellStyle value{.align = Qt::AlignRight};
+    CellStyle value;  ///< its text stands where a label would, at the left of the cell
 };
 
 /// The top of a row of the grid, cm.

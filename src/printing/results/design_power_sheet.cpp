@@ -30,7 +30,7 @@ public:
                        .xEnd = 18,
                        .columns = 2,
                        .label = tenPoint,
-                       .value = {.size = 10, .align = Qt::AlignRight}});
+                       .value = {.size = 10}});
     }
     /// A check box; its values only when `shown`.
     void box(int k, int text, bool ticked, bool shown, float DesignPowerPart::*pair,
@@ -79,12 +79,9 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
 
     // The indoor temperature and the UA value.
     const CellStyle twelve{.size = 12};
-    PrintValueRow(page, -1, {}, {inputs.I_Temp}, "[°C]",
-                  {.kind = ValueKind::NonNegative,
-                   .xValues = 7,
-                   .xEnd = 9,
-                   .label = twelve,
-                   .value = {.size = 12, .align = Qt::AlignRight}});
+    PrintValueRow(
+        page, -1, {}, {inputs.I_Temp}, "[°C]",
+        {.kind = ValueKind::NonNegative, .xValues = 7, .xEnd = 9, .label = twelve, .value = {.size = 12}});
     page.PrintCheckBox(record.I_Temp_Qh, Strings(record.I_Temp_Qh ? 2413 : 567), {}, {1.5, 6.1, 5, 0.6},
                        {.size = 10, .frame = Frame::None});  // Indoor temperature from QH5, own
     PrintValueRow(page, -1, {}, {inputs.UA}, "[kW/°C]",
@@ -93,7 +90,7 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
                    .xValues = 16,
                    .xEnd = 18,
                    .label = twelve,
-                   .value = {.size = 12, .align = Qt::AlignRight}});
+                   .value = {.size = 12}});
     page.PrintCheckBox(record.UA_Qh, Strings(record.UA_Qh ? 2414 : 2415), {}, {10.6, 6.1, 5, 0.5},
                        {.size = 10, .frame = Frame::None});  // UA value from QH5, own
 

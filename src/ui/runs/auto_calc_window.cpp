@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -50,7 +51,7 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setWindowTitle("AutoCalc");
     setObjectName("AutoCalc");
-    // While it watches the folder, the main window and its menus are out of reach.
+    // While it watches the folder, the main window is out of reach and its menus are hidden.
     setWindowModality(Qt::ApplicationModal);
     const PrimEnergyData catalogue = workspace.libraries().EnergyCatalogue;
     const ClimateFolders folders = climateFolders(workspace.settings().folders);
@@ -206,6 +207,21 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
         if (!file.movedTo.isEmpty()) listFolder(outFiles_, QFileInfo(file.movedTo).absolutePath(), {"*.qh5"});
     };
     setFolders(inFolder_->text(), outFolder_->text());
+}
+
+void AutoCalcWindow::showMainMenus(bool shown) {
+    if (auto* main = qobject_cast<QMainWindow*>(parentWidget()))
+        if (QWidget* menus = main->menuWidget()) menus->setVisible(shown);
+}
+
+void AutoCalcWindow::showEvent(QShowEvent* event) {
+    showMainMenus(false);
+    QWidget::showEvent(event);
+}
+
+void AutoCalcWindow::hideEvent(QHideEvent* event) {
+    showMainMenus(true);
+    QWidget::hideEvent(event);
 }
 
 AutoCalcWindow::~AutoCalcWindow() = default;

@@ -30,8 +30,14 @@ public:
     /// The page of the folders ("Properties"), or the main page.
     void showSettings(bool shown);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void showState();
+    /// The main window's menus, hidden while this window is shown.
+    void showMainMenus(bool shown);
 
     Workspace& workspace_;
     std::unique_ptr<WatchedFolder> watch_;

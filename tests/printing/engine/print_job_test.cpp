@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "platform/error.h"
 #include "printing/pages/page_flow.h"
+#include "printing/pages/value_row.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -382,4 +383,16 @@ TEST(PrintJob, ABoxBeyondThePageStillPrintsAndACellMovedInMovesNoLaterOne) {
     }();
     ASSERT_EQ(firsts.size(), 2);
     EXPECT_NEAR(firsts[0].left, firsts[1].left, 0.01) << "a cell moved in moves no later one";
+}
+
+TEST(ValueRow, AValueStandsAtTheLeftOfItsCellAsALabelDoes) {
+    BarePage bare;
+    auto& [paper, painter, letterhead, job, page] = bare;
+    // One value in a cell from 3 to 9 cm: its text begins a letter's width after 3, not near 9.
+    PrintValueRow(page, 0, "Golvarea", {250}, "m²", {.decimals = 0, .xValues = 3, .xEnd = 9});
+    const qsizetype index = paper.texts.indexOf("250");
+    ASSERT_GE(index, 0) << paper.texts.join('|').toStdString();
+    const double x = page.canvas().mapping().toUser(paper.places[index]).x();
+    EXPECT_GT(x, 3);
+    EXPECT_LT(x, 3.5);
 }

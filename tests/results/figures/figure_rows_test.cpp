@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "results/figures/figure_table.h"
+#include "results/figures/run_store.h"
 #include "results/term_names.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
@@ -77,4 +78,20 @@ TEST(FigureTable, AFigureToSignificantDigitsCountsThemFromItsFirstDigitThatIsNot
         EXPECT_EQ(figureText(figure, settings), QString(text).replace('.', decimalSign()))
             << decimals << " " << figure;
     }
+}
+
+TEST(FigureRows, AStoredRunIsShownForTheWholeBuildingItWasCalculatedFor) {
+    // 50 W/m² stored at 1 000 m² is 50 kW, whatever the building's area is now; a run that kept no area of
+    // its own is taken at today's 2 000 m².
+    StoredRuns runs;
+    runs.StaplesPropNrOfCol = 2;
+    for (int slot : {1, 2}) {
+        runs.slot(slot).complete = true;
+        runs.slot(slot).StoredDataMem(Q::HeatRad).MaxEff(DayPart::WholeDay) = 50;
+    }
+    runs.slot(1).floorArea = 1000;
+    const QList<StoredRun> shown = shownRuns(runs, 2000);
+    const FigureScale kW{.kind = FigureKind::Power, .powerUnit = PowerUnit::kW};
+    EXPECT_FLOAT_EQ(*figureOf(shown[0], Q::HeatRad, DayPart::WholeDay, kW), 50);
+    EXPECT_FLOAT_EQ(*figureOf(shown[1], Q::HeatRad, DayPart::WholeDay, kW), 100);
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -519,6 +520,33 @@ TEST(SurfaceDialog, NamesItsKindOfSurfaceOnTheButtonsOfItsList) {
     EXPECT_TRUE(captions.contains("Ta bort Vägg"));
 }
 
+TEST(SurfaceDialog, ItsUnitsStandInBracketsAndItsRemovalQuestionsHaveTheirTitle) {
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Base, 1, nullptr);
+    dialog.QDialog::show();
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible()) labels << label->text();
+    EXPECT_TRUE(labels.contains("[°C]")) << labels.join('|').toStdString();
+    EXPECT_EQ(labels.count(Strings(4026)), 0) << "the fixed temperature is named by its choice alone";
+    QString title;
+    QStringList captions;
+    User user;
+    user.looksAt(title, captions);
+    click(dialog, Strings(4014) + ' ' + Strings(4039));  // Remove base
+    EXPECT_EQ(title, Strings(4050));
+}
+
+TEST(SurfaceDialog, TheZoneTakesAnyWholeNumberItsFieldHolds) {
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Base, 1, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "Zone", "1200");
+    EXPECT_EQ(dialog.work().TempFromZone, 1200);
+    type(dialog, "Zone", "-3");
+    EXPECT_EQ(dialog.work().TempFromZone, -3);
+    type(dialog, "Zone", "40000");  // beyond the field: refused, not wrapped round to another zone
+    EXPECT_EQ(dialog.work().TempFromZone, -3);
+}
+
 TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
     struct Case {
         std::vector<SurfacePart> parts;
@@ -639,14 +667,19 @@ TEST(SurfaceDialog, APartIsAddedFromThePanelWithoutTouchingThePartShown) {
         << "the first construction too";
     EXPECT_EQ(dialog.part(), 3);
 
-    // "Create a new one" lists the new construction, which OK then takes.
+    // "Create a new one" lists the new construction, which OK then takes; what is chosen for it after the
+    // construction window has closed still goes to the new part, not to the one shown.
     click(dialog, Strings(4012));
     User user;
     user.inDialog([](QDialog& constructions) { pressOk(constructions); });
     click(dialog, "NewConsruct");
     EXPECT_EQ(dialog.listedConstruction(), 3);
     EXPECT_FALSE(control(dialog, "NewConsruct").isVisible());
+    EXPECT_TRUE(dialog.adding());
+    click(dialog, Strings(4019));  // takes all the other parts leave
+    EXPECT_EQ(dialog.work().parts[2], (SurfacePart{1, SurfaceMeasure::Area, 12})) << "the part shown stays";
     click(dialog, "SelParOk");
+    EXPECT_EQ(dialog.work().parts.back().ConstructMeasureType, SurfaceMeasure::Rest);
     EXPECT_EQ(dialog.work().parts.back().ConstructRef, 3);
 }
 

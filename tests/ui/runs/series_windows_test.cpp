@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -297,6 +299,16 @@ TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
     EXPECT_EQ(QApplication::activeModalWidget(), window);
     window->close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Over the program's main window its top-level menus are hidden while it is shown.
+    QMainWindow withMenus;
+    withMenus.menuBar()->addMenu("Arkiv");
+    withMenus.show();
+    auto* watching = new AutoCalcWindow(workspace, &withMenus);
+    watching->show();
+    EXPECT_FALSE(withMenus.menuBar()->isVisible());
+    watching->close();
+    EXPECT_TRUE(withMenus.menuBar()->isVisible());
 
     // Its Exit ends the program by the main window's own close, which asks about unsaved changes: declined,
     // both windows stay and the folder is still watched; accepted, both close.

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <limits>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -46,7 +47,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                bindings().button(
                    Strings(4014) + ' ' + kindText,  // Remove
                    [this] {
-                       Prompts asking = prompts();
+                       Prompts asking(this, Strings(4050));
                        removeSurface(asking);
                    },
                    [this] { return shown_ > 0; })});
@@ -78,12 +79,12 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     Form parts = whole.group();
     parts.note(Strings(4062));
     marks_.painted(
-        parts.number(Strings(23600),  // Number of parts
+        parts.number({},  // the number of parts
                      {[this] { return typedCount_; }, [this](double typed) { setPartCount(typed); }},
                      {.applyOnLeave = true}),
         "ConstructNr");
     parts
-        .add(boundList(bindings(), {{Strings(11571)}},
+        .add(boundList(bindings(), {{}},
                        [this] {
                            QList<QStringList> lines;
                            for (const SurfacePart& p : current().parts) lines << QStringList{partLine(p)};
@@ -95,7 +96,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     parts.note(Strings(4061));  // Click the part to change
     parts.line(
         {bindings().button(Strings(4012), [this] { addPart(); }), bindings().button(Strings(4014), [this] {
-             Prompts asking = prompts();
+             Prompts asking(this, Strings(4050));
              removePart(asking);
          })});
     parts
@@ -118,7 +119,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
          {RoofForm::Pitched45, Strings(4035)}},
         Qt::Horizontal);
     marks_.number(shape, Strings(4030), "FormFaktor", [this]() -> float& { return current().FormFactor; },
-                  {.unit = "m²/m²"});
+                  {.unit = "[m²/m²]"});
 
     Form beyond = columns[1].group(Strings(4023));
     beyond.visibleIf(
@@ -132,10 +133,10 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                       {FarSide::Zone, Strings(4027)}}),
                  "TempType")
         .enabledIf([this] { return current().MenuType != S::Base; });
-    marks_.number(beyond, Strings(4026), "Temperatur", [this]() -> float& { return current().Temp; },
-                  {.unit = "°C"});
-    marks_.number(beyond, Strings(4028), "Zone", [this]() -> std::int16_t& { return current().TempFromZone; },
-                  {.min = 0, .max = 999});
+    marks_.number(beyond, {}, "Temperatur", [this]() -> float& { return current().Temp; }, {.unit = "[°C]"});
+    marks_.number(
+        beyond, Strings(4028), "Zone", [this]() -> std::int16_t& { return current().TempFromZone; },
+        {.min = std::numeric_limits<std::int16_t>::min(), .max = std::numeric_limits<std::int16_t>::max()});
 
     Form panel = columns[1].group();
     addPartPanel(panel);
@@ -181,7 +182,7 @@ QComboBox* SurfaceDialog::surfaceList() {
 void SurfaceDialog::addPartPanel(Form& panel) {
     panel.heading(Strings(4060));  // Choose data for a new facade part
     marks_
-        .painted(panel.choice(Strings(11573),
+        .painted(panel.choice({},
                               {[this] { return listed_; },
                                [this](int chosen) {
                                    listed_ = chosen;
