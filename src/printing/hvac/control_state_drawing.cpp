@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/language_file.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 
@@ -174,7 +175,7 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
         airHandlingUnit(canvas);
     }
 
-    const QString noData = Strings(26655);
+    const QString noData = capitalised(Strings(26655));  // "No data"
     const auto temp = [&](int index) { return view.air ? degrees(view.air->temps[index]) : noData; };
     // Along the supply air, then along the extract air from the room
     temperature(canvas, 90, false, temp(0));
@@ -190,7 +191,7 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
 
 void drawAirBars(const Canvas& canvas, const ControlStateView& view) {
     // The six bars, each against the year's largest
-    const QString noData = Strings(26655);
+    const QString noData = capitalised(Strings(26655));  // "No data"
     const AirHandlingState none;
     const AirHandlingState& air = view.air ? *view.air : none;
     struct Column {

@@ -269,7 +269,7 @@ TEST(ClimateControlStateSheet, SetsTheDuctsOnTheirGridAndTheBarsUnderIt) {
     EXPECT_NEAR(placesOf(exhaust, "Frånluftskanal")[0].y(), extract[0].y(), 0.02);
 }
 
-// Without data every value reads "no data", the recovered heat and cooling too.
+// Without data every value reads "Inga data", with its capital, the recovered heat and cooling too.
 TEST(ClimateControlStateSheet, WithoutDataEveryValueReadsOnlyNoData) {
     TestWorkspace workspace;
     const QString text = printedText(workspace, [](PrintJob& job) {
@@ -279,7 +279,7 @@ TEST(ClimateControlStateSheet, WithoutDataEveryValueReadsOnlyNoData) {
     });
     EXPECT_FALSE(text.contains(Strings(26656))) << "recovered heat";
     EXPECT_FALSE(text.contains(Strings(26657))) << "recovered cooling";
-    EXPECT_EQ(text.count(Strings(26655)), 9 + 12 + 2);
+    EXPECT_EQ(text.count("Inga data"), 9 + 12 + 2);
 }
 
 TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLanguage) {
