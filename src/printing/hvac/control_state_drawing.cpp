@@ -148,7 +148,7 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
 
 void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
     const ClimateControlState& state = view.state;
-    const TextStyle heading{.size = 14, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
+    const TextStyle heading{.size = view.headingSize, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
     canvas.text({10, 6}, Strings(state.part == DayPart::Day ? 26653 : 26654),
                 heading);  // Daytime, Night-time
     if (state.daySplit)
@@ -156,7 +156,8 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
 
     // The room, and the ducts from outdoors through the unit to it
     canvas.box(room, {Qt::white}, {Qt::black, 1.5});
-    canvas.text({room.center().x(), room.top() + 14}, Strings(26666), {.size = 12, .align = Qt::AlignCenter});
+    canvas.text({room.center().x(), room.top() + 14}, Strings(26666),
+                {.size = view.roomSize, .align = Qt::AlignCenter});
     for (double y : {extractY, supplyY})
         canvas.box({ductStart, y - ductHalf, room.left() - ductStart, 2 * ductHalf}, {ductGrey},
                    {Qt::black, 0.8});

@@ -27,6 +27,10 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     const Page page = job.newPage({"Status Klimatanläggning", QString()});
     // The sheet's area, 15.48 × 21.19 cm at 2.0, 5.0: the schematic at its top, the bars from 15.66 cm down.
     const QRectF sheet(2.0, 5.0, cm(8775), cm(12015));
+    // The headings print at 18 pt and "Room" at 13.5 pt; a point of the drawing is 96/72 of its units.
+    const double paperPointsPerPoint = 96.0 / 72 * (sheet.width() / airSchematicPart.width()) / (2.54 / 72);
+    view.headingSize = 18 / paperPointsPerPoint;
+    view.roomSize = 13.5 / paperPointsPerPoint;
     page.canvas().box(sheet, {Qt::white});
     page.PrintPictureBox([&](const Canvas& canvas) { drawAirSchematic(canvas, view); },
                          airSchematicPart.size(), {sheet.topLeft(), QSizeF(sheet.width(), 0)});
