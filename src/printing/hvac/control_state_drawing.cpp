@@ -169,9 +169,11 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
 
     if (state.noAirTreatment) {
         // Exhaust air or natural draught: air comes in through the envelope and leaves by the duct.
-        canvas.box(unitBox.adjusted(-10, -10, 10, 10), {Qt::white}, {Qt::black, 1});
-        canvas.paragraph(unitBox.adjusted(4, 30, -4, -30), Strings(26691),
-                         {.size = 9, .align = Qt::AlignCenter});
+        if (view.noUnitCaption) {
+            canvas.box(unitBox.adjusted(-10, -10, 10, 10), {Qt::white}, {Qt::black, 1});
+            canvas.paragraph(unitBox.adjusted(4, 30, -4, -30), Strings(26691),
+                             {.size = 9, .align = Qt::AlignCenter});
+        }
     } else {
         airHandlingUnit(canvas);
     }

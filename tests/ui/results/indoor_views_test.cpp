@@ -15,6 +15,7 @@
 #include "printing/charts/draw_chart.h"
 #include "printing/hvac/control_state_drawing.h"
 #include "printing/hvac/control_state_sheet.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 #include "results/climate_control_state.h"
 #include "results/indoor_temperature_exceedance.h"
@@ -267,6 +268,16 @@ TEST(ClimateControlStateSheet, SetsTheDuctsOnTheirGridAndTheBarsUnderIt) {
     ASSERT_EQ(placesOf(exhaust, "Frånluftskanal").size(), 1);
     EXPECT_NEAR(placesOf(exhaust, "Frånluftskanal")[0].x(), extract[0].x(), 0.02);
     EXPECT_NEAR(placesOf(exhaust, "Frånluftskanal")[0].y(), extract[0].y(), 0.02);
+}
+
+// Without an air-handling unit a plain white panel lies over the unit's part of the schematic: no caption.
+TEST(ClimateControlStateSheet, WithoutAUnitPrintsNoCaptionInItsPlace) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);  // exhaust air
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
+    });
+    EXPECT_TRUE(text.contains("Dagtid"));
+    EXPECT_FALSE(text.contains("luftbehandlingsaggregat"));
 }
 
 // Without data every value reads "Inga data", with its capital, the recovered heat and cooling too.
