@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/language_file.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 
@@ -147,7 +148,7 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
 
 void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
     const ClimateControlState& state = view.state;
-    const TextStyle heading{.size = 14, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
+    const TextStyle heading{.size = view.headingSize, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
     canvas.text({10, 6}, Strings(state.part == DayPart::Day ? 26653 : 26654),
                 heading);  // Daytime, Night-time
     if (state.daySplit)
@@ -155,7 +156,8 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
 
     // The room, and the ducts from outdoors through the unit to it
     canvas.box(room, {Qt::white}, {Qt::black, 1.5});
-    canvas.text({room.center().x(), room.top() + 14}, Strings(26666), {.size = 12, .align = Qt::AlignCenter});
+    canvas.text({room.center().x(), room.top() + 14}, Strings(26666),
+                {.size = view.roomSize, .align = Qt::AlignCenter});
     for (double y : {extractY, supplyY})
         canvas.box({ductStart, y - ductHalf, room.left() - ductStart, 2 * ductHalf}, {ductGrey},
                    {Qt::black, 0.8});
@@ -167,14 +169,16 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
 
     if (state.noAirTreatment) {
         // Exhaust air or natural draught: air comes in through the envelope and leaves by the duct.
-        canvas.box(unitBox.adjusted(-10, -10, 10, 10), {Qt::white}, {Qt::black, 1});
-        canvas.paragraph(unitBox.adjusted(4, 30, -4, -30), Strings(26691),
-                         {.size = 9, .align = Qt::AlignCenter});
+        if (view.noUnitCaption) {
+            canvas.box(unitBox.adjusted(-10, -10, 10, 10), {Qt::white}, {Qt::black, 1});
+            canvas.paragraph(unitBox.adjusted(4, 30, -4, -30), Strings(26691),
+                             {.size = 9, .align = Qt::AlignCenter});
+        }
     } else {
         airHandlingUnit(canvas);
     }
 
-    const QString noData = Strings(26655);
+    const QString noData = capitalised(Strings(26655));  // "No data"
     const auto temp = [&](int index) { return view.air ? degrees(view.air->temps[index]) : noData; };
     // Along the supply air, then along the extract air from the room
     temperature(canvas, 90, false, temp(0));
@@ -190,7 +194,7 @@ void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
 
 void drawAirBars(const Canvas& canvas, const ControlStateView& view) {
     // The six bars, each against the year's largest
-    const QString noData = Strings(26655);
+    const QString noData = capitalised(Strings(26655));  // "No data"
     const AirHandlingState none;
     const AirHandlingState& air = view.air ? *view.air : none;
     struct Column {

@@ -22,6 +22,10 @@ struct ControlStateView {
     std::optional<HeatPumpState> heatPump;
     HeatSupplyMaxima maxima;
     bool drawWeather = true;  ///< the sheet leaves the weather out
+    double headingSize = 14;  ///< of the day part and the day type, in the drawing's own points
+    double roomSize = 12;     ///< of "Room", likewise
+    bool noUnitCaption =
+        true;  ///< without a unit, a caption in its place; the sheet lays its own panel there
 };
 
 /// Its upper part, the schematic of the ducts, the unit and the room with the temperatures; and its lower

@@ -22,14 +22,38 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     // The working day's system decides the picture of the unit and which ducts are described.
     const SystemType workday = run.inputs->control(DayType::Workday).Bv_Systemval;
     view.state.noAirTreatment = workday == SystemType::ExhaustAir || workday == SystemType::NaturalDraught;
+    view.noUnitCaption = false;
 
     // The sheet's own title, the same in every language; an empty subtitle leaves it the upper line.
     const Page page = job.newPage({"Status Klimatanläggning", QString()});
     // The sheet's area, 15.48 × 21.19 cm at 2.0, 5.0: the schematic at its top, the bars from 15.66 cm down.
     const QRectF sheet(2.0, 5.0, cm(8775), cm(12015));
+    // The headings print at 18 pt and "Room" at 13.5 pt; a point of the drawing is 96/72 of its units.
+    const double paperPointsPerPoint = 96.0 / 72 * (sheet.width() / airSchematicPart.width()) / (2.54 / 72);
+    view.headingSize = 18 / paperPointsPerPoint;
+    view.roomSize = 13.5 / paperPointsPerPoint;
     page.canvas().box(sheet, {Qt::white});
     page.PrintPictureBox([&](const Canvas& canvas) { drawAirSchematic(canvas, view); },
                          airSchematicPart.size(), {sheet.topLeft(), QSizeF(sheet.width(), 0)});
+    if (view.state.noAirTreatment) {
+        // Without an air-handling unit a white panel lies over its part of the schematic, 4575 × 3015 twips
+        // at 0, 840, holding only the two flow arrows of 480 × 480 twips: at 3840, 960 to the left, at 3840,
+        // 1560 to the right. It is drawn in the schematic's units.
+        const double unit = airSchematicPart.width() / 8775;
+        page.PrintPictureBox(
+            [unit](const Canvas& canvas) {
+                canvas.box(canvas.area(), {Qt::white});
+                const double left = 3840 * unit, right = (3840 + 480) * unit;
+                for (const auto& [top, leftwards] : {std::pair{960.0, true}, {1560.0, false}}) {
+                    const double y = (top + 240) * unit;
+                    if (leftwards)
+                        canvas.arrow({right, y}, {left, y}, {Qt::black, 2});
+                    else
+                        canvas.arrow({left, y}, {right, y}, {Qt::black, 2});
+                }
+            },
+            QSizeF(4575 * unit, 3015 * unit), {sheet.left(), sheet.top() + cm(840), cm(4575), cm(3015)});
+    }
     page.PrintPictureBox(
         [&](const Canvas& canvas) {
             const QRectF from = airBarsPart;

@@ -75,6 +75,7 @@ void ImportWindow::addDefinitionGrid() {
     const auto editableList = [](const QString& text) {
         auto* list = new QComboBox;
         list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);  // a typed text is never taken into the list
         list->setEditText(text);
         return list;
     };

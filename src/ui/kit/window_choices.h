@@ -23,8 +23,8 @@ struct WindowChoices {
     std::int16_t MeanDriver = 0;
     /// The climate statistics window's; a new project puts them back.
     ClimateDataSettings Kv_ClimateDataSettings;
-    /// The print selections' choice to keep all the pages of a print in one document.
-    bool Pl_Allsides = false;
+    /// The print selections' choice to keep all the pages of a print in one document; set at start.
+    bool Pl_Allsides = true;
     /// The units that the print selections' second and third result tables were last given; until then the
     /// settings' units of those tables.
     struct TableUnits {

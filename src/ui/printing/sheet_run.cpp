@@ -63,18 +63,17 @@ Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tabl
                             std::optional<PrintSteps> steps) {
     auto all = std::make_shared<SheetSources>(sources(tables));
     const Printout sheets = selectionPrintout(
-        *all, chosen,
-        [this](const QString& sheet, const QString& message) { return askAfterFailure(sheet, message); },
+        *all, chosen, [this](const QString&, const QString& message) { return askAfterFailure(message); },
         std::move(progress), std::move(steps));
     return [all, sheets](PrintJob& job) { sheets(job); };
 }
 
-AfterFailure SheetRun::askAfterFailure(const QString& sheet, const QString& message) {
+AfterFailure SheetRun::askAfterFailure(const QString& message) {
     // Printing failed: what went wrong. Stop printing, Go on with the next sheet, Back to the choice
-    const auto answer = Prompts(dialog_, Strings(2774))
-                            .withIcon(Prompts::Icon::Warning)
-                            .choose(Strings(2773) + ' ' + sheet + '\n' + message,
-                                    {Strings(28041), Strings(28042), Strings(28046)}, 1);
+    const auto answer =
+        Prompts(dialog_, Strings(2774))
+            .withIcon(Prompts::Icon::Warning)
+            .choose(Strings(2773) + '\n' + message, {Strings(28041), Strings(28042), Strings(28046)}, 1);
     stopped_ = answer == 0;
     return answer == 1 ? AfterFailure::Continue : AfterFailure::Stop;
 }

@@ -37,7 +37,7 @@ public:
 private:
     /// The tables of each document that a sheet prints as when the sheets are printed apart.
     QList<Tables> apart(const SheetChoice& choice, const Tables& tables) const;
-    AfterFailure askAfterFailure(const QString& sheet, const QString& message);
+    AfterFailure askAfterFailure(const QString& message);
 
     Workspace& workspace_;
     QWidget* dialog_;

@@ -497,10 +497,11 @@ void ReportWindow::showProperties() {
 }
 
 void ReportWindow::editDiagram(int diagram) {
-    DiagramDialog(*session_, diagram, this).exec();
+    const bool stored = DiagramDialog(*session_, diagram, this).exec() == QDialog::Accepted;
     unlockEditing();
     pages_->setCurrentIndex(1);
     refresh();
+    if (stored) diagrams_->setCurrentRow(-1);  // the list is filled anew: "Edit" waits for a choice
 }
 
 bool ReportWindow::receiveData() {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1039,6 +1040,11 @@ TEST(ImportWindow, TheDefinitionGridFillsItsListsWhenTheBarMoves) {
     EXPECT_EQ(list(7, 0)->currentText(), "Bv_Wall");
     EXPECT_EQ(shownIndexes(7), 2);
     EXPECT_EQ(grid.item(7, 2)->text(), "bok.xlsx");
+    // A name typed and confirmed is not taken into the list.
+    list(7, 0)->lineEdit()->setText("Typed");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list(7, 0)->lineEdit(), &enter);
+    EXPECT_EQ(list(7, 0)->count(), 231);
     for (const auto& [name, count] : {std::pair{"Lv_Load", 5},
                                       {"Pv_SolLastFlyttningFac", 4},
                                       {"Lv_extrem", 3},

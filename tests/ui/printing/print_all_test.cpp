@@ -790,20 +790,20 @@ TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
 }
 
 // Apart, each stored run's result table is a document of its own; together they are pages of one.
-TEST(PrintSelection, TheOneDocumentChoiceStartsClearAndIsKeptUntilTheProgramEnds) {
+TEST(PrintSelection, TheOneDocumentChoiceStartsSetAndIsKeptUntilTheProgramEnds) {
     TestWorkspace workspace;
     {
         PrintSelectionDialog dialog(workspace, nullptr);
         dialog.refresh();
         auto* allSides = dialog.findChild<QCheckBox*>("Allsides");
-        EXPECT_FALSE(allSides->isChecked()) << "clear when the program starts";
+        EXPECT_TRUE(allSides->isChecked()) << "set when the program starts";
         allSides->click();
         dialog.reject();
     }
     workspace.openAnew(Project{});  // another project, the same program
     PrintSelectionDialog again(workspace, nullptr);
     again.refresh();
-    EXPECT_TRUE(again.findChild<QCheckBox*>("Allsides")->isChecked())
+    EXPECT_FALSE(again.findChild<QCheckBox*>("Allsides")->isChecked())
         << "a click is kept, even when cancelled";
 }
 
@@ -821,7 +821,7 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
     for (int run = 1; run <= 3; ++run) user.picksFile(QString("%1/table%2.pdf").arg(folder).arg(run));
     PrintSelectionDialog dialog(workspace, nullptr);
     dialog.draft().Qption(4) = true;  // the first result table, for all stored runs
-    ASSERT_FALSE(workspace.windowChoices().Pl_Allsides);
+    workspace.windowChoices().Pl_Allsides = false;
     const int pages = dialog.Totalpage();
     ASSERT_EQ(pages % 3, 0);
     dialog.show();

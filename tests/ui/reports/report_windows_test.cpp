@@ -1130,6 +1130,34 @@ TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
 }
 
+// A diagram stored fills the list anew with no row chosen, so "Edit" asks for a choice; a cancel keeps it.
+TEST(ReportDiagrams, AStoredDiagramLeavesNoRowChosen) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.show();
+    withAGoneChart(window);
+    auto& list = control<QListWidget>(window, u"DiagramList"_s);
+    User user;
+    user.inDialog([](QDialog& panel) { pressCancel(panel); })
+        .inDialog([](QDialog& panel) { pressCancel(panel); })
+        .inDialog([](QDialog& panel) {
+            control<QListWidget>(panel, u"Graphlist"_s).setCurrentRow(0);
+            type(panel, u"MyName"_s, u"heat"_s);
+            EXPECT_TRUE(pressOk(panel));
+        })
+        .acknowledges();
+    window.editDiagram(1);  // a cancel: the list shows the definition's diagrams
+    list.setCurrentRow(1);
+    click(window, Strings(30364));  // Edit
+    EXPECT_EQ(list.currentRow(), 1);
+    click(window, Strings(30364));  // Edit
+    EXPECT_EQ(window.session().definition.diagrams[1].MallNameGraph, u"heat"_s);
+    EXPECT_EQ(list.currentRow(), -1);
+    click(window, Strings(30364));  // Edit
+    ASSERT_FALSE(user.messages.isEmpty());
+    EXPECT_EQ(user.messages.last(), Strings(30377));
+}
+
 // "Del" of the diagrams is given back whenever the diagram panel closes, a diagram chosen or not; the opening
 // of the window takes it away again, and a press with nothing chosen deletes nothing.
 TEST(ReportDiagrams, DelIsGivenBackWhenTheDiagramPanelCloses) {

@@ -15,6 +15,7 @@
 #include "printing/charts/draw_chart.h"
 #include "printing/hvac/control_state_drawing.h"
 #include "printing/hvac/control_state_sheet.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 #include "results/climate_control_state.h"
 #include "results/indoor_temperature_exceedance.h"
@@ -269,7 +270,17 @@ TEST(ClimateControlStateSheet, SetsTheDuctsOnTheirGridAndTheBarsUnderIt) {
     EXPECT_NEAR(placesOf(exhaust, "Frånluftskanal")[0].y(), extract[0].y(), 0.02);
 }
 
-// Without data every value reads "no data", the recovered heat and cooling too.
+// Without an air-handling unit a plain white panel lies over the unit's part of the schematic: no caption.
+TEST(ClimateControlStateSheet, WithoutAUnitPrintsNoCaptionInItsPlace) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);  // exhaust air
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
+    });
+    EXPECT_TRUE(text.contains("Dagtid"));
+    EXPECT_FALSE(text.contains("luftbehandlingsaggregat"));
+}
+
+// Without data every value reads "Inga data", with its capital, the recovered heat and cooling too.
 TEST(ClimateControlStateSheet, WithoutDataEveryValueReadsOnlyNoData) {
     TestWorkspace workspace;
     const QString text = printedText(workspace, [](PrintJob& job) {
@@ -279,7 +290,7 @@ TEST(ClimateControlStateSheet, WithoutDataEveryValueReadsOnlyNoData) {
     });
     EXPECT_FALSE(text.contains(Strings(26656))) << "recovered heat";
     EXPECT_FALSE(text.contains(Strings(26657))) << "recovered cooling";
-    EXPECT_EQ(text.count(Strings(26655)), 9 + 12 + 2);
+    EXPECT_EQ(text.count("Inga data"), 9 + 12 + 2);
 }
 
 TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLanguage) {

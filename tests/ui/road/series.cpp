@@ -245,7 +245,7 @@ void printTheWholeProject(Program& program, User& user, const SeriesFiles& files
                 auto& sheet = control<QAbstractButton>(selection, QString("Qption%1").arg(box));
                 if (sheet.isEnabled() && !sheet.isChecked()) sheet.click();
             }
-            // One document for the whole project: the choice starts clear when the program starts.
+            // One document for the whole project.
             auto& together = control<QAbstractButton>(selection, "Allsides");
             if (!together.isChecked()) together.click();
             pages = selection.Totalpage();
