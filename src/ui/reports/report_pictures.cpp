@@ -140,7 +140,7 @@ bool SetDataToGraph(const QString& folder, const QString& file, FileReader& read
             graph.SetVariableValue(row, slot, values.ValueText(row, setOf(slot)));
     if (definition.RefFileOption == 1) {
         graph.SetFilelistData(0, Strings(30396));  // Reference file
-        graph.SetFilelistData(1, Strings(31803));  // Reference file in the economy
+        graph.SetFilelistData(1, Strings(31803));  // Reference file in Economy
     } else {
         graph.SetFilelistData(0, definition.ReferenceFile);
         graph.SetFilelistData(1, Strings(31804).arg(definition.ReferenceFile));  // Economy reference of

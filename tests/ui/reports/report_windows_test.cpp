@@ -1376,6 +1376,6 @@ TEST(ReportTexts, TheGeneratorsFixedWordsAreSpeltRightInEveryLanguage) {
         EXPECT_EQ(Strings(30385), u"You must save the report from word to appropriate filename."_s)
             << language;
         EXPECT_TRUE(Strings(30930).endsWith(u"Do this by manually"_s)) << language;
-        EXPECT_EQ(Strings(31803), u"Reference file in economy"_s) << language;
+        EXPECT_EQ(Strings(31803), u"Reference file in Economy"_s) << language;
     }
 }
