@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -30,7 +29,7 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
       footnote_(new QLabel),
       chart_(new ClickableChart({860, 520})),
       table_(makeDayTablePanel()),
-      seriesShow_(new QPushButton) {
+      seriesShow_(new QLineEdit) {
     // The window keeps its words in every language, as the other balance views do.
     setWindowTitle("Värmebalans vid olika temperaturer");
     setObjectName("ShowDetailedDay");
@@ -60,9 +59,10 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
     left->addWidget(chart_, 1);
     footnote_->setAlignment(Qt::AlignRight);
     left->addWidget(footnote_);
-    // Shown and empty until a series is chosen; a press on it hides it until the next one.
+    // A box shown and empty until a series is chosen; a click in it hides it until the next one.
     seriesShow_->setObjectName("SerieShow");
-    seriesShow_->setFlat(true);
+    seriesShow_->setFixedWidth(297);
+    seriesShow_->installEventFilter(this);
     left->addWidget(seriesShow_, 0, Qt::AlignLeft);
     middle->addWidget(table_.panel);
     table_.panel->hide();
@@ -73,7 +73,6 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
     connect(options_, &QButtonGroup::idClicked, this, [this] { timer_.start(); });
     connect(viewTable_, &QCheckBox::clicked, this, &ShowDetailedDay::DrawEnergyBalance);
     connect(day_, &QLineEdit::textChanged, this, &ShowDetailedDay::refreshTable);
-    connect(seriesShow_, &QPushButton::clicked, seriesShow_, &QWidget::hide);
     chart_->onBar = [this](const BarPiece& piece, bool wholeSeries) {
         if (wholeSeries) {
             day_->clear();
@@ -129,6 +128,11 @@ void ShowDetailedDay::refreshTable() {
 void ShowDetailedDay::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (timer_.isActive()) DrawEnergyBalance();
+}
+
+bool ShowDetailedDay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == seriesShow_ && event->type() == QEvent::MouseButtonRelease) seriesShow_->hide();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ShowDetailedDay::changeEvent(QEvent* event) {

@@ -9,7 +9,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 /// A matrix that its caller fills, drawn as bars side by side for each column, by day, by night, both or
 /// their sum, with the table of one day beside it. Minimising it closes it.
@@ -34,6 +33,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     /// The caller fills the matrix between making the window and showing it.
     void showEvent(QShowEvent* event) override;
 
@@ -51,7 +51,7 @@ private:
     QLabel* footnote_;
     ClickableChart* chart_;
     DayTablePanel table_;
-    QPushButton* seriesShow_;
+    QLineEdit* seriesShow_;
 };
 
 /// The run's class balance over the site's classes, day and night, as the preview by outdoor temperature

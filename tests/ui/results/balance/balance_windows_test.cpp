@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -345,12 +346,23 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     EXPECT_EQ(options, QStringList({"Dag och natt", "Dag", "Natt", "Summa"}));
     fillWithClassBalance(window, *workspace.run());
     settle(window);
-    // The series box stands empty at the start, and a press hides it.
-    auto& series = control<QPushButton>(window, "SerieShow");
+    // The series box is a text box, shown and empty at the start; a click in it hides it until a series of
+    // the chart is chosen, whose name it then holds.
+    auto& series = control<QLineEdit>(window, "SerieShow");
     EXPECT_TRUE(series.isVisible());
     EXPECT_EQ(series.text(), "");
-    series.click();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), series.mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), series.mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&series, &press);
+    QApplication::sendEvent(&series, &release);
     EXPECT_FALSE(series.isVisible());
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (auto* chart = dynamic_cast<ClickableChart*>(child); chart && chart->onBar)
+            chart->onBar({.series = 13, .category = 0}, true);
+    EXPECT_TRUE(series.isVisible());
+    EXPECT_EQ(series.text(), "Transmission Tak");
     EXPECT_EQ(window.drawings(), 1);
     EXPECT_EQ(window.chart().bars.size(), 17);  // "Dag"
     EXPECT_EQ(window.chart().textSize, 10);
