@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPalette>
 #include <QWidget>
 
 #include "exchange/energy_summary.h"
@@ -21,7 +20,6 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/variable_table_window.h"
-#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workbook_command.h"
@@ -101,24 +99,11 @@ void ExchangeSession::exportFullResults() {
     const FullResultsSource source{project.storedRuns, workspace_.settings(), workspace_.projectPath(),
                                    project.Pv_ChangeTime};
     Prompts messages(&mainWindow_, Strings(32432));  // Incomplete
-    // The results window shows red for as long as the sheet is being written.
-    ResultsWindow* results = childOfKind<ResultsWindow>(&mainWindow_);
-    const QPalette normal = results ? results->palette() : QPalette();
-    const bool filled = results && results->autoFillBackground();
-    if (results) {
-        QPalette red = normal;
-        red.setColor(QPalette::Window, QColor(255, 0, 0));
-        results->setPalette(red);
-        results->setAutoFillBackground(true);
-    }
+    const RedResultsWindow red(mainWindow_);         // for as long as the sheet is being written
     const Sheet sheet = fullResultsSheet(exportTemplate, source, &messages);
     if (const QString copied = fullResultsClipboard(exportTemplate, sheet); !copied.isEmpty())
         QApplication::clipboard()->setText(copied);
     exportWorkbook(&mainWindow_, workspace_, {sheet});
-    if (results) {
-        results->setPalette(normal);
-        results->setAutoFillBackground(filled);
-    }
 }
 
 void ExchangeSession::openTemplateDialog() { showOnce<ExportTemplateDialog>(); }

@@ -15,6 +15,7 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
+#include "ui/results/window/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_session.h"
@@ -157,6 +158,7 @@ QString CoRunResultWindow::clipboardText() const {
 void CoRunResultWindow::copy() const { QApplication::clipboard()->setText(clipboardText()); }
 
 void CoRunResultWindow::exportToWorkbook() {
+    const RedResultsWindow red(session_.mainWindow());  // the main window's, while the sheet is written
     exportWorkbook(this, session_.workspace(),
                    {coRunWorkbookSheet(session_.result->RunResult, format(), changeTime_)});
 }

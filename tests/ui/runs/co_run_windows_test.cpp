@@ -35,6 +35,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/results/distribution/energy_distribution_window.h"
 #include "ui/results/window/bar_view.h"
+#include "ui/results/window/results_window.h"
 #include "ui/rules/report_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_output.h"
@@ -781,6 +782,31 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     // The export fills the first sheet of a new workbook, which keeps its own name.
     const Sheet sheet = coRunWorkbookSheet(session.result->RunResult, window.format(), {});
     EXPECT_EQ(sheet.name, "Sheet1");
+}
+
+// While the export writes its sheet the main window's results window shows red, and its own colour
+// afterwards; the co-run's own window keeps its colour.
+TEST(CoRunResultWindow, TheMainResultsWindowIsRedWhileTheSheetIsWritten) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    auto* results = new ResultsWindow(workspace, &host);
+    const QColor normal = results->palette().color(QPalette::Window);
+    CoRunResultWindow window(session, &host);
+    window.show();
+    QColor whileWritten;
+    bool windowFilled = true;
+    User user;
+    user.inDialog([&](QDialog& save) {
+        whileWritten = results->palette().color(QPalette::Window);
+        windowFilled = window.autoFillBackground();
+        save.reject();
+    });
+    window.exportToWorkbook();
+    EXPECT_EQ(whileWritten, QColor(255, 0, 0));
+    EXPECT_FALSE(windowFilled) << "the co-run's window keeps its colour";
+    EXPECT_EQ(results->palette().color(QPalette::Window), normal);
+    EXPECT_FALSE(results->autoFillBackground());
 }
 
 TEST(CoRunResultWindow, WhileItStandsOpenTheRuleReportIsOfTheCombinedZones) {

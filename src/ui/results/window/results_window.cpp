@@ -563,3 +563,20 @@ void ResultsWindow::printTables() {
         if (!print(this, workspace, selectionPrintout(one, {table}))) return;
     }
 }
+
+RedResultsWindow::RedResultsWindow(const QWidget& mainWindow)
+    : results_(childOfKind<ResultsWindow>(&mainWindow)) {
+    if (!results_) return;
+    normal_ = results_->palette();
+    filled_ = results_->autoFillBackground();
+    QPalette red = normal_;
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    results_->setPalette(red);
+    results_->setAutoFillBackground(true);
+}
+
+RedResultsWindow::~RedResultsWindow() {
+    if (!results_) return;
+    results_->setPalette(normal_);
+    results_->setAutoFillBackground(filled_);
+}

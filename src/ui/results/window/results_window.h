@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -62,4 +64,19 @@ private:
     QWidget* cover_;
     QWidget* progress_;
     void showProgress();
+};
+
+/// The results window among the main window's children, where one is open, shows red for as long as this
+/// lives, and its own colour again afterwards: for the time a sheet of figures is being written.
+class RedResultsWindow {
+public:
+    explicit RedResultsWindow(const QWidget& mainWindow);
+    ~RedResultsWindow();
+    RedResultsWindow(const RedResultsWindow&) = delete;
+    RedResultsWindow& operator=(const RedResultsWindow&) = delete;
+
+private:
+    QPointer<ResultsWindow> results_;
+    QPalette normal_;
+    bool filled_ = false;
 };
