@@ -19,12 +19,13 @@
 
 namespace {
 
-bool printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& printout) {
+bool printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& printout, PrinterChoice asking) {
     const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
     QPrinter printer(preferred.isNull() ? QPrinterInfo::defaultPrinter() : preferred,
                      QPrinter::HighResolution);
     useStandardPaper(printer);
-    const bool mustAsk = workspace.settings().SelectedPrinter || printer.printerName().isEmpty();
+    const bool chooses = asking == PrinterChoice::AsTheSettingsSay && workspace.settings().SelectedPrinter;
+    const bool mustAsk = chooses || printer.printerName().isEmpty();
     if (mustAsk && QPrintDialog(&printer, parent).exec() != QDialog::Accepted) return false;
     const BusyCursor busy;
     printOn(printer, letterheadOf(workspace), printout);
@@ -71,10 +72,10 @@ Letterhead letterheadOf(Workspace& workspace) {
                           headerValueOf(workspace));
 }
 
-bool print(QWidget* parent, Workspace& workspace, const Printout& printout) {
+bool print(QWidget* parent, Workspace& workspace, const Printout& printout, PrinterChoice asking) {
     try {
         if (QPrinterInfo::availablePrinterNames().isEmpty()) return printAsPdf(parent, workspace, printout);
-        return printOnPrinter(parent, workspace, printout);
+        return printOnPrinter(parent, workspace, printout, asking);
     } catch (const PrintStopped&) {  // the user has been told
     } catch (const Error& error) {
         Prompts(parent, Strings(2730)).warn(error.message());  // Printing failed

@@ -13,10 +13,15 @@ class Workspace;
 HeaderValue headerValueOf(Workspace& workspace);
 Letterhead letterheadOf(Workspace& workspace);
 
+/// Whether a printout asks which printer: where the settings say so, or not, for the few that go straight to
+/// the printer at hand. Without a default printer each asks, there being nothing else to print on.
+enum class PrinterChoice { AsTheSettingsSay, Never };
+
 /// What every Print button does. It prints on the default printer, or asks which when the settings say so. On
 /// a computer without printers it asks for the name of a PDF file and opens that. Failures are reported.
 /// Gives whether it printed.
-bool print(QWidget* parent, Workspace& workspace, const Printout& printout);
+bool print(QWidget* parent, Workspace& workspace, const Printout& printout,
+           PrinterChoice asking = PrinterChoice::AsTheSettingsSay);
 
 /// Gives a dialog its Print button. The printout reads the draft as it is when the button is pressed.
 QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout,

@@ -165,8 +165,10 @@ void CoRunResultWindow::exportToWorkbook() {
 
 void CoRunResultWindow::print(bool wholeBuilding) {
     session_.workspace().settings().results.ResPer_m2 = wholeBuilding;
+    // Only the print per m² asks which printer, where the settings say so.
     ::print(this, *building_,
-            coRunPrintout(session_.layout, *session_.result, session_.workspace().settings()));
+            coRunPrintout(session_.layout, *session_.result, session_.workspace().settings()),
+            wholeBuilding ? PrinterChoice::Never : PrinterChoice::AsTheSettingsSay);
 }
 
 Dialog* CoRunResultWindow::supplyWindow() {
