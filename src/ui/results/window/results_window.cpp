@@ -515,14 +515,7 @@ void ResultsWindow::exportText() {
 
 void ResultsWindow::exportWorkbook() {
     Workspace& workspace = content_->workspace;
-    // The window is red while the figures go out.
-    const QPalette before = palette();
-    QPalette red = before;
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    setAutoFillBackground(true);
-    setPalette(red);
-    repaint();
-    const auto restore = qScopeGuard([this, before] { setPalette(before); });
+    const RedResultsWindow red(this);  // while the figures go out
     const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
     if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
     QApplication::clipboard()->setText(firstRunBlock(sheet));
@@ -565,7 +558,9 @@ void ResultsWindow::printTables() {
 }
 
 RedResultsWindow::RedResultsWindow(const QWidget& mainWindow)
-    : results_(childOfKind<ResultsWindow>(&mainWindow)) {
+    : RedResultsWindow(childOfKind<ResultsWindow>(&mainWindow)) {}
+
+RedResultsWindow::RedResultsWindow(ResultsWindow* results) : results_(results) {
     if (!results_) return;
     normal_ = results_->palette();
     filled_ = results_->autoFillBackground();
@@ -573,6 +568,7 @@ RedResultsWindow::RedResultsWindow(const QWidget& mainWindow)
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     results_->setPalette(red);
     results_->setAutoFillBackground(true);
+    results_->repaint();
 }
 
 RedResultsWindow::~RedResultsWindow() {

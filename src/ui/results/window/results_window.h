@@ -71,6 +71,7 @@ private:
 class RedResultsWindow {
 public:
     explicit RedResultsWindow(const QWidget& mainWindow);
+    explicit RedResultsWindow(ResultsWindow* results);
     ~RedResultsWindow();
     RedResultsWindow(const RedResultsWindow&) = delete;
     RedResultsWindow& operator=(const RedResultsWindow&) = delete;
