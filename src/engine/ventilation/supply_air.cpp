@@ -68,11 +68,16 @@ float warmestSupplyTemp(SystemModel& model, DayPart part, int c, float ceiling) 
     return supply;
 }
 
-/// The room is above its lower limit throughout the day part, so the radiators are off. A room that cools to
-/// its limit is held there by the radiators for the rest of the part, however little it stays above the limit
-/// at the end of its day.
+/// The room is above its lower limit throughout the day part, so the radiators are off: the warmer part is
+/// judged by its own temperature, the cooler one by the lowest of the day. The day's course is settled only
+/// to a tenth of a kelvin, so a cooler part that it holds at the limit for some hours may end with a lowest
+/// temperature a little above the limit; such a part is at its limit.
 bool floatsAboveLimit(const SystemModel& model, DayPart part, int c) {
-    return model.system.heatedShare(part, c) <= 0;
+    const ClassTable& room = model.system.Lv_ClassIndoorTemp;
+    const DayPart warmer = room(DayPart::Day, c) > room(DayPart::Night, c) ? DayPart::Day : DayPart::Night;
+    if (part == warmer) return room(part, c) > model.setPoints.Lv_InDoorTemp_Min(part, c);
+    if (model.system.heatedShare(part, c) > 0) return false;
+    return model.system.lowestIndoorTemp(c) > model.setPoints.Lv_InDoorTemp_Min(part, c);
 }
 
 float reheatedSupplyTemp(SystemModel& model, DayPart part, int c, double leakTemp) {

@@ -18,11 +18,11 @@ struct SheetLayout {
     double fontSize;
 };
 
-// The head line; legend row r stands r / 2 cm below it. At 15.5 cm the last row, at 27 cm, stays clear of
-// the page's foot.
-constexpr double tableTop = 15.5;
+// The head line; legend row r stands r / 2 cm below it. At 15.8 cm the last row, at 27.3 cm, ends where the
+// page's body does, clear of the page's foot.
+constexpr double tableTop = 15.8;
 constexpr double rowHeight = 0.45;  // a swatch is as high as it is wide
-const QSizeF chartSize(15.9, 10.2);
+const QSizeF chartSize(15.9, 10.6);
 
 void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLayout& layout) {
     Page page = job.newPage({"Värmebalans"});  // the sheet's own title, in every language
@@ -75,7 +75,7 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
 
 void printYearBalance(PrintJob& job, const std::array<BalanceBar, 3>& bars) {
     printBalance(job, bars,
-                 {.chart = {2.0, 4.8},
+                 {.chart = {2.0, 5.0},
                   .swatch = 3.0,
                   .name = 4.0,
                   .values = {10.0, 12.0, 14.0},
@@ -88,12 +88,13 @@ void printMonthBalance(PrintJob& job, const std::array<BalanceBar, 12>& bars) {
     std::vector<double> columns;
     for (int month = 1; month <= 12; ++month) columns.push_back(5 + 1.01 * month);
     printBalance(job, bars,
-                 {.chart = {2.0, 4.6},
+                 {.chart = {2.0, 4.5},
                   .swatch = 1.5,
                   .name = 2.0,
                   .values = columns,
                   .valueWidth = 0.98,
                   .unit = 18.0,
-                  // At 10 points a bold total such as -13.03 is wider than the 1.01 cm between months.
+                  // At 10 points the bold totals of the months stand 0.04 cm apart and run together, and the
+                  // name of their row runs 0.4 cm into January's.
                   .fontSize = 9});
 }

@@ -145,19 +145,56 @@ TEST(BalanceWindows, TheSheetsPrintTheirChartsWithoutTheClipboard) {
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 }
 
-// The printed table's last row, the heat from the building, stands clear above the page's foot.
+// The printed table's last row, the heat from the building, keeps its place half a centimetre below the row
+// before it and stands clear above the page's foot, on the yearly sheet and on the monthly one.
 TEST(BalanceWindows, TheSheetsLastRowStandsAboveTheFooter) {
     TestWorkspace workspace;
-    const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
+    const std::array<BalanceBar, 3> year = yearBalance(*workspace.run());
+    const std::array<BalanceBar, 12> months = monthBalance(*workspace.run());
+    const std::pair<const char*, Printout> sheets[] = {
+        {"yearly", [&](PrintJob& job) { printYearBalance(job, year); }},
+        {"monthly", [&](PrintJob& job) { printMonthBalance(job, months); }},
+    };
+    for (const auto& [sheet, printout] : sheets) {
+        const QList<PrintedWord> words = printedWords(workspace, printout);
+        const auto topOf = [&](const QString& text) {
+            double lowest = 0;
+            for (const PrintedWord& word : words)
+                if (word.text == text) lowest = std::max(lowest, word.top);
+            return lowest;
+        };
+        const double storage = topOf("Lagring");
+        const double last =
+            topOf("byggnaden");  // the lower of the rows of the heat to, then from, the building
+        const double footer = topOf("sida");
+        ASSERT_GT(storage, 0) << sheet;
+        ASSERT_GT(footer, 0) << sheet;
+        EXPECT_NEAR(last - storage, 0.5, 0.01) << sheet;
+        EXPECT_LT(last + 0.45, footer) << sheet << ": " << last << " and the footer at " << footer;
+    }
+}
+
+// The monthly sheet's bold totals are the widest texts of its table: each of their words, the row's name, the
+// twelve months' figures and the unit, stands apart from the next.
+TEST(BalanceWindows, TheMonthlySheetsTotalsStandApart) {
+    TestWorkspace workspace;
+    const std::array<BalanceBar, 12> months = monthBalance(*workspace.run());
     const QList<PrintedWord> words =
-        printedWords(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
-    const auto footer = std::ranges::find(words, QString("sida"), &PrintedWord::text);
-    ASSERT_NE(footer, words.end());
-    double lowest = 0;  // of the rows of the heat to, then from, the building
-    for (const PrintedWord& word : words)
-        if (word.text == "Värme") lowest = std::max(lowest, word.top);
-    ASSERT_GT(lowest, 0);
-    EXPECT_LT(lowest + 0.45, footer->top) << lowest << " and the footer at " << footer->top;
+        printedWords(workspace, [&](PrintJob& job) { printMonthBalance(job, months); });
+    int totals = 0;
+    for (const PrintedWord& name : words) {
+        if (name.text != "byggnaden") continue;  // the rows of the heat to, then from, the building
+        ++totals;
+        QList<PrintedWord> row;
+        for (const PrintedWord& word : words)
+            if (std::abs(word.top - name.top) < 0.05) row << word;
+        std::ranges::sort(row, {}, &PrintedWord::left);
+        EXPECT_EQ(row.size(), 3 + 12 + 1) << name.top;
+        for (qsizetype i = 1; i < row.size(); ++i)
+            EXPECT_GT(row[i].left - row[i - 1].right, 0.05)
+                << row[i - 1].text.toStdString() << " and " << row[i].text.toStdString();
+    }
+    EXPECT_EQ(totals, 2);
 }
 
 // Left open, the window shows each new run, as a window opened after it does.
