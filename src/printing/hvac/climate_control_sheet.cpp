@@ -61,7 +61,7 @@ public:
 
     void print() {
         QString title = Strings(3336);  // Climate-control system
-        if (project_.HVACDAY)
+        if (project_.Pl_DayTypeSplit())
             title += ' ' + withinSentence(Strings(dayType_ == DayType::Workday ? 7563 : 7564));
         title_ = title;
         page_ = job_.newPage({title_});

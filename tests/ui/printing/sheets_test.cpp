@@ -151,6 +151,25 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 
+// The title names the day type wherever working days and weekends are apart, by the loads or the hot water
+// as much as by the climate control.
+TEST(ClimateSystemSheet, TheTitleNamesTheDayTypeWhereverTheDayTypesAreApart) {
+    TestWorkspace workspace;
+    const auto printed = [&](const std::function<void(Project&)>& split, DayType dayType) {
+        Project project = workspace.project();
+        split(project);
+        return printedText(workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, dayType); });
+    };
+    const QString workday = Strings(3336) + " veckodag", weekend = Strings(3336) + " helg";
+    const QString none = printed([](Project&) {}, DayType::Workday);
+    EXPECT_TRUE(none.contains(Strings(3336)));
+    EXPECT_FALSE(none.contains(workday));
+    EXPECT_TRUE(printed([](Project& p) { p.loads.USERDAY = true; }, DayType::Workday).contains(workday));
+    EXPECT_TRUE(printed([](Project& p) { p.hotWaterOptions.Pl_HotWaterDaySplit = true; }, DayType::Weekend)
+                    .contains(weekend));
+    EXPECT_TRUE(printed([](Project& p) { p.HVACDAY = true; }, DayType::Weekend).contains(weekend));
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
