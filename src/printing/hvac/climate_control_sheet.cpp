@@ -1,6 +1,7 @@
 #include "printing/hvac/climate_control_sheet.h"
 
 #include "core/number_format.h"
+#include "core/stored_flag.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_sheet.h"
 #include "printing/pages/print_job.h"
@@ -49,6 +50,14 @@ ShownFlow shownFlow(const ClimateControl& control, FlowInput input, float stored
 }
 
 QString plain(float value) { return numberText(value); }
+
+// What the sheet prints reads these flags as set at 1 only, or by their lowest bit, whatever other number a
+// file holds; its check boxes are crossed for any number but 0.
+template <KeptFlag Flag>
+bool atOne(const Flag& flag) {
+    return flag.stored() == 1;
+}
+bool lowestBit(const StoredFlag& flag) { return (flag.stored() & 1) != 0; }
 
 class ClimateSheet {
 public:
@@ -119,12 +128,12 @@ private:
         const bool nightFan = control_.fans.Bv_NightFan;
         if (class_ != 0) {
             // Design flow; Flow by day; Flow
-            const QString label = flows.Bl_TwoFlow ? Strings(2582)
-                                  : nightFan       ? Strings(1010)
-                                                   : Strings(1010) + ' ' + Strings(481);
+            const QString label = atOne(flows.Bl_TwoFlow) ? Strings(2582)
+                                  : nightFan              ? Strings(1010)
+                                                          : Strings(1010) + ' ' + Strings(481);
             flowRow(2, label, FlowInput::Max, flows.Bv_SupplyAirFlow_Dim, 3);
         }
-        if ((class_ & 1) && flows.Bl_TwoFlow) {
+        if ((class_ & 1) && lowestBit(flows.Bl_TwoFlow)) {
             flowRow(3, Strings(2584), FlowInput::Min, flowOf(control_, FlowInput::Min), 3);  // Low speed
             row(4, Strings(2585), flows.Bv_DFlowBreak, "[°C]", 1);                           // Break point
         }
@@ -132,7 +141,7 @@ private:
         const FlowInput night = hygieneInput(control_, DayPart::Night);
         if (class_ & 14)
             flowRow(5, Strings(2586), day, flows.Bv_HygienFlow(DayPart::Day), 2);  // Hygiene, day
-        if ((class_ & 14) || ((class_ & 1) && !nightFan))
+        if ((class_ & 14) || ((class_ & 1) && !lowestBit(control_.fans.Bv_NightFan)))
             flowRow(6, Strings(2587), night, flows.Bv_HygienFlow(DayPart::Night), 2);  // Hygiene, night
     }
 
@@ -229,13 +238,14 @@ private:
         row(base - 3, Strings(938), night.MaxTempUte, "[°C]", 1, true);  // highest outdoors
         text(Strings(night.Lowtempaction == LowTempAction::ReduceToHygieneFlow ? 939 : 940), 10.6, 14.4, 9);
         const SupplyAirSettings& air = control_.supplyAir;
-        row(base - 1, Strings(941), night.MinInAirTempSet ? air.Bv_SupplyAirTemp_low : night.MinInAirTemp,
-            "[°C]", 1, true, ValueKind::Number);
-        if (night.UseCoolingset) {
+        row(base - 1, Strings(941),
+            atOne(night.MinInAirTempSet) ? air.Bv_SupplyAirTemp_low : night.MinInAirTemp, "[°C]", 1, true,
+            ValueKind::Number);
+        if (atOne(night.UseCoolingset)) {
             text(Strings(942), 10.6, 15.6, 9);
             row(base + 1, Strings(943),
-                night.MaxInAirTempSet ? air.Bv_SupplyAirTemp_high : night.MaxInAirTemp, "[°C]", 1, true,
-                ValueKind::Number);
+                atOne(night.MaxInAirTempSet) ? air.Bv_SupplyAirTemp_high : night.MaxInAirTemp, "[°C]", 1,
+                true, ValueKind::Number);
         } else {
             text(Strings(944), 10.6, 15.6, 9);
         }
@@ -319,12 +329,13 @@ private:
     void printDetails(double row) {
         const SupplyAirSettings& air = control_.supplyAir;
         const HeatRecoverySettings& recovery = control_.recovery;
-        const bool intake = air.intake.inUse;
+        const bool intake = atOne(air.intake.inUse);
+        const bool flowByOutdoor = atOne(control_.flows.byOutdoorTemp.inUse);
         const bool byOutdoor = (control_.Bv_Systemval == SystemType::ConstantAirVolume ||
                                 control_.Bv_Systemval == SystemType::ExhaustAir) &&
-                               control_.flows.byOutdoorTemp.inUse;
-        const bool exchanger = recovery.Bv_VerkningsgradVariUse.advanced;
-        if (!intake && !control_.flows.byOutdoorTemp.inUse && !exchanger) return;
+                               flowByOutdoor;
+        const bool exchanger = atOne(recovery.Bv_VerkningsgradVariUse.advanced);
+        if (!intake && !flowByOutdoor && !exchanger) return;
         row_ = row;
         // The blocks speak in the program's own Swedish sentences, whatever the language, the figures set
         // straight against the words and units around them.
@@ -357,7 +368,7 @@ private:
             sentence(plain(values.reduction) +
                      "% Minskning av verkningsgrad när temperatur på avluft är lägre än " +
                      plain(values.reduceBelowExhaustTemp) + "°C");
-            sentence(recovery.Bv_VerkningsgradLimit
+            sentence(atOne(recovery.Bv_VerkningsgradLimit)
                          ? "Lägsta tillåtna avluftstemperatur " + plain(values.lowestExhaustTemp) + "°C"
                          : QString("Ingen lägsta tillåtna avluftstemperatur"),
                      true);

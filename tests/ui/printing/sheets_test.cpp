@@ -170,6 +170,81 @@ TEST(ClimateSystemSheet, TheTitleNamesTheDayTypeWhereverTheDayTypesAreApart) {
     EXPECT_TRUE(printed([](Project& p) { p.HVACDAY = true; }, DayType::Weekend).contains(weekend));
 }
 
+// The rows, sentences and blocks that a flag decides read it as set at 1 only, or by its lowest bit for the
+// two-step flow's rows and the night's hygiene flow, where a file holds another number: a 2 or a -1.
+TEST(ClimateSystemSheet, ItsConditionsReadAFlagAsSetAtOneOrByItsLowestBit) {
+    TestWorkspace workspace;
+    struct Case {
+        const char* what;
+        std::function<void(ClimateControl&, ActiveNightCooling&)> set;
+        QStringList present, absent;
+    };
+    const QString low = Strings(2584), design = Strings(2582), night = Strings(2587);
+    const QString lowest = Strings(941) + R"(\s+12\s)", highest = Strings(943) + R"(\s+19\s)";
+    const QString intake = "Special tillufts", byOutdoor = "Utetemperaturstyrt",
+                  exchanger = "Detaljerad data";
+    const Case cases[] = {
+        {"two steps at 1", [](auto& c, auto&) { c.flows.Bl_TwoFlow.setStored(1); }, {design, low}, {}},
+        {"two steps at 2", [](auto& c, auto&) { c.flows.Bl_TwoFlow.setStored(2); }, {}, {design, low}},
+        {"two steps at -1", [](auto& c, auto&) { c.flows.Bl_TwoFlow.setStored(-1); }, {low}, {design}},
+        {"night fans at 1", [](auto& c, auto&) { c.fans.Bv_NightFan.setStored(1); }, {}, {night}},
+        {"night fans at 2", [](auto& c, auto&) { c.fans.Bv_NightFan.setStored(2); }, {night}, {}},
+        {"system's lowest supply at 2", [](auto&, auto& n) { n.MinInAirTempSet.setStored(2); }, {lowest}, {}},
+        {"system's lowest supply at 1", [](auto&, auto& n) { n.MinInAirTempSet.setStored(1); }, {}, {lowest}},
+        {"chiller at night at 2",
+         [](auto&, auto& n) { n.UseCoolingset.setStored(2); },
+         {Strings(944)},
+         {Strings(942)}},
+        {"system's highest supply at 2",
+         [](auto&, auto& n) {
+             n.UseCoolingset.setStored(1);
+             n.MaxInAirTempSet.setStored(2);
+         },
+         {Strings(942), highest},
+         {}},
+        {"intake at 1", [](auto& c, auto&) { c.supplyAir.intake.inUse.setStored(1); }, {intake}, {}},
+        {"intake at 2", [](auto& c, auto&) { c.supplyAir.intake.inUse.setStored(2); }, {}, {intake}},
+        {"flow by outdoors at 1",
+         [](auto& c, auto&) { c.flows.byOutdoorTemp.inUse.setStored(1); },
+         {byOutdoor},
+         {}},
+        {"flow by outdoors at 2",
+         [](auto& c, auto&) { c.flows.byOutdoorTemp.inUse.setStored(2); },
+         {},
+         {byOutdoor}},
+        {"exchanger at 2",
+         [](auto& c, auto&) { c.recovery.Bv_VerkningsgradVariUse.advanced.setStored(2); },
+         {},
+         {exchanger}},
+        {"lowest exhaust at 2",
+         [](auto& c, auto&) {
+             c.recovery.Bv_VerkningsgradVariUse.advanced.setStored(1);
+             c.recovery.Bv_VerkningsgradLimit.setStored(2);
+         },
+         {exchanger, "Ingen lägsta tillåtna avluftstemperatur"},
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Project project = workspace.project();
+        ClimateControl& control = project.control(DayType::Workday);
+        control.Bv_Systemval = SystemType::ConstantAirVolume;
+        control.cooling.Bl_ForcedNightCool = true;
+        control.supplyAir.Bv_SupplyAirTemp_low = 17;
+        control.supplyAir.Bv_SupplyAirTemp_high = 22;
+        ActiveNightCooling& nightCooling = project.AktivNattKyla;
+        nightCooling.MinInAirTemp = 12;
+        nightCooling.MaxInAirTemp = 19;
+        each.set(control, nightCooling);
+        const QString text = printedText(
+            workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+        for (const QString& wanted : each.present)
+            EXPECT_TRUE(text.contains(QRegularExpression(wanted))) << wanted.toStdString();
+        for (const QString& unwanted : each.absent)
+            EXPECT_FALSE(text.contains(QRegularExpression(unwanted))) << unwanted.toStdString();
+    }
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
