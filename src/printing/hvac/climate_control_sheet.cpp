@@ -289,7 +289,9 @@ private:
     double printFanSchedule() const {
         const Shema* fan = project_.schedules.LShema({dayType_, ScheduleKind::Fan, Season::Summer, 1});
         if (!fan) return 24;
-        text(Strings(2619) + " : " + fan->Namn, 1.5, valueRowTop(24));  // Fan schedule
+        // A schedule without a name is headed by the word alone.
+        const QString name = fan->Namn.isEmpty() ? QString() : " : " + fan->Namn;
+        text(Strings(2619) + name, 1.5, valueRowTop(24));  // Fan schedule
         const int points = fan->Ntal();
         const CellStyle large{.size = 12, .frame = Frame::None};
         const auto line = [&](const QString& label, double x, double grid) {
@@ -300,7 +302,7 @@ private:
             line(Strings(nightText) + " : " + formatNumber(fan->Avg(DayPart::Night), u"#.00"), x, 34);
         };
         if (points >= 18) {
-            line(Strings(2624) + " : " + fan->Namn, 1.5, 25);
+            line(Strings(2624) + name, 1.5, 25);
             PrintScheduleGraph(*page_, *fan, ScheduleKind::Fan, {3, 23.5, 13.5, 4});
             averages(1.5, 2625, 2626);
             return 35;

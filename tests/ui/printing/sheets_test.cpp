@@ -245,6 +245,28 @@ TEST(ClimateSystemSheet, ItsConditionsReadAFlagAsSetAtOneOrByItsLowestBit) {
     }
 }
 
+// The fan schedule's name follows its heading, as a list's and as a long schedule's graph's; a schedule
+// without a name is headed by the word alone.
+TEST(ClimateSystemSheet, TheFanScheduleIsHeadedByItsNameOrTheWordAlone) {
+    TestWorkspace workspace;
+    for (const int points : {3, 20})
+        for (const QString& name : {QString("Kontor"), QString()}) {
+            SCOPED_TRACE(points);
+            Project project = workspace.project();
+            Shema fan;
+            fan.Namn = name;
+            for (int point = 1; point <= points; ++point)
+                fan.Mat.insert(fan.Mat.end() - 1, {60.0F * point, point % 2 * 1.0F});
+            project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+            const QString text = printedText(
+                workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+            const int headings = points >= 18 ? 2 : 1;
+            EXPECT_EQ(text.count(Strings(2619) + " : Kontor"), name.isEmpty() ? 0 : headings);
+            EXPECT_EQ(text.count(Strings(2619) + " :"), name.isEmpty() ? 0 : headings);
+            EXPECT_EQ(text.count(Strings(2619)), headings);
+        }
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
