@@ -253,7 +253,7 @@ private:
 
     void printAiring() const {
         const WindowAiring& airing = project_.Fönsteröppningar;
-        text(Strings(2605), 11.5, 15.5, 8);  // Airing through windows
+        text(Strings(2605), 11.5, 15.5, 18);  // Airing through windows
         // The temperature stands in the label and the rows carry no unit: the values are opening degrees.
         const auto degrees = [](float value) { return FormatPrintValue(value, 2); };
         const OpeningDegrees& open = airing.Öppningsgr;
