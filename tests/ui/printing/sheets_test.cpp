@@ -267,6 +267,23 @@ TEST(ClimateSystemSheet, TheFanScheduleIsHeadedByItsNameOrTheWordAlone) {
         }
 }
 
+// An exhaust-air system whose flow follows the outdoor temperature runs at its own low flow at and below the
+// lower temperature: that is the flow the sentence gives, and the design flow above the upper one.
+TEST(ClimateSystemSheet, AnExhaustAirSystemsFlowByTheOutdoorTemperatureStatesItsOwnLowFlow) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    control.flows.Bv_MinFlow = 0.8F;
+    control.flows.Bv_SupplyAirFlow_Dim = 1.5F;
+    control.flows.byOutdoorTemp = {.inUse = true, .tempAtMinFlow = -5, .tempAtFullFlow = 10};
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    EXPECT_TRUE(text.contains("Utetemperaturstyrt luftflöde"));
+    EXPECT_TRUE(text.contains("Vid en utetemperatur av (och under)-5°C är luftflödet 0,8[l/s·m²]"));
+    EXPECT_TRUE(text.contains("Vid en utetemperatur av (och över)10°C är luftflödet 1,5[l/s·m²]"));
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
