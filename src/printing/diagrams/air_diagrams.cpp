@@ -260,6 +260,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
         panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, edge == Qt::LeftEdge ? blue : red);
     // The air into the cooling coil of the warmest class, for every system.
     panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), rust);
+    for (EdgeMark& mark : panel.marks) mark.spread = 0.3;  // their heads 0.3 K to either side
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     // The lowest allowed room temperature of the day, as a bar 10 K tall on the warm edge.
     if (heatingSetPoint > -100)

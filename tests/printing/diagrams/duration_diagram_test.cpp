@@ -944,6 +944,18 @@ TEST_F(Diagrams, TheClimateControlDiagramMarksAHeatingSetPointOnlyWhereThereIsHe
     EXPECT_TRUE(bars(-100).isEmpty());
 }
 
+// The coldest and the warmest outdoor air and the air into the cooling coil are arrowheads on the edges,
+// their strokes reaching 0.3 K to either side of the value.
+TEST_F(Diagrams, TheClimateControlDiagramsArrowheadsReachThreeTenthsOfAKelvinToEitherSide) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    QList<double> spreads;
+    for (const EdgeMark& mark :
+         climateControlDiagram(walk, run.inputs->control(DayType::Workday), std::nullopt, true).main.marks)
+        if (mark.reach == 0) spreads << mark.spread;
+    EXPECT_EQ(spreads, (QList<double>{0.3, 0.3, 0.3}));
+}
+
 TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
     const ClassWalk walk(run, DayType::Workday, DayPart::Day);
