@@ -128,8 +128,9 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     }
     // With the ducts' transmission the air before the exchanger and after the batteries is read out for
     // every system, and drawn for those with supply air: in steps the values of the class before, in green,
-    // under the air curves, and the values themselves, straight, after the intake.
-    const bool ducts = control.recovery.Bv_VerkningsgradVariabel.ductTransmission;
+    // under the air curves, and the values themselves, straight, after the intake. The diagram takes the
+    // transmission as in force at 1 only, whatever other number a file holds.
+    const bool ducts = control.recovery.Bv_VerkningsgradVariabel.ductTransmission.stored() == 1;
     const auto places = {std::pair{1222, &AirPath::InAirTemp_1},   // Before the exchanger
                          std::pair{1223, &AirPath::InAirTemp_3}};  // After the batteries
     if (ducts && steps && hasSupplyAir(control.Bv_Systemval))
