@@ -303,7 +303,8 @@ private:
         };
         if (points >= 18) {
             line(Strings(2624) + name, 1.5, 25);
-            PrintScheduleGraph(*page_, *fan, ScheduleKind::Fan, {3, 23.5, 13.5, 4});
+            // 3 cm high, so that it ends where the averages below it begin.
+            PrintScheduleGraph(*page_, *fan, ScheduleKind::Fan, {3, 23.5, 13.5, 3});
             averages(1.5, 2625, 2626);
             return 35;
         }

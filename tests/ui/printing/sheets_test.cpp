@@ -284,6 +284,32 @@ TEST(ClimateSystemSheet, AnExhaustAirSystemsFlowByTheOutdoorTemperatureStatesIts
     EXPECT_TRUE(text.contains("Vid en utetemperatur av (och över)10°C är luftflödet 1,5[l/s·m²]"));
 }
 
+// A fan schedule of 18 switch points or more is a graph alone, with the day's and the night's averages
+// under it: the graph ends above the averages, so that they are not printed over its frame and curve.
+TEST(ClimateSystemSheet, ALongFanSchedulesGraphEndsAboveItsAverages) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    Shema fan;
+    for (int point = 1; point <= 20; ++point)
+        fan.Mat.insert(fan.Mat.end() - 1, {60.0F * point, point % 2 * 1.0F});
+    project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    const Printout sheet = [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); };
+    double averagesTop = 99;
+    for (const PrintedWord& word : printedWords(workspace, sheet))
+        if (word.text == Strings(2625).section(' ', 0, 0)) averagesTop = std::min(averagesTop, word.top);
+    ASSERT_LT(averagesTop, 29);
+    // The lowest ink of the graph, right of the averages' texts and above the page's foot.
+    constexpr int dotsPerInch = 110;
+    const auto pixels = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
+    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).first();
+    double lowest = 0;
+    for (int y = pixels(22); y < pixels(averagesTop + 1); ++y)
+        for (int x = pixels(9); x < pixels(17); ++x)
+            if (qGray(page.pixel(x, y)) < 128) lowest = y * 2.54 / dotsPerInch;
+    EXPECT_GT(lowest, 24);
+    EXPECT_LT(lowest, averagesTop);
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
