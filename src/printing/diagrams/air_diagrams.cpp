@@ -128,8 +128,9 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     }
     // With the ducts' transmission the air before the exchanger and after the batteries is read out for
     // every system, and drawn for those with supply air: in steps the values of the class before, in green,
-    // under the air curves, and the values themselves, straight, after the intake.
-    const bool ducts = control.recovery.Bv_VerkningsgradVariabel.ductTransmission;
+    // under the air curves, and the values themselves, straight, after the intake. The diagram takes the
+    // transmission as in force at 1 only, whatever other number a file holds.
+    const bool ducts = control.recovery.Bv_VerkningsgradVariabel.ductTransmission.stored() == 1;
     const auto places = {std::pair{1222, &AirPath::InAirTemp_1},   // Before the exchanger
                          std::pair{1223, &AirPath::InAirTemp_3}};  // After the batteries
     if (ducts && steps && hasSupplyAir(control.Bv_Systemval))
@@ -260,6 +261,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
         panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, edge == Qt::LeftEdge ? blue : red);
     // The air into the cooling coil of the warmest class, for every system.
     panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), rust);
+    for (EdgeMark& mark : panel.marks) mark.spread = 0.3;  // their heads 0.3 K to either side
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     // The lowest allowed room temperature of the day, as a bar 10 K tall on the warm edge.
     if (heatingSetPoint > -100)

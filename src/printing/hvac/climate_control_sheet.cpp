@@ -1,6 +1,7 @@
 #include "printing/hvac/climate_control_sheet.h"
 
 #include "core/number_format.h"
+#include "core/stored_flag.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_sheet.h"
 #include "printing/pages/print_job.h"
@@ -50,6 +51,14 @@ ShownFlow shownFlow(const ClimateControl& control, FlowInput input, float stored
 
 QString plain(float value) { return numberText(value); }
 
+// What the sheet prints reads these flags as set at 1 only, or by their lowest bit, whatever other number a
+// file holds; its check boxes are crossed for any number but 0.
+template <KeptFlag Flag>
+bool atOne(const Flag& flag) {
+    return flag.stored() == 1;
+}
+bool lowestBit(const StoredFlag& flag) { return (flag.stored() & 1) != 0; }
+
 class ClimateSheet {
 public:
     ClimateSheet(PrintJob& job, const Project& project, DayType dayType)
@@ -61,7 +70,7 @@ public:
 
     void print() {
         QString title = Strings(3336);  // Climate-control system
-        if (project_.HVACDAY)
+        if (project_.Pl_DayTypeSplit())
             title += ' ' + withinSentence(Strings(dayType_ == DayType::Workday ? 7563 : 7564));
         title_ = title;
         page_ = job_.newPage({title_});
@@ -119,12 +128,12 @@ private:
         const bool nightFan = control_.fans.Bv_NightFan;
         if (class_ != 0) {
             // Design flow; Flow by day; Flow
-            const QString label = flows.Bl_TwoFlow ? Strings(2582)
-                                  : nightFan       ? Strings(1010)
-                                                   : Strings(1010) + ' ' + Strings(481);
+            const QString label = atOne(flows.Bl_TwoFlow) ? Strings(2582)
+                                  : nightFan              ? Strings(1010)
+                                                          : Strings(1010) + ' ' + Strings(481);
             flowRow(2, label, FlowInput::Max, flows.Bv_SupplyAirFlow_Dim, 3);
         }
-        if ((class_ & 1) && flows.Bl_TwoFlow) {
+        if ((class_ & 1) && lowestBit(flows.Bl_TwoFlow)) {
             flowRow(3, Strings(2584), FlowInput::Min, flowOf(control_, FlowInput::Min), 3);  // Low speed
             row(4, Strings(2585), flows.Bv_DFlowBreak, "[°C]", 1);                           // Break point
         }
@@ -132,7 +141,7 @@ private:
         const FlowInput night = hygieneInput(control_, DayPart::Night);
         if (class_ & 14)
             flowRow(5, Strings(2586), day, flows.Bv_HygienFlow(DayPart::Day), 2);  // Hygiene, day
-        if ((class_ & 14) || ((class_ & 1) && !nightFan))
+        if ((class_ & 14) || ((class_ & 1) && !lowestBit(control_.fans.Bv_NightFan)))
             flowRow(6, Strings(2587), night, flows.Bv_HygienFlow(DayPart::Night), 2);  // Hygiene, night
     }
 
@@ -229,13 +238,14 @@ private:
         row(base - 3, Strings(938), night.MaxTempUte, "[°C]", 1, true);  // highest outdoors
         text(Strings(night.Lowtempaction == LowTempAction::ReduceToHygieneFlow ? 939 : 940), 10.6, 14.4, 9);
         const SupplyAirSettings& air = control_.supplyAir;
-        row(base - 1, Strings(941), night.MinInAirTempSet ? air.Bv_SupplyAirTemp_low : night.MinInAirTemp,
-            "[°C]", 1, true, ValueKind::Number);
-        if (night.UseCoolingset) {
+        row(base - 1, Strings(941),
+            atOne(night.MinInAirTempSet) ? air.Bv_SupplyAirTemp_low : night.MinInAirTemp, "[°C]", 1, true,
+            ValueKind::Number);
+        if (atOne(night.UseCoolingset)) {
             text(Strings(942), 10.6, 15.6, 9);
             row(base + 1, Strings(943),
-                night.MaxInAirTempSet ? air.Bv_SupplyAirTemp_high : night.MaxInAirTemp, "[°C]", 1, true,
-                ValueKind::Number);
+                atOne(night.MaxInAirTempSet) ? air.Bv_SupplyAirTemp_high : night.MaxInAirTemp, "[°C]", 1,
+                true, ValueKind::Number);
         } else {
             text(Strings(944), 10.6, 15.6, 9);
         }
@@ -243,7 +253,7 @@ private:
 
     void printAiring() const {
         const WindowAiring& airing = project_.Fönsteröppningar;
-        text(Strings(2605), 11.5, 15.5, 8);  // Airing through windows
+        text(Strings(2605), 11.5, 15.5, 18);  // Airing through windows
         // The temperature stands in the label and the rows carry no unit: the values are opening degrees.
         const auto degrees = [](float value) { return FormatPrintValue(value, 2); };
         const OpeningDegrees& open = airing.Öppningsgr;
@@ -279,7 +289,9 @@ private:
     double printFanSchedule() const {
         const Shema* fan = project_.schedules.LShema({dayType_, ScheduleKind::Fan, Season::Summer, 1});
         if (!fan) return 24;
-        text(Strings(2619) + " : " + fan->Namn, 1.5, valueRowTop(24));  // Fan schedule
+        // A schedule without a name is headed by the word alone.
+        const QString name = fan->Namn.isEmpty() ? QString() : " : " + fan->Namn;
+        text(Strings(2619) + name, 1.5, valueRowTop(24));  // Fan schedule
         const int points = fan->Ntal();
         const CellStyle large{.size = 12, .frame = Frame::None};
         const auto line = [&](const QString& label, double x, double grid) {
@@ -290,8 +302,9 @@ private:
             line(Strings(nightText) + " : " + formatNumber(fan->Avg(DayPart::Night), u"#.00"), x, 34);
         };
         if (points >= 18) {
-            line(Strings(2624) + " : " + fan->Namn, 1.5, 25);
-            PrintScheduleGraph(*page_, *fan, ScheduleKind::Fan, {3, 23.5, 13.5, 4});
+            line(Strings(2624) + name, 1.5, 25);
+            // 3 cm high, so that it ends where the averages below it begin.
+            PrintScheduleGraph(*page_, *fan, ScheduleKind::Fan, {3, 23.5, 13.5, 3});
             averages(1.5, 2625, 2626);
             return 35;
         }
@@ -319,12 +332,13 @@ private:
     void printDetails(double row) {
         const SupplyAirSettings& air = control_.supplyAir;
         const HeatRecoverySettings& recovery = control_.recovery;
-        const bool intake = air.intake.inUse;
+        const bool intake = atOne(air.intake.inUse);
+        const bool flowByOutdoor = atOne(control_.flows.byOutdoorTemp.inUse);
         const bool byOutdoor = (control_.Bv_Systemval == SystemType::ConstantAirVolume ||
                                 control_.Bv_Systemval == SystemType::ExhaustAir) &&
-                               control_.flows.byOutdoorTemp.inUse;
-        const bool exchanger = recovery.Bv_VerkningsgradVariUse.advanced;
-        if (!intake && !control_.flows.byOutdoorTemp.inUse && !exchanger) return;
+                               flowByOutdoor;
+        const bool exchanger = atOne(recovery.Bv_VerkningsgradVariUse.advanced);
+        if (!intake && !flowByOutdoor && !exchanger) return;
         row_ = row;
         // The blocks speak in the program's own Swedish sentences, whatever the language, the figures set
         // straight against the words and units around them.
@@ -357,7 +371,7 @@ private:
             sentence(plain(values.reduction) +
                      "% Minskning av verkningsgrad när temperatur på avluft är lägre än " +
                      plain(values.reduceBelowExhaustTemp) + "°C");
-            sentence(recovery.Bv_VerkningsgradLimit
+            sentence(atOne(recovery.Bv_VerkningsgradLimit)
                          ? "Lägsta tillåtna avluftstemperatur " + plain(values.lowestExhaustTemp) + "°C"
                          : QString("Ingen lägsta tillåtna avluftstemperatur"),
                      true);

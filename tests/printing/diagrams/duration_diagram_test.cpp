@@ -944,6 +944,37 @@ TEST_F(Diagrams, TheClimateControlDiagramMarksAHeatingSetPointOnlyWhereThereIsHe
     EXPECT_TRUE(bars(-100).isEmpty());
 }
 
+// The coldest and the warmest outdoor air and the air into the cooling coil are arrowheads on the edges,
+// their strokes reaching 0.3 K to either side of the value.
+TEST_F(Diagrams, TheClimateControlDiagramsArrowheadsReachThreeTenthsOfAKelvinToEitherSide) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    QList<double> spreads;
+    for (const EdgeMark& mark :
+         climateControlDiagram(walk, run.inputs->control(DayType::Workday), std::nullopt, true).main.marks)
+        if (mark.reach == 0) spreads << mark.spread;
+    EXPECT_EQ(spreads, (QList<double>{0.3, 0.3, 0.3}));
+}
+
+// The air before the exchanger and after the batteries is drawn where the ducts' transmission is set at 1,
+// and not where a file holds another number for it.
+TEST_F(Diagrams, TheClimateControlDiagramDrawsTheDuctsTemperaturesWhereTheirSwitchIsOne) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    ClimateControl control = run.inputs->control(DayType::Workday);
+    const auto named = [&](float stored) {
+        control.recovery.Bv_VerkningsgradVariabel.ductTransmission.setStored(stored);
+        const QList<Curve> curves = climateControlDiagram(walk, control, std::nullopt, true).main.curves;
+        return std::ranges::count_if(curves, [](const Curve& curve) {
+            return curve.name == Strings(1222) || curve.name == Strings(1223);
+        });
+    };
+    EXPECT_EQ(named(1), 2);
+    EXPECT_EQ(named(2), 0);
+    EXPECT_EQ(named(-1), 0);
+    EXPECT_EQ(named(0), 0);
+}
+
 TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
     const ClassWalk walk(run, DayType::Workday, DayPart::Day);

@@ -151,6 +151,165 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 
+// The title names the day type wherever working days and weekends are apart, by the loads or the hot water
+// as much as by the climate control.
+TEST(ClimateSystemSheet, TheTitleNamesTheDayTypeWhereverTheDayTypesAreApart) {
+    TestWorkspace workspace;
+    const auto printed = [&](const std::function<void(Project&)>& split, DayType dayType) {
+        Project project = workspace.project();
+        split(project);
+        return printedText(workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, dayType); });
+    };
+    const QString workday = Strings(3336) + " veckodag", weekend = Strings(3336) + " helg";
+    const QString none = printed([](Project&) {}, DayType::Workday);
+    EXPECT_TRUE(none.contains(Strings(3336)));
+    EXPECT_FALSE(none.contains(workday));
+    EXPECT_TRUE(printed([](Project& p) { p.loads.USERDAY = true; }, DayType::Workday).contains(workday));
+    EXPECT_TRUE(printed([](Project& p) { p.hotWaterOptions.Pl_HotWaterDaySplit = true; }, DayType::Weekend)
+                    .contains(weekend));
+    EXPECT_TRUE(printed([](Project& p) { p.HVACDAY = true; }, DayType::Weekend).contains(weekend));
+}
+
+// The rows, sentences and blocks that a flag decides read it as set at 1 only, or by its lowest bit for the
+// two-step flow's rows and the night's hygiene flow, where a file holds another number: a 2 or a -1.
+TEST(ClimateSystemSheet, ItsConditionsReadAFlagAsSetAtOneOrByItsLowestBit) {
+    TestWorkspace workspace;
+    struct Case {
+        const char* what;
+        std::function<void(ClimateControl&, ActiveNightCooling&)> set;
+        QStringList present, absent;
+    };
+    const QString low = Strings(2584), design = Strings(2582), night = Strings(2587);
+    const QString lowest = Strings(941) + R"(\s+12\s)", highest = Strings(943) + R"(\s+19\s)";
+    const QString intake = "Special tillufts", byOutdoor = "Utetemperaturstyrt",
+                  exchanger = "Detaljerad data";
+    const Case cases[] = {
+        {"two steps at 1", [](auto& c, auto&) { c.flows.Bl_TwoFlow.setStored(1); }, {design, low}, {}},
+        {"two steps at 2", [](auto& c, auto&) { c.flows.Bl_TwoFlow.setStored(2); }, {}, {design, low}},
+        {"two steps at -1", [](auto& c, auto&) { c.flows.Bl_TwoFlow.setStored(-1); }, {low}, {design}},
+        {"night fans at 1", [](auto& c, auto&) { c.fans.Bv_NightFan.setStored(1); }, {}, {night}},
+        {"night fans at 2", [](auto& c, auto&) { c.fans.Bv_NightFan.setStored(2); }, {night}, {}},
+        {"system's lowest supply at 2", [](auto&, auto& n) { n.MinInAirTempSet.setStored(2); }, {lowest}, {}},
+        {"system's lowest supply at 1", [](auto&, auto& n) { n.MinInAirTempSet.setStored(1); }, {}, {lowest}},
+        {"chiller at night at 2",
+         [](auto&, auto& n) { n.UseCoolingset.setStored(2); },
+         {Strings(944)},
+         {Strings(942)}},
+        {"system's highest supply at 2",
+         [](auto&, auto& n) {
+             n.UseCoolingset.setStored(1);
+             n.MaxInAirTempSet.setStored(2);
+         },
+         {Strings(942), highest},
+         {}},
+        {"intake at 1", [](auto& c, auto&) { c.supplyAir.intake.inUse.setStored(1); }, {intake}, {}},
+        {"intake at 2", [](auto& c, auto&) { c.supplyAir.intake.inUse.setStored(2); }, {}, {intake}},
+        {"flow by outdoors at 1",
+         [](auto& c, auto&) { c.flows.byOutdoorTemp.inUse.setStored(1); },
+         {byOutdoor},
+         {}},
+        {"flow by outdoors at 2",
+         [](auto& c, auto&) { c.flows.byOutdoorTemp.inUse.setStored(2); },
+         {},
+         {byOutdoor}},
+        {"exchanger at 2",
+         [](auto& c, auto&) { c.recovery.Bv_VerkningsgradVariUse.advanced.setStored(2); },
+         {},
+         {exchanger}},
+        {"lowest exhaust at 2",
+         [](auto& c, auto&) {
+             c.recovery.Bv_VerkningsgradVariUse.advanced.setStored(1);
+             c.recovery.Bv_VerkningsgradLimit.setStored(2);
+         },
+         {exchanger, "Ingen lägsta tillåtna avluftstemperatur"},
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Project project = workspace.project();
+        ClimateControl& control = project.control(DayType::Workday);
+        control.Bv_Systemval = SystemType::ConstantAirVolume;
+        control.cooling.Bl_ForcedNightCool = true;
+        control.supplyAir.Bv_SupplyAirTemp_low = 17;
+        control.supplyAir.Bv_SupplyAirTemp_high = 22;
+        ActiveNightCooling& nightCooling = project.AktivNattKyla;
+        nightCooling.MinInAirTemp = 12;
+        nightCooling.MaxInAirTemp = 19;
+        each.set(control, nightCooling);
+        const QString text = printedText(
+            workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+        for (const QString& wanted : each.present)
+            EXPECT_TRUE(text.contains(QRegularExpression(wanted))) << wanted.toStdString();
+        for (const QString& unwanted : each.absent)
+            EXPECT_FALSE(text.contains(QRegularExpression(unwanted))) << unwanted.toStdString();
+    }
+}
+
+// The fan schedule's name follows its heading, as a list's and as a long schedule's graph's; a schedule
+// without a name is headed by the word alone.
+TEST(ClimateSystemSheet, TheFanScheduleIsHeadedByItsNameOrTheWordAlone) {
+    TestWorkspace workspace;
+    for (const int points : {3, 20})
+        for (const QString& name : {QString("Kontor"), QString()}) {
+            SCOPED_TRACE(points);
+            Project project = workspace.project();
+            Shema fan;
+            fan.Namn = name;
+            for (int point = 1; point <= points; ++point)
+                fan.Mat.insert(fan.Mat.end() - 1, {60.0F * point, point % 2 * 1.0F});
+            project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+            const QString text = printedText(
+                workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+            const int headings = points >= 18 ? 2 : 1;
+            EXPECT_EQ(text.count(Strings(2619) + " : Kontor"), name.isEmpty() ? 0 : headings);
+            EXPECT_EQ(text.count(Strings(2619) + " :"), name.isEmpty() ? 0 : headings);
+            EXPECT_EQ(text.count(Strings(2619)), headings);
+        }
+}
+
+// An exhaust-air system whose flow follows the outdoor temperature runs at its own low flow at and below the
+// lower temperature: that is the flow the sentence gives, and the design flow above the upper one.
+TEST(ClimateSystemSheet, AnExhaustAirSystemsFlowByTheOutdoorTemperatureStatesItsOwnLowFlow) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    control.flows.Bv_MinFlow = 0.8F;
+    control.flows.Bv_SupplyAirFlow_Dim = 1.5F;
+    control.flows.byOutdoorTemp = {.inUse = true, .tempAtMinFlow = -5, .tempAtFullFlow = 10};
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    EXPECT_TRUE(text.contains("Utetemperaturstyrt luftflöde"));
+    EXPECT_TRUE(text.contains("Vid en utetemperatur av (och under)-5°C är luftflödet 0,8[l/s·m²]"));
+    EXPECT_TRUE(text.contains("Vid en utetemperatur av (och över)10°C är luftflödet 1,5[l/s·m²]"));
+}
+
+// A fan schedule of 18 switch points or more is a graph alone, with the day's and the night's averages
+// under it: the graph ends above the averages, so that they are not printed over its frame and curve.
+TEST(ClimateSystemSheet, ALongFanSchedulesGraphEndsAboveItsAverages) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    Shema fan;
+    for (int point = 1; point <= 20; ++point)
+        fan.Mat.insert(fan.Mat.end() - 1, {60.0F * point, point % 2 * 1.0F});
+    project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    const Printout sheet = [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); };
+    double averagesTop = 99;
+    for (const PrintedWord& word : printedWords(workspace, sheet))
+        if (word.text == Strings(2625).section(' ', 0, 0)) averagesTop = std::min(averagesTop, word.top);
+    ASSERT_LT(averagesTop, 29);
+    // The lowest ink of the graph, right of the averages' texts and above the page's foot.
+    constexpr int dotsPerInch = 110;
+    const auto pixels = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
+    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).first();
+    double lowest = 0;
+    for (int y = pixels(22); y < pixels(averagesTop + 1); ++y)
+        for (int x = pixels(9); x < pixels(17); ++x)
+            if (qGray(page.pixel(x, y)) < 128) lowest = y * 2.54 / dotsPerInch;
+    EXPECT_GT(lowest, 24);
+    EXPECT_LT(lowest, averagesTop);
+}
+
 TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     TestWorkspace workspace;
     Project project = workspace.project();
