@@ -147,21 +147,17 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     else
         drawTotal(clipped, curve, axes, settings.show_largest_to_left);
 
-    // The captions inside the plot: each from its point as its top left corner. Those over the curve stand on
-    // white, so that the bands under them do not hide them.
+    // The captions inside the plot: each from its point as its top left corner, the largest power over the
+    // curve itself.
     const TextStyle left{.size = style.size, .align = Qt::AlignLeft | Qt::AlignTop};
-    const auto onWhite = [&](QPointF at, const QString& text) {
-        plot.inPixels().box(QRectF(at, plot.inPixels().textSize(text, style)).adjusted(-3, -1, 3, 1),
-                            {.colour = Qt::white});
-        plot.inPixels().text(at, text, left);
-    };
-    const QPointF middle = plot.mapping().toPixels(QPointF(0.5 * T, 0.5 * V));
-    onWhite(middle, Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " +
-                        captions.unit);  // Max power
+    plot.text(
+        {0.5 * T, 0.5 * V},
+        Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " + captions.unit,  // Max power
+        left);
     plot.box(QRectF(QPointF(0.95 * T, 0.08 * V), QPointF(1.05 * T, 0.01 * V)), {.colour = Qt::white});
     plot.text({0.95 * T, 0.06 * V}, Strings(32658) + " [" + Strings(22500) + "]", left);  // Time [hour]
     plot.text({0.04 * T, 1.06 * V}, Strings(32660) + " [" + captions.unit + "]", left);   // Power
-    plot.text({0.8 * T, 1.06 * V}, captions.kind, {.size = style.size, .bold = true, .align = left.align});
+    plot.text({0.8 * T, 1.06 * V}, captions.kind, left);
     // The white ground of the period line reaches as far as a longer line does.
     const QSizeF period = plot.textSize(captions.period, left);
     plot.box(QRectF(QPointF(0.5 * T, 0.98 * V), QPointF(std::max(0.9 * T, 0.5 * T + period.width()),

@@ -50,9 +50,10 @@ QString dayPartText(int dayPart, DayType dayType, bool holidayShown) {
 void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
     const int kind = choice.variant / 3;
     const int dayPart = choice.variant % 3;
-    const PageHead head{Strings(diagramTitles.at(kind)),
-                        Strings(diagramSubtitles.at(kind)) + ' ' +
-                            dayPartText(dayPart, choice.dayType, sources.project.Pl_DayTypeSplit())};
+    const PageHead head{
+        Strings(diagramTitles.at(kind)),
+        Strings(diagramSubtitles.at(kind)) + ' ' +
+            dayPartText(dayPart, choice.dayType, sources.project.Pl_DayTypeSplit() && !choice.plainDayPart)};
     // The room temperatures compare with the run before on the screen only.
     const bool compared =
         diagramKinds.at(kind) == DiagramKind::Power || diagramKinds.at(kind) == DiagramKind::Temperatures;
@@ -249,6 +250,10 @@ QList<SheetEntry> makeCatalogue() {
              printHorizon(job, named(sources.project.collectorHorizon, "Horisont för solfångare"),
                           sources.climate.Latitude);
          }},
+        {SimplifiedGraphicInput,
+         3619,
+         {},
+         [](PrintJob& job, const Sources&, const Choice&) { job.newPage(framed(3613)); }},
     };
 }
 
@@ -302,7 +307,9 @@ QString sheetTitle(const SheetChoice& choice, bool holidayShown) {
     if (choice.sheet == PrintedSheet::Diagram && choice.variant >= 0 && choice.variant < 12) {
         const int kind = choice.variant / 3;
         return Strings(diagramTitles.at(kind)) + ", " + withinSentence(Strings(diagramSubtitles.at(kind))) +
-               ", " + withinSentence(dayPartText(choice.variant % 3, choice.dayType, holidayShown));
+               ", " +
+               withinSentence(
+                   dayPartText(choice.variant % 3, choice.dayType, holidayShown && !choice.plainDayPart));
     }
     QString title = Strings(entryOf(choice.sheet).caption);
     if (holidayShown &&
@@ -337,6 +344,7 @@ int formIndexOf(const SheetChoice& choice) {
         case VentilationLosses: return 27;
         case BuildingHorizon: return 28;
         case CollectorHorizon: return 29;
+        case SimplifiedGraphicInput: return 26;
     }
     return 0;
 }
@@ -390,7 +398,8 @@ Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>
 
 std::optional<SheetChoice> dispatcherSheet(int number) {
     using enum PrintedSheet;
-    if (number >= 0 && number < 12) return SheetChoice{Diagram, DayType::Workday, number};
+    if (number >= 0 && number < 12)
+        return SheetChoice{.sheet = Diagram, .variant = number, .plainDayPart = true};
     switch (number) {
         case 12: return SheetChoice{EnergyBars};
         case 13: return SheetChoice{PowerBars};
@@ -406,6 +415,7 @@ std::optional<SheetChoice> dispatcherSheet(int number) {
         case 22: return SheetChoice{ResultTable, DayType::Workday, number - 20};
         case 23: return SheetChoice{Schedules};
         case 24: return SheetChoice{DesignPower};
+        case 26: return SheetChoice{SimplifiedGraphicInput};
         case 27: return SheetChoice{GraphicInput};
         case 28: return SheetChoice{HeatProduction};
         case 29: return SheetChoice{SupplyUnits};

@@ -37,6 +37,7 @@ enum class PrintedSheet {
     VentilationLosses,  ///< `variant` workdayLossesAlone: the working day's page alone
     BuildingHorizon,
     CollectorHorizon,
+    SimplifiedGraphicInput,  ///< its page frame alone
 };
 
 /// The duration diagrams of a page: kind 0 power, 1 balance temperature, 2 indoor temperature, 3 the
@@ -52,6 +53,9 @@ struct SheetChoice {
     DayType dayType = DayType::Workday;
     int variant = 0;
     bool autoOnly = false;  ///< printed only when the project has something for it
+    /// A diagram's day part named without its day type, as the numbered selection names it, also where
+    /// working days and weekends are calculated apart.
+    bool plainDayPart = false;
     bool operator==(const SheetChoice&) const = default;
 };
 

@@ -411,6 +411,28 @@ TEST(PrintSelection, TheNumberedSelectionRemembersTheTablesListsAndCountsPagesIn
     EXPECT_EQ(workspace.settings().bars.StaplesprintX, (std::array<std::int16_t, 3>{0, 0, 0}));
 }
 
+// The numbered selection names a diagram's day part alone, also with working days and weekends calculated
+// apart, where the first selection names its day type too; its simplified graphic input is a framed page
+// titled as the energy distribution.
+TEST(PrintSelection, TheNumberedSelectionNamesTheDayPartAloneAndFramesItsSimplifiedGraphicInput) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.loads.USERDAY = true; });
+    ASSERT_TRUE(workspace.project().Pl_DayTypeSplit());
+    const SheetSources sources = sourcesOf(workspace);
+    const QStringList pages = pagesOf(
+        printedText(workspace, selectionPrintout(sources, {*dispatcherSheet(0), *dispatcherSheet(26)})));
+    ASSERT_EQ(pages.size(), 2);
+    const QRegularExpression dayAlone(
+        QRegularExpression::escape(Strings(2767) + ' ' + Strings(481)) + "(\\s\\s|$)",
+        QRegularExpression::MultilineOption);  // "Varaktighet Dag"
+    EXPECT_TRUE(pages[0].contains(dayAlone)) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(Strings(2767) + ' ' + Strings(7578)));
+    EXPECT_TRUE(pages[1].contains(Strings(3613))) << pages[1].toStdString();
+    const QString first =
+        printedText(workspace, selectionPrintout(sources, {{PrintedSheet::Diagram, DayType::Workday, 0}}));
+    EXPECT_TRUE(first.contains(Strings(2767) + ' ' + Strings(7578) + ' ' + Strings(1154)));
+}
+
 TEST(PrintSelection, TheNumberedDesignPowerSheetPrintsWhateverItsAutoTickSays) {
     TestWorkspace workspace;
     ASSERT_FALSE(workspace.project().EffDim.Fixed);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <cmath>
 
 #include "core/number_input.h"
@@ -315,4 +317,60 @@ TEST(DesignPower, ItsCaptionsReadAsTheWindowGivesThem) {
          {"Inne-temperatur", "Utetemperaturoberoende effekt för uppvärmning (transmission )",
           "Låt QH5 beräkna dim. värmeeffekt"})
         EXPECT_TRUE(captions.contains(words)) << words << '\n' << captions.join('|').toStdString();
+}
+
+namespace {
+
+/// The unit that stands on the line of the control `name`.
+const QLabel& unitOnTheLineOf(const QWidget& window, const QString& name) {
+    const QWidget& box = control(window, name);
+    auto* grid = qobject_cast<QGridLayout*>(box.parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(&box), &row, &column, &rows, &columns);
+    return *qobject_cast<QLabel*>(grid->itemAtPosition(row, 3)->widget());
+}
+
+}  // namespace
+
+// Thirteen help buttons, each with a text of its own; the cancel button with its access key; each unit of an
+// own value beside its box only while the box is there; and the own temperature of the ventilation air as it
+// was stored, not QH5's.
+TEST(DesignPower, ItsButtonsUnitsAndStoredTemperaturesAreThoseOfTheWindow) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) {
+        p.EffDim.EUT_Choise = VentilationDesignTemp::Undamped;
+        p.EffDim.EUT_Eg(DayPart::Day) = p.EffDim.EUT_Eg(DayPart::Night) = {-5, -5};
+    });
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+
+    const QStringList helps = helpsIn(dialog);
+    EXPECT_EQ(helps.size(), 13);
+    EXPECT_EQ(QSet<QString>(helps.begin(), helps.end()).size(), 13) << helps.join('|').toStdString();
+    EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), "&Avbryt")
+        << "Alt+A cancels";
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text() == Strings(585) && label->font().bold()) << "the net power in plain type";
+
+    // QH5's design temperatures and no own gain: no unit stands beside the own values' boxes.
+    for (const char* box : {"TempDUT_Eg1", "TempDUT_Eg3", "FreeEff_Eg1", "TempEUT_Eg1"}) {
+        EXPECT_FALSE(control(dialog, box).isVisible()) << box;
+        EXPECT_FALSE(unitOnTheLineOf(dialog, box).isVisible()) << box;
+    }
+    click(dialog, "DUT1");
+    click(dialog, "FreeEff");
+    click(dialog, "EUT1");
+    for (const char* box : {"TempDUT_Eg1", "FreeEff_Eg1", "TempEUT_Eg1"})
+        EXPECT_TRUE(unitOnTheLineOf(dialog, box).isVisible()) << box;
+    EXPECT_FALSE(unitOnTheLineOf(dialog, "TempDUT_Eg3").isVisible());
+    EXPECT_EQ(shownText(dialog, "TempEUT_Eg1"), "-5");
+    EXPECT_FLOAT_EQ(dialog.figures()(DayPart::Night).EUT_Used, -5);
+
+    // An own design temperature below the coldest class is taken as typed and met with the coldest class,
+    // -50 °C.
+    type(dialog, "TempDUT_Eg1", "-50");
+    const float coldest = dialog.figures()(DayPart::Night).TransLeakPower;
+    type(dialog, "TempDUT_Eg1", "-65");
+    EXPECT_FLOAT_EQ(dialog.draft().DUT_Eg(DayPart::Night).total, -65);
+    EXPECT_FLOAT_EQ(dialog.figures()(DayPart::Night).TransLeakPower, coldest);
 }

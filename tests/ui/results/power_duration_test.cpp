@@ -44,6 +44,21 @@ QRect darkWithin(const QImage& image, const QRect& window) {
     return bounds;
 }
 
+/// The chart of `curve` on 720 × 480 pixels, and where its plot stands on them.
+std::pair<QImage, Mapping> chartOf(const DurationCurve& curve, const PowerDurationSettings& settings) {
+    const DurationAxes axes = durationAxesOf(curve, settings);
+    Mapping plot;
+    QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            plot = drawPowerDuration(canvas, curve, axes, settings, durationCaptionsOf(settings));
+        },
+        {720, 480}, 1);
+    return {image, plot};
+}
+
+/// The first component's yellow.
+bool yellow(const QColor& pixel) { return pixel.blue() < 100 && pixel.red() > 200; }
+
 }  // namespace
 
 TEST(PowerDuration, TheAxisTextsStandWhereTheyBeginInsideThePlot) {
@@ -51,12 +66,7 @@ TEST(PowerDuration, TheAxisTextsStandWhereTheyBeginInsideThePlot) {
     const PowerDurationSettings settings;  // largest to the left: 10 000 h and 50 W/m²
     const DurationAxes axes = durationAxesOf(year, settings);
     const float T = axes.time, V = axes.power;
-    Mapping plot;
-    const QImage image = renderImage(
-        [&](const Canvas& canvas) {
-            plot = drawPowerDuration(canvas, year, axes, settings, durationCaptionsOf(settings));
-        },
-        {720, 480}, 1);
+    const auto [image, plot] = chartOf(year, settings);
     const auto at = [&](double t, double v) { return plot.toPixels(QPointF(t, v)).toPoint(); };
     // "Time [hour]" from (0.95 T, 0.06 V), on its white ground above the time axis.
     const QRect time = darkWithin(image, QRect(at(0.9 * T, 0.09 * V), at(1.1 * T, 0.015 * V)));
@@ -82,20 +92,32 @@ TEST(PowerDuration, AStepThatRunsPastAFixedTimeAxisIsDrawnToItsEnd) {
     settings.show_largest_to_left = false;
     settings.fix_timescale = true;
     settings.Timescale = 5000;
-    const DurationAxes axes = durationAxesOf(year, settings);
-    Mapping plot;
-    const QImage image = renderImage(
-        [&](const Canvas& canvas) {
-            plot = drawPowerDuration(canvas, year, axes, settings, durationCaptionsOf(settings));
-        },
-        {720, 480}, 1);
+    const auto [image, plot] = chartOf(year, settings);
     const auto banded = [&](double hours, double power) {
-        const QColor pixel = image.pixelColor(plot.toPixels(QPointF(hours, power)).toPoint());
-        return pixel.blue() < 100 && pixel.red() > 200;  // the first component's yellow
+        return yellow(image.pixelColor(plot.toPixels(QPointF(hours, power)).toPoint()));
     };
     EXPECT_TRUE(banded(3000, 5));
     EXPECT_FALSE(banded(3000, 20));
     EXPECT_TRUE(banded(500, 20));
+}
+
+// "Max power" is written over the curve at (0.5 T, 0.5 V) with no ground of its own: the bands show between
+// its letters.
+TEST(PowerDuration, TheLargestPowerIsWrittenOverTheBands) {
+    const DurationCurve year = curveOf({step(-40, 8760, 40)});
+    PowerDurationSettings settings;
+    settings.type_of_power = DurationPowerKind::HeatingSpecified;
+    settings.show_largest_to_left = false;  // 8760 h and 50 W/m²: the band reaches 40 W/m² all along
+    const DurationAxes axes = durationAxesOf(year, settings);
+    const auto [image, plot] = chartOf(year, settings);
+    const QPoint at = plot.toPixels(QPointF(0.5 * axes.time, 0.5 * axes.power)).toPoint();
+    const QRect letters = darkWithin(image, QRect(at, QSize(200, 20)));
+    ASSERT_FALSE(letters.isEmpty()) << "the text is there";
+    int banded = 0;
+    for (int y = letters.top(); y <= letters.bottom(); ++y)
+        for (int x = letters.left(); x <= letters.right(); ++x)
+            banded += yellow(image.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_GT(banded, letters.width() * letters.height() / 4);
 }
 
 TEST(PowerDuration, AxesByHand) {

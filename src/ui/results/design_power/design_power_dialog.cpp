@@ -39,8 +39,10 @@ public:
 
     QGroupBox* widget() const { return group_; }
 
-    /// `first` spans the line when it has no values.
-    void line(QWidget* first, QWidget* day, QWidget* night, const LiveText& unit = {}, int help = 0) {
+    /// `first` spans the line when it has no values. The unit stands where `unitShown` holds, always without
+    /// it.
+    void line(QWidget* first, QWidget* day, QWidget* night, const LiveText& unit = {}, int help = 0,
+              const Condition& unitShown = {}) {
         const int row = grid_->rowCount();
         if (first) grid_->addWidget(first, row, 0, 1, day || night ? 1 : 3);
         if (day) {
@@ -50,7 +52,11 @@ public:
             grid_->addWidget(day, row, 1);
         }
         if (night) grid_->addWidget(night, row, 2);
-        if (!unit.isNone()) grid_->addWidget(bindings_.label(unit), row, 3);
+        if (!unit.isNone()) {
+            QLabel* label = bindings_.label(unit);
+            if (unitShown) bindings_.showIf(label, unitShown);
+            grid_->addWidget(label, row, 3);
+        }
         if (help) grid_->addWidget(helpButton(Strings(help)), row, 4);
     }
     /// A caption of its own over the columns.
@@ -117,12 +123,10 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
     if (record.DUT_Choise == BuildingDesignTemp::Calculated)
         for (DayPart part : dayParts) record.DUT_Eg(part) = {};
     figure();
-    // The own temperatures start from those before damping, and those of the ventilation air from QH5's.
+    // The own temperatures start from those before damping; those of the ventilation air are the stored ones.
     for (DayPart part : dayParts) {
         const float own = roundToInt(figures_(part).UndampedTemp * 10) / 10.0F;
         record.DUT_Eg(part) = {own, own};
-        if (record.EUT_Choise == VentilationDesignTemp::Undamped)
-            record.EUT_Eg(part) = {figures_(part).EUT_Std, figures_(part).EUT_Std};
     }
     figure();
     bindings().afterEdit([this] {
@@ -149,8 +153,8 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
     });
     sides[1].add(failure);
 
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32696));  // Lock to the values above
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(plainText(Strings(287)));  // Cancel
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32696));    // Lock to the values above
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(287));  // Cancel
     addButton(Strings(32697),
               [this] {  // Let QH5 calculate the design heating power
                   releasing_ = true;
@@ -265,7 +269,7 @@ QWidget* DesignPowerDialog::buildingGroup() {
                                               if (record.DUT_Choise == BuildingDesignTemp::Calculated)
                                                   record.DUT_Choise = BuildingDesignTemp::OwnStatic;
                                           }),
-                            {.decimals = 1, .min = -60, .max = 40});
+                            {.decimals = 1});
         field->setObjectName(
             QString("TempDUT_Eg%1")
                 .arg((option == BuildingDesignTemp::LowestHour ? 2 : 0) + (p == DayPart::Day ? 0 : 1)));
@@ -286,7 +290,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
         if (option == BuildingDesignTemp::Calculated)
             group.line(radio, nullptr, nullptr, {}, help);
         else
-            group.line(radio, ownTemp(DayPart::Day, option), ownTemp(DayPart::Night, option), "[°C]", help);
+            group.line(radio, ownTemp(DayPart::Day, option), ownTemp(DayPart::Night, option), "[°C]", help,
+                       [&record, option] { return record.DUT_Choise == option; });
     }
     auto [usedDay, usedNight] = pair([](const DesignPowerPart& f) { return shownTemp(f.DesignTemp); });
     usedDay->setObjectName("TempDUT_Qh0");
@@ -302,7 +307,7 @@ QWidget* DesignPowerDialog::buildingGroup() {
     auto [dependentDay, dependentNight] =
         pair([](const DesignPowerPart& f) { return shown(f.TransLeakPower); });
     QLabel* dependent = plainLabel(Strings(3569));  // Power that depends on the outdoor temperature
-    group.line(dependent, dependentDay, dependentNight, power, 5306);
+    group.line(dependent, dependentDay, dependentNight, power);
 
     // The gains, each counted or not.
     const auto gainLine = [&](int text, int which, float DesignPowerPart::*gain, const QString& name) {
@@ -344,7 +349,7 @@ QWidget* DesignPowerDialog::buildingGroup() {
         if (p == DayPart::Night) bindings.showIf(field, on);
         return field;
     };
-    group.line(own, ownGain(DayPart::Day), ownGain(DayPart::Night), power, 5305);
+    group.line(own, ownGain(DayPart::Day), ownGain(DayPart::Night), power, 5305, counts(record, OwnGainBit));
     auto [sumDay, sumNight] = pair([](const DesignPowerPart& f) { return shown(f.GainSum); });
     group.line(plainLabel(Strings(3577)), sumDay, sumNight, power);  // Heat gains to be counted
 
@@ -353,9 +358,6 @@ QWidget* DesignPowerDialog::buildingGroup() {
         return f.BuildingPower < -900 ? Strings(587) : shown(f.BuildingPower);
     });
     QLabel* net = plainLabel(Strings(585));  // Total design power for heating the building
-    QFont bold = net->font();
-    bold.setBold(true);
-    net->setFont(bold);
     group.line(net, netDay, netNight, power, 5306);
     return group.widget();
 }
@@ -407,7 +409,8 @@ QWidget* DesignPowerDialog::ventilationGroup() {
             bindings.showIf(field, [&record] { return record.EUT_Choise == VentilationDesignTemp::Own; });
         return field;
     };
-    group.line(ownChoice, ownTemp(DayPart::Day), ownTemp(DayPart::Night), "[°C]", 5308);
+    group.line(ownChoice, ownTemp(DayPart::Day), ownTemp(DayPart::Night), "[°C]", 5308,
+               [&record] { return record.EUT_Choise == VentilationDesignTemp::Own; });
 
     const auto riseLine = [&](int text, int which, float DesignPowerPart::*rise, const QString& name) {
         QCheckBox* box = bindings.check(Strings(text), countedBit(record, which));
