@@ -505,10 +505,21 @@ TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) 
     EXPECT_EQ(shownText(dialog, "temp0"), "12");
     EXPECT_EQ(shownText(dialog, "temp1"), "22");
     EXPECT_TRUE(control<QCheckBox>(dialog, "MoreFlowWinter").isChecked());
-    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"A = 2,5 l/s m²", "B = 500 l/s"}));
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"2,5 l/s m²", "500 l/s"}));
     click(dialog, "MoreFlowWinter");
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 12, 22}));
+}
+
+// The indoor curve shows its two temperatures in their stored order and offers no reversal.
+TEST(ControlledFlow, TheIndoorCurveKeepsItsStoredOrder) {
+    ControlledFlowDialog dialog({true, 22, 12}, false, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "temp0"), "22");
+    EXPECT_EQ(shownText(dialog, "temp1"), "12");
+    EXPECT_EQ(dialog.findChild<QWidget*>("MoreFlowWinter"), nullptr);
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 22, 12}));
 }
 
 }  // namespace
