@@ -55,10 +55,9 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
 
 ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, FlowLevel low,
                                            FlowLevel full, QWidget* parent)
-    : DraftDialog(Strings(14084), curve, parent,
-                  Buttons::Ok),  // Temperature-controlled air flow
-                                 // Only the outdoor curve turns round for more flow in winter; the indoor one
-                                 // shows its pair as stored.
+    // Temperature-controlled air flow. Only the outdoor curve turns round for more flow in winter; the indoor
+    // one shows its pair as stored.
+    : DraftDialog(Strings(14084), curve, parent, Buttons::Ok),
       moreFlowInWinter_(byOutdoorTemp && curve.tempAtMinFlow > curve.tempAtFullFlow) {
     setCaptions(Strings(286));  // &OK
     ControlledFlow& flow = draft();
