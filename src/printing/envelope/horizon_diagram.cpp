@@ -29,20 +29,30 @@ QColor GColor(float open) {
 
 namespace {
 
-/// The fine map is taken into 0..1 first; the coarse one is drawn as it stands, so that a value outside shows
-/// yellow or red.
+/// The map as it stands, each cell in its colour: outside 0..1 only where the coarse map holds such a value.
 void drawSky(const Canvas& plot, const SkyViewMap& sky, int cellSize) {
     QImage cells(360 / cellSize, 90 / cellSize, QImage::Format_RGB32);
     for (int column = 0; column < cells.width(); ++column)
-        for (int row = 0; row < cells.height(); ++row) {
-            float open = sky(column * cellSize, row * cellSize);
-            if (cellSize == 1) open = std::clamp(open, 0.0F, 1.0F);
-            cells.setPixel(column, cells.height() - 1 - row, GColor(open).rgb());
-        }
+        for (int row = 0; row < cells.height(); ++row)
+            cells.setPixel(column, cells.height() - 1 - row,
+                           GColor(sky(column * cellSize, row * cellSize)).rgb());
     // A fine cell is centred on its azimuth, a coarse one starts at it. Enlarged beforehand, or a PDF viewer
     // blurs the cells.
     const double left = cellSize == 1 ? -180.5 : -180;
     plot.painter().drawImage(plot.mapping().toPixels(QRectF(left, 0, 360, 90)), cells.scaled(1440, 360));
+}
+
+/// Takes the cells that the fine map draws into 0..1, in the horizon itself, which keeps them so.
+void clampFineSky(SharedSkyView& sky) {
+    const auto outside = [](float open) { return open < 0 || open > 1; };
+    const SkyViewMap& shown = sky;
+    bool any = false;
+    for (int column = 0; column < 360 && !any; ++column)
+        for (int row = 0; row < 90 && !any; ++row) any = outside(shown(column, row));
+    if (!any) return;
+    SkyViewMap& map = sky.edit();
+    for (int column = 0; column < 360; ++column)
+        for (int row = 0; row < 90; ++row) map(column, row) = std::clamp(map(column, row), 0.0F, 1.0F);
 }
 
 /// A filled black box, the stuff of the horizon diagram's axes.
@@ -153,17 +163,15 @@ void drawEdge(const Canvas& picture, double bottom, double top, double bottomOpa
 
 }  // namespace
 
-void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, float latitude, bool coarse) {
-    // The names of the axes and directions stand in the margins around the picture, which holds no text.
-    const Canvas pixels = canvas.inPixels();
-    const QRectF area = pixels.area();
-    const double lineHeight = 14;
-    const QRectF inner = area.adjusted(3 * lineHeight, 4, -8, -3 * lineHeight);
-    const Canvas plot = pixels.part(inner).scaled({.left = -190, .right = 190, .top = 110, .bottom = -10});
-
-    plot.box({-190, -10, 380, 120}, {Qt::white});
-    plot.box({-180, 0, 360, 90}, {QColor(128, 128, 128)});
-    drawSky(plot, horizon.SkyView, coarse ? 10 : 1);
+void drawHorizonDiagram(const Canvas& canvas, ShadingFactor& horizon, float latitude, bool coarse) {
+    const Canvas plot = canvas.scaled({.left = -190, .right = 190, .top = 110, .bottom = -10});
+    // Factors typed by hand leave the sky as the picture had it: only the axes and sun paths are drawn.
+    if (!horizon.Manual) {
+        plot.box({-190, -10, 380, 120}, {Qt::white});
+        plot.box({-180, 0, 360, 90}, {QColor(128, 128, 128)});
+        if (!coarse) clampFineSky(horizon.SkyView);
+        drawSky(plot, horizon.SkyView, coarse ? 10 : 1);
+    }
 
     bar(plot, {-180, -0.25}, {180, 0.25});  // the horizon
     for (int x = -180; x <= 180; x += 10) bar(plot, {x - 0.25, 0}, {x + 0.25, -3});
@@ -172,22 +180,6 @@ void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, floa
         for (int y = 0; y <= 90; y += 10) bar(plot, {x - 1.5, y - 0.25}, {x + 1.5, y + 0.25});
     }
     for (const LineSeries& path : sunPaths(latitude)) plot.polyline(path.points, path.stroke);
-
-    const auto below = [&](double azimuth) { return QPointF(plot.mapping().toPixels({azimuth, 0}).x(), 0); };
-    const double under = inner.bottom();
-    for (const auto& [facade, azimuth] : {std::pair{Facade::North, -180},
-                                          {Facade::East, -90},
-                                          {Facade::South, 0},
-                                          {Facade::West, 90},
-                                          {Facade::North, 180}})
-        pixels.text(below(azimuth) + QPointF(0, under + lineHeight / 2 + 4),
-                    nameOf(facade) + ' ' + numberText(azimuth), centred);
-    pixels.text({inner.center().x(), under + 1.7 * lineHeight + 4}, Strings(21215), centred);  // Azimuth
-    for (int elevation = 0; elevation <= 90; elevation += 30)
-        pixels.text({inner.left() - 4, plot.mapping().toPixels({0, double(elevation)}).y()},
-                    numberText(elevation), {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});
-    pixels.text({area.left() + lineHeight / 2 + 2, inner.center().y()}, Strings(21216),
-                {.size = 8, .align = Qt::AlignCenter, .angle = 90});  // Elevation
 }
 
 void drawShadingFactors(const Canvas& canvas, const ShadingFactor& horizon) {

@@ -20,8 +20,9 @@ QList<LineSeries> sunPaths(float latitude);
 
 /// The open sky in grey levels over azimuth and elevation, with the axes and nine sun paths for a latitude in
 /// degrees. `coarse` draws the sky in cells of ten degrees, as it stands; the fine cells of one degree are
-/// taken into 0..1. The picture holds no text: the names of the axes and directions stand around it.
-void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, float latitude, bool coarse);
+/// first taken into 0..1 in the horizon's own map, which keeps them so. A horizon whose factors are typed by
+/// hand has no sky drawn, only the axes and sun paths. The picture holds no text.
+void drawHorizonDiagram(const Canvas& canvas, ShadingFactor& horizon, float latitude, bool coarse);
 
 /// Ten small diagrams of the shading factors from winter to summer: direct above diffuse, for each direction.
 void drawShadingFactors(const Canvas& canvas, const ShadingFactor& horizon);

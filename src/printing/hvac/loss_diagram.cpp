@@ -52,8 +52,13 @@ void drawMotorArrow(const Canvas& canvas, QPointF centre, const FanUnit& fan) {
     canvas.arrow(outside ? outer : inner, outside ? inner : outer, {.colour = colours::text, .width = 1.3});
 }
 
-/// The motor's loss is shown for a fan before the heat exchanger, wherever its motor sits; an exhaust-air
-/// system shows none.
+/// Whether the fan has its motor's loss written beside it; an exhaust-air system has none.
+bool motorLossShown(const LossInputs& inputs, const FanUnit& fan, MotorLosses motors) {
+    if (inputs.type == SystemType::ExhaustAir) return false;
+    if (motors == MotorLosses::OutsideTheDuct) return fan.motorPlace != MotorPlace::InDuct;
+    return fan.position == FanPosition::BeforeExchanger;
+}
+
 void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const FanHeat& heat, bool motorShown) {
     const bool exhaust = centre.y() == exhaustY;
     const double along = exhaust ? -1 : 1;
@@ -89,7 +94,7 @@ void drawExchanger(const Canvas& canvas) {
 }
 
 void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFigures& figures,
-                    const QString& supplyCaption) {
+                    const QString& supplyCaption, MotorLosses motors) {
     const SystemDetails& details = inputs.details;
     drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
     // The box at the intake, and the parts that stand across the duct: in the intake, after the exchanger
@@ -97,7 +102,8 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
     canvas.box({2, supplyY - 40, 40, 80}, {Qt::transparent}, outline);
     for (double x : {27.0, 396.0, 520.0}) canvas.box({x, supplyY - 18, 14, 36}, {coldAir}, outline);
     const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
-    drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan, !after);
+    drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan,
+            motorLossShown(inputs, details.supplyFan, motors));
     drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger,
                 figures.supplyRise.beforeExchanger);
     drawSection(canvas, supplyY, exchangerRight, roomX, details.supplyDuct.afterExchanger,
@@ -121,7 +127,8 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
 
 }  // namespace
 
-void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString& supplyCaption) {
+void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString& supplyCaption,
+                     MotorLosses motors) {
     // Kept in proportion, so that the fans stay round.
     const Canvas canvas = area.fitted(lossDiagramSize)
                               .scaled({0, 1.0 * lossDiagramSize.width(), 0, 1.0 * lossDiagramSize.height()});
@@ -139,10 +146,10 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString
     drawDuct(canvas, exhaustY, roomX, outlet, warmAir);
     const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan,
-            !oneFan && !after);
+            motorLossShown(inputs, details.exhaustFan, motors));
     drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger,
                 figures.exhaustRise.beforeExchanger);
-    if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures, supplyCaption);
+    if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures, supplyCaption, motors);
     drawExchangerSign(canvas, {396, 256, 24, 24});
 }
 

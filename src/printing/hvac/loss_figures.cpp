@@ -48,7 +48,7 @@ LossFigures lossFigures(const LossInputs& inputs) {
     const double loss = 1 - workShareOfFanPower(inputs);
     // The rise that one percent of the fans' power gives the air. Friction is what is left after their
     // losses.
-    const double perPercent = 10 * inputs.sfp / airHeatCapacity;
+    const float perPercent = static_cast<float>(10 * inputs.sfp / airHeatCapacity);
     const double frictionPerPercent = (1 - loss) * perPercent;
     const auto motorLoss = [&](const FanUnit& fan) {
         return inputs.sfp * (1 - fan.motorEfficiency / 100) / (oneFan ? 1 : 2);

@@ -102,6 +102,10 @@ void prepareBuildingInput(Building& building) {
     float& angle = building.Omgivning.ByggnadsVinkel;
     if (angle >= 315) angle -= 360;
 
+    // Each facade's shading choice is taken without its sign, and so written back: a stored −1 becomes 1.
+    for (StoredFlag& shaded : building.windows.Bl_Avskuggning)
+        shaded.setStored(static_cast<std::int16_t>(std::abs(shaded.stored())));
+
     if (building.Bv_NrFloor && std::abs(areaOfStoreys(storeys) - building.Bv_Totalyta) > 0.01) {
         double roomHeight = roomHeightOf(building).value_or(0);
         deriveSize(building, roomHeight);

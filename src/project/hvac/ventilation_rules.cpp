@@ -126,16 +126,19 @@ FlowControl flowControlOf(const ClimateControl& control) {
     return control.flows.Bl_TwoFlow && offered(TwoSpeed) ? TwoSpeed : Constant;
 }
 
-void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size, KeptBreakPoints& kept) {
+void setFlowControl(ClimateControl& control, FlowControl kind, KeptBreakPoints& kept) {
     AirFlowSettings& flows = control.flows;
     flows.Bl_TwoFlow = kind == FlowControl::TwoSpeed;
     flows.byOutdoorTemp.inUse = kind == FlowControl::ByOutdoorTemp;
     flows.byIndoorTemp.inUse = kind == FlowControl::ByIndoorTemp;
-    // A temperature-controlled flow has no low step at night. Taking the two-speed fan away keeps the choice
-    // for when it comes back; nothing reads it meanwhile.
-    if (isTemperatureControlled(control)) flows.Bv_NightOnlyLowFlow = false;
-    if (kind != FlowControl::Constant && flows.Bv_MinFlow > fullFlow(control))
-        setFlow(control, FlowInput::Min, fullFlow(control), size);
+    // A temperature-controlled flow has no low step at night, except the outdoor one of water-borne cooling,
+    // which keeps the choice. Taking the two-speed fan away keeps it for when the fan comes back; nothing
+    // reads it meanwhile. The low flow stays as typed: beside a temperature-controlled flow a note says that
+    // it must not be larger than the full flow.
+    const FlowControl chosen = flowControlOf(control);
+    if (chosen == FlowControl::ByIndoorTemp ||
+        (chosen == FlowControl::ByOutdoorTemp && control.Bv_Systemval != WaterBorneCooling))
+        flows.Bv_NightOnlyLowFlow = false;
     if (!isTemperatureControlled(control)) return;
     setDemandTemp(control.supplyAir, false, kept);
     control.supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = false;

@@ -13,7 +13,7 @@ bool offersFlowControl(SystemType type, FlowControl kind);
 FlowControl flowControlOf(const ClimateControl& control);
 struct KeptBreakPoints;
 /// A temperature-controlled flow switches a demand-controlled supply temperature off, which puts `kept` back.
-void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size, KeptBreakPoints& kept);
+void setFlowControl(ClimateControl& control, FlowControl kind, KeptBreakPoints& kept);
 bool isTemperatureControlled(const ClimateControl& control);
 
 bool offersFanSchedule(SystemType type);

@@ -11,7 +11,7 @@
 namespace {
 
 /// How many pixels of the drawn diagram have exactly the colour.
-int pixelsOf(const ShadingFactor& horizon, bool coarse, QColor colour) {
+int pixelsOf(ShadingFactor horizon, bool coarse, QColor colour) {
     QImage image(900, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -70,6 +70,44 @@ TEST(HorizonDiagram, TheSmallDiagramsShowFactorsTypedByHand) {
     ShadingFactor shut = open;
     for (YearPeriod period : yearPeriods) shut.Factors(Radiation::Direct, Direction::North, period) = 0;
     EXPECT_NE(drawn(open), drawn(shut));
+}
+
+// The fine picture keeps the sky it drew: a cell at −0.005 is stored as 0, one at 1.5 as 1, and the coarse
+// picture changes none.
+TEST(HorizonDiagram, TheFinePictureTakesTheSkyIntoItsRangeInTheHorizon) {
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.SkyView.edit()(10, 5) = -0.005F;
+    horizon.SkyView.edit()(20, 6) = 1.5F;
+    horizon.SkyView.edit()(30, 7) = 0.25F;
+    ShadingFactor coarse = horizon;
+    const auto draw = [](ShadingFactor& drawn, bool inCoarseCells) {
+        drawing({900, 400},
+                [&](const Canvas& canvas) { drawHorizonDiagram(canvas, drawn, 58, inCoarseCells); });
+    };
+    draw(coarse, true);
+    EXPECT_EQ(coarse.SkyView, horizon.SkyView);
+    draw(horizon, false);
+    const SkyViewMap& sky = horizon.SkyView;
+    EXPECT_EQ(sky(10, 5), 0);
+    EXPECT_EQ(sky(20, 6), 1);
+    EXPECT_EQ(sky(30, 7), 0.25F);
+}
+
+// Factors typed by hand leave the sky undrawn, in either picture: none of the grey of a half-open sky; the
+// axes and the sun paths are drawn all the same.
+TEST(HorizonDiagram, FactorsTypedByHandLeaveTheSkyUndrawn) {
+    const QColor grey(128, 128, 128), black(0, 0, 0);
+    ShadingFactor horizon;
+    horizon.reset();
+    for (int column = 0; column <= 360; ++column)
+        for (int row = 0; row <= 90; ++row) horizon.SkyView.edit()(column, row) = 0.5F;  // all grey
+    EXPECT_GT(pixelsOf(horizon, false, grey), 10000);
+    horizon.Manual = true;
+    for (const bool coarse : {false, true}) {
+        EXPECT_LT(pixelsOf(horizon, coarse, grey), 100) << coarse;  // a few at the edges of the lines
+        EXPECT_GT(pixelsOf(horizon, coarse, black), 500) << coarse;
+    }
 }
 
 TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHorizonBelowIt) {

@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 
 #include "platform/error.h"
+#include "project/envelope/building_input.h"
 #include "project/envelope/ground/basement_temperature.h"
 #include "project/envelope/horizon/horizon_numbers.h"
 #include "project/envelope/layers/construction_layers.h"
@@ -323,4 +324,16 @@ TEST(WallSketch, StripsPartsAndTheMeanOfTheElements) {
     EXPECT_EQ(sketch.meanUValue(), 0);  // no area: 0
     sketch.elements = {{"a", 10, 0.25F}, {"b", 30, 0.5F}};
     EXPECT_FLOAT_EQ(sketch.meanUValue(), 0.4375F);
+}
+
+// The building's window takes each facade's shading choice without its sign: a stored −1 goes back as 1, a 2
+// stays 2, and a facade without shading stays 0.
+TEST(BuildingInput, TakesTheShadingChoiceOfEachFacadeWithoutItsSign) {
+    Building building;
+    building.windows.Bl_Avskuggning(Facade::South).setStored(-1);
+    building.windows.Bl_Avskuggning(Facade::West).setStored(2);
+    prepareBuildingInput(building);
+    EXPECT_EQ(building.windows.Bl_Avskuggning(Facade::South).stored(), 1);
+    EXPECT_EQ(building.windows.Bl_Avskuggning(Facade::West).stored(), 2);
+    EXPECT_EQ(building.windows.Bl_Avskuggning(Facade::North).stored(), 0);
 }

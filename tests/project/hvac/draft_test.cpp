@@ -441,6 +441,31 @@ TEST(Ventilation, TemperatureControlIsOnlyForACavSystemWithoutAChiller) {
     }
 }
 
+// Ticking a temperature-controlled flow clears "only the low flow at night", except for the outdoor curve of
+// water-borne cooling, and leaves the low flow as typed, above the full flow too.
+TEST(Ventilation, ATemperatureControlledFlowKeepsTheLowFlowAndOnlyWaterCoolingKeepsTheNightsLowFlow) {
+    struct Case {
+        SystemType type;
+        FlowControl kind;
+        bool nightKept;
+    };
+    for (const auto [type, kind, nightKept] : {Case{ConstantAirVolume, FlowControl::ByOutdoorTemp, false},
+                                               Case{ConstantAirVolume, FlowControl::ByIndoorTemp, false},
+                                               Case{ExhaustAir, FlowControl::ByOutdoorTemp, false},
+                                               Case{WaterBorneCooling, FlowControl::ByOutdoorTemp, true}}) {
+        ClimateControl control;
+        control.Bv_Systemval = type;
+        control.flows.Bv_NightOnlyLowFlow = true;
+        control.flows.Bv_SupplyAirFlow_Max = control.flows.Bv_SupplyAirFlow_Dim = 1;
+        control.flows.Bv_MinFlow = 3;
+        KeptBreakPoints kept;
+        setFlowControl(control, kind, kept);
+        ASSERT_EQ(flowControlOf(control), kind);
+        EXPECT_EQ(control.flows.Bv_NightOnlyLowFlow, nightKept) << static_cast<int>(type);
+        EXPECT_EQ(control.flows.Bv_MinFlow, 3) << static_cast<int>(type);
+    }
+}
+
 TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
     struct Case {
         PeriodKind kind;

@@ -564,12 +564,14 @@ TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     EXPECT_EQ(count(QStringLiteral("Österl")), 0);
     const auto last =
         std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == QStringLiteral("Sista"); });
-    // The diagram's axis caption
-    const QString azimuth = Strings(21215).split(' ').first();
-    const auto axis = std::ranges::find_if(words, [&](const PrintedWord& w) { return w.text == azimuth; });
+    // The diagram holds no text; the captions of the factor bars under it stand the diagram's 8 cm and more
+    // below the table's last row, or on a later page.
+    const auto factors =
+        std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == QStringLiteral("Direkt"); });
     ASSERT_NE(last, words.end());
-    ASSERT_NE(axis, words.end());
-    EXPECT_LT(std::pair(last->page, last->top), std::pair(axis->page, axis->top));
+    ASSERT_NE(factors, words.end());
+    EXPECT_TRUE(factors->page > last->page || factors->top - last->top > 8)
+        << last->page << " " << last->top << " " << factors->page << " " << factors->top;
 }
 
 // The horizon dialogs' own words are Swedish in every language: only the tabs, a new part's name and the

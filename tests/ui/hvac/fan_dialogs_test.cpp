@@ -3,6 +3,10 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
@@ -12,6 +16,7 @@
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -476,6 +481,44 @@ TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndEfficienciesAndSharesAreTaken
     EXPECT_EQ(stored.exhaustDuct.beforeExchanger, -5);
 }
 
+/// The texts of the losses window's diagram, by way of a PDF file.
+QString diagramText(QWidget& dialog) {
+    CanvasView* view = dialog.findChild<CanvasView*>();
+    EXPECT_NE(view, nullptr);
+    if (!view) return {};
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("diagram.pdf");
+    {
+        QPdfWriter pdf(path);
+        QPainter painter(&pdf);
+        painter.scale(pdf.width() / double(view->width()), pdf.width() / double(view->width()));
+        view->render(&painter);
+    }
+    return textOfPdf(path);
+}
+
+// The window writes a motor's loss beside its fan where the motor stands outside the duct, after the heat
+// exchanger too, and none beside a motor in the duct; it takes the loss from the SFP typed in the window: 90
+// % motors at an SFP of 3 lose (1 − 0.9) × 3 / 2 = 0.15 kW/(m³/s) each, not the 0.10 of the SFP of 2 that the
+// window opened with.
+TEST(Losses, TheMotorsLossStandsBesideAMotorOutsideTheDuctAtTheTypedSfp) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);          // both fans after the exchanger
+    control.fans.Bv_Details.supplyFan.motorPlace = MotorPlace::HeatedSpace;  // the exhaust motor in the duct
+    control.recovery.Bv_Verkningsgrad = 80;
+    control.fans.Bv_Fantal = 2;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.resize(1200, 800);
+    dialog.show();
+    type(dialog, "fantal", "3");
+    const QString text = diagramText(dialog);
+    // A loss beside a fan, not the unit after the SFP's box
+    EXPECT_EQ(text.count(QRegularExpression(R"(\d kW/\(m³/s\))")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("0,15 kW/(m³/s)")) << text.toStdString();
+}
+
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
     TestWorkspace workspace;
     ClimateControl control;
@@ -505,10 +548,21 @@ TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) 
     EXPECT_EQ(shownText(dialog, "temp0"), "12");
     EXPECT_EQ(shownText(dialog, "temp1"), "22");
     EXPECT_TRUE(control<QCheckBox>(dialog, "MoreFlowWinter").isChecked());
-    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"A = 2,5 l/s m²", "B = 500 l/s"}));
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"2,5 l/s m²", "500 l/s"}));
     click(dialog, "MoreFlowWinter");
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 12, 22}));
+}
+
+// The indoor curve shows its two temperatures in their stored order and offers no reversal.
+TEST(ControlledFlow, TheIndoorCurveKeepsItsStoredOrder) {
+    ControlledFlowDialog dialog({true, 22, 12}, false, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "temp0"), "22");
+    EXPECT_EQ(shownText(dialog, "temp1"), "12");
+    EXPECT_EQ(dialog.findChild<QWidget*>("MoreFlowWinter"), nullptr);
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 22, 12}));
 }
 
 }  // namespace

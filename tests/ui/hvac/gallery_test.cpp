@@ -443,13 +443,14 @@ TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
     click(dialog, "Look");
 }
 
-// The outdoor temperature of the read-out steps by half a degree and shows one decimal.
+// The outdoor temperature of the read-out opens at "0", and steps by half a degree with one decimal.
 TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
     TestWorkspace workspace;
     workspace.settings().Pl_AdvancedInput = true;
     useSystem(workspace, VariableAirVolume);
     LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
     dialog.show();
+    EXPECT_EQ(shownText(dialog, "FtempT"), "0") << "as it opens";
     type(dialog, "FtempT", "17,5");
     QAbstractButton* up = nullptr;
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())

@@ -13,6 +13,7 @@ namespace {
 struct ShownClass {
     float outdoorTemp = 0;        ///< °C
     DayPart part = DayPart::Day;  ///< the choice of day or night, which the figures do not follow
+    bool stepped = false;         ///< a step button has written the temperature, with its one decimal
 };
 
 /// What a run found for one class.
@@ -42,15 +43,17 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, float outdoorT
 
 using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>;
 
-/// The stations' temperatures and, in the second column, the step from the station before.
+/// The stations' temperatures and, in the second column, the step from the station before. The outdoor air
+/// of the supply path has a step of 0 beside it; the room, where the exhaust path starts, has none.
 template <std::size_t count>
-void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps) {
+void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps,
+                 bool firstStepShown) {
     form.headings({Strings(5528), "dT"});  // Temperature
     for (std::size_t i = 0; i < count; ++i) {
         const LiveText step =
             figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
-        form.figures(
-            {}, {figure([=](const Readout& now) { return (now.*temps)[i]; }), i == 0 ? LiveText() : step});
+        form.figures({}, {figure([=](const Readout& now) { return (now.*temps)[i]; }),
+                          i == 0 && !firstStepShown ? LiveText() : step});
     }
 }
 
@@ -66,10 +69,16 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
         };
     };
     const auto stepButton = [&](float step) {
-        return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
+        return page.bindings().button(step > 0 ? "+" : "-", [=] {
+            shown->outdoorTemp += step;
+            shown->stepped = true;
+        });
     };
-    // Outdoor temp. (°C), stepped by half a degree and shown with one decimal.
-    page.number(Strings(24171), shown->outdoorTemp, {.decimals = 1, .keepZeros = true})
+    // Outdoor temp. (°C): "0" at the start, and stepped by half a degree with one decimal.
+    const auto outdoorText = [shown](double value) {
+        return shown->stepped ? formatFixed(value, 1) : numberText(value);
+    };
+    page.number(Strings(24171), shown->outdoorTemp, {.format = outdoorText})
         .named("FtempT")
         .append(stepButton(-0.5F))
         .append(stepButton(0.5F));
@@ -80,8 +89,8 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     // From the outdoor air through the exchanger and the coils into the room, and from the room through the
     // exchanger out.
     QList<Form> side = page.columns({1, 1}, 0);
-    addStations(side[0].group({}), figure, &Readout::supply);
-    addStations(side[1].group({}), figure, &Readout::exhaust);
+    addStations(side[0].group({}), figure, &Readout::supply, true);
+    addStations(side[1].group({}), figure, &Readout::exhaust, false);
 
     // The coils' and the exchanger's heating and cooling.
     Form treatment = side[0].group({});

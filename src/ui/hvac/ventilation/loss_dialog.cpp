@@ -33,8 +33,11 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
                  bindings(),
                  [this](const Canvas& canvas) {
                      // After the values of a unit without losses the supply air goes by its short name.
+                     // Beside each fan whose motor stands outside the duct, the heat that the motor gives
+                     // off there.
                      drawLossDiagram(canvas, lossInputsOf(draft()),
-                                     lossless_ ? QString("inbl.temp=") : QString());
+                                     lossless_ ? QString("inbl.temp=") : QString(),
+                                     MotorLosses::OutsideTheDuct);
                  },
                  lossDiagramSize),
              1);

@@ -18,6 +18,17 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
             .legend = false};
 }
 
+/// The flow's curve as a sketch, not to scale: flat at the low flow up to C, a slope to D and flat at the
+/// full flow after it; the other way round when the winter has the more flow. Only the temperature axis has a
+/// caption, and only where one is given.
+void drawFlowSketch(const Canvas& area, bool falling, const QString& axis) {
+    const Canvas plot = area.scaled({.left = 2400, .right = 9240, .top = 900, .bottom = 3000});
+    const double low = 2400, high = 1200;
+    const double cold = falling ? high : low, warm = falling ? low : high;
+    plot.polyline({{{2760, cold}, {3600, cold}, {6600, warm}, {8880, warm}}}, {colours::text, 2});
+    if (!axis.isEmpty()) plot.text({5820, 2700}, axis, {.align = Qt::AlignCenter});
+}
+
 }  // namespace
 
 IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
@@ -44,8 +55,10 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
 
 ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, FlowLevel low,
                                            FlowLevel full, QWidget* parent)
-    : DraftDialog(Strings(14084), curve, parent, Buttons::Ok),  // Temperature-controlled air flow
-      moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
+    // Temperature-controlled air flow. Only the outdoor curve turns round for more flow in winter; the indoor
+    // one shows its pair as stored.
+    : DraftDialog(Strings(14084), curve, parent, Buttons::Ok),
+      moreFlowInWinter_(byOutdoorTemp && curve.tempAtMinFlow > curve.tempAtFullFlow) {
     setCaptions(Strings(286));  // &OK
     ControlledFlow& flow = draft();
     // The outdoor curve's labels keep their Swedish words in every language.
@@ -57,9 +70,9 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     const auto warm = [this, &flow]() -> float& {
         return moreFlowInWinter_ ? flow.tempAtMinFlow : flow.tempAtFullFlow;
     };
+    // The explanation calls the full flow A and the low one B.
     const auto flowAt = [=, this](bool warmEnd) {
-        // The explanation calls the full flow A and the low one B.
-        return [=, this] { return warmEnd == moreFlowInWinter_ ? "B = " + low.typed : "A = " + full.typed; };
+        return [=, this] { return warmEnd == moreFlowInWinter_ ? low.typed : full.typed; };
     };
     const auto reverse = [this, &flow](bool on) {
         moreFlowInWinter_ = on;
@@ -74,10 +87,11 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     if (byOutdoorTemp)
         // More flow in winter
         form().check(Strings(14086), {[this] { return moreFlowInWinter_; }, reverse}).named("MoreFlowWinter");
-    const auto chart = [=, &flow] {
-        // Air flow
-        return rampChart(temperature + " [°C]", Strings(14002) + " [" + flowUnit + "]",
-                         {flow.tempAtMinFlow, low.perArea}, {flow.tempAtFullFlow, full.perArea});
-    };
-    form().add(boundChart(bindings(), chart, {480, 240}), 1);
+    // Only the outdoor curve names its axis.
+    const QString axis = byOutdoorTemp ? QString("temperatur") : QString();
+    form().add(
+        boundDrawing(bindings(),
+                     [this, axis](const Canvas& canvas) { drawFlowSketch(canvas, moreFlowInWinter_, axis); },
+                     {480, 200}),
+        1);
 }

@@ -191,7 +191,7 @@ void VentilationDialog::addFlowControl(Form form) {
     // one, and no rule run as the dialog opens frees them again.
     const auto addKind = [&](FlowControl way, const QString& caption, const QString& name) {
         const auto choose = [=, this](bool on) {
-            setFlowControl(control(), on ? way : Constant, draft().size, keptBreakPoints_);
+            setFlowControl(control(), on ? way : Constant, keptBreakPoints_);
         };
         return form.check(caption, {[=] { return kind() == way; }, choose}).named(name);
     };
