@@ -223,6 +223,13 @@ void Canvas::box(const QRectF& rect, const Fill& fill, const Stroke& stroke) con
     polygon({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}, fill, stroke);
 }
 
+void Canvas::roundedBox(const QRectF& rect, double radius, const Fill& fill, const Stroke& stroke) const {
+    QPainterPath outline;
+    const QSizeF corner = mapping_.unit() * radius;
+    outline.addRoundedRect(mapping_.toPixels(rect), corner.width(), corner.height());
+    shape(outline, fill, stroke);
+}
+
 void Canvas::ellipse(const QRectF& rect, const Fill& fill, const Stroke& stroke) const {
     QPainterPath outline;
     outline.addEllipse(mapping_.toPixels(rect));

@@ -69,6 +69,9 @@ public:
     void polyline(const QPolygonF& points, const Stroke& stroke = {}) const;
     void polygon(const QPolygonF& points, const Fill& fill, const Stroke& stroke = noStroke) const;
     void box(const QRectF& rect, const Fill& fill, const Stroke& stroke = noStroke) const;
+    /// A box whose corners are rounded with `radius` user units across and down.
+    void roundedBox(const QRectF& rect, double radius, const Fill& fill,
+                    const Stroke& stroke = noStroke) const;
     void ellipse(const QRectF& rect, const Fill& fill, const Stroke& stroke = noStroke) const;
     /// A round marker whose radius is in pixels.
     void dot(QPointF centre, double radius, const Fill& fill, const Stroke& stroke = noStroke) const;

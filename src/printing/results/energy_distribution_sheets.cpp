@@ -24,6 +24,9 @@ struct RowPlace {
 constexpr RowPlace summaryPlaces[] = {
     {lossRow::Walls, 1020}, {WindowsAndDoors, 1320},  {Floor, 1620},       {lossRow::Roof, 1920},
     {Transmission, 2700},   {lossRow::Leakage, 3100}, {Ventilation, 3500}, {Drain, 3900}};
+// The tops of their colour keys, 315 twips square at the left of the table.
+constexpr int summaryKeyTops[] = {960, 1260, 1560, 1860, 2700, 3100, 3500, 3900};
+constexpr int summaryKeySide = 315;
 
 // The detailed table: the tops of its rows, group heads, lines, bars and swatches, in twips.
 constexpr RowPlace detailedPlaces[] = {
@@ -103,11 +106,16 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
                                     ? QList<double>{at(3000, 0).x(), at(3900, 0).x(), at(4860, 0).x()}
                                     : QList<double>{at(3000, 0).x()};
     drawHeads(canvas, table, {lefts, at(0, 660).y()});
-    for (const RowPlace& place : summaryPlaces) {
+    for (int i = 0; i < std::ssize(summaryPlaces); ++i) {
+        const RowPlace& place = summaryPlaces[i];
         if (!shows(place.row, choice)) continue;
         const double top = at(0, place.top).y();
-        if (const std::optional<Fill> fill = rowFill(place.row, true))  // the floor brown, as on the bars
-            drawSwatch(canvas, {at(0, place.top - 30), QSizeF(cm(255), cm(255))}, *fill);
+        // The floor brown, as on the bars; the leakage's lines fall on its key.
+        if (std::optional<Fill> fill = rowFill(place.row, true)) {
+            if (place.row == lossRow::Leakage) fill->hatch = Hatch::Falling;
+            drawSwatch(canvas, {at(0, summaryKeyTops[i]), QSizeF(cm(summaryKeySide), cm(summaryKeySide))},
+                       *fill);
+        }
         canvas.text({at(480, 0).x(), top}, lossRowName(place.row), textStyle());
         drawValues(canvas, table, place.row, top, lefts, ShareStyle::Sheet);
     }
@@ -116,7 +124,7 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
 
     const double right = std::min(page.usable().right(), 19.6);
     const QRectF bars(QPointF(cm(5640) + 2.0, cm(120) + 5), QPointF(right, cm(120 + 2535) + 5));
-    drawChart(canvas.part(bars), onSheet(ställgraf(table, true)));
+    drawChart(canvas.part(bars), onSheet(summarySheetBars(table)));
     const QRectF pie(QPointF(cm(6120) + 2.8, bars.bottom() + 0.2), QSizeF(cm(2655), cm(2415)));
     drawChart(canvas.part(pie), distributionPie(table));
 }
@@ -242,6 +250,23 @@ Chart ställgraf(const LossTable& table, bool brownFloor) {
         BarSeries series{.name = name, .fill = lossFill(part, choice.detailed || brownFloor)};
         for (DayPart dayPart : parts) series.values << table.barValue(row, dayPart);
         chart.bars << series;
+    }
+    return chart;
+}
+
+Chart summarySheetBars(const LossTable& table) {
+    Chart chart = ställgraf(table, true);
+    const QList<LossPart> parts = barParts(table.choice());
+    for (int i = 0; i < parts.size(); ++i) {
+        Fill& fill = chart.bars[i].fill;
+        switch (parts[i]) {
+            case LossPart::Walls: fill.hatch = Hatch::None; break;
+            case LossPart::WindowsAndDoors:
+                fill.hatch = table.choice().ventilation ? Hatch::Grid : Hatch::Horizontal;
+                break;
+            case LossPart::Leakage: fill.hatchColour = black; break;
+            default: break;
+        }
     }
     return chart;
 }

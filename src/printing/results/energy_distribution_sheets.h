@@ -17,6 +17,10 @@ std::optional<Fill> rowFill(int row, bool detailed);
 /// `brownFloor`: the floor in the detailed breakdown's brown, as the first printed sheet has it; the window's
 /// summary has it orange.
 Chart ställgraf(const LossTable& table, bool brownFloor = false);
+/// The bars of the first printed sheet: those of `ställgraf` with the brown floor, but the walls plain blue,
+/// the windows and doors in horizontal lines where the ventilation is left out, and the leakage's lines
+/// black.
+Chart summarySheetBars(const LossTable& table);
 /// The pie of transmission, ventilation, leakage and drained hot water.
 Chart distributionPie(const LossTable& table);
 /// The piece of the pie at an angle, degrees clockwise from the top; its row in the summary table.

@@ -12,6 +12,11 @@ constexpr double gap = 0.1;
 
 const QColor shaded(255, 192, 192);
 
+/// A zone beyond the unit's limits, light red with rounded corners.
+void shade(const Canvas& canvas, const QRectF& zone) {
+    canvas.roundedBox(zone, std::min({0.15, zone.width() / 3, zone.height() / 3}), {shaded});
+}
+
 QString text(float value) { return numberText(value); }
 
 void unitPart(const Page& page, const PrimärEnergiUnits& unit, int place, QRectF box) {
@@ -68,8 +73,8 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
     const double left = box.left() + 1.6, right = box.right() - 5.6, bottom = box.bottom() - 1.3,
                  top = box.top() + 0.5;
     const double low = left + (right - left) * 0.25, high = left + (right - left) * 0.75;
-    canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom)), {shaded});
-    canvas.box(QRectF(QPointF(right, top), QPointF(right + 0.3, bottom)), {shaded});
+    shade(canvas, QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom)));
+    shade(canvas, QRectF(QPointF(right, top), QPointF(right + 0.3, bottom)));
     const Stroke axis{.colour = Qt::black, .width = 5};
     canvas.line({left, bottom}, {right + 0.3, bottom}, axis);
     canvas.arrow({left, bottom}, {left, top - 0.2}, axis);
@@ -131,10 +136,10 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     const double brineLimit = left + (right - left) * 0.92;
     const double circLow = bottom - (bottom - top) * 0.25, circHigh = bottom - (bottom - top) * 0.8;
     const double circLimit = top + 0.15;
-    canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom + 0.25)), {shaded});
-    canvas.box(QRectF(QPointF(brineLimit, top), QPointF(right, bottom + 0.25)), {shaded});
-    canvas.box(QRectF(QPointF(left, top), QPointF(brineLimit, circLimit)), {shaded});
-    canvas.box(QRectF(QPointF(left, bottom), QPointF(brineLimit, bottom + 0.25)), {shaded});
+    shade(canvas, QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom + 0.25)));
+    shade(canvas, QRectF(QPointF(brineLimit, top), QPointF(right, bottom + 0.25)));
+    shade(canvas, QRectF(QPointF(left, top), QPointF(brineLimit, circLimit)));
+    shade(canvas, QRectF(QPointF(left, bottom), QPointF(brineLimit, bottom + 0.25)));
     canvas.text({box.center().x(), box.top() + 0.4}, Strings(5489),
                 {.size = 10, .bold = true, .align = Qt::AlignCenter});
     canvas.arrow({left, bottom}, {left, top - 0.3}, {.colour = QColor(192, 0, 0), .width = 5});
@@ -223,10 +228,12 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
 void printHeatPump(PrintJob& job, const QString& title, const PrimärEnergiUnits& unit, int place) {
     const Page page = job.newPage({title});
     const QRectF body = page.body();
+    // The boxes begin at 4.5 cm, or below the form header where that reaches further down; there they are
+    // made lower alike, so that the last one still ends above the footer.
+    double top = std::max(4.5, body.top());
     const double needed = unitBox.height() + 2 * sketchBox.height() + 2 * gap;
-    const double shrink = std::min(1.0, body.height() / needed);
-    const double left = body.left() + std::max(0.0, (body.width() - unitBox.width()) / 2);
-    double top = body.top();
+    const double shrink = std::min(1.0, (body.bottom() - top) / needed);
+    const double left = 1.6;
     const auto place_ = [&](QSizeF size) {
         const QRectF box(left, top, std::min(size.width(), body.width()), size.height() * shrink);
         top += box.height() + gap * shrink;

@@ -80,10 +80,13 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
     top->addWidget(Addlegend);
     top->addWidget(SubLegend);
 
-    // The template's own values stand in a frame without a title: the dialog names them by their labels.
+    // The template's own values stand in a frame under the caption of the definition.
     Legent_def = new QGroupBox;
     Legent_def->setObjectName("Legent_def");
     auto* definition = new QFormLayout(Legent_def);
+    auto* LegentDefLabel = new QLabel(Strings(30125));  // Legend definition
+    LegentDefLabel->setObjectName("LegentDefLabel(2)");
+    definition->addRow(LegentDefLabel);
     definition->addRow(Strings(30124), LegendStyleName);      // Legend style name
     definition->addRow(Strings(30123), LegendLocationType);   // Location
     definition->addRow(Strings(30126), LegendHorzAlignment);  // Text HorzAlignment

@@ -311,6 +311,18 @@ TEST(LegendTemplateDialog, EditsGoIntoThePresentTemplateAndCancelBringsItBack) {
     EXPECT_EQ(legends.LocationType(2), 0);
 }
 
+// The dialog's seven captions, the definition's among them.
+TEST(LegendTemplateDialog, ShowsItsSevenCaptions) {
+    const std::unique_ptr<OptionLegend> dialog(sampleLegendDialog());
+    dialog->show();
+    QStringList shown;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->isVisible()) shown << label->text();
+    for (const char* caption : {"Location", "Legend style name", "Legend definition", "Text HorzAlignment",
+                                "Text Orientation", "Text VertAlignment", "WordWrap"})
+        EXPECT_TRUE(shown.contains(caption)) << caption;
+}
+
 TEST(ChartEditor, SavesLoadsAndSaysWhenAFileIsMissing) {
     std::unique_ptr<GraphOption> editor(sampleEditor());
     const QString path = QDir(freshFolder()).filePath("chart.QH5ReportDiagram");

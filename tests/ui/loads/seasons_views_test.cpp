@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -264,6 +267,122 @@ TEST(ClassPattern, TheStepsRunOverTheClassesAndATemperatureBeyondThemDrawsNothin
     EXPECT_EQ(patternClass(1e300), std::nullopt);  // too large to round to a whole class
     type(view, "Qtemp", "-1000000000");
     EXPECT_EQ(shownText(view, "Ftempiin"), "-50");
+}
+
+// The view's words are its own in every language, its boxes carry no unit, and what it writes into them has a
+// point for the decimal sign and a blank before a number that is not negative; "medel" stands until a class
+// is drawn.
+TEST(ClassPattern, TheViewWritesItsBoxesWithAPointAndNoUnit) {
+    TestWorkspace workspace;
+    InLanguage german(germanLanguage, ',');
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    EXPECT_EQ(view.windowTitle(), "Dygnsförlopp vid ett visst utetemperaturtillstånd");
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains("°C")) << label->text().toStdString();
+    EXPECT_EQ(shownText(view, "Medel0"), Strings(497));
+    type(view, "Ftempiin", "10,5");
+    click(view, "öka");
+    EXPECT_EQ(shownText(view, "Ftempiin"), " 11.5");
+    click(view, "minska");
+    click(view, "minska");
+    EXPECT_EQ(shownText(view, "Ftempiin"), " 9.5");
+    EXPECT_TRUE(shownText(view, "max").startsWith(' ')) << shownText(view, "max").toStdString();
+    EXPECT_NE(shownText(view, "Medel0"), Strings(497));
+}
+
+// Nothing is drawn on the graph until it is first cleared. With the clearing left off, every class drawn
+// keeps its day and night means on the graph, and a set-point at the graph's top is drawn there.
+TEST(ClassPattern, TheGraphStartsEmptyAndKeepsTheMeansOfEveryClassDrawn) {
+    QImage image(480, 300, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        drawPattern(Canvas(painter, image.rect()), {.top = 30, .bottom = 10, .cleared = false}, {});
+    }
+    EXPECT_EQ(image.pixelColor(240, 150), QColor(Qt::black));
+
+    TestWorkspace workspace;
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    click(view, "nollställ");  // cleared off, and the graph cleared
+    type(view, "Ftempiin", "0");
+    type(view, "Ftempiin", "5");
+    const ClassTable& means = workspace.run()->day(DayType::Workday).system.Lv_ClassIndoorTemp;
+    const Chart chart = view.shownChart();
+    for (int c : {0, 10})
+        for (const auto& [part, from, to] :
+             {std::tuple{DayPart::Day, 0.0, 10.0}, {DayPart::Night, 10.0, 24.0}}) {
+            const QList<QPointF> line{{from, means(part, c)}, {to, means(part, c)}};
+            EXPECT_TRUE(
+                std::ranges::any_of(chart.lines, [&](const LineSeries& l) { return l.points == line; }))
+                << c << " " << static_cast<int>(part);
+        }
+
+    const ClimateControl& control = workspace.project().control(DayType::Workday);
+    const float highest = control.setPoints.Lv_MaxTillatenTemp(DayPart::Day);
+    const Chart atTop =
+        patternChart({.top = highest, .bottom = highest - 10}, *workspace.run(), control, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(atTop.lines, [&](const LineSeries& l) {
+        return l.points == QList<QPointF>{{0, highest}, {24, highest}} &&
+               l.stroke.colour == QColor(255, 0, 0);
+    }));
+}
+
+// The word that a class was not calculated lies over the whole graph; a click on the strip picks the
+// temperature at its place, from -50 °C at the left edge to +50 °C at the right.
+TEST(ClassPattern, TheCoverLiesOverTheGraphAndTheStripGivesItsTemperature) {
+    TestWorkspace workspace;
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    type(view, "Ftempiin", "50");
+    const QWidget& cover = control(view, "Temp");
+    ASSERT_TRUE(cover.isVisible());
+    EXPECT_EQ(cover.geometry(), control(view, "Graf").geometry());
+    EXPECT_EQ(cover.parentWidget()->childAt(cover.geometry().center()), &cover);
+
+    QWidget& strip = control(view, "Picture1");
+    const double x = 7;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 5), strip.mapToGlobal(QPointF(x, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &press);
+    const float picked = static_cast<float>(x / strip.width() * 100 - 50);
+    EXPECT_EQ(shownText(view, "Qtemp"), QString::number(picked, 'g', 7));
+}
+
+namespace {
+
+/// The office's run, with the patterns of one class changed.
+class EditedPatterns : public TestWorkspace {
+public:
+    explicit EditedPatterns(const std::function<void(PerClass<ClassPattern>&)>& edit)
+        : edited_(*TestWorkspace::run()) {
+        edit(edited_.dayTypeTables.back().system.Lv_ClassPattern);
+    }
+    const Run* run() const override { return &edited_; }
+
+private:
+    Run edited_;
+};
+
+}  // namespace
+
+// A row of the table that no state of the class fills is left empty, not holding the figures of the class
+// drawn before: class 0's day states both start within the day, at 3 and 6 h, so both fall in the second row.
+TEST(ClassPattern, ARowNoStateFillsIsEmpty) {
+    EditedPatterns workspace([](PerClass<ClassPattern>& patterns) {
+        patterns(0).entries(1).startHour = 3;
+        patterns(0).entries(2).startHour = 6;
+        patterns(0).entries(2).state = patterns(0).entries(1).state;
+    });
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    const auto& table = control<QTreeWidget>(view, "states");
+    type(view, "Ftempiin", "5");
+    ASSERT_NE(table.topLevelItem(0)->text(0), "");
+    type(view, "Ftempiin", "0");
+    EXPECT_EQ(table.topLevelItem(1)->text(1).trimmed(), "6");
+    for (int column = 0; column < 7; ++column) EXPECT_EQ(table.topLevelItem(0)->text(column), "") << column;
 }
 
 // The reference outlives the view that stored it, to be drawn beside the courses of a later run.

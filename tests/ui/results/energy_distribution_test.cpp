@@ -476,6 +476,54 @@ TEST(EnergyDistributionSheet, TheFirstSheetHasTheFloorBrownWhereTheWindowsSummar
     EXPECT_EQ(floorColour(ställgraf(table, true)), QColor(128, 64, 0));
 }
 
+// The first sheet's bars: the walls plain blue, the windows and doors in a grid, or in horizontal lines where
+// the ventilation is left out, the leakage in black rising lines on light red.
+TEST(EnergyDistributionSheet, TheFirstSheetsBarsHaveTheirOwnFills) {
+    TestWorkspace workspace;
+    for (bool ventilation : {true, false}) {
+        const Chart chart =
+            summarySheetBars(LossTable(workspace.run()->RunResult, {.ventilation = ventilation}));
+        const auto fillOf = [&](int row) {
+            for (const BarSeries& series : chart.bars)
+                if (series.name == lossRowName(row)) return series.fill;
+            ADD_FAILURE() << row;
+            return Fill{};
+        };
+        EXPECT_EQ(fillOf(lossRow::Walls), Fill{QColor(0, 0, 255)}) << ventilation;
+        const Fill windows = fillOf(WindowsAndDoors);
+        EXPECT_EQ(windows.colour, QColor(255, 255, 0));
+        EXPECT_EQ(windows.hatch, ventilation ? Hatch::Grid : Hatch::Horizontal);
+        const Fill leakage = fillOf(lossRow::Leakage);
+        EXPECT_EQ(leakage.colour, QColor(255, 192, 192));
+        EXPECT_EQ(leakage.hatch, Hatch::Rising);
+        EXPECT_EQ(leakage.hatchColour, QColor(0, 0, 0));
+    }
+}
+
+// The colour keys of the first sheet are 315 twips square at the table's left, the walls' from 960 twips into
+// the body, the leakage's from 3100.
+TEST(EnergyDistributionSheet, TheFirstSheetsKeysStandAtTheirPlaces) {
+    TestWorkspace workspace;
+    QImage image(2100, 2970, QImage::Format_RGB32);  // a tenth of a millimetre to the pixel
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const Canvas paper = Canvas(painter, image.rect()).scaled({0, 21, 0, 29.7});
+        drawDistributionSheet(Page(paper, {1, 1, 19, 27.7}), workspace.run()->RunResult, {});
+    }
+    const auto marked = [&](double x, double y) {
+        return image.pixelColor(int(std::lround(x * 100)), int(std::lround(y * 100))) != QColor(Qt::white);
+    };
+    constexpr double twip = 1 / 567.0;
+    const double left = 1.6, side = 315 * twip, walls = 5 + 960 * twip, leakage = 5 + 3100 * twip;
+    EXPECT_TRUE(marked(left + side - 0.04, walls + side - 0.04));
+    EXPECT_FALSE(marked(left + side + 0.04, walls + side - 0.04));
+    EXPECT_FALSE(marked(left + 0.2, walls - 0.04));
+    EXPECT_TRUE(marked(left + side - 0.04, leakage + side - 0.04));
+    EXPECT_FALSE(marked(left + 0.2, leakage - 0.04));
+    EXPECT_FALSE(marked(left + 0.2, leakage + side + 0.04));
+}
+
 // The print selection prints the detailed sheet in the way of the heat that the detailed sheet was last
 // printed with; the summary sheet's own way leaves it as it was.
 TEST(EnergyDistributionSheet, KeepsTheWayOfTheHeatThatItWasLastPrintedWith) {

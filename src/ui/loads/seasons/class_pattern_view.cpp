@@ -1,5 +1,6 @@
 #include "ui/loads/seasons/class_pattern_view.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -148,7 +149,7 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
                AxisScale{drawing.bottom, drawing.top, steps, 1, -1}};  // Room temperature [°C]
     chart.xBands = {{0, 10}};
     const auto setPoint = [&](int name, float value, QColor colour) {
-        if (value > drawing.bottom && value < drawing.top)
+        if (value >= drawing.bottom && value <= drawing.top)
             chart.lines << LineSeries{
                 .name = Strings(name), .points = across(0, 24, value), .stroke = {colour, 1.5}};
     };
@@ -176,10 +177,10 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
         if (drawing.drawReference && reference) courses(*reference, c, QColor(255, 255, 0), true, 32365);
         courses(lastPatterns(run), c, Qt::black, false, 32366);  // Reference; Room temperature
     }
-    if (!drawing.classes.empty()) {
-        const int c = drawing.classes.back();
-        const ClassTable& means = run.day(DayType::Workday).system.Lv_ClassIndoorTemp;
-        chart.lines << LineSeries{.name = Strings(32367),
+    // The day's and the night's means of every class drawn since the graph was cleared.
+    const ClassTable& means = run.day(DayType::Workday).system.Lv_ClassIndoorTemp;
+    for (int c : drawing.classes) {
+        chart.lines << LineSeries{.name = c == drawing.classes.front() ? Strings(32367) : QString(),
                                   .points = across(0, 10, means(DayPart::Day, c)),
                                   .stroke = {Qt::black, 1}};  // Mean
         chart.lines << LineSeries{.points = across(10, 24, means(DayPart::Night, c)),
@@ -193,6 +194,7 @@ void drawPattern(const Canvas& canvas, const PatternDrawing& drawing, const Char
     const QRectF area = canvas.area().adjusted(canvas.textSize("24:00").width() / 2, labels,
                                                -canvas.textSize("8:00").width() / 2, -labels);
     const double top = drawing.top, bottom = drawing.bottom;
+    if (!drawing.cleared) return;  // the graph gets its scale and ground at its first clearing
     const Canvas plot = canvas.part(area).scaled({0, 24, top, bottom});
     plot.box(QRectF(QPointF(0, top), QPointF(24, bottom)), {QColor(255, 128, 0)});
     plot.box(QRectF(QPointF(0, top), QPointF(10, bottom)), {QColor(192, 255, 255)});   // the day
@@ -221,23 +223,25 @@ Chart ShowPattern::shownChart() const {
 }
 
 ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(23043), parent),
-      workspace_(workspace) {                 // The day's course at an outdoor-temperature state
+    : Dialog("Dygnsförlopp vid ett visst utetemperaturtillstånd", parent),
+      workspace_(workspace) {                 // the same words in every language
     setCaptions(Strings(2965), Strings(15));  // OK, Cancel: both close the view
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
+    drawing_.cleared = false;  // nothing is drawn on opening
     const auto redraw = [this] { rita(2 * fictive_); };
 
     // The steps run over no more than the temperatures that the classes span, as a climate can have them.
     const NumberOptions climate = within(classSpan, {.unit = "°C"});
     Form choice = form().group();
+    // What the view writes into its boxes reads back unchanged: a point for the decimal sign.
+    const NumberOptions plain{.format = [](double value) { return plainNumber(static_cast<float>(value)); }};
     NumberField* fictive = bindings().number(
-        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }},
-        {.unit = "°C"});
+        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }}, plain);
     fictive->setObjectName("Ftempiin");
     QPushButton* up = bindings().button("+", [this, redraw] { ++fictive_, redraw(); });
     QPushButton* down = bindings().button("-", [this, redraw] { --fictive_, redraw(); });
     up->setObjectName("öka"), down->setObjectName("minska");
-    choice.cells(Strings(2968), {fictive, up, down}, "°C");  // Fictive outdoor temperature
+    choice.cells(Strings(2968), {fictive, up, down});  // Fictive outdoor temperature
     const auto pickReal = [this, redraw](double value) {
         real_ = value;
         if (!workspace_.run()) return;
@@ -247,10 +251,9 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
             redraw();
         }
     };
-    choice.number({}, {[this] { return real_; }, pickReal}, {.unit = "°C"}).named("Qtemp");
-    auto* strip = new TemperatureStrip([this, pickReal](double value) {
-        bindings().edit(this, [&] { pickReal(std::round(value * 10) / 10); });
-    });
+    choice.number({}, {[this] { return real_; }, pickReal}, plain).named("Qtemp");
+    auto* strip = new TemperatureStrip(
+        [this, pickReal](double value) { bindings().edit(this, [&] { pickReal(value); }); });
     strip->setObjectName("Picture1");
     choice.add({}, strip);
     QPushButton* stepped = bindings().button(Strings(2963), [this] {  // Step
@@ -264,24 +267,35 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
 
     QList<Form> sides = form().columns({2, 1});
     Form graph = sides[0];
-    QWidget* cover = graph.note(Strings(2966)).named("Temp").control();  // Not calculated at this temperature
-    bindings().showIf(cover, [this] {
-        const PerClass<ClassPattern>* shown = patterns();
-        return shown && !drawing_.classes.empty() && (*shown)(drawing_.classes.back()).entries(1).state == 0;
-    });
     CanvasView* chart = boundDrawing(
         bindings(), [this](const Canvas& canvas) { drawPattern(canvas, drawing_, shownChart()); },
         {560, 320});
     chart->setObjectName("Graf");
-    graph.add(chart, 1);
+    // A class that the run did not calculate is covered by a word of it, over the whole graph.
+    auto* area = new QWidget;
+    auto* layers = new QGridLayout(area);
+    layers->setContentsMargins(0, 0, 0, 0);
+    layers->addWidget(chart, 0, 0);
+    auto* cover = new QLabel(Strings(2966));  // Not calculated at this temperature
+    cover->setObjectName("Temp");
+    cover->setAlignment(Qt::AlignCenter);
+    cover->setWordWrap(true);
+    cover->setAutoFillBackground(true);
+    layers->addWidget(cover, 0, 0);
+    cover->raise();
+    bindings().showIf(cover, [this] {
+        const PerClass<ClassPattern>* shown = patterns();
+        return shown && !drawing_.classes.empty() && (*shown)(drawing_.classes.back()).entries(1).state == 0;
+    });
+    graph.add(area, 1);
     addTable(sides[0]);
 
     Form options = sides[1];
-    options.number({}, drawing_.top, {.unit = "°C"}).named("max");
-    options.number({}, drawing_.bottom, {.unit = "°C"}).named("min");
+    options.number({}, drawing_.top, plain).named("max");
+    options.number({}, drawing_.bottom, plain).named("min");
     options
-        .check(Strings(646), {[this] { return clearEach_; },
-                              [this](bool clear) { clearEach_ = clear, drawing_.classes.clear(); }})
+        .check(Strings(646),
+               {[this] { return clearEach_; }, [this](bool clear) { clearEach_ = clear, clearGraph(); }})
         .named("nollställ");
     options.check(Strings(3459), drawing_.drawReference).named("DrawRef");  // Draw reference
     options
@@ -301,18 +315,12 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     });
     const auto mean = [this](DayPart part) {
         const Run* run = workspace_.run();
-        if (!run || drawing_.classes.empty()) return QString();
+        if (!run || drawing_.classes.empty()) return Strings(497);  // mean
         return plainNumber(
             run->day(DayType::Workday).system.Lv_ClassIndoorTemp(part, drawing_.classes.back()));
     };
-    options
-        .figure(
-            Strings(2974), [mean] { return mean(DayPart::Day); }, "°C")
-        .named("Medel0");
-    options
-        .figure(
-            Strings(2975), [mean] { return mean(DayPart::Night); }, "°C")
-        .named("Medel1");
+    options.figure(Strings(2974), [mean] { return mean(DayPart::Day); }).named("Medel0");
+    options.figure(Strings(2975), [mean] { return mean(DayPart::Night); }).named("Medel1");
 }
 
 const PerClass<ClassPattern>* ShowPattern::patterns() const {
@@ -361,9 +369,14 @@ void ShowPattern::addTable(Form form) {
 void ShowPattern::rita(double twiceTemperature) {
     const std::optional<int> c = patternClass(twiceTemperature);
     if (!c) return;
-    if (clearEach_) drawing_.classes.clear();
+    if (clearEach_) clearGraph();
     drawing_.classes.push_back(*c);
     refresh();
+}
+
+void ShowPattern::clearGraph() {
+    drawing_.classes.clear();
+    drawing_.cleared = true;
 }
 
 void showClassPatterns(QWidget* parent, Workspace& workspace) {

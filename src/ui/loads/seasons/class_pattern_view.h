@@ -41,6 +41,7 @@ struct PatternDrawing {
     double top = 30, bottom = 15;
     std::vector<int> classes;  ///< drawn since the graph was last cleared
     bool drawReference = false;
+    bool cleared = true;  ///< false until the graph is first cleared: till then nothing is drawn on it
 };
 Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateControl& control,
                    const PerClass<ClassPattern>* reference);
@@ -62,6 +63,7 @@ private:
     void addTable(Form form);
     const PerClass<ClassPattern>* patterns() const;
     const ClassPatternEntry* shownEntry(int row) const;
+    void clearGraph();
 
     Workspace& workspace_;
     PatternDrawing drawing_;

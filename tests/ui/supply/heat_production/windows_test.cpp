@@ -15,6 +15,7 @@
 #include "office.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
+#include "printing/selection/sheets.h"
 #include "printing/supply/energy_curves.h"
 #include "printing/supply/heat_generation_sheet.h"
 #include "printing/supply/heat_production_picture.h"
@@ -401,6 +402,73 @@ TEST(HeatSheets, TheHeatPumpsOutdoorEndsAreLowAndHigh) {
     EXPECT_THAT(high.toStdString(), testing::StartsWith("hög utetemp"));
     EXPECT_EQ(text.simplified().count(low), 1);
     EXPECT_EQ(text.simplified().count(high), 1);
+}
+
+// The heat pump's three boxes stand from 4.5 cm down; a form header that reaches further down pushes them
+// below it, and they are made lower so that the last still ends above the footer.
+TEST(HeatSheets, TheHeatPumpsBoxesBeginAtFourAndAHalfCentimetresOrUnderTheFormHeader) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    const auto print = [&] {
+        return printedWords(workspace, [&](PrintJob& job) {
+            printHeatPump(job, Strings(5291), workspace.project().HeatingSystem.units[0], 1);
+        });
+    };
+    const auto find = [](const QList<PrintedWord>& words, const QString& text) {
+        const auto word = std::ranges::find(words, text, &PrintedWord::text);
+        EXPECT_NE(word, words.end()) << text.toStdString();
+        return word == words.end() ? PrintedWord{} : *word;
+    };
+    const QString first = Strings(7337).split(' ').first();  // Unit identity, the first row of the unit box
+    // The lowest text of the sheet: the brine's limits under the COP sketch.
+    const auto lowest = [](const QList<PrintedWord>& words) {
+        double bottom = 0;
+        for (const PrintedWord& word : words)
+            if (word.text == Strings(1057).split(' ').last() + ':') bottom = std::max(bottom, word.top);
+        return bottom;
+    };
+    for (HeaderRow& row : workspace.settings().header.rows) row.BlanketHeaderVisible = false;
+    const QList<PrintedWord> bare = print();
+    // A header of one field on its tenth line ends at 6.2 cm, so the sheet's body begins at 6.5 cm.
+    HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    const QList<PrintedWord> deeper = print();
+    const PrintedWord lastField = find(deeper, "Sistarad");
+    const PrintedWord below = find(deeper, first);
+    EXPECT_NEAR(below.top - find(bare, first).top, 6.5 - 4.5, 0.02);
+    EXPECT_GT(below.top, lastField.top + 0.5);
+    // At their own heights the boxes end at 27.42 cm, and lower they end above the footer at 27.75 cm.
+    EXPECT_LT(lowest(deeper) - lowest(bare), 27.75 - 27.42);
+}
+
+// The priority line counts a level that the file holds as any number but 0, as the year's calculation does.
+TEST(HeatSheets, TheHeatPumpsPriorityLineCountsWhatTheYearCounts) {
+    PrimärEnergiUnits pump;
+    pump.Prior.fill(false);
+    pump.Prior(1, HeatConsumer::Radiators).setStored(2);
+    pump.Prior(2, HeatConsumer::Ventilation).setStored(-1);
+    pump.Prior(3, HeatConsumer::HotWater).setStored(1);
+    EXPECT_EQ(heatPumpPriorities(pump),
+              "Prioritet Radiatorer = 1, Ventilationsvärme = 2 och Varmvatten  = 3");
+}
+
+// The heat-supply input prints a heat pump's sheet for a unit calculated as a heat pump, whatever its power
+// is described as, and for no other.
+TEST(HeatSheets, TheHeatPumpsSheetIsThatOfAUnitCalculatedAsAHeatPump) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    for (ProductionType type : {ProductionType::Unlimited, ProductionType::LimitedPower}) {
+        Project project = workspace.project();
+        for (PrimärEnergiUnits& unit : project.HeatingSystem.units) unit.TypeNr = type;
+        ASSERT_EQ(project.HeatingSystem.units[0].Heater_TypeNr, UnitKind::HeatPump);
+        ASSERT_NE(project.HeatingSystem.units[1].Heater_TypeNr, UnitKind::HeatPump);
+        const SheetSources sources{project, workspace.run(), workspace.climate(), workspace.settings(),
+                                   &workspace.libraries()};
+        const QString text = printedText(
+            workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, sources, {}); });
+        EXPECT_EQ(text.count(Strings(5489)), 1) << static_cast<int>(type);  // the COP sketch's heading
+    }
 }
 
 TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
