@@ -57,8 +57,9 @@ XX_Walls_Class facadeWallsOf(const Building& building) {
     return list;
 }
 
-void PutThisToOldData(const XX_Wall_Class& wall, Building& building, int number) {
+void PutThisToOldData(XX_Wall_Class& wall, Building& building, int number) {
     const Facade facade = facadeOf(number);
+    wall.SimpleData = true;
     const FacadeWallRecord& record = wall.Wall_Simple;
     ::Wall& envelope = building.walls.Bv_Wall(facade);
     envelope.area = record.WallArea;

@@ -59,6 +59,7 @@ struct XX_Walls_Class {
 XX_Walls_Class facadeWallsOf(const Building& building);
 /// Wall `number` filled from the envelope.
 void SetFromOldData(XX_Wall_Class& wall, const Building& building, int number);
-/// Wall `number`'s figures written into the envelope. The heaviness stays, since the class says too little to
-/// give a value; the reflection and the same-as choices have no place there.
-void PutThisToOldData(const XX_Wall_Class& wall, Building& building, int number);
+/// Wall `number`'s figures written into the envelope; the wall is then described by its figures. The
+/// heaviness stays, since the class says too little to give a value; the reflection and the same-as choices
+/// have no place there.
+void PutThisToOldData(XX_Wall_Class& wall, Building& building, int number);
