@@ -8,26 +8,34 @@ enum class Course { Rising, Falling };
 
 inline constexpr float noTempLimit = 9999;
 
-/// The room on its way from `start` towards `equilibrium`.
-struct Approach {
+/// The room on its way from `start` towards `equilibrium`. `Approach` holds the temperatures as the tables
+/// do; a calculation that carries its temperatures from course to course before it stores them uses
+/// `ExactApproach`.
+template <typename Real>
+struct BasicApproach {
     Course course;
-    float start;        ///< °C
-    float equilibrium;  ///< °C
-    float limit;        ///< where heating or cooling takes over, °C
-    float rate;         ///< 1/h, above 0
-    float hours;        ///< time at hand, h
+    Real start;        ///< °C
+    Real equilibrium;  ///< °C
+    Real limit;        ///< where heating or cooling takes over, °C
+    Real rate;         ///< 1/h, above 0
+    Real hours;        ///< time at hand, h
     /// The share of the way to the equilibrium covered in all the hours, where it is known already.
     std::optional<double> progressOverHours = std::nullopt;
 
-    float upper() const { return course == Course::Rising ? equilibrium : start; }
-    float lower() const { return course == Course::Rising ? start : equilibrium; }
+    Real upper() const { return course == Course::Rising ? equilibrium : start; }
+    Real lower() const { return course == Course::Rising ? start : equilibrium; }
 };
+using Approach = BasicApproach<float>;
+using ExactApproach = BasicApproach<double>;
 
-struct CourseResult {
-    float end;   ///< °C
-    float time;  ///< until the limit, h
-    float mean;  ///< °C
+template <typename Real>
+struct BasicCourseResult {
+    Real end;   ///< °C
+    Real time;  ///< until the limit, h
+    Real mean;  ///< °C
 };
+using CourseResult = BasicCourseResult<float>;
+using ExactCourseResult = BasicCourseResult<double>;
 
 /// Follows the room over all the hours; it stays at the limit once it is there. The time may lie beyond the
 /// hours, and is negative when the room starts past the limit. A room with no way to go in its direction is
@@ -38,3 +46,11 @@ CourseResult TimeToReachTemp(const Approach& approach);
 /// with no way to go in its direction is at `lower()`, and one at or past its limit ends at the limit, with
 /// the time 0; the mean of one past it is that of its way back to the limit over all the hours.
 CourseResult TempAfterTime(const Approach& approach);
+
+/// The same two in double precision.
+template <typename Real>
+BasicCourseResult<Real> TimeToReachTemp(const BasicApproach<Real>& approach);
+template <typename Real>
+BasicCourseResult<Real> TempAfterTime(const BasicApproach<Real>& approach);
+extern template ExactCourseResult TimeToReachTemp(const ExactApproach&);
+extern template ExactCourseResult TempAfterTime(const ExactApproach&);

@@ -59,6 +59,7 @@ public:
 
 private:
     Workspace& workspace_;
+    std::uint64_t opening_;  ///< of the project whose walls these are
     XX_Walls_Class walls_;
     SolarProtection shading_;
     int selected_ = 3;  ///< from 0; −1 for none

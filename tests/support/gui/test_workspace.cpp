@@ -23,7 +23,18 @@ struct TestWorkspace::State {
     std::optional<Run> run;
 };
 
+namespace {
+
+/// As in the program, no two openings are alike, whichever workspace they are of.
+std::uint64_t nextOpening() {
+    static std::uint64_t openings = 0;
+    return ++openings;
+}
+
+}  // namespace
+
 TestWorkspace::TestWorkspace(DefaultBuilding building) : state_(std::make_unique<State>()) {
+    opening = nextOpening();
     RecordedMessages messages;
     state_->libraries = loadLibraries(state_->settings.folders, messages);
     EXPECT_EQ(messages.told, QStringList());
@@ -79,14 +90,14 @@ bool TestWorkspace::saveProjectTo(const QString& file) {
 void TestWorkspace::saveAndOpen() {
     path = freshFolder() + "/Hus.qh5";
     WriteProjectFile(project(), path);
-    ++opening;
+    opening = nextOpening();
     edits = 0;
     activate(ReadProjectFile(path, libraries().EnergyCatalogue));
 }
 
 void TestWorkspace::openAnew(const Project& project) {
     path.clear();
-    ++opening;
+    opening = nextOpening();
     edits = 0;
     activate(project);
 }

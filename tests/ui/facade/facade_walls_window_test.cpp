@@ -135,6 +135,52 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
     shown->close();
 }
 
+namespace {
+
+/// Opens the list, renames the north wall "Gavel" and gives it a U-value of 0.5.
+void typeIntoTheNorthWall(TestWorkspace& workspace) {
+    FacadeListDialog list(workspace, nullptr);
+    open(list, "Facade_Edit", confirmed([](QDialog& dialog) {
+             type(dialog, "Namn_Text", "Gavel");
+             type(dialog, "UVal_Text", "0,5");
+         }));
+}
+
+}  // namespace
+
+// What was typed into the walls stays when the list is closed and opened again, until another project.
+TEST(FacadeListWindow, KeepsWhatWasTypedUntilAnotherProjectIsOpened) {
+    TestWorkspace workspace;
+    typeIntoTheNorthWall(workspace);
+    FacadeListDialog again(workspace, nullptr);
+    again.show();
+    EXPECT_EQ(again.walls().Wall(4).Name, "Gavel");
+    EXPECT_EQ(again.walls().Wall(4).Wall_Simple.WallUval, 0.5F);
+    EXPECT_EQ(control<QTreeWidget>(again, "Facade_List").topLevelItem(3)->text(0), "Fasad nr 4: Gavel");
+
+    workspace.openAnew(workspace.project());
+    FacadeListDialog other(workspace, nullptr);
+    EXPECT_EQ(other.walls().Wall(4).Name, "Norrfasad");
+    EXPECT_EQ(other.walls().Wall(4).Wall_Simple.WallUval,
+              workspace.project().building.walls.Bv_Wall(Facade::North).uValue);
+}
+
+// A figure that the building has changed since the list last showed it is the building's; what was typed
+// where the building changed nothing stays.
+TEST(FacadeListWindow, AFigureTheBuildingChangedSinceComesIntoTheKeptList) {
+    TestWorkspace workspace;
+    typeIntoTheNorthWall(workspace);
+    workspace.change([](Project& project) {
+        project.building.walls.Bv_Wall(Facade::South).uValue = 0.77F;
+        project.building.walls.Bv_Wall(Facade::North).area = 123;
+    });
+    FacadeListDialog again(workspace, nullptr);
+    EXPECT_EQ(again.walls().Wall(1).Wall_Simple.WallUval, 0.77F);
+    EXPECT_EQ(again.walls().Wall(4).Wall_Simple.WallArea, 123);
+    EXPECT_EQ(again.walls().Wall(4).Wall_Simple.WallUval, 0.5F);
+    EXPECT_EQ(again.walls().Wall(4).Name, "Gavel");
+}
+
 TEST(FacadeListWindow, RemoveStandsWithAChosenWallAndTheNamesAreThoseItOpenedWith) {
     TestWorkspace workspace;
     FacadeListDialog list(workspace, nullptr);

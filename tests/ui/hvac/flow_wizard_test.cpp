@@ -280,6 +280,40 @@ TEST_F(FlowWizardTest, TheAutomaticFlowWithoutARunIsTheOneThatAYearGives) {
     EXPECT_EQ(automaticFlow(), calculated);
 }
 
+// A building that the air need not cool in the warmest class, here allowed 90 °C by day, gets a full flow
+// of 1.
+TEST_F(FlowWizardTest, TheAutomaticFlowOfABuildingThatNeedsNoCoolingIsOne) {
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(DayPart::Day) = 90;
+    });
+    QString shown;
+    open(workspace, editFlowWizard, cancelled([&shown](QDialog& dialog) {
+             auto& w = dynamic_cast<FlowWizard&>(dialog);
+             w.showPage(Page::AirFlow, 1);
+             choose(w, "SelSortMaxFlow", static_cast<int>(AirFlowUnit::l_s_m2));
+             click(w, "Auto_flow");
+             shown = shownText(w, "MaxFlow");
+         }));
+    EXPECT_EQ(shown, "1");
+}
+
+// The full flow's caption is Swedish as the page opens, and the user's language once the automatic flow is
+// left.
+TEST_F(FlowWizardTest, TheFullFlowsCaptionFollowsTheAutomaticFlow) {
+    const InEnglish english;
+    FlowWizard& w = opened(VariableAirVolume);
+    w.showPage(Page::AirFlow, 1);
+    ASSERT_FALSE(control<QCheckBox>(w, "Auto_flow").isChecked());
+    EXPECT_EQ(shownText(w, "MaxFlowLabel"), "Fullflöde ");
+    click(w, "Auto_flow");
+    EXPECT_EQ(shownText(w, "MaxFlowLabel"), "med aktuella data");
+    click(w, "Auto_flow");
+    EXPECT_EQ(shownText(w, "MaxFlowLabel"), "Full flow");
+    pressCancel(*w.pageWindow(Page::AirFlow));
+    w.showPage(Page::AirFlow, 1);
+    EXPECT_EQ(shownText(w, "MaxFlowLabel"), "Fullflöde ");
+}
+
 TEST_F(FlowWizardTest, TheAirFlowPageKeepsItsSwedishTextsInEveryLanguage) {
     const InEnglish english;
     FlowWizard& w = opened(VariableAirVolume);

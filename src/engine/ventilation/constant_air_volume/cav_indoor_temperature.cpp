@@ -35,15 +35,17 @@ struct Cycle {
     float lowestNight = 0;
     float minDay = 0;        ///< lowest allowed temperature of the day, where the chain names it as such
     float morningFloor = 0;  ///< the periodic morning is not let below it
-    float morning = 0;
-    float evening = 0;
+    // The temperatures that the chain carries from one course to the next, in double precision until the
+    // record or a table takes them.
+    double morning = 0;
+    double evening = 0;
     double integral = 0;  ///< of the last course that gave one, °C·h
 
     Building& b() { return model.b; }
     Tables& t() { return model.tables; }
     void trace(int row, int side) { t().Dl_ClassTrace(c, row) = static_cast<std::uint8_t>(side); }
     void caseCode(int code) { t().caseCode(c) = static_cast<float>(code); }
-    float rate(float curve, float correction) const { return curve * correction; }
+    double rate(float curve, float correction) const { return static_cast<double>(curve) * correction; }
 };
 
 void requireRate(double rate) {
@@ -52,27 +54,29 @@ void requireRate(double rate) {
 
 struct Course {
     int direction;  ///< +1 rising from `lower`, -1 falling from `upper`
-    float upper;
-    float lower;
-    float limit;
-    float hours;
-    float rate;
+    double upper;
+    double lower;
+    double limit;
+    double hours;
+    double rate;
 };
 
 struct CourseEnd {
-    float end;
-    float time;
-    float mean;
+    double end;
+    double time;
+    double mean;
 };
 
-Approach approachOf(const Course& k) {
-    return k.direction > 0 ? Approach{::Course::Rising, k.lower, k.upper, k.limit, k.rate, k.hours}
-                           : Approach{::Course::Falling, k.upper, k.lower, k.limit, k.rate, k.hours};
+ExactApproach approachOf(const Course& k) {
+    return k.direction > 0 ? ExactApproach{::Course::Rising, k.lower, k.upper, k.limit, k.rate, k.hours}
+                           : ExactApproach{::Course::Falling, k.upper, k.lower, k.limit, k.rate, k.hours};
 }
+
+float single(double value) { return static_cast<float>(value); }
 
 /// Integral of the course over its first `moving` hours, °C·h.
 double courseIntegral(const Course& k, double moving) {
-    const double span = static_cast<double>(k.upper) - k.lower;
+    const double span = k.upper - k.lower;
     if (k.direction > 0) return k.upper * moving + std::expm1(-k.rate * moving) * span / k.rate;
     return k.upper * moving + (-std::expm1(-k.rate * moving) / k.rate - moving) * span;
 }
@@ -80,7 +84,7 @@ double courseIntegral(const Course& k, double moving) {
 /// The course held at its limit for the rest of the period once it gets there.
 CourseEnd reach(Cycle& y, const Course& k) {
     requireRate(k.rate);
-    const CourseResult r = TimeToReachTemp(approachOf(k));
+    const ExactCourseResult r = TimeToReachTemp(approachOf(k));
     if (k.upper > k.lower) {
         const bool limited = k.direction > 0 ? k.limit < k.upper : k.limit > k.lower;
         const double moving = limited && r.time <= k.hours ? r.time : k.hours;
@@ -92,7 +96,7 @@ CourseEnd reach(Cycle& y, const Course& k) {
 /// The course until it meets its limit; the mean covers that time only.
 CourseEnd untilLimit(const Course& k) {
     requireRate(k.rate);
-    const CourseResult r = TempAfterTime(approachOf(k));
+    const ExactCourseResult r = TempAfterTime(approachOf(k));
     return {r.end, r.time, r.mean};
 }
 
@@ -108,15 +112,17 @@ void StoreSystemState(Cycle& y, int mode, int part, float start, float duration,
 
 int partNumber(DayPart part) { return static_cast<int>(part); }
 
-void storeCourse(Cycle& y, int mode, DayPart part, float start, float duration, int row, const Course& k,
+void storeCourse(Cycle& y, int mode, DayPart part, double start, double duration, int row, const Course& k,
                  const CourseEnd& r) {
-    StoreSystemState(y, mode, partNumber(part), start, duration, row,
-                     {0, static_cast<float>(k.direction), k.upper, k.lower, k.limit, r.end, r.time, r.mean,
-                      k.hours, k.rate, static_cast<float>(y.integral)});
+    StoreSystemState(
+        y, mode, partNumber(part), single(start), single(duration), row,
+        {0, static_cast<float>(k.direction), single(k.upper), single(k.lower), single(k.limit), single(r.end),
+         single(r.time), single(r.mean), single(k.hours), single(k.rate), single(y.integral)});
 }
 
-void storeHolding(Cycle& y, int mode, DayPart part, float start, float duration, int row, float temp) {
-    StoreSystemState(y, mode, partNumber(part), start, duration, row, {0, 99, temp, temp, 0, 0, duration});
+void storeHolding(Cycle& y, int mode, DayPart part, double start, double duration, int row, double temp) {
+    StoreSystemState(y, mode, partNumber(part), single(start), single(duration), row,
+                     {0, 99, single(temp), single(temp), 0, 0, single(duration)});
 }
 
 /// A whole-period course at the minimum flow, with its holding phase where it meets its limit early.
@@ -126,7 +132,7 @@ CourseEnd followPeriod(Cycle& y, int mode, int holdingMode, DayPart part, int ro
     storeCourse(y, mode, part, 0, k.hours, row, k, r);
     if (holding && r.time < k.hours) {
         storeHolding(y, holdingMode, part, r.time, k.hours - r.time, row + 1, r.end);
-        y.t().Lv_LimitReachTime(part, y.c) = r.time;
+        y.t().Lv_LimitReachTime(part, y.c) = single(r.time);
     }
     return r;
 }
@@ -166,38 +172,39 @@ bool holdAtSetPoint(Cycle& y, double nightDecay) {
     }
     if (y.evening < y.minDay) {
         if (y.nightLed) y.trace(197, 1);
-        y.evening = static_cast<float>(y.minDay + (b.IndoorTempWithMinCoolDay - y.minDay) * nightDecay);
+        y.evening = y.minDay + (static_cast<double>(b.IndoorTempWithMinCoolDay) - y.minDay) * nightDecay;
     }
     if (y.evening > sp) {
         y.trace(197, 1);
         y.evening = sp;
     }
     y.morning = b.IndoorTempWithMinCoolNight <= y.evening
-                    ? static_cast<float>(y.evening - (y.evening - b.IndoorTempWithMaxCoolNight) * nightDecay)
+                    ? y.evening - (y.evening - b.IndoorTempWithMaxCoolNight) * nightDecay
                     : y.evening;
     if (y.morning < y.lowestNight) {
         y.trace(198, 1);
         y.morning = y.lowestNight;
     }
-    const float rnn = y.rate(b.CurvFactorForMinFlowNight, b.FlowCorrectionNight);
-    const float rnd = y.rate(b.CurvFactorForMinFlowDay, b.FlowCorrectionDay);
+    const double rnn = y.rate(b.CurvFactorForMinFlowNight, b.FlowCorrectionNight);
+    const double rnd = y.rate(b.CurvFactorForMinFlowDay, b.FlowCorrectionDay);
     int code = 0;
     if (y.evening >= sp) {
         y.trace(199, 1);
         if (y.morning >= sp) {
             y.trace(200, 1);
-            b.AverageTempNight = b.AverageTempDay = y.morning = y.evening = sp;
+            b.AverageTempNight = b.AverageTempDay = sp;
+            y.morning = y.evening = sp;
             code = 1;
         } else {
             y.trace(200, 2);
             const CourseEnd night =
                 followPeriod(y, 5, 51, y.nightPeriod, 3,
                              {-1, sp, b.IndoorTempWithMinCoolNight, y.lowestNight, y.nightHours, rnn}, true);
-            b.AverageTempNight = night.mean;
+            b.AverageTempNight = single(night.mean);
             const CourseEnd day =
                 followPeriod(y, 6, 61, y.dayPeriod, 1,
                              {1, b.IndoorTempWithMinCoolDay, night.end, sp, y.dayHours, rnd}, true);
-            b.AverageTempDay = day.mean;
+            b.AverageTempDay = single(day.mean);
             y.morning = night.end;
             y.evening = day.end;
             code = 2;
@@ -206,16 +213,17 @@ bool holdAtSetPoint(Cycle& y, double nightDecay) {
         y.trace(199, 2);
         if (y.evening < y.lowestDay) {
             y.trace(201, 1);
-            b.AverageTempNight = b.AverageTempDay = y.morning = y.evening = y.lowestNight;
+            b.AverageTempNight = b.AverageTempDay = y.lowestNight;
+            y.morning = y.evening = y.lowestNight;
             code = 3;
         } else {
             y.trace(201, 2);
             Tables& t = y.t();
             t.Ds_ClassVarTitle(16) = Strings(451);  // Highest indoor temperature
-            t.Dv_ClassVars(y.c, 16) = y.evening;
+            t.Dv_ClassVars(y.c, 16) = single(y.evening);
             t.Ds_ClassVarTitle(17) = Strings(452);  // Balance temperature at night with the minimum flow
             t.Dv_ClassVars(y.c, 17) = b.IndoorTempWithMinCoolNight;
-            const auto nightFrom = [&](float evening) {
+            const auto nightFrom = [&](double evening) {
                 return Course{-1,
                               evening,
                               b.IndoorTempWithMinCoolNight,
@@ -223,13 +231,13 @@ bool holdAtSetPoint(Cycle& y, double nightDecay) {
                               y.nightHours,
                               b.CurvFactorForMinFlowNight};
             };
-            const auto dayFrom = [&](float morning) {
+            const auto dayFrom = [&](double morning) {
                 return Course{1,          b.IndoorTempWithMinCoolDay, morning, sp,
                               y.dayHours, b.CurvFactorForMinFlowDay};
             };
             CourseEnd night = followPeriod(y, 7, 71, y.nightPeriod, 3, nightFrom(y.evening), true);
             t.Ds_ClassVarTitle(18) = Strings(453);  // Indoor temperature at the end of the night
-            t.Dv_ClassVars(y.c, 18) = night.end;
+            t.Dv_ClassVars(y.c, 18) = single(night.end);
             CourseEnd day{};
             if (night.end < y.lowestDay) {
                 day = followPeriod(y, 8, 0, y.dayPeriod, 1, dayFrom(y.lowestDay), false);
@@ -237,8 +245,8 @@ bool holdAtSetPoint(Cycle& y, double nightDecay) {
             } else {
                 day = followPeriod(y, 8, 0, y.dayPeriod, 1, dayFrom(night.end), false);
             }
-            b.AverageTempNight = night.mean;
-            b.AverageTempDay = day.mean;
+            b.AverageTempNight = single(night.mean);
+            b.AverageTempDay = single(day.mean);
             t.Ds_ClassVarTitle(19) = Strings(454);  // Mean indoor temperature, day
             t.Ds_ClassVarTitle(20) = Strings(455);  // Mean indoor temperature, night
             t.Dv_ClassVars(y.c, 19) = b.AverageTempDay;
@@ -264,32 +272,31 @@ void warmThroughSetPoint(Cycle& y, bool dayWarmer) {
     const float hours = dayWarmer ? y.dayHours : y.nightHours;
     const float toward = dayWarmer ? b.IndoorTempWithMinCoolDay : b.IndoorTempWithMinCoolNight;
     const float fullTemp = dayWarmer ? b.IndoorTempWithMaxCoolDay : b.IndoorTempWithMaxCoolNight;
-    const float minRate = dayWarmer ? y.rate(b.CurvFactorForMinFlowDay, b.FlowCorrectionDay)
-                                    : y.rate(b.CurvFactorForMinFlowNight, b.FlowCorrectionNight);
-    const float maxRate = dayWarmer ? y.rate(b.CurvFactorForMaxFlowDay, b.FlowCorrectionDay)
-                                    : y.rate(b.CurvFactorForMaxFlowNight, b.FlowCorrectionNight);
+    const double minRate = dayWarmer ? y.rate(b.CurvFactorForMinFlowDay, b.FlowCorrectionDay)
+                                     : y.rate(b.CurvFactorForMinFlowNight, b.FlowCorrectionNight);
+    const double maxRate = dayWarmer ? y.rate(b.CurvFactorForMaxFlowDay, b.FlowCorrectionDay)
+                                     : y.rate(b.CurvFactorForMaxFlowNight, b.FlowCorrectionNight);
     const Course warmUp{1, toward, y.morning, sp, hours, minRate};
     const CourseEnd first = untilLimit(warmUp);
     storeCourse(y, dayWarmer ? 11 : 13, part, 0, first.time, dayWarmer ? 1 : -3, warmUp, first);
-    const float rest = hours - first.time;
+    const double rest = hours - first.time;
     const DayPart stored = dayWarmer ? Day : Night;
-    t.Lv_PartHours(stored, y.c, 0) = first.time;
-    if (dayWarmer) t.Lv_LimitReachTime(part, y.c) = first.time;
+    t.Lv_PartHours(stored, y.c, 0) = single(first.time);
+    if (dayWarmer) t.Lv_LimitReachTime(part, y.c) = single(first.time);
     float& mean = dayWarmer ? b.AverageTempDay : b.AverageTempNight;
     if (rest > 0) {
-        if (!dayWarmer) t.Lv_LimitReachTime(part, y.c) = first.time;
-        t.Lv_PartHours(stored, y.c, 1) = rest;
+        if (!dayWarmer) t.Lv_LimitReachTime(part, y.c) = single(first.time);
+        t.Lv_PartHours(stored, y.c, 1) = single(rest);
         y.trace(dayWarmer ? 207 : 208, 1);
         const Course cooling{1, fullTemp, sp, fullTemp, rest, maxRate};
         const CourseEnd second = reach(y, cooling);
         storeCourse(y, dayWarmer ? 12 : 14, part, first.time, rest, dayWarmer ? 2 : 4, cooling, second);
         y.evening = second.end;
-        mean =
-            static_cast<float>((static_cast<double>(first.time) * first.mean + rest * second.mean) / hours);
+        mean = single((first.time * first.mean + rest * second.mean) / hours);
         y.caseCode(dayWarmer ? 6 : 16);
     } else {
         y.trace(dayWarmer ? 207 : 208, 2);
-        mean = first.mean;
+        mean = single(first.mean);
         y.evening = first.end;
         y.caseCode(dayWarmer ? 7 : 17);
     }
@@ -298,13 +305,13 @@ void warmThroughSetPoint(Cycle& y, bool dayWarmer) {
 /// The day of a pass that starts at or above the set-point: the full flow all day.
 void coolFromMorning(Cycle& y) {
     Building& b = y.b();
-    const float rxd = y.rate(b.CurvFactorForMaxFlowDay, b.FlowCorrectionDay);
+    const double rxd = y.rate(b.CurvFactorForMaxFlowDay, b.FlowCorrectionDay);
     if (b.IndoorTempWithMaxCoolDay > y.morning) {
         y.trace(209, 1);
         const Course k{1, b.IndoorTempWithMaxCoolDay, y.morning, noTempLimit, y.dayHours, rxd};
         const CourseEnd r = reach(y, k);
         storeCourse(y, 15, y.dayPeriod, 0, y.dayHours, 1, k, r);
-        b.AverageTempDay = r.mean;
+        b.AverageTempDay = single(r.mean);
         y.evening = r.end;
         StoreSystemState(y, 0, 0, 0, 0, 2, {});
         if (y.nightLed) y.caseCode(8);
@@ -315,7 +322,7 @@ void coolFromMorning(Cycle& y) {
         const Course k{1, b.IndoorTempWithMaxCoolDay, y.morning, y.setPoint, y.dayHours, rxd};
         const CourseEnd r = reach(y, k);
         storeCourse(y, 16, y.dayPeriod, 0, y.dayHours, 1, k, r);
-        b.AverageTempDay = r.mean;
+        b.AverageTempDay = single(r.mean);
         y.evening = r.end;
     } else {
         y.trace(209, 3);
@@ -326,12 +333,12 @@ void coolFromMorning(Cycle& y) {
 }
 
 /// The night of a pass; gives the next morning.
-float coolThroughNight(Cycle& y) {
+double coolThroughNight(Cycle& y) {
     Building& b = y.b();
     Tables& t = y.t();
     const float sp = y.setPoint;
-    const float rxn = y.rate(b.CurvFactorForMaxFlowNight, b.FlowCorrectionNight);
-    const float rnn = y.rate(b.CurvFactorForMinFlowNight, b.FlowCorrectionNight);
+    const double rxn = y.rate(b.CurvFactorForMaxFlowNight, b.FlowCorrectionNight);
+    const double rnn = y.rate(b.CurvFactorForMinFlowNight, b.FlowCorrectionNight);
     const DayPart part = y.nightPeriod;
     const float hours = y.nightHours;
     if (b.MaxLoweringTempNight != 0) {
@@ -339,13 +346,13 @@ float coolThroughNight(Cycle& y) {
         const Course forced{-1, y.evening, b.IndoorTempWithMaxCoolNight, sp, hours, rxn};
         const CourseEnd first = untilLimit(forced);
         storeCourse(y, 17, part, 0, first.time, -3, forced, first);
-        t.Lv_PartHours(Night, y.c, 0) = first.time;
+        t.Lv_PartHours(Night, y.c, 0) = single(first.time);
         if (first.time < hours) {
             y.trace(211, 1);
-            t.Lv_LimitReachTime(part, y.c) = first.time;
-            const float rest = hours - first.time;
-            t.Lv_PartHours(Night, y.c, 1) = rest;
-            float next = 0;
+            t.Lv_LimitReachTime(part, y.c) = single(first.time);
+            const double rest = hours - first.time;
+            t.Lv_PartHours(Night, y.c, 1) = single(rest);
+            double next = 0;
             double restMean = 0;
             if (sp > b.IndoorTempWithMinCoolNight) {
                 y.trace(212, 1);
@@ -359,10 +366,10 @@ float coolThroughNight(Cycle& y) {
                 restMean = sp;
                 next = sp;
                 y.morning = sp;
-                StoreSystemState(y, 31, partNumber(part), first.time, hours, 4, {0, 99, sp, sp, 0, 0, 14});
+                StoreSystemState(y, 31, partNumber(part), single(first.time), hours, 4,
+                                 {0, 99, sp, sp, 0, 0, 14});
             }
-            b.AverageTempNight =
-                static_cast<float>((static_cast<double>(first.time) * first.mean + rest * restMean) / hours);
+            b.AverageTempNight = single((first.time * first.mean + rest * restMean) / hours);
             y.caseCode(9);
             return next;
         }
@@ -370,7 +377,7 @@ float coolThroughNight(Cycle& y) {
         const Course whole{-1, y.evening, b.IndoorTempWithMaxCoolNight, sp, hours, rxn};
         const CourseEnd r = reach(y, whole);
         storeCourse(y, 19, part, 0, hours, -3, whole, r);
-        b.AverageTempNight = r.mean;
+        b.AverageTempNight = single(r.mean);
         y.caseCode(10);
         return r.end;
     }
@@ -381,9 +388,9 @@ float coolThroughNight(Cycle& y) {
                              : Course{-1, y.evening, b.IndoorTempWithMaxCoolNight, y.lowestNight, hours, rxn};
     const CourseEnd r = reach(y, k);
     storeCourse(y, minimum ? 20 : 21, part, 0, hours, minimum ? -3 : 3, k, r);
-    b.AverageTempNight = r.mean;
+    b.AverageTempNight = single(r.mean);
     if (r.time < hours) {
-        t.Lv_LimitReachTime(part, y.c) = r.time;
+        t.Lv_LimitReachTime(part, y.c) = single(r.time);
         storeHolding(y, 221, part, r.time, hours - r.time, 4, r.end);
     }
     return r.end;
@@ -402,7 +409,7 @@ void iterate(Cycle& y) {
             y.trace(205, 2);
             coolFromMorning(y);
         }
-        float next = coolThroughNight(y);
+        double next = coolThroughNight(y);
         if (next < y.minDay) {
             y.trace(214, 1);
             next = y.minDay;
@@ -417,8 +424,8 @@ void iterate(Cycle& y) {
 void endOfCycle(Cycle& y) {
     Building& b = y.b();
     keepMeansUp(y, 216);
-    b.IndoorTempMax(y.c) = y.evening;
-    b.IndoorTempMin(y.c) = y.morning;
+    b.IndoorTempMax(y.c) = single(y.evening);
+    b.IndoorTempMin(y.c) = single(y.morning);
     if (b.IndoorTempMax(y.c) < y.lowestDay) {
         y.trace(220, 1);
         b.IndoorTempMax(y.c) = y.lowestDay;
@@ -448,13 +455,12 @@ void followDay(Cycle& y, float dayTarget) {
     if (!(std::abs(together) > 0) || !std::isfinite(together))
         throw Error(Strings(449) + "\n" + Strings(31564));  // day and night have no rate
     // The start of a day that repeats itself: the day nears its static temperature, then the night its own.
-    y.morning = static_cast<float>(
-        (b.StaticTempDay * (1 - nightDecay) * dayDecay + b.StaticTempNight * nightDecay) / together);
+    y.morning = (b.StaticTempDay * (1 - nightDecay) * dayDecay + b.StaticTempNight * nightDecay) / together;
     if (y.morning < y.morningFloor) {
         if (y.nightLed) y.trace(193, 1);
         y.morning = y.morningFloor;
     }
-    y.evening = static_cast<float>(y.morning + (dayTarget - y.morning) * dayDecay);
+    y.evening = y.morning + (dayTarget - y.morning) * dayDecay;
     const bool holds = b.IndoorTempWithMaxCoolDay <= y.setPoint && b.IndoorTempWithMaxCoolNight <= y.setPoint;
     y.trace(194, holds ? 1 : 2);
     if (holds) {
@@ -484,8 +490,8 @@ void close(Cycle& y, std::int16_t lowTempAction) {
             const CourseEnd r = untilLimit(k);
             if (r.time < 14) {
                 storeCourse(y, 125, y.nightPeriod, 0, r.time, -3, k, r);
-                t.Lv_PartHours(Night, c, 0) = r.time;
-                t.Lv_LimitReachTime(Night, c) = r.time;
+                t.Lv_PartHours(Night, c, 0) = single(r.time);
+                t.Lv_LimitReachTime(Night, c) = single(r.time);
             }
         } else {
             t.Lv_LimitReachTime(Night, c) = 14;
@@ -500,8 +506,8 @@ void close(Cycle& y, std::int16_t lowTempAction) {
     t.Ds_ClassVarTitle(8) = Strings(451);   // Highest indoor temperature
     t.Ds_ClassVarTitle(9) = Strings(457);   // Indoor temperature, day
     t.Ds_ClassVarTitle(10) = Strings(458);  // Indoor temperature, night
-    t.Dv_ClassVars(c, 7) = y.morning;
-    t.Dv_ClassVars(c, 8) = y.evening;
+    t.Dv_ClassVars(c, 7) = single(y.morning);
+    t.Dv_ClassVars(c, 8) = single(y.evening);
     t.Dv_ClassVars(c, 9) = b.AverageTempDay;
     t.Dv_ClassVars(c, 10) = b.AverageTempNight;
     // Open windows pull the day towards the outdoor air of the day hours.

@@ -93,11 +93,12 @@ public:
     /// Sets the point of that humidity in the curve of that name, making either where it is missing.
     void Set_One_Moisture_Coefficient(const QString& Name, float Fi_Proc, float W_des, float W_abs,
                                       float Rå_v);
+    /// Adds the built-in moisture curve, setting its points where the curve is already there.
+    void Set_Moisture_Coefficients();
+    /// Appends the 133 built-in emissivity entries, in their order, after those already there.
+    void Set_Emissivity_Coefficient();
 
 private:
-    void Set_Emissivity_Coefficient();
-    void Set_Moisture_Coefficients();
-
     std::vector<FacadeMaterial_Class> materials_;
     std::vector<Emissivity_Coefficient_Class> emissivities_;
     std::vector<Moisture_Coefficient_Class> moistures_;

@@ -285,12 +285,12 @@ void FlowWizard::fillFlowPage() {
     flow_.outdoorControlled = day.OutdoorTempFlow;
     flow_.indoorControlled = day.IndoorTempFlow;
     flow_.onlyNightLow = atNight && night.OnlyNightLowFlow;
-    flow_.automaticLabel = false;
+    flow_.maxFlowCaption = FlowPage::MaxFlowCaption::Start;
     if (flow_.automatic) automaticFullFlow();
 }
 
 void FlowWizard::automaticFullFlow() {
-    flow_.automaticLabel = true;
+    flow_.maxFlowCaption = FlowPage::MaxFlowCaption::Automatic;
     if (!context_.automaticFlow) return;
     float flow = 0;
     try {
@@ -324,7 +324,7 @@ void FlowWizard::addAirFlow() {
                 [this](bool on) {
                     flow_.automatic = on;
                     if (on) return automaticFullFlow();
-                    flow_.automaticLabel = false;
+                    flow_.maxFlowCaption = FlowPage::MaxFlowCaption::Typed;
                     const bool night = flow_.fromButton != 0 && flow_.fromButton != 1;
                     flow_.maxFlow = number(settings().period(night ? DayPart::Night : DayPart::Day).MaxFlow);
                 }})
@@ -341,14 +341,23 @@ void FlowWizard::addAirFlow() {
     maxUnit->setObjectName("SelSortMaxFlow");
     // The unit stays open to choice while the flow is chosen automatically: the flow follows it.
     bindings().enableIf(maxUnit, [atNight] { return !atNight(); });
-    const Row fullFlow =
-        narrow(
-            form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
-                      flow_.maxFlow))
-            .append(maxUnit)
-            .help(Strings(3293))
-            .visibleIf(fullFlowShown)
-            .named("MaxFlow");
+    const Row fullFlow = narrow(form.text(
+                                    [this] {
+                                        switch (flow_.maxFlowCaption) {
+                                            case FlowPage::MaxFlowCaption::Start:
+                                                return Strings(31593);  // Fullflöde
+                                            case FlowPage::MaxFlowCaption::Automatic:
+                                                return Strings(27804);  // med aktuella data
+                                            case FlowPage::MaxFlowCaption::Typed: break;
+                                        }
+                                        return Strings(3257);  // Full flow
+                                    },
+                                    flow_.maxFlow))
+                             .append(maxUnit)
+                             .help(Strings(3293))
+                             .visibleIf(fullFlowShown)
+                             .named("MaxFlow");
+    fullFlow.caption()->setObjectName("MaxFlowLabel");
     bindings().enableIf(fullFlow.control(), [this, atNight] { return !atNight() && !flow_.automatic; });
     QComboBox* minUnit = bindings().choice(flow_.minUnit, units);
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });

@@ -75,7 +75,8 @@ private:
         QString maxFlow, minFlow, breakPoint, hygFlow;
         int maxUnit = 0, minUnit = 0, hygUnit = 0;
         bool outdoorControlled = false, indoorControlled = false, onlyNightLow = false;
-        bool automaticLabel = false;
+        /// The full flow's caption: as the page opens, once QH5 has chosen the flow, once the choice is left.
+        enum class MaxFlowCaption { Start, Automatic, Typed } maxFlowCaption = MaxFlowCaption::Start;
         QString highFlow, lowFlow, highTemp, lowTemp;
         int controlUnit = 0;
     };

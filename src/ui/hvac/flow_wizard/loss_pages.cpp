@@ -358,10 +358,14 @@ void editFlowWizard(QWidget* parent, Workspace& workspace) {
     context.automaticFlow = [&workspace, dayType](const ClimateControlDraft& edited) {
         Project project = workspace.project();
         commitDraft(edited, project);
-        // Before the first calculation the flow is worked out on a year of the edited project.
-        if (workspace.run()) return designAirFlow(project, workspace.climate(), *workspace.run(), dayType);
+        // The flow that holds the day's highest allowed temperature in the warmest class; a building that
+        // needs no cooling there gets 1. Before the first calculation it is worked out on a year of the
+        // edited project.
+        const float highest = project.control(dayType).setPoints.Lv_MaxTillatenTemp(DayPart::Day);
+        if (workspace.run())
+            return CalcFlowForMaxTemp(project, workspace.climate(), *workspace.run(), dayType, highest);
         const Run run = calculate(project, workspace.climate(), {.mode = RunMode::Automatic});
-        return designAirFlow(project, workspace.climate(), run, dayType);
+        return CalcFlowForMaxTemp(project, workspace.climate(), run, dayType, highest);
     };
     FlowWizard wizard(draftOf(workspace.project()), dayType, std::move(context), parent);
     const auto draft = wizard.edit();

@@ -131,6 +131,10 @@ TEST(FacadeMaterials, EntriesAreAddedAsGiven) {
     EXPECT_EQ(reversed.Emissivity_Coefficient_Min, 0.7F);
     EXPECT_EQ(reversed.Emissivity_Coefficient_Max, 0.5F);
     EXPECT_FLOAT_EQ(reversed.Emissivity_Coefficient, 0.6F);
+    library.Set_Emissivity_Coefficient();  // the built-in entries once more, after those there
+    ASSERT_EQ(library.Emissivity_Coefficients_NrOf(), 134 + 133);
+    EXPECT_EQ(library.Emissivity(135).Name, "Alloy 24ST Polished");
+    EXPECT_EQ(library.Emissivity(134 + 127).Name_Swe, "vatten");
 
     library.Set_One_Moisture_Coefficient("Spruce Tangential", 35, 1, 2, 3);
     library.Set_One_Moisture_Coefficient("Spruce Tangential", 50, 4, 5, 6);
@@ -140,6 +144,10 @@ TEST(FacadeMaterials, EntriesAreAddedAsGiven) {
     ASSERT_EQ(spruce.Points_NrOf(), 2);
     EXPECT_THAT(spruce.Point(1), testing::FieldsAre(35, 1, 2, 3));
     EXPECT_THAT(spruce.Point(2), testing::FieldsAre(50, 4, 5, 6));
+    library.Set_Moisture_Coefficients();  // the built-in point is set again, the curve not doubled
+    ASSERT_EQ(library.Moisture_Coefficients_NrOf(), 2);
+    ASSERT_EQ(spruce.Points_NrOf(), 2);
+    EXPECT_THAT(spruce.Point(1), testing::FieldsAre(35, 40, 35, 0.3F));
 
     spruce.AddPoint(60, 0, 0, 0);
     spruce.RemovePoint(-1);

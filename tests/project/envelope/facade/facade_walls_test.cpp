@@ -10,7 +10,7 @@ TEST(FacadeWalls, TheListMirrorsTheEnvelope) {
     building.windows.Lv_InternalShade = 0.4F;
     building.windows.Bl_Avskuggning(Facade::West) = true;
     building.doors.Bv_PortUVal(Facade::West) = 1.8F;
-    const XX_Walls_Class walls = facadeWallsOf(building);
+    XX_Walls_Class walls = facadeWallsOf(building);
     EXPECT_EQ(walls.NrOfWall, 4);
     EXPECT_EQ(walls.Wall(1).Name, "Söderfasad");
     EXPECT_EQ(walls.Wall(4).Name, "Norrfasad");
@@ -42,8 +42,10 @@ TEST(FacadeWalls, TheListMirrorsTheEnvelope) {
         EXPECT_EQ(after.walls.Bv_Wall(Facade::West).heaviness, 0.05F);
     }
     Building same = building;
+    walls.Wall(3).SimpleData = false;  // written back, the wall is described by its figures again
     PutThisToOldData(walls.Wall(3), same, 3);
     EXPECT_EQ(same, building);
+    EXPECT_TRUE(walls.Wall(3).SimpleData);
 }
 
 TEST(GenericThermalBridges, TheSetGrowsShrinksAndTellsItsVariables) {
