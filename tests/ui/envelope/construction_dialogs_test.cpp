@@ -274,6 +274,35 @@ TEST(ConstructSpecDialog, TheListsFrameHoldsTheNameAndTheStoreButtonWaitsForACho
     EXPECT_FALSE(fromThePlan.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
 }
 
+// Showing a construction chooses its kind: a wall that a file gave a glass part of 0.5 is shown with none,
+// differs from the stored one, and saving stores 0. A window keeps its 0.8.
+TEST(ConstructSpecDialog, AConstructionOfAKindWithoutGlassIsShownWithoutAGlassPart) {
+    QH5ArchFile model = wallAndWindow();
+    model.Construct[0].GlasPart = 0.5f;
+    ConstructSpecDialog dialog(model, 1, nullptr);
+    EXPECT_EQ(dialog.work().GlasPart, 0.f);
+    EXPECT_TRUE(dialog.unsaved());
+    EXPECT_FALSE(dialog.marked("MenuType"));
+    dialog.save();
+    EXPECT_EQ(dialog.draft().Construct[0].GlasPart, 0.f);
+    dialog.show(2);
+    EXPECT_EQ(dialog.work().GlasPart, 0.8f);
+    EXPECT_FALSE(dialog.unsaved());
+}
+
+// The glass-part box shows the 0 that a kind without glass leaves, also when the kind goes back to a window:
+// that 0 is what "Spara" stores.
+TEST(ConstructSpecDialog, TheGlassBoxShowsTheGlassPartThatIsSaved) {
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
+    dialog.setVisible(true);
+    EXPECT_EQ(numberIn(shownText(dialog, "GlasPart")), 0.8);
+    click(dialog, Strings(4038));  // wall
+    click(dialog, Strings(4017));  // window
+    EXPECT_EQ(numberIn(shownText(dialog, "GlasPart")), 0);
+    click(dialog, "StorIt");
+    EXPECT_EQ(dialog.draft().Construct[1].GlasPart, 0.f);
+}
+
 // Removing the only construction leaves it, shown afresh as it is stored: the change not saved is dropped.
 TEST(ConstructSpecDialog, RemovingTheOnlyConstructionKeepsItAsStored) {
     QH5ArchFile model = wallAndWindow();

@@ -155,6 +155,8 @@ void ConstructSpecDialog::load(int construction) {
     if (construction < 1 || construction > static_cast<int>(draft().Construct.size())) return;
     shown_ = construction;
     work_ = draft().Construct.at(static_cast<std::size_t>(construction - 1));
+    // Showing it chooses its kind, so a construction of a kind without glass is shown with no glass part.
+    setConstructionKind(work_, work_.MenuType);
     marks_.clear();
 }
 
