@@ -1091,6 +1091,55 @@ TEST(BodyDialog, ASideTheUserChoseFollowsItsDescriptionWhenAnEarlierOneIsRemoved
     }
 }
 
+/// Opens side `side`'s descriptions and notes the one they open on; OK takes `stored` (0 for none) as the one
+/// left shown, Cancel when it is -1.
+int descriptionOpened(BodyDialog& dialog, int side, int stored = -1) {
+    int opened = -1;
+    QTimer::singleShot(0, [&] {
+        auto* surfaces = dynamic_cast<SurfaceDialog*>(QApplication::activeModalWidget());
+        if (!surfaces) return;
+        opened = surfaces->shown();
+        if (stored < 0) return surfaces->reject();
+        surfaces->show(stored);
+        surfaces->accept();
+    });
+    dialog.editSurface(side);
+    return opened;
+}
+
+// A side whose value its list has no entry for shows none chosen: the description window opens on none, and
+// a facade has no "Ändra".
+TEST(BodyDialog, ASideValueItsListLacksOpensNoDescription) {
+    QH5ArchFile model = threeWalls();  // five descriptions
+    model.Cube[0].FasadDataRef = {6, 9 + 4, 5 + 4, 1, 2, 7};
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "Change1").isVisible());
+    EXPECT_TRUE(control(dialog, "Change2").isVisible());
+    EXPECT_EQ(descriptionOpened(dialog, 0), 0);
+    EXPECT_EQ(descriptionOpened(dialog, 1), 0);
+    EXPECT_EQ(descriptionOpened(dialog, 2), 5);
+    EXPECT_EQ(descriptionOpened(dialog, 5), 0);
+    EXPECT_EQ(dialog.work().FasadDataRef(1), 9 + 4) << "kept, and written back unchanged";
+}
+
+// Back from the description window with nothing stored, the marks stay; a description stored there clears the
+// mark of every list that shows what the body stores.
+TEST(BodyDialog, OnlyADescriptionStoredThereClearsTheMarksOfTheListsAsStored) {
+    QH5ArchFile model = threeWalls();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    choose(dialog, "SelFasade2", 3 + 4);
+    choose(dialog, "SelFasade2", 5 + 4);  // back to what the body stores
+    EXPECT_TRUE(dialog.marked("SelFasade2"));
+    descriptionOpened(dialog, 1);
+    EXPECT_TRUE(dialog.marked("SelFasade2"));
+    descriptionOpened(dialog, 1, 3);
+    EXPECT_EQ(dialog.work().FasadDataRef(1), 3 + 4);
+    EXPECT_TRUE(dialog.marked("SelFasade1"));
+    EXPECT_FALSE(dialog.marked("SelFasade2"));
+}
+
 TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
     QH5ArchFile model = twoBodies();
     BodyDialog dialog(model, 1, nullptr);

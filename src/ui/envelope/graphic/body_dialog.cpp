@@ -47,6 +47,12 @@ Options sideOptions(const QH5ArchFile& model, int side) {
     return options;
 }
 
+/// The value that a side's list shows chosen: its own where the list has an entry for it, else 0 for none.
+int listed(const QH5ArchFile& model, int side, int value) {
+    const int entries = static_cast<int>(model.surfaces.size()) + (side >= 1 && side <= 4 ? 4 : 0);
+    return value >= 1 && value <= entries ? value : 0;
+}
+
 /// A field or list that the user changed.
 const QColor changedColour(255, 255, 0);
 /// Behind "Save" and OK while the window holds changes not applied.
@@ -184,7 +190,8 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
         edit->setObjectName(QString("Change%1").arg(side));
         // A facade that is the same as another has no description of its own to change.
         if (side >= 1 && side <= 4)
-            bindings().showIf(edit, [this, side] { return work_.FasadDataRef(side) > 4; });
+            bindings().showIf(edit,
+                              [this, side] { return listed(model_, side, work_.FasadDataRef(side)) > 4; });
         row.append(edit);
         lists << row.control();
     }
@@ -227,7 +234,8 @@ void BodyDialog::load(int body) {
 void BodyDialog::editSurface(int side) {
     const bool facade = side >= 1 && side <= 4;
     const SurfaceKind kind = side == 0 ? SurfaceKind::Roof : facade ? SurfaceKind::Wall : SurfaceKind::Base;
-    const int ref = work_.FasadDataRef(side);
+    // The description that the side's list shows chosen, or none.
+    const int ref = listed(model_, side, work_.FasadDataRef(side));
     const int surface = facade ? (ref > 4 ? ref - 4 : 0) : ref;
     unapplied_ = true;
     refresh();
@@ -248,16 +256,18 @@ void BodyDialog::editSurface(int side) {
         for (const int number : dialog.removed())
             if (!followSurfaceRemoval(work_, s, number)) {
                 work_.FasadDataRef(s) = after.FasadDataRef(s);
+                marks_.remove(QString("SelFasade%1").arg(s));
                 break;
             }
     }
+    // Only a description stored and returned is taken; then every list that shows what is stored loses its
+    // mark.
     if (returned && dialog.shown() > 0) {
         work_.FasadDataRef(side) = static_cast<std::int16_t>(facade ? dialog.shown() + 4 : dialog.shown());
         mark(QString("SelFasade%1").arg(side));
+        for (int s = 0; s <= 5; ++s)
+            if (work_.FasadDataRef(s) == after.FasadDataRef(s)) marks_.remove(QString("SelFasade%1").arg(s));
     }
-    // A list that now shows what is stored loses its mark.
-    for (int s = 0; s <= 5; ++s)
-        if (work_.FasadDataRef(s) == after.FasadDataRef(s)) marks_.remove(QString("SelFasade%1").arg(s));
     refresh();
 }
 
