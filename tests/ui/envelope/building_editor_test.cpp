@@ -1021,6 +1021,9 @@ TEST(BodyDialog, ChecksTheFacadesAndTheLot) {
         cube.FasadDataRef(2) = c.facade2;
         EXPECT_EQ(bodyFault(cube, lot).has_value(), c.fault) << c.xo << " " << c.facade1 << " " << c.facade2;
     }
+    CubeClass circle = body("x", 50, 30, 10, 10);
+    circle.FasadDataRef(1) = 1;
+    EXPECT_EQ(bodyFault(circle, lot), "Fasadernas hänvisningar går runt i en cirkel vid fasad 1. Ändra!");
     // A chain through three facades to a description is fine, and a too short side becomes 0.2 m.
     CubeClass chain = body("x", 50, 30, 0, -3);
     chain.FasadDataRef = {1, 2, 3, 4, 6, 2};
@@ -1138,6 +1141,36 @@ TEST(BodyDialog, OnlyADescriptionStoredThereClearsTheMarksOfTheListsAsStored) {
     EXPECT_EQ(dialog.work().FasadDataRef(1), 3 + 4);
     EXPECT_TRUE(dialog.marked("SelFasade1"));
     EXPECT_FALSE(dialog.marked("SelFasade2"));
+}
+
+// The list of bodies has no label of its own and shows the body picked until the window loads a body; the
+// height panel says what it copies as the height field showed it when it was opened.
+TEST(BodyDialog, TheBodyPickedStaysShownWhenTheWindowStaysOnItsBody) {
+    QH5ArchFile model = twoBodies();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    EXPECT_FALSE(captionsIn(dialog).contains(Strings(4070)));
+    EXPECT_EQ(shownText(dialog, "PartSelection"), "");
+    type(dialog, "Heights", "12,5");
+    {
+        User user;
+        user.answers(Strings(287));  // Cancel
+        choose(dialog, "PartSelection", 2);
+        EXPECT_EQ(user.messages, QStringList{Strings(7481)});
+    }
+    EXPECT_EQ(dialog.body(), 1);
+    EXPECT_EQ(shownText(dialog, "PartSelection"), "2 Hus B");
+    click(dialog, "MultiHeight");
+    EXPECT_EQ(shownText(dialog, "MultiHeightText"), Strings(7483) + " 12,5 m");
+    type(dialog, "Heights", "7");
+    EXPECT_EQ(shownText(dialog, "MultiHeightText"), Strings(7483) + " 12,5 m");
+    {
+        User user;
+        user.answers(Strings(1842));  // No
+        choose(dialog, "PartSelection", 1);
+    }
+    EXPECT_EQ(dialog.work().Height, 8.1f) << "loaded afresh";
+    EXPECT_EQ(shownText(dialog, "PartSelection"), "");
 }
 
 TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -72,9 +73,10 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     };
 
     Form choice = form().group();
-    // The bodies to choose from, none of them shown chosen; the body's number in large type beside them.
+    // The bodies to choose from, none of them shown chosen until one is picked; the body's number in large
+    // type beside them.
     choice
-        .choice(Strings(4070), {[] { return 0; }, [this](int chosen) { choose(chosen); }},
+        .choice({}, {[this] { return pickedBody_; }, [this](int chosen) { choose(chosen); }},
                 [this] {
                     Options bodies;
                     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n)
@@ -131,7 +133,9 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     // The total height for other bodies: a panel of its own until either of its buttons is pressed.
     Form heights = place.group();
     heights.visibleIf([this] { return heightsShown_; });
-    heights.add(bindings().label([this] { return Strings(7483) + ' ' + numberText(work_.Height) + " m"; }));
+    heights.add(bindings().label([this] { return heightsText_; }))
+        .control()
+        ->setObjectName("MultiHeightText");
     auto* others = new QListWidget;
     others->setObjectName("MultiHeightList");
     others->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -225,6 +229,7 @@ void BodyDialog::clearMarks() {
 void BodyDialog::load(int body) {
     if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
     body_ = body;
+    pickedBody_ = 0;
     work_ = stored();
     clearMarks();
     unapplied_ = false;
@@ -300,6 +305,7 @@ bool BodyDialog::confirm() {
 
 void BodyDialog::choose(int body) {
     if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
+    pickedBody_ = body;  // shown picked, also when the window stays on its body
     if (unapplied_) {
         const Answer answer = Prompts(this, Strings(7482)).withoutIcon().askYesNoCancel(Strings(7481));
         if (answer == Answer::Cancel) return refresh();
@@ -309,6 +315,9 @@ void BodyDialog::choose(int body) {
 }
 
 void BodyDialog::copyHeightToOthers() {
+    // The height as its field shows it now.
+    const auto* height = findChild<QLineEdit*>("Heights");
+    heightsText_ = Strings(7483) + ' ' + (height ? height->text() : numberText(work_.Height)) + " m";
     heightsChosen_.clear();
     heightsShown_ = true;
 }
