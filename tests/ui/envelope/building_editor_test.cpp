@@ -902,8 +902,31 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     picked = -1;
     mouse(picture, QEvent::MouseButtonPress, at(70, 5), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(picked, 2);  // (70, 5) lies 33 m from (91, 31) and 51 m from (30, 36)
+    picked = -1;
     mouse(picture, QEvent::MouseButtonPress, at(70, 5), Qt::RightButton);
     EXPECT_EQ((std::array{menus, lists}), (std::array{1, 1}));
+    // That right press let body 2 go: a press on its centre then only ends the picking, and the next picks.
+    EXPECT_EQ((std::array{picked, picture.selected()}), (std::array{0, 0}));
+    EXPECT_EQ(clickAt(at(91, 31)), 0);
+    EXPECT_EQ(clickAt(at(91, 31)), 2);
+}
+
+// OK in the body window leaves the body picked for the mouse, as a press on it does: a press on its turning
+// ring beyond its box holds it.
+TEST(BuildingEditor, TheBodyWindowsOkLeavesTheBodyPickedForTheMouse) {
+    BuildingEditor editor(oneBody(), nullptr);  // 40 × 20 m at (30, 20): the ring reaches 22.4 m out
+    editor.show();
+    editor.editBody(1);
+    auto* window = editor.findChild<BodyDialog*>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(pressOk(*window));
+    PlanPicture& picture = editor.picture();
+    ASSERT_EQ(picture.selected(), 1);
+    const QPointF ring = picture.toPixel(30, 41);  // 11 m north of the box
+    mouse(picture, QEvent::MouseMove, ring, Qt::NoButton);
+    mouse(picture, QEvent::MouseButtonPress, ring);
+    EXPECT_EQ(picture.selected(), 1);
+    EXPECT_EQ(editor.chosen(), 1);
 }
 
 TEST(PlanPicture, ThePointerShowsWhichWayAHandleMoves) {
