@@ -1196,6 +1196,27 @@ TEST(BodyDialog, TheBodyPickedStaysShownWhenTheWindowStaysOnItsBody) {
     EXPECT_EQ(shownText(dialog, "PartSelection"), "");
 }
 
+// Each side's row stands on a band of the colour in which the plan draws that side.
+TEST(BodyDialog, EachSideStandsOnABandOfItsColour) {
+    QH5ArchFile model = twoBodies();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    const QImage picture = dialog.grab().toImage();
+    for (const auto& [header, colour] : {std::pair{4071, QColor(0, 0, 128)},
+                                         {4072, QColor(255, 0, 0)},
+                                         {4073, QColor(0, 0, 255)},
+                                         {4074, QColor(192, 192, 192)},
+                                         {4086, QColor(0, 192, 0)},
+                                         {4075, QColor(64, 0, 0)}}) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Strings(header)) caption = label;
+        ASSERT_TRUE(caption) << header;
+        const QPoint before = caption->mapTo(&dialog, QPoint(1, caption->height() / 2));
+        EXPECT_EQ(picture.pixelColor(before), colour) << header;
+    }
+}
+
 TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
     QH5ArchFile model = twoBodies();
     BodyDialog dialog(model, 1, nullptr);

@@ -13,7 +13,7 @@
 #include "project/envelope/graphic/model_members.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/surface_dialog.h"
-#include "ui/kit/swatch.h"
+#include "ui/kit/row_bands.h"
 #include "ui/kit/widgets.h"
 std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     for (int side = 1; side <= 4; ++side)
@@ -173,7 +173,8 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     heights.line({change, cancel});
 
     Form sides = columns[1].group();
-    // Roof, facades 1 to 4 and base, in the colours that the plan draws the sides in.
+    // Roof, facades 1 to 4 and base, each on a band of the colour that the plan draws the side in.
+    auto* bandsOfSides = new RowBands(sides.widget(), true);
     const int headers[] = {4071, 4072, 4073, 4074, 4086, 4075};
     const QColor bands[] = {{0, 0, 128}, {255, 0, 0}, {0, 0, 255}, {192, 192, 192}, {0, 192, 0}, {64, 0, 0}};
     QList<QWidget*> lists;
@@ -188,7 +189,7 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
                                [this, side] { return sideOptions(model_, side); });
         row.named(listName);
         marking(row.control(), listName);
-        row.append(new Swatch({28, 14}, {.colour = bands[side]}));
+        bandsOfSides->add(row, bands[side]);
         QPushButton* edit =
             bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); });
         edit->setObjectName(QString("Change%1").arg(side));
@@ -199,7 +200,7 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
         row.append(edit);
         lists << row.control();
     }
-    // The colours and their buttons stand in a column.
+    // The lists and their buttons stand in a column.
     bindings().watch(sides.widget(), [lists] { matchWidths(lists); });
     QPushButton* save = addButton(Strings(3999), [this] { apply(); });  // Save
     save->setObjectName("Apply");
