@@ -14,6 +14,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/row_bands.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -54,40 +55,7 @@ EconomyDraft draftOf(Workspace& workspace) {
     return draft;
 }
 
-/// Coloured bands behind the rows of the energy carriers, from the caption to the last cell, in the colours
-/// of the printout. A hidden row has none.
-class RowBands : public QObject {
-public:
-    explicit RowBands(QWidget* host) : QObject(host), host_(host) { host->installEventFilter(this); }
-    void add(const Row& row, QColor colour) { bands_ << Band{row.caption(), row.control(), colour}; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == host_ && event->type() == QEvent::Paint) {
-            // The group's own frame and ground first, then the bands over them.
-            host_->removeEventFilter(this);
-            QCoreApplication::sendEvent(host_, event);
-            host_->installEventFilter(this);
-            QPainter painter(host_);
-            for (const Band& band : bands_)
-                if (band.caption && band.cells && band.cells->isVisible())
-                    painter.fillRect(
-                        band.caption->geometry().united(band.cells->geometry()).adjusted(-3, -1, 3, 1),
-                        band.colour);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    struct Band {
-        QPointer<QWidget> caption, cells;
-        QColor colour;
-    };
-    QWidget* host_;
-    QList<Band> bands_;
-};
-
+// The energy carriers' rows stand on bands in the colours of the printout.
 const QColor carrierBands[]{{255, 192, 128}, {128, 255, 128}, {128, 255, 255}};  // heat, electricity, cooling
 
 // The working day's cooling decides: the program keeps no day type that was last shown, and every window that

@@ -902,8 +902,31 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     picked = -1;
     mouse(picture, QEvent::MouseButtonPress, at(70, 5), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(picked, 2);  // (70, 5) lies 33 m from (91, 31) and 51 m from (30, 36)
+    picked = -1;
     mouse(picture, QEvent::MouseButtonPress, at(70, 5), Qt::RightButton);
     EXPECT_EQ((std::array{menus, lists}), (std::array{1, 1}));
+    // That right press let body 2 go: a press on its centre then only ends the picking, and the next picks.
+    EXPECT_EQ((std::array{picked, picture.selected()}), (std::array{0, 0}));
+    EXPECT_EQ(clickAt(at(91, 31)), 0);
+    EXPECT_EQ(clickAt(at(91, 31)), 2);
+}
+
+// OK in the body window leaves the body picked for the mouse, as a press on it does: a press on its turning
+// ring beyond its box holds it.
+TEST(BuildingEditor, TheBodyWindowsOkLeavesTheBodyPickedForTheMouse) {
+    BuildingEditor editor(oneBody(), nullptr);  // 40 × 20 m at (30, 20): the ring reaches 22.4 m out
+    editor.show();
+    editor.editBody(1);
+    auto* window = editor.findChild<BodyDialog*>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(pressOk(*window));
+    PlanPicture& picture = editor.picture();
+    ASSERT_EQ(picture.selected(), 1);
+    const QPointF ring = picture.toPixel(30, 41);  // 11 m north of the box
+    mouse(picture, QEvent::MouseMove, ring, Qt::NoButton);
+    mouse(picture, QEvent::MouseButtonPress, ring);
+    EXPECT_EQ(picture.selected(), 1);
+    EXPECT_EQ(editor.chosen(), 1);
 }
 
 TEST(PlanPicture, ThePointerShowsWhichWayAHandleMoves) {
@@ -1021,6 +1044,9 @@ TEST(BodyDialog, ChecksTheFacadesAndTheLot) {
         cube.FasadDataRef(2) = c.facade2;
         EXPECT_EQ(bodyFault(cube, lot).has_value(), c.fault) << c.xo << " " << c.facade1 << " " << c.facade2;
     }
+    CubeClass circle = body("x", 50, 30, 10, 10);
+    circle.FasadDataRef(1) = 1;
+    EXPECT_EQ(bodyFault(circle, lot), "Fasadernas hänvisningar går runt i en cirkel vid fasad 1. Ändra!");
     // A chain through three facades to a description is fine, and a too short side becomes 0.2 m.
     CubeClass chain = body("x", 50, 30, 0, -3);
     chain.FasadDataRef = {1, 2, 3, 4, 6, 2};
@@ -1088,6 +1114,106 @@ TEST(BodyDialog, ASideTheUserChoseFollowsItsDescriptionWhenAnEarlierOneIsRemoved
         const int facade2 = model.Cube[0].FasadDataRef(2) - 4;
         ASSERT_TRUE(facade2 >= 1 && facade2 <= 4) << c.chosen;
         EXPECT_EQ(model.surfaces.at(static_cast<std::size_t>(facade2 - 1)).Name, c.saved) << c.chosen;
+    }
+}
+
+/// Opens side `side`'s descriptions and notes the one they open on; OK takes `stored` (0 for none) as the one
+/// left shown, Cancel when it is -1.
+int descriptionOpened(BodyDialog& dialog, int side, int stored = -1) {
+    int opened = -1;
+    QTimer::singleShot(0, [&] {
+        auto* surfaces = dynamic_cast<SurfaceDialog*>(QApplication::activeModalWidget());
+        if (!surfaces) return;
+        opened = surfaces->shown();
+        if (stored < 0) return surfaces->reject();
+        surfaces->show(stored);
+        surfaces->accept();
+    });
+    dialog.editSurface(side);
+    return opened;
+}
+
+// A side whose value its list has no entry for shows none chosen: the description window opens on none, and
+// a facade has no "Ändra".
+TEST(BodyDialog, ASideValueItsListLacksOpensNoDescription) {
+    QH5ArchFile model = threeWalls();  // five descriptions
+    model.Cube[0].FasadDataRef = {6, 9 + 4, 5 + 4, 1, 2, 7};
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "Change1").isVisible());
+    EXPECT_TRUE(control(dialog, "Change2").isVisible());
+    EXPECT_EQ(descriptionOpened(dialog, 0), 0);
+    EXPECT_EQ(descriptionOpened(dialog, 1), 0);
+    EXPECT_EQ(descriptionOpened(dialog, 2), 5);
+    EXPECT_EQ(descriptionOpened(dialog, 5), 0);
+    EXPECT_EQ(dialog.work().FasadDataRef(1), 9 + 4) << "kept, and written back unchanged";
+}
+
+// Back from the description window with nothing stored, the marks stay; a description stored there clears the
+// mark of every list that shows what the body stores.
+TEST(BodyDialog, OnlyADescriptionStoredThereClearsTheMarksOfTheListsAsStored) {
+    QH5ArchFile model = threeWalls();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    choose(dialog, "SelFasade2", 3 + 4);
+    choose(dialog, "SelFasade2", 5 + 4);  // back to what the body stores
+    EXPECT_TRUE(dialog.marked("SelFasade2"));
+    descriptionOpened(dialog, 1);
+    EXPECT_TRUE(dialog.marked("SelFasade2"));
+    descriptionOpened(dialog, 1, 3);
+    EXPECT_EQ(dialog.work().FasadDataRef(1), 3 + 4);
+    EXPECT_TRUE(dialog.marked("SelFasade1"));
+    EXPECT_FALSE(dialog.marked("SelFasade2"));
+}
+
+// The list of bodies has no label of its own and shows the body picked until the window loads a body; the
+// height panel says what it copies as the height field showed it when it was opened.
+TEST(BodyDialog, TheBodyPickedStaysShownWhenTheWindowStaysOnItsBody) {
+    QH5ArchFile model = twoBodies();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    EXPECT_FALSE(captionsIn(dialog).contains(Strings(4070)));
+    EXPECT_EQ(shownText(dialog, "PartSelection"), "");
+    type(dialog, "Heights", "12,5");
+    {
+        User user;
+        user.answers(Strings(287));  // Cancel
+        choose(dialog, "PartSelection", 2);
+        EXPECT_EQ(user.messages, QStringList{Strings(7481)});
+    }
+    EXPECT_EQ(dialog.body(), 1);
+    EXPECT_EQ(shownText(dialog, "PartSelection"), "2 Hus B");
+    click(dialog, "MultiHeight");
+    EXPECT_EQ(shownText(dialog, "MultiHeightText"), Strings(7483) + " 12,5 m");
+    type(dialog, "Heights", "7");
+    EXPECT_EQ(shownText(dialog, "MultiHeightText"), Strings(7483) + " 12,5 m");
+    {
+        User user;
+        user.answers(Strings(1842));  // No
+        choose(dialog, "PartSelection", 1);
+    }
+    EXPECT_EQ(dialog.work().Height, 8.1f) << "loaded afresh";
+    EXPECT_EQ(shownText(dialog, "PartSelection"), "");
+}
+
+// Each side's row stands on a band of the colour in which the plan draws that side.
+TEST(BodyDialog, EachSideStandsOnABandOfItsColour) {
+    QH5ArchFile model = twoBodies();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    const QImage picture = dialog.grab().toImage();
+    for (const auto& [header, colour] : {std::pair{4071, QColor(0, 0, 128)},
+                                         {4072, QColor(255, 0, 0)},
+                                         {4073, QColor(0, 0, 255)},
+                                         {4074, QColor(192, 192, 192)},
+                                         {4086, QColor(0, 192, 0)},
+                                         {4075, QColor(64, 0, 0)}}) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Strings(header)) caption = label;
+        ASSERT_TRUE(caption) << header;
+        const QPoint before = caption->mapTo(&dialog, QPoint(1, caption->height() / 2));
+        EXPECT_EQ(picture.pixelColor(before), colour) << header;
     }
 }
 

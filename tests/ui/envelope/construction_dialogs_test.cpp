@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -237,6 +238,97 @@ TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
     EXPECT_EQ(dialog.shown(), 3);
     EXPECT_EQ(dialog.draft().Construct.back().Name, Strings(76) + " (3)");
     EXPECT_EQ(dialog.draft().Construct.back().LeakageRef, 0);
+}
+
+// The list's frame holds the list, its buttons and the name box, which alone is labelled "Namn". Until a
+// construction is chosen the store button is not offered, and "Ta bort" does nothing.
+TEST(ConstructSpecDialog, TheListsFrameHoldsTheNameAndTheStoreButtonWaitsForAChoice) {
+    ConstructSpecDialog dialog(wallAndWindow(), 0, nullptr);
+    dialog.setVisible(true);
+    EXPECT_EQ(captionsIn(dialog).count(Strings(4013)), 1);
+    const QGroupBox* list = nullptr;
+    for (QWidget* around = control(dialog, "DataLista").parentWidget(); around && !list;
+         around = around->parentWidget())
+        list = qobject_cast<QGroupBox*>(around);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->title(), Strings(4011));
+    EXPECT_TRUE(list->isAncestorOf(&control(dialog, "Namn")));
+    QAbstractButton* store = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(store->isVisible());
+    QAbstractButton* remove = nullptr;
+    for (QPushButton* button : list->findChildren<QPushButton*>())
+        if (button->text() == Strings(4014)) remove = button;
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isEnabled());
+    {
+        User user;
+        remove->click();
+        EXPECT_TRUE(user.messages.isEmpty()) << "nothing chosen, nothing asked";
+    }
+    EXPECT_EQ(dialog.draft().Construct.size(), 2u);
+    choose(dialog, "DataLista", 1);
+    EXPECT_TRUE(store->isVisible());
+
+    ConstructSpecDialog fromThePlan(wallAndWindow(), 1, nullptr, nullptr, false);
+    fromThePlan.setVisible(true);
+    EXPECT_FALSE(fromThePlan.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
+}
+
+// Showing a construction chooses its kind: a wall that a file gave a glass part of 0.5 is shown with none,
+// differs from the stored one, and saving stores 0. A window keeps its 0.8.
+TEST(ConstructSpecDialog, AConstructionOfAKindWithoutGlassIsShownWithoutAGlassPart) {
+    QH5ArchFile model = wallAndWindow();
+    model.Construct[0].GlasPart = 0.5f;
+    ConstructSpecDialog dialog(model, 1, nullptr);
+    EXPECT_EQ(dialog.work().GlasPart, 0.f);
+    EXPECT_TRUE(dialog.unsaved());
+    EXPECT_FALSE(dialog.marked("MenuType"));
+    dialog.save();
+    EXPECT_EQ(dialog.draft().Construct[0].GlasPart, 0.f);
+    dialog.show(2);
+    EXPECT_EQ(dialog.work().GlasPart, 0.8f);
+    EXPECT_FALSE(dialog.unsaved());
+}
+
+// The glass-part box shows the 0 that a kind without glass leaves, also when the kind goes back to a window:
+// that 0 is what "Spara" stores.
+TEST(ConstructSpecDialog, TheGlassBoxShowsTheGlassPartThatIsSaved) {
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
+    dialog.setVisible(true);
+    EXPECT_EQ(numberIn(shownText(dialog, "GlasPart")), 0.8);
+    click(dialog, Strings(4038));  // wall
+    click(dialog, Strings(4017));  // window
+    EXPECT_EQ(numberIn(shownText(dialog, "GlasPart")), 0);
+    click(dialog, "StorIt");
+    EXPECT_EQ(dialog.draft().Construct[1].GlasPart, 0.f);
+}
+
+// Removing the only construction leaves it, shown afresh as it is stored: the change not saved is dropped.
+TEST(ConstructSpecDialog, RemovingTheOnlyConstructionKeepsItAsStored) {
+    QH5ArchFile model = wallAndWindow();
+    model.Construct.resize(1);
+    model.surfaces.clear();
+    ConstructSpecDialog dialog(model, 1, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "UVal", "0,5");
+    RecordedMessages messages;
+    dialog.removeConstruction(messages);
+    EXPECT_EQ(messages.asked.size(), 1);
+    ASSERT_EQ(dialog.draft().Construct.size(), 1u);
+    EXPECT_EQ(dialog.shown(), 1);
+    EXPECT_EQ(dialog.work().Uval, 0.18f);
+    EXPECT_FALSE(dialog.unsaved() || dialog.marked("UVal"));
+}
+
+// A model without air-leakage descriptions gains none from the window, however it closes.
+TEST(ConstructSpecDialog, AModelWithoutLeakageDescriptionsGainsNone) {
+    QH5ArchFile model = wallAndWindow();
+    model.Leakage.clear();
+    ConstructSpecDialog dialog(model, 1, nullptr);
+    dialog.setVisible(true);
+    EXPECT_EQ(qobject_cast<QComboBox*>(&control(dialog, "LeakageLista"))->count(), 0);
+    click(dialog, "StorIt");
+    EXPECT_TRUE(dialog.draft().Leakage.empty());
 }
 
 TEST(ConstructSpecDialog, KeepsItsLeakageChoiceHoweverTheLeakageWindowCloses) {

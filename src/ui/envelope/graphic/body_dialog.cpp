@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -12,7 +13,7 @@
 #include "project/envelope/graphic/model_members.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/surface_dialog.h"
-#include "ui/kit/swatch.h"
+#include "ui/kit/row_bands.h"
 #include "ui/kit/widgets.h"
 std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     for (int side = 1; side <= 4; ++side)
@@ -47,6 +48,12 @@ Options sideOptions(const QH5ArchFile& model, int side) {
     return options;
 }
 
+/// The value that a side's list shows chosen: its own where the list has an entry for it, else 0 for none.
+int listed(const QH5ArchFile& model, int side, int value) {
+    const int entries = static_cast<int>(model.surfaces.size()) + (side >= 1 && side <= 4 ? 4 : 0);
+    return value >= 1 && value <= entries ? value : 0;
+}
+
 /// A field or list that the user changed.
 const QColor changedColour(255, 255, 0);
 /// Behind "Save" and OK while the window holds changes not applied.
@@ -66,9 +73,10 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     };
 
     Form choice = form().group();
-    // The bodies to choose from, none of them shown chosen; the body's number in large type beside them.
+    // The bodies to choose from, none of them shown chosen until one is picked; the body's number in large
+    // type beside them.
     choice
-        .choice(Strings(4070), {[] { return 0; }, [this](int chosen) { choose(chosen); }},
+        .choice({}, {[this] { return pickedBody_; }, [this](int chosen) { choose(chosen); }},
                 [this] {
                     Options bodies;
                     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n)
@@ -125,7 +133,9 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     // The total height for other bodies: a panel of its own until either of its buttons is pressed.
     Form heights = place.group();
     heights.visibleIf([this] { return heightsShown_; });
-    heights.add(bindings().label([this] { return Strings(7483) + ' ' + numberText(work_.Height) + " m"; }));
+    heights.add(bindings().label([this] { return heightsText_; }))
+        .control()
+        ->setObjectName("MultiHeightText");
     auto* others = new QListWidget;
     others->setObjectName("MultiHeightList");
     others->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -163,7 +173,8 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     heights.line({change, cancel});
 
     Form sides = columns[1].group();
-    // Roof, facades 1 to 4 and base, in the colours that the plan draws the sides in.
+    // Roof, facades 1 to 4 and base, each on a band of the colour that the plan draws the side in.
+    auto* bandsOfSides = new RowBands(sides.widget(), true);
     const int headers[] = {4071, 4072, 4073, 4074, 4086, 4075};
     const QColor bands[] = {{0, 0, 128}, {255, 0, 0}, {0, 0, 255}, {192, 192, 192}, {0, 192, 0}, {64, 0, 0}};
     QList<QWidget*> lists;
@@ -178,17 +189,18 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
                                [this, side] { return sideOptions(model_, side); });
         row.named(listName);
         marking(row.control(), listName);
-        row.append(new Swatch({28, 14}, {.colour = bands[side]}));
+        bandsOfSides->add(row, bands[side]);
         QPushButton* edit =
             bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); });
         edit->setObjectName(QString("Change%1").arg(side));
         // A facade that is the same as another has no description of its own to change.
         if (side >= 1 && side <= 4)
-            bindings().showIf(edit, [this, side] { return work_.FasadDataRef(side) > 4; });
+            bindings().showIf(edit,
+                              [this, side] { return listed(model_, side, work_.FasadDataRef(side)) > 4; });
         row.append(edit);
         lists << row.control();
     }
-    // The colours and their buttons stand in a column.
+    // The lists and their buttons stand in a column.
     bindings().watch(sides.widget(), [lists] { matchWidths(lists); });
     QPushButton* save = addButton(Strings(3999), [this] { apply(); });  // Save
     save->setObjectName("Apply");
@@ -218,6 +230,7 @@ void BodyDialog::clearMarks() {
 void BodyDialog::load(int body) {
     if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
     body_ = body;
+    pickedBody_ = 0;
     work_ = stored();
     clearMarks();
     unapplied_ = false;
@@ -227,7 +240,8 @@ void BodyDialog::load(int body) {
 void BodyDialog::editSurface(int side) {
     const bool facade = side >= 1 && side <= 4;
     const SurfaceKind kind = side == 0 ? SurfaceKind::Roof : facade ? SurfaceKind::Wall : SurfaceKind::Base;
-    const int ref = work_.FasadDataRef(side);
+    // The description that the side's list shows chosen, or none.
+    const int ref = listed(model_, side, work_.FasadDataRef(side));
     const int surface = facade ? (ref > 4 ? ref - 4 : 0) : ref;
     unapplied_ = true;
     refresh();
@@ -248,16 +262,18 @@ void BodyDialog::editSurface(int side) {
         for (const int number : dialog.removed())
             if (!followSurfaceRemoval(work_, s, number)) {
                 work_.FasadDataRef(s) = after.FasadDataRef(s);
+                marks_.remove(QString("SelFasade%1").arg(s));
                 break;
             }
     }
+    // Only a description stored and returned is taken; then every list that shows what is stored loses its
+    // mark.
     if (returned && dialog.shown() > 0) {
         work_.FasadDataRef(side) = static_cast<std::int16_t>(facade ? dialog.shown() + 4 : dialog.shown());
         mark(QString("SelFasade%1").arg(side));
+        for (int s = 0; s <= 5; ++s)
+            if (work_.FasadDataRef(s) == after.FasadDataRef(s)) marks_.remove(QString("SelFasade%1").arg(s));
     }
-    // A list that now shows what is stored loses its mark.
-    for (int s = 0; s <= 5; ++s)
-        if (work_.FasadDataRef(s) == after.FasadDataRef(s)) marks_.remove(QString("SelFasade%1").arg(s));
     refresh();
 }
 
@@ -290,6 +306,7 @@ bool BodyDialog::confirm() {
 
 void BodyDialog::choose(int body) {
     if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
+    pickedBody_ = body;  // shown picked, also when the window stays on its body
     if (unapplied_) {
         const Answer answer = Prompts(this, Strings(7482)).withoutIcon().askYesNoCancel(Strings(7481));
         if (answer == Answer::Cancel) return refresh();
@@ -299,6 +316,9 @@ void BodyDialog::choose(int body) {
 }
 
 void BodyDialog::copyHeightToOthers() {
+    // The height as its field shows it now.
+    const auto* height = findChild<QLineEdit*>("Heights");
+    heightsText_ = Strings(7483) + ' ' + (height ? height->text() : numberText(work_.Height)) + " m";
     heightsChosen_.clear();
     heightsShown_ = true;
 }

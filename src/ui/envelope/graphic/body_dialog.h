@@ -49,7 +49,9 @@ private:
     Workspace* workspace_;  ///< for the constructions' U-value tools
     QSet<QString> marks_;
     bool unapplied_ = false;
+    int pickedBody_ = 0;         ///< the body picked in the list of bodies, 0 for none
     bool heightsShown_ = false;  ///< the panel that copies the height to other bodies
+    QString heightsText_;        ///< what the panel says it copies
     QList<int> heightsChosen_;
 };
 

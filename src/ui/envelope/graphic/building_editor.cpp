@@ -255,6 +255,7 @@ void BuildingEditor::editBody(int body) {
         };
         opened->confirmed = [this](int confirmed) {
             chosen_ = confirmed;
+            picture_->pickUp(confirmed);  // as though pressed at its centre
             changedDrawing();
         };
         return opened;

@@ -30,16 +30,18 @@ void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
 ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
                                          Workspace* workspace, bool supervised)
     : DraftDialog(Strings(4300), model, parent), workspace_(workspace) {
-    if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     load(construction);
-    // "Save these data and return" only for a surface description that asked; from the plan, Cancel closes.
+    // "Save these data and return" only for a surface description that asked, once a construction is shown;
+    // from the plan, Cancel closes.
     setCaptions(Strings(20911));
-    if (!supervised) buttonBox()->button(QDialogButtonBox::Ok)->hide();
+    bindings().showIf(buttonBox()->button(QDialogButtonBox::Ok),
+                      [this, supervised] { return supervised && shown_ > 0; });
     addButton(Strings(3999), [this] { save(); })->setObjectName("StorIt");  // Save
     using K = ConstructionKind;
 
+    // The list of the constructions, and the name of the one shown beside the buttons that add and remove.
     Form list = form().group(Strings(4011));
-    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
+    list.choice({}, {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
                 [this] {
                     Options names;
                     for (std::size_t i = 0; i < draft().Construct.size(); ++i)
@@ -48,18 +50,15 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                 })
         .named("DataLista");
     list.line({bindings().button(Strings(4012), [this] { addConstruction(); }),
-               bindings().button(
-                   Strings(4014),
-                   [this] {
-                       Prompts asking(this, Strings(4050));  // Remove
-                       removeConstruction(asking);
-                   },
-                   [this] { return shown_ > 0; })});
+               bindings().button(Strings(4014), [this] {
+                   Prompts asking(this, Strings(4050));  // Remove
+                   removeConstruction(asking);
+               })});
+    marks_.text(list, Strings(4013), "Namn", [this]() -> QString& { return current().Name; });
     form().note(Strings(4301)).visibleIf([this] { return shown_ == 0; });
 
     Form edit = form().group();
     edit.visibleIf([this] { return shown_ > 0; });
-    marks_.text(edit, Strings(4013), "Namn", [this]() -> QString& { return current().Name; });
     marks_.radios(edit, Strings(4302), "MenuType",
                   Bound<int>{[this] { return static_cast<int>(kind()); },
                              [this](int chosen) { setConstructionKind(current(), static_cast<K>(chosen)); }},
@@ -156,6 +155,8 @@ void ConstructSpecDialog::load(int construction) {
     if (construction < 1 || construction > static_cast<int>(draft().Construct.size())) return;
     shown_ = construction;
     work_ = draft().Construct.at(static_cast<std::size_t>(construction - 1));
+    // Showing it chooses its kind, so a construction of a kind without glass is shown with no glass part.
+    setConstructionKind(work_, work_.MenuType);
     marks_.clear();
 }
 
@@ -194,8 +195,9 @@ void ConstructSpecDialog::removeConstruction(Messages& messages) {
         return;
     }
     if (!messages.askYesNoPlainly(Strings(4064) + current().Name + Strings(4049))) return;
-    if (!::removeConstruction(draft(), shown_)) return;
-    // The one that moved into its place, or the first when the last was removed; nothing is left to save.
+    // The last one left stays. Either way the one now in its place, or the first when the last was removed,
+    // is shown afresh, and what was not saved is dropped.
+    ::removeConstruction(draft(), shown_);
     load(shown_ <= static_cast<int>(draft().Construct.size()) ? shown_ : 1);
     refresh();
 }

@@ -60,7 +60,7 @@ private:
 
     int shown_ = 0;
     ConstructData work_;
-    ConstructData none_;
+    ConstructData none_{.Name = {}};  ///< the name box is empty until a construction is shown
     Workspace* workspace_;
     ChangeMarks marks_{bindings()};  ///< the fields changed since the construction was loaded or saved
 };

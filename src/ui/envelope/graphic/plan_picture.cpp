@@ -43,6 +43,12 @@ void PlanPicture::setSelected(int body) {
     update();
 }
 
+void PlanPicture::pickUp(int body) {
+    if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
+    setSelected(body);
+    pickedMode_ = true;
+}
+
 void PlanPicture::keepHandleRadius(int body) const {
     if (static_cast<int>(handleRadii_.size()) < body) handleRadii_.resize(static_cast<std::size_t>(body), 0);
     handleRadii_[static_cast<std::size_t>(body - 1)] = handleRadius();
@@ -388,8 +394,9 @@ void PlanPicture::mousePressEvent(QMouseEvent* event) {
         if (body > 0) {
             pick(body);
             if (menuAsked) menuAsked(body, event->globalPosition().toPoint());
-        } else if (listAsked) {
-            listAsked();  // beside every body the list of them is wanted
+        } else {
+            pick(0);                     // the body picked before is let go
+            if (listAsked) listAsked();  // beside every body the list of them is wanted
         }
     };
     // With Shift, Ctrl or Alt, whatever the button, the body whose centre is nearest, however far.

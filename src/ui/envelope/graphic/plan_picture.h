@@ -36,6 +36,8 @@ public:
     /// change; letting it go leaves the picture waiting for a press, which first only ends the picking.
     void setSelected(int body);
     int selected() const { return selected_; }
+    /// Shows a body with its handles, picked for the mouse to change as a press on it picks it.
+    void pickUp(int body);
     /// The outer outline of the lowest storey band, drawn over the bodies.
     void setOutline(std::vector<std::array<float, 4>> segments);
     /// Thin black lines over the plan, such as the axes through the middle that a turn went round, m.
