@@ -284,6 +284,16 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
 }
 
+// The table takes a time as it is typed, a sign, an hour past the day or letters too, and leaves an order
+// that is out of the day to the sort; a time beyond any the schedule holds counts as midnight.
+TEST_F(ScheduleEditor, TheTableStoresATimeAsTyped) {
+    for (auto [typed, minutes] :
+         {std::pair{"-1:00", -60.0f}, {"25", 1500.0f}, {"8,5", 510.0f}, {"7h:15", 435.0f}, {"1000", 0.0f}}) {
+        type(editor, "time_l1", typed);
+        EXPECT_EQ(points[1].time, minutes) << typed;
+    }
+}
+
 // "Same as before midnight" moves the level after midnight only for a change later than every one in the day;
 // a time before the day is refused. The list of changes gives bare numbers.
 TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {

@@ -24,8 +24,9 @@ SchedulePoint& pointOf(Shema& schedule, int number) {
 }
 
 QLineEdit* timeBox(Bindings& bindings, Shema& schedule, const PointNumber& number) {
-    QLineEdit* box =
-        clockField(bindings, [&schedule, number]() -> float& { return pointOf(schedule, number()).time; });
+    // Any time is taken as typed, before the day or after it too: the sort marks it, and OK puts it right.
+    QLineEdit* box = clockField(
+        bindings, [&schedule, number]() -> float& { return pointOf(schedule, number()).time; }, true);
     const Condition isSwitch = [&schedule, number] { return number() >= 1 && number() <= schedule.Ntal(); };
     bindings.enableIf(box, isSwitch);
     // The start and the end of the day are fixed, and shown so.
@@ -331,7 +332,8 @@ Action skriv_lista(Form form, Shema& schedule, const LevelQuantity& /*quantity*/
         {[&schedule, switchPoint, state] { return state->filled ? schedule.Mat[switchPoint()].time : 0; },
          [&schedule, switchPoint](double minutes) {
              schedule.Mat[switchPoint()].time = static_cast<float>(minutes);
-         }});
+         }},
+        true);
     typedTime->setObjectName("twv3");
     // The power goes from … to … at
     change.cells(
