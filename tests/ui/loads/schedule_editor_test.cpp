@@ -274,8 +274,8 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     EXPECT_EQ(points, (Points{{0, 1}, {1080, 1}, {1170, 4}, {1440, 1}}));
 
     addChange(editor, confirmed([](QDialog& change) {
-                  type(change, "AdFoTime0", "22");
                   click(change, "AdFo_samma");
+                  type(change, "AdFoTime0", "22");
               }));
     user.inDialog(confirmed([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
     click(editor, "Ta bort en förändring");
@@ -334,6 +334,34 @@ TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
     EXPECT_EQ(entries[1], Strings(2364) + "08:00" + Strings(2365) + "04,00");
 }
 
+// With "Same as before midnight" ticked, a typed time or level later than every change inside the day, in
+// order or not, is written into the level after midnight, where it stays while the time is made earlier
+// again. The window opens again with what it held, a level that OK refused too.
+TEST_F(ScheduleEditor, TheLevelAfterMidnightTakesACopyOfALastChange) {
+    editor.draft().Mat = {{0, 1}, {1200, 3}, {600, 4}, {1440, 1}};
+    addChange(editor, [](QDialog& change) {
+        click(change, "AdFo_samma");
+        type(change, "AdFoTime0", "15");
+        type(change, "AdFoEff0", "6");
+        EXPECT_EQ(control<QLineEdit>(change, "AdFoEff_0_0").text(), "1") << "15:00 is before 20:00";
+        type(change, "AdFoTime0", "21");
+        type(change, "AdFoEff0", "-1");
+        EXPECT_EQ(control<QLineEdit>(change, "AdFoEff_0_0").text(), "-1");
+        type(change, "AdFoEff0", "5");
+        type(change, "AdFoTime0", "7");
+        EXPECT_EQ(control<QLineEdit>(change, "AdFoEff_0_0").text(), "5") << "the copy stays";
+        type(change, "AdFoEff0", "-2");
+        EXPECT_FALSE(pressOk(change));
+        pressCancel(change);
+    });
+    addChange(editor, confirmed([](QDialog& change) {
+                  EXPECT_EQ(control<QLineEdit>(change, "AdFoTime0").text(), "07:00");
+                  EXPECT_EQ(control<QLineEdit>(change, "AdFoEff0").text(), "-2");
+                  type(change, "AdFoEff0", "2");
+              }));
+    EXPECT_EQ(points, (Points{{0, 1}, {420, 2}, {1200, 3}, {600, 4}, {1440, 1}}));
+}
+
 // The editor stays in use beside the window for adding a change, whose OK adds to the schedule as it is then.
 TEST_F(ScheduleEditor, AChangeIsAddedToTheScheduleAsItStandsAtOk) {
     addChange(editor, [this](QDialog& change) {
@@ -372,6 +400,15 @@ TEST(ScheduleChange, AFansChangeIsAStateAndLeavesMidnightAlone) {
     ASSERT_EQ(points.size(), 5U);
     EXPECT_EQ(points[0], (SchedulePoint{0, fanHygieneFlow})) << "the night after midnight is as it was";
     EXPECT_EQ(points[3], (SchedulePoint{1320, fanFullSpeed}));
+
+    // With no state chosen, a new change has the hygiene flow.
+    ChangeDialog first(fan, {"Fläkt", ""}, nullptr);
+    first.show();
+    for (const char* state : {"AdFo_fan0", "AdFo_fan2"})
+        EXPECT_FALSE(control<QRadioButton>(first, state).isChecked()) << state;
+    type(first, "AdFoTime0", "12");
+    EXPECT_TRUE(pressOk(first));
+    EXPECT_EQ(first.draft().Mat[2], (SchedulePoint{720, fanHygieneFlow}));
 }
 
 // Sorting is offered from two changes on, on a panel that is red, and warns, while they are out of order and

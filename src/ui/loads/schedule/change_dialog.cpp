@@ -1,7 +1,9 @@
 #include "ui/loads/schedule/change_dialog.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
@@ -12,9 +14,15 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
     setCaptions(Strings(596));  // &Ok
-    in_.change.level = allowedLevel(schedule, in_.change.level);
+    // The time and the level stay as they were typed last, a level that OK refused or a fan's state not
+    // chosen yet too.
+    const Bound<double> time{[this] { return in_.change.time; },
+                             [this](double minutes) {
+                                 in_.change.time = static_cast<float>(minutes);
+                                 copyIfLastOfTheDay();
+                             }};
     form()
-        .cells(Strings(2232), {clockField(bindings(), in_.change.time, true)})  // time of day
+        .cells(Strings(2232), {clockField(bindings(), time, true)})  // time of day
         .named("AdFoTime")
         .append(refusals_.note(6, Strings(2226)));  // The time must be between 0 and 24
     if (schedule.Vag) {
@@ -39,34 +47,39 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     // Power after that time, Power after midnight is
     // Negative levels can be typed here, and OK refuses them with a note beside the field.
     Form level = form().group(Strings(2230));
-    level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
+    const Bound<double> typed{[this] { return in_.change.level; },
+                              [this](double power) {
+                                  in_.change.level = static_cast<float>(power);
+                                  copyIfLastOfTheDay();
+                              }};
+    level.cells({}, {bindings().number(typed)}, quantity.unit)
         .named("AdFoEff")
         .append(refusals_.note(0, Strings(2211)));  // MUST NOT BE NEGATIVE
-    level
-        .cells(Strings(2231),
-               {bindings().number(
-                   {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})},
-               quantity.unit)
+    level.cells(Strings(2231), {bindings().number(afterMidnight_)}, quantity.unit)
         .named("AdFoEff_0_")
         .append(refusals_.note(1, Strings(2211)));
     level.check(Strings(3446), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
-float ChangeDialog::levelAfterMidnight(const Shema& schedule) const {
-    if (!in_.sameAsBeforeMidnight) return afterMidnight_;
+void ChangeDialog::copyIfLastOfTheDay() {
+    if (!in_.sameAsBeforeMidnight || draft().Ntal() < 1) return;
     // Only a change later than every one inside the day is the last before midnight.
-    const SchedulePoint& last = schedule.Mat[schedule.Ntal()];
-    return schedule.Ntal() > 0 && in_.change.time > last.time ? in_.change.level : afterMidnight_;
+    const auto switches = std::span(draft().Mat).subspan(1, draft().Ntal());
+    if (std::ranges::all_of(switches,
+                            [this](const SchedulePoint& point) { return in_.change.time > point.time; }))
+        afterMidnight_ = in_.change.level;
 }
 
 void ChangeDialog::applyTo(Shema& schedule) const {
-    const float atMidnight = levelAfterMidnight(schedule);
-    if (insertChange(schedule, in_.change) > 0 && !schedule.Vag) setLevel(schedule, 0, atMidnight);
+    SchedulePoint change = in_.change;
+    // A fan whose state is not chosen gets the hygiene flow.
+    if (schedule.Vag && allowedLevel(schedule, change.level) != change.level) change.level = fanHygieneFlow;
+    if (insertChange(schedule, change) > 0 && !schedule.Vag) setLevel(schedule, 0, afterMidnight_);
 }
 
 bool ChangeDialog::confirm() {
     if (!draft().Vag && in_.change.level < 0) return refusals_.refuse(0);
-    if (!draft().Vag && levelAfterMidnight(draft()) < 0) return refusals_.refuse(1);
+    if (!draft().Vag && afterMidnight_ < 0) return refusals_.refuse(1);
     if (in_.change.time < 0 || in_.change.time > minutesPerDay) return refusals_.refuse(6);
     applyTo(draft());
     return true;

@@ -22,7 +22,9 @@ public:
 
 private:
     bool confirm() override;
-    float levelAfterMidnight(const Shema& schedule) const;
+    /// With "Same as before midnight" ticked, a change later than every one inside the day gives its level to
+    /// the level after midnight.
+    void copyIfLastOfTheDay();
 
     ChangeInputs own_;
     ChangeInputs& in_;
