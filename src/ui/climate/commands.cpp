@@ -20,6 +20,7 @@
 #include "ui/climate/user_climate_window.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -137,7 +138,11 @@ void editSolarLoad(QWidget* parent, Workspace& workspace) {
 void showSunData(QWidget* parent, Workspace& workspace) {
     // The angle and the reflectance are the building's as soon as they are typed: OK and the close box alike
     // leave them.
-    SunDataTable table(workspace, parent);
+    // The busy pointer stands while the table is worked out, and is gone once it shows.
+    SunDataTable table = [&] {
+        const BusyCursor busy;
+        return SunDataTable(workspace, parent);
+    }();
     table.exec();
     Project project = workspace.project();
     project.building.Omgivning.ByggnadsVinkel = reducedAngle(static_cast<float>(table.draft().angle));
