@@ -364,6 +364,23 @@ TEST(DesignPower, OwnValuesShowWholeAndTheDayKeepsItsOwnThroughTheSplit) {
     EXPECT_FLOAT_EQ(dialog.draft().DUT_EgA(DayPart::Day).total, 4);
 }
 
+// A net power below -900 shows as an error in place of a figure, and the lock reads it as 0.
+TEST(DesignPower, ANetPowerShownAsAnErrorIsLockedAsNought) {
+    TestWorkspace workspace;
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    click(dialog, "FreeEff");
+    type(dialog, "FreeEff_Eg0", "1000");
+    type(dialog, "FreeEff_Eg1", "1000");
+    for (DayPart part : dayParts) ASSERT_LT(dialog.figures()(part).BuildingPower, -900);
+    ASSERT_TRUE(pressOk(dialog));
+    const DesignPowerRecord locked = dialog.outcome();
+    for (DayPart part : dayParts) {
+        EXPECT_EQ(locked.DUTEff(part).perArea, 0);
+        EXPECT_EQ(locked.DUTEff(part).total, 0);
+    }
+}
+
 namespace {
 
 /// The unit that stands on the line of the control `name`.
