@@ -116,7 +116,9 @@ DesignPowerRecord lockedDesignPower(DesignPowerRecord edited, const DesignPowerI
         locked.DUT_EgA(part) = designValueOf(
             project, total ? edited.DUT_EgA(column).total : edited.DUT_EgA(column).perArea, total);
         locked.DUTEffA(part) = designValueOf(project, asShown(shown.GainSum), total);
-        locked.DUTEff(part) = designValueOf(project, asShown(shown.BuildingPower), total);
+        // Below -900 the net power shows as an error in place of a figure, which reads as 0.
+        const float net = shown.BuildingPower < -900 ? 0 : asShown(shown.BuildingPower);
+        locked.DUTEff(part) = designValueOf(project, net, total);
         const float battery = asShown(shown.BatteryPower);
         locked.EUTEff(part) = designValueOf(project, battery, total);
         // The share of the battery's heat that the heat exchanger stands for: the air's rise before the

@@ -45,9 +45,8 @@ protected:
     void RefreshPageTotal();
 
     void changeEvent(QEvent* event) override;
-    bool confirm() override {
-        return run_.printEndingAtTables(chosenSheets(draft()), tableChoices(draft().lists));
-    }
+    /// The chosen sheets end as one document, numbered through.
+    bool confirm() override { return run_.print(chosenSheets(draft()), tableChoices(draft().lists)); }
 
 private:
     void addSheetRow(QGridLayout* grid, int row, int number, int column = 0);

@@ -135,31 +135,6 @@ bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, boo
     return printed;
 }
 
-bool SheetRun::printEndingAtTables(const QList<SheetChoice>& chosen, const Tables& tables) {
-    stopped_ = false;
-    // The documents: sheets gathered up to and with a result table's page, and what follows the last one.
-    QList<std::pair<QList<SheetChoice>, Tables>> documents{{{}, tables}};
-    for (const SheetChoice& choice : chosen) {
-        if (choice.sheet != PrintedSheet::ResultTable) {
-            documents.back().first << choice;
-            continue;
-        }
-        for (const Tables& each : apart(choice, tables)) {
-            if (pagesOf(choice, each) == 0) continue;
-            documents.back().first << choice;
-            documents.back().second.at(choice.variant) = each.at(choice.variant);
-            documents.append({{}, tables});
-        }
-    }
-    bool printed = false;
-    for (const auto& [sheets, own] : documents) {
-        if (total(sheets, own) == 0) continue;
-        if (!::print(dialog_, workspace_, printout(sheets, own))) return printed || stopped_;
-        printed = true;
-    }
-    return printed;
-}
-
 QList<SheetRun::Tables> SheetRun::apart(const SheetChoice& choice, const Tables& tables) const {
     return tablesApart(sources(tables), choice);
 }

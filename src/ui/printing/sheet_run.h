@@ -29,9 +29,6 @@ public:
     /// each sheet is a document of its own. While it prints, a panel tells the page reached of all of them,
     /// and a step bar the items of the sheet being printed against those of its print before.
     bool print(const QList<SheetChoice>& chosen, const Tables& tables = {}, bool together = true);
-    /// As `print` together, except that each result table's page, each stored run's, ends its document, and
-    /// the sheets after it begin the next.
-    bool printEndingAtTables(const QList<SheetChoice>& chosen, const Tables& tables = {});
     void preview(const QList<SheetChoice>& chosen, const Tables& tables = {});
 
 private:

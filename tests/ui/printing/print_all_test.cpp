@@ -982,23 +982,25 @@ TEST(PrintSelection, TheScheduleSheetPrintsEachDayTypeThatHasSchedules) {
     EXPECT_EQ(pages.size(), climate.size() + pagesOfDay(DayType::Workday) + pagesOfDay(DayType::Weekend));
 }
 
-TEST(PrintSelection, BySheetNumberEachStoredRunsResultTableEndsItsDocument) {
+TEST(PrintSelection, BySheetNumberTheChosenSheetsEndAsOneDocumentNumberedThrough) {
     TestWorkspace workspace;
     withThreeRunsListed(workspace);
     const QString folder = freshFolder();
     User user;
-    for (int document = 1; document <= 3; ++document)
-        user.picksFile(QString("%1/part%2.pdf").arg(folder).arg(document));
+    user.picksFile(folder + "/all.pdf");  // once: the file window of a second document fails the test
     NumberedSheetsDialog dialog(workspace, nullptr);
     dialog.draft().Selections(14) = true;  // the construction
     dialog.draft().Selections(20) = true;  // the first result table, for all stored runs
+    dialog.draft().Selections(24) = true;  // the design power, after the tables
+    const int total = dialog.Totalpage();
     dialog.show();
     pressOk(dialog);
-    const auto textOf = [&](int document) {
-        return textOfPdf(QString("%1/part%2.pdf").arg(folder).arg(document));
-    };
-    EXPECT_TRUE(textOf(1).contains(Strings(821)));
-    EXPECT_FALSE(textOf(2).contains(Strings(821)) || textOf(3).contains(Strings(821)));
-    EXPECT_GT(pagesOf(textOf(2)).size(), 0);
-    EXPECT_EQ(pagesOf(textOf(2)).size(), pagesOf(textOf(3)).size()) << "a stored run's table each";
+    const QString text = textOfPdf(folder + "/all.pdf");
+    EXPECT_TRUE(text.contains(Strings(821)));  // the construction
+    const QStringList pages = pagesOf(text);
+    ASSERT_GE(pages.size(), 5) << "the construction, three stored runs' tables and the design power";
+    EXPECT_EQ(pages.size(), total);
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_TRUE(pages.at(page).contains(QString("sida %1 (%2)").arg(page + 1).arg(pages.size())))
+            << "page " << page + 1;
 }

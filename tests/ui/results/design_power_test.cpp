@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 
 #include "core/number_input.h"
@@ -306,7 +307,8 @@ TEST(DesignPower, WindowRules) {
 }
 
 // The window's own words as it gives them: the indoor temperature's box with its hyphen, the gain that does
-// not follow the outdoor temperature with the blank inside its bracket.
+// not follow the outdoor temperature with the blank inside its bracket, the power that follows it with two
+// blanks before its bracket, where the numbered text that the sheet prints has none.
 TEST(DesignPower, ItsCaptionsReadAsTheWindowGivesThem) {
     TestWorkspace workspace;
     DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
@@ -315,8 +317,68 @@ TEST(DesignPower, ItsCaptionsReadAsTheWindowGivesThem) {
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) captions << group->title();
     for (const char* words :
          {"Inne-temperatur", "Utetemperaturoberoende effekt för uppvärmning (transmission )",
-          "Låt QH5 beräkna dim. värmeeffekt"})
+          "Låt QH5 beräkna dim. värmeeffekt", "Utetemperaturberoende effekt  (transmission + läckage)"})
         EXPECT_TRUE(captions.contains(words)) << words << '\n' << captions.join('|').toStdString();
+    EXPECT_EQ(Strings(3569), "Utetemperaturberoende Effekt(Transmission + läckage)");
+
+    // The dynamic outdoor temperature is offered, and choosing it changes nothing.
+    const auto& dynamic = control<QRadioButton>(dialog, "DUTa1");
+    EXPECT_EQ(dynamic.text(), "eget värde, dynamisk utetemperatur");
+    EXPECT_TRUE(dynamic.isVisible());
+    const DesignPowerRecord before = dialog.draft();
+    click(dialog, "DUTa1");
+    EXPECT_TRUE(dynamic.isChecked());
+    EXPECT_EQ(dialog.draft(), before);
+    EXPECT_TRUE(control<QRadioButton>(dialog, "DUT0").isChecked());
+}
+
+// The own values show as they are stored, every decimal of them. Unticking the split and ticking it again
+// changes no value, so the day's own values come back; without the split a night value typed is the day's
+// too.
+TEST(DesignPower, OwnValuesShowWholeAndTheDayKeepsItsOwnThroughTheSplit) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) {
+        p.EffDim.Sort = true;
+        p.EffDim.DUTEff_Choise = 127;
+        p.EffDim.EUT_Choise = VentilationDesignTemp::Own;
+        p.EffDim.EUT_Eg(DayPart::Day) = {-17.25F, -17.25F};
+        p.EffDim.EUT_Eg(DayPart::Night) = {-20, -20};
+        // 2.5 W/m² on 1 234 m²
+        p.EffDim.DUT_EgA(DayPart::Day) = p.EffDim.DUT_EgA(DayPart::Night) = {2.5F, 3.085F};
+    });
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "TempEUT_Eg0"), "-17,25");
+    EXPECT_EQ(shownText(dialog, "FreeEff_Eg1"), "3,085");
+
+    click(dialog, "DiffDay");
+    EXPECT_FLOAT_EQ(dialog.draft().EUT_Eg(DayPart::Day).total, -17.25F);
+    click(dialog, "DiffDay");
+    EXPECT_EQ(shownText(dialog, "TempEUT_Eg0"), "-17,25");
+    EXPECT_EQ(shownText(dialog, "TempEUT_Eg1"), "-20");
+
+    click(dialog, "DiffDay");
+    type(dialog, "TempEUT_Eg1", "-22");
+    type(dialog, "FreeEff_Eg1", "4");
+    EXPECT_FLOAT_EQ(dialog.draft().EUT_Eg(DayPart::Day).total, -22);
+    EXPECT_FLOAT_EQ(dialog.draft().DUT_EgA(DayPart::Day).total, 4);
+}
+
+// A net power below -900 shows as an error in place of a figure, and the lock reads it as 0.
+TEST(DesignPower, ANetPowerShownAsAnErrorIsLockedAsNought) {
+    TestWorkspace workspace;
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    click(dialog, "FreeEff");
+    type(dialog, "FreeEff_Eg0", "1000");
+    type(dialog, "FreeEff_Eg1", "1000");
+    for (DayPart part : dayParts) ASSERT_LT(dialog.figures()(part).BuildingPower, -900);
+    ASSERT_TRUE(pressOk(dialog));
+    const DesignPowerRecord locked = dialog.outcome();
+    for (DayPart part : dayParts) {
+        EXPECT_EQ(locked.DUTEff(part).perArea, 0);
+        EXPECT_EQ(locked.DUTEff(part).total, 0);
+    }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "exchange/power_duration_sheet.h"
 #include "printing/results/power_duration_graph.h"
@@ -249,6 +250,25 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
     ASSERT_TRUE(pressOk(*window));
     EXPECT_EQ(workspace.windowChoices().powerDuration.part_of_year, 2);
     EXPECT_TRUE(workspace.windowChoices().powerDuration.sort);
+}
+
+// Fixing a scale keeps the length last shown, which stays as the period changes.
+TEST(PowerDuration, FixingAScaleKeepsTheLengthLastShown) {
+    TestWorkspace workspace;
+    PowerDurationWindow window(workspace, nullptr);
+    window.show();
+    const DurationAxes year = window.axes();
+    ASSERT_GT(year.time, 744) << "the year's heating hours reach past a month's";
+    click(window, "FixTimescale");
+    click(window, "FixValuescale");
+    EXPECT_FLOAT_EQ(window.draft().Timescale, year.time);
+    EXPECT_FLOAT_EQ(window.draft().Valuescale, year.power);
+    EXPECT_FLOAT_EQ(TextToValue(shownText(window, "Timescale")), year.time);
+    choose(window, "YearPeriod", 1);  // January: at most 744 hours
+    EXPECT_FLOAT_EQ(window.axes().time, year.time);
+    EXPECT_FLOAT_EQ(window.axes().power, year.power);
+    click(window, "FixTimescale");
+    EXPECT_LE(window.axes().time, 1000) << "unfixed, the month's own axis";
 }
 
 TEST(PowerDuration, TheTwoColoursOfTheBandsStandWhateverTheKind) {

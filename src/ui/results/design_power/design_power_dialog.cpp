@@ -1,5 +1,6 @@
 #include "ui/results/design_power/design_power_dialog.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -75,6 +76,8 @@ private:
 
 QString shown(float value) { return formatNumber(value, u"0.00"); }
 QString shownTemp(float value) { return formatNumber(value, u"0.0"); }
+/// An own value as it is stored, every decimal of it: 2.5 W/m² on 1 234 m² read "3,085" kW.
+QString ownValueText(double value) { return numberText(static_cast<float>(value)); }
 
 /// A figure of both day parts, with the colour of a gain that is or is not counted.
 QLabel* gainFigure(Bindings& bindings, LiveText text, Condition isCounted) {
@@ -83,6 +86,14 @@ QLabel* gainFigure(Bindings& bindings, LiveText text, Condition isCounted) {
     bindings.watch(label,
                    [label, isCounted] { setColours(label, Qt::black, isCounted() ? counted : uncounted); });
     return label;
+}
+
+/// Without the split, a night value typed stands for the day too; the day's own value comes back only by
+/// typing it again, as unticking or ticking the split changes no value.
+void alsoForTheDay(DesignPowerRecord& record, DayPart typed,
+                   PerDayPart<DesignValue> DesignPowerRecord::*values) {
+    if (!record.DiffDay && typed == DayPart::Night)
+        (record.*values)(DayPart::Day) = (record.*values)(DayPart::Night);
 }
 
 Condition dayAndNightApart(const DesignPowerRecord& record) {
@@ -129,16 +140,7 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
         record.DUT_Eg(part) = {own, own};
     }
     figure();
-    bindings().afterEdit([this] {
-        DesignPowerRecord& edited = draft();
-        if (!edited.DiffDay) {
-            // The night's values stand for both day parts.
-            edited.DUT_Eg(DayPart::Day) = edited.DUT_Eg(DayPart::Night);
-            edited.EUT_Eg(DayPart::Day) = edited.EUT_Eg(DayPart::Night);
-            edited.DUT_EgA(DayPart::Day) = edited.DUT_EgA(DayPart::Night);
-        }
-        figure();
-    });
+    bindings().afterEdit([this] { figure(); });
 
     addTop(form());
     QList<Form> sides = form().columns({1, 1}, 0);
@@ -266,10 +268,11 @@ QWidget* DesignPowerDialog::buildingGroup() {
                                           [&record, p](double value) {
                                               const float own = static_cast<float>(value);
                                               record.DUT_Eg(p) = {own, own};
+                                              alsoForTheDay(record, p, &DesignPowerRecord::DUT_Eg);
                                               if (record.DUT_Choise == BuildingDesignTemp::Calculated)
                                                   record.DUT_Choise = BuildingDesignTemp::OwnStatic;
                                           }),
-                            {.decimals = 1});
+                            {.format = ownValueText});
         field->setObjectName(
             QString("TempDUT_Eg%1")
                 .arg((option == BuildingDesignTemp::LowestHour ? 2 : 0) + (p == DayPart::Day ? 0 : 1)));
@@ -292,6 +295,14 @@ QWidget* DesignPowerDialog::buildingGroup() {
         else
             group.line(radio, ownTemp(DayPart::Day, option), ownTemp(DayPart::Night, option), "[°C]", help,
                        [&record, option] { return record.DUT_Choise == option; });
+        if (option == BuildingDesignTemp::OwnStatic) {
+            // An own value with a dynamic outdoor temperature: offered apart from the others, and choosing it
+            // changes nothing of the design power.
+            auto* dynamic = new QRadioButton(Strings(3565));
+            dynamic->setObjectName("DUTa1");
+            (new QButtonGroup(dynamic))->addButton(dynamic);
+            group.line(dynamic, nullptr, nullptr);
+        }
     }
     auto [usedDay, usedNight] = pair([](const DesignPowerPart& f) { return shownTemp(f.DesignTemp); });
     usedDay->setObjectName("TempDUT_Qh0");
@@ -306,7 +317,7 @@ QWidget* DesignPowerDialog::buildingGroup() {
     group.line(plainLabel(Strings(3568)), leakDay, leakNight);  // for the leakage calculation
     auto [dependentDay, dependentNight] =
         pair([](const DesignPowerPart& f) { return shown(f.TransLeakPower); });
-    QLabel* dependent = plainLabel(Strings(3569));  // Power that depends on the outdoor temperature
+    QLabel* dependent = plainLabel(Strings(32680));  // Power that depends on the outdoor temperature
     group.line(dependent, dependentDay, dependentNight, power);
 
     // The gains, each counted or not.
@@ -340,8 +351,9 @@ QWidget* DesignPowerDialog::buildingGroup() {
                 [&record, p] { return record.Sort ? record.DUT_EgA(p).total : record.DUT_EgA(p).perArea; },
                 [&record, &project, p](double value) {
                     record.DUT_EgA(p) = designValueOf(project, static_cast<float>(value), record.Sort);
+                    alsoForTheDay(record, p, &DesignPowerRecord::DUT_EgA);
                 }),
-            {.decimals = 2});
+            {.format = ownValueText});
         field->setObjectName(QString("FreeEff_Eg%1").arg(p == DayPart::Day ? 0 : 1));
         field->setProperty("off", false);
         const Condition on = counts(record, OwnGainBit);
@@ -393,13 +405,15 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     QRadioButton* ownChoice = bindings.radio({VentilationDesignTemp::Own, Strings(3564)}, choice);
     ownChoice->setObjectName("EUT1");
     const auto ownTemp = [&](DayPart p) {
-        NumberField* field = bindings.number(Bound<double>([&record, p] { return record.EUT_Eg(p).total; },
-                                                           [&record, p](double value) {
-                                                               const float own = static_cast<float>(value);
-                                                               record.EUT_Eg(p) = {own, own};
-                                                               record.EUT_Choise = VentilationDesignTemp::Own;
-                                                           }),
-                                             {.decimals = 1});
+        NumberField* field =
+            bindings.number(Bound<double>([&record, p] { return record.EUT_Eg(p).total; },
+                                          [&record, p](double value) {
+                                              const float own = static_cast<float>(value);
+                                              record.EUT_Eg(p) = {own, own};
+                                              alsoForTheDay(record, p, &DesignPowerRecord::EUT_Eg);
+                                              record.EUT_Choise = VentilationDesignTemp::Own;
+                                          }),
+                            {.format = ownValueText});
         field->setObjectName(QString("TempEUT_Eg%1").arg(p == DayPart::Day ? 0 : 1));
         field->setProperty("off", false);
         bindings.watch(field, [field, &record] {

@@ -130,17 +130,27 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
     choices.choice(Strings(32665), settings.sort, Options{Option(0, "W/m²"), Option(1, "kW")})
         .named("SortToShow");
 
-    // The scales show the automatic lengths until they are fixed.
+    // The scales show the automatic lengths, as they stand, until they are fixed; fixing one keeps the length
+    // last shown.
     Form scales = sides[1];
     const auto scale = [&](int caption, int fixCaption, bool& fixed, float& length,
                            float DurationAxes::*automatic, const QString& name, LiveText unit) {
-        scales.check(Strings(fixCaption), fixed).named("Fix" + name);
+        scales
+            .check(Strings(fixCaption), Bound<bool>([&fixed] { return fixed; },
+                                                    [this, &fixed, &length, automatic](bool on) {
+                                                        if (on && !fixed) length = axes().*automatic;
+                                                        fixed = on;
+                                                    }))
+            .named("Fix" + name);
         scales
             .number(Strings(caption),
                     Bound<double>(
                         [this, &fixed, &length, automatic] { return fixed ? length : axes().*automatic; },
                         [&length](double value) { length = static_cast<float>(value); }),
-                    {.unit = std::move(unit), .decimals = 2, .min = 0, .applyOnLeave = true})
+                    {.unit = std::move(unit),
+                     .min = 0,
+                     .applyOnLeave = true,
+                     .format = [](double value) { return numberText(static_cast<float>(value)); }})
             .named(name)
             .enabledIf([&fixed] { return fixed; });
     };
