@@ -127,6 +127,6 @@ Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>
 /// The form index under which a sheet's items are remembered for the step bar.
 int formIndexOf(const SheetChoice& choice);
 
-/// The sheets of the dispatcher's numbers 0 to 31, and back. Number 16 prints the U-value summary, 18 the
-/// climate-control sheet and 30 nothing.
+/// The sheets of the dispatcher's numbers 0 to 31, and back. Number 16 is the U-value summary and 18 the
+/// climate-control system, as their boxes say; 30 has no sheet.
 std::optional<SheetChoice> dispatcherSheet(int number);

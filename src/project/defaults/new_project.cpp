@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "project/defaults/building_table.h"
+#include "project/hvac/typed_flows.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
 
@@ -49,7 +50,6 @@ AirFlowSettings airFlows(const BuildingValues& values) {
         ((flows.Bv_FlowExcData(fields) = SignificantText(flow, 2)), ...);
     };
     show(values.maxFlow, FlowInput::Reference, FlowInput::Max);
-    show(flows.Bv_MinFlow, FlowInput::Min);
     show(values.hygieneDay, FlowInput::HygieneDay, FlowInput::SupportDay);
     show(values.hygieneNight, FlowInput::HygieneNight, FlowInput::SupportNight);
     return flows;
@@ -83,14 +83,20 @@ FanSettings fans(const BuildingValues& values) {
 
 ClimateControl climateControl(const BuildingValues& values) {
     const auto dayAndNight = PerDayPart<float>::filledWith;
-    return {.Bv_Systemval = values.system,
-            .setPoints = {.Lv_MinTillatenTemp = dayAndNight(values.minTemp),
-                          .Lv_MaxTillatenTemp = dayAndNight(values.maxTemp),
-                          .Lv_BörTemp = dayAndNight(values.coolingSetPoint),
-                          .Lv_BörTemp2 = dayAndNight(values.coolingSetPoint)},
-            .flows = airFlows(values),
-            .fans = fans(values),
-            .cooling = {.Bl_AC = values.chiller, .Bv_CoolingDimTemp = values.coolingDimTemp}};
+    ClimateControl control{.Bv_Systemval = values.system,
+                           .setPoints = {.Lv_MinTillatenTemp = dayAndNight(values.minTemp),
+                                         .Lv_MaxTillatenTemp = dayAndNight(values.maxTemp),
+                                         .Lv_BörTemp = dayAndNight(values.coolingSetPoint),
+                                         .Lv_BörTemp2 = dayAndNight(values.coolingSetPoint)},
+                           .flows = airFlows(values),
+                           .fans = fans(values),
+                           .cooling = {.Bl_AC = values.chiller, .Bv_CoolingDimTemp = values.coolingDimTemp}};
+    // The low flow starts as the whole of the full flow, in l/s·m² as every flow is figured: its share of 100
+    // taken for l/s·m² would run the fans' half speed at 200 times a full flow of 0.5 l/s·m².
+    AirFlowSettings& flows = control.flows;
+    flows.Bv_MinFlow = fullFlow(control);
+    flows.Bv_FlowExcData(FlowInput::Min) = SignificantText(flows.Bv_MinFlow, 2);
+    return control;
 }
 
 QVV_Class hotWaterRecord(const DefaultHotWater& values) {

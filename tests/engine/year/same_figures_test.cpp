@@ -319,7 +319,7 @@ const Building buildings[] = {
      {0x8f38f4388e36bf35, 0x25b90544f3e51190}},
     {"school",
      [] { return defaultBuilding(DefaultBuilding::School); },
-     {0x4911d1dbdecdda78, 0xd1d689714580573a}},
+     {0x8cfa600d7cbdc0a2, 0xd1d689714580573a}},
     {"office with boiler", [] { return officeWithBoiler(); }, {0xf96e14ccc399cbe2, 0xb9a96e4f0d106b2b}},
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "core/number_input.h"
 #include "core/settings/presentation_settings.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
@@ -168,6 +169,21 @@ TEST(NewProject, SharesTheFanFigureBetweenDayAndNightOrGivesItToTheNightWhereOnl
             EXPECT_EQ(fans.Bv_SFP_HygNight, night) << static_cast<int>(building);
             EXPECT_EQ(fans.Bv_SFP_ExponentType, FanExponentKind::Two);  // speed-controlled fans
             EXPECT_EQ(fans.Bv_SFP_Exponent, 2);
+        }
+    }
+}
+
+// The low flow starts as the whole full flow, 100 % of it, in l/s·m² as the flows are figured: the hygiene
+// flow of water-borne cooling and exhaust air, the largest flow of constant and variable flow.
+TEST(NewProject, TheLowFlowIsTheWholeFullFlow) {
+    for (const auto& [building, full] :
+         {std::pair{Office, 0.5F}, {Apartments, 0.5F}, {School, 2.5F}, {General, 4.0F}}) {
+        const Project project = newProject(building);
+        for (DayType type : {DayType::Workday, DayType::Weekend}) {
+            const AirFlowSettings& flows = project.control(type).flows;
+            EXPECT_EQ(flows.Bv_MinFlow, full) << static_cast<int>(building);
+            EXPECT_EQ(TextToValue(flows.Bv_FlowExcData(FlowInput::Min)), full) << static_cast<int>(building);
+            EXPECT_EQ(flows.Bv_FlowExcSort(FlowInput::Min), AirFlowUnit::l_s_m2);
         }
     }
 }

@@ -86,6 +86,11 @@ GALLERY_WINDOW(LayerCalculatorForAConstruction, [&] {
 GALLERY_WINDOW(WindowTypesForAConstruction,
                new WindowTypeDialog(workspace.libraries().WindowTypeList, nullptr))
 GALLERY_WINDOW(LeakageDescriptions, new LeakageDialog(wallAndWindow(), 2, nullptr))
+GALLERY_WINDOW(LeakageDescriptionsNone, [] {
+    QH5ArchFile model = wallAndWindow();
+    model.Leakage.clear();
+    return new LeakageDialog(model, 1, nullptr);
+}())
 
 TEST(ConstructSpecDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
     for (const auto& [kind, kept] : {std::pair{ConstructionKind::Roof, false},
@@ -528,6 +533,34 @@ TEST(LeakageDialog, ARenamedDescriptionKeepsItsNameInTheListUntilTheListIsFilled
     EXPECT_EQ(messages.asked, QStringList{"Vill du ta bort beskrivning nr 3 (New Leakage Ref)"});
     EXPECT_EQ(list.itemText(0), "Omdöpt");
     EXPECT_EQ(dialog.draft().Leakage.at(0).Name, "Omdöpt");
+}
+
+// A model without air-leakage descriptions gains none by being looked at; the name and figure boxes are grey
+// until one is added, which then keeps what is typed.
+TEST(LeakageDialog, WithoutDescriptionsItsBoxesWaitForOneToBeAdded) {
+    QH5ArchFile model = wallAndWindow();
+    model.Leakage.clear();
+    LeakageDialog dialog(model, 1, nullptr);
+    dialog.setVisible(true);
+    EXPECT_EQ(control<QComboBox>(dialog, "DataLista").count(), 0);
+    for (const char* box : {"Namn", "leaking", "leakfakt"})
+        EXPECT_FALSE(control(dialog, box).isEnabled()) << box;
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_TRUE(dialog.draft().Leakage.empty());
+
+    LeakageDialog adding(model, 1, nullptr);
+    adding.setVisible(true);
+    adding.addLeakage();
+    EXPECT_EQ(adding.shown(), 1);
+    for (const char* box : {"Namn", "leaking", "leakfakt"})
+        EXPECT_TRUE(control(adding, box).isEnabled()) << box;
+    type(adding, "Namn", "Tät stomme");
+    type(adding, "leakfakt", "0,3");
+    ASSERT_TRUE(pressOk(adding));
+    ASSERT_EQ(adding.draft().Leakage.size(), 1u);
+    EXPECT_EQ(adding.draft().Leakage[0].Name, "Tät stomme");
+    EXPECT_EQ(adding.draft().Leakage[0].Data1, 0.f);
+    EXPECT_EQ(adding.draft().Leakage[0].Data2, 0.3f);
 }
 
 TEST(LeakageDialog, TheDrawingHasItsGridAxisAndCurveWhereTheFiguresPutThem) {

@@ -1654,3 +1654,24 @@ TEST(Ventilation, TheHelpTextsFixedInSwedishReadTheSameInEveryLanguage) {
     ClimateControlDialog climate(workspace, nullptr);
     EXPECT_TRUE(helpsOf(climate).contains("Väljs Behovsstyrd temperatur kommer"));
 }
+
+// In a new office, fans run at half speed move no more air than at full speed: a schedule that runs them at
+// half speed from 7 to 18 draws no more fan electricity, and needs no more heat, than one at full speed.
+TEST(Ventilation, ANewProjectsHalfSpeedIsNoMoreThanItsFullSpeed) {
+    const auto year = [](float level) {
+        TestWorkspace workspace;
+        workspace.change([level](Project& project) {
+            ClimateControlDraft draft = draftOf(project);
+            draft.schedules.Tilldela_PShema(
+                fanScheduleKey(Workday),
+                {.Namn = "Kontor", .Mat = {{0, 0}, {420, level}, {1080, 0}, {1440, 0}}, .Vag = true});
+            commitDraft(draft, project);
+        });
+        const auto& result = workspace.run()->RunResult;
+        return std::pair{result[Term::FanPart].Ene(WholeDay), result[Term::TotalHeat].Ene(WholeDay)};
+    };
+    const auto [fansAtHalf, heatAtHalf] = year(fanHalfSpeed);
+    const auto [fansAtFull, heatAtFull] = year(fanFullSpeed);
+    EXPECT_LE(fansAtHalf, fansAtFull);
+    EXPECT_LE(heatAtHalf, heatAtFull * 1.001);
+}

@@ -433,6 +433,21 @@ TEST(PrintSelection, TheNumberedSelectionNamesTheDayPartAloneAndFramesItsSimplif
     EXPECT_TRUE(first.contains(Strings(2767) + ' ' + Strings(7578) + ' ' + Strings(1154)));
 }
 
+// The boxes "Sammanställning U-värden" and "Klimathållningssystem" print the sheets they name, on the page
+// that the count gives each of them.
+TEST(PrintSelection, TheNumberedSelectionsUValueAndClimateControlBoxesPrintTheirSheets) {
+    TestWorkspace workspace;
+    const SheetSources sources = sourcesOf(workspace);
+    const QStringList pages = pagesOf(
+        printedText(workspace, selectionPrintout(sources, {*dispatcherSheet(16), *dispatcherSheet(18)})));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Sammanställning U-värden")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(Strings(3336))) << pages[1].toStdString();
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    dialog.draft().Selections(16) = dialog.draft().Selections(18) = true;
+    EXPECT_EQ(dialog.Totalpage(), 2);
+}
+
 TEST(PrintSelection, TheNumberedDesignPowerSheetPrintsWhateverItsAutoTickSays) {
     TestWorkspace workspace;
     ASSERT_FALSE(workspace.project().EffDim.Fixed);
@@ -445,8 +460,9 @@ TEST(PrintSelection, TheNumberedDesignPowerSheetPrintsWhateverItsAutoTickSays) {
     EXPECT_EQ(dialog.Totalpage(), 0);
 }
 
-// The sheets that print nothing keep their bare captions, and every sheet is looked at from a small picture
-// beside its box, with no caption of its own; only the energy bars' picture names what it does.
+// The U-value summary and the climate-control system keep their bare captions, and every sheet is looked at
+// from a small picture beside its box, with no caption of its own; only the energy bars' picture names what
+// it does.
 TEST(PrintSelection, TheNumberedSelectionShowsBareCaptionsAndAPictureToLookAtEachSheet) {
     TestWorkspace workspace;
     NumberedSheetsDialog dialog(workspace, nullptr);

@@ -76,8 +76,8 @@ void drawLeakage(const Canvas& area, double atNoDifference, double at20K) {
 LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* parent)
     : DraftDialog(Strings(7105), model, parent) {
     setCaptions(Strings(32011));  // ok
-    if (draft().Leakage.empty()) draft().Leakage.emplace_back();
-    shown_ = leakage >= 1 && leakage <= static_cast<int>(draft().Leakage.size()) ? leakage : 1;
+    const int count = static_cast<int>(draft().Leakage.size());
+    shown_ = count == 0 ? 0 : leakage >= 1 && leakage <= count ? leakage : 1;
     listNames();
     // A name typed anew shows in the list once the list is filled again.
     form()
@@ -98,10 +98,18 @@ LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* par
                   if (confirm()) saved_ = draft();
               })
         ->setObjectName("StorIt");
-    form().text(Strings(4013), [this]() -> QString& { return current().Name; }).named("Namn");
+    // Without a description the boxes are grey: what is typed there would go to none.
+    const auto any = [this] { return shown_ > 0; };
+    form().text(Strings(4013), [this]() -> QString& { return current().Name; }).named("Namn").enabledIf(any);
     // Leakage in air changes an hour, the unit in the caption; then at 20 K colder outdoors
-    form().number(Strings(366), [this]() -> float& { return current().Data1; });
-    form().number(Strings(367), [this]() -> float& { return current().Data2; });
+    form()
+        .number(Strings(366), [this]() -> float& { return current().Data1; })
+        .named("leaking")
+        .enabledIf(any);
+    form()
+        .number(Strings(367), [this]() -> float& { return current().Data2; })
+        .named("leakfakt")
+        .enabledIf(any);
     const auto valid = [this] { return leakageValid(current().Data1, current().Data2); };
     form().note(Strings(7104)).visibleIf([valid] { return !valid(); });
     form().add(

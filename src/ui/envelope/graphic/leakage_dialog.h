@@ -13,7 +13,8 @@ class Messages;
 /// choice as it was.
 class LeakageDialog : public DraftDialog<QH5ArchFile> {
 public:
-    /// `leakage` is the one shown first, from 1.
+    /// `leakage` is the one shown first, from 1. A model without descriptions is shown with none, until one
+    /// is added.
     LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* parent);
 
     int shown() const { return shown_; }
@@ -29,12 +30,16 @@ protected:
     bool confirm() override;
 
 private:
-    LeakageData& current() { return draft().Leakage.at(static_cast<std::size_t>(shown_ - 1)); }
+    /// The description shown; without any, one of no name and no leakage that nothing keeps.
+    LeakageData& current() {
+        return shown_ > 0 ? draft().Leakage.at(static_cast<std::size_t>(shown_ - 1)) : none_;
+    }
 
     /// Fills the list with the names as they stand.
     void listNames();
 
-    int shown_ = 0;
+    int shown_ = 0;  ///< from 1; 0 while there is no description
+    LeakageData none_{.Name = {}, .Data1 = 0, .Data2 = 0};
     QStringList listed_;  ///< the names in the list, as it was last filled
     std::optional<QH5ArchFile> saved_;
 };

@@ -43,7 +43,7 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
       viewTable_(new QCheckBox("Tabell")),
       day_(new QLineEdit("-")),
       table_(makeDayTablePanel()),
-      seriesShow_(new QPushButton) {
+      seriesShow_(new SeriesNameBox) {
     // The window keeps its words in every language, as its table and chart do.
     setWindowTitle("Värmebalans vid olika temperaturer");
     setObjectName("EnergybalanceDay");
@@ -74,8 +74,7 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
     day_->setMaximumWidth(day_->fontMetrics().horizontalAdvance("0000000"));
     top->addWidget(day_);
 
-    seriesShow_->setObjectName("SerieShow");
-    seriesShow_->setFlat(true);
+    // Hidden until a series of the chart is chosen.
     seriesShow_->hide();
     layout->addWidget(seriesShow_, 0, Qt::AlignLeft);
     auto* middle = new QHBoxLayout;
@@ -91,7 +90,6 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
     connect(units_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayUnit>(id)); });
     connect(viewTable_, &QCheckBox::clicked, this, [this] { DrawEnergyBalance(); });
     connect(day_, &QLineEdit::textChanged, this, &EnergyBalanceDay::refreshTable);
-    connect(seriesShow_, &QPushButton::clicked, seriesShow_, &QWidget::hide);
     chart_->onBar = [this](const BarPiece& piece, bool wholeSeries) {
         if (wholeSeries)
             pickSeries(piece.series + 1);
@@ -147,8 +145,7 @@ void EnergyBalanceDay::pickDay(int day) {
 void EnergyBalanceDay::pickSeries(int series) {
     day_->clear();
     setTableShown(false);
-    seriesShow_->setText(daySeriesLabel(series));
-    seriesShow_->show();
+    seriesShow_->showName(daySeriesLabel(series));
 }
 
 void EnergyBalanceDay::setTableShown(bool shown) {

@@ -7,7 +7,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 /// The heat balance of every day of the climate year at the outdoor temperature of that day, as a stacked bar
 /// per day, with the table of one day beside it.
@@ -49,5 +48,5 @@ private:
     QCheckBox* viewTable_;
     QLineEdit* day_;
     DayTablePanel table_;
-    QPushButton* seriesShow_;
+    SeriesNameBox* seriesShow_;
 };

@@ -29,7 +29,7 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
       footnote_(new QLabel),
       chart_(new ClickableChart({860, 520})),
       table_(makeDayTablePanel()),
-      seriesShow_(new QLineEdit) {
+      seriesShow_(new SeriesNameBox) {
     // The window keeps its words in every language, as the other balance views do.
     setWindowTitle("Värmebalans vid olika temperaturer");
     setObjectName("ShowDetailedDay");
@@ -60,9 +60,6 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
     footnote_->setAlignment(Qt::AlignRight);
     left->addWidget(footnote_);
     // A box shown and empty until a series is chosen; a click in it hides it until the next one.
-    seriesShow_->setObjectName("SerieShow");
-    seriesShow_->setFixedWidth(297);
-    seriesShow_->installEventFilter(this);
     left->addWidget(seriesShow_, 0, Qt::AlignLeft);
     middle->addWidget(table_.panel);
     table_.panel->hide();
@@ -78,8 +75,7 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
             day_->clear();
             viewTable_->setChecked(false);
             table_.panel->hide();
-            seriesShow_->setText(chart_->chart().bars[piece.series].name);
-            seriesShow_->show();
+            seriesShow_->showName(chart_->chart().bars[piece.series].name);
         } else {
             day_->setText(QString::number(piece.category + 1));
             viewTable_->setChecked(true);
@@ -128,11 +124,6 @@ void ShowDetailedDay::refreshTable() {
 void ShowDetailedDay::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (timer_.isActive()) DrawEnergyBalance();
-}
-
-bool ShowDetailedDay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == seriesShow_ && event->type() == QEvent::MouseButtonRelease) seriesShow_->hide();
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowDetailedDay::changeEvent(QEvent* event) {

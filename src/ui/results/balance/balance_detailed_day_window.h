@@ -33,7 +33,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     /// The caller fills the matrix between making the window and showing it.
     void showEvent(QShowEvent* event) override;
 
@@ -51,7 +50,7 @@ private:
     QLabel* footnote_;
     ClickableChart* chart_;
     DayTablePanel table_;
-    QLineEdit* seriesShow_;
+    SeriesNameBox* seriesShow_;
 };
 
 /// The run's class balance over the site's classes, day and night, as the preview by outdoor temperature

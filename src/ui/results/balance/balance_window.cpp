@@ -212,6 +212,21 @@ void ClickableChart::mousePressEvent(QMouseEvent* event) {
     ChartView::mousePressEvent(event);
 }
 
+SeriesNameBox::SeriesNameBox() {
+    setObjectName("SerieShow");
+    setFixedWidth(297);
+}
+
+void SeriesNameBox::showName(const QString& name) {
+    setText(name);
+    show();
+}
+
+void SeriesNameBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    hide();
+}
+
 namespace {
 
 struct RowLook {

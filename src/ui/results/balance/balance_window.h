@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -75,6 +76,18 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+/// The text box that names the series chosen in a day chart. A click in it hides it until a series is chosen
+/// again.
+class SeriesNameBox : public QLineEdit {
+public:
+    SeriesNameBox();
+    /// Shows the box holding `name`.
+    void showName(const QString& name);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 /// The panel of a day's table: a head line over three columns Dag, Natt, Totalt of rows 0..21, each row in

@@ -54,6 +54,16 @@ void wait(int milliseconds) {
     loop.exec();
 }
 
+/// A left click near the top left corner of a box.
+void clickIn(QWidget& box) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    QApplication::sendEvent(&box, &release);
+}
+
 void settle(QWidget& window) {
     window.show();
     wait(150);
@@ -91,6 +101,11 @@ GALLERY_WINDOW(YearBalanceMonths, [&] {
 GALLERY_WINDOW(YearBalanceTermEnergies, [&] {
     auto* window = new EnergyBalance(workspace, nullptr);
     window->DrawEnergyBalanceMonth();
+    return window;
+}())
+GALLERY_WINDOW(DayBalanceSeriesChosen, [&] {
+    auto* window = new EnergyBalanceDay(workspace, nullptr);
+    window->pickSeries(14);
     return window;
 }())
 GALLERY_WINDOW(DetailedDay, [&] {
@@ -268,9 +283,15 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
     const int c = dayClassOf(*workspace.run(), *workspace.climate().DetaljedTemp, 200);
     const float radiators = workspace.run()->Lv_ClassBalanceTerms(DayPart::Night, BalanceRow::Radiators, c);
     EXPECT_EQ(window.tableText(DayPart::Night, 1), formatNumber(radiators, u"0.00"));
+    // The series chosen is named in a text box, which a click hides.
+    auto& series = control<QLineEdit>(window, "SerieShow");
+    EXPECT_FALSE(series.isVisible());
     window.pickSeries(14);
     EXPECT_EQ(window.seriesShown(), "Transmission Tak");
+    EXPECT_TRUE(series.isVisible());
     EXPECT_EQ(window.headLine(), "Effekter för dagnr =  i W/m²");
+    clickIn(series);
+    EXPECT_FALSE(series.isVisible());
     // The choices stay with the window.
     EXPECT_EQ(workspace.settings().balanceView.DayPart, 1);
 }
@@ -388,12 +409,7 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     auto& series = control<QLineEdit>(window, "SerieShow");
     EXPECT_TRUE(series.isVisible());
     EXPECT_EQ(series.text(), "");
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), series.mapToGlobal(QPointF(5, 5)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), series.mapToGlobal(QPointF(5, 5)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&series, &press);
-    QApplication::sendEvent(&series, &release);
+    clickIn(series);
     EXPECT_FALSE(series.isVisible());
     for (QWidget* child : window.findChildren<QWidget*>())
         if (auto* chart = dynamic_cast<ClickableChart*>(child); chart && chart->onBar)
