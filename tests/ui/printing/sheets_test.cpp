@@ -352,6 +352,28 @@ TEST(ClimateSystemSheet, AValueBelowZeroLeavesItsCellEmptySaveTheNightCoolingsSu
     EXPECT_EQ(after(941).simplified(), "-2 [°C]");  // lowest supply air at night cooling
 }
 
+// A natural-draught system's hygiene flows are typed as its support ventilation's, and the sheet shows them
+// so; the main ventilation's inputs keep what a system of another kind left in them.
+TEST(ClimateSystemSheet, ANaturalDraughtSystemShowsItsHygieneFlowsAsTheSupportVentilationsWereTyped) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::NaturalDraught;
+    AirFlowSettings& flows = control.flows;
+    for (FlowInput input :
+         {FlowInput::HygieneDay, FlowInput::HygieneNight, FlowInput::SupportDay, FlowInput::SupportNight})
+        flows.Bv_FlowExcSort(input) = AirFlowUnit::m3_h;
+    flows.Bv_FlowExcData(FlowInput::HygieneDay) = "100";
+    flows.Bv_FlowExcData(FlowInput::HygieneNight) = "50";
+    flows.Bv_FlowExcData(FlowInput::SupportDay) = "360";
+    flows.Bv_FlowExcData(FlowInput::SupportNight) = "180";
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const auto after = [&](int label) { return text.section(Strings(label), 1, 1).section('\n', 0, 0); };
+    EXPECT_EQ(after(2586).simplified(), "360 m³/h");  // hygiene flow by day
+    EXPECT_EQ(after(2587).simplified(), "180 m³/h");  // at night
+}
+
 Project withSchedules(Project project);
 
 TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
