@@ -117,12 +117,20 @@ void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind
         {{{0, winter}, {20, winter}, {50, factor(YearPeriod::WholeYear)}, {80, summer}, {100, summer}}},
         {Qt::black, 2});
     // A value hangs above its line when it is at most a half, and below it otherwise.
+    // Each value stands on a white ground of its own, over the grid.
     const auto label = [&](double x, double value, Qt::Alignment side) {
-        plot.text({x, value <= 50 ? 80.0 : 40.0}, formatFixed(value / 100, 2),
-                  {.size = 8, .align = side | Qt::AlignTop});
+        const QString text = formatFixed(value / 100, 2);
+        const TextStyle style{.size = 8, .align = side | Qt::AlignTop};
+        const QSizeF size = plot.textSize(text, style);
+        const double top = value <= 50 ? 80.0 : 40.0;
+        plot.box({x, top - size.height(), size.width(), size.height()}, {Qt::white});
+        plot.text({x, top}, text, style);
     };
-    label(2, winter, Qt::AlignLeft);
-    label(98, summer, Qt::AlignRight);
+    // The winter value begins 315 and the summer value 1275 of the diagram's 1935 twips from its left edge,
+    // on an axis that runs 120 units from -10.
+    const auto fromLeft = [](double twips) { return -10 + 120 * twips / 1935; };
+    label(fromLeft(315), winter, Qt::AlignLeft);
+    label(fromLeft(1275), summer, Qt::AlignLeft);
 }
 
 /// The sector as seen from above, with south up and west to the right, in black on a black cross.

@@ -96,8 +96,7 @@ private:
 
     void rowOf(double grid, const QString& label, const QList<float>& values, const QString& unit,
                int decimals, bool right = false, ValueKind kind = ValueKind::NonNegative) const {
-        // Temperatures below zero are temperatures too; flows and other figures leave a negative value blank.
-        if (unit == "[°C]" && kind == ValueKind::NonNegative) kind = ValueKind::Number;
+        // A negative value leaves its cell blank, save where the row asks for any number.
         PrintValueRow(*page_, grid, label, values, unit,
                       {.decimals = decimals,
                        .kind = kind,

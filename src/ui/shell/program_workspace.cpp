@@ -110,6 +110,10 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         logChange(action, project(), next);
         document_.change(std::move(next));
         backup = plainText(action);
+    } else {
+        // What only the session keeps, such as the surface that the solar protection showed last, still
+        // goes with the OK.
+        document_.adopt(std::move(next));
     }
     calculateAndShow(Change::Edited, backup);
 }

@@ -155,3 +155,28 @@ TEST(HorizonDiagram, APartIsDrawnAsTheCalculationTakesItHoweverFarOutItWasTyped)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(extreme, drawn(inRange));
 }
+
+// Each small diagram's winter value begins at 315 and its summer value at 1275 of the diagram's 1935 twips,
+// on an axis from -10 to 110: at 9.5 and at 69.1.
+TEST(HorizonDiagram, TheSmallDiagramsValuesBeginAFifthAndTwoThirdsAcross) {
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.Manual = true;
+    for (YearPeriod period : yearPeriods)
+        horizon.Factors(Radiation::Direct, Direction::Horizontal, period) = 0.25F;
+    const QImage image =
+        drawing({1000, 400}, [&](const Canvas& canvas) { drawShadingFactors(canvas, horizon); });
+    // The first diagram: its plot lies 4 pixels in from the sides, under a title 16 pixels high.
+    const double width = 200 - 8, height = 200 - 18;
+    const auto across = [&](int x) { return -10 + 120 * (x - 4) / width; };
+    const auto up = [&](int y) { return 110 - 120 * (y - 16) / height; };
+    double winter = 999, summer = 999;
+    for (int y = 16; y < 198; ++y)
+        for (int x = 4; x < 196; ++x)
+            if (up(y) > 60 && up(y) <= 82 && qGray(image.pixel(x, y)) < 60) {
+                double& leftmost = across(x) < 50 ? winter : summer;
+                leftmost = std::min(leftmost, across(x));
+            }
+    EXPECT_NEAR(winter, 9.5, 2);
+    EXPECT_NEAR(summer, 69.1, 2);
+}

@@ -519,6 +519,22 @@ TEST(Losses, TheMotorsLossStandsBesideAMotorOutsideTheDuctAtTheTypedSfp) {
     EXPECT_TRUE(text.contains("0,15 kW/(m³/s)")) << text.toStdString();
 }
 
+// The one fan of an exhaust-air system, given no efficiency, turns all its power into heat in the air: at an
+// SFP of 2 kW/(m³/s) that is 100 × 10 × 2 / 1215.6 = 1.65 K, beside the fan in the window.
+TEST(Losses, AnExtractFanWithoutEfficiencyWarmsTheAirByAllItsPower) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ExhaustAir;
+    control.fans.Bv_Details.exhaustFan = {
+        .motorEfficiency = 0, .fanEfficiency = 0, .motorPlace = MotorPlace::InDuct};
+    control.fans.Bv_Fantal = 2;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.resize(1200, 800);
+    dialog.show();
+    const QString text = diagramText(dialog);
+    EXPECT_TRUE(text.contains("1,65°C")) << text.toStdString();
+}
+
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
     TestWorkspace workspace;
     ClimateControl control;

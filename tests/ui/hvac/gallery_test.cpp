@@ -443,13 +443,20 @@ TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
     click(dialog, "Look");
 }
 
+/// The losses window of a variable-volume system, with the read-out that advanced input shows.
+std::unique_ptr<LossDialog> readoutWindow(TestWorkspace& workspace) {
+    workspace.settings().Pl_AdvancedInput = true;
+    useSystem(workspace, VariableAirVolume);
+    auto dialog = std::make_unique<LossDialog>(workspace, workday(workspace), Workday, nullptr);
+    dialog->show();
+    return dialog;
+}
+
 // The outdoor temperature of the read-out opens at "0", and steps by half a degree with one decimal.
 TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
     TestWorkspace workspace;
-    workspace.settings().Pl_AdvancedInput = true;
-    useSystem(workspace, VariableAirVolume);
-    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
-    dialog.show();
+    const std::unique_ptr<LossDialog> window = readoutWindow(workspace);
+    LossDialog& dialog = *window;
     EXPECT_EQ(shownText(dialog, "FtempT"), "0") << "as it opens";
     type(dialog, "FtempT", "17,5");
     QAbstractButton* up = nullptr;
@@ -464,10 +471,8 @@ TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
 // share of the fan heat the rise it makes.
 TEST(AirPathReadout, ShowsTheDayHoursWhicheverPartIsChosen) {
     TestWorkspace workspace;
-    workspace.settings().Pl_AdvancedInput = true;
-    useSystem(workspace, VariableAirVolume);
-    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
-    dialog.show();
+    const std::unique_ptr<LossDialog> window = readoutWindow(workspace);
+    LossDialog& dialog = *window;
     type(dialog, "FtempT", "0,4");  // class 0
     ASSERT_NE(workspace.run(), nullptr);
     const auto& tables = workspace.run()->day(Workday).balance;
@@ -487,14 +492,24 @@ TEST(AirPathReadout, ShowsTheDayHoursWhicheverPartIsChosen) {
     EXPECT_EQ(shown(), byDay);
 }
 
+// The read-out's four columns are captioned once each, "Temperatur", "Värme", "Kyla" and "dT", for both
+// paths.
+TEST(AirPathReadout, CaptionsEachColumnOnce) {
+    TestWorkspace workspace;
+    const std::unique_ptr<LossDialog> window = readoutWindow(workspace);
+    LossDialog& dialog = *window;
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const QString& caption : {Strings(5528), Strings(5529), Strings(5530), QString("dT")})
+        EXPECT_EQ(texts.count(caption), 1) << caption.toStdString();
+}
+
 // A class that the run has not balanced holds only the marker 99 in its tables: the read-out shows a dash for
 // each figure, not 99 °C.
 TEST(AirPathReadout, ShowsADashForAClassThatTheRunHasNotBalanced) {
     TestWorkspace workspace;
-    workspace.settings().Pl_AdvancedInput = true;
-    useSystem(workspace, VariableAirVolume);
-    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
-    dialog.show();
+    const std::unique_ptr<LossDialog> window = readoutWindow(workspace);
+    LossDialog& dialog = *window;
     type(dialog, "FtempT", "70");  // class 100, warmer than any hour of the year
     ASSERT_NE(workspace.run(), nullptr);
     ASSERT_FALSE(workspace.run()->statistics.classes().contains(100));

@@ -325,19 +325,53 @@ TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
     EXPECT_EQ(lowest.simplified(), "21");  // the own low temperature, and the unit box stays empty
 }
 
-// An outdoor temperature below zero is printed as it is; a flow or another figure below zero stays blank.
-TEST(ClimateSystemSheet, AnOutdoorTemperatureBelowZeroIsPrinted) {
+// The sheet's rows leave a value below zero blank, temperatures as well: a break point of -5 °C shows its
+// label and unit with an empty cell, and so does an outdoor temperature of -15 °C. The night cooling's
+// supply-air temperatures are printed whatever their sign.
+TEST(ClimateSystemSheet, AValueBelowZeroLeavesItsCellEmptySaveTheNightCoolingsSupplyAir) {
     TestWorkspace workspace;
     Project project = workspace.project();
-    SupplyAirSettings& air = project.control(DayType::Workday).supplyAir;
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ConstantAirVolume;
+    control.flows.Bl_TwoFlow = true;
+    control.flows.Bv_DFlowBreak = -5;
+    SupplyAirSettings& air = control.supplyAir;
     air.Bv_SupplyAirTemp_low = 16;
     air.Bv_SupplyAirTemp_high = 22;
     air.Bv_UteTempMax_inblås = 10;
     air.Bv_UteTempMin_inblås = -15;
+    control.cooling.Bl_ForcedNightCool = true;
+    project.AktivNattKyla.MinInAirTempSet.setStored(0);
+    project.AktivNattKyla.MinInAirTemp = -2;
     const QString text = printedText(
         workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
-    const QString below = text.section(Strings(2593), 1, 1).section('\n', 0, 0);
-    EXPECT_EQ(below.simplified(), "-15 [°C]");
+    const auto after = [&](int label) { return text.section(Strings(label), 1, 1).section('\n', 0, 0); };
+    EXPECT_EQ(after(2585).simplified(), "[°C]");  // break point
+    EXPECT_EQ(after(2593).simplified(), "[°C]");  // up to outdoors
+    EXPECT_EQ(after(2592).simplified(), "10 [°C]");
+    EXPECT_EQ(after(941).simplified(), "-2 [°C]");  // lowest supply air at night cooling
+}
+
+// A natural-draught system's hygiene flows are typed as its support ventilation's, and the sheet shows them
+// so; the main ventilation's inputs keep what a system of another kind left in them.
+TEST(ClimateSystemSheet, ANaturalDraughtSystemShowsItsHygieneFlowsAsTheSupportVentilationsWereTyped) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::NaturalDraught;
+    AirFlowSettings& flows = control.flows;
+    for (FlowInput input :
+         {FlowInput::HygieneDay, FlowInput::HygieneNight, FlowInput::SupportDay, FlowInput::SupportNight})
+        flows.Bv_FlowExcSort(input) = AirFlowUnit::m3_h;
+    flows.Bv_FlowExcData(FlowInput::HygieneDay) = "100";
+    flows.Bv_FlowExcData(FlowInput::HygieneNight) = "50";
+    flows.Bv_FlowExcData(FlowInput::SupportDay) = "360";
+    flows.Bv_FlowExcData(FlowInput::SupportNight) = "180";
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const auto after = [&](int label) { return text.section(Strings(label), 1, 1).section('\n', 0, 0); };
+    EXPECT_EQ(after(2586).simplified(), "360 m³/h");  // hygiene flow by day
+    EXPECT_EQ(after(2587).simplified(), "180 m³/h");  // at night
 }
 
 Project withSchedules(Project project);

@@ -88,6 +88,18 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
     EXPECT_EQ(user.messages, QStringList());
 }
 
+// An OK that changes only what the session keeps, the surface that the solar protection showed last, gives
+// it to the project, which is no changed project for it.
+TEST_F(RunningProgram, AnOkKeepsTheSessionsChoicesAndLeavesTheProjectUnchanged) {
+    startWith("new1");
+    Project browsed = project();
+    browsed.building.shading.Bv_ShadeFacade = 3;
+    workspace().commit(browsed, "Byggnadskonstruktion");
+    EXPECT_EQ(project().building.shading.Bv_ShadeFacade, 3);
+    EXPECT_FALSE(workspace().isChanged());
+    EXPECT_TRUE(program->window().close());
+}
+
 // The results are the main window's one child window, maximized in its client area and without a frame
 // by which it could be closed, moved or made smaller.
 TEST_F(RunningProgram, TheResultsAreTheMainWindowsOneChildMaximizedInItsClientArea) {

@@ -44,11 +44,15 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, float outdoorT
 using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>;
 
 /// The stations' temperatures and, in the second column, the step from the station before. The outdoor air
-/// of the supply path has a step of 0 beside it; the room, where the exhaust path starts, has none.
+/// of the supply path has a step of 0 beside it; the room, where the exhaust path starts, has none. The
+/// columns are captioned once, over the supply path; the exhaust path's rows stand level with them.
 template <std::size_t count>
 void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps,
                  bool firstStepShown) {
-    form.headings({Strings(5528), "dT"});  // Temperature
+    if (firstStepShown)
+        form.headings({Strings(5528), "dT"});  // Temperature
+    else
+        form.headings({QString(), QString()});
     for (std::size_t i = 0; i < count; ++i) {
         const LiveText step =
             figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
