@@ -88,6 +88,11 @@ TEST(ReportDocument, ReplacesInOnePassAndIndexedMarkersFirst) {
     ReportDocument indexed(package);
     indexed.Replacw(replacements);
     EXPECT_THAT(indexed.paragraphs(), Contains(u"v2 v0[3] v0 v00"_s));
+    // Without further files an index is no marker: the bare name is replaced and the index stays.
+    const auto alone = reportReplacements(
+        {u"x1"_s}, [](int, int file) { return u"v%1"_s.arg(file); }, 0);
+    ASSERT_EQ(alone.size(), 1U);
+    EXPECT_EQ(alone[0].marker, u"x1"_s);
 }
 
 TEST(ReportDocument, PutsPicturesAfterTheirPlaceholdersAndLeavesTheTemplate) {

@@ -182,7 +182,7 @@ QString DataContainer::FormatedValue(int number, const DisplayParameters& p) con
         value = Values(number, p);
     }
     if (p.withUnit != 1) return value;
-    switch (entry(number).unit) {
+    switch (unitOf(number)) {
         case 101: return readsAsTrue(value) ? u"True"_s : u"False"_s;
         case 102: return readsAsTrue(value) ? u"Exist"_s : u"Dont exist"_s;
         case 103: return readsAsTrue(value) ? u"Used"_s : u"dont used"_s;
@@ -209,7 +209,7 @@ QString DataContainer::FormatedSortStatus(int number, const QString& status) con
 
 QString DataContainer::FSort(int number, const DisplayParameters& p) const {
     const bool perM2 = p.areaBasis == 0;
-    switch (entry(number).unit) {
+    switch (unitOf(number)) {
         case 2: return u"%"_s;
         case 3: return u"m"_s;
         case 4: return u"m²"_s;

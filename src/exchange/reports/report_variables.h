@@ -115,6 +115,8 @@ private:
     void AddVariable(int number, int unit, int type, int group, int subgroup, const QString& name,
                      const QString& help);
     const ReportVariable& entry(int number) const { return entries_(number); }
+    /// The unit code of a number; a free text numbered past the catalogue (up to 2499) has none.
+    int unitOf(int number) const { return VariableNumbers::contains(number) ? entry(number).unit : 0; }
 
     VariableSources sources_;
     Array<ReportVariable, VariableNumbers> entries_;

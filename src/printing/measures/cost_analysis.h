@@ -68,8 +68,9 @@ struct CostAnalysis {
     int LifetimeClassCount = 0;
     std::array<QColor, 10> DRKF{};  ///< colour of each lifetime class
     /// Rate levels, %: 1 to 9 (and 10 with a required-rate curve of its own) are read, 0 and the required
-    /// rate's entry are written by the diagrams.
-    std::array<float, 12> NiceValueTable{0, 1, 2, 3, 4, 5, 8, 10, 15, 20, 25, 0};
+    /// rate's entry are written by the diagrams. The levels are those of the package's total diagram, the
+    /// rounded values 1 to 90 % that it draws its rate lines at.
+    std::array<float, 12> NiceValueTable{0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90, 0};
     std::array<float, 513> MeasureRatio{};  ///< investment over yearly saving, written by the diagrams
 };
 

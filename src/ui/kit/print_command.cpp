@@ -1,5 +1,6 @@
 #include "ui/kit/print_command.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -53,10 +54,18 @@ bool printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout)
 }  // namespace
 
 HeaderValue headerValueOf(Workspace& workspace) {
+    const auto freeText = [](int n) {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (const auto* source = dynamic_cast<const FreeTextSource*>(window);
+                source && window->isVisible())
+                return source->freeText(n);
+        return QString();
+    };
     auto catalogue = std::make_shared<DataContainer>(
-        VariableSources{.project = &workspace.project(), .run = workspace.run()});
+        VariableSources{.project = &workspace.project(), .run = workspace.run(), .freeText = freeText});
     return [catalogue](int number, int index) {
-        if (!VariableNumbers::contains(number)) return QString();
+        // Numbers above 1500 are the report generator's free texts, up to 2499.
+        if (number <= 1500 && !VariableNumbers::contains(number)) return QString();
         return catalogue->FormatedValue(number, {.timePart = index,
                                                  .areaBasis = 1,
                                                  .quantityKind = 1,

@@ -8,6 +8,15 @@ class QPushButton;
 class QWidget;
 class Workspace;
 
+/// A window whose report definition holds free texts: a header field numbered 1500 + n shows free text n of
+/// the one that is open, and nothing while none is.
+class FreeTextSource {
+public:
+    virtual ~FreeTextSource() = default;
+    /// Free text n, from 1; empty for a number that the definition has no text for.
+    virtual QString freeText(int n) const = 0;
+};
+
 /// The letterhead of the open project, stamped with the present time.
 /// What a header row of an input shows, from the open project and its latest run.
 HeaderValue headerValueOf(Workspace& workspace);

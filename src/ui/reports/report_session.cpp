@@ -14,10 +14,13 @@ ReportSession::ReportSession(Workspace& workspace)
     : workspace(workspace),
       diagramName(Strings(31800)),
       variableDumpPath(resolvePath(documentsFolder(), u"av.txt"_s)) {
-    catalogue.sources().freeText = [this](int n) {
-        return n >= 1 && n <= int(definition.freeTexts.size()) ? definition.freeTexts[n - 1].text : QString();
-    };
+    catalogue.sources().freeText = [this](int n) { return freeText(n); };
     follow();
+}
+
+QString ReportSession::freeText(int n) const {
+    // A number past the definition's texts, beyond the 999 that one holds too, has no text.
+    return n >= 1 && n <= int(definition.freeTexts.size()) ? definition.freeTexts[n - 1].text : QString();
 }
 
 void ReportSession::follow() {

@@ -23,6 +23,8 @@ struct ReportSession {
 
     /// Points the catalogue at the open project and its latest run.
     void follow();
+    /// Free text n of the definition, from 1; empty for any number it has no text for.
+    QString freeText(int n) const;
     /// The folder of the report definitions and chart definitions.
     QString reportFolder() const;
     /// The shipped definitions' folder in the program folder.

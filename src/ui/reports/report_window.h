@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "ui/kit/print_command.h"
 #include "ui/reports/report_session.h"
 
 class QCheckBox;
@@ -30,12 +31,13 @@ struct ReportHost {
 
 class Messages;
 
-class ReportWindow : public QDialog {
+class ReportWindow : public QDialog, public FreeTextSource {
 public:
     ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent);
     ~ReportWindow() override;
 
     ReportSession& session() { return *session_; }
+    QString freeText(int n) const override { return session_->freeText(n); }
 
     /// Lists the definitions of the report folder and the shipped ones.
     void refreshDefinitions();

@@ -443,9 +443,31 @@ void CoRunEditor::combine() {
     }
 }
 
+void CoRunEditor::showCellResults(int t, int a) {
+    if (!zoneResults_(t, a)) return editCell(t, a);
+    // "Save as" there writes the zone's project as it was calculated: the zone ran in a project of its own,
+    // which the open project never becomes, so that is the project of its figures.
+    const ResultSaving saving{session_.workspace().settings().folders, [this, t, a] {
+                                  const std::optional<ZoneResult>& zone = zoneResults_(t, a);
+                                  return zone && zone->project ? *zone->project
+                                                               : session_.workspace().project();
+                              }};
+    // Beside this window, which stays in use; its OK gives the cell, if it still holds a result, the figures
+    // and the area typed there.
+    showResultsBeside({zoneResults_(t, a)->RunResult, draft_.entry(t, a).TotArea}, saving,
+                      [this, t, a](const EditedResults& edited) {
+                          if (!zoneResults_(t, a)) return;
+                          zoneResults_(t, a)->RunResult = edited.set;
+                          draft_.entry(t, a).TotArea = edited.area;
+                          redraw();
+                      });
+}
+
 void CoRunEditor::showResultsBeside(EditedResults results, const ResultSaving& saving,
                                     std::function<void(const EditedResults&)> take) {
-    // One result window at a time: asked for another set, the open one closes, taking nothing back.
+    // One result window at a time: asked for another set, the open one closes, taking nothing back, and a new
+    // one opens on that set. Left open with its rows, its OK would write the first set's figures into the
+    // second cell.
     for (ZoneResultEditor* open : childrenOfKind<ZoneResultEditor>(this, Qt::FindDirectChildrenOnly))
         if (open->isVisible()) open->reject();
     editBesideOpener<ZoneResultEditor>(
@@ -530,27 +552,7 @@ void CoRunEditor::fillGrid() {
             connect(cell, &QPushButton::clicked, this, [this, t, a] { editCell(t, a); });
             // The older editor opens the file box for any mouse button.
             if (mode_ == Mode::RunAtOk) cell->secondary = [this, t, a] { editCell(t, a); };
-            if (mode_ == Mode::ZoneByZone)
-                cell->secondary = [this, t, a] {
-                    if (!zoneResults_(t, a)) return editCell(t, a);
-                    // "Save as" there writes the zone's project as it was calculated: the zone ran in a
-                    // project of its own, which the open project never becomes, so that is the project of its
-                    // figures.
-                    const ResultSaving saving{
-                        session_.workspace().settings().folders, [this, t, a] {
-                            const std::optional<ZoneResult>& zone = zoneResults_(t, a);
-                            return zone && zone->project ? *zone->project : session_.workspace().project();
-                        }};
-                    // Beside this window, which stays in use; its OK gives the cell, if it still holds a
-                    // result, the figures and the area typed there.
-                    showResultsBeside({zoneResults_(t, a)->RunResult, draft_.entry(t, a).TotArea}, saving,
-                                      [this, t, a](const EditedResults& edited) {
-                                          if (!zoneResults_(t, a)) return;
-                                          zoneResults_(t, a)->RunResult = edited.set;
-                                          draft_.entry(t, a).TotArea = edited.area;
-                                          redraw();
-                                      });
-                };
+            if (mode_ == Mode::ZoneByZone) cell->secondary = [this, t, a] { showCellResults(t, a); };
             cells_->addWidget(cell, a + 1, t + 1);
         }
         if (A > 1 && T == 1) {

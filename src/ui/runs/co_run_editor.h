@@ -38,6 +38,9 @@ public:
     void editAreaZone(int zone);
     void editTimeZone(int zone);
     void editCell(int t, int a);
+    /// The other mouse button on a calculated cell of the zone-by-zone editor: its figures in the result
+    /// editor.
+    void showCellResults(int t, int a);
     /// Puts `path` into the cell, reads its area or calculates it.
     void confirmCell(int t, int a, const QString& path);
     void checkTime();

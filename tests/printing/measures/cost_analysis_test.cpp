@@ -118,12 +118,12 @@ TEST(RateCurvesByCapitalCost, WithoutCorrectionsTheCurvesRiseByTheYearlyCapitalC
     EXPECT_EQ(curves[0].points[1], QPointF(1000, 0));
     EXPECT_NEAR(curves[0].points[2].y(), 100, 1e-3);
     // 10 %: 1000 / 6.1446 + 2000 / 8.5136
-    EXPECT_NEAR(curves[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000 / annuityFactor(10, 20), 0.01);
+    EXPECT_NEAR(curves[4].points[2].y(), 1000 / annuityFactor(10, 10) + 2000 / annuityFactor(10, 20), 0.01);
     EXPECT_FLOAT_EQ(analysis.MeasureRatio[0], 1000.0F / 150);
     // A measure without a lifetime bears its whole investment in its one year, at every rate.
     analysis.measures[1].MyBruk = 0;
     const std::vector<RateCurve> withoutLifetime = rateCurvesAccA(analysis);
-    EXPECT_NEAR(withoutLifetime[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000, 0.01);
+    EXPECT_NEAR(withoutLifetime[4].points[2].y(), 1000 / annuityFactor(10, 10) + 2000, 0.01);
     EXPECT_NEAR(withoutLifetime[0].points[2].y(), 2000, 1e-3);
 }
 
@@ -133,8 +133,8 @@ TEST(RateCurvesByCapitalCost, ACurveIsCutAtTheTopEdge) {
     analysis.options.OkorrPlym = 2;
     const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
     // 10 %: from the origin towards (100000, 16274) it meets 100 kr a year at 6144.6 kr
-    EXPECT_NEAR(curves[7].points[1].y(), 100, 1e-3);
-    EXPECT_NEAR(curves[7].points[1].x(), 100 * annuityFactor(10, 10), 0.1);
+    EXPECT_NEAR(curves[4].points[1].y(), 100, 1e-3);
+    EXPECT_NEAR(curves[4].points[1].x(), 100 * annuityFactor(10, 10), 0.1);
 }
 
 TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
@@ -143,7 +143,10 @@ TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
     const std::vector<RateCurve> curves = rateCurvesAccN(analysis);
     EXPECT_EQ(curves[0].points[1], QPointF(1500, 150)) << "0 %: ten years of 150 kr";
     EXPECT_EQ(curves[0].label, user("0.0%"));
-    EXPECT_NEAR(curves[7].points[1].x(), 150 * annuityFactor(10, 10), 0.01);
+    // The levels are the total diagram's rates, 1, 2, 5, 10, 15, 20, 30, 50 and 70 %.
+    const float levels[] = {1, 2, 5, 10, 15, 20, 30, 50, 70};
+    for (int a = 1; a <= 9; ++a)
+        EXPECT_NEAR(curves[a].points[1].x(), 150 * annuityFactor(levels[a - 1], 10), 0.01) << levels[a - 1];
     // The last step reaches the right edge before the top: 0 % would need 1500 + 4000 + 600·(100000-350)/40
     EXPECT_NEAR(curves[0].points.back().x(), 100000, 0.1);
     EXPECT_EQ(curves.back().label, user("Krav 7.5%"));

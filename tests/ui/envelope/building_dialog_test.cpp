@@ -605,6 +605,7 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
         dialog.draft() = envelope;
         open(dialog, "orientation", [&](QDialog& orientation) {
             type(orientation, "Vadestr", "30");
+            EXPECT_EQ(control<QPushButton>(orientation, "byt").text(), "&Byt fasad");
             open(orientation, "byt", confirmed([&](QDialog& swap) {
                      // The question and its three answers are all the dialog says; it has no title.
                      EXPECT_EQ(swap.windowTitle(), "");

@@ -1379,3 +1379,52 @@ TEST(ReportTexts, TheGeneratorsFixedWordsAreSpeltRightInEveryLanguage) {
         EXPECT_EQ(Strings(31803), u"Reference file in Economy"_s) << language;
     }
 }
+
+namespace {
+
+/// A definition of 600 free texts, each named for its number.
+void giveFreeTexts(ReportSession& session) {
+    session.definition.freeTexts.resize(600);
+    for (int n = 1; n <= 600; ++n)
+        session.definition.freeTexts[std::size_t(n) - 1].text = u"text %1"_s.arg(n);
+}
+
+const DisplayParameters withUnit{
+    .timePart = 1, .areaBasis = 1, .quantityKind = 1, .magnitude = 0, .decimals = 1, .withUnit = 1};
+
+}  // namespace
+
+// Number 1500 + n is free text n, past the catalogue's 2000 too: a definition holds up to 999 of them.
+TEST(ReportFreeTexts, NumberFifteenHundredAndNIsFreeTextN) {
+    TestWorkspace workspace;
+    ReportSession session(workspace);
+    giveFreeTexts(session);
+    EXPECT_EQ(session.catalogue.FormatedValue(1501, withUnit), u"text 1 "_s);
+    EXPECT_EQ(session.catalogue.FormatedValue(2100, withUnit), u"text 600 "_s);
+    EXPECT_EQ(session.catalogue.FormatedValue(2100, {.withUnit = 0}), u"text 600"_s);
+    EXPECT_EQ(session.catalogue.VariableValue(u"QH5¤¤2100111111"_s), u"text 600 "_s);
+}
+
+// A number with no text in the definition, beyond the 999 a definition can hold too, gives an empty text.
+TEST(ReportFreeTexts, ANumberWithoutATextGivesNone) {
+    TestWorkspace workspace;
+    ReportSession session(workspace);
+    giveFreeTexts(session);
+    for (const int number : {2101, 2499, 2500, 9999})
+        EXPECT_EQ(session.catalogue.FormatedValue(number, {.withUnit = 0}), QString()) << number;
+}
+
+// A page's header shows the free texts of the report window that is open, and none while it is closed.
+TEST(ReportFreeTexts, APageHeaderShowsThoseOfTheOpenReportWindow) {
+    TestWorkspace workspace;
+    const HeaderValue header = headerValueOf(workspace);
+    EXPECT_EQ(header(2100, 1), u" "_s);
+    {
+        ReportWindow window(workspace, {}, nullptr);
+        giveFreeTexts(window.session());
+        window.show();
+        EXPECT_EQ(header(1502, 1), u"text 2 "_s);
+        EXPECT_EQ(header(2100, 1), u"text 600 "_s);
+    }
+    EXPECT_EQ(header(1502, 1), u" "_s);
+}

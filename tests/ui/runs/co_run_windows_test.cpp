@@ -719,6 +719,32 @@ TEST(CoRunEditor, TheCombinedResultsStandBesideTheZoneByZoneEditor) {
     EXPECT_EQ(session.workspace().project().building.Bv_Totalyta, area);
 }
 
+// Asked for a second cell's figures, the result editor shows that cell's, and its OK goes to that cell alone.
+TEST(CoRunEditor, ASecondCellsFiguresOpenTheResultEditorOnThatCell) {
+    SchoolSession school;
+    CoRunSession& session = school.session;
+    CoRunEditor editor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
+    editor.show();
+    for (int t = 1; t <= 2; ++t) editor.confirmCell(t, 1, session.layout.entry(t, 1).Filname);
+    const auto shown = [&editor]() -> ZoneResultEditor* {
+        for (ZoneResultEditor* open : editor.findChildren<ZoneResultEditor*>())
+            if (open->isVisible()) return open;
+        return nullptr;
+    };
+    const float first = editor.draft().entry(1, 1).TotArea;
+    editor.showCellResults(1, 1);
+    ASSERT_NE(shown(), nullptr);
+    shown()->draft().area = 111;  // typed, not taken
+    editor.showCellResults(2, 1);
+    ZoneResultEditor* second = shown();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->draft().area, editor.draft().entry(2, 1).TotArea) << "the second cell's area";
+    second->draft().area = 222;
+    pressOk(*second);
+    EXPECT_EQ(editor.draft().entry(2, 1).TotArea, 222);
+    EXPECT_EQ(editor.draft().entry(1, 1).TotArea, first);
+}
+
 /// With one time zone each area zone's row tells its share and file: in Swedish in the zone-by-zone editor,
 /// in the language in force in the other.
 TEST(CoRunEditor, TheZoneByZoneEditorTellsTheAreaSharesInSwedish) {

@@ -559,7 +559,8 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18088, [this] { showClimateControlState(&window_, workspace_); })
         .enabledIf(calculated_);  // Show the state
     // The day course at an outdoor temperature, the hour frequency, the project's variables and the debug
-    // flags have entries that are never shown.
+    // flags have entries that are never shown: the frequency's and the debug flags' stand in a first help
+    // menu that is never shown, so showing the entries at the start reaches nobody.
     administration.add(58, showClassPatterns).visibleIf(never).enabledIf(calculated_);  // Day course
     administration.add(120, showHourFrequency).visibleIf(never);                        // Show frequency
     // Named for what it does: a "print" entry that only writes a file would promise a printout.

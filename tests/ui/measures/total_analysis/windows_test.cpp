@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include "core/texts.h"
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/measures/measure_package_file.h"
@@ -484,6 +485,18 @@ TEST(PackageWindowTest, TheEditorIsOfferedTheZonesOfTheProgramsCoRun) {
     const MeasureEditorOpening again = opened();
     EXPECT_EQ(again.MyBv_ZonAntalTime, 4);
     EXPECT_EQ(again.MyBv_ZonAntalArea, 4);
+}
+
+// A package file that cannot be read is told, and the package shown stays as it was.
+TEST(PackageFiles, OpeningAFileThatCannotBeReadSaysSo) {
+    PackageWindow w;
+    const QString path = freshFolder() + "/Trasig.tot";
+    writeLines(path, {"inget paket"});
+    User user;
+    user.picksFile(path).acknowledges();
+    control<QAction>(*w.window, "MNULoad").trigger();
+    EXPECT_THAT(user.messages.join("").toStdString(), testing::HasSubstr(Strings(28582).toStdString()));
+    EXPECT_EQ(w.names(), (QStringList{"M1", "M2", "M3", "M4", "M5"}));
 }
 
 TEST(PackageFiles, AnImportThatFailsSaysWhereAndChangesNothing) {
