@@ -10,8 +10,8 @@ namespace {
 const QString reportTitle = "Vizarudoruda";
 const QString separator(56, '-');
 
-constexpr double rowPitch = 0.4;   ///< cm
-constexpr double rowIndent = 0.5;  ///< cm from the left edge of the page's body
+constexpr double rowPitch = 0.4;  ///< cm
+constexpr double rowLeft = 2.0;   ///< cm from the left edge of the paper
 constexpr int rowsOfPage = 64;
 const TextStyle rowStyle{.size = 9};
 
@@ -50,7 +50,7 @@ int NicePrintRows(PrintJob& job, std::optional<Page>& page, const QStringList& r
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (!page) page = startPage(job);
         const QRectF body = page->body();
-        const QPointF anchor(body.left() + rowIndent, body.top() + (row - 1) * rowPitch + rowPitch / 2);
+        const QPointF anchor(rowLeft, body.top() + (row - 1) * rowPitch + rowPitch / 2);
         TextStyle style = rowStyle;
         style.bold = i == 1;
         page->canvas().text(anchor, rows[i], style);
@@ -78,7 +78,8 @@ Printout measurePackagePrintout(const Project& project) {
             if (!page) page = startPage(job);
             const Canvas& canvas = page->canvas();
             const auto width = [&](const QString& line) { return canvas.textSize(line, rowStyle).width(); };
-            const double widest = page->body().width() - 2 * rowIndent;
+            const double widest =
+                page->body().right() - 0.5 - rowLeft;  // half a centimetre short of the body
             row = NicePrintRows(job, page, descriptionRows(text, widest, width), row, rowsOfPage);
         }
         if (!page) startPage(job);

@@ -46,7 +46,9 @@ void PrintValueRow(const Page& page, double row, const QString& label, const QLi
     }
 
     print(label, left, layout.xValues - cellGap, layout.label);
-    const double width = (layout.xEnd - layout.xValues) / std::max<double>(layout.columns, values.size());
+    // The room for values is shared by the columns; values beyond them run on past it at the same width.
+    const double width =
+        (layout.xEnd - layout.xValues) / (layout.columns > 0 ? layout.columns : values.size());
     CellStyle style = layout.value;
     style.frame = layout.label.frame;
     style.struck = layout.kind == ValueKind::Struck;

@@ -29,7 +29,8 @@ struct ValueRowLayout {
     bool rightHalf = false;  ///< the label begins in the middle of the page
     double xValues = 7;      ///< where the first value begins
     double xEnd = 9;         ///< where the unit begins; beyond 9 the row runs to the right edge of the page
-    int columns = 0;         ///< that share the room for values; 0 for one to each value
+    int columns =
+        0;  ///< that share the room for values; 0 for one to each value (more values run on past the room)
     double height = 0.5;
     CellStyle label;  ///< of the label and the unit; its frame is that of all cells
     CellStyle value;  ///< its text stands where a label would, at the left of the cell

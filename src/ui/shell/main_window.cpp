@@ -177,7 +177,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::refresh(ProjectChange change) {
     closeMessageWindow(this);
-    if (auto* child = findChild<QMdiSubWindow*>("resultsChild")) child->setWindowTitle(workspace_.title());
+    if (auto* child = findChild<QMdiSubWindow*>("resultsChild")) child->setWindowTitle(resultsTitle());
     toolPanel_->setVisible(workspace_.settings().toolbar);
     site_->setText(siteText(workspace_.project().site));
     showNotice();
@@ -193,8 +193,14 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (auto* child = findChild<QMdiSubWindow*>("resultsChild")) {
         child->setWindowTitle({});
-        child->setWindowTitle(workspace_.title());
+        child->setWindowTitle(resultsTitle());
     }
+}
+
+// A combination of zone files is headed by what it combines, while its result is shown.
+QString MainWindow::resultsTitle() const {
+    const QString heading = workspace_.runHeading();
+    return heading.isEmpty() ? workspace_.title() : heading;
 }
 
 void MainWindow::showNotice() {

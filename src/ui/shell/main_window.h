@@ -49,6 +49,7 @@ protected:
 
 private:
     void showNotice();
+    QString resultsTitle() const;  ///< of the results window, which the caption joins to the program's
 
     ProgramWorkspace& workspace_;
     QWidget* toolPanel_;  ///< the tool bar's area, shown where the settings ask for a tool bar

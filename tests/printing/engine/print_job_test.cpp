@@ -396,3 +396,19 @@ TEST(ValueRow, AValueStandsAtTheLeftOfItsCellAsALabelDoes) {
     EXPECT_GT(x, 3);
     EXPECT_LT(x, 3.5);
 }
+
+TEST(ValueRow, TheColumnsShareTheRoomAndAValueBeyondThemRunsOnPastIt) {
+    BarePage bare;
+    auto& [paper, painter, letterhead, job, page] = bare;
+    // Two columns from 3 to 9 cm are 3 cm each; the third value starts where a third column would, at 9.
+    PrintValueRow(page, 0, "Flöden", {11, 22, 33}, "l/s",
+                  {.decimals = 0, .xValues = 3, .xEnd = 9, .columns = 2});
+    const auto left = [&](const QString& text) {
+        const qsizetype index = paper.texts.indexOf(text);
+        EXPECT_GE(index, 0) << text.toStdString() << " in " << paper.texts.join('|').toStdString();
+        return index < 0 ? -1.0 : page.canvas().mapping().toUser(paper.places[index]).x();
+    };
+    EXPECT_NEAR(left("22") - left("11"), 3, 0.05);
+    EXPECT_GT(left("33"), 9);
+    EXPECT_LT(left("33"), 9.5);
+}

@@ -282,7 +282,7 @@ TEST(AnalysisReport, ItsFiguresShowEveryStepTakenWithTheirCaptionsBelow) {
     const Analysed analysed;
     const QList<PrintedWord> words = printedWords(
         workspace, analysisReport(analysed.package, analysed.state, analysed.building, namedChart));
-    // The descriptions' lines begin 2.1 cm in, the captions 2 cm.
+    // The descriptions' lines and the captions both begin 2 cm in.
     const auto first = [&](const QString& text) {
         return std::find_if(words.begin(), words.end(),
                             [&](const PrintedWord& word) { return word.text == text; });
@@ -292,7 +292,7 @@ TEST(AnalysisReport, ItsFiguresShowEveryStepTakenWithTheirCaptionsBelow) {
     int captions = 0;
     for (const PrintedWord& word : words)
         if (word.text == "Figur:") {
-            EXPECT_NEAR(word.left, descriptions - 0.1, 0.02);
+            EXPECT_NEAR(word.left, descriptions, 0.02);
             ++captions;
         }
     EXPECT_EQ(captions, 3);

@@ -1287,6 +1287,12 @@ TEST_F(Results, TheSupplyWithNoQuantityChartedGivesItsFiguresTheWidthOfTheChart)
     EXPECT_FALSE(chart.isVisible());
     EXPECT_GT(figures.width(), narrow + 250);
     EXPECT_TRUE(control<QWidget>(window, "Graf1").isVisible()) << "a quantity can be chosen again";
+    // A stored quantity that none of the choices charts keeps the chart's place beside the figures.
+    settings.results.Precentation_Mode_PE = 7;
+    window.refresh();
+    QApplication::processEvents();
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(figures.width(), narrow);
 }
 
 TEST_F(Results, TheBarsTakeBackTheKindOfTheDurationFiguresAndTheSupplyLeavesIt) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -808,6 +809,10 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 
     ASSERT_EQ(workspace().runHeading(), Strings(3239));  // a building in several time zones
+    const auto resultsTitle = [this] {
+        return control<QMdiSubWindow>(program->window(), "resultsChild").windowTitle();
+    };
+    EXPECT_EQ(resultsTitle(), Strings(3239)) << "the caption says what was combined";
     EXPECT_EQ(QFileInfo(workspace().projectPath()), QFileInfo(plain)) << "the last zone file is open";
     EXPECT_NEAR(heat(), 5.0 / 7 * glazedHeat + 2.0 / 7 * plainHeat, 0.01 * plainHeat);
     EXPECT_EQ(control<QLabel>(program->window(), "projectFile").text(), "Vardag.qh5")
@@ -826,6 +831,7 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
     edited.building.Bv_Totalyta += 1;
     workspace().commit(edited, "Yta");
     EXPECT_TRUE(workspace().runHeading().isEmpty());
+    EXPECT_EQ(resultsTitle(), workspace().title());
     EXPECT_NEAR(heat(), plainHeat, 0.01 * plainHeat);
 }
 

@@ -141,10 +141,10 @@ public:
         body->setSpacing(10);
         body->addWidget(shownIn(scroll, anyFigures));
         body->addLayout(charts, 1);
-        // Beside the energy supply with no quantity charted, the figures take the width of the chart.
+        // Beside the energy supply with no quantity stored, the figures take the width of the chart.
         bindings_.watch(this, [this, body, scroll, charts] {
-            const bool wide = viewOf(settings()) == ResultView::Supply &&
-                              (settings().Precentation_Mode_PE < 1 || settings().Precentation_Mode_PE > 4);
+            const bool wide =
+                viewOf(settings()) == ResultView::Supply && settings().Precentation_Mode_PE == 0;
             body->setStretchFactor(scroll, wide ? 1 : 0);
             body->setStretchFactor(charts, wide ? 0 : 1);
         });

@@ -48,13 +48,17 @@ QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea, const QString&
     return rows;
 }
 
-/// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is
-/// chosen (a stored 0): then nothing is charted.
+/// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity of
+/// the choices is stored: then nothing is charted.
 std::optional<SupplyQuantity> chartedQuantity(Workspace& workspace) {
     const int code = workspace.settings().results.Precentation_Mode_PE;
     if (code < 1 || code > 4) return std::nullopt;
     return static_cast<SupplyQuantity>(code);
 }
+
+/// The chart stands beside the figures whenever a quantity is stored, one that none of the choices charts
+/// too: it then stays empty.
+bool chartStands(Workspace& workspace) { return workspace.settings().results.Precentation_Mode_PE != 0; }
 
 class SupplyFigures : public QWidget {
 public:
@@ -104,7 +108,7 @@ public:
 
         // With no quantity charted the figures take the width of the chart.
         bindings.watch(this, [this, &workspace] {
-            setSizePolicy(chartedQuantity(workspace) ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+            setSizePolicy(chartStands(workspace) ? QSizePolicy::Fixed : QSizePolicy::Expanding,
                           QSizePolicy::Preferred);
         });
         auto* layout = new QVBoxLayout(this);
@@ -170,11 +174,16 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
 
     auto* view = new BarView;
     view->setObjectName("supplyChart");
-    bindings.showIf(view, [&workspace] { return chartedQuantity(workspace).has_value(); });
+    bindings.showIf(view, [&workspace] { return chartStands(workspace); });
     bindings.watch(view, [view, &workspace, &settings] {
         const bool perArea = settings.results.Pl_ShowPerM2;
         const std::optional<SupplyQuantity> charted = chartedQuantity(workspace);
-        if (!charted) return;  // hidden
+        if (!charted) {
+            if (chartStands(workspace))
+                view->showBars(
+                    Chart(), [](double) { return QString(); }, {}, false);
+            return;
+        }
         const Run* run = workspace.run();
         view->showBars(
             run ? supplyChart(*run, *charted, perArea, settings.bars.StaplesPropBW) : Chart(),
@@ -192,7 +201,7 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     layout->addWidget(view, 1);
     // Without a chart only the choice of one stands here, and the figures take the rest.
     bindings.watch(panel, [panel, choice, &workspace] {
-        panel->setMaximumWidth(chartedQuantity(workspace) ? QWIDGETSIZE_MAX : choice->sizeHint().width());
+        panel->setMaximumWidth(chartStands(workspace) ? QWIDGETSIZE_MAX : choice->sizeHint().width());
     });
     return panel;
 }
