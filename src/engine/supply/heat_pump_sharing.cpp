@@ -9,6 +9,11 @@ namespace {
 
 using enum HeatConsumer;
 
+/// The number that the unit holds for a consumer at a level: 1 where the consumer is served there.
+int priority(const PrimärEnergiUnits& unit, int level, HeatConsumer consumer) {
+    return unit.Prior(level, consumer).stored();
+}
+
 /// Consumers on one circuit share its tank.
 bool hasTank(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
     if (unit.Connect == WorkMode::AllTogether) return unit.DayAcc(Radiators);
@@ -30,12 +35,11 @@ public:
     }
 
     void share() {
-        const auto& prior = unit_.Prior;
-        const int firstLevel = prior(1, Radiators) + prior(1, Ventilation) + prior(1, HotWater);
-        if (firstLevel == 0 || available_ <= 0) return;
+        const auto first = [this](HeatConsumer consumer) { return priority(unit_, 1, consumer); };
+        if (first(Radiators) + first(Ventilation) + first(HotWater) == 0 || available_ <= 0) return;
         if (oneHeatingCircuit() && shareBetweenTwoCircuits()) return;
 
-        if (firstLevel < 3)
+        if (first(Radiators) != 1 || first(Ventilation) != 1 || first(HotWater) != 1)
             serveByPriority();
         else if (unit_.Connect == WorkMode::AllTogether)
             serveAtCommonCop();
@@ -61,15 +65,17 @@ private:
     /// The usual orders between the heating circuit and hot water. False when the priorities are none of
     /// them.
     bool shareBetweenTwoCircuits() {
-        const auto SumPrior = std::ranges::count_if(unit_.Prior, [](bool on) { return on; });
-        const bool heatingFirst = unit_.Prior(1, Radiators);
-        const bool waterFirst = unit_.Prior(1, HotWater);
-        if (SumPrior == 3 && heatingFirst && waterFirst) {
+        int SumPrior = 0;
+        for (int level : PriorityLevels{})
+            for (HeatConsumer consumer : heatConsumers) SumPrior += priority(unit_, level, consumer);
+        const int heatingFirst = priority(unit_, 1, Radiators);
+        const int waterFirst = priority(unit_, 1, HotWater);
+        if (SumPrior == 3 && heatingFirst == 1 && waterFirst == 1) {
             serve({cop_(Radiators), cop_(Radiators), cop_(HotWater)});
-        } else if (SumPrior == 3 && heatingFirst) {
+        } else if (SumPrior == 3 && heatingFirst == 1 && waterFirst == 0) {
             serveHeating();
             serveAlone(HotWater);
-        } else if (SumPrior == 2 && waterFirst && !heatingFirst) {
+        } else if (SumPrior == 2 && waterFirst == 1 && heatingFirst == 0) {
             serveAlone(HotWater);
             serveHeating();
         } else {
@@ -78,12 +84,13 @@ private:
         return true;
     }
 
-    /// Level by level, and within a level one consumer after the other. A level without consumers is passed
-    /// over: a consumer set further down is still served from what the compressor has left.
+    /// Level by level, and within a level one consumer after the other, each where the unit holds 1 for it
+    /// at that level. A level without consumers is passed over: a consumer set further down is still served
+    /// from what the compressor has left.
     void serveByPriority() {
         for (int level : PriorityLevels{}) {
             for (HeatConsumer consumer : heatConsumers) {
-                if (!unit_.Prior(level, consumer)) continue;
+                if (priority(unit_, level, consumer) != 1) continue;
                 if (!oneHeatingCircuit() || consumer == HotWater)
                     serveAlone(consumer);
                 else if (consumer == Radiators)

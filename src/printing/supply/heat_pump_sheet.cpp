@@ -189,8 +189,9 @@ int workModeOption(const PrimärEnergiUnits& unit) {
 
 QString heatPumpPriorities(const PrimärEnergiUnits& unit) {
     const auto level = [&](HeatConsumer consumer) {
+        // A level counts where the unit's file holds 1 for it.
         for (int priority : PriorityLevels{})
-            if (unit.Prior(priority, consumer)) return priority;
+            if (unit.Prior(priority, consumer).stored() == 1) return priority;
         return 0;
     };
     // The same words in every language.

@@ -10,7 +10,8 @@ void printHeatPump(PrintJob& job, const QString& title, const PrimärEnergiUnits
 
 /// The rows of the unit's box: label, value, unit.
 QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place);
-/// "Prioritet Radiatorer = 1, …": the lowest level at which each consumer is served, 0 for none.
+/// "Prioritet Radiatorer = 1, …": for each consumer the lowest level whose number in the unit is 1, 0 for
+/// none.
 QString heatPumpPriorities(const PrimärEnergiUnits& unit);
 /// The work-mode option that the unit's circuits choose, 0 to 3.
 int workModeOption(const PrimärEnergiUnits& unit);

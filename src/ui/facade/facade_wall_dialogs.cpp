@@ -1,7 +1,6 @@
 #include "ui/facade/facade_wall_dialogs.h"
 
 #include <QPushButton>
-#include <map>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -223,21 +222,12 @@ WallPartsDialog::WallPartsDialog(QWidget* parent)
         addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Change, To a simple wall, Ok, Cancel
 }
 
-namespace {
-
-/// The list of walls of each workspace, kept between the openings of its window.
-KeptFacadeWalls& keptWallsOf(const Workspace& workspace) {
-    static std::map<const Workspace*, KeptFacadeWalls> kept;
-    return kept[&workspace];
-}
-
-}  // namespace
-
 FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(32271) /* Walls */, parent, Buttons::None),
       workspace_(workspace),
       opening_(workspace.whichProject().opening),
-      walls_(keptFacadeWalls(keptWallsOf(workspace), opening_, workspace.project().building)),
+      walls_(workspace.facadeWalls() ? *workspace.facadeWalls()
+                                     : facadeWallsOf(workspace.project().building)),
       shading_(workspace.project().building.shading) {
     setObjectName("Walls");
     // The list is a view of the walls: adding, removing, Ok and Cancel have no command, and the window is
@@ -294,9 +284,10 @@ void FacadeListDialog::editSelected() {
         },
         [this, opening](const SingleFacadeDialog& dialog) {
             walls_.Wall(dialog.draft().WallIndex) = dialog.draft().wall;
-            // The list stays as it is left until another project is opened or made.
-            if (KeptFacadeWalls& kept = keptWallsOf(workspace_); kept.opening == opening_)
-                kept.walls = walls_;
+            // The wall stays as it is left until another project is read or made.
+            if (XX_Walls_Class* kept = workspace_.facadeWalls();
+                kept && workspace_.whichProject().opening == opening_)
+                kept->Wall(dialog.draft().WallIndex) = dialog.draft().wall;
             shading_ = dialog.draft().shading;
             // The solar protection picked is the envelope's, as the building dialog would have taken it: what
             // was changed in it, and no more, so that what another window changed meanwhile stays.

@@ -16,6 +16,7 @@ struct Libraries;
 struct ProgramSettings;
 struct Project;
 struct Run;
+struct XX_Walls_Class;
 
 /// What the shell owns, as the windows see it.
 class Workspace {
@@ -41,6 +42,10 @@ public:
     virtual ProgramSettings& settings() = 0;
     /// What windows chose when they were last open; not stored.
     virtual WindowChoices& windowChoices() = 0;
+    /// The list of walls: the building's walls as the project was read or made, which the windows of the
+    /// list edit until another project is read or made, and which nothing else reads. Null where there is no
+    /// open project of the user's to hold one, as for a co-run's building.
+    virtual XX_Walls_Class* facadeWalls() { return nullptr; }
 
     /// What a dialog's OK does: makes `edited` the open project, marks it as changed if it differs, loads its
     /// climate if that is another, recalculates and refreshes the results. `action` names the change among

@@ -210,6 +210,7 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
         restored.terminology = terminology_;
         restoreUnfiledInputs(restored, std::move(kept));  // the backup does not carry them
         document_.adopt(std::move(restored));
+        FacadeWalls = facadeWallsOf(project().building);  // read with the project, as at an opening
     }
     // A restore writes no backup, so that the backups it is taken from stay as they are; the next change's
     // backup is named after it unless that change names one of its own. What it restored may have been
@@ -460,6 +461,9 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     useTerminology(terminology_);
     opened.terminology = terminology_;
     document_.adopt(std::move(opened));
+    // The list of walls is the building's as it was read or made; what its windows typed goes with the
+    // project before.
+    FacadeWalls = facadeWallsOf(project().building);
     // The backups before this one are of the project that was open before, and no undo may bring it back.
     ownBackups_ = 0;
     if (backup) backUp(*backup);

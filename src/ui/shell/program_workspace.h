@@ -8,6 +8,7 @@
 
 #include "climate/climate.h"
 #include "core/settings/start_up.h"
+#include "project/envelope/facade/facade_walls.h"
 #include "project/file/project_document.h"
 #include "project/file/unstored_inputs.h"
 #include "project/library/libraries.h"
@@ -62,6 +63,7 @@ public:
     Libraries& libraries() override { return libraries_; }
     ProgramSettings& settings() override { return settings_; }
     WindowChoices& windowChoices() override { return windowChoices_; }
+    XX_Walls_Class* facadeWalls() override { return &FacadeWalls; }
     /// An edit that chooses a climate which cannot be loaded is refused as a whole.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
@@ -179,6 +181,7 @@ private:
     Prompts prompts_;
     ProgramSettings settings_;
     WindowChoices windowChoices_;
+    XX_Walls_Class FacadeWalls;  ///< made anew as each project is read or made
     BenämningarClass terminology_;
     Libraries libraries_;
     ProjectDocument document_;

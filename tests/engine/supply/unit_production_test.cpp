@@ -160,6 +160,19 @@ TEST_F(HeatPump, ALevelLeftEmptyIsPassedOver) {
     EXPECT_NEAR(sumOf(result.bought, Day), 6, 1e-4);
 }
 
+/// A level serves a consumer where the unit holds 1 for it there: ventilation first takes 4 kW of 5, the hot
+/// water's 2 at the second level serves nothing, and the radiators at the third get the 1 kW left, 4 kW of
+/// heat at a COP of 4.
+TEST_F(HeatPump, ALevelServesAConsumerWhereItsNumberIsOne) {
+    PrimärEnergiUnits unit = pump(5);
+    unit.Connect = WorkMode::Separately;
+    unit.Prior = Priorities{0, 1, 0, 0, 0, 0, 1, 0, 0};
+    unit.Prior(2, HeatConsumer::HotWater).setStored(2);
+    const UnitClassResult result = CalcForTemp(unit, site, cold, allDay(8, 12, 6));
+    EXPECT_THAT(listOf(result.produced), powersNear(allDay(4, 12, 0)));
+    EXPECT_NEAR(sumOf(result.bought, Day), 5, 1e-4);
+}
+
 TEST_F(HeatPump, DeliversNothingOutsideItsRange) {
     for (WorkMode mode : {WorkMode::Separately, WorkMode::RadiatorsWithVentilation, WorkMode::AllTogether}) {
         PrimärEnergiUnits unit = pump(99);

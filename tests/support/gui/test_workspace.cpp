@@ -8,6 +8,7 @@
 #include "climate/climate_loading.h"
 #include "core/settings/program_settings.h"
 #include "engine/calculate.h"
+#include "project/envelope/facade/facade_walls.h"
 #include "project/file/project_file.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -21,6 +22,7 @@ struct TestWorkspace::State {
     Project project;
     std::optional<ClimateClass> climate;
     std::optional<Run> run;
+    XX_Walls_Class facadeWalls;
 };
 
 namespace {
@@ -39,6 +41,7 @@ TestWorkspace::TestWorkspace(DefaultBuilding building) : state_(std::make_unique
     state_->libraries = loadLibraries(state_->settings.folders, messages);
     EXPECT_EQ(messages.told, QStringList());
     activate(NewProject(building, state_->libraries.EnergyCatalogue));
+    state_->facadeWalls = facadeWallsOf(project().building);
 }
 
 TestWorkspace::~TestWorkspace() {
@@ -53,6 +56,7 @@ const Run* TestWorkspace::run() const { return state_->run ? &*state_->run : nul
 Libraries& TestWorkspace::libraries() { return state_->libraries; }
 ProgramSettings& TestWorkspace::settings() { return state_->settings; }
 WindowChoices& TestWorkspace::windowChoices() { return state_->windowChoices; }
+XX_Walls_Class* TestWorkspace::facadeWalls() { return &state_->facadeWalls; }
 
 void TestWorkspace::commit(const Project& edited, const QString& action) {
     actions << action;
@@ -93,6 +97,7 @@ void TestWorkspace::saveAndOpen() {
     opening = nextOpening();
     edits = 0;
     activate(ReadProjectFile(path, libraries().EnergyCatalogue));
+    state_->facadeWalls = facadeWallsOf(project().building);
 }
 
 void TestWorkspace::openAnew(const Project& project) {
@@ -100,6 +105,7 @@ void TestWorkspace::openAnew(const Project& project) {
     opening = nextOpening();
     edits = 0;
     activate(project);
+    state_->facadeWalls = facadeWallsOf(this->project().building);
 }
 
 void TestWorkspace::forgetRun() { state_->run.reset(); }

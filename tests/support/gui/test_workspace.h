@@ -23,6 +23,8 @@ public:
     Libraries& libraries() override;
     ProgramSettings& settings() override;
     WindowChoices& windowChoices() override;
+    /// Made anew by the constructor, `saveAndOpen` and `openAnew`.
+    XX_Walls_Class* facadeWalls() override;
     /// A calculation that fails, fails the test.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;

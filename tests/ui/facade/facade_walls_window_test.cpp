@@ -165,20 +165,21 @@ TEST(FacadeListWindow, KeepsWhatWasTypedUntilAnotherProjectIsOpened) {
               workspace.project().building.walls.Bv_Wall(Facade::North).uValue);
 }
 
-// A figure that the building has changed since the list last showed it is the building's; what was typed
-// where the building changed nothing stays.
-TEST(FacadeListWindow, AFigureTheBuildingChangedSinceComesIntoTheKeptList) {
+// The list holds the walls as the project was opened: what the building changes afterwards, before the list
+// is first shown or after, does not come into it, and what was typed stays.
+TEST(FacadeListWindow, HoldsTheWallsAsTheProjectWasOpened) {
     TestWorkspace workspace;
+    const Building opened = workspace.project().building;
+    workspace.change([](Project& project) { project.building.walls.Bv_Wall(Facade::South).uValue = 0.77F; });
     typeIntoTheNorthWall(workspace);
-    workspace.change([](Project& project) {
-        project.building.walls.Bv_Wall(Facade::South).uValue = 0.77F;
-        project.building.walls.Bv_Wall(Facade::North).area = 123;
-    });
+    workspace.change([](Project& project) { project.building.walls.Bv_Wall(Facade::North).area = 123; });
     FacadeListDialog again(workspace, nullptr);
-    EXPECT_EQ(again.walls().Wall(1).Wall_Simple.WallUval, 0.77F);
-    EXPECT_EQ(again.walls().Wall(4).Wall_Simple.WallArea, 123);
+    EXPECT_EQ(again.walls().Wall(1).Wall_Simple.WallUval, opened.walls.Bv_Wall(Facade::South).uValue);
+    EXPECT_EQ(again.walls().Wall(4).Wall_Simple.WallArea, opened.walls.Bv_Wall(Facade::North).area);
     EXPECT_EQ(again.walls().Wall(4).Wall_Simple.WallUval, 0.5F);
     EXPECT_EQ(again.walls().Wall(4).Name, "Gavel");
+    ASSERT_NE(opened.walls.Bv_Wall(Facade::South).uValue, 0.77F);
+    ASSERT_NE(opened.walls.Bv_Wall(Facade::North).area, 123);
 }
 
 TEST(FacadeListWindow, RemoveStandsWithAChosenWallAndTheNamesAreThoseItOpenedWith) {

@@ -74,28 +74,3 @@ void PutThisToOldData(XX_Wall_Class& wall, Building& building, int number) {
     building.doors.Bv_PortArea(facade) = record.PortArea;
     building.doors.Bv_PortUVal(facade) = record.PortUVal;
 }
-
-XX_Walls_Class& keptFacadeWalls(KeptFacadeWalls& kept, std::uint64_t opening, const Building& building) {
-    XX_Walls_Class now = facadeWallsOf(building);
-    if (kept.opening != opening) {
-        kept = {.opening = opening, .walls = now, .envelope = now};
-        return kept.walls;
-    }
-    // The figures that the envelope holds; the names, the same-as choices and the reflection are the list's.
-    static constexpr float FacadeWallRecord::*figures[] = {
-        &FacadeWallRecord::WallArea,       &FacadeWallRecord::WallHeavy,
-        &FacadeWallRecord::WallHeavyIndex, &FacadeWallRecord::WallUval,
-        &FacadeWallRecord::WindowArea,     &FacadeWallRecord::WindowSolarfactor,
-        &FacadeWallRecord::WindowUval,     &FacadeWallRecord::WindowGlasArea,
-        &FacadeWallRecord::WindowIndCur,   &FacadeWallRecord::WindowShade,
-        &FacadeWallRecord::PortArea,       &FacadeWallRecord::PortUVal};
-    for (int number = 1; number <= 4; ++number) {
-        const FacadeWallRecord& was = kept.envelope.Wall(number).Wall_Simple;
-        const FacadeWallRecord& is = now.Wall(number).Wall_Simple;
-        FacadeWallRecord& shown = kept.walls.Wall(number).Wall_Simple;
-        for (const auto figure : figures)
-            if (is.*figure != was.*figure) shown.*figure = is.*figure;
-    }
-    kept.envelope = std::move(now);
-    return kept.walls;
-}

@@ -63,15 +63,3 @@ void SetFromOldData(XX_Wall_Class& wall, const Building& building, int number);
 /// heaviness stays, since the class says too little to give a value; the reflection and the same-as choices
 /// have no place there.
 void PutThisToOldData(XX_Wall_Class& wall, Building& building, int number);
-
-/// The list as its windows leave it while one project stays open: what was typed into it stays until another
-/// project is opened or made. A figure that the envelope has changed since the list last looked at it is
-/// taken from the envelope, so that the list shows no figure that the building has left and nobody typed.
-struct KeptFacadeWalls {
-    std::uint64_t opening = 0;  ///< of the project the list belongs to
-    XX_Walls_Class walls;
-    XX_Walls_Class envelope;  ///< the walls as the envelope gave them when the list last looked
-};
-/// The list kept for the project `opening`, brought up to `building`; a new list from the envelope where the
-/// one kept belongs to another opening.
-XX_Walls_Class& keptFacadeWalls(KeptFacadeWalls& kept, std::uint64_t opening, const Building& building);

@@ -19,7 +19,7 @@ std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     for (int side = 1; side <= 4; ++side)
         if (!facadeSurface(body, side))
             // The facades' references run in a circle at facade i. Change!
-            return QString("%1 %2. %3!").arg(Strings(7484)).arg(side).arg(QString(Strings(4015)).remove('&'));
+            return QString("%1%2. %3!").arg(Strings(7484)).arg(side).arg(QString(Strings(4015)).remove('&'));
     body.XL = std::max(body.XL, 0.2f);
     body.YL = std::max(body.YL, 0.2f);
     // The body lies outside the lot: its edge may not lie below 0, or above the lot's width or length.
@@ -318,7 +318,7 @@ void BodyDialog::choose(int body) {
 void BodyDialog::copyHeightToOthers() {
     // The height as its field shows it now.
     const auto* height = findChild<QLineEdit*>("Heights");
-    heightsText_ = Strings(7483) + ' ' + (height ? height->text() : numberText(work_.Height)) + " m";
+    heightsText_ = Strings(7483) + (height ? height->text() : numberText(work_.Height)) + "m";
     heightsChosen_.clear();
     heightsShown_ = true;
 }

@@ -443,14 +443,15 @@ TEST(HeatSheets, TheHeatPumpsBoxesBeginAtFourAndAHalfCentimetresOrUnderTheFormHe
 }
 
 // The priority line counts a level that the file holds as any number but 0, as the year's calculation does.
-TEST(HeatSheets, TheHeatPumpsPriorityLineCountsWhatTheYearCounts) {
+TEST(HeatSheets, TheHeatPumpsPriorityLineCountsALevelOnlyWhereItIsOne) {
     PrimärEnergiUnits pump;
     pump.Prior.fill(false);
     pump.Prior(1, HeatConsumer::Radiators).setStored(2);
+    pump.Prior(2, HeatConsumer::Radiators).setStored(1);
     pump.Prior(2, HeatConsumer::Ventilation).setStored(-1);
     pump.Prior(3, HeatConsumer::HotWater).setStored(1);
     EXPECT_EQ(heatPumpPriorities(pump),
-              "Prioritet Radiatorer = 1, Ventilationsvärme = 2 och Varmvatten  = 3");
+              "Prioritet Radiatorer = 2, Ventilationsvärme = 0 och Varmvatten  = 3");
 }
 
 // The heat-supply input prints a heat pump's sheet for a unit calculated as a heat pump, whatever its power
