@@ -380,6 +380,38 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     }
 }
 
+// The fan schedule's picture is the schedule alone, bands and steps over its whole width on the schedule's
+// own scale: no level names beside it, which on a scale to 10 would stand at 0, 0.5 and 1 within a line's
+// height.
+TEST(Ventilation, TheFanSchedulesPictureIsTheScheduleAloneOnItsOwnScale) {
+    TestWorkspace workspace;
+    useSystem(workspace, WaterBorneCooling, [](ClimateControlDraft& draft) {
+        draft.schedules.Tilldela_PShema(fanScheduleKey(Workday),
+                                        {.Namn = "Kontor",
+                                         .Mat = {{0, 0}, {420, 1}, {1080, 0}, {1440, 0}},
+                                         .Vag = true,
+                                         .MaxEVärde = 10});
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const QImage image = control<QWidget>(dialog, "Shedule").grab().toImage();
+    const auto at = [&](double time, double level) {  // minutes across, levels up a scale to 10
+        return image.pixelColor(static_cast<int>(time / 1440 * (image.width() - 1)),
+                                static_cast<int>((1 - level / 10) * (image.height() - 1)));
+    };
+    const QColor night(192, 192, 192), green(0, 255, 0);
+    // Left of the morning, where the names and the axis's ticks stood, the night's band runs from the time
+    // axis to the top.
+    for (const double time : {10.0, 40.0, 100.0})
+        for (const double level : {0.25, 0.5, 0.75, 1.0, 5.0, 9.0}) {
+            SCOPED_TRACE(testing::Message() << time << " min, level " << level);
+            EXPECT_EQ(at(time, level), night);
+        }
+    // Full speed by day is a bar a tenth of the picture high.
+    EXPECT_EQ(at(720, 0.5), green);
+    EXPECT_NE(at(720, 2), green);
+}
+
 // Without a supply air the night operation stands greyed and unticked.
 TEST(Ventilation, NightOperationIsGreyedAndUntickedWithoutASupplyAir) {
     for (SystemType system : {ExhaustAir, NaturalDraught}) {

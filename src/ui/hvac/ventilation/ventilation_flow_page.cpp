@@ -339,8 +339,9 @@ void VentilationDialog::addFanSchedule(Form side) {
         box->setPlaceholderText(Strings(14272));  // - Name -
         box->setAccessibleName(Strings(10051));   // Name
     }
+    // The schedule alone fills its picture, on its own level scale; its speeds are named in its editor.
     const auto graph = [this](const Canvas& canvas) {
-        if (schedule()) drawScheduleGraph(canvas, *schedule());
+        if (schedule()) DrawShema(canvas, *schedule());
     };
     form.add(boundDrawing(bindings(), graph, {380, 170}), 1).named("Shedule").visibleIf(exists);
 
