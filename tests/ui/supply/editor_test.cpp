@@ -832,6 +832,16 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
     EXPECT_EQ(messages, QStringList{Strings(5410)});
 }
 
+// The heat pump's limited power is given as the compressor's, in that word once.
+TEST_F(SupplyEditor, TheCompressorsPowerIsSpeltRight) {
+    installPlant(workspace, {groundPump});
+    edit([](QDialog& editor) {
+        const QStringList shown = captionsIn(editor);
+        EXPECT_TRUE(shown.contains("Ange effekt som kompressoreffekt")) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.filter("effekteffekt").isEmpty());
+    });
+}
+
 /// The editor's own captions, which carry no number, read the same in every language.
 TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
     const InEnglish english;
