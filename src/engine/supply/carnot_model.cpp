@@ -33,3 +33,10 @@ float CarnotModel::GetHeatPumpVF(float outdoor) const {
         InterpolOrMean(outdoor, other.outdoor, rating.outdoor, other.heatCarrier, rating.heatCarrier);
     return carnotCop(heatCarrier, std::max(heatCarrier - brine, lowestLift)) * GetHeatPumpDft();
 }
+
+float CarnotModel::GetHeatPumpYearFactor(float heatPumpFactor, float /*outdoor*/, float room,
+                                         float lowestLift) const {
+    if (std::abs(heatPumpFactor) < 1e-20f) return 0;
+    const float lift = room - rating.brine;
+    return divideOr(SEffi, carnotCop(room, std::abs(lift) >= lowestLift ? lift : lowestLift));
+}

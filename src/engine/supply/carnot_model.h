@@ -23,4 +23,7 @@ struct CarnotModel {
     float GetHeatPumpDft() const;
     /// The COP at an outdoor temperature.
     float GetHeatPumpVF(float outdoor) const;
+    /// The rated COP over the Carnot COP from the rating's brine up to the room, at least `lowestLift`
+    /// apart; 0 without a heat-pump factor. The outdoor temperature is not read.
+    float GetHeatPumpYearFactor(float heatPumpFactor, float outdoor, float room, float lowestLift) const;
 };

@@ -14,6 +14,7 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/standard_input_window.h"
 #include "ui/loads/user2017/loads_overview.h"
 
@@ -185,6 +186,7 @@ void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
         };
         // Intern värmegenerering
         const auto confirmed = [&workspace] { workspace.markChanged(Strings(32488)); };
-        return new InternalLoadsOverview(parent, workspace.project().summerSeason, olderWindow, confirmed);
+        const auto seasons = [&workspace](QWidget* opener) { editSummerSeason(opener, workspace); };
+        return new InternalLoadsOverview(parent, seasons, olderWindow, confirmed);
     });
 }

@@ -317,6 +317,10 @@ TEST(CarnotModel, ScalesTheRatedCop) {
     EXPECT_FLOAT_EQ(model.GetHeatPumpDft(), 0.5f);
     EXPECT_FLOAT_EQ(model.GetHeatPumpVF(-20), 0.5f * 330 / 60);
     EXPECT_FLOAT_EQ(model.GetHeatPumpVF(30), 0.5f * 305 / 20);
+    // From the brine at 7 °C up to a room at 20 °C, the lowest lift of 5 K or of 20 K.
+    EXPECT_FLOAT_EQ(model.GetHeatPumpYearFactor(1, -20, 20, 5), 4.0f * 13 / 293);
+    EXPECT_FLOAT_EQ(model.GetHeatPumpYearFactor(1, 30, 20, 20), 4.0f * 20 / 293);
+    EXPECT_EQ(model.GetHeatPumpYearFactor(0, 0, 20, 5), 0) << "without a heat-pump factor";
 }
 
 TEST_F(Collector, TakesDirectAndDiffuseSunByItsOrientation) {

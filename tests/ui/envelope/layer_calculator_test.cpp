@@ -241,6 +241,17 @@ TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {
     EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2) << "only an OK stores";
 }
 
+// Each building part the result can go to answers to its own Alt key.
+TEST_F(LayerCalculatorTest, TheBuildingPartsCarryTheirAccessKeys) {
+    inCalculator(cancelled([&](QDialog& d) {
+        QStringList captions;
+        for (int box = 0; box < 6; ++box)
+            captions << control<QAbstractButton>(d, "Var" + QString::number(box)).text();
+        EXPECT_EQ(captions, (QStringList{"&Tak", "&Söder fasad", "&Öster fasad", "&Väster fasad",
+                                         "&Norr fasad", "&Bottenplatta"}));
+    }));
+}
+
 // The menu, its commands and the air's conductivity keep their Swedish words in every language.
 TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {
     const InEnglish english;

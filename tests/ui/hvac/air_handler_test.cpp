@@ -209,7 +209,7 @@ TEST(AirHandlerMenu, TheSeasonButtonEditsTheProjectsSummerWhateverTheListDoes) {
     workspace.settings().Pl_VentEdition = 2017;
     AirHandlerDialog& list = openUnitList(workspace);
     click(list, "YearDevided_Check");
-    open(list, Strings(31510),
+    open(list, "Ställ in sommar/vinterperiod",
          confirmed([](QDialog& seasons) { type(seasons, "TPart_S4", "31"); }));  // all May is summer
     pressCancel(list);
     EXPECT_FLOAT_EQ(workspace.project().summerSeason.Day(YearPart::Summer, 5), 31);

@@ -230,13 +230,16 @@ TEST(AdvancedHeatRecovery, ACurveSwitchedOffComesBackAtZeroAndTwentyAndTheSumsAd
     EXPECT_EQ(taken.Bv_VerkningsgradVariabel.efficiency2, 75);
 }
 
-// The test conditions stay with the program from one opening to the next, and a new project starts again from
-// the defaults.
+// The test conditions stay with the program from one opening to the next, a project read from its file
+// included, and a new project starts again from the defaults.
 TEST(AdvancedHeatRecovery, TheTestConditionsStayUntilANewProject) {
     TestWorkspace workspace;
     ductTestOf(workspace).flow = 3;
     ductTestOf(workspace).ground = 7;
     EXPECT_EQ(ductTestOf(workspace).flow, 3);
+    workspace.saveAndOpen();
+    EXPECT_EQ(ductTestOf(workspace).flow, 3) << "a file read is no new project";
+    EXPECT_EQ(ductTestOf(workspace).ground, 7);
     workspace.openAnew(workspace.project());
     EXPECT_EQ(ductTestOf(workspace).flow, 1);
     EXPECT_EQ(ductTestOf(workspace).ground, 6);

@@ -474,6 +474,7 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     const Project before = workspace.project();
     const auto clear = [](QDialog& dialog) {
         auto& box = control<QCheckBox>(dialog, "Sollast");
+        EXPECT_EQ(box.text(), "Solbelastning");
         EXPECT_TRUE(box.isChecked()) << "ticked from the project";
         EXPECT_FALSE(box.isVisibleTo(&dialog)) << "the user does not see it";
         box.click();

@@ -13,9 +13,11 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
 
 namespace {
@@ -29,9 +31,9 @@ InternalLoad_OneClass meanPowers(float day, float night) {
 
 }  // namespace
 
-GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr, workspace.project().summerSeason))
+GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr))
 GALLERY_WINDOW(InternalLoadsOverviewDivided, [&workspace] {
-    auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
+    auto* overview = new InternalLoadsOverview(nullptr);
     overview->Local().setData(1, 2, 1, 1, 0, meanPowers(12, 3));    // winter lighting
     overview->Local().setData(3, 1, 2, 1, 0, meanPowers(0.5F, 0));  // persons on summer holidays
     overview->setSimplified(false);
@@ -40,7 +42,7 @@ GALLERY_WINDOW(InternalLoadsOverviewDivided, [&workspace] {
     return overview;
 }())
 GALLERY_WINDOW(InternalLoadsOverviewYear, [&workspace] {
-    auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
+    auto* overview = new InternalLoadsOverview(nullptr);
     overview->Local().setData(1, 2, 1, 1, 0, meanPowers(12, 3));
     overview->setSimplified(true);
     overview->setYearDivided(true);
@@ -173,7 +175,8 @@ TEST(InternalLoadsOverview, TheMarkersSurroundTheSelectedColumn) {
 }
 
 TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
-    InternalLoadsOverview overview(nullptr);
+    TestWorkspace workspace;
+    InternalLoadsOverview overview(nullptr, [&](QWidget* opener) { editSummerSeason(opener, workspace); });
     overview.setSimplified(false);
     const auto edit = [&](const char* value, bool ok) {
         overview.findChild<QPushButton*>("Edit_0")->click();
@@ -188,14 +191,17 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
         overview.findChild<QPushButton*>("Edit_0")->click();
         LoadEntryEditor& editor = *overview.findChild<LoadEntryEditor*>();
         click(editor, "Options_5");
+        EXPECT_EQ(control<QPushButton>(editor, "SummerDef").text(), "Ställ in sommar/vinterperiod");
         // The summer period of the project, beside the editor. What is entered counts as it is made: Avbryt
-        // closes it as OK does, and it opens again with May in summer.
+        // closes it as OK does, and it opens again with May in summer. It is the one division that the air
+        // handlers' button opens too.
         open(editor, "SummerDef", [](QDialog& season) {
             EXPECT_FALSE(season.isModal());
             EXPECT_NE(season.findChild<QWidget*>(), nullptr);
             type(season, "TPart_S4", "31");
             pressCancel(season);
         });
+        EXPECT_FLOAT_EQ(workspace.project().summerSeason.Day(YearPart::Summer, 5), 31);
         open(editor, "SummerDef", [](QDialog& season) {
             EXPECT_EQ(shownText(season, "TPart_S4"), "31");
             season.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();

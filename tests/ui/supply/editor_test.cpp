@@ -19,7 +19,9 @@
 #include "project/supply/prices/tariff_text.h"
 #include "project/supply/units/priorities.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
@@ -415,6 +417,30 @@ TEST_F(SupplyEditor, TheSolarSheetWaitsForACalculatedYear) {
     }
 }
 
+// The page's own sheet is headed as the collector's, "Solfångare", for solar cells too.
+TEST_F(SupplyEditor, TheSolarSheetIsHeadedAsTheCollectorsForEveryModel) {
+    installPlant(workspace, {solarCellHeater, solarCollectorHeater});
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units[0].Name = "Tak";
+        project.HeatingSystem.units[1].Name = "Vägg";
+    });
+    const QString folder = freshFolder();
+    edit(
+        [&](QDialog& editor) {
+            for (int row : {0, 1}) {
+                chooseRow(editor, "units", row);
+                click(editor, "print");
+            }
+        },
+        [&](User& user) { user.picksFile(folder + "/0.pdf").picksFile(folder + "/1.pdf"); });
+    for (const char* file : {"/0.pdf", "/1.pdf"}) {
+        const QString printed = textOfPdf(folder + file);
+        // The letterhead's third line holds the version, the title and the climate.
+        const QString title = printed.section('\n', 2, 2).simplified();
+        EXPECT_TRUE(title.startsWith("2016 Solfångare Klimat")) << title.toStdString();
+    }
+}
+
 // The power page says whether the unit gives all the heat or at most its limit; the solar page what the sun
 // gives it.
 TEST_F(SupplyEditor, ThePowerAndSolarPagesSayWhatTheUnitGives) {
@@ -804,6 +830,16 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
         },
         [](User& user) { user.acknowledges(); }, false);
     EXPECT_EQ(messages, QStringList{Strings(5410)});
+}
+
+// The heat pump's limited power is given as the compressor's, in that word once.
+TEST_F(SupplyEditor, TheCompressorsPowerIsSpeltRight) {
+    installPlant(workspace, {groundPump});
+    edit([](QDialog& editor) {
+        const QStringList shown = captionsIn(editor);
+        EXPECT_TRUE(shown.contains("Ange effekt som kompressoreffekt")) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.filter("effekteffekt").isEmpty());
+    });
 }
 
 /// The editor's own captions, which carry no number, read the same in every language.

@@ -61,8 +61,7 @@ LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>
         for (EnvelopeSurface surface : envelopeSurfaces) {
             asking_(surface) =
                 ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
-            // Without their Alt keys, which the layer commands beside them use.
-            targets.check(Strings(targetCaptions[static_cast<int>(surface)]).remove(u'&'), ticked_(surface))
+            targets.check(Strings(targetCaptions[static_cast<int>(surface)]), ticked_(surface))
                 .named("Var" + QString::number(static_cast<int>(surface)));
         }
     }

@@ -28,8 +28,12 @@ DuctTest& ductTestOf(const Workspace& workspace) {
     };
     static std::map<const Workspace*, Kept> kept;
     Kept& mine = kept[&workspace];
-    if (const std::uint64_t opening = workspace.whichProject().opening; opening != mine.opening)
-        mine = {opening, {}};
+    // A new project, which has no file yet, starts again from the defaults; a project read from its file
+    // keeps the conditions in use.
+    if (const WhichProject which = workspace.whichProject(); which.opening != mine.opening) {
+        mine.opening = which.opening;
+        if (which.path.isEmpty()) mine.test = {};
+    }
     return mine.test;
 }
 

@@ -19,7 +19,6 @@
 #include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
 #include "ui/kit/edit_beside.h"
-#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
 
 namespace {
@@ -155,13 +154,13 @@ InternalLoad_All_Class& Global_InternalHeat() {
 
 InternalLoad_All_Class InternalLoadsOverview::Local_InternalHeat;
 
-InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season,
+InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, std::function<void(QWidget*)> editSeasons,
                                              std::function<void()> olderWindow,
                                              std::function<void()> confirmed)
     : QDialog(parent),
       olderWindow_(std::move(olderWindow)),
       confirmed_(std::move(confirmed)),
-      season_(season) {
+      editSeasons_(std::move(editSeasons)) {
     setObjectName("user_2017");
     setWindowTitle(Strings(32488));  // Internal loads
     Local_InternalHeat.CopyOf(Global_InternalHeat());
@@ -494,10 +493,7 @@ void InternalLoadsOverview::editRow(int row) {
     Local_InternalHeat.TempHeatsActiveNr = 0;
     // Beside the editor, which stays in use.
     const auto summerPeriod = [this] {
-        // The division is kept for its next opening.
-        openBeside<SommarDeff>(
-            this, [this] { return new SommarDeff(season_, nullptr, this); },
-            [this](const SommarDeff& division) { season_ = division.draft().season; });
+        if (editSeasons_) editSeasons_(this);
     };
     openBeside<LoadEntryEditor>(
         this,

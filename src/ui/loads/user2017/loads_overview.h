@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "project/loads/internal_loads_2017.h"
-#include "project/loads/summer_season.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,9 +43,10 @@ InternalLoad_All_Class& Global_InternalHeat();
 
 class InternalLoadsOverview : public QDialog {
 public:
-    /// `season` is the summer period that the entry editor shows; `olderWindow` opens the internal loads by
-    /// room types in this window's place; `confirmed` is told of the OK.
-    explicit InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season = {},
+    /// `editSeasons` opens the project's division of the year, the one that the air handlers' button opens
+    /// too, from the entry editor; `olderWindow` opens the internal loads by room types in this window's
+    /// place; `confirmed` is told of the OK.
+    explicit InternalLoadsOverview(QWidget* parent, std::function<void(QWidget*)> editSeasons = {},
                                    std::function<void()> olderWindow = {},
                                    std::function<void()> confirmed = {});
 
@@ -83,7 +83,7 @@ private:
 
     std::function<void()> olderWindow_;
     std::function<void()> confirmed_;
-    SommarDeffClass season_;
+    std::function<void(QWidget*)> editSeasons_;
 
     static InternalLoad_All_Class Local_InternalHeat;  ///< kept from one opening to the next
     int yearPart_ = 0, weekPart_ = 0, year_ = 1, week_ = 1, zone_ = 1;

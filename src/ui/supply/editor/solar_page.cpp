@@ -88,7 +88,7 @@ void printSheet(EnergiTillforsel& editor) {
     if (!editor.bindings().confirmFields()) return;
     const Project project = surroundings(editor);
     const SolarUnitYield yield = yieldIn(project, editor);
-    const QString title = Strings(hasCellModel(editor.unit()) ? 5319 : 5440);  // Solar cells, Solar collector
+    const QString title = Strings(5440);  // Solar collector, whatever the unit's model
     print(&editor, editor.workspace(), [&](PrintJob& job) {
         printSolarUnit(job, title, testedUnit(editor), editor.place(), yield, project, editor.catalogue(), 5);
     });
