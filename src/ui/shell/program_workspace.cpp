@@ -111,8 +111,8 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         document_.change(std::move(next));
         backup = plainText(action);
     } else {
-        // What only the session keeps, such as the surface that the solar protection showed last, still
-        // goes with the OK.
+        // What the program keeps beside the project file, such as the surface that the solar protection
+        // showed last, still goes with the OK.
         document_.adopt(std::move(next));
     }
     calculateAndShow(Change::Edited, backup);

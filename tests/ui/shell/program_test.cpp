@@ -88,9 +88,9 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
     EXPECT_EQ(user.messages, QStringList());
 }
 
-// An OK that changes only what the session keeps, the surface that the solar protection showed last, gives
-// it to the project, which is no changed project for it.
-TEST_F(RunningProgram, AnOkKeepsTheSessionsChoicesAndLeavesTheProjectUnchanged) {
+// An OK that changes only what the program keeps beside the project file, the surface that the solar
+// protection showed last, gives it to the project, which is no changed project for it.
+TEST_F(RunningProgram, AnOkKeepsWhatTheFileDoesNotHoldAndLeavesTheProjectUnchanged) {
     startWith("new1");
     Project browsed = project();
     browsed.building.shading.Bv_ShadeFacade = 3;
