@@ -167,11 +167,11 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     cop(brineLow, circLow, pump.COPBrineLowHeatCircLow);
     cop(brineHigh, circLow, pump.COPBrineHighHeatCircLow);
     const TextStyle limit{.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter};
-    canvas.text({left - 0.2, circLimit}, Strings(1058) + ": " + text(pump.HeatCircHighLimit), limit);
-    canvas.text({left - 0.2, bottom}, Strings(1057) + ": " + text(pump.HeatCircLowLimit), limit);
-    canvas.text({left, bottom + 0.85}, Strings(1057) + ": " + text(pump.BrineLowLimit),
+    canvas.text({left - 0.2, circLimit}, Strings(1058) + " " + text(pump.HeatCircHighLimit), limit);
+    canvas.text({left - 0.2, bottom}, Strings(1057) + " " + text(pump.HeatCircLowLimit), limit);
+    canvas.text({left, bottom + 0.85}, Strings(1057) + " " + text(pump.BrineLowLimit),
                 {.size = 7, .align = Qt::AlignCenter});
-    canvas.text({brineLimit, bottom + 0.85}, Strings(1058) + ": " + text(pump.BrineHighLimit),
+    canvas.text({brineLimit, bottom + 0.85}, Strings(1058) + " " + text(pump.BrineHighLimit),
                 {.size = 7, .align = Qt::AlignCenter});
     canvas.box(box, {}, {.width = 1});
 }

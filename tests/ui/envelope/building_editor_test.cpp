@@ -865,6 +865,8 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     // A drag of 10 m by body 1's centre, as the filled picture measures it, held where the pointer last
     // showed it; then the body is let go.
     picture.setSelected(1);
+    mouse(picture, QEvent::MouseMove, at(17, 28), Qt::NoButton);
+    EXPECT_EQ(picture.cursor().shape(), Qt::ArrowCursor) << "inside, away from the handles";
     mouse(picture, QEvent::MouseMove, at(20, 31), Qt::NoButton);
     EXPECT_EQ(picture.cursor().shape(), Qt::SizeAllCursor);
     mouse(picture, QEvent::MouseButtonPress, at(20, 31));

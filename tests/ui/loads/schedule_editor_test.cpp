@@ -1002,6 +1002,17 @@ TEST_F(ScheduleEditor, PointingAtTheListsReadsOutTheIntervalOrTheChangeThere) {
     EXPECT_EQ(pointAt("Lista1", 1, 40), "1->4 600");
     EXPECT_TRUE(control(editor, "twv0").isVisible()) << "the interval, with what the boxes hold";
     EXPECT_EQ(shownText(editor, "twv0"), "08:00");
+
+    // A time typed for the change read out moves that change: the box never shows a time the schedule lacks.
+    const auto at = [this](float minutes) {
+        return std::ranges::count(editor.draft().Mat, minutes, &SchedulePoint::time);
+    };
+    ASSERT_EQ(at(18 * 60), 1);
+    pointAt("Lista0", 1, 8);
+    ASSERT_EQ(shownText(editor, "twv3"), "18:00");
+    type(editor, "twv3", "19:00");
+    EXPECT_EQ(at(18 * 60), 0);
+    EXPECT_EQ(at(19 * 60), 1);
 }
 
 TEST_F(ScheduleEditor, TheArchiveStaysBesideTheEditorAndStoresTheScheduleAsItStandsAtOk) {

@@ -94,7 +94,7 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     if (auto* selector = findChild<QComboBox*>("PartSelection")) selector->setMinimumContentsLength(16);
 
     QList<Form> columns = form().columns({1, 1});
-    Form place = columns[0].group(Strings(4070));
+    Form place = columns[0].group();
     const auto field = [&](int label, float CubeClass::*member, const QString& name, QString unit = "m") {
         Row row = place.number(Strings(label),
                                {[this, member] { return work_.*member; },

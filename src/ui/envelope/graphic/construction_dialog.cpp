@@ -224,7 +224,8 @@ void ConstructSpecDialog::addUValueTools(Form& form) {
     using K = ConstructionKind;
     // A free construction may be either, so its layer button says which.
     QPushButton* layers = bindings().button(Strings(4310), [this] { calculateLayers(); });
-    QPushButton* wallLayers = bindings().button(Strings(11591), [this] { calculateLayers(); });
+    QPushButton* wallLayers = bindings().button(QStringLiteral(u"Beräkna U-värde för vägg"),  // fixed Swedish
+                                                [this] { calculateLayers(); });
     QPushButton* slab = bindings().button(Strings(4320), [this] { calculateSlab(); });
     QPushButton* windows = bindings().button(Strings(4309), [this] { chooseWindowType(); });
     bindings().showIf(layers, [this] { return kindIs({K::Roof, K::Wall, K::Window}); });

@@ -453,7 +453,8 @@ void PlanPicture::mouseMoveEvent(QMouseEvent* event) {
         const float angle = selected_ >= 1 && selected_ <= static_cast<int>(model_.Cube.size())
                                 ? model_.Cube[static_cast<std::size_t>(selected_ - 1)].Angle
                                 : 0;
-        setCursor(handleCursor(hover_, angle));
+        // Inside the body away from its handles the pointer stays the arrow; only a handle changes it.
+        setCursor(hover_ == Handle::Inside ? Qt::ArrowCursor : handleCursor(hover_, angle));
         return;
     }
     if (event->buttons() != Qt::LeftButton) return;

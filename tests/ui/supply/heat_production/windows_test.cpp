@@ -424,11 +424,13 @@ TEST(HeatSheets, TheHeatPumpsBoxesBeginAtFourAndAHalfCentimetresOrUnderTheFormHe
     const auto lowest = [](const QList<PrintedWord>& words) {
         double bottom = 0;
         for (const PrintedWord& word : words)
-            if (word.text == Strings(1057).split(' ').last() + ':') bottom = std::max(bottom, word.top);
+            if (word.text == Strings(1057).split(' ').last()) bottom = std::max(bottom, word.top);
         return bottom;
     };
     for (HeaderRow& row : workspace.settings().header.rows) row.BlanketHeaderVisible = false;
     const QList<PrintedWord> bare = print();
+    // The limits stand as a label and its value, with no colon put between them.
+    EXPECT_EQ(std::ranges::count(bare, Strings(1057).split(' ').last() + ':', &PrintedWord::text), 0);
     // A header of one field on its tenth line ends at 6.2 cm, so the sheet's body begins at 6.5 cm.
     HeaderRow& last = workspace.settings().header.rows(FormHeader::rowsPerColumn - 1);
     last.BlanketHeader = "Sistarad";
