@@ -108,8 +108,11 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     int place = 0;
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {
         ++place;
-        // A unit of no kind of its own keeps its page, with the frame alone.
-        if (unit.Heater_TypeNr == UnitKind::Plain) job.newPage(framed(3611));
+        // A unit of no kind of its own, or of a kind this program has no sheet for, keeps its page, with the
+        // frame alone.
+        const UnitKind kind = unit.Heater_TypeNr;
+        if (kind != UnitKind::Boiler && kind != UnitKind::HeatPump && kind != UnitKind::Solar)
+            job.newPage(framed(3611));
         if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
         if (unit.Heater_TypeNr == UnitKind::HeatPump) printHeatPump(job, Strings(3611), unit, place);
         // A solar unit's page tells what it yielded in the last calculation and names its measures from the

@@ -159,8 +159,8 @@ void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit
 
     // The sketches at the left under their heading, the yields beside them under theirs.
     const double headingTop = box.top() + sketchesTop - 0.8;
-    canvas.paragraph({box.left(), headingTop, yieldsLeft - 0.2, 0.7},
-                     hasCellModel(unit) ? Strings(5319) : "Solfångare", heading);  // Solar cells
+    // The sketches' heading is fixed, whatever the unit's model and the chosen language.
+    canvas.paragraph({box.left(), headingTop, yieldsLeft - 0.2, 0.7}, "Solfångare", heading);
     DrawCompassDirection(
         canvas.part({box.left() + topViewLeft, box.top() + sketchesTop, topViewWidth, sketchSize}),
         unit.solar.SolarDirection, Strings(5483));  // View from above

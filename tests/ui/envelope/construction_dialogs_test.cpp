@@ -854,7 +854,7 @@ TEST(BodyDialog, GivesTheLotsWidthWithTheUsersDecimalSign) {
     body.FasadDataRef(2) = 7;
     const std::optional<QString> fault = bodyFault(body, lot);
     ASSERT_TRUE(fault);
-    EXPECT_TRUE(fault->endsWith(QString("(62") + decimalSign() + "5 m)")) << fault->toStdString();
+    EXPECT_TRUE(fault->endsWith(QString("(62") + decimalSign() + "5m)")) << fault->toStdString();
 }
 
 TEST(SurfaceDialog, ABaseLiesAgainstAFixedTemperatureAndAWallAgainstTheOutdoorAir) {

@@ -114,6 +114,12 @@ GALLERY_WINDOW(ScheduleEditorFromList,
                new PowerSche(officeDay(), {Strings(2285), Strings(2308), power()}, {}, workspace.settings(),
                              nullptr, {.Show_Ok = false, .mouseEdits = false, .ScheNr = 3}))
 GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
+GALLERY_WINDOW(ScheduleChangeFan, [] {
+    static Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.UppEVärde = fanFullSpeed;  // a one-speed fan
+    return new ChangeDialog(fan, {Strings(16064), "l/s"}, nullptr);
+}())
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))
 GALLERY_WINDOW(SchedulePatternFan, [] {

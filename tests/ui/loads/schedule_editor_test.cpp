@@ -1245,6 +1245,12 @@ TEST(ScheduleChange, TheFrameKeepsItsWordsAndTakesAnyTime) {
     fans.show();
     EXPECT_TRUE(captionsIn(fans).contains("Helfart"));
     EXPECT_FALSE(captionsIn(fans).contains("I drift"));
+    // A one-speed fan is offered half speed as well, and its change takes it.
+    EXPECT_TRUE(captionsIn(fans).contains("Halvfart"));
+    type(fans, "AdFoTime0", "12");
+    click(fans, "AdFo_fan1");
+    EXPECT_TRUE(pressOk(fans));
+    EXPECT_EQ(fans.draft().Mat[2], (SchedulePoint{720, fanHalfSpeed}));
 }
 
 // The frame's captions, its fan states and its notes beside the boxes are numbered texts and read in the

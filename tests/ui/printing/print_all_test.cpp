@@ -652,12 +652,14 @@ TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {
     EXPECT_TRUE(pages[0].contains(Strings(5378) + " 1")) << "the heat pump, unit 1";
     EXPECT_TRUE(pages[1].contains(Strings(5378) + " 2")) << "the boiler, unit 2";
 
-    workspace.change(
-        [](Project& project) { project.HeatingSystem.units[1].Heater_TypeNr = UnitKind::Plain; });
-    const QStringList framed = pagesOf(printedText(workspace, dialog.printout()));
-    ASSERT_EQ(framed.size(), 2) << "a unit of no kind keeps its page";
-    EXPECT_TRUE(framed[1].contains(Strings(3611)));
-    EXPECT_FALSE(framed[1].contains(Strings(5378) + " 2"));
+    // A unit of no kind, or of a kind a file may hold but the program has no sheet for, keeps its page.
+    for (const UnitKind kind : {UnitKind::Plain, static_cast<UnitKind>(7)}) {
+        workspace.change([kind](Project& project) { project.HeatingSystem.units[1].Heater_TypeNr = kind; });
+        const QStringList framed = pagesOf(printedText(workspace, dialog.printout()));
+        ASSERT_EQ(framed.size(), 2) << static_cast<int>(kind);
+        EXPECT_TRUE(framed[1].contains(Strings(3611)));
+        EXPECT_FALSE(framed[1].contains(Strings(5378) + " 2"));
+    }
 }
 
 TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {

@@ -95,6 +95,13 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
                                  "Net energy for this building", "View from above", "View from the side"})
         EXPECT_TRUE(building.contains(expected)) << expected;
 
+    // A unit of the solar-cell model has its sketches under the same fixed heading.
+    PrimärEnergiUnits cells = unit;
+    cells.COPMenyNr = 7;
+    const QString cellSheet = sheet(cells);
+    EXPECT_TRUE(cellSheet.contains("Solfångare")) << cellSheet.toStdString();
+    EXPECT_FALSE(cellSheet.contains(Strings(5319))) << cellSheet.toStdString();  // Solar cells
+
     unit.solar.UseHorisont = HorizonChoice::Collectors;
     const QString own = sheet(unit);
     EXPECT_TRUE(own.contains("Egen angiven horisontavskärmning"));

@@ -26,7 +26,7 @@ std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     const QString outside = QString("%1 %2, %3 ").arg(Strings(4122), Strings(4124), Strings(4125));
     const QString below = outside + Strings(4127) + " 0";
     const auto above = [&](int what, float size) {
-        return outside + Strings(4128) + " " + Strings(what) + " (" + numberText(size) + " m)";
+        return outside + Strings(4128) + " " + Strings(what) + " (" + numberText(size) + "m)";
     };
     if (body.Xo - body.XL / 2 < -0.1f) return below;
     if (body.Xo + body.XL / 2 > lot.Lot_Width + 0.1f) return above(4129, lot.Lot_Width);

@@ -30,17 +30,13 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         Form fan = form().group(Strings(2227));  // Fan state
         const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
                                [this](int code) { in_.change.level = code / 2.0F; }};
-        // Hygiene flow, half speed, full speed: the frame names full speed so for a one-speed fan too. Half
-        // speed is offered only to a fan that has it.
+        // Hygiene flow, half speed, full speed: the three states of every fan, a one-speed fan too.
         constexpr std::array<std::pair<float, int>, 3> speeds{
             {{fanHygieneFlow, 909}, {fanHalfSpeed, 2229}, {fanFullSpeed, 2228}}};
         int index = 0;
-        for (auto [speed, name] : speeds) {
-            if (allowedLevel(schedule, speed) == speed)
-                fan.add(bindings().radio({static_cast<int>(2 * speed), Strings(name)}, state))
-                    .named("AdFo_fan" + QString::number(index));
-            ++index;
-        }
+        for (auto [speed, name] : speeds)
+            fan.add(bindings().radio({static_cast<int>(2 * speed), Strings(name)}, state))
+                .named("AdFo_fan" + QString::number(index++));
         fan.check(Strings(3446), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
         return;
     }
@@ -73,7 +69,8 @@ void ChangeDialog::copyIfLastOfTheDay() {
 void ChangeDialog::applyTo(Shema& schedule) const {
     SchedulePoint change = in_.change;
     // A fan whose state is not chosen gets the hygiene flow.
-    if (schedule.Vag && allowedLevel(schedule, change.level) != change.level) change.level = fanHygieneFlow;
+    if (schedule.Vag && change.level != fanHalfSpeed && change.level != fanFullSpeed)
+        change.level = fanHygieneFlow;
     if (insertChange(schedule, change) > 0 && !schedule.Vag) setLevel(schedule, 0, afterMidnight_);
 }
 
