@@ -371,9 +371,24 @@ bool remembersItems(PrintedSheet sheet) {
 
 }  // namespace
 
+std::optional<QString> ownErrorTitle(PrintedSheet sheet) {
+    using enum PrintedSheet;
+    switch (sheet) {
+        case Construction: return "PRINTOUT CONSTRUCTION";
+        case InternalUse: return "PRINTOUT INTERNALUSE";
+        case ClimateControl: return "PRINTOUT SYSTEM";
+        case ExtraElectricity: return "PRINTOUT EXTRA ELECTRICAL";
+        case ResultTable: return "PRINTOUT RESULTS";
+        case Schedules: return "PRINTOUT SHEMAX";
+        case DesignPower: return "PRINTOUT SETPOINT HEAT";
+        default: return std::nullopt;
+    }
+}
+
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
-                           FailureHandler failed, ProgressHandler progress, std::optional<PrintSteps> steps) {
-    return [&sources, chosen, failed, progress, steps](PrintJob& job) {
+                           FailureHandler failed, ProgressHandler progress, std::optional<PrintSteps> steps,
+                           SheetErrorHandler reported) {
+    return [&sources, chosen, failed, progress, steps, reported](PrintJob& job) {
         if (steps) job.showSteps(&*steps);
         for (const SheetChoice& choice : chosen) {
             try {
@@ -386,6 +401,12 @@ Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>
             } catch (const std::exception& error) {
                 // Counting the pages asks nothing: a sheet that fails there is asked about when it prints.
                 if (job.counting()) continue;
+                // What the sheet drew before the error stays on its page.
+                if (const auto title = ownErrorTitle(choice.sheet); title && reported) {
+                    reported(*title, QString::fromUtf8(error.what()));
+                    if (progress) progress(job.pageCount(), job.pageTotal());
+                    continue;
+                }
                 if (!failed) throw;
                 const QString sheet = sheetTitle(choice, sources.project.Pl_DayTypeSplit());
                 const QString message = QString::fromUtf8(error.what());

@@ -115,14 +115,22 @@ enum class AfterFailure { Continue, Stop };
 using FailureHandler = std::function<AfterFailure(const QString& sheet, const QString& message)>;
 /// Told after each sheet has printed, with the pages so far and all of them.
 using ProgressHandler = std::function<void(int printed, int total)>;
+/// Shows the box of a sheet that reports its own errors: "Error:" and the message under its title.
+using SheetErrorHandler = std::function<void(const QString& title, const QString& message)>;
 
-/// The sheets in the order given, in one job. A sheet that fails is handed to `failed`, and where that
-/// stops the printout, it ends with a PrintStopped. A printer that fails stops the job at once. On paper each
-/// sheet moves `steps` by its items, and those of the diagrams, the input sheets of the building, its
-/// systems and loads, the result tables and the design power are remembered after it for its next print.
+/// The title of the box in which a sheet reports its own errors, its name in capitals; none for a sheet whose
+/// errors the printout's own question answers.
+std::optional<QString> ownErrorTitle(PrintedSheet sheet);
+
+/// The sheets in the order given, in one job. A sheet with a box of its own that fails ends there: it is
+/// handed to `reported`, and the printout goes on with the next sheet. Any other sheet that fails is handed
+/// to `failed`, and where that stops the printout, it ends with a PrintStopped. A printer that fails stops
+/// the job at once. On paper each sheet moves `steps` by its items, and those of the diagrams, the input
+/// sheets of the building, its systems and loads, the result tables and the design power are remembered after
+/// it for its next print.
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
                            FailureHandler failed = {}, ProgressHandler progress = {},
-                           std::optional<PrintSteps> steps = {});
+                           std::optional<PrintSteps> steps = {}, SheetErrorHandler reported = {});
 
 /// The form index under which a sheet's items are remembered for the step bar.
 int formIndexOf(const SheetChoice& choice);

@@ -64,7 +64,10 @@ Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tabl
     auto all = std::make_shared<SheetSources>(sources(tables));
     const Printout sheets = selectionPrintout(
         *all, chosen, [this](const QString&, const QString& message) { return askAfterFailure(message); },
-        std::move(progress), std::move(steps));
+        std::move(progress), std::move(steps),
+        [this](const QString& title, const QString& message) {
+            Prompts(dialog_, title).withoutIcon().inform("Error:" + message);
+        });
     return [all, sheets](PrintJob& job) { sheets(job); };
 }
 

@@ -324,28 +324,33 @@ TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {
     EXPECT_EQ(asked, 0);           // a printer that fails is no sheet to skip
 }
 
-TEST(PrintAll, AFailingSheetIsAskedAboutAndSkippedOrStops) {
+// A sheet with a box of its own reports its error there and the print goes on; the others are asked about.
+TEST(PrintAll, AFailingSheetReportsInItsOwnBoxOrIsAskedAboutAndSkippedOrStops) {
     TestWorkspace workspace;
-    Project project = workspace.project();
-    workspace.amend(project);
-    const SheetSources sources = sourcesOf(workspace);
-    // A diagram that does not exist stands in for any error in a sheet.
+    withThreeRuns(workspace);
+    workspace.settings().results.Precentation_Mode_G = 1;  // the result tables offer each stored run
+    SheetSources sources = sourcesOf(workspace);
+    sources.tables[0].run = 13;  // beyond the places of the stored runs
+    // A diagram that does not exist stands in for any error in a sheet without a box of its own.
     QList<SheetChoice> chosen{{PrintedSheet::Construction},
                               {PrintedSheet::Diagram, DayType::Workday, 99},
+                              {PrintedSheet::ResultTable},
                               {PrintedSheet::UValueSummary}};
-    QStringList failed;
+    QStringList asked, reported;
     const auto answer = [&](AfterFailure after) {
-        return [&failed, after](const QString& sheet, const QString&) {
-            failed << sheet;
+        return [&asked, after](const QString& sheet, const QString&) {
+            asked << sheet;
             return after;
         };
     };
-    const QString text =
-        printedText(workspace, selectionPrintout(sources, chosen, answer(AfterFailure::Continue)));
-    EXPECT_EQ(failed.size(), 1);
-    EXPECT_TRUE(text.contains(Strings(3614)));  // the sheet after the failing one
+    const auto report = [&](const QString& title, const QString&) { reported << title; };
+    const QString text = printedText(
+        workspace, selectionPrintout(sources, chosen, answer(AfterFailure::Continue), {}, {}, report));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(reported, QStringList{"PRINTOUT RESULTS"});
+    EXPECT_TRUE(text.contains(Strings(3614)));  // the sheet after the failing ones
     EXPECT_THROW(printToPdf(freshFolder() + "/stopped.pdf", letterheadOf(workspace),
-                            selectionPrintout(sources, chosen, answer(AfterFailure::Stop))),
+                            selectionPrintout(sources, chosen, answer(AfterFailure::Stop), {}, {}, report)),
                  PrintStopped);
 }
 
