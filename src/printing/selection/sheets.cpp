@@ -374,11 +374,50 @@ bool remembersItems(PrintedSheet sheet) {
 
 }  // namespace
 
+std::optional<QString> ownErrorTitle(PrintedSheet sheet) {
+    using enum PrintedSheet;
+    switch (sheet) {
+        case Construction: return "PRINTOUT CONSTRUCTION";
+        case InternalUse: return "PRINTOUT INTERNALUSE";
+        case ClimateControl: return "PRINTOUT SYSTEM";
+        case ExtraElectricity: return "PRINTOUT EXTRA ELECTRICAL";
+        case ResultTable: return "PRINTOUT RESULTS";
+        case Schedules: return "PRINTOUT SHEMAX";
+        case DesignPower: return "PRINTOUT SETPOINT HEAT";
+        default: return std::nullopt;
+    }
+}
+
+RetryGoesOn retryAfterFailure(const SheetChoice& choice) {
+    using enum PrintedSheet;
+    switch (choice.sheet) {
+        case Diagram:
+            if (choice.variant < 0 || choice.variant >= 12) return RetryGoesOn::Stop;
+            // The weekday diagrams come first, the climate-control system's day and night last of them.
+            return choice.dayType == DayType::Workday && choice.variant < diagramVariant(3, 2)
+                       ? RetryGoesOn::NextSheet
+                       : RetryGoesOn::SameSheet;
+        case EnergyBars:
+        case PowerBars: return RetryGoesOn::SameSheet;
+        case Construction:
+        case InternalUse:
+        case ClimateControl:
+        case ExtraElectricity:
+        case Schedules:
+        case DesignPower:
+        case HeatProduction: return RetryGoesOn::NextKind;
+        case ResultTable: return choice.variant < 2 ? RetryGoesOn::NextKind : RetryGoesOn::Stop;
+        default: return RetryGoesOn::Stop;
+    }
+}
+
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
-                           FailureHandler failed, ProgressHandler progress, std::optional<PrintSteps> steps) {
-    return [&sources, chosen, failed, progress, steps](PrintJob& job) {
+                           FailureHandler failed, ProgressHandler progress, std::optional<PrintSteps> steps,
+                           SheetErrorHandler reported) {
+    return [&sources, chosen, failed, progress, steps, reported](PrintJob& job) {
         if (steps) job.showSteps(&*steps);
-        for (const SheetChoice& choice : chosen) {
+        for (qsizetype at = 0; at < chosen.size(); ++at) {
+            const SheetChoice& choice = chosen.at(at);
             try {
                 const bool printing = willPrint(sources, choice);
                 if (printing) job.setFormIndex(formIndexOf(choice));
@@ -389,10 +428,26 @@ Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>
             } catch (const std::exception& error) {
                 // Counting the pages asks nothing: a sheet that fails there is asked about when it prints.
                 if (job.counting()) continue;
+                // What the sheet drew before the error stays on its page.
+                if (const auto title = ownErrorTitle(choice.sheet); title && reported) {
+                    reported(*title, QString::fromUtf8(error.what()));
+                    if (progress) progress(job.pageCount(), job.pageTotal());
+                    continue;
+                }
                 if (!failed) throw;
                 const QString sheet = sheetTitle(choice, sources.project.Pl_DayTypeSplit());
                 const QString message = QString::fromUtf8(error.what());
                 if (failed(sheet, message) == AfterFailure::Stop) throw PrintStopped(message);
+                switch (retryAfterFailure(choice)) {
+                    case RetryGoesOn::NextSheet: break;
+                    case RetryGoesOn::SameSheet: --at; continue;
+                    case RetryGoesOn::NextKind:
+                        while (at + 1 < chosen.size() && chosen.at(at + 1).sheet == choice.sheet &&
+                               chosen.at(at + 1).variant == choice.variant)
+                            ++at;
+                        break;
+                    case RetryGoesOn::Stop: throw PrintStopped(message);
+                }
             }
             if (progress && !job.counting()) progress(job.pageCount(), job.pageTotal());
         }

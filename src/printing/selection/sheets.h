@@ -110,19 +110,37 @@ bool willPrint(const SheetSources& sources, const SheetChoice& choice);
 /// Its name as the page and the selection show it.
 QString sheetTitle(const SheetChoice& choice, bool holidayShown);
 
-/// How a failing sheet is answered: go on with the next sheet, or stop the printout.
-enum class AfterFailure { Continue, Stop };
+/// How a failing sheet is answered: retry, or stop the printout.
+enum class AfterFailure { Retry, Stop };
+/// Where the printout goes on when a failing sheet is retried.
+enum class RetryGoesOn {
+    NextSheet,  ///< a working day's duration diagram, the climate-control system's day and night excepted
+    SameSheet,  ///< any other duration diagram and the bar charts: printed again
+    /// the sheets from the construction to the heating system's results: the next sheet of another kind
+    /// (so a working day's climate-control sheet takes the weekend's along)
+    NextKind,
+    Stop,  ///< any later sheet: the printout stops
+};
+RetryGoesOn retryAfterFailure(const SheetChoice& choice);
 using FailureHandler = std::function<AfterFailure(const QString& sheet, const QString& message)>;
 /// Told after each sheet has printed, with the pages so far and all of them.
 using ProgressHandler = std::function<void(int printed, int total)>;
+/// Shows the box of a sheet that reports its own errors: "Error:" and the message under its title.
+using SheetErrorHandler = std::function<void(const QString& title, const QString& message)>;
 
-/// The sheets in the order given, in one job. A sheet that fails is handed to `failed`, and where that
-/// stops the printout, it ends with a PrintStopped. A printer that fails stops the job at once. On paper each
-/// sheet moves `steps` by its items, and those of the diagrams, the input sheets of the building, its
-/// systems and loads, the result tables and the design power are remembered after it for its next print.
+/// The title of the box in which a sheet reports its own errors, its name in capitals; none for a sheet whose
+/// errors the printout's own question answers.
+std::optional<QString> ownErrorTitle(PrintedSheet sheet);
+
+/// The sheets in the order given, in one job. A sheet with a box of its own that fails ends there: it is
+/// handed to `reported`, and the printout goes on with the next sheet. Any other sheet that fails is handed
+/// to `failed`; where that retries, the printout goes on as `retryAfterFailure` says, and where it stops, it
+/// ends with a PrintStopped. A printer that fails stops the job at once. On paper each sheet moves `steps` by
+/// its items, and those of the diagrams, the input sheets of the building, its systems and loads, the result
+/// tables and the design power are remembered after it for its next print.
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
                            FailureHandler failed = {}, ProgressHandler progress = {},
-                           std::optional<PrintSteps> steps = {});
+                           std::optional<PrintSteps> steps = {}, SheetErrorHandler reported = {});
 
 /// The form index under which a sheet's items are remembered for the step bar.
 int formIndexOf(const SheetChoice& choice);

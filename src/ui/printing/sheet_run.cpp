@@ -64,18 +64,21 @@ Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tabl
     auto all = std::make_shared<SheetSources>(sources(tables));
     const Printout sheets = selectionPrintout(
         *all, chosen, [this](const QString&, const QString& message) { return askAfterFailure(message); },
-        std::move(progress), std::move(steps));
+        std::move(progress), std::move(steps),
+        [this](const QString& title, const QString& message) {
+            Prompts(dialog_, title).withoutIcon().inform("Error:" + message);
+        });
     return [all, sheets](PrintJob& job) { sheets(job); };
 }
 
 AfterFailure SheetRun::askAfterFailure(const QString& message) {
-    // Printing failed: what went wrong. Stop printing, Go on with the next sheet, Back to the choice
-    const auto answer =
-        Prompts(dialog_, Strings(2774))
-            .withIcon(Prompts::Icon::Warning)
-            .choose(Strings(2773) + '\n' + message, {Strings(28041), Strings(28042), Strings(28046)}, 1);
+    // Printing failed: what went wrong. Abort stops the print, the program and the project staying; Ignore,
+    // and the close box, stop it where it is and leave the choices open.
+    const auto answer = Prompts(dialog_, Strings(2774))
+                            .withIcon(Prompts::Icon::Warning)
+                            .choose(Strings(2773) + '\n' + message, {"Abort", "Retry", "Ignore"});
     stopped_ = answer == 0;
-    return answer == 1 ? AfterFailure::Continue : AfterFailure::Stop;
+    return answer == 1 ? AfterFailure::Retry : AfterFailure::Stop;
 }
 
 bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, bool together) {

@@ -313,7 +313,7 @@ TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {
     const Printout all =
         selectionPrintout(sources, everySheet(workspace.project()), [&](const QString&, const QString&) {
             ++asked;
-            return AfterFailure::Continue;
+            return AfterFailure::Retry;
         });
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -324,29 +324,116 @@ TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {
     EXPECT_EQ(asked, 0);           // a printer that fails is no sheet to skip
 }
 
-TEST(PrintAll, AFailingSheetIsAskedAboutAndSkippedOrStops) {
+// A sheet with a box of its own reports its error there and the print goes on; the others are asked about,
+// and a retry goes on as the sheet allows.
+TEST(PrintAll, AFailingSheetReportsInItsOwnBoxOrIsAskedAboutAndRetriedOrStopped) {
     TestWorkspace workspace;
-    Project project = workspace.project();
-    workspace.amend(project);
-    const SheetSources sources = sourcesOf(workspace);
-    // A diagram that does not exist stands in for any error in a sheet.
-    QList<SheetChoice> chosen{{PrintedSheet::Construction},
-                              {PrintedSheet::Diagram, DayType::Workday, 99},
-                              {PrintedSheet::UValueSummary}};
-    QStringList failed;
-    const auto answer = [&](AfterFailure after) {
-        return [&failed, after](const QString& sheet, const QString&) {
-            failed << sheet;
-            return after;
+    withThreeRuns(workspace);
+    workspace.settings().results.Precentation_Mode_G = 1;  // the result tables offer each stored run
+    SheetSources sources = sourcesOf(workspace);
+    sources.tables[0].run = sources.tables[1].run = 13;  // beyond the places of the stored runs
+    QStringList asked, reported;
+    const auto answering = [&](QList<AfterFailure> answers) {
+        return [&asked, answers](const QString& sheet, const QString&) mutable {
+            asked << sheet;
+            return answers.size() > 1 ? answers.takeFirst() : answers.first();
         };
     };
-    const QString text =
-        printedText(workspace, selectionPrintout(sources, chosen, answer(AfterFailure::Continue)));
-    EXPECT_EQ(failed.size(), 1);
-    EXPECT_TRUE(text.contains(Strings(3614)));  // the sheet after the failing one
-    EXPECT_THROW(printToPdf(freshFolder() + "/stopped.pdf", letterheadOf(workspace),
-                            selectionPrintout(sources, chosen, answer(AfterFailure::Stop))),
+    const auto report = [&](const QString& title, const QString&) { reported << title; };
+    const auto print = [&](const QList<SheetChoice>& chosen, QList<AfterFailure> answers, bool ownBoxes) {
+        asked.clear();
+        reported.clear();
+        return printedText(workspace,
+                           selectionPrintout(sources, chosen, answering(answers), {}, {},
+                                             ownBoxes ? SheetErrorHandler(report) : SheetErrorHandler()));
+    };
+    const SheetChoice first{PrintedSheet::ResultTable, DayType::Workday, 0};
+    const SheetChoice second{PrintedSheet::ResultTable, DayType::Workday, 1};
+    const SheetChoice after{PrintedSheet::UValueSummary};
+
+    // Its own box, and the sheet after it prints.
+    EXPECT_TRUE(print({first, after}, {AfterFailure::Stop}, true).contains(Strings(3614)));
+    EXPECT_EQ(reported, QStringList{"PRINTOUT RESULTS"});
+    EXPECT_TRUE(asked.isEmpty());
+    // Asked where no box is shown: a retry goes on with the next sheet of another kind, the second table.
+    EXPECT_TRUE(print({first, first, second, after}, {AfterFailure::Retry}, false).contains(Strings(3614)));
+    EXPECT_EQ(asked.size(), 2);
+    // A diagram that does not exist is none that a retry can go on from.
+    EXPECT_THROW(print({{PrintedSheet::Diagram, DayType::Workday, 99}, after}, {AfterFailure::Retry}, true),
                  PrintStopped);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_THROW(print({first, after}, {AfterFailure::Stop}, false), PrintStopped);
+    // A bar chart is printed again until the user stops.
+    workspace.change([](Project& project) { project.storedRuns.StaplesPropNrOfCol = 13; });
+    EXPECT_THROW(print({{PrintedSheet::EnergyBars}, after}, {AfterFailure::Retry, AfterFailure::Stop}, true),
+                 PrintStopped);
+    EXPECT_EQ(asked, QStringList(2, asked.value(0)));
+}
+
+TEST(PrintSelection, AFailingSheetWithABoxOfItsOwnShowsItAndThePrintGoesOn) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    workspace.settings().results.Precentation_Mode_G = 1;
+    User user;
+    QString title;
+    QStringList captions;
+    const QString path = freshFolder() + "/table.pdf";
+    user.picksFile(path).looksAt(title, captions);
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(4) = true;         // the first result table
+    dialog.draft().SelectUnit = {13, 0, 0};  // of a stored run beyond their places
+    dialog.draft().Qption(17) = true;        // the U-value summary after it
+    dialog.show();
+    pressOk(dialog);
+    EXPECT_EQ(title, "PRINTOUT RESULTS");
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages.first().startsWith("Error:")) << user.messages.first().toStdString();
+    EXPECT_TRUE(textOfPdf(path).contains(Strings(3614))) << "the print went on";
+}
+
+TEST(PrintSelection, AFailingSheetIsAskedAboutAndAbortStopsThePrintOnly) {
+    TestWorkspace workspace;
+    QWidget window;
+    SheetRun run(workspace, &window);
+    const QList<SheetChoice> chosen{{PrintedSheet::Diagram, DayType::Workday, 99},
+                                    {PrintedSheet::UValueSummary}};
+    User user;
+    QString title;
+    QStringList captions;
+    user.picksFile(freshFolder() + "/ignored.pdf").looksAt(title, captions);
+    EXPECT_FALSE(run.print(chosen)) << "leaving the question as Ignore does keeps the choices open";
+    EXPECT_EQ(title, Strings(2774));
+    for (const char* button : {"Abort", "Retry", "Ignore"}) EXPECT_TRUE(captions.contains(button)) << button;
+    user.picksFile(freshFolder() + "/aborted.pdf").answers("Abort");
+    EXPECT_TRUE(run.print(chosen)) << "Abort stops the print and ends the choices, the program going on";
+    ASSERT_EQ(user.messages.size(), 2);  // the question, each time
+    for (const QString& message : user.messages) EXPECT_TRUE(message.startsWith(Strings(2773) + '\n'));
+}
+
+TEST(PrintAll, ARetriedSheetGoesOnAsItsPlaceInThePrintAllows) {
+    using enum PrintedSheet;
+    using enum RetryGoesOn;
+    struct Case {
+        SheetChoice choice;
+        RetryGoesOn goesOn;
+    };
+    const auto weekday = [](int kind, int dayPart) {
+        return SheetChoice{Diagram, DayType::Workday, diagramVariant(kind, dayPart)};
+    };
+    const auto holiday = [](int kind, int dayPart) {
+        return SheetChoice{Diagram, DayType::Weekend, diagramVariant(kind, dayPart)};
+    };
+    for (const Case& c :
+         {Case{weekday(0, 0), NextSheet}, Case{weekday(3, 1), NextSheet}, Case{weekday(3, 2), SameSheet},
+          Case{holiday(0, 0), SameSheet}, Case{{EnergyBars}, SameSheet}, Case{{PowerBars}, SameSheet},
+          Case{{Construction}, NextKind}, Case{{ClimateControl, DayType::Weekend}, NextKind},
+          Case{{ResultTable, DayType::Workday, 1}, NextKind}, Case{{HeatProduction}, NextKind},
+          Case{{SupplyUnits}, Stop}, Case{{ResultTable, DayType::Workday, 2}, Stop},
+          Case{{UValueSummary}, Stop}, Case{{CollectorHorizon}, Stop}}) {
+        SCOPED_TRACE(
+            QString("%1/%2").arg(static_cast<int>(c.choice.sheet)).arg(c.choice.variant).toStdString());
+        EXPECT_EQ(retryAfterFailure(c.choice), c.goesOn);
+    }
 }
 
 TEST(PrintSelection, TheStandardSetKeepsEveryBoxAndList) {
