@@ -334,8 +334,8 @@ bool BuildingDialog::confirm() {
         Prompts(this, Strings(414)).inform(Strings(413));  // Floor area: the total cannot be 0
         return false;
     }
-    Prompts leakageQuestion(this, Strings(7544));  // Air leakage
-    confirmLeakage(leakageQuestion.withIcon(Prompts::Icon::Information), edited.leakage);
+    Prompts leakageQuestion(this, Strings(7544));  // Air leakage, asked plainly
+    confirmLeakage(leakageQuestion.withoutIcon(), edited.leakage);
     finishBuildingInput(edited);
     return true;
 }

@@ -547,8 +547,8 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
         EXPECT_TRUE(pressOk(d));
         EXPECT_TRUE(user.messages.value(0).startsWith("Fönster och portar är större"));
         EXPECT_EQ(user.messages.value(1), Strings(388) + '\n' + Strings(7543));
-        // Both are the dialog's boxes, with the information sign, the question too.
-        EXPECT_EQ(user.icons, QList({QMessageBox::Information, QMessageBox::Information}));
+        // The warning carries the information sign; the question is asked plainly, with no sign.
+        EXPECT_EQ(user.icons, QList({QMessageBox::Information, QMessageBox::NoIcon}));
     });
     EXPECT_EQ(workspace.project().building.leakage, (Leakage{2, 2, 0}));
 }

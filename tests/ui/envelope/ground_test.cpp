@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QLabel>
 
 #include "core/settings/program_settings.h"
 #include "project/project.h"
@@ -91,6 +92,9 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     click(dialog, "Different_Day");
     EXPECT_TRUE(control(dialog, "TimeSelector").isVisible());
     EXPECT_EQ(shownText(dialog, "WHEN"), "");
+    // The list has no caption of its own: the label beneath it names the period.
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_NE(label->buddy(), &control(dialog, "TimeSelector")) << label->text().toStdString();
     click(dialog, "Different_Week");
     EXPECT_EQ(shownText(dialog, "WHEN"), "Vardagar, dagtid");
     choose(dialog, "TimeSelector", 22);

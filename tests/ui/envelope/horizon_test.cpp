@@ -150,6 +150,20 @@ TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     EXPECT_TRUE(workspace.project().buildingHorizon == horizon);
 }
 
+TEST(HorizonDialogs, TheSimpleOneNamesItsHorizonInSwedishTheDetailedOneKeepsTheName) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    open(workspace, editHorizon, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
+    EXPECT_EQ(workspace.project().buildingHorizon.Name, "Horisont för byggnad");
+    inDetailed(workspace, confirmed(addWallInTheEast));
+    ASSERT_EQ(workspace.project().buildingHorizon.WorkingMode, HorizonMode::Detailed);
+    Project named = workspace.project();
+    named.buildingHorizon.Name = "Stadsdel";  // as a horizon file names it
+    workspace.commit(named, "file");
+    open(workspace, editHorizon, confirmed(addWallInTheEast));
+    EXPECT_EQ(workspace.project().buildingHorizon.Name, "Stadsdel");
+}
+
 // The dialog stands beside the main window; its OK keeps what was changed in the project meanwhile.
 TEST(HorizonDialogs, StandBesideTheMainWindowAndKeepWhatChangedMeanwhile) {
     TestWorkspace workspace;

@@ -12,7 +12,8 @@
 #include "project/envelope/building.h"
 
 QString horizonName(HorizonOwner owner) {
-    return Strings(owner == HorizonOwner::Building ? 21200 : 21201);  // Horizon for the building; collectors
+    // The same words in every language, as the print selection names the horizons.
+    return owner == HorizonOwner::Building ? "Horisont för byggnad" : "Horisont för solfångare";
 }
 
 void prepareSimpleHorizon(ShadingFactor& horizon) {

@@ -39,8 +39,8 @@ void TimedSettingsDialog<Settings>::addPeriodChoice(Form form) {
                                 day_ = DayType(code / 10);
                                 part_ = DayPart(code % 10);
                             }};
-    form.choice(Strings(21050), this->bindings().selector(period),
-                [this] { return periods(); })  // Values for
+    // The list stands without a caption: the label beneath it names the period shown.
+    form.choice({}, this->bindings().selector(period), [this] { return periods(); })
         .named("TimeSelector")
         .visibleIf([&settings] { return settings.Different_Day || settings.Different_Week; });
     form.note([this] { return periodCaption(); }).named("WHEN");

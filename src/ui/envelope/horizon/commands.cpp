@@ -14,10 +14,11 @@ namespace {
 /// follows a confirmation, which names the dialog that was confirmed; nothing for a cancel.
 std::optional<QString> editUntilDone(QWidget* parent, Workspace& workspace, HorizonDraft& draft,
                                      HorizonOwner owner) {
-    draft.horizon.Name = horizonName(owner);
     const auto isSimple = [&draft] { return draft.horizon.WorkingMode == HorizonMode::Simple; };
     while (true) {
         const bool simple = isSimple();
+        // The simple dialog names its horizon after its owner; the detailed one keeps the name it was given.
+        if (simple) draft.horizon.Name = horizonName(owner);
         const bool accepted = simple ? SimpleHorizonDialog(draft, workspace, parent).editInto(draft)
                                      : DetailedHorizonDialog(draft, workspace, parent).editInto(draft);
         if (!accepted) return std::nullopt;
@@ -32,8 +33,12 @@ namespace {
 /// The building's horizon in the dialog of its kind, beside the main window. Its OK gives the project as it
 /// stands then what was changed in this horizon and its solar protection since `opening`; a change of kind
 /// opens the other dialog on what was typed, from the same opening.
-void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDraft& draft,
+void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDraft& given,
                          std::shared_ptr<const Opening> opening) {
+    HorizonDraft draft = given;
+    // The simple dialog names its horizon after the building; the detailed one keeps the name it was given.
+    if (draft.horizon.WorkingMode == HorizonMode::Simple)
+        draft.horizon.Name = horizonName(HorizonOwner::Building);
     const auto write = [opening](const HorizonDraft& edited) {
         Project project = opening->project;
         project.buildingHorizon = edited.horizon;
@@ -68,7 +73,6 @@ void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDra
 void editHorizon(QWidget* parent, Workspace& workspace) {
     const Project& project = workspace.project();
     HorizonDraft draft{project.buildingHorizon, project.building.shading};
-    draft.horizon.Name = horizonName(HorizonOwner::Building);
     showBuildingHorizon(parent, workspace, draft, std::make_shared<const Opening>(openingOf(workspace)));
 }
 
