@@ -25,8 +25,7 @@ QList<WindowType> parseWindowTypes(const QStringList& lines) {
 QList<PeopleEntry> parsePeopleList(const QStringList& lines) {
     checkLength(lines.size(), 100);
     QList<PeopleEntry> people;
-    for (const QString& line : lines)
-        if (!line.isEmpty()) people << PeopleEntry{line.section('\t', 0, 0), line.section('\t', 1)};
+    for (const QString& line : lines) people << PeopleEntry{line.section('\t', 0, 0), line.section('\t', 1)};
     return people;
 }
 

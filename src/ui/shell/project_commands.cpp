@@ -1,6 +1,7 @@
 #include "ui/shell/project_commands.h"
 
 #include "project/defaults/typical_buildings.h"
+#include "project/envelope/graphic/default_model.h"
 #include "project/file/project_document.h"
 #include "project/project_start.h"
 #include "ui/shell/program_workspace.h"
@@ -11,6 +12,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
+    // After a drawn project the new one is drawn too, from its own envelope; a type file's drawing stays.
+    if (ExData(workspace.project().graphicModel) && !ExData(project.graphicModel))
+        NewSet(project.graphicModel, project.building);
     // A type file brings texts and options of its own. A built-in building has had no run before it, so the
     // diagrams have no curves of a previous run to show.
     if (type.file.isEmpty()) {

@@ -278,6 +278,10 @@ TEST_F(LibrariesTest, TheStandardMaterialsAreReadWhereTheMarkerOf2018Lies) {
 TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
     EXPECT_EQ(parseWindowTypes({"A", "B\t2.9", "C\t1.1\t0.6\tx"}),
               (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
+    // Every line is an entry, an empty one too, in both lists.
+    EXPECT_EQ(parseWindowTypes({"A", ""}), (QList<WindowType>{{"A"}, {}}));
+    EXPECT_EQ(parsePeopleList({"Kontor\t100", "", "Skola\t80-100\tx"}),
+              (QList<PeopleEntry>{{"Kontor", "100"}, {}, {"Skola", "80-100\tx"}}));
     // Each list closes with "-*-" and "§"; a header's next item is an item whatever it holds, and a section
     // that comes again is written over from its top.
     EXPECT_EQ(parseAuthorityTexts({"a, §2", "\"b, c\",d"}),

@@ -54,9 +54,11 @@ void expectWholeCaption(const QWidget& widget) {
 }
 
 /// No two controls that show at once answer to the same Alt key, but the building dialog's doors and its
-/// orientation, whose texts give both the "R".
+/// orientation, whose texts give both the "R", and the climate-control buttons that the weekend's row repeats
+/// from the working day's, keys and all.
 void expectDistinctMnemonics(const QWidget& window) {
-    static const QSet<QString> sharing{"PO&RTAR", "O&rientering"};
+    static const QSet<QString> sharing{"PO&RTAR", "O&rientering", "&Fönstervädring ",
+                                       "Ändra &Parametrar i systemet"};
     QStringList captions;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         const auto* label = qobject_cast<const QLabel*>(widget);

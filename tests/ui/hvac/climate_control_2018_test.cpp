@@ -369,24 +369,30 @@ TEST_F(Layout2018, AWeekendCapTypedInForceStaysWhenAnotherIsSwitchedOn) {
 TEST_F(Layout2018, TheTypesTheFramesAndTheCapsKeepTheirSwedishWords) {
     const InEnglish english;
     workspace.settings().ShowNoClimateSystem = true;
-    in2018Layout(
-        workspace, cancelled([](QDialog& dialog) {
-            // Spelled right, as in the other climate-control window.
-            const QStringList types{"Inget Klimathållningssystem", "CAV-system",      "VAV-system",
-                                    "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
-            for (int option = 0; option < 6; ++option)
-                EXPECT_EQ(shownText(dialog, "SYSTEMVAL_1" + QString::number(option)), types[option]);
-            EXPECT_EQ(control<QAbstractButton>(dialog, "Setting_1").text(), "Ändra &Parametrar i systemet");
-            EXPECT_EQ(control<QAbstractButton>(dialog, "SettingWindows_1").text(), "&Fönstervädring ");
-            QStringList frames;
-            for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>()) frames << frame->title();
-            EXPECT_TRUE(frames.contains("Typ av system"));
-            EXPECT_TRUE(frames.contains("Inomhustemperatur"));
-            EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
-            EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"), "Begränsad effekt på uppvärmningsbatteri");
-            EXPECT_EQ(shownText(dialog, "PowerLimit_On_11"), "Begränsad effekt på kylbatteri");
-            EXPECT_EQ(shownText(dialog, "PowerLimit_On_12"), "Begränsad effekt på kylbafflar");
-        }));
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     // Spelled right, as in the other climate-control window.
+                     const QStringList types{"Inget Klimathållningssystem", "CAV-system",      "VAV-system",
+                                             "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
+                     for (int option = 0; option < 6; ++option)
+                         EXPECT_EQ(shownText(dialog, "SYSTEMVAL_1" + QString::number(option)), types[option]);
+                     // The weekend's row repeats the working day's buttons, their keys too.
+                     for (const QString day : {"_1", "_2"}) {
+                         EXPECT_EQ(control<QAbstractButton>(dialog, "Setting" + day).text(),
+                                   "Ändra &Parametrar i systemet");
+                         EXPECT_EQ(control<QAbstractButton>(dialog, "SettingWindows" + day).text(),
+                                   "&Fönstervädring ");
+                     }
+                     QStringList frames;
+                     for (const QGroupBox* frame : dialog.findChildren<QGroupBox*>())
+                         frames << frame->title();
+                     EXPECT_TRUE(frames.contains("Typ av system"));
+                     EXPECT_TRUE(frames.contains("Inomhustemperatur"));
+                     EXPECT_TRUE(frames.contains("Begränsningar i Dimensionerande effekter"));
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_On_10"),
+                               "Begränsad effekt på uppvärmningsbatteri");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_On_11"), "Begränsad effekt på kylbatteri");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_On_12"), "Begränsad effekt på kylbafflar");
+                 }));
 }
 
 // The project file has no place for the caps, so the window says so beside them: a project saved and opened

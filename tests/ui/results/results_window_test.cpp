@@ -787,9 +787,13 @@ TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
         type(tariff, "Namn", "Stadsnät");
         EXPECT_TRUE(pressOk(tariff));
     });
-    click(window, "Taxeegenskaper");
-    user.handleShownBeside();
+    {
+        const InEnglish english;
+        click(window, "Taxeegenskaper");
+        user.handleShownBeside();
+    }
     EXPECT_EQ(workspace.project().HeatingSystem.units.front().Price.Taxa.Namn, "Stadsnät");
+    EXPECT_EQ(workspace.actions.value(workspace.actions.size() - 1), "Taxeändring") << "in every language";
 
     // Out of use, the unit has no bill of this run to show.
     workspace.change([](Project& project) { project.HeatingSystem.units.front().Use = false; });

@@ -32,6 +32,7 @@
 #include "platform/registry.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
+#include "project/envelope/graphic/default_model.h"
 #include "project/envelope/horizon/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
@@ -1039,6 +1040,23 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
         newProject(nullptr, workspace(), building);
         EXPECT_TRUE(project() == atStart);
     }
+}
+
+// After a drawn project the new one is drawn at once from its own envelope, not from the one before.
+TEST_F(RunningProgram, ANewProjectAfterADrawnOneIsDrawnFromItsOwnEnvelope) {
+    startWith("new1");
+    const Project atStart = project();
+    ASSERT_FALSE(ExData(atStart.graphicModel));
+    Project drawn = atStart;
+    drawn.building.Bv_Base.uValue *= 2;
+    NewSet(drawn.graphicModel, drawn.building);
+    workspace().commit(drawn, "Drawn");
+    user.answers("Nej");  // Save the changes?
+    newProject(nullptr, workspace(), DefaultBuilding::Office);
+    QH5ArchFile expected;
+    NewSet(expected, atStart.building);
+    EXPECT_TRUE(project().graphicModel == expected);
+    EXPECT_FALSE(project().graphicModel == drawn.graphicModel);
 }
 
 TEST_F(RunningProgram, ABuiltInBuildingShowsNoCurvesOfAPreviousRun) {

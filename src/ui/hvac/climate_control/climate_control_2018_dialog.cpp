@@ -52,12 +52,6 @@ QString coilCaption(Coil coil) {
     return Strings(30409);  // Limited power of the chilled beams
 }
 
-/// The working day's row keeps the keys of its buttons; the weekend's, which repeats them, has none, so that
-/// no two controls in view share a key.
-QString keyed(const QString& caption, DayType dayType) {
-    return dayType == Workday ? caption : plainText(caption);
-}
-
 /// This layout names the system types in its own words, the same in every language: 30421 "Inget
 /// Klimathållningssystem" to 30426 "Självdrag", by the type's code.
 QString optionCaption(SystemType type) {
@@ -160,7 +154,7 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
     }
     // Edit the system's parameters…
     const auto ordered = [=, this] { return inOrder(draft(), dayType); };
-    QWidget* parameters = form.button(keyed(Strings(30427), dayType), [=, this] { editParameters(dayType); })
+    QWidget* parameters = form.button(Strings(30427), [=, this] { editParameters(dayType); })
                               .named("Setting" + suffix)
                               .visibleIf(ordered)
                               .control();
@@ -168,7 +162,7 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         // Edit the details of %1
         parameters->setToolTip(Strings(30405).arg(optionCaption(control(dayType).Bv_Systemval)));
     });
-    QWidget* airing = form.button(keyed(Strings(30428), dayType), [this] { editAiring(); })  // Window airing
+    QWidget* airing = form.button(Strings(30428), [this] { editAiring(); })  // Window airing
                           .named("SettingWindows" + suffix)
                           .visibleIf(ordered)
                           .control();

@@ -96,5 +96,5 @@ void TariffPopUp::editTariffOfUnit() {
             if (unit < std::ssize(project.HeatingSystem.units))
                 project.HeatingSystem.units[unit].Price.Taxa = tariff;
         },
-        Strings(22603));  // Tariff change
+        Strings(22603));  // Taxeändring, the same in every language
 }
