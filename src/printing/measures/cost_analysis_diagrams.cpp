@@ -27,8 +27,6 @@ struct Frame {
     Canvas canvas;
     double X, Y, stepX, stepY;
     TextStyle style;
-    /// The places of the labels written so far, in axis units, that a later label keeps clear of.
-    mutable QList<QRectF> labels;
 
     Frame(const Canvas& surface, const CostAnalysis& a)
         : analysis(a),
@@ -129,22 +127,11 @@ struct Frame {
                 label += " (" + formatFixed(percent(m[i]), percentDecimals) + "%)";
             if (analysis.CurveLabelSwitch && !label.isEmpty()) {
                 TextStyle s = style;
-                // A label that would cover, or come within a blank of, a text written before is moved down
-                // past it, so that every label can be read.
-                const QSizeF extent = canvas.textSize(label, s);
-                const double blank = canvas.textSize(" ", s).width();
-                const QPointF wanted = labelAt(i, CK, CB);
-                QRectF at(QPointF(wanted.x(), wanted.y() - extent.height()), extent);
-                for (int moved = 0; moved < 20; ++moved) {
-                    const auto covered = std::ranges::find_if(labels, [&](const QRectF& t) {
-                        return t.intersects(at.adjusted(-blank, 0, blank, 0));
-                    });
-                    if (covered == labels.end()) break;
-                    at.moveBottom(covered->top() - 0.2 * extent.height());
+                const QPointF place = labelAt(i, CK, CB);
+                if (boxed) {
+                    const QSizeF extent = canvas.textSize(label, s);
+                    canvas.box(QRectF(place, QSizeF(extent.width(), -extent.height())), {white});
                 }
-                labels.append(at);
-                const QPointF place(at.left(), at.bottom());
-                if (boxed) canvas.box(QRectF(place, QSizeF(extent.width(), -extent.height())), {white});
                 canvas.text(place, label, s);
             }
             CB += m[i].MyTBesp, CK += m[i].My_Kost;
@@ -187,7 +174,7 @@ struct Frame {
         // rate label that would run into one written before, closer than a blank, is left out. A label is
         // held inside the picture's right edge, where its curve ends at or near it, so that it is never cut
         // off.
-        QList<QRectF>& taken = labels;
+        QList<QRectF> taken;
         const double blank = canvas.textSize(" ", style).width();
         const auto place = [&](const RateCurve& c) {
             if (c.points.size() < 2) return;

@@ -218,17 +218,6 @@ TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     EXPECT_EQ(problems, 0);
 }
 
-/// No two of `labels` are printed on the same line across one another.
-void expectNoneOverAnother(const QList<PrintedWord>& labels) {
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        for (qsizetype j = i + 1; j < labels.size(); ++j) {
-            const PrintedWord &a = labels[i], &b = labels[j];
-            const bool sameLine = std::abs(a.top - b.top) < 0.25;
-            const bool across = a.left < b.right && b.left < a.right;
-            EXPECT_FALSE(sameLine && across) << a.text.toStdString() << " over " << b.text.toStdString();
-        }
-}
-
 // Where the curves end close together, each rate label that is written keeps a blank from the others, and the
 // requirement's label covers none of them: nothing is printed over another text.
 TEST(EqualRateCurves, NoLabelIsPrintedOverAnother) {
@@ -245,33 +234,13 @@ TEST(EqualRateCurves, NoLabelIsPrintedOverAnother) {
     for (const PrintedWord& word : words)
         if (word.text.endsWith('%')) labels << word;
     ASSERT_GE(labels.size(), 2);
-    expectNoneOverAnother(labels);
-}
-
-// A measure's label set where the requirement's curve ends is moved clear of the requirement's label: both
-// can be read. One measure of 1000 kr saving 150 kr a year over 10 years: at 6 % the curve reaches the top
-// (1000 kr a year) at 1000 / 150 × 7.36 × 150 = 7360 kr, where the offsets put the label of the measure too.
-TEST(RateCurvesByPresentValue, AMeasureLabelIsNotPrintedOverARateLabel) {
-    TestWorkspace workspace;
-    CostAnalysis analysis;
-    analysis.measures = {measure(1000, 150, 10)};
-    analysis.measures[0].MyName = "Tak";
-    analysis.options.MsX0 = 10000, analysis.options.MsX1 = 1000;
-    analysis.options.XposAtCurve = (1000 * annuityFactor(6, 10) - 500) / 100;
-    analysis.options.YposAtCurve = 1000 - 75;
-    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
-        const Page page = job.newPage({"Kurvor"});
-        DrawRateCurvesAccN(page.canvas().part(QRectF(2, 6, 16, 10)), analysis);
-    });
-    // The words of the labels: the rates, the requirement's word and the measure's number and name.
-    QList<PrintedWord> labels;
-    for (const PrintedWord& word : words)
-        if (word.text.endsWith('%') || word.text == "Krav" || word.text == "Tak" || word.text == "0")
-            labels << word;
-    for (const QString text : {"Krav", "Tak"})
-        ASSERT_TRUE(std::ranges::any_of(labels, [&](const PrintedWord& w) { return w.text == text; }))
-            << text.toStdString();
-    expectNoneOverAnother(labels);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            const PrintedWord &a = labels[i], &b = labels[j];
+            const bool sameLine = std::abs(a.top - b.top) < 0.25;
+            const bool across = a.left < b.right && b.left < a.right;
+            EXPECT_FALSE(sameLine && across) << a.text.toStdString() << " over " << b.text.toStdString();
+        }
 }
 
 TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {
