@@ -243,6 +243,31 @@ TEST(EqualRateCurves, NoLabelIsPrintedOverAnother) {
         }
 }
 
+// A measure's label stands where the offsets put it from the middle of its step, on its white ground, even
+// over the requirement's label. One measure of 1000 kr saving 150 kr a year over 10 years: at 6 % the curve
+// reaches the top (1000 kr a year) at 1000 / 150 × 7.36 × 150 = 7360 kr, where the offsets put the measure's
+// label too.
+TEST(RateCurvesByPresentValue, AMeasureLabelStandsWhereItsOffsetsPutItOverARateLabelToo) {
+    TestWorkspace workspace;
+    CostAnalysis analysis;
+    analysis.measures = {measure(1000, 150, 10)};
+    analysis.measures[0].MyName = "Tak";
+    analysis.options.MsX0 = 10000, analysis.options.MsX1 = 1000;
+    analysis.options.XposAtCurve = (1000 * annuityFactor(6, 10) - 500) / 100;
+    analysis.options.YposAtCurve = 1000 - 75;
+    const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
+        const Page page = job.newPage({"Kurvor"});
+        DrawRateCurvesAccN(page.canvas().part(QRectF(2, 6, 16, 10)), analysis);
+    });
+    const auto found = std::ranges::find_if(words, [](const PrintedWord& w) { return w.text == "Tak"; });
+    ASSERT_NE(found, words.end());
+    const bool overALabel = std::ranges::any_of(words, [&](const PrintedWord& w) {
+        const bool label = w.text.endsWith('%') || w.text == "Krav";
+        return label && std::abs(w.top - found->top) < 0.25 && w.left < found->right && found->left < w.right;
+    });
+    EXPECT_TRUE(overALabel);
+}
+
 TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {
     const std::pair<float, float> cases[]{{40, 100},     {250, 300}, {3100, 4000},
                                           {3200, 10000}, {100, 100}, {150, 200}};
