@@ -54,7 +54,9 @@ BasicCourseResult<Real> TimeToReachTemp(const BasicApproach<Real>& a) {
 
     const bool limited = limitLiesBeforeEquilibrium(a);
     const double time = limited ? timeToLimit(a) : a.hours;
-    const bool stops = limited && time <= a.hours;
+    // A falling room stops at a limit it reaches within a thousandth of an hour, even if it has less time.
+    const bool inTime = time <= a.hours || (a.course == Course::Falling && time <= 0.001);
+    const bool stops = limited && inTime;
     const double moving = stops ? time : a.hours;
     const double covered = stops ? progress(a, moving) : progressOverHours(a);
     const double end = stops ? a.limit : tempAt(a, covered);

@@ -42,6 +42,15 @@ TEST(TemperatureCourse, StopsAtItsLimit) {
     const CourseResult unlimited = TimeToReachTemp({Course::Falling, 30, 20, 15, 0.1f, 10});
     EXPECT_NEAR(unlimited.end, 20 + 10 / std::exp(1), 1e-4);
     EXPECT_EQ(unlimited.time, 10);
+    // 0.01 K of a 10 K fall at 10/h takes -ln(0.999) / 10 = 0.0001 h, twice the 0.00005 h at hand. A limit
+    // so near stops a falling room all the same; a rising one goes on for its time, 0.0005 of the 10 K.
+    const CourseResult nearFall = TimeToReachTemp({Course::Falling, 30, 20, 29.99f, 10, 0.00005f});
+    EXPECT_EQ(nearFall.end, 29.99f);
+    EXPECT_EQ(nearFall.mean, 29.99f);
+    EXPECT_NEAR(nearFall.time, -std::log(0.999) / 10, 1e-7);
+    const CourseResult nearRise = TimeToReachTemp({Course::Rising, 20, 30, 20.01f, 10, 0.00005f});
+    EXPECT_NEAR(nearRise.end, 20.005, 1e-4);
+    EXPECT_NEAR(nearRise.mean, 20.005, 1e-4);
     // Below its lower limit of 24 °C as the night begins, the room is brought up to it through the 14 h
     // night: the mean is 20 + 3 (1 - 4/3) / ln(3/4) = 20 + 1 / ln(4/3) °C.
     const CourseResult pastItsLimit = TempAfterTime({Course::Falling, 23, 20, 24, 0.1f, 14});
