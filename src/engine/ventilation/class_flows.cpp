@@ -19,12 +19,20 @@ bool keepsFullFlowWhenCold(const SystemModel& model) {
     return model.project.AktivNattKyla.Lowtempaction == LowTempAction::HeatWithRadiators;
 }
 
+/// The temperature that the outdoor-temperature control of the flow follows: the intake air where the unit
+/// takes it as its reference, the outdoor air otherwise.
+float controlTemp(const SystemModel& model, DayPart part, int c) {
+    return model.control.supplyAir.intake.Bl_InAirTempRef ? model.intakeTemp(part, c)
+                                                          : model.outdoorTemp(part, c);
+}
+
 float constantVolumeBaseFlow(SystemModel& model, DayPart part, int c) {
     const ClimateControl& control = model.control;
     const bool forced =
         nightCooling(model, part, c) && (control.fans.Bv_NightFan || keepsFullFlowWhenCold(model));
     const float share = control.flows.byOutdoorTemp.inUse ? model.design.FanShare(part) : 1;
-    return SupplyFlowAtTemp(control, {part, model.outdoorTemp(part, c), share, forced});
+    return SupplyFlowAtTemp(control,
+                            {part, model.outdoorTemp(part, c), share, forced, controlTemp(model, part, c)});
 }
 
 float variableVolumeBaseFlow(SystemModel& model, DayPart part, int c) {
@@ -57,7 +65,7 @@ float extractFlow(const SystemModel& model, DayPart part, int c) {
     const AirFlowSettings& flows = model.control.flows;
     const float hygiene = flows.Bv_HygienFlow(part);
     if (model.type != SystemType::ExhaustAir || !flows.byOutdoorTemp.inUse) return std::max(hygiene, 0.f);
-    return flowByOutdoorTemp(flows, hygiene, model.outdoorTemp(part, c)) * model.design.FanShare(part);
+    return flowByOutdoorTemp(flows, hygiene, controlTemp(model, part, c)) * model.design.FanShare(part);
 }
 
 float MinFlowAtTemp(SystemModel& model, DayPart part, int c) {
@@ -85,7 +93,7 @@ float largestFlow(SystemModel& model, DayPart part, int c, BaseFlow baseFlow) {
     if (model.type == SystemType::VariableAirVolume) return variableVolumeMaxFlow(model, part, c);
     if (model.type != SystemType::ConstantAirVolume) return baseFlow();
     return SupplyFlowAtTemp(model.control, {part, model.outdoorTemp(part, c), model.design.FanShare(part),
-                                            nightCooling(model, part, c)});
+                                            nightCooling(model, part, c), controlTemp(model, part, c)});
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 namespace {
 
-float flowStep(const AirFlowSettings& flows, DayPart part, float outdoorTemp) {
-    const bool lowAtNight = flows.Bv_NightOnlyLowFlow && part == DayPart::Night;
+float flowStep(const AirFlowSettings& flows, const FlowSituation& situation) {
+    const bool lowAtNight = flows.Bv_NightOnlyLowFlow && situation.part == DayPart::Night;
+    const float outdoorTemp = situation.outdoorTemp;
     if (flows.byOutdoorTemp.inUse)
         return lowAtNight ? flows.Bv_MinFlow
-                          : flowByOutdoorTemp(flows, flows.Bv_SupplyAirFlow_Dim, outdoorTemp);
+                          : flowByOutdoorTemp(flows, flows.Bv_SupplyAirFlow_Dim,
+                                              situation.controlTemp.value_or(outdoorTemp));
     const bool lowStep = flows.Bv_NightOnlyLowFlow ? lowAtNight : outdoorTemp < flows.Bv_DFlowBreak;
     return flows.Bl_TwoFlow && lowStep ? flows.Bv_MinFlow : flows.Bv_SupplyAirFlow_Dim;
 }
@@ -44,7 +46,7 @@ float SupplyFlowAtTemp(const ClimateControl& control, const FlowSituation& situa
         if (situation.nightCooling) return flows.Bv_SupplyAirFlow_Dim;
         if (!control.fans.Bv_NightFan) return flows.Bv_HygienFlow(DayPart::Night);
     }
-    return flowStep(flows, situation.part, situation.outdoorTemp) * situation.fanShare;
+    return flowStep(flows, situation) * situation.fanShare;
 }
 
 float TempControlledFlow(const ClimateControl& control, DayPart part, float outdoorTemp, float hygieneFlow) {

@@ -2,6 +2,8 @@
 
 // The air flow that the ventilation settings give at an outdoor temperature. Flows are l/s·m².
 
+#include <optional>
+
 #include "core/indices.h"
 
 struct AirFlowSettings;
@@ -19,6 +21,9 @@ struct FlowSituation {
     float outdoorTemp;          ///< °C
     float fanShare = 1;         ///< the fan schedule's mean flow as a share of the design flow
     bool nightCooling = false;  ///< forced night cooling runs
+    /// What the outdoor-temperature control follows where that is not the outdoor temperature: the intake air
+    /// of a unit that takes it as its reference, °C.
+    std::optional<float> controlTemp = std::nullopt;
 };
 
 /// The flow of a constant-volume system, with its steps and its night operation.

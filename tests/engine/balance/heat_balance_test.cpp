@@ -503,6 +503,25 @@ TEST_F(VentilatedBox, WaterBorneCoolingControlsItsHygieneAirByTheClassTemperatur
     EXPECT_GT(apart, 0);  // the box's classes are not all at their own temperature
 }
 
+// Air drawn in at 10 °C, say through the ground, whatever the weather: where the unit takes its intake air as
+// the reference, a flow that is full at 0 °C and 0.2 l/s·m² at 20 °C runs halfway down, 1 - 0.8 / 2 = 0.6
+// l/s·m², on a day at -10 °C that would otherwise run it full.
+TEST_F(VentilatedBox, AFlowThatFollowsTheOutdoorTemperatureFollowsTheIntakeAirWhereThatIsTheReference) {
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.flows.Bv_MinFlow = 0.2f;
+    control.flows.byOutdoorTemp = {.inUse = true, .tempAtMinFlow = 20, .tempAtFullFlow = 0};
+    control.fans.Bv_NightFan = true;
+    control.supplyAir.intake = {.inUse = true, .intakeAtLow = 10, .intakeAtHigh = 10};
+    for (SystemType type : {SystemType::ConstantAirVolume, SystemType::ExhaustAir})
+        for (bool reference : {false, true}) {
+            control.Bv_Systemval = type;
+            control.supplyAir.intake.Bl_InAirTempRef = reference;
+            runAt(-10);
+            for (DayPart part : dayParts)
+                EXPECT_NEAR(flow(part), reference ? 0.6f : 1, 1e-5) << static_cast<int>(type) << reference;
+        }
+}
+
 // A limit on the cooling power tells the design cooling flow and the flow that the limit allows, whether it
 // binds or not: 1296, the flow, " newflow=" and the allowed flow. Where it binds, the flow told is the one
 // before the limit lowered it.
