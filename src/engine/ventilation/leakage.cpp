@@ -7,8 +7,21 @@
 
 namespace {
 
-/// Air changes per hour, on the straight line through the two given points.
-double airChanges(const NaturalAiring& airing, DayPart part, double difference) {
+/// Air changes per hour. The stack effect grows with the root of the temperature difference.
+double airChanges(const Leakage& leakage, double difference) {
+    // Without a stack effect the root would only be multiplied by 0.
+    if (leakage.Bv_Leakfakt == 0 && std::isfinite(difference)) return std::abs(leakage.Bv_Leaking);
+    return std::abs((leakage.Bv_Leakfakt * std::sqrt(std::abs(difference)) / 100 + 1) * leakage.Bv_Leaking);
+}
+
+}  // namespace
+
+bool isAired(const Project& project, DayType dayType) {
+    const ClimateControl& control = project.control(dayType);
+    return control.fans.Bv_Details.naturalAiring.inUse && drawsOutdoorAir(control.Bv_Systemval);
+}
+
+double airingAirChanges(const NaturalAiring& airing, DayPart part, double difference) {
     const double first = airing.airChange1(part);
     const double second = airing.airChange2(part);
     if (difference <= 0) return second;
@@ -17,25 +30,11 @@ double airChanges(const NaturalAiring& airing, DayPart part, double difference) 
     return std::max(first + (second - first) * way, 0.0);
 }
 
-/// Air changes per hour. The stack effect grows with the root of the temperature difference.
-double airChanges(const Leakage& leakage, double difference) {
-    // Without a stack effect the root would only be multiplied by 0.
-    if (leakage.Bv_Leakfakt == 0 && std::isfinite(difference)) return std::abs(leakage.Bv_Leaking);
-    return std::abs((leakage.Bv_Leakfakt * std::sqrt(std::abs(difference)) / 100 + 1) * leakage.Bv_Leaking);
-}
-
-bool isAired(const Project& project, DayType dayType) {
-    const ClimateControl& control = project.control(dayType);
-    return control.fans.Bv_Details.naturalAiring.inUse && drawsOutdoorAir(control.Bv_Systemval);
-}
-
-}  // namespace
-
 float LeakageLossFactor(const Project& project, DayType dayType, DayPart part, double indoor,
                         double outdoor) {
     const NaturalAiring& airing = project.control(dayType).fans.Bv_Details.naturalAiring;
     const bool aired = isAired(project, dayType);
-    const double changes = aired ? airChanges(airing, part, indoor - outdoor)
+    const double changes = aired ? airingAirChanges(airing, part, indoor - outdoor)
                                  : airChanges(project.building.leakage, indoor - outdoor);
     return changes * project.building.Bv_VOLYM / 3600 * airHeatCapacity;
 }

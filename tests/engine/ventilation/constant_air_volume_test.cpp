@@ -210,6 +210,18 @@ TEST(CavFlows, BalanceTemperaturesAndTheFlowThatHoldsOne) {
     EXPECT_EQ(GetFlowOfTemp(o, Day, 0, 22, passive, 0), 0);
 }
 
+// Windows aired at 1 air change by day at no temperature difference and 3 at 20 K, 0.5 and 1.5 at night: 10 K
+// gives halfway, 2 and 1 air changes of the office's 2700 m³, 1823.4 and 911.7 W/K, where its leakage of 0.1
+// air changes gives 91.17 W/K.
+TEST(CavFlows, WindowAiringTakesTheLeakagesPlace) {
+    Model o = office();
+    EXPECT_NEAR(LeakageLossFactor(o.run, Day, 20, 10), 91.17f, 0.01);
+    o.run.airing = NaturalAiring{
+        .inUse = true, .difference1 = 0, .difference2 = 20, .airChange1 = {1, 0.5f}, .airChange2 = {3, 1.5f}};
+    EXPECT_NEAR(LeakageLossFactor(o.run, Day, 20, 10), 1823.4f, 0.01);
+    EXPECT_NEAR(LeakageLossFactor(o.run, Night, 20, 10), 911.7f, 0.01);
+}
+
 TEST(CavFlows, DailyFlowShareStaysBetweenNoneAndAll) {
     Model m = office();
     m.run.Bv_FanScheduleFactor = {0.8f, 0.8f};

@@ -5,6 +5,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/ventilation/constant_air_volume/cav_model.h"
+#include "engine/ventilation/leakage.h"
 #include "platform/error.h"
 
 namespace cav {
@@ -142,7 +143,11 @@ float GetTempWithThisFlow(const Building& b, DayPart part, int c, float airFlow,
                               n);
 }
 
-float LeakageLossFactor(const RunValues& run, float indoor, float outdoor) {
+float LeakageLossFactor(const RunValues& run, DayPart part, float indoor, float outdoor) {
+    if (run.airing) {
+        const double changes = airingAirChanges(*run.airing, part, static_cast<double>(indoor) - outdoor);
+        return static_cast<float>(std::abs(changes * run.Bv_VOLYM / 3600 * airHeatCapacity));
+    }
     return static_cast<float>(
         std::abs(leakage(run.Bv_Leaking, run.Bv_Leakfakt, run.Bv_VOLYM, indoor, outdoor)));
 }
@@ -151,7 +156,7 @@ float GetFlowOfTemp(const Model& model, DayPart part, int c, float temp, float i
     const RunValues& run = model.run;
     requireArea(run);
     const double classTemp = c / 2.0;
-    const double l = LeakageLossFactor(run, temp, static_cast<float>(classTemp));
+    const double l = LeakageLossFactor(run, part, temp, static_cast<float>(classTemp));
     const double ue = run.Bv_UAEnvelope;
     const double ug = run.Bv_UAGround;
     const double tg = run.Lv_GroundSideTemp(part, c);
@@ -206,7 +211,7 @@ double balance(const Model& model, DayPart part, int c, float flow, float inairT
     const RunValues& run = model.run;
     const double classTemp = c / 2.0;
     const double g = airConductance(flow, run.Bv_Totalyta);
-    const double l = LeakageLossFactor(run, run.Lv_BörTemp, static_cast<float>(classTemp));
+    const double l = LeakageLossFactor(run, part, run.Lv_BörTemp, static_cast<float>(classTemp));
     const double ue = run.Bv_UAEnvelope;
     const double ug = run.Bv_UAGround;
     const double w = hotWater ? run.HeatToHouse(part, c) : 0.0;

@@ -61,6 +61,7 @@ void fillRunValues(RunValues& r, const Run& run, DayType dayType) {
     r.Bv_VOLYM = building.Bv_VOLYM;
     r.Bv_Leaking = building.leakage.Bv_Leaking;
     r.Bv_Leakfakt = building.leakage.Bv_Leakfakt;
+    if (isAired(project, dayType)) r.airing = control.fans.Bv_Details.naturalAiring;
     r.Bv_UAEnvelope = static_cast<float>(tables.system.Rv_UAvalue.toOutdoorAir());
     r.Bv_UAGround = tables.system.Rv_UAvalue.base;
     r.Bv_TotalWallArea = static_cast<float>(Bv_InternalSurfaceArea(building));

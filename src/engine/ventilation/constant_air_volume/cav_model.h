@@ -42,8 +42,8 @@ float GetMinFlow(Model& model, DayPart part, float outdoorTemp);
 float GetTempWithThisFlow(const Building& b, DayPart part, int c, float airFlow, float inairTemp);
 /// The flow that holds the room at `temp`, l/s m².
 float GetFlowOfTemp(const Model& model, DayPart part, int c, float temp, float inairTemp, float outdoorTemp);
-/// Heat loss of the uncontrolled air of the run's building, W/K.
-float LeakageLossFactor(const RunValues& run, float indoor, float outdoor);
+/// Heat loss of the uncontrolled air of the run's building, W/K: its leakage, or its window airing.
+float LeakageLossFactor(const RunValues& run, DayPart part, float indoor, float outdoor);
 /// Prepares the record's day and night working values for class `c`.
 void indoortemp(Model& model, int c);
 /// Has no effect; kept where the model calls it.

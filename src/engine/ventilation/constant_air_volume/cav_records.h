@@ -7,8 +7,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/indices.h"
+#include "project/hvac/system_details.h"
 #include "results/class_table.h"
 
 namespace cav {
@@ -49,6 +51,8 @@ struct RunValues {
     ClassTable BalanceTemp;                    ///< balance indoor temperature of the class, °C
     ClassTable HeatToHouse;   ///< hot water giving off heat to the building, W/K towards its temperature
     float HotWatertemp = 55;  ///< °C
+    /// Window airing of an exhaust-air or natural-draught system, which takes the leakage's place.
+    std::optional<NaturalAiring> airing;
 };
 
 /// Forced night cooling: whether it runs at an outdoor temperature, and its limits.
