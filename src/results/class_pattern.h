@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/indices.h"
 
 /// A stretch of the day in which the climate control stays in one state and the room temperature follows one
@@ -21,5 +23,8 @@ struct ClassPatternEntry {
 struct ClassPattern {
     Array<ClassPatternEntry, Range<1, 4>> entries;  ///< 1 and 2 by day, 3 and 4 by night
     bool nightCooling = false;                      ///< forced night cooling runs
+    /// The entry number each stretch was stored under, negative for some stretches of the night; nothing
+    /// reads it.
+    Array<std::int16_t, Range<1, 8>> Kl_ClassStateMarks{};
     bool operator==(const ClassPattern&) const = default;
 };

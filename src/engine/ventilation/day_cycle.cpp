@@ -12,10 +12,17 @@ constexpr float heldMargin = 0.001f;  ///< K; a room this close to its lower lim
 
 /// Where a stretch goes in the class's pattern, and the number by which the pattern view knows it.
 struct Stretch {
-    int entry;
+    int entry;  ///< negative for some stretches of the night, which go in the entry of its size
     int state;
     float startHour = 0;  ///< within the phase
+
+    int slot() const { return std::abs(entry); }
 };
+
+ClassPatternEntry& entryOf(DayCycle& cycle, Stretch stretch) {
+    cycle.pattern.Kl_ClassStateMarks(stretch.slot()) = static_cast<std::int16_t>(stretch.entry);
+    return cycle.pattern.entries(stretch.slot());
+}
 
 float hourOfDay(const Phase& phase, float hourInPhase) {
     return hourInPhase + (phase.part == DayPart::Night ? hoursPerDay(DayPart::Day) : 0);
@@ -23,26 +30,26 @@ float hourOfDay(const Phase& phase, float hourInPhase) {
 
 void StoreSystemState(DayCycle& cycle, const Phase& phase, Stretch stretch, const Approach& approach,
                       const CourseResult& result) {
-    cycle.pattern.entries(stretch.entry) = {.state = stretch.state,
-                                            .startHour = hourOfDay(phase, stretch.startHour),
-                                            .duration = std::min(std::max(result.time, 0.f), approach.hours),
-                                            .startTemp = approach.start,
-                                            .targetTemp = approach.equilibrium,
-                                            .stopTemp = result.end,
-                                            .meanTemp = result.mean,
-                                            .rate = approach.rate};
+    entryOf(cycle, stretch) = {.state = stretch.state,
+                               .startHour = hourOfDay(phase, stretch.startHour),
+                               .duration = std::min(std::max(result.time, 0.f), approach.hours),
+                               .startTemp = approach.start,
+                               .targetTemp = approach.equilibrium,
+                               .stopTemp = result.end,
+                               .meanTemp = result.mean,
+                               .rate = approach.rate};
 }
 
 /// Records that the room stays at `temp` for the rest of the phase.
 void storeHeld(DayCycle& cycle, const Phase& phase, Stretch stretch, float temp) {
-    cycle.pattern.entries(stretch.entry) = {.state = stretch.state,
-                                            .startHour = hourOfDay(phase, stretch.startHour),
-                                            .duration = phase.hours() - stretch.startHour,
-                                            .startTemp = temp,
-                                            .targetTemp = temp,
-                                            .stopTemp = temp,
-                                            .meanTemp = temp,
-                                            .isStep = true};
+    entryOf(cycle, stretch) = {.state = stretch.state,
+                               .startHour = hourOfDay(phase, stretch.startHour),
+                               .duration = phase.hours() - stretch.startHour,
+                               .startTemp = temp,
+                               .targetTemp = temp,
+                               .stopTemp = temp,
+                               .meanTemp = temp,
+                               .isStep = true};
 }
 
 /// Hours at the end of a falling stretch in which heating holds the room at its limit, a lower one.
@@ -73,7 +80,7 @@ float followPhase(DayCycle& cycle, Phase& phase, Stretch stretch, int heldState,
     phase.mean = result.mean;
     if (result.time < phase.hours()) {
         phase.timeToLimit = std::max(result.time, 0.f);
-        storeHeld(cycle, phase, {stretch.entry + 1, heldState, phase.timeToLimit}, result.end);
+        storeHeld(cycle, phase, {stretch.slot() + 1, heldState, phase.timeToLimit}, result.end);
     }
     return result.end;
 }
@@ -120,7 +127,7 @@ void warmFromAboveSetPoint(DayCycle& cycle) {
     const CourseResult result = follow(cycle, first, {1, rises ? 15 : 16},
                                        atFullFlow(first, Course::Rising, cycle.lowest, limit, first.hours()));
     if (rises)
-        cycle.pattern.entries(2) = {.state = -1};
+        entryOf(cycle, {2, 0}) = {.state = -1};
     else
         cycle.pattern.entries(1).duration = first.hours();  // the record spans the phase
     first.mean = result.mean;
@@ -140,7 +147,7 @@ bool warmThroughSetPoint(DayCycle& cycle, Phase& phase, Stretch stretch) {
     }
     phase.timeToLimit = toSetPoint.time;
     phase.stepHours.after = rest;
-    const CourseResult above = follow(cycle, phase, {stretch.entry + 1, stretch.state + 1, toSetPoint.time},
+    const CourseResult above = follow(cycle, phase, {stretch.slot() + 1, stretch.state + 1, toSetPoint.time},
                                       atFullFlow(phase, Course::Rising, cycle.setPoint, noTempLimit, rest));
     phase.mean = meanOfTwoStretches(phase, toSetPoint, above.mean);
     cycle.highest = above.end;
@@ -169,7 +176,7 @@ void warmUp(DayCycle& cycle) {
     } else {
         cycle.first.mean = meanAtBaseFlow(cycle);
         cycle.mode =
-            warmThroughSetPoint(cycle, cycle.second, {3, 13}) ? SecondWarmsToSetPoint : SecondStaysBelow;
+            warmThroughSetPoint(cycle, cycle.second, {-3, 13}) ? SecondWarmsToSetPoint : SecondStaysBelow;
     }
 }
 
@@ -178,11 +185,11 @@ float coolThroughSetPoint(DayCycle& cycle) {
     Phase& second = cycle.second;
     const Approach fullFlow =
         atFullFlow(second, Course::Falling, cycle.highest, cycle.setPoint, second.hours());
-    const CourseResult toSetPoint = followToLimit(cycle, second, {3, 17}, fullFlow);
+    const CourseResult toSetPoint = followToLimit(cycle, second, {-3, 17}, fullFlow);
     second.stepHours.before = toSetPoint.time;
     const float rest = second.hours() - toSetPoint.time;
     if (rest <= 0) {
-        const CourseResult whole = follow(cycle, second, {3, 19}, fullFlow);
+        const CourseResult whole = follow(cycle, second, {-3, 19}, fullFlow);
         cycle.mode = OperatingMode::SecondStaysAbove;
         second.mean = whole.mean;
         return whole.end;
@@ -209,7 +216,7 @@ float coolThroughSetPoint(DayCycle& cycle) {
 float coolAtFixedFlow(DayCycle& cycle) {
     Phase& second = cycle.second;
     if (second.lowerLimit > second.baseFlowTemp)
-        return followPhase(cycle, second, {3, 20}, 221, coolingOff(second, cycle.highest));
+        return followPhase(cycle, second, {-3, 20}, 221, coolingOff(second, cycle.highest));
     return followPhase(cycle, second, {3, 21}, 221,
                        atFullFlow(second, Course::Falling, cycle.highest, second.lowerLimit, second.hours()));
 }
@@ -327,7 +334,7 @@ std::optional<float> fullNightFlowHours(DayCycle& cycle) {
     const Phase& second = cycle.second;
     if (second.maxFlowTemp >= second.lowerLimit) return std::nullopt;
     const float time =
-        followToLimit(cycle, second, {3, 125},
+        followToLimit(cycle, second, {-3, 125},
                       atFullFlow(second, Course::Falling, cycle.highest, second.lowerLimit, second.hours()))
             .time;
     if (time < hoursPerDay(DayPart::Night)) return time;

@@ -63,6 +63,7 @@ struct DayCycle {
         mode = startMode;
         for (ClassPatternEntry& entry : pattern.entries) entry = {};
         pattern.nightCooling = false;
+        pattern.Kl_ClassStateMarks = {};
     }
     bool operator==(const DayCycle&) const = default;
 };

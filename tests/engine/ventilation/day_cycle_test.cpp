@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/ventilation/temperature_course.h"
@@ -101,6 +103,10 @@ TEST(DayCycle, AnOverloadedSystemGoesToFullFlowAtTheSetPoint) {
     EXPECT_NEAR(cycle.first.stepHours.before, toSetPoint, 1e-3);
     EXPECT_NEAR(cycle.first.stepHours.after, 10 - toSetPoint, 1e-3);
     EXPECT_NEAR(cycle.highest, 28 - 4 * std::exp(-0.1 * (10 - toSetPoint)), 1e-3);
+    // The night's fall at full flow is stored under -3, in entry 3.
+    const std::array<int, 8> marks{1, 2, -3, 4, 0, 0, 0, 0};
+    EXPECT_TRUE(std::ranges::equal(cycle.pattern.Kl_ClassStateMarks, marks));
+    EXPECT_EQ(cycle.pattern.entries(3).state, 17);
 }
 
 TEST(DayCycle, ARoomThatStaysBelowTheSetPointStartsTheNightFromWhereItIs) {
