@@ -12,7 +12,7 @@ constexpr float heldMargin = 0.001f;  ///< K; a room this close to its lower lim
 
 /// Where a stretch goes in the class's pattern, and the number by which the pattern view knows it.
 struct Stretch {
-    int entry;  ///< negative for some stretches of the night, which go in the entry of its size
+    int entry;  ///< negative for some stretches of the night; the pattern entry is its absolute value
     int state;
     float startHour = 0;  ///< within the phase
 
