@@ -43,8 +43,8 @@ QString tableText(int number);
 /// was filled in under another language. The files are read once.
 QStringList shippedWordings(int number);
 
-/// Puts `text` into the table as text `number` when the language file lacks it, until another language is
-/// set.
+/// Puts `text` into the table as text `number` when the language file lacks it and the number has a
+/// placeholder (up to 8000), until another language is set.
 void fillMissingText(int number, const QString& text);
 
 void setCurrencySymbol(const QString& symbol);

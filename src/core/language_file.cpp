@@ -82,8 +82,12 @@ QString withOtherTexts(const QString& source, const TextTable& table, Expansion&
 }  // namespace
 
 QString TextTable::text(int number) const {
-    const auto found = texts.find(number);
-    return found == texts.end() ? QString("<%1>").arg(number) : found->second;
+    if (const auto found = texts.find(number); found != texts.end()) return found->second;
+    return holdsPlaceholder(number) ? QString("<%1>").arg(number) : QString();
+}
+
+bool TextTable::holdsPlaceholder(int number) const {
+    return number >= 0 && number <= lastPlaceholder && !texts.contains(number);
 }
 
 TextTable parseLanguageFile(const QStringList& lines) {

@@ -16,12 +16,15 @@
 /// The numbered texts of one language.
 struct TextTable {
     static constexpr int emptyText = 9999;  ///< the number that stands for no text
+    static constexpr int lastPlaceholder = 8000;
     static constexpr int lastNumber = 32767;
 
     std::map<int, QString> texts;
 
-    /// "<number>" for a text that the table lacks.
+    /// For a text that the table lacks, "<number>" up to `lastPlaceholder` and the empty text above.
     QString text(int number) const;
+    /// Whether a lookup of `number` gives its placeholder.
+    bool holdsPlaceholder(int number) const;
 };
 
 /// Throws a FileError, with the line's number, for what only damage explains, and when there is no text at

@@ -164,7 +164,8 @@ QStringList shippedWordings(int number) {
 
 void fillMissingText(int number, const QString& text) {
     const std::unique_lock lock(languageMutex);
-    language().table.texts.try_emplace(number, text);
+    // Above the placeholders a missing text is the empty text, and that stays.
+    if (language().table.holdsPlaceholder(number)) language().table.texts.emplace(number, text);
 }
 
 void setCurrencySymbol(const QString& symbol) {

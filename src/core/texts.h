@@ -4,7 +4,8 @@
 #include <QStringList>
 
 /// The numbered text `number` in the chosen language, with the user's terminology and currency put in. The
-/// wordings are in data/texts/; a number without one gives "<number>". Safe to call from any thread.
+/// wordings are in data/texts/; a number without one gives "<number>" up to 8000 and the empty text above.
+/// Safe to call from any thread.
 ///
 /// -5 is the currency symbol, -6 the currency per kWh, -7 the currency and "/", and -4 is text 711.
 QString Strings(int number);

@@ -14,7 +14,7 @@
 TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(plainText(Strings(287)), "Avbryt");
     EXPECT_EQ(plainText("R&&D & &more"), "R&D & more");
-    EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "<32000>kr/kWh");
+    EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "kr/kWh");
     EXPECT_TRUE(Strings(10114).contains('\n'));
     EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60),
               "AvbrytKatkestaAbbrechen");
@@ -305,6 +305,9 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(38, "eesti") + '|' + LStrings(7, "eesti"),
               "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
     EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
+    // The climate files' filter is 22; 23 names them, as a description does.
+    EXPECT_EQ(LStrings(22, "SVENSKA") + '|' + LStrings(23, "English"),
+              "Klimat filer (*.clm)|*.clm|Gamla klimat filer (*.klm)|*.klm|Alla filer (*.*)|*.*|Climate files");
 }
 
 // The start-up texts that show before any language file is read: the words framing a missing file's name,
@@ -338,6 +341,23 @@ TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {
     EXPECT_EQ(automaticRunName(bars), "Senaste simulering");
     bars.StaplesPropAutoStoreName = "Förslag";
     EXPECT_EQ(automaticRunName(bars), "Förslag");
+}
+
+TEST(Texts, ANumberWithoutATextIsItsPlaceholderUpTo8000AndEmptyAbove) {
+    const TextTable table = parseLanguageFile({"12\tHeating", "20\tA *<9000>* B", "21\tA *<5000>* B"});
+    const std::pair<int, const char*> cases[] = {{0, "<0>"},   {5000, "<5000>"},  {8000, "<8000>"},
+                                                 {8001, ""},   {9000, ""},        {12000, ""},
+                                                 {20, "A  B"}, {21, "A <5000> B"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(table.text(number), text) << number;
+
+    const InEnglish english;  // its end reads the Swedish texts again, without those put in here
+    EXPECT_EQ(Strings(5000) + Strings(9000) + Strings(12000), "<5000>");
+    fillMissingText(5000, "Värme");
+    fillMissingText(9000, "Kyla");
+    fillMissingText(12000, "El");
+    EXPECT_EQ(Strings(5000) + Strings(9000) + Strings(12000), "Värme");
+    fillMissingText(5000, "Kyla");
+    EXPECT_EQ(Strings(5000), "Värme");
 }
 
 TEST(Texts, CanBeReadWhileTheLanguageChanges) {

@@ -397,13 +397,9 @@ TEST_F(TestPanel, OpensItsWindowsAndPrintsTheResultTables) {
     EXPECT_EQ(calculator->windowTitle(), "calculator");
     calculator->close();
 
-    bool named = false;
-    user.inDialog([&](QDialog& names) {
-        named = dynamic_cast<TerminologyDialog*>(&names) != nullptr;
-        names.reject();
-    });
-    openPanel().press("Benämningar");
-    EXPECT_TRUE(named);
+    if (auto* names = openedOnceBeside<TerminologyDialog>(program->window(),
+                                                          [this] { openPanel().press("Benämningar"); }))
+        names->close();
 
     const QString pdf = freshFolder() + "/tabeller.pdf";
     user.picksFile(pdf).cancelsTheRest();

@@ -487,7 +487,7 @@ const std::vector<Key>& testMenuCommands() {
         {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
         {"Skuggmodell 5", nothing},
         {"BBR 5", nothing},
-        {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
+        {"Benämningar", [](Panel& panel) { showTerminologyBeside(&panel.window, panel.workspace); }},
         {"TAXA", showTariff},  // no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
         {"Latent kylbehov",

@@ -95,11 +95,6 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         });
 }
 
-void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {
-    if (const auto names = TerminologyDialog(workspace.terminology(), parent).edit())
-        workspace.setTerminology(*names);
-}
-
 void showTerminologyBeside(QWidget* parent, ProgramWorkspace& workspace) {
     // Its OK gives the names to the program and to the project that is open then.
     openBeside<TerminologyDialog>(

@@ -10,8 +10,7 @@ class Workspace;
 
 /// The program's options, beside the other windows.
 void editOptions(QWidget* parent, ProgramWorkspace& workspace);
-void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
-/// The same beside the main window.
+/// The user's own names of result items, beside the main window; one at a time.
 void showTerminologyBeside(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);
 void showEnergyConcept(QWidget* parent, Workspace& workspace);
