@@ -15,6 +15,7 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
 #include "ui/results/window/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/runs/co_run_output.h"
@@ -186,6 +187,12 @@ bool showVisibleCoRunRuleReport(const QWidget* main) {
     CoRunResultWindow* coRun = windowBeside<CoRunResultWindow>(main);
     if (coRun) coRun->showRuleReport();
     return coRun;
+}
+
+void showSpecificEnergyReport(QWidget* main, Workspace& workspace) {
+    // The older versions' report reads only the open project's check.
+    if (workspace.project().rules.Version == 25 && showVisibleCoRunRuleReport(main)) return;
+    showRuleReport(main, workspace);
 }
 
 // The window ends by its close box, OK or Cancel, or by a new co-run: there is no other way out to tell of.

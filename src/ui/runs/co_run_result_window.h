@@ -7,10 +7,14 @@
 
 class CoRunSession;
 class CoRunWorkspace;
+class Workspace;
 
 /// Shows the rule report of the combined zones where a co-run's results window stands open beside `main`, and
 /// says whether one did: the report then shows that building rather than the open project.
 bool showVisibleCoRunRuleReport(const QWidget* main);
+/// The report of the specific energy use: under BBR 25 that of the combined zones while a co-run's results
+/// stand open beside `main`, else that of the open project.
+void showSpecificEnergyReport(QWidget* main, Workspace& workspace);
 
 /// The co-run's building: energies and peak powers of the main terms by day part, per m² or for the whole
 /// building, with its printouts, copies and the heat supply's figures.

@@ -96,7 +96,6 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         if (!loadAndUseClimate(next.site.climate)) return;
         const bool sameSite = siteOf(climate_, next.site.climate) == siteBefore;
         if (!sameSite) next.freeHeat.SOLBELASTNING = true;
-        askForZones(window_, climate_, settings_.GetBBRZone);
         followClimate(next, climate_);
     }
     const BusyCursor busy;
@@ -236,6 +235,17 @@ void ProgramWorkspace::recalculate() {
 bool ProgramWorkspace::loadAndUseClimate(const ClimateIdentity& identity) {
     std::optional<ClimateClass> loaded = findClimate(window_, identity, settings_);
     if (!loaded) return false;
+    // The climate in use read again keeps the zones it was given; any other climate whose file gives no zone
+    // asks for them when the user wants to be asked, whichever way it comes: a site chosen, a project opened
+    // or the program started.
+    if (climateLoaded_ && climate_.identity == identity) {
+        if (loaded->Kl_BBRZone2008 == 0) {
+            loaded->Kl_BBRZone2006 = climate_.Kl_BBRZone2006;
+            loaded->Kl_BBRZone2008 = climate_.Kl_BBRZone2008;
+        }
+    } else {
+        askForZones(window_, *loaded, settings_.GetBBRZone);
+    }
     climate_ = std::move(*loaded);
     climateLoaded_ = true;
     return true;

@@ -18,3 +18,24 @@ TEST(WindowTypes, AnEmptyValueOrNoFacadeTickedChangesNothing) {
     applyWindowType(windows, {.Name = "Fönster", .UValueText = "1", .SolarFactorText = "0,4"}, {});
     EXPECT_EQ(windows, before);
 }
+
+// A type given to some of the facades makes each facade's values its own; given to all four it leaves the way
+// they are entered as it was.
+TEST(WindowTypes, OnlyATypeGivenToSomeFacadesMakesEachFacadesValuesItsOwn) {
+    using M = FacadeInputMode;
+    const WindowType type{.Name = "Fönster", .UValueText = "1,2", .SolarFactorText = "0,5"};
+    struct Case {
+        PerFacade<bool> chosen;
+        M mode;
+    };
+    for (const Case& c :
+         {Case{{true, true, true, true}, M::SameForAll}, Case{{true, false, true, false}, M::PerFacade}}) {
+        Windows windows;
+        windows.Bl_Window.uValue = windows.Bl_Window.solarFactor = M::SameForAll;
+        applyWindowType(windows, type, c.chosen);
+        EXPECT_EQ(windows.Bl_Window.uValue, c.mode) << c.chosen(Facade::East);
+        EXPECT_EQ(windows.Bl_Window.solarFactor, c.mode) << c.chosen(Facade::East);
+        EXPECT_FLOAT_EQ(windows.Bv_Window(Facade::West).uValue, 1.2f);
+        EXPECT_FLOAT_EQ(windows.Bv_Window(Facade::South).solarFactor, 0.5f);
+    }
+}

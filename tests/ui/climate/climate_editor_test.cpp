@@ -150,6 +150,24 @@ TEST(ClimateEditor, WarmerGöteborgHeatsLessAndCoolsMoreUntilGöteborgIsChosenAg
     EXPECT_FLOAT_EQ(coolingKwh(*workspace.run()), cooling);
 }
 
+// The moved climate's file holds its moved hours beside the site's sun, so each load of it looks up the sun
+// across the move again: the same climate gives the same year on every day it is loaded.
+TEST(ClimateEditor, AMovedClimateLoadedAgainGivesTheSameYear) {
+    TestWorkspace workspace;
+    moveTo(workspace, göteborg);
+    ClimateEditor editor(workspace, nullptr);
+    editor.setShift(2);
+    editor.createShifted();
+    const float heat = yearlyHeatKwh(*workspace.run());
+    const float cooling = coolingKwh(*workspace.run());
+    const ClimateClass reloaded =
+        LoadClimate(workspace.project().site.climate, climateFolders(workspace.settings().folders));
+    EXPECT_FLOAT_EQ(reloaded.temperatureShift(), 2);
+    const ::Run year = calculate(workspace.project(), reloaded);
+    EXPECT_FLOAT_EQ(yearlyHeatKwh(year), heat);
+    EXPECT_FLOAT_EQ(coolingKwh(year), cooling);
+}
+
 TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     TestWorkspace workspace;
     const ClimateIdentity before = workspace.project().site.climate;

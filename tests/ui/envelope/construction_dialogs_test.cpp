@@ -450,9 +450,13 @@ TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn
 
     ConstructSpecDialog window(wallAndWindow(), 2, nullptr, &workspace);
     window.setVisible(true);
+    workspace.takeStapleChoice();
+    open(window, "WindowList", cancelled([](QDialog& list) { chooseRow(list, "types", 0); }));
+    EXPECT_FALSE(workspace.stapleChoicePending()) << "a cancelled list asks nothing";
     open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 0); }));
     EXPECT_FLOAT_EQ(window.work().Uval, 2.8f) << "the middle of the range";
     EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f);
+    EXPECT_TRUE(workspace.takeStapleChoice()) << "the chosen type asks which bar the run goes into";
     open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 1); }));
     EXPECT_FLOAT_EQ(window.work().Uval, 1.3f);
     EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f) << "the list has none, so it stays";

@@ -848,6 +848,23 @@ TEST(CoRunResultWindow, WhileItStandsOpenTheRuleReportIsOfTheCombinedZones) {
     EXPECT_TRUE(reports[0]->isVisible());
 }
 
+// The report of the specific energy use shows the combined zones under BBR 25 only: the older versions'
+// report is of the open project's own check, whatever stands open.
+TEST(CoRunResultWindow, TheSpecificEnergyIsOfTheCombinedZonesUnderBBR25Only) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    CoRunResultWindow window(session, &host);
+    window.show();
+    workspace.change([](Project& p) { p.rules.Version = 24; });
+    showSpecificEnergyReport(&host, workspace);
+    EXPECT_EQ(childrenOfKind<RuleReportWindow>(&host, Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_TRUE(childrenOfKind<RuleReportWindow>(&window).isEmpty());
+    workspace.change([](Project& p) { p.rules.Version = 25; });
+    showSpecificEnergyReport(&host, workspace);
+    EXPECT_EQ(childrenOfKind<RuleReportWindow>(&window).size(), 1);
+}
+
 // The economy of the co-run's results prices the whole building's year: 2 000 m² of the school, not the
 // open project's own run. Its prices are the open project's, which keeps what OK confirms.
 TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {

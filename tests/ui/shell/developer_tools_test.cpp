@@ -357,6 +357,23 @@ TEST_F(TestPanel, AutoCalculationModeOpensMaximized) {
     autoCalc->close();
 }
 
+// The watched folder's runs keep quiet, but only while its window stands: a project opened afterwards that
+// cannot be read is told so, as at any other time.
+TEST_F(TestPanel, AProjectOpenedAfterTheWatchedFolderIsClosedIsToldWhenItCannotBeRead) {
+    startWith("new1");
+    const QString saved = QFileInfo(saveAs("A.qh5")).absoluteFilePath();
+    const QString damaged = freshFolder() + "/A.qh5";
+    writeFile(damaged, readFile(saved).left(5000));
+    openPanel().press("Auto Calculation Mode");
+    QWidget* autoCalc = shownWindow<AutoCalcWindow>();
+    ASSERT_TRUE(autoCalc);
+    autoCalc->close();
+    user.acknowledges();
+    EXPECT_FALSE(workspace().open(damaged));
+    ASSERT_FALSE(user.messages.isEmpty());
+    EXPECT_TRUE(user.messages.last().contains(Strings(1462))) << user.messages.last().toStdString();
+}
+
 TEST_F(TestPanel, UnknownKeyIsNamed) {
     startWith("new1");
     user.acknowledges();

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -1166,6 +1167,37 @@ TEST_F(RunningProgram, AProjectOfTheSiteInUseIsOpenedWithTheClimateAsItIsLoaded)
     ASSERT_TRUE(openProject(&program->window(), workspace(), path));
     EXPECT_EQ(climateNow(), loaded);
     EXPECT_EQ(user.messages, QStringList());
+}
+
+// With the setting to be asked, a climate whose file gives no zone asks for it whenever it is loaded anew: a
+// site chosen, a project of another site opened. The climate in use, read again, keeps the zones it was
+// given.
+TEST_F(RunningProgram, TheZonesAreAskedForEachClimateLoadedAnew) {
+    startWith("new1");
+    workspace().settings().GetBBRZone = true;
+    const QString first = saveAs("A.qh5");
+    const int site = project().site.climate.Kl_SiteNr;
+    ASSERT_EQ(workspace().climate().Kl_BBRZone2008, 0) << "the shipped files give no zone";
+    const auto answer = [](int zone) {
+        return [zone](QDialog& question) {
+            EXPECT_EQ(question.windowTitle(), "Välj tillhörande zon för BBR beräkning");
+            control(question, "BBR2008_Option").findChildren<QRadioButton*>().at(zone - 1)->click();
+            pressOk(question);
+        };
+    };
+    user.inDialog(answer(2));
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = site == 37405 ? 37416 : 37405};
+    workspace().commit(moved, "Site");
+    EXPECT_EQ(workspace().climate().Kl_BBRZone2008, 2);
+    workspace().recalculate();
+    EXPECT_EQ(workspace().climate().Kl_BBRZone2008, 2) << "read again, not asked again";
+
+    user.inDialog(answer(1));
+    ASSERT_TRUE(workspace().open(first));
+    EXPECT_EQ(workspace().climate().Kl_BBRZone2008, 1);
+    ASSERT_TRUE(workspace().open(first)) << "the site in use asks nothing";
+    EXPECT_EQ(workspace().climate().Kl_BBRZone2008, 1);
 }
 
 /// A Sveby site's file is pointed out in the missing-file window, and the climate folder above it is kept.

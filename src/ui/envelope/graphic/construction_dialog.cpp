@@ -266,6 +266,9 @@ void ConstructSpecDialog::chooseWindowType() {
         applyWindowType(current().Uval, current().SolarFactor, *type);
         marks_.mark("UVal");
         marks_.mark("SolarFactor");
+        // The type goes into the list of constructions, not into the building, so the results ask at their
+        // next refresh which bar the run they show goes into.
+        workspace_->requestStapleChoice();
     }
     refresh();
 }

@@ -422,10 +422,7 @@ void MainMenu::addResultsMenu(Menu results) {
                 [this] { Prompts(&window_).withoutIcon().inform(Strings(18092)); });  // Not implemented yet
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);                 // Energy distribution
     results
-        .add(5244,
-             [this] {  // Specific energy use: of the combined zones while a co-run's results stand open
-                 if (!showVisibleCoRunRuleReport(&window_)) showRuleReport(&window_, workspace_);
-             })
+        .add(5244, [this] { showSpecificEnergyReport(&window_, workspace_); })  // Specific energy use
         .enabledIf(calculated_);
     results.add(18060, showMonthlyTable).visibleIf(monthly_);  // Monthly values
     Menu balance = results.submenu(18061);                     // Heat balance
