@@ -306,8 +306,9 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
               "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
     EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
     // The climate files' filter is 22; 23 names them, as a description does.
-    EXPECT_EQ(LStrings(22, "SVENSKA") + '|' + LStrings(23, "English"),
-              "Klimat filer (*.clm)|*.clm|Gamla klimat filer (*.klm)|*.klm|Alla filer (*.*)|*.*|Climate files");
+    EXPECT_EQ(
+        LStrings(22, "SVENSKA") + '|' + LStrings(23, "English"),
+        "Klimat filer (*.clm)|*.clm|Gamla klimat filer (*.klm)|*.klm|Alla filer (*.*)|*.*|Climate files");
 }
 
 // The start-up texts that show before any language file is read: the words framing a missing file's name,
