@@ -89,6 +89,8 @@ enum class LoadKind : std::int16_t { Lighting = 1, Persons = 2, Machines = 3 };
 using LoadKinds = Range<LoadKind::Lighting, LoadKind::Machines>;
 inline constexpr LoadKinds loadKinds;
 
-enum class Season : std::int16_t { Summer = 1, Winter = 2 };
+/// Both stands for the two seasons at once, where a result keeps the larger of them.
+enum class Season : std::int16_t { Both = 0, Summer = 1, Winter = 2 };
 using Seasons = Range<Season::Summer, Season::Winter>;
 inline constexpr Seasons seasons;
+using SeasonsAndBoth = Range<Season::Both, Season::Winter>;

@@ -89,12 +89,12 @@ struct ResultatClass {
     ResultatClass() {}
 
     Array<FysikalClass, Terms> terms;
-    // The loads are kept for the three kinds and two seasons that the load input has. Nothing asks for a
-    // further kind, nor for both seasons at once, so there is no place for them.
-    /// The internal loads as entered. Here Ene is a power too: the mean with the energy coincidence, W/m².
-    Array<FysikalClass, LoadKinds, Seasons> user;
-    /// The same after the building's mass has moved heat between day and night.
-    Array<FysikalClass, LoadKinds, Seasons> Exch;
+    // The loads are kept for the three kinds that the load input has; nothing asks for a further kind.
+    /// The internal loads as entered, by season. Here Ene is a power too: the mean with the energy
+    /// coincidence, W/m². Season::Both holds the larger of the two seasons' powers and peaks, and no energy.
+    Array<FysikalClass, LoadKinds, SeasonsAndBoth> user;
+    /// The same after the building's mass has moved heat between day and night; Season::Both stays empty.
+    Array<FysikalClass, LoadKinds, SeasonsAndBoth> Exch;
 
     // The breakdown of the losses.
     Array<FysikalClass, HeatFlowsAndSum, Elements> Transmission;  ///< heat through the envelope

@@ -69,18 +69,19 @@ void CalcInternalLoads(Project& project, DayType dayType, ResultatClass& set) {
             }
         }
         const FysikalClass &summer = set.user(kind, Season::Summer), &winter = set.user(kind, Season::Winter);
-        for (DayPart part : dayParts)
-            set[termOf(kind)].MaxEff(part) = std::max(summer.MaxEff(part), winter.MaxEff(part));
+        FysikalClass& both = set.user(kind, Season::Both);
+        for (DayPart part : dayParts) {
+            both.Eff(part) = std::max(summer.Eff(part), winter.Eff(part));
+            both.MaxEff(part) = std::max(summer.MaxEff(part), winter.MaxEff(part));
+            set[termOf(kind)].MaxEff(part) = both.MaxEff(part);
+        }
     }
     setLoadPowers(set);
 }
 
 void setLoadPowers(ResultatClass& set) {
-    for (LoadKind kind : loadKinds) {
-        const FysikalClass &summer = set.user(kind, Season::Summer), &winter = set.user(kind, Season::Winter);
-        for (DayPart part : dayParts)
-            set[termOf(kind)].Eff(part) = std::max(summer.Eff(part), winter.Eff(part));
-    }
+    for (LoadKind kind : loadKinds)
+        for (DayPart part : dayParts) set[termOf(kind)].Eff(part) = set.user(kind, Season::Both).Eff(part);
 }
 
 void ExchangeDayNightLoads(ResultatClass& set, float shiftShare) {

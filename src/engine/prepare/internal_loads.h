@@ -9,7 +9,7 @@ struct ResultatClass;
 /// machines. A load that follows from a schedule or from a number of persons is also stored in the project.
 void CalcInternalLoads(Project& project, DayType dayType, ResultatClass& set);
 
-/// Gives lighting, persons and machines the power of the season with the larger one in `set.user`, W/m².
+/// Gives lighting, persons and machines the powers that `set.user` holds for both seasons, W/m².
 void setLoadPowers(ResultatClass& set);
 
 /// Fills `set.Exch` with the loads after the building's mass has moved `shiftShare` of the difference between

@@ -29,6 +29,32 @@ TEST(InternalLoads, RoomTypesWeighByAreaAndCoincidence) {
     EXPECT_FLOAT_EQ(load.Ene(Day), 14);
 }
 
+// Summer 5 W/m² and winter 8 by day, 2 and 1 at night: both seasons hold the larger of each day part, with
+// no energy of their own, and so does the lighting's term.
+TEST(InternalLoads, BothSeasonsHoldTheLargerPowerOfEachDayPartAndTheLoadsTermTakesIt) {
+    Project project;
+    project.loads.roomTypes = {{.Lv_diff_area = 100}};
+    RoomLoad& load = project.loads.roomType(1).load(DayType::Workday, Lighting);
+    load.LI_Different_in_Year = true;
+    load.Lv_Load(Day, Season::Summer) = 5;
+    load.Lv_Load(Day, Season::Winter) = 8;
+    load.Lv_Load(Night, Season::Summer) = 2;
+    load.Lv_Load(Night, Season::Winter) = 1;
+    ResultatClass set;
+    CalcInternalLoads(project, DayType::Workday, set);
+    const FysikalClass &both = set.user(Lighting, Season::Both), &light = set[Term::LightPart];
+    for (const FysikalClass* term : {&both, &light}) {
+        EXPECT_FLOAT_EQ(term->Eff(Day), 8);
+        EXPECT_FLOAT_EQ(term->MaxEff(Day), 8);
+        EXPECT_FLOAT_EQ(term->Eff(Night), 2);
+        EXPECT_FLOAT_EQ(term->MaxEff(Night), 2);
+    }
+    EXPECT_EQ(both.Ene(Day), 0);
+    EXPECT_FLOAT_EQ(set.user(Lighting, Season::Summer).Ene(Day), 5);
+    ExchangeDayNightLoads(set, 0.3f);
+    EXPECT_EQ(set.Exch(Lighting, Season::Both), FysikalClass{});
+}
+
 TEST(InternalLoads, AScheduleOfPersonsCountsAtOnceAndOnWeekendsWithoutLoadsOfTheirOwn) {
     Project project;
     project.building.Bv_Totalyta = 1000;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include "platform/files.h"
@@ -271,4 +272,32 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
     EXPECT_TRUE(fileExists(library + "/Kontor 2/Kontor B.qh5"));
     EXPECT_TRUE(readLines(library + "/Kontor 2/Kontor B.qhi").contains("Internlaster"));
     EXPECT_FALSE(QDir(library).exists("Ut"));
+}
+
+// Lighting of 5 W/m² by day in summer and 8 in winter, 2 and 1 at night: the summary gives each day part the
+// larger of its seasons.
+TEST_F(RunningProgram, TheSummaryOfTheLastRunGivesEachLoadAtTheLargerOfItsSeasons) {
+    startWith("new1");
+    Project edited = project();
+    edited.schedules = {};
+    edited.loads.roomTypes = {RoomType{}};
+    RoomLoad& lighting = edited.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting);
+    lighting.LI_Different_in_Year = true;
+    lighting.Lv_Load(DayPart::Day, Season::Summer) = 5;
+    lighting.Lv_Load(DayPart::Day, Season::Winter) = 8;
+    lighting.Lv_Load(DayPart::Night, Season::Summer) = 2;
+    lighting.Lv_Load(DayPart::Night, Season::Winter) = 1;
+    lighting.Lv_SamEff.fill(1);
+    workspace().commit(edited, "Belysning");
+
+    user.inDialog([&](QDialog& dialog) {
+        click(dialog, "I_Advanced");  // the summary is added in the edit mode
+        click(dialog, "AddInfo");
+        const QString summary = static_cast<QPlainTextEdit&>(control(dialog, "I_Info")).toPlainText();
+        EXPECT_TRUE(summary.contains(QRegularExpression("Belysning Dag = 8[.,]0 W/m² Natt = 2[.,]0 W/m²")))
+            << summary.toStdString();
+        pressCancel(dialog);
+    });
+    entry(quickStart).trigger();
+    user.handleShownBeside();
 }

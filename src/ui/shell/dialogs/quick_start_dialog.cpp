@@ -385,7 +385,7 @@ void QuickStartDialog::addSimulationSummary() {
         LoadKind kind;
     } loads[] = {{879, LoadKind::Lighting}, {5053, LoadKind::Persons}, {2295, LoadKind::Machines}};
     for (const auto& [name, kind] : loads) {
-        const FysikalClass* power = run ? &run->RunResult.user(kind, Season::Summer) : nullptr;
+        const FysikalClass* power = run ? &run->RunResult.user(kind, Season::Both) : nullptr;
         const double day = power ? power->Eff(DayPart::Day) : 0,
                      night = power ? power->Eff(DayPart::Night) : 0;
         // Lighting day = … W/m² night = … W/m²
