@@ -1612,6 +1612,23 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
     EXPECT_EQ(chosen->name, "Malmo.clm");
 }
 
+// A path to the file itself, typed into the folder box, answers with the folder it names.
+TEST_F(RunningProgram, TheLocatorTakesTheFolderOfAWholePathTyped) {
+    const QString folder = freshFolder(), other = freshFolder();
+    writeFile(folder + "/Lund.clm", "x");
+    writeFile(other + "/Malmo.clm", "x");
+    ProgramSettings settings;
+    user.inDialog([&](QDialog& dialog) {
+        type(dialog, "folder", other + "/Malmo.clm");
+        pressOk(dialog);
+    });
+    const auto chosen =
+        locateMissingFile(nullptr, {folder, "Malmo.clm", "Klimat"}, WaysOut::WithProjectOpen, settings);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QDir(chosen->folder).absolutePath(), QDir(other).absolutePath());
+    EXPECT_EQ(chosen->name, "Malmo.clm");
+}
+
 TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     const QString settings = resolvePath(userFolder(), settingsFileName);
     ASSERT_TRUE(fileExists(settings));
