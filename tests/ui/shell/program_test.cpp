@@ -549,14 +549,14 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuStandsWithTheProje
     };
     QFile::remove(backupPath(userFolder(), 2));
     const QStringList before = shownOnTheBar();
-    EXPECT_FALSE(before.contains("&Ångra")) << "nothing to undo yet";
+    EXPECT_FALSE(before.contains("Ångra")) << "nothing to undo yet";
     Project moved = project();
     moved.building.Bv_Totalyta = 701;
     workspace().commit(moved, "Move");
     workspace().commit(project(), "Again");
     EXPECT_EQ(shownOnTheBar(),
-              QStringList({"&Arkiv", "R&edigera", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
-                           "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
+              QStringList({"&Arkiv", "R&edigera", "Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
+                           "&Byggnad", "&Resultat", "Totalanalys", "&Hjälp"}));
     QAction& undoEntry = entry(undo);
     EXPECT_EQ(undoEntry.parent(), program->window().menuBar());
     EXPECT_EQ(undoEntry.menu(), nullptr);
@@ -1427,10 +1427,15 @@ TEST(MainMenu, ItsWordsAreSpeltRight) {
     for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
-// The building menu's heat production and the results' specific energy use carry no access keys.
-TEST(MainMenu, TheHeatProductionAndTheSpecificEnergyUseReadPlain) {
-    EXPECT_EQ(Strings(5237), "Värmeproduktion");
-    EXPECT_EQ(Strings(5244), "Specifik energianvändning");
+// Entries that carry no access keys: the building menu's heat production and the results' specific energy
+// use, undo, the older climate files, the energy losses, the operating periods and the total analysis.
+TEST(MainMenu, EntriesWithoutAccessKeysReadPlain) {
+    const std::pair<int, const char*> plain[] = {
+        {5237, "Värmeproduktion"},    {5244, "Specifik energianvändning"}, {18041, "Ångra"},
+        {18047, "Äldre klimatfiler"}, {18057, "Energiförluster"},          {18059, "Månadsavgränsningar"},
+        {20952, "Totalanalys"},
+    };
+    for (const auto& [number, words] : plain) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
 TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
@@ -1762,7 +1767,7 @@ TEST_F(RunningProgram, TheTotalAnalysisIsAnEntryOfTheMenuBarBeforeHelp) {
     QAction& analysis = entry(20952);
     EXPECT_EQ(analysis.parent(), &bar);
     EXPECT_EQ(analysis.menu(), nullptr);
-    EXPECT_EQ(analysis.text(), "&Totalanalys");
+    EXPECT_EQ(analysis.text(), "Totalanalys");
     const QList<QAction*> top = bar.actions();
     const qsizetype at = top.indexOf(&analysis);
     ASSERT_GE(at, 0);
