@@ -161,7 +161,8 @@ void openManual(QWidget* parent, Workspace&) {
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (!project.BL_ArchFileUsed && !project.BL_GraphmenuStarted) return true;
-    if (!Prompts(parent).withoutIcon().askYesNo(Strings(7278))) return false;  // Leave the graphic model?
+    if (!Prompts(parent, "?").withoutIcon().askYesNo(Strings(7278)))
+        return false;  // Leave the graphic model?
     project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
     workspace.commit(project, Strings(18024));  // Construction
     return true;
