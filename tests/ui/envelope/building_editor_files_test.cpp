@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 
+#include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -136,4 +137,25 @@ TEST(BuildingEditorFiles, PrintsTheDrawingAsItStands) {
     EXPECT_TRUE(printed.contains("Byggnadskropp 1: Hus A"));
     EXPECT_TRUE(printed.contains("Grafisk modell") == false);  // the summing-up line is not printed
     EXPECT_TRUE(printed.contains("Byggnadskropp 2: "));
+}
+
+// The building menu's editor opens on the drawing while one is started; until then it draws the building
+// afresh as one body, also over a drawing kept after the model was let go.
+TEST(BuildingEditorFiles, OpensOnTheDrawingOnlyWhileOneIsStarted) {
+    for (const bool started : {true, false}) {
+        TestWorkspace workspace;
+        workspace.change([started](Project& project) {
+            project.graphicModel = modelOf({"Hus A", "Hus B"});
+            project.BL_ArchFileUsed = true;
+            project.BL_GraphmenuStarted = started;
+        });
+        QWidget main;
+        auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->draft().Cube.size(), started ? 2U : 1U) << started;
+        if (started) {
+            EXPECT_EQ(editor->draft().Cube[1].Name, "Hus B");
+        }
+        editor->close();
+    }
 }

@@ -1042,21 +1042,28 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
     }
 }
 
-// After a drawn project the new one is drawn at once from its own envelope, not from the one before.
+// While a drawing is started, the new project is drawn at once from its own envelope, not from the one
+// before. A drawing kept after the model was let go gives the new project none.
 TEST_F(RunningProgram, ANewProjectAfterADrawnOneIsDrawnFromItsOwnEnvelope) {
     startWith("new1");
     const Project atStart = project();
     ASSERT_FALSE(ExData(atStart.graphicModel));
-    Project drawn = atStart;
-    drawn.building.Bv_Base.uValue *= 2;
-    NewSet(drawn.graphicModel, drawn.building);
-    workspace().commit(drawn, "Drawn");
-    user.answers("Nej");  // Save the changes?
-    newProject(nullptr, workspace(), DefaultBuilding::Office);
-    QH5ArchFile expected;
-    NewSet(expected, atStart.building);
-    EXPECT_TRUE(project().graphicModel == expected);
-    EXPECT_FALSE(project().graphicModel == drawn.graphicModel);
+    for (const bool started : {true, false}) {
+        Project drawn = atStart;
+        drawn.building.Bv_Base.uValue *= 2;
+        NewSet(drawn.graphicModel, drawn.building);
+        drawn.BL_GraphmenuStarted = started;
+        workspace().commit(drawn, "Drawn");
+        user.answers("Nej");  // Save the changes?
+        newProject(nullptr, workspace(), DefaultBuilding::Office);
+        QH5ArchFile expected = atStart.graphicModel;
+        if (started) {
+            expected = {};
+            NewSet(expected, atStart.building);
+        }
+        EXPECT_TRUE(project().graphicModel == expected) << started;
+        EXPECT_FALSE(project().graphicModel == drawn.graphicModel) << started;
+    }
 }
 
 TEST_F(RunningProgram, ABuiltInBuildingShowsNoCurvesOfAPreviousRun) {

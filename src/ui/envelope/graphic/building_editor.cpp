@@ -477,8 +477,9 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
         parent,
         [parent, &workspace] {
             QH5ArchFile model = workspace.project().graphicModel;
-            // A building that has only been typed in is first drawn as one body that gives its envelope.
-            if (!ExData(model)) NewSet(model, workspace.project().building);
+            // Until a drawing is started, the building is first drawn afresh as one body that gives its
+            // envelope; a drawing kept after the model was let go gives way to it.
+            if (!workspace.project().BL_GraphmenuStarted) NewSet(model, workspace.project().building);
             return new BuildingEditor(model, parent, workspace.project().building, &workspace);
         },
         [&workspace, opening, edited](BuildingEditor& editor) {
