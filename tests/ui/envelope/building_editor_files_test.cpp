@@ -105,25 +105,6 @@ TEST(BuildingEditorFiles, CancellingTheFileDialogChangesNothing) {
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
-TEST(BuildingEditorFiles, SaveWritesTheDrawingAsItStands) {
-    TestWorkspace workspace;
-    BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
-    editor.addBody();
-    const QString path = freshFolder() + "/ritning.qh5_graph";
-    {
-        User user;
-        user.picksFile(path);
-        editor.saveModel();
-    }
-    EXPECT_EQ(loadGraphicModel(path), editor.draft());
-
-    // A folder that is not there: the failure is told, and no file is left.
-    User user;
-    user.picksFile(freshFolder() + "/saknas/ritning.qh5_graph").acknowledges();
-    editor.saveModel();
-    EXPECT_EQ(user.messages.size(), 1);
-}
-
 TEST(BuildingEditorFiles, PrintsTheDrawingAsItStands) {
     TestWorkspace workspace;
     BuildingEditor editor(modelOf({"Hus A"}), nullptr, {}, &workspace);

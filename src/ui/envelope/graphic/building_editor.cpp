@@ -40,8 +40,6 @@ namespace {
 
 QString plain(int text) { return QString(Strings(text)).remove('&'); }
 
-FileType graphicModelFiles() { return {orAllFiles(Strings(5261)), "qh5_graph"}; }  // QH5 graphic models
-
 /// The editor's own words for the files it reads, the same in every language.
 FileType graphicModelsToRead() { return {"QH5 grafik (*.qh5_graph);;Alla filer (*)", "qh5_graph"}; }
 
@@ -153,7 +151,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     });
 
     if (workspace_) {
-        // A model file is read or written by the editor's commands alone; no button offers them.
+        // A model file is read by the editor's command alone; no button offers it.
         addButton(Strings(38), [this] { printModel(); });  // Print
     }
     // The editor works on the drawing itself: Avbryt closes it and keeps the drawing, transferring nothing.
@@ -380,14 +378,6 @@ void BuildingEditor::loadModel() {
             picture_->replacedBodies();
             chosen_ = 0;
             changedDrawing();
-        });
-}
-
-void BuildingEditor::saveModel() {
-    FileChoice(this, workspace_->settings().folders, graphicModelFiles(), Strings(11535))  // Save the model
-        .save([this](const QString& path) {
-            const BusyCursor busy;
-            saveGraphicModel(draft(), path);
         });
 }
 
