@@ -1,5 +1,8 @@
 #include "ui/loads/commands.h"
 
+#include <QPointer>
+#include <memory>
+
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/canvas/style.h"
@@ -45,36 +48,51 @@ void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edit
 }  // namespace
 
 void openInternalLoads(QWidget* parent, Workspace& workspace) {
-    const QList<InternalLoadsOverview*> overviews = childrenOfKind<InternalLoadsOverview>(parent);
+    // The two windows are not open at once; the one of the other kind goes without handing anything over.
     if (workspace.internalLoadsEdition() == loadsInEntries) {
+        for (InternalLoadsDialog* older : childrenOfKind<InternalLoadsDialog>(parent))
+            if (older->isVisible()) older->reject();
         editInternalLoadEntries(parent, workspace);
         return;
     }
-    // The two windows are not open at once; the overview goes without handing anything over.
-    for (InternalLoadsOverview* overview : overviews) overview->reject();
+    for (InternalLoadsOverview* overview : childrenOfKind<InternalLoadsOverview>(parent)) overview->reject();
     editInternalLoads(parent, workspace);
 }
 
 void editInternalLoads(QWidget* parent, Workspace& workspace) {
-    InternalLoadsDialog dialog(loadsDraftOf(workspace.project()), workspace, parent);
-    const std::optional<LoadsDraft> draft = dialog.edit();
-    if (!draft) {
-        if (dialog.advancedRequested()) {
-            workspace.setInternalLoadsEdition(loadsInEntries);
-            openInternalLoads(parent, workspace);
-        }
-        return;
-    }
-    for (int kind = 0; kind < 3; ++kind)
-        workspace.settings().diagrams.LineColor(DiagramSettings::energyCurves, kind) =
-            numberOfColour(dialog.swatchColours()[static_cast<std::size_t>(kind)]);
-    Project project = workspace.project();
-    project.loads = draft->loads;
-    project.schedules = draft->schedules;
-    project.freeHeat.SOLBELASTNING = draft->SOLBELASTNING;
-    // Every OK asks which bar the run goes into, whether or not it changed a figure.
-    workspace.requestStapleChoice();
-    workspace.commit(project, Strings(32488));  // Intern värmegenerering, the same in every language
+    // Beside the main window. Its OK takes the loads, the schedules and the solar load, and the colours of
+    // the curves; every OK asks which bar the run goes into, whether or not it changed a figure.
+    auto shown = std::make_shared<QPointer<InternalLoadsDialog>>();
+    const auto atOk = [shown, &workspace] {
+        if (!*shown) return;
+        for (int kind = 0; kind < 3; ++kind)
+            workspace.settings().diagrams.LineColor(DiagramSettings::energyCurves, kind) =
+                numberOfColour((*shown)->swatchColours()[static_cast<std::size_t>(kind)]);
+        workspace.requestStapleChoice();
+    };
+    const auto write = [](Project& project, InternalLoadsDialog& dialog) {
+        const LoadsDraft& draft = dialog.draft();
+        project.loads = draft.loads;
+        project.schedules = draft.schedules;
+        project.freeHeat.SOLBELASTNING = draft.SOLBELASTNING;
+    };
+    bool made = false;
+    InternalLoadsDialog* dialog = editProjectBeside<InternalLoadsDialog>(
+        parent, workspace,
+        [&made, parent, &workspace] {
+            made = true;
+            return new InternalLoadsDialog(loadsDraftOf(workspace.project()), workspace, parent);
+        },
+        write, Strings(32488), Taking::Commit, atOk);  // Intern värmegenerering, the same in every language
+    if (!made) return;                                 // the open one came forward
+    *shown = dialog;
+    // Left for the internal loads in entries, it keeps nothing of its edits.
+    QObject::connect(dialog, &QDialog::rejected, dialog,
+                     [dialog, parent, &workspace, left = false]() mutable {
+                         if (!dialog->advancedRequested() || std::exchange(left, true)) return;
+                         workspace.setInternalLoadsEdition(loadsInEntries);
+                         openInternalLoads(parent, workspace);
+                     });
 }
 
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {

@@ -12,8 +12,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
-    // After a drawn project the new one is drawn too, from its own envelope; a type file's drawing stays.
-    if (ExData(workspace.project().graphicModel) && !ExData(project.graphicModel))
+    // While a drawing is started, the built-in building is drawn too, from its own envelope. A type file
+    // brings its own drawing or none.
+    if (type.file.isEmpty() && workspace.project().BL_GraphmenuStarted)
         NewSet(project.graphicModel, project.building);
     // A type file brings texts and options of its own. A built-in building has had no run before it, so the
     // diagrams have no curves of a previous run to show.

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 
+#include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -104,25 +105,6 @@ TEST(BuildingEditorFiles, CancellingTheFileDialogChangesNothing) {
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
-TEST(BuildingEditorFiles, SaveWritesTheDrawingAsItStands) {
-    TestWorkspace workspace;
-    BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
-    editor.addBody();
-    const QString path = freshFolder() + "/ritning.qh5_graph";
-    {
-        User user;
-        user.picksFile(path);
-        editor.saveModel();
-    }
-    EXPECT_EQ(loadGraphicModel(path), editor.draft());
-
-    // A folder that is not there: the failure is told, and no file is left.
-    User user;
-    user.picksFile(freshFolder() + "/saknas/ritning.qh5_graph").acknowledges();
-    editor.saveModel();
-    EXPECT_EQ(user.messages.size(), 1);
-}
-
 TEST(BuildingEditorFiles, PrintsTheDrawingAsItStands) {
     TestWorkspace workspace;
     BuildingEditor editor(modelOf({"Hus A"}), nullptr, {}, &workspace);
@@ -136,4 +118,25 @@ TEST(BuildingEditorFiles, PrintsTheDrawingAsItStands) {
     EXPECT_TRUE(printed.contains("Byggnadskropp 1: Hus A"));
     EXPECT_TRUE(printed.contains("Grafisk modell") == false);  // the summing-up line is not printed
     EXPECT_TRUE(printed.contains("Byggnadskropp 2: "));
+}
+
+// The building menu's editor opens on the drawing while one is started; until then it draws the building
+// afresh as one body, also over a drawing kept after the model was let go.
+TEST(BuildingEditorFiles, OpensOnTheDrawingOnlyWhileOneIsStarted) {
+    for (const bool started : {true, false}) {
+        TestWorkspace workspace;
+        workspace.change([started](Project& project) {
+            project.graphicModel = modelOf({"Hus A", "Hus B"});
+            project.BL_ArchFileUsed = true;
+            project.BL_GraphmenuStarted = started;
+        });
+        QWidget main;
+        auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->draft().Cube.size(), started ? 2U : 1U) << started;
+        if (started) {
+            EXPECT_EQ(editor->draft().Cube[1].Name, "Hus B");
+        }
+        editor->close();
+    }
 }

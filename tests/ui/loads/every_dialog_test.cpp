@@ -60,12 +60,7 @@ void editWater(QDialog& dialog, User& user) {
 /// The users' window stays open beside the main window; here it is taken through as the others are.
 void editExtraElectricityHere(QWidget* parent, Workspace& workspace) {
     editExtraElectricity(parent, workspace);
-    for (QWidget* shown : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<ExtraElDialog*>(shown); window && window->isVisible()) {
-            window->hide();
-            window->exec();
-            return;
-        }
+    takeThroughBeside<ExtraElDialog>();
 }
 
 struct Case {
@@ -75,7 +70,7 @@ struct Case {
     const char* field;
 };
 
-const Case cases[] = {{"loads", editInternalLoads, editLoads, "load10"},
+const Case cases[] = {{"loads", editInternalLoadsHere, editLoads, "load10"},
                       {"users", editExtraElectricityHere, editUsers, "Text2_0"},
                       {"hot water", editHotWater, editWater, "ford0"}};
 
@@ -128,7 +123,7 @@ TEST(EveryDialog, OkAloneKeepsTheLoadsAndTheEnergyOfEveryDefaultBuilding) {
         SCOPED_TRACE(static_cast<int>(building));
         TestWorkspace workspace(building);
         const Project before = workspace.project();
-        EXPECT_TRUE(confirmed(workspace, editInternalLoads) == before);
+        EXPECT_TRUE(confirmed(workspace, editInternalLoadsHere) == before);
         EXPECT_TRUE(confirmed(workspace, editExtraElectricityHere) == before);
         const Project first = confirmed(workspace, editHotWater);
         EXPECT_EQ(first.hotWaterRecord.Ene, before.hotWaterRecord.Ene);

@@ -419,7 +419,7 @@ TEST_F(InternalLoadsWindow, QuestionsComeBeforeAnythingIsStored) {
         EXPECT_FALSE(pressOk(dialog));
         pressCancel(dialog);
     });
-    editInternalLoads(nullptr, workspace);
+    editInternalLoadsHere(nullptr, workspace);
     EXPECT_THAT(user.messages.value(0).toStdString(), testing::HasSubstr("120 %"));
     EXPECT_TRUE(workspace.project() == before);
 }
@@ -480,15 +480,15 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
         box.click();
     };
     user.inDialog(cancelled(clear));
-    editInternalLoads(nullptr, workspace);
+    editInternalLoadsHere(nullptr, workspace);
     EXPECT_TRUE(workspace.project() == before) << "a cancelled solar load stays as it was";
     EXPECT_FALSE(workspace.stapleChoicePending());
     user.inDialog(confirmed(clear));
-    editInternalLoads(nullptr, workspace);
+    editInternalLoadsHere(nullptr, workspace);
     EXPECT_FALSE(workspace.project().freeHeat.SOLBELASTNING);
     workspace.takeStapleChoice();
     user.inDialog(confirmed());
-    editInternalLoads(nullptr, workspace);
+    editInternalLoadsHere(nullptr, workspace);
     EXPECT_TRUE(workspace.stapleChoicePending());
 }
 
@@ -496,7 +496,7 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
 TEST_F(InternalLoadsWindow, OkNotesTheChangeInSwedish) {
     const InEnglish english;
     user.inDialog(confirmed([](QDialog& dialog) { type(dialog, "load10", "7"); }));
-    editInternalLoads(nullptr, workspace);
+    editInternalLoadsHere(nullptr, workspace);
     EXPECT_EQ(workspace.actions, QStringList{"Intern värmegenerering"});
 }
 
@@ -637,7 +637,7 @@ TEST_F(InternalLoadsWindow, EachKindIsBandedInItsEnergyDiagramColour) {
         const QRect band = control<Swatch>(dialog, "Shape2_1").geometry();
         EXPECT_GE(band.height(), 2 * control(dialog, "load2").height()) << "beside the rows, not a dot";
     }));
-    editInternalLoads(nullptr, workspace);
+    editInternalLoadsHere(nullptr, workspace);
     EXPECT_EQ(colours, before);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
@@ -221,30 +223,35 @@ TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
     QWidget main;
     EXPECT_EQ(workspace.internalLoadsEdition(), 0);
     const Project before = workspace.project();
-    {
-        User user;
-        user.inDialog([](QDialog& loads) {
-            type(loads, "load10", "99");
-            click(loads, "UseAdvanceMenu");
-        });
-        openInternalLoads(&main, workspace);
-    }
+    const auto olderWindow = [&main] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<InternalLoadsDialog*> open = childrenOfKind<InternalLoadsDialog>(&main);
+        EXPECT_EQ(open.size(), 1);
+        return open.value(0);
+    };
+    openInternalLoads(&main, workspace);
+    InternalLoadsDialog* loads = olderWindow();
+    ASSERT_TRUE(loads);
+    EXPECT_TRUE(loads->isVisible());
+    EXPECT_FALSE(loads->isModal()) << "it stands beside the main window";
+    type(*loads, "load10", "99");
+    click(*loads, "UseAdvanceMenu");
     EXPECT_EQ(workspace.internalLoadsEdition(), 2017);
     EXPECT_TRUE(workspace.project() == before);  // the switch keeps none of the edits
-    ASSERT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
-    InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();
+    ASSERT_EQ(childrenOfKind<InternalLoadsOverview>(&main).size(), 1);
+    InternalLoadsOverview* overview = childOfKind<InternalLoadsOverview>(&main);
     EXPECT_TRUE(overview->isVisible());
     openInternalLoads(&main, workspace);  // the entry again brings the open overview forward
-    EXPECT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
+    EXPECT_EQ(childrenOfKind<InternalLoadsOverview>(&main).size(), 1);
     const InternalLoad_All_Class program = Global_InternalHeat();
     overview->Local().setData(1, 1, 1, 1, 0, meanPowers(9, 9));
-    {
-        User user;
-        user.inDialog([](QDialog& loads) { pressCancel(loads); });
-        overview->findChild<QAction*>("MNU_2016")->trigger();
-    }
+    overview->findChild<QAction*>("MNU_2016")->trigger();
     EXPECT_EQ(workspace.internalLoadsEdition(), 2016);
     EXPECT_FALSE(overview->isVisible());
+    loads = olderWindow();
+    ASSERT_TRUE(loads);
+    EXPECT_FALSE(loads->isModal());
+    pressCancel(*loads);
     EXPECT_EQ(Global_InternalHeat(), program);
 }
 

@@ -671,7 +671,7 @@ TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
     });
     const auto lighting = [&] { return workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay); };
     const float before = lighting();
-    confirmed(workspace, editInternalLoads, [](QDialog& dialog, User& user) {
+    confirmed(workspace, editInternalLoadsHere, [](QDialog& dialog, User& user) {
         user.inDialog(confirmed([](QDialog& editor) { drag(editor, {700, 4}, {700, 2}); }));
         click(dialog, "EditSh11");
     });
@@ -1380,7 +1380,7 @@ TEST(LoadSchedule, FromTheInternalLoadsItCountsTheDayTypesSchedules) {
     });
     QString count;
     QStringList labels;
-    confirmed(workspace, editInternalLoads, [&](QDialog& dialog, User& user) {
+    confirmed(workspace, editInternalLoadsHere, [&](QDialog& dialog, User& user) {
         user.inDialog([&](QDialog& editor) {
             count = shownText(editor, "Nrl");
             for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();

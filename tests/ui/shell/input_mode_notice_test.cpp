@@ -7,6 +7,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "ui/shell/dialogs/commands.h"
 #include "ui/shell/tools/input_mode_notice.h"
 
 TEST(InputModeNotice, TellsWhatTheChangeMeansInTheModeThatHolds) {
@@ -41,4 +42,23 @@ TEST(InputModeNotice, FallsBackOnItsOwnSwedishWhereTheLanguageFileLacksItsTexts)
     }
     EXPECT_EQ(Strings(5257), "Fortsätt använda numeriskt läge") << "kept in the table for later uses";
     useSwedish();
+}
+
+// The envelope in figures after a graphic model was started: the question stands under the title "?", No
+// keeps the model and Yes lets it go.
+TEST(InputModeNotice, LeavingAStartedGraphicModelIsAskedUnderAQuestionMark) {
+    TestWorkspace workspace;
+    EXPECT_TRUE(leaveGraphicModel(nullptr, workspace)) << "no model started, no question";
+    workspace.change([](Project& project) { project.BL_GraphmenuStarted = true; });
+    for (const bool yes : {false, true}) {
+        User user;
+        user.inDialog([yes](QDialog& box) {
+            EXPECT_EQ(box.windowTitle(), "?");
+            click(box, yes ? "Ja" : "Nej");
+        });
+        EXPECT_EQ(leaveGraphicModel(nullptr, workspace), yes);
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_EQ(user.messages[0], Strings(7278));
+        EXPECT_EQ(workspace.project().BL_GraphmenuStarted, !yes);
+    }
 }

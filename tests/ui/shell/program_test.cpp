@@ -550,14 +550,14 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuStandsWithTheProje
     };
     QFile::remove(backupPath(userFolder(), 2));
     const QStringList before = shownOnTheBar();
-    EXPECT_FALSE(before.contains("&Ångra")) << "nothing to undo yet";
+    EXPECT_FALSE(before.contains("Ångra")) << "nothing to undo yet";
     Project moved = project();
     moved.building.Bv_Totalyta = 701;
     workspace().commit(moved, "Move");
     workspace().commit(project(), "Again");
     EXPECT_EQ(shownOnTheBar(),
-              QStringList({"&Arkiv", "R&edigera", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
-                           "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
+              QStringList({"&Arkiv", "R&edigera", "Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
+                           "&Byggnad", "&Resultat", "Totalanalys", "&Hjälp"}));
     QAction& undoEntry = entry(undo);
     EXPECT_EQ(undoEntry.parent(), program->window().menuBar());
     EXPECT_EQ(undoEntry.menu(), nullptr);
@@ -1043,21 +1043,28 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
     }
 }
 
-// After a drawn project the new one is drawn at once from its own envelope, not from the one before.
+// While a drawing is started, the new project is drawn at once from its own envelope, not from the one
+// before. A drawing kept after the model was let go gives the new project none.
 TEST_F(RunningProgram, ANewProjectAfterADrawnOneIsDrawnFromItsOwnEnvelope) {
     startWith("new1");
     const Project atStart = project();
     ASSERT_FALSE(ExData(atStart.graphicModel));
-    Project drawn = atStart;
-    drawn.building.Bv_Base.uValue *= 2;
-    NewSet(drawn.graphicModel, drawn.building);
-    workspace().commit(drawn, "Drawn");
-    user.answers("Nej");  // Save the changes?
-    newProject(nullptr, workspace(), DefaultBuilding::Office);
-    QH5ArchFile expected;
-    NewSet(expected, atStart.building);
-    EXPECT_TRUE(project().graphicModel == expected);
-    EXPECT_FALSE(project().graphicModel == drawn.graphicModel);
+    for (const bool started : {true, false}) {
+        Project drawn = atStart;
+        drawn.building.Bv_Base.uValue *= 2;
+        NewSet(drawn.graphicModel, drawn.building);
+        drawn.BL_GraphmenuStarted = started;
+        workspace().commit(drawn, "Drawn");
+        user.answers("Nej");  // Save the changes?
+        newProject(nullptr, workspace(), DefaultBuilding::Office);
+        QH5ArchFile expected = atStart.graphicModel;
+        if (started) {
+            expected = {};
+            NewSet(expected, atStart.building);
+        }
+        EXPECT_TRUE(project().graphicModel == expected) << started;
+        EXPECT_FALSE(project().graphicModel == drawn.graphicModel) << started;
+    }
 }
 
 TEST_F(RunningProgram, ABuiltInBuildingShowsNoCurvesOfAPreviousRun) {
@@ -1459,10 +1466,15 @@ TEST(MainMenu, ItsWordsAreSpeltRight) {
     for (const auto& [number, words] : spelt) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
-// The building menu's heat production and the results' specific energy use carry no access keys.
-TEST(MainMenu, TheHeatProductionAndTheSpecificEnergyUseReadPlain) {
-    EXPECT_EQ(Strings(5237), "Värmeproduktion");
-    EXPECT_EQ(Strings(5244), "Specifik energianvändning");
+// Entries that carry no access keys: the building menu's heat production and the results' specific energy
+// use, undo, the older climate files, the energy losses, the operating periods and the total analysis.
+TEST(MainMenu, EntriesWithoutAccessKeysReadPlain) {
+    const std::pair<int, const char*> plain[] = {
+        {5237, "Värmeproduktion"},    {5244, "Specifik energianvändning"}, {18041, "Ångra"},
+        {18047, "Äldre klimatfiler"}, {18057, "Energiförluster"},          {18059, "Månadsavgränsningar"},
+        {20952, "Totalanalys"},
+    };
+    for (const auto& [number, words] : plain) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
 TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
@@ -1644,6 +1656,23 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
     EXPECT_EQ(chosen->name, "Malmo.clm");
 }
 
+// A path to the file itself, typed into the folder box, answers with the folder it names.
+TEST_F(RunningProgram, TheLocatorTakesTheFolderOfAWholePathTyped) {
+    const QString folder = freshFolder(), other = freshFolder();
+    writeFile(folder + "/Lund.clm", "x");
+    writeFile(other + "/Malmo.clm", "x");
+    ProgramSettings settings;
+    user.inDialog([&](QDialog& dialog) {
+        type(dialog, "folder", other + "/Malmo.clm");
+        pressOk(dialog);
+    });
+    const auto chosen =
+        locateMissingFile(nullptr, {folder, "Malmo.clm", "Klimat"}, WaysOut::WithProjectOpen, settings);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QDir(chosen->folder).absolutePath(), QDir(other).absolutePath());
+    EXPECT_EQ(chosen->name, "Malmo.clm");
+}
+
 TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     const QString settings = resolvePath(userFolder(), settingsFileName);
     ASSERT_TRUE(fileExists(settings));
@@ -1777,7 +1806,7 @@ TEST_F(RunningProgram, TheTotalAnalysisIsAnEntryOfTheMenuBarBeforeHelp) {
     QAction& analysis = entry(20952);
     EXPECT_EQ(analysis.parent(), &bar);
     EXPECT_EQ(analysis.menu(), nullptr);
-    EXPECT_EQ(analysis.text(), "&Totalanalys");
+    EXPECT_EQ(analysis.text(), "Totalanalys");
     const QList<QAction*> top = bar.actions();
     const qsizetype at = top.indexOf(&analysis);
     ASSERT_GE(at, 0);

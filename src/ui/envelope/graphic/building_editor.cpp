@@ -40,8 +40,6 @@ namespace {
 
 QString plain(int text) { return QString(Strings(text)).remove('&'); }
 
-FileType graphicModelFiles() { return {orAllFiles(Strings(5261)), "qh5_graph"}; }  // QH5 graphic models
-
 /// The editor's own words for the files it reads, the same in every language.
 FileType graphicModelsToRead() { return {"QH5 grafik (*.qh5_graph);;Alla filer (*)", "qh5_graph"}; }
 
@@ -153,7 +151,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     });
 
     if (workspace_) {
-        // A model file is read or written by the editor's commands alone; no button offers them.
+        // A model file is read by the editor's command alone; no button offers it.
         addButton(Strings(38), [this] { printModel(); });  // Print
     }
     // The editor works on the drawing itself: Avbryt closes it and keeps the drawing, transferring nothing.
@@ -383,14 +381,6 @@ void BuildingEditor::loadModel() {
         });
 }
 
-void BuildingEditor::saveModel() {
-    FileChoice(this, workspace_->settings().folders, graphicModelFiles(), Strings(11535))  // Save the model
-        .save([this](const QString& path) {
-            const BusyCursor busy;
-            saveGraphicModel(draft(), path);
-        });
-}
-
 namespace {
 
 /// Closes a menu of the drawing when the pointer goes further from it than the drawing lets it.
@@ -477,8 +467,9 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
         parent,
         [parent, &workspace] {
             QH5ArchFile model = workspace.project().graphicModel;
-            // A building that has only been typed in is first drawn as one body that gives its envelope.
-            if (!ExData(model)) NewSet(model, workspace.project().building);
+            // Until a drawing is started, the building is first drawn afresh as one body that gives its
+            // envelope; a drawing kept after the model was let go gives way to it.
+            if (!workspace.project().BL_GraphmenuStarted) NewSet(model, workspace.project().building);
             return new BuildingEditor(model, parent, workspace.project().building, &workspace);
         },
         [&workspace, opening, edited](BuildingEditor& editor) {

@@ -63,8 +63,6 @@ public:
     void printModel();
     /// Puts the model of a file in place of the drawing. A file that cannot be read changes nothing.
     void loadModel();
-    /// Writes the model as it stands to a file of its own.
-    void saveModel();
     /// Shows the review; the developer's tests put a review of their own in its place.
     std::function<std::optional<GraphResultClass>(const GraphResultClass& calc, const GraphResultClass& rev)>
         reviewer;

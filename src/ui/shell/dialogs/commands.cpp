@@ -5,9 +5,12 @@
 
 #include "core/settings/settings_file.h"
 #include "platform/registry.h"
+#include "project/envelope/graphic/graphic_model_file.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/libraries.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/widgets.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/manual_save_dialog.h"
@@ -156,8 +159,23 @@ void openManual(QWidget* parent, Workspace&) {
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (!project.BL_ArchFileUsed && !project.BL_GraphmenuStarted) return true;
-    if (!Prompts(parent).withoutIcon().askYesNo(Strings(7278))) return false;  // Leave the graphic model?
+    if (!Prompts(parent, "?").withoutIcon().askYesNo(Strings(7278)))
+        return false;  // Leave the graphic model?
     project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
     workspace.commit(project, Strings(18024));  // Construction
     return true;
+}
+
+bool saveGraphicModelFile(QWidget* parent, ProgramWorkspace& workspace) {
+    if (!workspace.AskSaveChanges()) return false;
+    // Only a file that is there is taken, and written over without a question. The dialog says that it saves:
+    // under the title of opening a project, a drawing picked to be opened would be lost.
+    FileType files{orAllFiles(Strings(5261)), "qh5_graph"};  // QH5 graphic models
+    files.existingOnly = true;
+    const QH5ArchFile model = workspace.project().graphicModel;
+    return FileChoice(parent, workspace.settings().folders, files, Strings(11535))  // Save the graphic model
+        .save([&model](const QString& path) {
+            const BusyCursor busy;
+            saveGraphicModel(model, path);
+        });
 }

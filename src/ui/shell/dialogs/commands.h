@@ -33,3 +33,6 @@ void showInputModeNotice(QWidget* parent, Workspace& workspace);
 
 /// Whether the envelope may be edited in figures. A project that follows a graphic model has to let go of it.
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace);
+/// Saves the project's graphic model as a file of its own, over a file that is there, after asking about the
+/// project's unsaved changes. No menu entry offers it.
+bool saveGraphicModelFile(QWidget* parent, ProgramWorkspace& workspace);

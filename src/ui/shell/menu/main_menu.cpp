@@ -250,10 +250,12 @@ void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
     settings.add(18036, [this] { editOptions(&window_, workspace_); });  // Program
     settings.add(7330, showInputModeNotice).visibleIf(showAll_);         // Numeric or graphic input
-    settings.add(3539, [this] { window_.results().editOptions(); });     // Presentation of results
-    Menu show = settings.submenu(18037);                                 // Show
-    show.toggle(18038, results.Pl_TableHelpBox, redraw_);                // Help box in tables
-    show.toggle(18039, results.Pl_ChartHelpBox, redraw_);                // Help box in diagrams
+    // The ticked entry that chooses graphic input is left out: it is never shown, and the notice above
+    // changes the input.
+    settings.add(3539, [this] { window_.results().editOptions(); });  // Presentation of results
+    Menu show = settings.submenu(18037);                              // Show
+    show.toggle(18038, results.Pl_TableHelpBox, redraw_);             // Help box in tables
+    show.toggle(18039, results.Pl_ChartHelpBox, redraw_);             // Help box in diagrams
     show.toggle(
         100,  // Results in figures
         {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
@@ -402,6 +404,8 @@ void MainMenu::addResultsMenu(Menu results) {
     // developer panel opens it. The presentation is never shown either; its entries are reached by name.
     results.separator();
     addPresentationMenu(results.submenu(90).visibleIf(never));  // Presentation
+    // The design power's second entry here, and the table entry before it, are left out: both are never shown
+    // nor enabled, and the building menu opens the design power.
     // The sun data and the sensitivity are for the program's makers, and named so in every language.
     results.add(fixedCaption("Solinstrålning (INTERN)"), "sunData",
                 [this] { showSunData(&window_, workspace_); });
