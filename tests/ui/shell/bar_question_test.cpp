@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QMenuBar>
 
+#include "project/defaults/new_project.h"
 #include "results/figures/result_view.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
@@ -70,4 +71,37 @@ TEST_F(RunningProgram, TheMenusAndViewsWaitForTheBarOfTheRun) {
     EXPECT_EQ(waiting(), "asks menus views runs");
     click(window, "StapleName2");
     EXPECT_EQ(waiting(), "");
+}
+
+// A question of the bar that a window asked for beside the energy supply belongs to the project it was asked
+// in: a project opened or begun after it is not asked it when its bars are shown.
+TEST_F(RunningProgram, AProjectLoadedIsNotAskedTheBarThatTheOneBeforeAskedFor) {
+    startWith("new1");
+    Project three = project();
+    three.storedRuns.StaplesPropNrOfCol = 3;
+    workspace().amend(three);
+    ProgramSettings& settings = workspace().settings();
+    settings.bars.StaplesPropAutoStore = true;
+    settings.bars.StaplesPropAutoStoreInCol = 1;
+    const QString path = saveAs("three bars.qh5");
+    QWidget& question = control(program->window(), "witchsaple");
+    const auto asksAfter = [&](const std::function<void()>& load) {
+        setView(settings.results, ResultView::Supply);
+        program->window().refresh();
+        workspace().requestStapleChoice();
+        program->window().refresh();
+        load();
+        setView(settings.results, ResultView::EnergyBars);
+        program->window().refresh();
+        return question.isVisible();
+    };
+    EXPECT_FALSE(asksAfter([&] { ASSERT_TRUE(workspace().open(path, {}, {})); })) << "opened";
+    EXPECT_FALSE(asksAfter([&] {
+        Project office = NewProject(DefaultBuilding::Office, workspace().libraries().EnergyCatalogue);
+        office.storedRuns.StaplesPropNrOfCol = 3;
+        workspace().startNew(office, "Nytt kontor", {});
+    })) << "begun";
+    EXPECT_FALSE(asksAfter([&] { workspace().restoreBackup(1); })) << "restored";
+    // Beside the bars a window's question is asked as before.
+    EXPECT_TRUE(asksAfter([] {}));
 }
