@@ -8,17 +8,29 @@
 #include "running_program.h"
 #include "support/gui/steps.h"
 
+namespace {
+
+/// The program started with a new building, three bars of runs compared and each run stored into the first.
+class ThreeBars : public RunningProgram {
+protected:
+    void SetUp() override {
+        startWith("new1");
+        Project three = project();
+        three.storedRuns.StaplesPropNrOfCol = 3;
+        workspace().amend(three);
+        settings().bars.StaplesPropAutoStore = true;
+        settings().bars.StaplesPropAutoStoreInCol = 1;
+    }
+    ProgramSettings& settings() { return workspace().settings(); }
+};
+
+}  // namespace
+
 // The U-value calculator's OK with no part of the building ticked changes no figure; the results then ask
 // which of the compared runs the run shown goes into, even where runs go into a bar by themselves.
-TEST_F(RunningProgram, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun) {
-    startWith("new1");
-    Project three = project();
-    three.storedRuns.StaplesPropNrOfCol = 3;
-    workspace().amend(three);
-    ProgramSettings& settings = workspace().settings();
+TEST_F(ThreeBars, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun) {
+    ProgramSettings& settings = this->settings();
     setView(settings.results, ResultView::EnergyBars);
-    settings.bars.StaplesPropAutoStore = true;
-    settings.bars.StaplesPropAutoStoreInCol = 1;
     QWidget& question = control(program->window(), "witchsaple");
     const auto calculate = [&](const Step& step) {
         user.inDialog(confirmed(step));
@@ -75,14 +87,8 @@ TEST_F(RunningProgram, TheMenusAndViewsWaitForTheBarOfTheRun) {
 
 // A question of the bar that a window asked for beside the energy supply belongs to the project it was asked
 // in: a project opened or begun after it is not asked it when its bars are shown.
-TEST_F(RunningProgram, AProjectLoadedIsNotAskedTheBarThatTheOneBeforeAskedFor) {
-    startWith("new1");
-    Project three = project();
-    three.storedRuns.StaplesPropNrOfCol = 3;
-    workspace().amend(three);
-    ProgramSettings& settings = workspace().settings();
-    settings.bars.StaplesPropAutoStore = true;
-    settings.bars.StaplesPropAutoStoreInCol = 1;
+TEST_F(ThreeBars, AProjectLoadedIsNotAskedTheBarThatTheOneBeforeAskedFor) {
+    ProgramSettings& settings = this->settings();
     const QString path = saveAs("three bars.qh5");
     QWidget& question = control(program->window(), "witchsaple");
     const auto asksAfter = [&](const std::function<void()>& load) {
