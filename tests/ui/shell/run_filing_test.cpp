@@ -49,6 +49,27 @@ TEST(RunFiling, BesideTheEnergySupplyOnlyAnEmptyFirstBarTakesTheRun) {
     EXPECT_TRUE(isEmpty(workspace.project().storedRuns.slot(2)));
 }
 
+// A run with one bar turns storing by itself on, into the first bar, so that a project given more bars after
+// it stores its runs there unasked; beside the energy supply the settings stay as they were.
+TEST(RunFiling, OneBarTurnsStoringByItselfOnIntoTheFirst) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    BarChartSettings& bars = workspace.settings().bars;
+    for (const auto& [view, stored, slot] :
+         {std::tuple{ResultView::EnergyBars, true, 1}, {ResultView::Supply, false, 3}}) {
+        setView(workspace.settings().results, view);
+        bars.StaplesPropAutoStore = false;
+        bars.StaplesPropAutoStoreInCol = 3;
+        Project changed = workspace.project();
+        changed.storedRuns.StaplesPropNrOfCol = 1;
+        changed.building.Bv_Totalyta += 10;
+        workspace.commit(changed, "Area");
+        ASSERT_TRUE(workspace.run());
+        EXPECT_EQ(bars.StaplesPropAutoStore, stored) << static_cast<int>(view);
+        EXPECT_EQ(bars.StaplesPropAutoStoreInCol, slot) << static_cast<int>(view);
+    }
+}
+
 // The first run of a project is compared with itself; a change then compares with the run before it.
 TEST(RunFiling, TheFirstRunIsItsOwnPrevious) {
     TestWorkspace source;
