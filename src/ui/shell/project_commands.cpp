@@ -58,6 +58,12 @@ bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const Re
     return !path.isEmpty() && workspace.open(path, options, action);
 }
 
+bool openFromTheOpenEntry(QWidget* parent, ProgramWorkspace& workspace, const QString& action) {
+    if (!chooseAndOpenProject(parent, workspace, {}, action)) return false;
+    workspace.requestStapleChoice();
+    return true;
+}
+
 bool openProject(QWidget* /*parent*/, ProgramWorkspace& workspace, const QString& path,
                  const ReadOptions& options, const QString& action) {
     // A path that is not there is told by the reading, as any file that cannot be read.

@@ -85,6 +85,21 @@ TEST_F(RunningProgram, TheMenusAndViewsWaitForTheBarOfTheRun) {
     EXPECT_EQ(waiting(), "");
 }
 
+// A project opened from the menu's open entry is asked which bar its run goes into, though runs are stored by
+// themselves.
+TEST_F(ThreeBars, AProjectOpenedFromTheMenuAsksForTheBarOfItsRun) {
+    setView(settings().results, ResultView::EnergyBars);
+    const QString path = saveAs("three bars.qh5");
+    QWidget& question = control(program->window(), "witchsaple");
+    ASSERT_FALSE(question.isVisible());
+    user.picksFile(path);
+    entry(32).trigger();  // Open project
+    ASSERT_TRUE(question.isVisible());
+    click(program->window(), "StapleName3");
+    EXPECT_FALSE(question.isVisible());
+    EXPECT_EQ(project().storedRuns.slot(3).StoredDataMem, snapshotOf(*workspace().run()).StoredDataMem);
+}
+
 // A question of the bar that a window asked for beside the energy supply belongs to the project it was asked
 // in: a project opened or begun after it is not asked it when its bars are shown.
 TEST_F(ThreeBars, AProjectLoadedIsNotAskedTheBarThatTheOneBeforeAskedFor) {
