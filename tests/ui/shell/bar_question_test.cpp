@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QMenuBar>
 
+#include "platform/files.h"
 #include "project/defaults/new_project.h"
 #include "results/figures/result_view.h"
 #include "results/figures/run_store.h"
@@ -98,6 +99,17 @@ TEST_F(ThreeBars, AProjectOpenedFromTheMenuAsksForTheBarOfItsRun) {
     click(program->window(), "StapleName3");
     EXPECT_FALSE(question.isVisible());
     EXPECT_EQ(project().storedRuns.slot(3).StoredDataMem, snapshotOf(*workspace().run()).StoredDataMem);
+
+    // A file that cannot be read leaves the project as it was, and its run is asked for as well; a dialog
+    // cancelled asks nothing.
+    writeFile(path, "no project");
+    user.answers("Nej").picksFile(path).acknowledges();  // the bar chosen is a change not saved
+    entry(32).trigger();
+    EXPECT_TRUE(question.isVisible());
+    click(program->window(), "StapleName2");
+    user.answers("Nej").inDialog([](QDialog& files) { files.reject(); });
+    entry(32).trigger();
+    EXPECT_FALSE(question.isVisible());
 }
 
 // A question of the bar that a window asked for beside the energy supply belongs to the project it was asked

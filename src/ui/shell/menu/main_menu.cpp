@@ -131,7 +131,8 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5223, startNew(DefaultBuilding::Apartments));  // Dwelling
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] {
-        if (openFromTheOpenEntry(&window_, workspace_)) window_.refresh();
+        openFromTheOpenEntry(&window_, workspace_);
+        window_.refresh();
     });
     file.add(125, [this] {  // Quick input, beside the main window
         openBesideStoringItself<QuickStartDialog>(&window_, [this] {
