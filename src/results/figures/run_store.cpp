@@ -112,6 +112,12 @@ void fileRun(StoredRuns& runs, const Run& run, ProgramSettings& settings) {
     for (StoredRun& stored : runs.slot)
         if (!isEmpty(stored) && stored.floorArea == 0) stored.floorArea = run.inputs->building.Bv_Totalyta;
 
+    // One bar takes every run, and from then on runs are stored by themselves into the first, also once more
+    // bars are shown; beside the energy supply the settings stay as they are.
+    if (runs.StaplesPropNrOfCol == 1 && viewOf(settings.results) != ResultView::Supply) {
+        settings.bars.StaplesPropAutoStore = true;
+        settings.bars.StaplesPropAutoStoreInCol = 1;
+    }
     // Beside the energy supply the bars are not shown, and no run goes into them but into an empty first one.
     if (const auto slot = automaticSlot(runs, settings.bars);
         slot && viewOf(settings.results) != ResultView::Supply)

@@ -13,8 +13,9 @@ struct Project;
 struct Run;
 
 /// What is done after every successful calculation: the run goes into the slot that stores automatically.
-/// Where the user has turned that off, the results window asks for a slot instead. In a project that has just
-/// been opened, the slot that holds this very run becomes the automatic one, so that no other is overwritten.
+/// Where the user has turned that off, the results window asks for a slot instead; a run with one bar turns
+/// it on again, into the first. In a project that has just been opened, the slot that holds this very run
+/// becomes the automatic one, so that no other is overwritten.
 void fileRun(StoredRuns& runs, const Run& run, ProgramSettings& settings);
 
 /// The slot that takes every new run, if there is one.

@@ -104,7 +104,8 @@ public:
     int internalLoadsEdition() const { return Pl_InternalLoadsEdition; }
     void setInternalLoadsEdition(int edition) { Pl_InternalLoadsEdition = edition; }
     /// A window's OK asks that, at the results' next refresh over bars of two or more stored runs, the user
-    /// be asked which of them the run shown goes into; the results take the request once they have asked.
+    /// be asked which of them the run shown goes into; the results take the request once they have asked, and
+    /// a project loaded drops it.
     void requestStapleChoice() { StapleChoicePending = true; }
     bool stapleChoicePending() const { return StapleChoicePending; }
     bool takeStapleChoice() { return std::exchange(StapleChoicePending, false); }

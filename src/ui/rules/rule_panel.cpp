@@ -57,6 +57,8 @@ QString actualHelp(const RuleCheck& check, Requirement requirement) {
 QColor signalColour(bool met) { return met ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0x00, 0x00); }
 /// The panel's ground by the verdict on all three requirements.
 QColor panelGround(bool passes) { return passes ? QColor(0x80, 0xFF, 0x80) : QColor(0xFF, 0xB0, 0xB0); }
+/// The rows' names stand on the panel's light green whatever the verdict: they are no part of it.
+const QColor nameGround(0x80, 0xFF, 0x80);
 /// The lighter ground of the requirements, by the same verdict.
 QColor limitGround(bool passes) { return passes ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xC0, 0xC0); }
 
@@ -227,7 +229,8 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     helps_(requirement)[0] = help ? popUp(limitHelp(check, requirement), met, check.passes()) : QString();
     line.actual->setText(actualText(check, requirement, 1));
     helps_(requirement)[1] = help ? popUp(actualHelp(check, requirement), met, check.passes()) : QString();
-    // The figure is white on its verdict; the row's name has no colour of its own.
+    // The figure is white on its verdict.
+    setColours(line.name, {}, nameGround);
     setColours(line.limit, {}, limitGround(check.passes()));
     setColours(line.actual, Qt::white, signalColour(met));
 }
@@ -243,7 +246,7 @@ void RulePanel::showNoCheck() {
     for (Requirement requirement : requirements) {
         const Line& line = lines_(requirement);
         line.name->setText(nameOf(requirement, false));
-        setColours(line.name, {});
+        setColours(line.name, {}, nameGround);
         for (QLabel* label : {line.limit, line.actual}) {
             label->setText("-");
             setColours(label, {});

@@ -216,6 +216,7 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
     // another project, which the backups before it are not of.
     backupNote_ = action;
     ownBackups_ = 0;
+    takeStapleChoice();  // a question of the bar asked before it is of a project no longer open
     climateLoaded_ = loadAndUseClimate(project().site.climate);
     // One calculation: a run changes nothing of the project it is made of, so a second gives the same year.
     calculateAndShow(Change::Restored);
@@ -476,6 +477,8 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     FacadeWalls = facadeWallsOf(project().building);
     // The backups before this one are of the project that was open before, and no undo may bring it back.
     ownBackups_ = 0;
+    // Nor is the bar that a window of that project asked for a question of this one.
+    takeStapleChoice();
     if (backup) backUp(*backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
     // An opened project of the site in use calculates with the climate as it is loaded.

@@ -48,15 +48,34 @@ bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const Q
     return true;
 }
 
+namespace {
+
+/// The project file chosen in the Open dialog, empty where none was.
+QString chosenProjectFile(QWidget* parent, ProgramWorkspace& workspace) {
+    // Open project; QH5 projects, in either letter case, as a system that keeps the cases apart would hide
+    // "PROJEKT.QH5"
+    return Prompts(parent, Strings(220))
+        .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
+                    Strings(215).replace("*.qh5", "*.qh5 *.QH5"));
+}
+
+}  // namespace
+
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options,
                           const QString& action) {
     if (!workspace.AskSaveChanges()) return false;
-    // Open project; QH5 projects, in either letter case, as a system that keeps the cases apart would hide
-    // "PROJEKT.QH5"
-    const QString path = Prompts(parent, Strings(220))
-                             .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
-                                         Strings(215).replace("*.qh5", "*.qh5 *.QH5"));
+    const QString path = chosenProjectFile(parent, workspace);
     return !path.isEmpty() && workspace.open(path, options, action);
+}
+
+bool openFromTheOpenEntry(QWidget* parent, ProgramWorkspace& workspace, const QString& action) {
+    if (!workspace.AskSaveChanges()) return false;
+    const QString path = chosenProjectFile(parent, workspace);
+    if (path.isEmpty()) return false;
+    // Asked once a file is chosen, also where it cannot be read and the project before stays.
+    const bool opened = workspace.open(path, {}, action);
+    workspace.requestStapleChoice();
+    return opened;
 }
 
 bool openProject(QWidget* /*parent*/, ProgramWorkspace& workspace, const QString& path,

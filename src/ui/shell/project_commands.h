@@ -23,6 +23,9 @@ bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const Q
 /// `options` serve this one opening; `action` names it among the backups, empty for the main window's.
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options = {},
                           const QString& action = {});
+/// The open entry of the main menu and of the start menu: the project chosen is opened, and once a file is
+/// chosen the results ask which of the bars compared the run shown goes into.
+bool openFromTheOpenEntry(QWidget* parent, ProgramWorkspace& workspace, const QString& action = {});
 /// `action` names the opening among the backups; empty for the main window's opening.
 bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path,
                  const ReadOptions& options = {}, const QString& action = {});

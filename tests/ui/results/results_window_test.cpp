@@ -1365,6 +1365,14 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_NE(heatingCoil[1], "");
     EXPECT_EQ(heatingCoil[2], "");
     EXPECT_EQ(heatingCoil[3], "0");
+
+    // Without the split of electricity the bars' rows read heat, cooling and electricity, then three empty
+    // ones.
+    settings.bars.StaplesPropShowInternalElec = false;
+    const QStringList unsplit = SetToString(project, settings).split('\r');
+    QStringList labels;
+    for (int row = 2; row < 2 + 6; ++row) labels << unsplit[row].section('\t', 0, 0);
+    EXPECT_EQ(labels, QStringList({Strings(7016), Strings(7018), Strings(7017), "", "", ""}));
 }
 
 TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {

@@ -297,8 +297,8 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
     EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0xFF, 0xB0, 0xB0));
     for (const char* row : {"0", "1", "2"}) {
         EXPECT_EQ(ground(QString("BBR_Demand") + row), QColor(0xFF, 0xC0, 0xC0));
-        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0xFF, 0xB0, 0xB0))
-            << "the name has no colour of its own";
+        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0x80, 0xFF, 0x80))
+            << "the name keeps its light green";
         EXPECT_EQ(control(panel, QString("BBR_Simulated") + row).palette().color(QPalette::WindowText),
                   QColor(Qt::white));
     }

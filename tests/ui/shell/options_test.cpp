@@ -65,6 +65,9 @@ TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
 // meanwhile, and takes what was changed in them.
 TEST_F(RunningProgram, TheOptionsStandBesideTheMainWindowAndKeepWhatChangedMeanwhile) {
     startWith("new1");
+    Project three = project();  // with one bar every run would go into the first
+    three.storedRuns.StaplesPropNrOfCol = 3;
+    workspace().amend(three);
     const bool bold = workspace().settings().prints.FontBold;
     entry(options).trigger();
     auto* dialog = program->window().findChild<OptionsDialog*>();

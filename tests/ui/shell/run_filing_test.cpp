@@ -10,6 +10,7 @@
 #include "results/figures/result_view.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 
 // A stored run carries the cooling factor of the run calculated before it beside its own, also where that run
 // went into another bar.
@@ -47,6 +48,58 @@ TEST(RunFiling, BesideTheEnergySupplyOnlyAnEmptyFirstBarTakesTheRun) {
     ASSERT_TRUE(workspace.run());
     EXPECT_FALSE(isEmpty(workspace.project().storedRuns.slot(1)));
     EXPECT_TRUE(isEmpty(workspace.project().storedRuns.slot(2)));
+}
+
+// A run with one bar turns storing by itself on, into the first bar, so that a project given more bars after
+// it stores its runs there unasked; beside the energy supply the settings stay as they were.
+TEST(RunFiling, OneBarTurnsStoringByItselfOnIntoTheFirst) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    BarChartSettings& bars = workspace.settings().bars;
+    for (const auto& [view, stored, slot] :
+         {std::tuple{ResultView::EnergyBars, true, 1}, {ResultView::Supply, false, 3}}) {
+        setView(workspace.settings().results, view);
+        bars.StaplesPropAutoStore = false;
+        bars.StaplesPropAutoStoreInCol = 3;
+        Project changed = workspace.project();
+        changed.storedRuns.StaplesPropNrOfCol = 1;
+        changed.building.Bv_Totalyta += 10;
+        workspace.commit(changed, "Area");
+        ASSERT_TRUE(workspace.run());
+        EXPECT_EQ(bars.StaplesPropAutoStore, stored) << static_cast<int>(view);
+        EXPECT_EQ(bars.StaplesPropAutoStoreInCol, slot) << static_cast<int>(view);
+    }
+}
+
+// An opened project's run goes back into the bar that the file holds it in, whichever bar the settings name:
+// the runs in the others, which the file keeps to be compared with it, stay as they were.
+TEST(RunFiling, AnOpenedProjectsRunGoesIntoTheBarThatHoldsItAndLeavesTheOthers) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    BarChartSettings& bars = workspace.settings().bars;
+    bars.StaplesPropAutoStore = true;
+    const auto storeInto = [&](std::int16_t slot, const std::function<void(Project&)>& edit) {
+        bars.StaplesPropAutoStoreInCol = slot;
+        Project changed = workspace.project();
+        changed.storedRuns.StaplesPropNrOfCol = 3;
+        edit(changed);
+        workspace.commit(changed, "Jämförelse");
+    };
+    storeInto(1, [](Project&) {});
+    storeInto(2, [](Project& project) { project.Bv_ExtraEl.push_back({.Drifttid = 3000, .Effekt = 2}); });
+    const auto electricity = [&](int slot) {
+        return workspace.project().storedRuns.slot(slot).StoredData(StoredFigure::ElectricEnergy);
+    };
+    const float first = electricity(1), second = electricity(2);
+    ASSERT_GT(second, first + 1);
+    const QString path = freshFolder() + "/jämförelse.qh5";
+    ASSERT_TRUE(workspace.saveTo(path));
+
+    bars.StaplesPropAutoStoreInCol = 1;
+    ASSERT_TRUE(workspace.open(path));
+    EXPECT_NEAR(electricity(1), first, 1e-3f) << "the first bar keeps its run";
+    EXPECT_NEAR(electricity(2), second, 1e-3f);
+    EXPECT_EQ(bars.StaplesPropAutoStoreInCol, 2);
 }
 
 // The first run of a project is compared with itself; a change then compares with the run before it.

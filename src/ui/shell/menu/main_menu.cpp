@@ -130,7 +130,10 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5222, startNew(DefaultBuilding::Office));      // Office
     fresh.add(5223, startNew(DefaultBuilding::Apartments));  // Dwelling
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
-    file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); });
+    file.add(32, [this] {
+        openFromTheOpenEntry(&window_, workspace_);
+        window_.refresh();
+    });
     file.add(125, [this] {  // Quick input, beside the main window
         openBesideStoringItself<QuickStartDialog>(&window_, [this] {
             auto* dialog = new QuickStartDialog(workspace_, &window_);

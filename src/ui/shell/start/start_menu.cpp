@@ -96,7 +96,7 @@ void StartMenu::addChoices(bool interrupted) {
         addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
                   [this, building] { return newProject(this, workspace_, building, startingNote); });
     addChoice(Strings(4366), "open",
-              [this] { return chooseAndOpenProject(this, workspace_, {}, openedAtStart); });  // Open project
+              [this] { return openFromTheOpenEntry(this, workspace_, openedAtStart); });  // Open project
     // The user chose to remove the settings, so nothing asks again; the command line's reset asks first.
     addChoice(
         "Reset", "reset",
