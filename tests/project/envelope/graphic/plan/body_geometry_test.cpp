@@ -86,6 +86,9 @@ TEST(BodyGeometry, HighestAndLowestYAtX) {
     EXPECT_EQ(MaxY_forMyX(square.cube(1), square.body(1), 21), -1);
     EXPECT_EQ(MinY_forMyX(square.cube(1), square.body(1), -1), 1e25f);
     EXPECT_EQ(MaxY_forMyX(square.cube(1), square.body(1), 20), 15);  // the end of the extent counts
+    // On a side that runs (nearly) upright the upper bound is its upper end, the lower bound its lower end.
+    EXPECT_EQ(YOnSegmentAtX(3, 3, 2, 3.005f, 8, true), 8);
+    EXPECT_EQ(YOnSegmentAtX(3, 3, 2, 3.005f, 8, false), 2);
     EXPECT_EQ(LightXInSide(square.body(1), 0), 1);
     EXPECT_EQ(LightXInSide(square.body(1), 20), 1);
     // A 10 m square turned 45° is a diamond with its corners 7.1 m from the centre.
