@@ -6,7 +6,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/hvac/loss_diagram.h"
-#include "printing/pages/page_flow.h"
+#include "printing/pages/print_job.h"
 #include "project/project.h"
 
 namespace {
@@ -15,6 +15,8 @@ constexpr QSizeF sheetSize = lossSheetSize;
 constexpr double limitsY = 318;
 constexpr double blockTop = 372, blockWidth = 248, blockHeight = 193, rowStep = 18.3;
 constexpr double supplyBlockX = 27, exhaustBlockX = 320;
+/// Where the printed sheet begins on the paper, and the height of its heading's line, in cm.
+constexpr double sheetTop = 5, headingHeight = 0.7;
 
 const Stroke frame{.colour = colours::axis};
 
@@ -110,10 +112,17 @@ void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QStri
                             LossSheetOptions options) {
     const QString title = Strings(7335);  // Losses in the ventilation system
     // The title stands on the upper line, over an empty second one.
-    PageFlow flow(job, {.title = dayName.isEmpty() ? title : title + ' ' + dayName, .subtitle = QString()});
-    flow.heading(Strings(5525));  // Distribution of losses in the ventilation system
-    flow.space(0.3);
-    const QRectF place = flow.take(7.2 * sheetSize.height() / lossDiagramSize.height());
-    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); },
-                                sheetSize, place);
+    const Page page =
+        job.newPage({.title = dayName.isEmpty() ? title : title + ' ' + dayName, .subtitle = QString()});
+    // The sheet, its heading first, stands 5 cm from the top of the paper, or under a form header that
+    // reaches further down.
+    const QRectF body = page.body();
+    const double top = std::max(sheetTop, body.top());
+    page.canvas().paragraph({body.left(), top, body.width(), headingHeight},
+                            Strings(5525),  // Distribution of losses in the ventilation system
+                            {.size = 11, .bold = true});
+    const QRectF place(body.left(), top + headingHeight + 0.3, body.width(),
+                       7.2 * sheetSize.height() / lossDiagramSize.height());
+    page.PrintPictureBox([&](const Canvas& canvas) { drawLossSheet(canvas, inputs, options); }, sheetSize,
+                         place);
 }

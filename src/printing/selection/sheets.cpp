@@ -102,6 +102,10 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
 /// A page for each unit of the heating system.
 /// The frame that the selection itself gives a sheet: its title over an empty second line.
 PageHead framed(int title) { return {Strings(title), QString()}; }
+/// The same, or from the preview the Swedish title that its print gives the sheet in every language.
+PageHead framed(int title, const Choice& choice, const QString& previewed) {
+    return choice.previewed ? PageHead{previewed, QString()} : framed(title);
+}
 
 void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     const Project& project = sources.project;
@@ -179,9 +183,11 @@ QList<SheetEntry> makeCatalogue() {
          })},
         {ThermalBridges, 3604,
          ofProject([](const Project& p) { return p.thermalBridges.TotalNrBridge() > 0; }),
-         withProject([](PrintJob& job, const Project& p) {
-             printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary, framed(3604));
-         })},
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             const Project& p = sources.project;
+             printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary,
+                                 framed(3604, choice, "Köldbryggor"));
+         }},
         {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {
              printUValueSummary(job, p.building, p.thermalBridges);
          })},
@@ -213,9 +219,9 @@ QList<SheetEntry> makeCatalogue() {
         {HeatProduction,
          3610,
          {},
-         [](PrintJob& job, const Sources& sources, const Choice&) {
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
              printHeatGeneration(
-                 job, framed(3610), *sources.run, sources.settings,
+                 job, framed(3610, choice, "Värmegenerering resultat"), *sources.run, sources.settings,
                  sources.libraries ? noMeasureSort(sources.libraries->EnergyCatalogue) : QString());
          },
          true},

@@ -56,6 +56,9 @@ struct SheetChoice {
     /// A diagram's day part named without its day type, as the numbered selection names it, also where
     /// working days and weekends are calculated apart.
     bool plainDayPart = false;
+    /// Printed from the preview of the numbered selection, whose print gives some sheets their Swedish
+    /// titles in every language.
+    bool previewed = false;
     bool operator==(const SheetChoice&) const = default;
 };
 

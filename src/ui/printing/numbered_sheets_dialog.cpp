@@ -266,6 +266,7 @@ QPushButton* NumberedSheetsDialog::lookButton(int number) {
         [this, sheet, number] {
             SheetChoice shown = sheet;
             shown.autoOnly = draft().AutoPrint(number) && readsItsAutoBox(number);
+            shown.previewed = true;
             run_.preview({shown}, tableChoices(draft().lists));
         },
         [this, sheet] { return isAvailable(run_.sources(), sheet); });

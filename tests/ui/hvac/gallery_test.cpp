@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -216,6 +218,38 @@ TEST(VentilationLossSheet, NamesTheDayTypeAfterTheTitle) {
         EXPECT_THAT(text, testing::HasSubstr(expected.workday));
         EXPECT_THAT(text, testing::HasSubstr(expected.weekend));
     }
+}
+
+// The working day's sheet, heading first, begins 5 cm from the top of the paper, under a form header of only
+// its first line too; a form header that reaches further down pushes it under the header's last line.
+TEST(VentilationLossSheet, BeginsAtFiveCentimetresOrUnderTheFormHeader) {
+    TestWorkspace workspace;
+    // How far below the header field `field` the sheet's heading stands, in cm.
+    const auto headingBelow = [&workspace](const QString& field) {
+        const QList<PrintedWord> words = printedWords(
+            workspace, [&](PrintJob& job) { printWorkdayVentilationLosses(job, workspace.project()); });
+        const auto label = std::ranges::find(words, field, &PrintedWord::text);
+        const auto heading = std::ranges::find(words, QString("Fördelning"), &PrintedWord::text);
+        const auto room = std::ranges::find(words, QString("RUM"), &PrintedWord::text);
+        if (label == words.end() || heading == words.end() || room == words.end()) return -99.0;
+        EXPECT_GT(room->top, heading->top + 1) << "the picture under its heading";
+        return heading->top - label->top;
+    };
+    // The header's first field stands at 1.2 cm; the heading's words stand a little inside its line.
+    const auto atFiveCentimetres = [](double below) {
+        return below > 5 - 1.2 - 0.05 && below < 5 - 1.2 + 0.35;
+    };
+    EXPECT_PRED1(atFiveCentimetres, headingBelow("Projektfil"));
+
+    FormHeader& header = workspace.settings().header;
+    for (int row = 1; row < FormHeader::rowsPerColumn * 3; ++row)
+        header.rows(row).BlanketHeaderVisible = false;
+    EXPECT_PRED1(atFiveCentimetres, headingBelow("Projektfil")) << "not under the header's one line";
+
+    HeaderRow& last = header.rows(FormHeader::rowsPerColumn - 1);
+    last.BlanketHeader = "Sistarad";
+    last.BlanketHeaderVisible = true;
+    EXPECT_GT(headingBelow("Sistarad"), 0.5);
 }
 
 // The heat exchanger is graded in four strips, warm red by the room (right) to cold blue by the outdoors.

@@ -1109,3 +1109,28 @@ TEST(PrintSelection, BySheetNumberTheChosenSheetsEndAsOneDocumentNumberedThrough
         EXPECT_TRUE(pages.at(page).contains(QString("sida %1 (%2)").arg(page + 1).arg(pages.size())))
             << "page " << page + 1;
 }
+
+// The preview's print gives the thermal bridges and the heat generation's results their Swedish titles in
+// every language; the selection itself frames them in the reader's language.
+TEST(PrintSelection, ThePreviewsPrintTitlesTheBridgesAndTheHeatGenerationInSwedish) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    struct Case {
+        PrintedSheet sheet;
+        const char* swedish;
+        int title;
+    };
+    for (const Case& expected : {Case{PrintedSheet::ThermalBridges, "Köldbryggor", 3604},
+                                 Case{PrintedSheet::HeatProduction, "Värmegenerering resultat", 3610}}) {
+        SCOPED_TRACE(expected.swedish);
+        const auto printed = [&](bool previewed) {
+            return printedText(
+                workspace, selectionPrintout(sources, {{.sheet = expected.sheet, .previewed = previewed}}));
+        };
+        const QString previewed = printed(true), selected = printed(false);
+        EXPECT_TRUE(previewed.contains(expected.swedish));
+        EXPECT_FALSE(selected.contains(expected.swedish));
+        EXPECT_TRUE(selected.contains(Strings(expected.title)));
+    }
+}

@@ -35,6 +35,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/beside_windows.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/run_view.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/schedule/schedule_viewer.h"
@@ -297,6 +298,28 @@ QList<Loss> losses() {
 }
 
 }  // namespace
+
+// The building entry that leaves the graphic model puts the graphic editor away: left open there, it would
+// go on offering a drawing that no longer describes the building. The drawing keeps what was drawn in it.
+TEST_F(RunningProgram, LeavingTheGraphicModelPutsTheOpenEditorAwayKeepingItsDrawing) {
+    startWith("new1");
+    Project graphic = project();
+    graphic.BL_ArchFileUsed = graphic.BL_GraphmenuStarted = true;
+    workspace().commit(graphic, "Grafisk indata");
+    editGraphicModel(&program->window(), workspace());
+    theOne<BuildingEditor>(program->window()).draft().Description(0) = "Ändrad";
+    // The building described by numbers again, as the building dialog's OK leaves it, the drawing begun.
+    Project numeric = project();
+    numeric.BL_ArchFileUsed = false;
+    workspace().commit(numeric, "Byggnadskonstruktion");
+
+    user.answers("Ja");
+    EXPECT_TRUE(leaveGraphicModel(&program->window(), workspace()));
+    EXPECT_FALSE(windowBeside<BuildingEditor>(&program->window()));
+    EXPECT_EQ(project().graphicModel.Description(0), "Ändrad");
+    EXPECT_FALSE(project().BL_GraphmenuStarted);
+    EXPECT_FALSE(project().BL_ArchFileUsed);
+}
 
 TEST_F(RunningProgram, AnOkBesideTheMainWindowKeepsWhatAnotherWindowChangedMeanwhile) {
     for (const Loss& loss : losses()) {

@@ -82,7 +82,7 @@ void applyLotTerms(LotTerms terms, QH5ArchFile& model, Building& building) {
     model.lot = terms.lot;
     model.terms.GraphicRights = terms.GraphicRights;
     for (CubeClass& body : model.Cube) {
-        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0);
+        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, {0, 0});
         float maxX = corners(1).x, maxY = corners(1).y;
         for (const PlanXY& corner : corners) {
             maxX = std::max(maxX, corner.x);

@@ -143,7 +143,7 @@ namespace {
 
 /// The box that a body's turned outline fills, m: west, south, east and north.
 QRectF bodyBox(const CubeClass& body) {
-    const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, {0.1f, 0.1f});
     float minX = corners(1).x, maxX = minX, minY = corners(1).y, maxY = minY;
     for (int k = 2; k <= 4; ++k) {
         minX = std::min(minX, corners(k).x);
@@ -179,7 +179,7 @@ void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, bool chosen
     const auto colour = [black](const QColor& own) { return black ? QColor(Qt::black) : own; };
     float halfDiagonal = 0;
     const BodyCorners corners =
-        CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f, &halfDiagonal);
+        CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, {0.1f, 0.1f}, &halfDiagonal);
     QPolygonF outline;
     for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
     const QPointF centre = toPixel(body.Xo, body.Yo);
@@ -209,7 +209,7 @@ void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, bool chosen
     disc(centre, QColor(0, 255, 0));
     if (body.Angle == 0)
         for (int k = 1; k <= 4; ++k) disc(toPixel(corners(k).x, corners(k).y), QColor(0, 255, 0));
-    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, {0.1f, 0.1f});
     for (int k = 1; k <= 4; ++k) disc(toPixel(middles(k).x, middles(k).y), QColor(0, 0, 255));
     painter.setBrush(Qt::NoBrush);
 }
@@ -273,7 +273,7 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     }
     if (dragging) {
         const BodyCorners corners =
-            CalcCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, 0.1f);
+            CalcCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, {0.1f, 0.1f});
         QPolygonF outline;
         for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
@@ -298,7 +298,7 @@ PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
     const auto near = [&](double x, double y) { return std::hypot(lot.x() - x, lot.y() - y) < r; };
     if (near(body.Xo, body.Yo)) return Handle::Centre;
     // The middles come as sides 1, 4, 3 and 2; they are tried as sides 1 to 4.
-    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, {0.1f, 0.1f});
     const std::pair<int, Handle> sides[] = {
         {1, Handle::Side1}, {4, Handle::Side2}, {3, Handle::Side3}, {2, Handle::Side4}};
     for (const auto& [k, side] : sides)

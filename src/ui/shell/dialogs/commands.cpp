@@ -8,6 +8,7 @@
 #include "project/envelope/graphic/graphic_model_file.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/libraries.h"
+#include "ui/envelope/graphic/building_editor.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
@@ -157,10 +158,12 @@ void openManual(QWidget* parent, Workspace&) {
 }
 
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (!project.BL_ArchFileUsed && !project.BL_GraphmenuStarted) return true;
+    if (!workspace.project().BL_ArchFileUsed && !workspace.project().BL_GraphmenuStarted) return true;
     if (!Prompts(parent, "?").withoutIcon().askYesNo(Strings(7278)))
         return false;  // Leave the graphic model?
+    // The graphic editor goes out of sight with the model, keeping the drawing as its own closing does.
+    if (BuildingEditor* editor = windowBeside<BuildingEditor>(parent)) editor->close();
+    Project project = workspace.project();
     project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
     workspace.commit(project, Strings(18024));  // Construction
     return true;

@@ -15,26 +15,26 @@ float radians(float degrees) { return degrees / 180 * static_cast<float>(planPi)
 
 }  // namespace
 
-BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, float step,
+BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, PlanXY step,
                         float* halfDiagonal) {
     const float a = radians(angle);
     const float b = ly != 0 ? std::atan(lx / ly) : 0.0F;
     const float r = std::sqrt(ly * ly + lx * lx) / 2;
     if (halfDiagonal) *halfDiagonal = r;
     auto at = [&](float sign, float turn) {
-        return PlanXY{SnapToStep(cx + sign * r * std::sin(turn), step),
-                      SnapToStep(cy + sign * r * std::cos(turn), step)};
+        return PlanXY{SnapToStep(cx + sign * r * std::sin(turn), step.x),
+                      SnapToStep(cy + sign * r * std::cos(turn), step.y)};
     };
     return {at(1, a - b), at(1, a + b), at(-1, a - b), at(-1, a + b)};
 }
 
-BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, float step) {
+BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, PlanXY step) {
     const float a = radians(angle - 90);
     const float b = radians(angle);
     const float ux = std::sin(b) * ly / 2, uy = std::cos(b) * ly / 2;
     const float vx = std::sin(a) * lx / 2, vy = std::cos(a) * lx / 2;
     auto at = [&](float dx, float dy) {
-        return PlanXY{SnapToStep(cx + dx, step), SnapToStep(cy + dy, step)};
+        return PlanXY{SnapToStep(cx + dx, step.x), SnapToStep(cy + dy, step.y)};
     };
     return {at(ux, uy), at(vx, vy), at(-ux, -uy), at(-vx, -vy)};
 }
@@ -43,11 +43,12 @@ void SetPunktsAndLines(Plan& plan, int n) {
     const CubeClass& cube = plan.cube(n);
     if (static_cast<int>(plan.layout.size()) < n) plan.layout.resize(static_cast<std::size_t>(n));
     BodyLayout& body = plan.body(n);
-    const BodyCorners middles = CalcMittPoints(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx);
+    const BodyCorners middles =
+        CalcMittPoints(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, {plan.Udx, plan.Udy});
     for (int k = 1; k <= 4; ++k)
         body.MittPunkt(k) = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, middles(k).x, middles(k).y));
     const BodyCorners corners =
-        CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx, &body.Radie);
+        CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, {plan.Udx, plan.Udy}, &body.Radie);
     body.CenterPunkt = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, cube.Xo, cube.Yo));
     for (int k = 1; k <= 4; ++k) {
         body.cornerX(k) = corners(k).x;

@@ -17,11 +17,12 @@ struct PlanXY {
 using BodyCorners = Array<PlanXY, Range<1, 4>>;
 
 /// The corners 1 to 4 of a rectangle with centre (cx, cy) and lengths lx, ly, turned by `angle` degrees from
-/// +y towards +x, each on the grid `step`. Also gives half the diagonal.
-BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, float step,
+/// +y towards +x, each on the grid: its x on steps of `step.x`, its y on steps of `step.y`. Also gives half
+/// the diagonal.
+BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, PlanXY step,
                         float* halfDiagonal = nullptr);
-/// The middles of sides 1, 4, 3 and 2, in that order.
-BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, float step);
+/// The middles of sides 1, 4, 3 and 2, in that order, on the grid in the same way.
+BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, PlanXY step);
 
 /// Lays out body n of the plan's bodies: its points, facades and lines, and its extent.
 void SetPunktsAndLines(Plan& plan, int n);

@@ -29,11 +29,14 @@ TEST(BodyGeometry, LinesKnowTheirNeighboursAndWhatOtherBodiesHold) {
 TEST(BodyGeometry, TurnedBodyHasItsCornersOnTheGrid) {
     // cos 30° · 10 = 8.66 and sin 30° · 10 = 5 from the long side's half, 5 · (sin, cos) from the short
     // side's.
-    const BodyCorners corners = CalcCorners(50, 50, 20, 10, 30, 0.1f);
+    const BodyCorners corners = CalcCorners(50, 50, 20, 10, 30, {0.1f, 0.1f});
     EXPECT_EQ(corners(1), (PlanXY{43.8f, 59.3f}));
     EXPECT_EQ(corners(2), (PlanXY{61.2f, 49.3f}));
     EXPECT_EQ(corners(3), (PlanXY{56.2f, 40.7f}));
     EXPECT_EQ(corners(4), (PlanXY{38.8f, 50.7f}));
+    // Each axis has its own step: 43.84 and 61.16 across, 59.33 and 49.33 along.
+    EXPECT_EQ(CalcCorners(50, 50, 20, 10, 30, {0.1f, 0.5f})(1), (PlanXY{43.8f, 59.5f}));
+    EXPECT_EQ(CalcCorners(50, 50, 20, 10, 30, {0.5f, 0.1f})(2), (PlanXY{61.0f, 49.3f}));
     const Plan plan = laidOut({body(50, 50, 20, 10, 10, 30)});
     EXPECT_TRUE(InSideMe(plan.cube(1), plan.body(1), 50, 50));
 }
@@ -42,8 +45,8 @@ TEST(BodyGeometry, TurnedBodyHasItsCornersOnTheGrid) {
 // lies at 10 + cos(3.1416) x 2.05: in singles the cosine is -1 and 10 - 2.05 gives 7.9499998, 7.9 on the
 // grid; worked in doubles the cosine falls 4e-9 short of -1 and 7.95000006 gives 8.0.
 TEST(BodyGeometry, CornersAndMiddlesAreWorkedInSingles) {
-    EXPECT_EQ(CalcMittPoints(10, 10, 6, 4.1F, 180, 0.1f)(1).y, 7.9F);
-    EXPECT_EQ(CalcCorners(10, 10, 0, 4.1F, 180, 0.1f)(1).y, 7.9F);
+    EXPECT_EQ(CalcMittPoints(10, 10, 6, 4.1F, 180, {0.1f, 0.1f})(1).y, 7.9F);
+    EXPECT_EQ(CalcCorners(10, 10, 0, 4.1F, 180, {0.1f, 0.1f})(1).y, 7.9F);
 }
 
 TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
@@ -83,6 +86,9 @@ TEST(BodyGeometry, HighestAndLowestYAtX) {
     EXPECT_EQ(MaxY_forMyX(square.cube(1), square.body(1), 21), -1);
     EXPECT_EQ(MinY_forMyX(square.cube(1), square.body(1), -1), 1e25f);
     EXPECT_EQ(MaxY_forMyX(square.cube(1), square.body(1), 20), 15);  // the end of the extent counts
+    // On a side that runs (nearly) upright the upper bound is its upper end, the lower bound its lower end.
+    EXPECT_EQ(YOnSegmentAtX(3, 3, 2, 3.005f, 8, true), 8);
+    EXPECT_EQ(YOnSegmentAtX(3, 3, 2, 3.005f, 8, false), 2);
     EXPECT_EQ(LightXInSide(square.body(1), 0), 1);
     EXPECT_EQ(LightXInSide(square.body(1), 20), 1);
     // A 10 m square turned 45° is a diamond with its corners 7.1 m from the centre.

@@ -80,6 +80,14 @@ TEST(PlanLines, GeometryStyleAndAngleFactor) {
     EXPECT_EQ(LineStyle(plan, upright), 1);
     EXPECT_EQ(Vinkelfak(plan.Streck(upright), 1), 1.0F);
     EXPECT_EQ(LineStyle(plan, lineOf(plan, 2, 6, 7, 6)), 2);
+    // A line whose ends have come to one place is told as a point, not taken for an upright line.
+    RecordedMessages messages;
+    plan.messages = &messages;
+    const int shrunk = lineOf(plan, 2, 1, 2, 5);
+    plan.Punkt(plan.Streck(shrunk).P2).Y = 1;
+    EXPECT_EQ(LineStyle(plan, shrunk), -99);
+    EXPECT_EQ(messages.told, QStringList{QString("It seems that Line(%1) is a point (Warning)").arg(shrunk)});
+    plan.messages = nullptr;
     const int falling = lineOf(plan, 0, 10, 10, 0);
     EXPECT_FLOAT_EQ(Yv(plan, falling, 5), 5);
     EXPECT_FLOAT_EQ(Yv(plan, falling, 12), 10);  // beyond the end the extreme itself
