@@ -86,8 +86,8 @@ TEST(RuleRecord, BuildingCodesHaveNames) {
 // The names are the same in every language.
 TEST(RuleRecord, VersionsHaveNames) {
     InEnglish english;
-    EXPECT_EQ(VersionsNamn(16), "SVERIGE BBR 16(2015)");
-    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19(2015)");
+    EXPECT_EQ(VersionsNamn(16), "SVERIGE BBR 16(2010)");
+    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19(2011)");
     EXPECT_EQ(VersionsNamn(22), "SVERIGE BBR 22(2015)");
     EXPECT_EQ(VersionsNamn(25), "SVERIGE BBR 25(2017)");
     EXPECT_EQ(VersionsNamn(26), "SVERIGE BBR 26(2018)");
