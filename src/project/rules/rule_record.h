@@ -91,6 +91,9 @@ struct BBR_Class {
     /// Back to the settings of a new project, with no limits or verdicts. The primary-energy figures, the
     /// tenants' electricity, the free cooling, the flat area and the normal use stay.
     void reset();
+    /// Takes the settings and the last check of `other`, as the rule settings' OK does; the tenants'
+    /// electricity of the last check stays this record's own.
+    void CopyOf(const BBR_Class& other);
 
     bool operator==(const BBR_Class&) const = default;
 };
