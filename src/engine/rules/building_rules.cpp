@@ -164,7 +164,8 @@ RuleCheck checkBuildingRules(const Run& run, int site) {
     check.Brukarel_ÄrVärde = check.Brukarel_Belysning_ÄrVärde + check.Brukarel_Maskiner_ÄrVärde +
                              check.Brukarel_Extra_ÄrVärde - check.Brukarel_Solceller_ÄrVärde_Tot;
 
-    check.UM_Ärvärde = CalcMeanUValueBBR(project.thermalBridges, surfacePartsOf(project.building));
+    // A mean U-value that cannot be formed stands as -1 and fails its limit.
+    check.UM_Ärvärde = meanUValueOf(project.thermalBridges, surfacePartsOf(project.building)).value_or(-1);
     check.heatCovered = run.supply.OkCalc;
     judge(check);
     return check;

@@ -130,6 +130,17 @@ TEST_F(HandMadeYear, OwnFactorsStartAtOneForDistrictCooling) {
     EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 70);
 }
 
+// Without envelope area the check has no mean U-value to judge, and the building fails that requirement.
+TEST_F(HandMadeYear, ABuildingWithoutEnvelopeAreaFailsItsMeanUValue) {
+    EXPECT_GT(check(24).UM_Ärvärde, 0);
+    Building& building = project->building;
+    for (Wall& wall : building.walls.Bv_Wall) wall.area = 0;
+    building.Bv_Roof.area = building.Bv_Base.area = 0;
+    const RuleCheck none = check(24);
+    EXPECT_EQ(none.UM_Ärvärde, -1);
+    EXPECT_FALSE(none.UM_Godkänd);
+}
+
 TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
     use(Term::LightPart, 20);
     use(Term::AuxPart, 30);

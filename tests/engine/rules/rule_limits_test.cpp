@@ -205,7 +205,9 @@ TEST(MeanUValue, IsTheLossOverTheGrossArea) {
     EXPECT_FLOAT_EQ(CalcMeanUValueBBR({}, surfaces), 185 / 600.f);
     surfaces(EnvelopeSurface::Roof) = {.windowArea = 10, .windowU = 1};
     EXPECT_FLOAT_EQ(CalcMeanUValueBBR({}, surfaces), 175 / 500.f);
-    EXPECT_EQ(CalcMeanUValueBBR({}, {}), -1);
+    // Without an envelope there is none; its callers read 0.
+    EXPECT_FALSE(meanUValueOf({}, {}));
+    EXPECT_EQ(CalcMeanUValueBBR({}, {}), 0);
     EXPECT_EQ(CalcMeanUValueBBR({}, PerSurface<SurfaceParts>::filledWith({.area = 73.7f, .uValue = 0.4f})),
               0.4f);
 }
