@@ -180,6 +180,10 @@ void applyBuildingRules(Project& project, const ClimateClass& climate, Run& run)
     check.MyClimate_Name = climate.Name;
     if (check.settings.Version != project.rules.Version)  // BBR %1 cannot be used; checked against BBR %2
         run.warn(Strings(19002).arg(project.rules.Version).arg(check.settings.Version));
+    // The fifth place of the heat factors is no use of the check's: it keeps what the project holds.
+    for (auto factors :
+         {&StoredRuleFigures::Primärenergifaktor_Värme_PE, &StoredRuleFigures::Primärenergifaktor_Värme_TOT})
+        (check.*factors)(Värmetyp::Spare) = (project.rules.lastCheck.*factors)(Värmetyp::Spare);
     project.rules = check.settings;
     project.rules.lastCheck = check;
     PutToLegacy(project.legacyRules, check);

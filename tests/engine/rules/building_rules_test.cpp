@@ -352,6 +352,18 @@ TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {
     }
 }
 
+// The check fills the heat factors of the four uses; the fifth place keeps what the project file held.
+TEST(BuildingRules, TheSpareHeatFactorKeepsWhatTheProjectHeld) {
+    Project project = mixedOffice();
+    project.rules.lastCheck.Primärenergifaktor_Värme_PE(Värmetyp::Spare) = 1.5f;
+    project.rules.lastCheck.Primärenergifaktor_Värme_TOT(Värmetyp::Spare) = 1.25f;
+    const ::Run run = calculate(project, shippedClimate("Göteborg"));
+    adoptDerivedInputs(project, run);
+    EXPECT_EQ(project.rules.lastCheck.Primärenergifaktor_Värme_PE(Värmetyp::Spare), 1.5f);
+    EXPECT_EQ(project.rules.lastCheck.Primärenergifaktor_Värme_TOT(Värmetyp::Spare), 1.25f);
+    EXPECT_NE(project.rules.lastCheck.Primärenergifaktor_Värme_PE(Värmetyp::All), 0);
+}
+
 // The run's own term of the rules carries the specific energy, the version and the energy limit.
 TEST(BuildingRules, TheRulesTermHoldsTheFigureTheVersionAndTheLimit) {
     Project project = mixedOffice();
