@@ -44,6 +44,7 @@ struct BBR_Class {
     std::int16_t Version = 24;       ///< rule version: 16, 19, 20, 21, 22, 24 or 25
     std::int16_t Version_Index = 0;  ///< its position in the dialog's list
     float BenVersion = 0;            ///< version of the normal-use data that the input follows; 0 for none
+    float FileVersion = -2;          ///< kept with the record, neither filed nor read
     float A_Temp = 0;                ///< heated floor area entered with the rules, m²; only shown
 
     std::int16_t Zon = 1;                                   ///< climate zone, from 1 in the north
