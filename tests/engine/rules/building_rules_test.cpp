@@ -152,7 +152,10 @@ TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
     EXPECT_EQ(Andelskvot(rules, run.RunResult, SharedUse::Lighting), 1);
     rules.Fastighetsel_Sort = PropertyElectricityEntry::Shares;
     EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 3);
+    // Of the equipment's 30 kWh/m², 3 are the property's and 27 the tenants': each part is its share of the
+    // whole, not its ratio to the other (3/27 and 9).
     EXPECT_FLOAT_EQ(GETBRUKPART(check(24), SharedUse::Equipment), 0.9f);
+    EXPECT_FLOAT_EQ(GETFASTPART(check(24), SharedUse::Equipment), 0.1f);
 }
 
 TEST_F(HandMadeYear, APropertyShareIsTheEnteredPartOfTheRunsUse) {
