@@ -70,8 +70,9 @@ TEST(RuleLimits, EveryVersionBuildingTypeAndZone) {
                                  << "BBR " << version << ", " << code << ", zone " << zone);
                     const RuleCheck check =
                         ruleLimits(settingsOf(version, code, zone), basisOf(230, 0.45f, 1.35f));
-                    EXPECT_EQ(check.SpecifikEnergi_Max, row.energy[zone - 1]);
-                    EXPECT_EQ(check.Effekt_MaxInstallerad, row.power[zone - 1]);
+                    // The additions grow with the flows as held, 1.35 a hair above 1.35.
+                    EXPECT_FLOAT_EQ(check.SpecifikEnergi_Max, row.energy[zone - 1]);
+                    EXPECT_FLOAT_EQ(check.Effekt_MaxInstallerad, row.power[zone - 1]);
                     EXPECT_EQ(check.UM_Max, row.uValue);
                     EXPECT_EQ(check.Luftläckage_Max, row.leakage);
                 }

@@ -324,7 +324,7 @@ const Building buildings[] = {
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
      {0xbd36170da5a892f0, 0x9906eb9826cc5475}},
-    {"office with every unit", officeWithEveryUnit, {0x5395233a2d2808a8, 0x35825cd611634a25}},
+    {"office with every unit", officeWithEveryUnit, {0x68d458aaf000b6a6, 0xa62029bedefe25b9}},
     // Every kind of system, with weekends of their own in every other. They have no heat production, so the
     // heating covers nothing and none of them meets the energy requirement.
     {"no system",
@@ -335,16 +335,16 @@ const Building buildings[] = {
      {0x4a2ffac82433035c, 0xc189f68442368bb5}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0x79576b5831572c45, 0xfbab397919ff7717}},
+     {0xa71fae5175bfe499, 0xfbab397919ff7717}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0xe27fd585ebda60cd, 0x77abfdff0b788d0f}},
+     {0x4d7ba4677eace26f, 0x77abfdff0b788d0f}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0xfd36b4b1f194670b, 0x7a37ee98ba9b4668}},
+     {0xdf375bc7181f4e2b, 0x7a37ee98ba9b4668}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0xe83ca1714e719e4d, 0x49cdcab71a5524a1}},
+     {0x144892e4a6249757, 0x49cdcab71a5524a1}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
