@@ -15,6 +15,7 @@
 #include "engine/prepare/thermal_mass.h"
 #include "engine/rules/building_rules.h"
 #include "engine/supply/solar_cells.h"
+#include "engine/totals/bought_energy.h"
 #include "engine/totals/finite_results.h"
 #include "engine/totals/year_totals.h"
 #include "project/project.h"
@@ -110,6 +111,9 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
             takeTheHourlyYear(run);
             applyBuildingRules(*inputs, climate, run);
             if (run.ruleCheck) requireFiniteRuleFigures(*run.ruleCheck);
+            // The bought heat per use and area comes after the rules' report record.
+            CalcPrimaryEnergy(run.RunResult, run.supply.Combined, inputs->building.Bv_Totalyta);
+            requireFiniteRun(run);
         }
     } catch (const RunCancelled&) {
         throw;

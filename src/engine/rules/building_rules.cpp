@@ -164,7 +164,8 @@ RuleCheck checkBuildingRules(const Run& run, int site) {
     check.Brukarel_ÄrVärde = check.Brukarel_Belysning_ÄrVärde + check.Brukarel_Maskiner_ÄrVärde +
                              check.Brukarel_Extra_ÄrVärde - check.Brukarel_Solceller_ÄrVärde_Tot;
 
-    check.UM_Ärvärde = CalcMeanUValueBBR(project.thermalBridges, surfacePartsOf(project.building));
+    // A mean U-value that cannot be formed stands as -1 and fails its limit.
+    check.UM_Ärvärde = meanUValueOf(project.thermalBridges, surfacePartsOf(project.building)).value_or(-1);
     check.heatCovered = run.supply.OkCalc;
     judge(check);
     return check;
@@ -179,6 +180,10 @@ void applyBuildingRules(Project& project, const ClimateClass& climate, Run& run)
     check.MyClimate_Name = climate.Name;
     if (check.settings.Version != project.rules.Version)  // BBR %1 cannot be used; checked against BBR %2
         run.warn(Strings(19002).arg(project.rules.Version).arg(check.settings.Version));
+    // The fifth place of the heat factors is no use of the check's: it keeps what the project holds.
+    for (auto factors :
+         {&StoredRuleFigures::Primärenergifaktor_Värme_PE, &StoredRuleFigures::Primärenergifaktor_Värme_TOT})
+        (check.*factors)(Värmetyp::Spare) = (project.rules.lastCheck.*factors)(Värmetyp::Spare);
     project.rules = check.settings;
     project.rules.lastCheck = check;
     PutToLegacy(project.legacyRules, check);

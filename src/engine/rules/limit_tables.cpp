@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "results/rules/rule_check.h"
@@ -127,9 +126,7 @@ float Get_OverArea(float area) { return std::max(area - basicArea, 0.0f); }
 double Get_ÖverLuftflöde(float flow) { return Get_ÖverLuftflöde(flow, true); }
 
 double Get_ÖverLuftflöde(float flow, bool capped) {
-    // Flows are entered with few decimals; dropping the noise of their binary form lets a figure that equals
-    // its limit on paper do so here.
-    const double above = std::max(std::round((flow - 0.35) * 1e6) / 1e6, 0.0);
+    const double above = std::max(flow - 0.35, 0.0);
     return capped ? std::min(above, 0.65) : above;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/rounding.h"
 #include "project/envelope/bridges/integrated_u_value.h"
 
 namespace {
@@ -15,7 +14,7 @@ bool exists(EnvelopeSurface surface, float area) {
 
 }  // namespace
 
-float CalcMeanUValueBBR(const UmClass& bridges, const PerSurface<SurfaceParts>& surfaces) {
+std::optional<float> meanUValueOf(const UmClass& bridges, const PerSurface<SurfaceParts>& surfaces) {
     const IntegratedUValues values = IntegratedCalc(bridges, surfaces);
     // Summed in double precision, so that an envelope built exactly to the limit meets it.
     double area = 0;
@@ -30,5 +29,10 @@ float CalcMeanUValueBBR(const UmClass& bridges, const PerSurface<SurfaceParts>& 
         const double opaque = parts.area - windows - doors - values.Area_Bridge_Direction_Area(surface);
         ua += opaque * parts.uValue + windows * parts.windowU + doors * parts.doorU;
     }
-    return divideOr(ua, area, -1);
+    if (area == 0) return std::nullopt;
+    return static_cast<float>(ua / area);
+}
+
+float CalcMeanUValueBBR(const UmClass& bridges, const PerSurface<SurfaceParts>& surfaces) {
+    return meanUValueOf(bridges, surfaces).value_or(0);
 }

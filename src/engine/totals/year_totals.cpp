@@ -97,7 +97,5 @@ void sumYear(const Project& project, RunMode mode, Run& run) {
     if (mode != RunMode::Automatic) closeBalances(project, run);
     sumMonths(run.MonthResults);
     sumHeatSupply(project, run);
-    if (mode == RunMode::Full)
-        CalcPrimaryEnergy(run.RunResult, run.supply.Combined, project.building.Bv_Totalyta);
     requireFiniteRun(run);
 }

@@ -14,12 +14,12 @@ struct LegacyRuleValues {
     int version = 6;                   ///< stored 5: 0 BBR 15, 1 BBR 16, 2..5 BBR 19..22, 6 BBR 24, 7 Estonia
     int zone = 0;                      ///< stored 6: counted from the southernmost, 0
     int airFlowChoice = 0;             ///< stored 7: which mean air flow counts, 0..3
-    RealNumberFlag electricHeating = false;   ///< stored 8
-    RealNumberFlag showRequirements = false;  ///< stored 9
-    RealNumberFlag useHeatingUnits = false;   ///< stored 10
-    float designAirFlow = 0;                  ///< stored 11: at the design winter temperature, l/s·m²
-    float ownMeanAirFlow = 0;                 ///< stored 12: l/s·m²
-    float ownFreeCooling = 0;                 ///< stored 13: kWh/m²
+    RealNumberFlag electricHeating = false;  ///< stored 8
+    RealNumberFlag showRequirements = true;  ///< stored 9
+    RealNumberFlag useHeatingUnits = true;   ///< stored 10
+    float designAirFlow = 0;                 ///< stored 11: at the design winter temperature, l/s·m²
+    float ownMeanAirFlow = 0;                ///< stored 12: l/s·m²
+    float ownFreeCooling = 0;                ///< stored 13: kWh/m²
     bool operator==(const LegacyRuleValues&) const = default;
 };
 

@@ -23,6 +23,15 @@ void BBR_Class::reset() {
     lastCheck.Primärenergifaktor_Värme_TOT = before.lastCheck.Primärenergifaktor_Värme_TOT;
 }
 
+void BBR_Class::CopyOf(const BBR_Class& other) {
+    const StoredRuleFigures own = lastCheck;
+    *this = other;
+    using Figures = StoredRuleFigures;
+    for (const auto figure : {&Figures::Brukarel_Maskiner_ÄrVärde, &Figures::Brukarel_Belysning_ÄrVärde,
+                              &Figures::Brukarel_Extra_ÄrVärde, &Figures::Brukarel_ÄrVärde})
+        lastCheck.*figure = own.*figure;
+}
+
 QString ByggnadsNamn(int code) {
     switch (code) {
         case 100: return Strings(11300);  // House smaller than 50 m²

@@ -44,6 +44,7 @@ struct BBR_Class {
     std::int16_t Version = 24;       ///< rule version: 16, 19, 20, 21, 22, 24 or 25
     std::int16_t Version_Index = 0;  ///< its position in the dialog's list
     float BenVersion = 0;            ///< version of the normal-use data that the input follows; 0 for none
+    float FileVersion = -2;          ///< kept with the record, neither filed nor read
     float A_Temp = 0;                ///< heated floor area entered with the rules, m²; only shown
 
     std::int16_t Zon = 1;                                   ///< climate zone, from 1 in the north
@@ -91,6 +92,9 @@ struct BBR_Class {
     /// Back to the settings of a new project, with no limits or verdicts. The primary-energy figures, the
     /// tenants' electricity, the free cooling, the flat area and the normal use stay.
     void reset();
+    /// Takes the settings and the last check of `other`, as the rule settings' OK does; the tenants'
+    /// electricity of the last check stays this record's own.
+    void CopyOf(const BBR_Class& other);
 
     bool operator==(const BBR_Class&) const = default;
 };

@@ -24,9 +24,7 @@ QString VersionsNamn(int version) {
     // BBR 15 had no name of its own, and BBR 26 has no limits here.
     if (version == 15) return {};
     if (!yearsOfVersions().contains(version)) return Strings(19000);  // Unknown version
-    // The checks of BBR 16 and 19 name themselves by the year of the rule set they were last revised with.
-    const int year = version == 16 || version == 19 ? 2015 : yearsOfVersions().at(version);
-    return QString("SVERIGE BBR %1(%2)").arg(version).arg(year);
+    return QString("SVERIGE BBR %1(%2)").arg(version).arg(yearsOfVersions().at(version));
 }
 
 QString ruleVersionEntry(int version) {

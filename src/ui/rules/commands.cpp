@@ -13,7 +13,7 @@ void showRuleReport(QWidget* parent, Workspace& workspace) {
 namespace {
 
 void writeRuleSettings(Project& project, const RuleSettings& settings) {
-    project.rules = settings.rules;
+    project.rules.CopyOf(settings.rules);
     project.primaryEnergyFactors = settings.factors;
 }
 

@@ -130,6 +130,17 @@ TEST_F(HandMadeYear, OwnFactorsStartAtOneForDistrictCooling) {
     EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 70);
 }
 
+// Without envelope area the check has no mean U-value to judge, and the building fails that requirement.
+TEST_F(HandMadeYear, ABuildingWithoutEnvelopeAreaFailsItsMeanUValue) {
+    EXPECT_GT(check(24).UM_Ärvärde, 0);
+    Building& building = project->building;
+    for (Wall& wall : building.walls.Bv_Wall) wall.area = 0;
+    building.Bv_Roof.area = building.Bv_Base.area = 0;
+    const RuleCheck none = check(24);
+    EXPECT_EQ(none.UM_Ärvärde, -1);
+    EXPECT_FALSE(none.UM_Godkänd);
+}
+
 TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
     use(Term::LightPart, 20);
     use(Term::AuxPart, 30);
@@ -141,7 +152,10 @@ TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
     EXPECT_EQ(Andelskvot(rules, run.RunResult, SharedUse::Lighting), 1);
     rules.Fastighetsel_Sort = PropertyElectricityEntry::Shares;
     EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 3);
+    // Of the equipment's 30 kWh/m², 3 are the property's and 27 the tenants': each part is its share of the
+    // whole, not its ratio to the other (3/27 and 9).
     EXPECT_FLOAT_EQ(GETBRUKPART(check(24), SharedUse::Equipment), 0.9f);
+    EXPECT_FLOAT_EQ(GETFASTPART(check(24), SharedUse::Equipment), 0.1f);
 }
 
 TEST_F(HandMadeYear, APropertyShareIsTheEnteredPartOfTheRunsUse) {
@@ -339,6 +353,18 @@ TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {
         EXPECT_EQ(project.rules.lastCheck, *first.ruleCheck);
         EXPECT_EQ(calculate(project, shippedClimate("Göteborg")).ruleCheck, first.ruleCheck) << version;
     }
+}
+
+// The check fills the heat factors of the four uses; the fifth place keeps what the project file held.
+TEST(BuildingRules, TheSpareHeatFactorKeepsWhatTheProjectHeld) {
+    Project project = mixedOffice();
+    project.rules.lastCheck.Primärenergifaktor_Värme_PE(Värmetyp::Spare) = 1.5f;
+    project.rules.lastCheck.Primärenergifaktor_Värme_TOT(Värmetyp::Spare) = 1.25f;
+    const ::Run run = calculate(project, shippedClimate("Göteborg"));
+    adoptDerivedInputs(project, run);
+    EXPECT_EQ(project.rules.lastCheck.Primärenergifaktor_Värme_PE(Värmetyp::Spare), 1.5f);
+    EXPECT_EQ(project.rules.lastCheck.Primärenergifaktor_Värme_TOT(Värmetyp::Spare), 1.25f);
+    EXPECT_NE(project.rules.lastCheck.Primärenergifaktor_Värme_PE(Värmetyp::All), 0);
 }
 
 // The run's own term of the rules carries the specific energy, the version and the energy limit.

@@ -70,8 +70,9 @@ TEST(RuleLimits, EveryVersionBuildingTypeAndZone) {
                                  << "BBR " << version << ", " << code << ", zone " << zone);
                     const RuleCheck check =
                         ruleLimits(settingsOf(version, code, zone), basisOf(230, 0.45f, 1.35f));
-                    EXPECT_EQ(check.SpecifikEnergi_Max, row.energy[zone - 1]);
-                    EXPECT_EQ(check.Effekt_MaxInstallerad, row.power[zone - 1]);
+                    // The additions grow with the flows as held, 1.35 a hair above 1.35.
+                    EXPECT_FLOAT_EQ(check.SpecifikEnergi_Max, row.energy[zone - 1]);
+                    EXPECT_FLOAT_EQ(check.Effekt_MaxInstallerad, row.power[zone - 1]);
                     EXPECT_EQ(check.UM_Max, row.uValue);
                     EXPECT_EQ(check.Luftläckage_Max, row.leakage);
                 }
@@ -205,7 +206,9 @@ TEST(MeanUValue, IsTheLossOverTheGrossArea) {
     EXPECT_FLOAT_EQ(CalcMeanUValueBBR({}, surfaces), 185 / 600.f);
     surfaces(EnvelopeSurface::Roof) = {.windowArea = 10, .windowU = 1};
     EXPECT_FLOAT_EQ(CalcMeanUValueBBR({}, surfaces), 175 / 500.f);
-    EXPECT_EQ(CalcMeanUValueBBR({}, {}), -1);
+    // Without an envelope there is none; its callers read 0.
+    EXPECT_FALSE(meanUValueOf({}, {}));
+    EXPECT_EQ(CalcMeanUValueBBR({}, {}), 0);
     EXPECT_EQ(CalcMeanUValueBBR({}, PerSurface<SurfaceParts>::filledWith({.area = 73.7f, .uValue = 0.4f})),
               0.4f);
 }

@@ -324,7 +324,7 @@ const Building buildings[] = {
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
      {0x3df47a190377df2f, 0xf15624aa0d4457d5}},
-    {"office with every unit", officeWithEveryUnit, {0xf56efe228d468ae0, 0xca2ce5afc64275c5}},
+    {"office with every unit", officeWithEveryUnit, {0x6bf61b25cc8662ee, 0x51822ade97002ad9}},
     // Every kind of system, with weekends of their own in every other. They have no heat production, so the
     // heating covers nothing and none of them meets the energy requirement.
     {"no system",
@@ -335,16 +335,16 @@ const Building buildings[] = {
      {0x52454637ff9320f0, 0xa2bcb19b500c07c5}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0x80c194815a045e72, 0x1fdf0017b5f39ac7}},
+     {0x9305791bf31cd9a6, 0x1fdf0017b5f39ac7}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0xf242adec0ad6e91f, 0x5dcf4163bac8289f}},
+     {0xe23480ac35dc403d, 0x5dcf4163bac8289f}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0xbfd5f29141559903, 0x14003d766146beb8}},
+     {0x137245cde6da3e63, 0x14003d766146beb8}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0x2a82359da8a7b319, 0x91d5c4b88abfbe11}},
+     {0x98b99530f95f6a13, 0x91d5c4b88abfbe11}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});

@@ -83,11 +83,38 @@ TEST(RuleRecord, BuildingCodesHaveNames) {
     EXPECT_EQ(ByggnadsNamn(-5), "Byggnadstyp:-5");
 }
 
+// The rule settings' OK takes the window's record, but the tenants' electricity of the last check stays.
+TEST(RuleRecord, ACopyKeepsItsOwnTenantsElectricity) {
+    BBR_Class global;
+    global.lastCheck.Brukarel_Belysning_ÄrVärde = 10;
+    global.lastCheck.Brukarel_Maskiner_ÄrVärde = 15;
+    global.lastCheck.Brukarel_Extra_ÄrVärde = 5;
+    global.lastCheck.Brukarel_ÄrVärde = 30;
+    BBR_Class working;
+    working.Version = 22;
+    working.Zon = 3;
+    working.Fastighetsel_Belysning = 4;
+    working.lastCheck.Fastighetsel_ÄrVärde = 7;
+    working.lastCheck.Brukarel_Belysning_ÄrVärde = 1;
+    working.lastCheck.Brukarel_Maskiner_ÄrVärde = 2;
+    working.lastCheck.Brukarel_Extra_ÄrVärde = 3;
+    working.lastCheck.Brukarel_ÄrVärde = 6;
+    global.CopyOf(working);
+    EXPECT_EQ(global.Version, 22);
+    EXPECT_EQ(global.Zon, 3);
+    EXPECT_EQ(global.Fastighetsel_Belysning, 4);
+    EXPECT_EQ(global.lastCheck.Fastighetsel_ÄrVärde, 7);
+    EXPECT_EQ(global.lastCheck.Brukarel_Belysning_ÄrVärde, 10);
+    EXPECT_EQ(global.lastCheck.Brukarel_Maskiner_ÄrVärde, 15);
+    EXPECT_EQ(global.lastCheck.Brukarel_Extra_ÄrVärde, 5);
+    EXPECT_EQ(global.lastCheck.Brukarel_ÄrVärde, 30);
+}
+
 // The names are the same in every language.
 TEST(RuleRecord, VersionsHaveNames) {
     InEnglish english;
-    EXPECT_EQ(VersionsNamn(16), "SVERIGE BBR 16(2015)");
-    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19(2015)");
+    EXPECT_EQ(VersionsNamn(16), "SVERIGE BBR 16(2010)");
+    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19(2011)");
     EXPECT_EQ(VersionsNamn(22), "SVERIGE BBR 22(2015)");
     EXPECT_EQ(VersionsNamn(25), "SVERIGE BBR 25(2017)");
     EXPECT_EQ(VersionsNamn(26), "SVERIGE BBR 26(2018)");

@@ -58,6 +58,16 @@ Printout sheetOf(TestWorkspace& workspace, LegacyVersion version, LegacyBuilding
     return [report = window.report()](PrintJob& job) { printLegacyReport(job, report); };
 }
 
+// A new project's report shows the rules' requirements and takes its heating from the heat-producing units.
+TEST(LegacyRuleWindow, ANewProjectShowsTheRequirementsAndTheUnitsHeat) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    EXPECT_TRUE(control<QCheckBox>(window, "BBRhelp").isChecked());
+    EXPECT_TRUE(control<QCheckBox>(window, "Primenergy").isChecked());
+}
+
 TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditions) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
