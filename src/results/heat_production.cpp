@@ -224,7 +224,14 @@ void sumYearAndUnits(HeatValueTable& table, int units) {
 
 float DayPower(const Run& run, int unit, int quantity, int dayPart, int consumer, int c) {
     const auto& units = run.inputs->HeatingSystem.units;
-    if (unit < 1 || unit > static_cast<int>(std::min(units.size(), run.supply.units.size()))) return 0;
+    const auto refuseOutside = [](int index, int first, int last) {
+        if (index < first || index > last) throwRangeError(index, first, last);
+    };
+    refuseOutside(unit, 1, static_cast<int>(std::min(units.size(), run.supply.units.size())));
+    refuseOutside(quantity, 1, 5);
+    refuseOutside(dayPart, 0, 2);
+    refuseOutside(consumer, 0, 3);
+    refuseOutside(c, TempClasses::first, TempClasses::last);
     const PrimärEnergiUnits& supplyUnit = units[unit - 1];
     const UnitClassResult result = run.supply.weekMean(unit - 1, c);
     if (supplyUnit.isSolarCells() && quantity == 2) {
@@ -249,9 +256,8 @@ float DayPower(const Run& run, int unit, int quantity, int dayPart, int consumer
                 const float bought = sum(result.bought) * toKwh;
                 return std::abs(bought) < 0.00001f ? 0 : sum(result.produced) / bought;
             }
-            case 5: return sum(result.sourceHeat);
+            default: return sum(result.sourceHeat);
         }
-        return 0;
     };
     if (dayPart == 0) return std::max(of(DayPart::Day), of(DayPart::Night));
     return of(partAt(dayPart));

@@ -128,5 +128,7 @@ void sumYearAndUnits(HeatValueTable& table, int units);
 
 /// The power of a unit in a class, for the energy curves: quantity 1 need, 2 produced, 3 bought (kW), 4
 /// produced per bought, 5 taken from the heat source; day part 0 the larger of day and night; consumer 0
-/// the three together. Over the week. A solar-cell unit's produced power is its electricity.
+/// the three together. Over the week. A solar-cell unit's produced power is its electricity. A unit,
+/// quantity, day part, consumer or class outside these throws a RangeError: no figure stands for a table that
+/// is not there.
 float DayPower(const Run& run, int unit, int quantity, int dayPart, int consumer, int c);

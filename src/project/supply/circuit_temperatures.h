@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,9 @@ struct CircuitTemperatures {
     FlowCurve FrRadCurv;      ///< radiators
     FlowCurve FrVentCurv;     ///< ventilation heating
     float FrWaterFram = 60;   ///< hot water, flow, °C
+    float FrWaterTemp = 50;   ///< a third temperature of the hot-water circuit, °C; only kept
     float FrWaterRetur = 50;  ///< hot water, return, °C
+    std::int16_t FrMode = 0;  ///< only kept
 
     CircuitPoint at(HeatConsumer consumer, float outdoor) const;
 

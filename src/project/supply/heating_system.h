@@ -8,7 +8,9 @@
 #include "project/supply/circuit_temperatures.h"
 #include "project/supply/units/supply_unit.h"
 
-/// The building's heating system. A new project's is standardHeatingSystem.
+/// The building's heating system. A new project's is standardHeatingSystem. Its heater type is the
+/// catalogue's standard heater, Heaters.StandardNr, which no system holds a copy of: nothing asks a system
+/// for it. A system is copied as a value, so a copy never meets a place without a unit.
 struct Primärenergi {
     static constexpr int maxUnits = 25;
 

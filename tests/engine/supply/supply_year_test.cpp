@@ -103,6 +103,29 @@ TEST_F(SupplyYearTest, OilIsBoughtByTheCubicMetreAndGroupedInKilowattHours) {
     EXPECT_TRUE(results.OkCalc);
 }
 
+// A calculation type that the program does not know, as a file may hold one, gives no heat and buys nothing:
+// the 100 000 kWh of radiator heat that an oil boiler of such a type would have taken all go to the electric
+// boiler behind it, where an oil boiler of its own type buys 11.81 m³ for them and leaves the electric one
+// idle.
+TEST_F(SupplyYearTest, AnUnknownCalculationTypeLeavesItsNeedToTheNextUnit) {
+    const ConsumerPowers need = allDay(100'000 / 8760.0f, 0, 0);
+    for (int type : {-1, 4, 7, 14}) {
+        SCOPED_TRACE(type);
+        PrimärEnergiUnits oil = unit(oilBoiler);
+        oil.Heater_TypeNr = static_cast<UnitKind>(type);
+        const SupplyResults results = run({oil, unit(electricBoiler)}, steady(need));
+        EXPECT_EQ(results.units[0].yearly(Produced), 0);
+        EXPECT_EQ(results.units[0].yearly(Bought), 0);
+        EXPECT_EQ(results.units[0].yearly(CO2), 0);
+        EXPECT_NEAR(results.units[1].yearly(Produced), 100'000, 1);
+        EXPECT_NEAR(results.units[1].yearly(Bought), 100'000 / 0.98, 1);  // at its efficiency of 0.98
+        EXPECT_TRUE(results.OkCalc);
+    }
+    const SupplyResults known = run({unit(oilBoiler), unit(electricBoiler)}, steady(need));
+    EXPECT_NEAR(known.units[0].yearly(Bought), 11.81, 0.005);
+    EXPECT_EQ(known.units[1].yearly(Produced), 0);
+}
+
 TEST_F(SupplyYearTest, EveryHeaterTypeBalances) {
     year.dayTypeShare = {5 / 7.0f, 2 / 7.0f};
     for (int heater = -1; heater <= 14; ++heater) {

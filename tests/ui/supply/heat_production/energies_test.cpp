@@ -67,6 +67,31 @@ TEST(HeatProductionEnergies, ClassPowerTimesItsHoursInTheMonth) {
     EXPECT_EQ(lookup.HeatValue(0, 0, 0, 0, 0), 0);  // the year is left to whoever sums it
 }
 
+// The class powers of a unit are read at its unit 1..count, quantity 1..5, day part 0..2, consumer 0..3 and
+// class -100..100; one step beyond any of them is refused rather than read as a power of 0.
+TEST(HeatProductionEnergies, AClassPowerOutsideTheTablesIsRefused) {
+    const ::Run run = twoClassRun();
+    struct Index {
+        int unit, quantity, dayPart, consumer, c;
+    };
+    for (const Index& at : std::vector<Index>{{1, 1, 0, 0, -100}, {1, 5, 2, 3, 100}})
+        EXPECT_NO_THROW(DayPower(run, at.unit, at.quantity, at.dayPart, at.consumer, at.c));
+    for (const Index& at : std::vector<Index>{{0, 2, 1, 1, -10},
+                                              {2, 2, 1, 1, -10},
+                                              {1, 0, 1, 1, -10},
+                                              {1, 6, 1, 1, -10},
+                                              {1, 2, -1, 1, -10},
+                                              {1, 2, 3, 1, -10},
+                                              {1, 2, 1, -1, -10},
+                                              {1, 2, 1, 4, -10},
+                                              {1, 2, 1, 1, -101},
+                                              {1, 2, 1, 1, 101}}) {
+        SCOPED_TRACE(testing::Message() << at.unit << ' ' << at.quantity << ' ' << at.dayPart << ' '
+                                        << at.consumer << ' ' << at.c);
+        EXPECT_THROW(DayPower(run, at.unit, at.quantity, at.dayPart, at.consumer, at.c), RangeError);
+    }
+}
+
 TEST(HeatProductionEnergies, UnitsAddUpToTheHeatingSystemByConsumerAndMonth) {
     for (bool weekendSplit : {false, true}) {
         TestWorkspace workspace;
