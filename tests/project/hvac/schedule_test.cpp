@@ -235,7 +235,9 @@ TEST(ScheduleSet, AFullDayTypeTakesReplacementsOnly) {
         // Each place above 90 that the search passes tells once more.
         EXPECT_EQ(set.crowdingWarnings(DayType::Workday), std::max(0, room - 90));
     }
-    EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, {}), Error);
+    EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, fanSchedule()), Error);
+    EXPECT_FALSE(set.ExistShema({.roomType = 100}));
+    EXPECT_EQ(*set.LShema({.roomType = 99}), Shema{}) << "no schedule is written over the last one";
     EXPECT_NO_THROW(set.Tilldela_PShema({.roomType = 99}, fanSchedule()));
     EXPECT_NO_THROW(set.Tilldela_PShema({.dayType = DayType::Weekend}, {}));
 }
