@@ -525,7 +525,7 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
     withSwitches(20);
     auto& scroll = control<QScrollBar>(editor, "ListaSett");
     EXPECT_TRUE(scroll.isVisible());
-    EXPECT_EQ(scroll.maximum(), 6);
+    EXPECT_EQ(scroll.maximum(), 6) << "as far as the last interval and 24:00";
     scroll.setValue(6);
     EXPECT_EQ(lines("Lista1"), 15);
     EXPECT_EQ(line("Lista1", 0), "6,5");
