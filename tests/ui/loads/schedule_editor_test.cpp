@@ -1144,6 +1144,26 @@ TEST_F(ScheduleEditor, TheArchivesNumberAndExampleNameOutliveItsClosing) {
     EXPECT_EQ(shownText(over, "exempel2_namn"), "Kontor");
 }
 
+// An archive of a hundred templates takes no more: a new one is refused and the hundred stay as they were.
+TEST(ScheduleArchive, AHundredTemplatesTakeNoMore) {
+    ProgramSettings settings;
+    ScheduleTemplates full;
+    for (int n = 1; n <= 100; ++n) full.GShema.push_back(dayAndNightLevels(static_cast<float>(n), 0));
+    storeScheduleTemplates(settings, full);
+    PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    User user;
+    user.acknowledges();
+    besideEditor<TemplateDialog>(
+        editor, [&] { pickFromMenu(editor, 2262); },
+        [](QDialog& asNew) {
+            type(asNew, "EffekttypText", "Ny");
+            pressOk(asNew);
+            if (asNew.isVisible()) pressCancel(asNew);
+        });
+    EXPECT_EQ(user.messages, QStringList{"Arkivet rymmer högst 100 mallar."});
+    EXPECT_EQ(scheduleTemplatesOf(settings), full);
+}
+
 // The archive's OK keeps the state it was left in from one opening to the next: storing as a new one enables
 // it, storing over one disables it until a pick, loading and deleting leave it as it was, a pick enables it
 // and a completed OK disables it. Left enabled, it does nothing until a template is picked.
