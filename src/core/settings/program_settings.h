@@ -49,7 +49,9 @@ struct AnalysisFavourite {
 };
 std::vector<AnalysisFavourite> standardFavourites();
 
-/// The schedule record of a settings file that has no templates yet.
+/// The schedule record of a settings file that has no templates yet. Its "Exist", which no reader takes, is
+/// false: so it differs from the record of an archive that the user emptied, which keeps no templates, while
+/// this one gives the standard ones.
 QStringList emptyScheduleRecord();
 
 /// All that QH5 remembers about its user, as against a project. A fresh value holds the defaults, worded in

@@ -50,7 +50,6 @@ PerDayPart<float> Shema::meanLevels() const {
 }
 
 PerDayPart<float> Shema::meanFlows() const {
-    if (Ntal() == 0) return PerDayPart<float>::filledWith(VagHel);
     return timeMeans(Mat, [this](DayPart part, float code) {
         if (code == fanFullSpeed) return VagHel;
         if (code == fanHalfSpeed) return VagHalv;

@@ -64,7 +64,7 @@ struct Shema {
 
     /// Mean levels of a load schedule.
     PerDayPart<float> meanLevels() const;
-    /// Mean flows of a fan schedule. One without switch points runs at full speed.
+    /// Mean flows of a fan schedule. One without switch points runs at its one level all day.
     PerDayPart<float> meanFlows() const;
     ScheduleExtremes extremes() const;
 

@@ -32,6 +32,8 @@ struct ScheduleGrid {
     float TimeGridStep = 0;
     float LevelGridStep = 10;  ///< percent of the level axis
 };
+// The graph's drag and click hold the mouse's point through these two; no other routine moves a point with
+// the mouse.
 /// A time for the mouse: `x` is first held within `lower` to `upper`, in place, and then cut down to a whole
 /// number of steps. Without a step it is `lower`.
 float Limit_X(float& x, float lower, float upper, float TimeGridStep);

@@ -28,7 +28,9 @@ public:
 
     bool ExistShema(const ScheduleKey& key) const { return schedules_.contains(key); }
 
-    /// The assigned schedule, or null.
+    /// The assigned schedule, or null. None is made here for a case without one: every reader asks
+    /// `ExistShema` first, and a new schedule comes in through `Tilldela_PShema`, which tells when the day
+    /// type is full.
     const Shema* LShema(const ScheduleKey& key) const;
     Shema* LShema(const ScheduleKey& key);
 
@@ -65,6 +67,8 @@ public:
 private:
     friend void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes, int* wrongMarks);
 
+    // Each case holds its own schedule, with no places numbered beside it: removing one moves no other, and
+    // copying the set meets no case without its schedule, so neither can go missing on the way.
     std::map<ScheduleKey, Shema> schedules_;
 };
 

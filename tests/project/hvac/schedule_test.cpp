@@ -56,8 +56,21 @@ TEST(Schedule, FanCodesBecomeFlows) {
     EXPECT_THAT(values(fan.Avg), ElementsAre(2, FloatEq((420 * 0.25f + 120 * 2 + 300 * 1) / 840)));
     fan.Mat = {{0, 0}, {780, 0.7f}, {1440, 0}};
     EXPECT_THAT(values(fan.meanFlows()), ElementsAre(0.25f, FloatEq(480 * 0.25f / 840)));
-    fan.Mat = {{0, 0}, {1440, 0}};
-    EXPECT_THAT(values(fan.meanFlows()), ElementsAre(2, 2));
+}
+
+// Taking the switches out one by one, down to none, leaves the means of what the schedule runs: the hygiene
+// flows all day once no switch is left, whatever the means were before.
+TEST(Schedule, AFanWithoutSwitchesRunsItsOneLevelAllDay) {
+    Shema fan = fanSchedule();
+    fan.Mat = {{0, 0}, {480, 1}, {1440, 0}};
+    fan.CalcAverFan();
+    EXPECT_THAT(values(fan.Avg), ElementsAre(2, FloatEq((480 * 0.25f + 360 * 2) / 840)));
+    for (const auto& [level, day, night] :
+         {std::tuple{0.f, 0.5f, 0.25f}, {0.5f, 1.f, 1.f}, {1.f, 2.f, 2.f}}) {
+        fan.Mat = {{0, level}, {1440, level}};
+        fan.CalcAverFan();
+        EXPECT_THAT(values(fan.Avg), ElementsAre(day, night)) << level;
+    }
 }
 
 TEST(Schedule, AutomaticAxisEndsAtOneTwoOrFive) {
@@ -222,7 +235,9 @@ TEST(ScheduleSet, AFullDayTypeTakesReplacementsOnly) {
         // Each place above 90 that the search passes tells once more.
         EXPECT_EQ(set.crowdingWarnings(DayType::Workday), std::max(0, room - 90));
     }
-    EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, {}), Error);
+    EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, fanSchedule()), Error);
+    EXPECT_FALSE(set.ExistShema({.roomType = 100}));
+    EXPECT_EQ(*set.LShema({.roomType = 99}), Shema{}) << "no schedule is written over the last one";
     EXPECT_NO_THROW(set.Tilldela_PShema({.roomType = 99}, fanSchedule()));
     EXPECT_NO_THROW(set.Tilldela_PShema({.dayType = DayType::Weekend}, {}));
 }

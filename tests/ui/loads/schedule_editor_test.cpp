@@ -525,7 +525,7 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
     withSwitches(20);
     auto& scroll = control<QScrollBar>(editor, "ListaSett");
     EXPECT_TRUE(scroll.isVisible());
-    EXPECT_EQ(scroll.maximum(), 6);
+    EXPECT_EQ(scroll.maximum(), 6) << "as far as the last interval and 24:00";
     scroll.setValue(6);
     EXPECT_EQ(lines("Lista1"), 15);
     EXPECT_EQ(line("Lista1", 0), "6,5");
@@ -1142,6 +1142,26 @@ TEST_F(ScheduleEditor, TheArchivesNumberAndExampleNameOutliveItsClosing) {
     TemplateDialog& over = archive(2263);
     EXPECT_EQ(shownText(over, "mall_nr"), "2");
     EXPECT_EQ(shownText(over, "exempel2_namn"), "Kontor");
+}
+
+// An archive of a hundred templates takes no more: a new one is refused and the hundred stay as they were.
+TEST(ScheduleArchive, AHundredTemplatesTakeNoMore) {
+    ProgramSettings settings;
+    ScheduleTemplates full;
+    for (int n = 1; n <= 100; ++n) full.GShema.push_back(dayAndNightLevels(static_cast<float>(n), 0));
+    storeScheduleTemplates(settings, full);
+    PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    User user;
+    user.acknowledges();
+    besideEditor<TemplateDialog>(
+        editor, [&] { pickFromMenu(editor, 2262); },
+        [](QDialog& asNew) {
+            type(asNew, "EffekttypText", "Ny");
+            pressOk(asNew);
+            if (asNew.isVisible()) pressCancel(asNew);
+        });
+    EXPECT_EQ(user.messages, QStringList{"Arkivet rymmer högst 100 mallar."});
+    EXPECT_EQ(scheduleTemplatesOf(settings), full);
 }
 
 // The archive's OK keeps the state it was left in from one opening to the next: storing as a new one enables

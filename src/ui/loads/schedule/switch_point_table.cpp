@@ -163,6 +163,7 @@ struct ListState {
     int levelPoint = 0, switchPoint = 1;
 };
 
+/// The list scrolls as far as the last interval and the end of the day at 24:00.
 int firstListed(const Shema& schedule, const ListState& state) {
     return schedule.Ntal() > listedLines ? std::clamp(state.ListaSett, 0, schedule.Ntal() - (listedLines - 1))
                                          : 0;
