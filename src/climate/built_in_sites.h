@@ -31,5 +31,7 @@ const BuiltInSite& builtInSite(int siteNr);
 /// left as it is: a caller that goes on to open the file needs it as it stands on disk.
 int CheckSiteNr(const QString& fileName);
 
-/// What to call the climate `siteNr`, whose file is `fileName`: "Stockholm" for "37416 Stockholm.clm".
+/// What to call the climate `siteNr`, whose file is `fileName`: "Stockholm" for "37416 Stockholm.clm". The
+/// name is always given: the quick start's list of climates, the one caller, names each file as it lists the
+/// climate folder, so nothing here looks for a file of the number in that folder.
 QString CheckFilenameId(int siteNr, const QString& fileName);

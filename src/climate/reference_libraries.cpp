@@ -43,13 +43,12 @@ std::vector<ClimateRefAshraeClass> parseAshrae(const QByteArray& contents) {
     QString country;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        const TextFields fields = columns(lines, i, StationData::size() + 1);
+        const TextFields fields = columns(lines, i, DesignStationData::size() + 1);
         const int type = roundToInt(leadingNumber(fields[0]));
         if (type == Country) country = fromAnsi(fields[1]);
         if (type != Station) continue;
         ClimateRefAshraeClass station{fromAnsi(fields[1]), country, roundToInt(leadingNumber(fields[1])), {}};
-        for (int j = 1; j < std::ssize(fields); ++j)
-            station.Data(j) = static_cast<float>(leadingNumber(fields[j]));
+        for (int j = 1; j < std::ssize(fields); ++j) station.Data(j) = leadingNumber(fields[j]);
         stations.push_back(station);
     }
     return stations;

@@ -10,6 +10,8 @@
 
 /// The numbers of a station's line, counted from 1 with its name as the first.
 using StationData = Array<float, Range<1, 50>>;
+/// The same for a design station, whose numbers are held in double precision.
+using DesignStationData = Array<double, Range<1, 50>>;
 
 /// A place's yearly temperatures, °C.
 struct ClimateRefEnergyClass {
@@ -27,16 +29,16 @@ struct ClimateRefEnergyClass {
 
 /// A station of the design-weather library.
 struct ClimateRefAshraeClass {
-    QString Name;      ///< the station, beginning with its WMO number
-    QString Land;      ///< the country that it is listed under
-    int WMO = 0;       ///< its number with the World Meteorological Organization
-    StationData Data;  ///< those named below, then the design conditions
+    QString Name;            ///< the station, beginning with its WMO number
+    QString Land;            ///< the country that it is listed under
+    int WMO = 0;             ///< its number with the World Meteorological Organization
+    DesignStationData Data;  ///< those named below, then the design conditions
 
-    float Latitud() const { return Data(2); }    ///< degrees
-    float Longitud() const { return Data(3); }   ///< degrees
-    float Elevation() const { return Data(4); }  ///< m
-    float STdP() const { return Data(5); }       ///< standard pressure, kPa
-    float Dates() const { return Data(6); }      ///< period, as two two-digit years
+    double Latitud() const { return Data(2); }    ///< degrees
+    double Longitud() const { return Data(3); }   ///< degrees
+    double Elevation() const { return Data(4); }  ///< m
+    double STdP() const { return Data(5); }       ///< standard pressure, kPa
+    double Dates() const { return Data(6); }      ///< period, as two two-digit years
 };
 
 /// A station with the mean temperature of its average year.

@@ -74,11 +74,12 @@ TEST(ReferenceLibraries, EachHasItsOwnColumns) {
     EXPECT_EQ(energy[0].Data, (StationData{0, 12, -999, 3.5f, 0}));
     EXPECT_THROW(LoadEnergyFromFile(fileWith("no tab\nEND\n")), FileError);
 
+    // A design station's numbers are held as read, in double precision.
     const auto design =
-        LoadAshraeFromFile(fileWith("0\ttitle\n1\tSWEDEN\t\n2\t123 STOCKHOLM\t59.65\t17.95\t61\n"));
+        LoadAshraeFromFile(fileWith("0\ttitle\n1\tSWEDEN\t\n2\t123 STOCKHOLM\t59.65\t17.95\t61\t101.0875\n"));
     ASSERT_EQ(design.size(), 1u);
-    EXPECT_THAT(design[0],
-                testing::FieldsAre("123 STOCKHOLM", "SWEDEN", 123, StationData{123, 59.65f, 17.95f, 61}));
+    EXPECT_THAT(design[0], testing::FieldsAre("123 STOCKHOLM", "SWEDEN", 123,
+                                              DesignStationData{123, 59.65, 17.95, 61, 101.0875}));
 
     ClimateLibClass library;
     library.AverageYear = LoadAverageYearFromFile(fileWith(

@@ -124,8 +124,10 @@ HourlyRadiationWindow::HourlyRadiationWindow(const Workspace& workspace, QWidget
     chooseMonth(0);
 }
 
+// The hourly year that the site data hold: after a Sveby site's load its reference station's, the year whose
+// sun the site's curves are made from.
 std::shared_ptr<const SVEBY16_ClimateClass> HourlyRadiationWindow::year() const {
-    return workspace_.climate().siteYear;
+    return workspace_.climate().SVEBYFIL;
 }
 
 bool HourlyRadiationWindow::drawsDayCurves() const {

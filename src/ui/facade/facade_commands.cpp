@@ -38,9 +38,10 @@ void editFacadeParts(QWidget* parent, Workspace& workspace) {
 }
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
-    // Beside the other windows, with the site's year as it stands.
+    // Beside the other windows, with the hourly year that the site data hold as it stands: after a Sveby
+    // site's load its reference station's.
     showBeside<SurfaceTemperatureDialog>(parent, [&] {
-        return new SurfaceTemperatureDialog([&workspace] { return workspace.climate().siteYear; }, parent);
+        return new SurfaceTemperatureDialog([&workspace] { return workspace.climate().SVEBYFIL; }, parent);
     });
 }
 

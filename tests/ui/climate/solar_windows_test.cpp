@@ -572,12 +572,33 @@ TEST(HourlyRadiationWindow, KeepsItsNameAndSwedishWordsInEnglish) {
     EXPECT_TRUE(window.findChildren<QPushButton*>().empty());
 }
 
+// The window draws the hourly year that the site data hold: after a Sveby site's load the reference
+// station's, whose sun the site's curves are made from. Hemavan's own year has colder days than Östersund's,
+// its station.
+TEST(HourlyRadiationWindow, DrawsTheHourlyYearOfTheSitesReferenceStation) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Hemavan")); });
+    const ClimateClass& climate = workspace.climate();
+    ASSERT_TRUE(climate.SVEBYFIL && climate.siteYear);
+    const auto coldestClass = [](const SVEBY16_ClimateClass& year) {
+        int c = -100;
+        while (c < 100 && year.radiation.DayList(c).empty()) ++c;
+        return c;
+    };
+    const int station = coldestClass(*climate.SVEBYFIL);
+    ASSERT_LT(coldestClass(*climate.siteYear), station);
+    HourlyRadiationWindow window(workspace, nullptr);
+    window.show();
+    ASSERT_TRUE(window.monthRange(0));
+    EXPECT_EQ(window.monthRange(0)->first, station);
+}
+
 TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateMarkersForGood) {
     TestWorkspace workspace;
     workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); });
     HourlyRadiationWindow window(workspace, nullptr);
     window.show();
-    const RadiationTables& tables = workspace.climate().siteYear->radiation;
+    const RadiationTables& tables = workspace.climate().SVEBYFIL->radiation;
     const auto range = window.monthRange(0);
     ASSERT_TRUE(range);
     std::optional<int> single, several;

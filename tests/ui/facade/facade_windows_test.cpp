@@ -17,6 +17,7 @@
 
 #include "climate/hourly_file.h"
 #include "climate/hourly_year.h"
+#include "climate/sites.h"
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -662,6 +663,28 @@ TEST(SurfaceTemperatureWindow, StandsBesideTheOtherWindowsWithoutUnits) {
     for (const char* unit : {"°C", "W/m²", "W/m²·°C", "m/s"})
         EXPECT_FALSE(captionsIn(*shown).contains(unit)) << unit;
     shown->close();
+}
+
+// The year is the one that the site data hold: after a Sveby site's load its reference station's, not the
+// site's own.
+TEST(SurfaceTemperatureWindow, TakesTheHourlyYearOfTheSitesReferenceStation) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Hemavan")); });
+    const ClimateClass& climate = workspace.climate();
+    const auto yearlySaving = [](SurfaceTemperatureDialog& window) {
+        window.inputs().yearly = true;
+        window.refresh();
+        return shownText(window, "ResText6");
+    };
+    showSurfaceTemperature(nullptr, workspace);
+    SurfaceTemperatureDialog* shown = shownWindow<SurfaceTemperatureDialog>();
+    ASSERT_NE(shown, nullptr);
+    const QString saving = yearlySaving(*shown);
+    shown->close();
+    SurfaceTemperatureDialog station([&climate] { return climate.SVEBYFIL; }, nullptr);
+    SurfaceTemperatureDialog site([&climate] { return climate.siteYear; }, nullptr);
+    ASSERT_NE(yearlySaving(station), yearlySaving(site));
+    EXPECT_EQ(saving, yearlySaving(station));
 }
 
 // The wall stands beside the element, which stays in use; the wall's properties are the element's own window,

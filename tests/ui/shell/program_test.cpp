@@ -1207,6 +1207,25 @@ TEST_F(RunningProgram, TheZonesAreAskedForEachClimateLoadedAnew) {
     EXPECT_EQ(workspace().climate().Kl_BBRZone2008, 1);
 }
 
+// A project opened with another site than the one in use loads its own climate, and keeps the solar load it
+// was saved with: only a site chosen anew switches the sun on.
+TEST_F(RunningProgram, AProjectOfAnotherSiteOpensWithTheSolarLoadItWasSavedWith) {
+    startWith("new1");
+    Project sunless = project();
+    sunless.freeHeat.SOLBELASTNING = false;
+    workspace().commit(sunless, "Sun");
+    const QString path = saveAs("Sunless.qh5");
+    const ClimateIdentity saved = project().site.climate;
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = saved.Kl_SiteNr == 37405 ? 37416 : 37405};
+    workspace().commit(moved, "Site");
+    ASSERT_TRUE(project().freeHeat.SOLBELASTNING) << "a site chosen anew has the sun on";
+
+    ASSERT_TRUE(workspace().open(path));
+    ASSERT_EQ(workspace().climate().identity, saved) << "its own climate loaded anew";
+    EXPECT_FALSE(project().freeHeat.SOLBELASTNING);
+}
+
 /// A Sveby site's file is pointed out in the missing-file window, and the climate folder above it is kept.
 TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
     startWith("new1");

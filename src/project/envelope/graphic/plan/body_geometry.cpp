@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/arithmetic.h"
 #include "core/number_format.h"
@@ -56,15 +57,13 @@ void SetPunktsAndLines(Plan& plan, int n) {
         body.Corner(k) = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, corners(k).x, corners(k).y));
     }
     // The extent comes from the points as stored, which may be shared with a body laid out before.
-    body.MaxX = body.MinX = plan.Punkt(body.Corner(1)).x;
-    body.MaxY = body.MinY = plan.Punkt(body.Corner(1)).Y;
-    for (int k = 2; k <= 4; ++k) {
-        const PointClass& p = plan.Punkt(body.Corner(k));
-        if (p.x > body.MaxX) body.MaxX = p.x;
-        if (p.x < body.MinX) body.MinX = p.x;
-        if (p.Y > body.MaxY) body.MaxY = p.Y;
-        if (p.Y < body.MinY) body.MinY = p.Y;
-    }
+    const auto extent = [&](auto extreme, int axis) {
+        return extreme(plan, axis, body.Corner(1), body.Corner(2), body.Corner(3), body.Corner(4));
+    };
+    body.MaxX = extent(MaxPointCoordinate, 1);
+    body.MinX = extent(MinPointCoordinate, 1);
+    body.MaxY = extent(MaxPointCoordinate, 2);
+    body.MinY = extent(MinPointCoordinate, 2);
     for (int k = 1; k <= 4; ++k) {
         const int facade = addFacade(plan, n, body.Corner(k), body.Corner(k % 4 + 1));
         body.LineRef(k) = static_cast<std::int16_t>(facade);
@@ -107,6 +106,27 @@ float Distance(double x1, double y1, double x2, double y2) {
 }
 
 bool Between(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
+
+namespace {
+
+float extremeCoordinate(const Plan& plan, int axis, std::initializer_list<int> points, bool largest) {
+    if (axis != 1 && axis != 2) return 0;
+    const auto coordinate = [&](int p) { return axis == 1 ? plan.Punkt(p).x : plan.Punkt(p).Y; };
+    float extreme = coordinate(*points.begin());
+    for (const int p : points)
+        if (largest ? coordinate(p) > extreme : coordinate(p) < extreme) extreme = coordinate(p);
+    return extreme;
+}
+
+}  // namespace
+
+float MaxPointCoordinate(const Plan& plan, int axis, int p1, int p2, int p3, int p4) {
+    return extremeCoordinate(plan, axis, {p1, p2, p3, p4}, true);
+}
+
+float MinPointCoordinate(const Plan& plan, int axis, int p1, int p2, int p3, int p4) {
+    return extremeCoordinate(plan, axis, {p1, p2, p3, p4}, false);
+}
 
 namespace {
 

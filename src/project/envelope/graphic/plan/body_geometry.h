@@ -81,6 +81,11 @@ double AngleOfVector(double x, double x0, double y, double y0);
 float Distance(double x1, double y1, double x2, double y2);
 /// a < v < b or b < v < a.
 bool Between(double v, double a, double b);
+/// The largest coordinate on `axis` (1 x, 2 y) of the four points; 0 for any other axis. A tie keeps the
+/// earlier point's.
+float MaxPointCoordinate(const Plan& plan, int axis, int p1, int p2, int p3, int p4);
+/// The smallest, likewise.
+float MinPointCoordinate(const Plan& plan, int axis, int p1, int p2, int p3, int p4);
 
 /// The smallest and largest x and y of the plan's points, which lie on its grid, m; 10000 and −10000 without
 /// any.

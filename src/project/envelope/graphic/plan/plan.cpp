@@ -47,7 +47,7 @@ int AddNewPunktI(Plan& plan, float x, float y) {
         if (j == plan.PunktNr) {
             if (plan.PunktNr >= planCapacity) planFull();
             chosen = ++plan.PunktNr;
-            plan.Punkt(chosen) = PointClass{.MyNr = static_cast<std::int16_t>(chosen)};
+            plan.Punkt(chosen) = PointClass{.MyNr = static_cast<float>(chosen)};
             break;
         }
     }

@@ -44,7 +44,7 @@ private:
 
 /// A corner, side middle or centre of a body, or an end of a wall line.
 struct PointClass {
-    std::int16_t MyNr = 0;
+    float MyNr = 0;     ///< its entry in the plan's points
     float x = 0;        ///< m
     float Y = 0;        ///< m
     bool free = false;  ///< used by no body and no line: the next new point may take the entry
@@ -117,9 +117,11 @@ private:
 /// and so on, side 4 from corner 4 back to 1.
 struct BodyLayout {
     std::int16_t CenterPunkt = 0;
-    Array<std::int16_t, Range<1, 4>> Corner{};     ///< point numbers of the corners
-    Array<std::int16_t, Range<1, 4>> MittPunkt{};  ///< point numbers of the side middles: sides 1, 4, 3, 2
-    Array<std::int16_t, Range<1, 4>> LineRef{};    ///< facade number of each side
+    Array<std::int16_t, Range<1, 4>> Corner{};  ///< point numbers of the corners
+    /// Point numbers of the side middles: sides 1, 4, 3, 2. They are set and read at 1 to 4 alone, so a side
+    /// beyond them, which would give 0, is never asked for.
+    Array<std::int16_t, Range<1, 4>> MittPunkt{};
+    Array<std::int16_t, Range<1, 4>> LineRef{};  ///< facade number of each side
     std::int16_t LineRefNr = 0;
     Array<float, Range<1, 4>> cornerX{}, cornerY{};  ///< the corners, m
     float Radie = 0;                                 ///< half the diagonal, m

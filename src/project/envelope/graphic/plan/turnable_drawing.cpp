@@ -56,7 +56,7 @@ void turnPoint(Graphic& drawing, int p, double radians) {
         a += 2 * planPi;
     const PointClass& from = drawing.Point(p);
     PointClass& to = drawing.PointT(p);
-    to.MyNr = static_cast<std::int16_t>(p);
+    to.MyNr = static_cast<float>(p);
     if (a == 0) {
         to.x = from.x;
         to.Y = from.Y;

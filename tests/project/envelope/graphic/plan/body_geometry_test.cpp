@@ -58,6 +58,13 @@ TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointAt(plan, b.MittPunkt(k)), middles[k - 1]) << k;
     EXPECT_EQ(pointAt(plan, b.CenterPunkt), (PlanXY{10, 10}));
     EXPECT_EQ((std::array{b.MinX, b.MinY, b.MaxX, b.MaxY}), (std::array{0.f, 5.f, 20.f, 15.f}));
+    // An axis that is neither x nor y has no extent.
+    const auto extent = [&](auto extreme, int axis) {
+        return extreme(plan, axis, b.Corner(1), b.Corner(2), b.Corner(3), b.Corner(4));
+    };
+    EXPECT_EQ((std::array{extent(MaxPointCoordinate, 3), extent(MinPointCoordinate, 3),
+                          extent(MaxPointCoordinate, 0), extent(MinPointCoordinate, 0)}),
+              (std::array{0.f, 0.f, 0.f, 0.f}));
     // One facade per side, each with one line from its first corner to its second.
     EXPECT_EQ(plan.FasadeNr, 4);
     EXPECT_EQ(plan.StreckNr, 4);
