@@ -216,6 +216,7 @@ TEST(Arithmetic, Rounding) {
     EXPECT_EQ(FractionalPart(-2.25), -0.25f);
     EXPECT_EQ(ReduceModulo(725, 360), 5);
     EXPECT_EQ(ReduceModulo(360, 360), 360);
+    EXPECT_EQ(ReduceModulo(725, 0), 725) << "no division by a modulus of 0";
 }
 
 TEST(Arithmetic, AxesEndOnOneTwoOrFive) {
