@@ -26,6 +26,7 @@ double NonNegativeRatio(double a, double b) {
     return std::max(static_cast<float>(a / b), 0.0f);
 }
 
+// Nothing calls this at present. A modulus of 0 gives the value back instead of dividing by it.
 double ReduceModulo(double value, double modulus) {
     return value <= modulus || modulus == 0 ? value : value - modulus * std::trunc(value / modulus);
 }

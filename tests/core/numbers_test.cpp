@@ -152,6 +152,8 @@ TEST(NumberFormat, ResultFormats) {
                                                      {FormatByDecimals(0.0005, 2), "5,00E-04"},
                                                      {FormatByDecimalsSmall(1, 1), "1,0"},
                                                      {FormatByDecimalsSmall(50, 2), "50,0"},
+                                                     {FormatByDecimalsSmall(0.004, 3), "0,004"},
+                                                     {FormatByDecimalsSmall(0.0005, 3), "5,00E-04"},
                                                      {FormatWithPrecision(1, 1234.5, 0, 40), "1234,5"},
                                                      {FormatWithPrecision(-3, 12.345, 0, 40), "12,3"},
                                                      {FormatWithPrecision(-3, 1234.5, 0, 40), "1230"},
@@ -179,6 +181,12 @@ TEST(NumberFormat, ResultFormats) {
                                                      {HeavinessText(0.02), "0,02"},
                                                      {MonthName(13), "Periodtyp 13"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(Heaviness, WallLimitsHoldAtTheValuesOwnWidth) {
+    const std::pair<float, int> cases[] = {
+        {0.035f, 1}, {0.0351f, 0}, {0.01375f, 1}, {0.0137f, 2}, {0.05f, 0}};
+    for (const auto& [wall, heaviness] : cases) EXPECT_EQ(HeavinessFromWall(wall), heaviness) << wall;
 }
 
 TEST(Calendar, MonthNamesAreSwedishInEveryLanguage) {
@@ -213,9 +221,12 @@ TEST(Arithmetic, Rounding) {
     EXPECT_EQ(SnapToStep(-2, 0.5f), -1.5f);
     EXPECT_EQ(SnapToStep(-0.26f, 0.1f), -0.3f)
         << "a decimal step through the decimal text, as above the axis";
+    EXPECT_EQ(SnapToStep(0.26f, 0), 0.3f);
+    EXPECT_EQ(SnapToStep(-0.26f, 0), -0.2f) << "a step of 0 cuts towards the axis below it";
     EXPECT_EQ(FractionalPart(-2.25), -0.25f);
     EXPECT_EQ(ReduceModulo(725, 360), 5);
     EXPECT_EQ(ReduceModulo(360, 360), 360);
+    EXPECT_EQ(ReduceModulo(725, 0), 725) << "no division by a modulus of 0";
 }
 
 TEST(Arithmetic, AxesEndOnOneTwoOrFive) {
@@ -271,6 +282,7 @@ TEST(Units, AirFlowsGoBothWays) {
     }
     EXPECT_EQ(AirFlowTextFromUnit("3", AirFlowUnit::AirChanges, basis), 2.5f);
     EXPECT_EQ(AirFlowFromUnit(5, AirFlowUnit::l_s, {}), 0);
+    EXPECT_EQ(AirFlowToUnitText(1, AirFlowUnit::l_s, {}), "0") << "no area holds no flow";
     EXPECT_EQ(AirFlowUnitText(AirFlowUnit::Percent), "% av referensflöde");
     EXPECT_EQ(AirFlowUnitText(AirFlowUnit{12}), "<Class:AirFlow Unknown sort:12>");
 }
