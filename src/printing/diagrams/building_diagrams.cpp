@@ -38,8 +38,8 @@ Panel temperaturePanel(double least, double most, double step, double grid, int 
 }
 
 void addPreviousRoomTemp(Panel& panel, const ComparedRuns& runs, const DiagramSettings& settings) {
-    if (!runs.previous || !settings.Pl_RetMem) return;
-    const Trace room = runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp);
+    if (!runs.previousRoom || !settings.Pl_RetMem) return;
+    const Trace room = runs.previousRoom->trace(runs.previousRoom->day.system.Lv_ClassIndoorTemp);
     panel.curves << previousReadInBlack(temperatureCurve(1267, room, previousStroke));
 }
 
@@ -175,9 +175,10 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
             {Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)), previousStroke});
     // The option of the previous outdoor air draws the previous free heat here, and names it so: under the
     // outdoor air's name the read-out would call a power a temperature.
-    if (runs.previous && settings.Pl_OutMem)  // Previous free heat
+    if (runs.previousFreeHeat && settings.Pl_OutMem)  // Previous free heat
         power.curves << Curve{Strings(17803), "W/m²",
-                              runs.previous->trace(runs.previous->day.Lv_ClassGains.total), previousStroke};
+                              runs.previousFreeHeat->trace(runs.previousFreeHeat->day.Lv_ClassGains.total),
+                              previousStroke};
     if (guideLines) power.curves << loadCurves(walk, settings);
     power.curves << Curve{Strings(989), "W/m²", walk.trace(need), {black, 2}};  // Power, the balance curve
     power.marks = {walk.mark(Qt::LeftEdge, need, black), walk.mark(Qt::RightEdge, need, black)};
@@ -227,8 +228,9 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
         panel.curves << previousReadInBlack(temperatureCurve(
             1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp), previousStroke));
     addPreviousRoomTemp(panel, runs, settings);
-    if (runs.previous && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above its classes
-        Curve outdoor = temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp), previousStroke);
+    if (runs.previousFreeHeat && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above
+        Curve outdoor =
+            temperatureCurve(1268, runs.previousFreeHeat->trace(fictiveOutdoorTemp), previousStroke);
         outdoor.drawnAs = raised(outdoor.trace, 0.1);
         outdoor.readOutColour = Qt::black;
         panel.curves << outdoor;

@@ -5,7 +5,9 @@
 /// A run and the one before it, as the building's diagrams read them.
 struct ComparedRuns {
     ClassWalk now;
-    std::optional<ClassWalk> previous;
+    std::optional<ClassWalk> previous;          ///< for the balance curve
+    std::optional<ClassWalk> previousRoom;      ///< for the room temperature
+    std::optional<ClassWalk> previousFreeHeat;  ///< for the free heat and the outdoor temperature
 };
 
 /// The heating or cooling that the building needs, above its room temperature.

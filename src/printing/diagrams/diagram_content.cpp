@@ -10,7 +10,12 @@ namespace {
 DiagramContent curvesOf(const Run& run, DayPart part, const DiagramRequest& request,
                         const DiagramSettings& settings) {
     ComparedRuns runs{{run, request.dayType, part}};
-    if (request.previous) runs.previous.emplace(*request.previous, request.dayType, part);
+    const auto walk = [&](std::optional<ClassWalk>& previous, const Run* before) {
+        if (before) previous.emplace(*before, request.dayType, part);
+    };
+    walk(runs.previous, request.previous);
+    walk(runs.previousRoom, request.previousRoom ? request.previousRoom : request.previous);
+    walk(runs.previousFreeHeat, request.previousFreeHeat ? request.previousFreeHeat : request.previous);
     const ClimateControl& control =
         run.inputs->control(run.Pl_DayTypeSplit ? request.dayType : DayType::Workday);
     switch (request.kind) {

@@ -37,6 +37,11 @@ struct DiagramRequest {
     bool frameAlone = false;  ///< the axes, titles and texts, without curves, bands or marks
     /// Of the room that the day's diagram takes beside or above the night's.
     double dayShare = 0.5;
+    /// The runs before whose room temperature, and whose free heat and outdoor temperature, are drawn, where
+    /// they are other than `previous`: each comparison curve keeps the run before the last one calculated
+    /// while it was asked for.
+    const Run* previousRoom = nullptr;
+    const Run* previousFreeHeat = nullptr;
 };
 
 /// What a curve shows for one class.

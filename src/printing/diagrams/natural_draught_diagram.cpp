@@ -42,10 +42,10 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     // zone of their own, 15 to 40 °C, that no curve moves; marked every 5 °C, labelled at 20, 30 and 40.
     Panel panel{Strings(544) + " [°C]", [](double, double) { return AxisScale{15, 40, 5, 5, -1, 10}; }};
     panel.grid = DottedGrid{.step = 1, .from = 15, .to = 40};
-    if (runs.previous && settings.Pl_RetMem)  // Previous room temperature
+    if (runs.previousRoom && settings.Pl_RetMem)  // Previous room temperature
         panel.curves << Curve{Strings(1267),
                               "°C",
-                              runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp),
+                              runs.previousRoom->trace(runs.previousRoom->day.system.Lv_ClassIndoorTemp),
                               {colours::previousRun, 2}};
     const auto add = [&](Line line, int name, const Trace& trace, const QColor& colour) {
         if (trace.isEmpty()) return;

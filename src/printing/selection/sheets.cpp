@@ -62,7 +62,9 @@ void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
         .dayType = choice.dayType,
         .layout = std::array{DiagramLayout::Day, DiagramLayout::Night, DiagramLayout::Together}.at(dayPart),
         .previous = compared ? sources.previous : nullptr,
-        .onPaper = true};
+        .onPaper = true,
+        .previousRoom = compared ? sources.previousRoom : nullptr,
+        .previousFreeHeat = compared ? sources.previousFreeHeat : nullptr};
     PageFlow flow(job, head);
     flow.space(0.5);
     flow.drawing(

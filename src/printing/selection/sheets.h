@@ -82,6 +82,8 @@ struct SheetSources {
     const Libraries* libraries = nullptr;
     std::array<ResultTableChoice, 3> tables{};
     const Run* previous = nullptr;  ///< the run before, for the comparison curves that the settings ask for
+    const Run* previousRoom = nullptr;      ///< where its room temperature is another's (DiagramRequest)
+    const Run* previousFreeHeat = nullptr;  ///< where its free heat is another's (DiagramRequest)
 };
 
 /// The tables that a sheet prints as when each stored run's result table is a document of its own: one set

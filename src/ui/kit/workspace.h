@@ -18,6 +18,10 @@ struct Project;
 struct Run;
 struct XX_Walls_Class;
 
+/// The diagrams' comparison curves with a run before: the balance, the room temperature, and the free heat
+/// with the outdoor temperature.
+enum class RememberedCurve { Balance, Room, FreeHeat };
+
 /// What the shell owns, as the windows see it.
 class Workspace {
 public:
@@ -33,6 +37,9 @@ public:
     virtual const Run* run() const = 0;
     /// This project's calculation before that one, for comparison; null when there is none.
     virtual const Run* previousRun() const { return nullptr; }
+    /// The run whose `curve` the diagrams draw for comparison: each comparison curve keeps the run before the
+    /// last one calculated while it was asked for, and without one it is the run before.
+    virtual const Run* rememberedRun(RememberedCurve) const { return previousRun(); }
     /// What the results are of when they are not the open project's own year, such as a co-run's building
     /// shown in the results window; empty while they are.
     virtual QString runHeading() const { return {}; }

@@ -33,8 +33,15 @@ QString choiceKey(const SheetChoice& choice) {
 }  // namespace
 
 SheetSources SheetRun::sources(const Tables& tables) const {
-    return {workspace_.project(),    workspace_.run(), workspace_.climate(),    workspace_.settings(),
-            &workspace_.libraries(), tables,           workspace_.previousRun()};
+    return {workspace_.project(),
+            workspace_.run(),
+            workspace_.climate(),
+            workspace_.settings(),
+            &workspace_.libraries(),
+            tables,
+            workspace_.rememberedRun(RememberedCurve::Balance),
+            workspace_.rememberedRun(RememberedCurve::Room),
+            workspace_.rememberedRun(RememberedCurve::FreeHeat)};
 }
 
 int SheetRun::pagesOf(const SheetChoice& choice, const Tables& tables) {

@@ -287,7 +287,27 @@ void ProgramWorkspace::calculateYear(bool newProject) {
         }
     }
     // An OK that changed no figure must not cost the user the curves to compare with.
-    if (former && !(run_ && run_->RunResult == former->RunResult)) previousRun_ = std::move(former);
+    if (former && !(run_ && run_->RunResult == former->RunResult)) {
+        remember(*former);
+        previousRun_ = std::move(former);
+    }
+}
+
+void ProgramWorkspace::remember(const Run& former) {
+    const DiagramSettings& asked = settings_.diagrams;
+    std::shared_ptr<const Run> kept;
+    for (const auto& [curve, on] : {std::pair{RememberedCurve::Balance, asked.Pl_BalMem},
+                                    std::pair{RememberedCurve::Room, asked.Pl_RetMem},
+                                    std::pair{RememberedCurve::FreeHeat, asked.Pl_OutMem}}) {
+        if (!on) continue;
+        if (!kept) kept = std::make_shared<const Run>(former);
+        remembered_.at(static_cast<std::size_t>(curve)) = kept;
+    }
+}
+
+const Run* ProgramWorkspace::rememberedRun(RememberedCurve curve) const {
+    const std::shared_ptr<const Run>& kept = remembered_.at(static_cast<std::size_t>(curve));
+    return kept ? kept.get() : previousRun();
 }
 
 void ProgramWorkspace::showBoxedWarnings(const Run& run) const {
@@ -304,7 +324,10 @@ void ProgramWorkspace::showBoxedWarnings(const Run& run) const {
 
 void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
     calculateYear(change == Change::Replaced);
-    if (change == Change::Replaced) previousRun_.reset();
+    if (change == Change::Replaced) {
+        previousRun_.reset();
+        remembered_ = {};
+    }
     // The first run of a project has none before it: it is its own, so the comparisons show no change.
     if (!previousRun_ && run_) previousRun_ = run_;
     // Windows go on painting behind a message, so they must have let go of the former run by then.
@@ -419,7 +442,10 @@ bool ProgramWorkspace::showCombination(const QString& lastZoneFile, Run combined
     // The zone file's own year is calculated as it opens, and then gives way to the building.
     if (!open(lastZoneFile, {}, "Res 4")) return false;
     Project shown = project();
-    if (run_) combined.formerCoolFactor = keptKeyFigure(*run_);
+    if (run_) {
+        combined.formerCoolFactor = keptKeyFigure(*run_);
+        remember(*run_);
+    }
     fileRun(shown.storedRuns, combined, settings_);
     document_.adopt(std::move(shown));
     previousRun_ = std::move(run_);

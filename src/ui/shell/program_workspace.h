@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,7 @@ public:
     void setRuleZone2006(std::int16_t zone) override { climate_.Kl_BBRZone2006 = zone; }
     const Run* run() const override { return run_ ? &*run_ : nullptr; }
     const Run* previousRun() const override { return previousRun_ ? &*previousRun_ : nullptr; }
+    const Run* rememberedRun(RememberedCurve curve) const override;
     Libraries& libraries() override { return libraries_; }
     ProgramSettings& settings() override { return settings_; }
     WindowChoices& windowChoices() override { return windowChoices_; }
@@ -166,6 +168,8 @@ private:
     void activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept,
                             bool climateStays = false);
     void calculateYear(bool newProject);
+    /// A new run begins: the comparison curves that are asked for keep `former`, the others what they had.
+    void remember(const Run& former);
     /// The cooling factor that the next run keeps as the one of the run before it.
     float keptKeyFigure(const Run& former) const;
     /// With `backup`, the change is backed up under that note once its results are painted.
@@ -192,6 +196,9 @@ private:
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;
     std::optional<Run> previousRun_;
+    /// By comparison curve: the run before the last one calculated while the curve was asked for; none until
+    /// then, and none for a new project.
+    std::array<std::shared_ptr<const Run>, 3> remembered_;
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
     QString backupNote_;  ///< for the next backup without a note of its own

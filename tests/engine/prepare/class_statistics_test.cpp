@@ -184,6 +184,20 @@ TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {
     EXPECT_EQ(advanced.Bv_Verkningsgrad, 75);
 }
 
+// The curve's two points are outdoor temperatures: 60 % at −20 °C, 80 % at +10 °C. Class c lies at c/2 °C, so
+// class −10 (−5 °C) lies halfway and recovers 70 %.
+TEST(Surroundings, TheRecoveryCurveIsReadAtTheClassesOutdoorTemperature) {
+    HeatRecoverySettings recovery{.Bv_Verkningsgrad = 50};
+    recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;
+    recovery.Bv_VerkningsgradVariabel = {-20, 10, 60, 80};
+    const PerClass<int> efficiency = SetClassRecoveryEfficiency(recovery);
+    const struct {
+        int temperatureClass, percent;
+    } cases[] = {{-60, 60}, {-40, 60}, {-30, 63}, {-10, 70}, {10, 77}, {20, 80}, {60, 80}};
+    for (const auto& [c, percent] : cases) EXPECT_EQ(efficiency(c), percent) << "class " << c;
+    EXPECT_EQ(recovery.Bv_Verkningsgrad, 80);
+}
+
 // Without the climate's months every month has the year's mean, and the line is level at the cold water's
 // mean.
 TEST(HotWaterPerClass, AClimateWithoutMonthsGivesALevelColdWaterLineOfItsOwn) {

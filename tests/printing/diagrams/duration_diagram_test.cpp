@@ -271,6 +271,34 @@ TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
     EXPECT_EQ(previousRoom(DiagramKind::Temperatures), true);
 }
 
+// Each comparison curve is drawn from the run it keeps: here the balance from one run, the room temperature
+// and the free heat from another, which has machines and is kept at 18 °C.
+TEST_F(Diagrams, EachComparisonCurveIsDrawnFromItsOwnRun) {
+    Project cooler = plainBox({.ua = 300, .equipment = 5});
+    for (DayType dayType : dayTypes) cooler.control(dayType).setPoints.Lv_MinTillatenTemp = {18, 18};
+    const ::Run first = runOf(plainBox({.ua = 200})), second = runOf(cooler),
+                now = runOf(plainBox({.ua = 100}));
+    const DiagramSettings all{.Pl_BalMem = true, .Pl_RetMem = true, .Pl_OutMem = true};
+    const auto curve = [&](const DiagramRequest& request, int name) {
+        const DiagramContent content = contentOf(now, DayPart::Day, request, all);
+        std::vector<double> values;
+        for (const Panel* panel : {&content.main, content.strip ? &*content.strip : &content.main})
+            if (const auto found = std::ranges::find(panel->curves, Strings(name), &Curve::name);
+                found != panel->curves.end() && values.empty())
+                for (const TracePoint& point : found->trace) values.push_back(point.value);
+        return values;
+    };
+    const DiagramRequest apart{.previous = &first, .previousRoom = &second, .previousFreeHeat = &second};
+    const DiagramRequest fromFirst{.previous = &first}, fromSecond{.previous = &second};
+    for (const int name : {1266, 1267, 17803}) {  // balance, room, free heat
+        ASSERT_FALSE(curve(fromFirst, name).empty()) << name;
+        ASSERT_NE(curve(fromFirst, name), curve(fromSecond, name)) << name;
+    }
+    EXPECT_EQ(curve(apart, 1266), curve(fromFirst, 1266));
+    EXPECT_EQ(curve(apart, 1267), curve(fromSecond, 1267));
+    EXPECT_EQ(curve(apart, 17803), curve(fromSecond, 17803));
+}
+
 // The building's balance and room temperature are black, its need ruled in red and its surplus in blue, the
 // room's edge mark silver.
 TEST_F(Diagrams, ThePowerDiagramDrawsTheBuildingInBlackAndItsNeedAndSurplusInRedAndBlue) {
@@ -461,8 +489,8 @@ TEST_F(Diagrams, TheNaturalDraughtDiagramMarksTheHighestOutdoorTemperature) {
 TEST_F(Diagrams, TheNaturalDraughtDiagramDrawsThePreviousRoomInAGreyThatShows) {
     const ::Run run = runOf(plainBox({.ua = 100}));
     const ::Run before = runOf(plainBox({.ua = 200}));
-    const ComparedRuns compared{{run, DayType::Workday, DayPart::Day},
-                                {{before, DayType::Workday, DayPart::Day}}};
+    ComparedRuns compared{{run, DayType::Workday, DayPart::Day}};
+    compared.previousRoom.emplace(before, DayType::Workday, DayPart::Day);
     const QList<Curve> curves =
         naturalDraughtDiagram(compared, 250, true, DiagramSettings{.Pl_RetMem = true}).main.curves;
     const auto previous = std::ranges::find(curves, Strings(1267), &Curve::name);

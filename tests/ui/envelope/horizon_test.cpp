@@ -100,7 +100,8 @@ TEST(HorizonCalculationNotice, NamesEachHorizonBesideTheMainWindowWhileItIsWorke
 }
 
 // -10 starts ten steps: step 5 fills half the bar and reads "5,000"; 256 hides the display and keeps the ten
-// steps, so 7 fills seven tenths. Before any start a step fills the whole bar; -2.5 starts two steps.
+// steps, so 7 fills seven tenths. Before any start a step fills the whole bar; -2.5 starts two steps. The
+// stop flag stays down whatever is pressed.
 TEST(HorizonCalculationNotice, ShowsTheStepsOfItsProgressOnItsBar) {
     HorizonCalculationNotice notice;
     notice.show();
@@ -132,6 +133,9 @@ TEST(HorizonCalculationNotice, ShowsTheStepsOfItsProgressOnItsBar) {
 
     SetAct(notice, -2.5f, steps);
     EXPECT_EQ(steps, 2);
+
+    click(notice, "Stop");
+    EXPECT_EQ(notice.RunV, 0) << "\"Stopp\" stops nothing";
 }
 
 TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {

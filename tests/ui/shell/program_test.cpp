@@ -1496,6 +1496,23 @@ TEST(MainMenu, EntriesWithoutAccessKeysReadPlain) {
     for (const auto& [number, words] : plain) EXPECT_EQ(Strings(number), QString(words)) << number;
 }
 
+// The settings menu's program options, its display submenu and the terminology carry no access keys, in any
+// language.
+TEST(MainMenu, TheSettingsEntriesReadPlainInEveryLanguage) {
+    const struct {
+        const char* language;
+        std::array<const char*, 3> words;  // program, display, terminology
+    } cases[] = {{"Svenska", {"Program", "Visa", "Benämningar"}},
+                 {"English", {"Program", "View", "Terminology"}},
+                 {"Eesti", {"Programm", "Näita", "Nimetused"}},
+                 {"Deutsch", {"Programm", "Anzeigen", "Bezeichnungen"}}};
+    for (const auto& [language, words] : cases) {
+        const InLanguage in(language, ',');
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Strings(std::array{18036, 18037, 18040}[i]), QString(words[i])) << language;
+    }
+}
+
 TEST(MainMenu, ALanguageFileWithoutItsTextsGivesThemTheirSwedishWords) {
     const QString folder = freshFolder();
     writeFile(folder + "/Halv.cod", "5223\tWohnung\r\n");

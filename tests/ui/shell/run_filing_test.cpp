@@ -118,6 +118,34 @@ TEST(RunFiling, TheFirstRunIsItsOwnPrevious) {
     EXPECT_TRUE(workspace.previousRun()->RunResult == first.RunResult);
 }
 
+// Each comparison curve keeps the run before the last one calculated while it was asked for: the balance,
+// not asked for in the third run, keeps the first; the room temperature takes the second, and the free heat,
+// never asked for, is the run before.
+TEST(RunFiling, EachComparisonCurveKeepsTheRunBeforeTheLastRunItWasAskedFor) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    ASSERT_TRUE(workspace.run());
+    DiagramSettings& asked = workspace.settings().diagrams;
+    asked.Pl_BalMem = asked.Pl_RetMem = true;
+    asked.Pl_OutMem = false;
+    const auto doubled = [&workspace] {
+        Project changed = workspace.project();
+        changed.building.Bv_Totalyta *= 2;
+        workspace.commit(changed, "Area");
+        return *workspace.run();
+    };
+    const ::Run first = *workspace.run();
+    const ::Run second = doubled();
+    asked.Pl_BalMem = false;
+    doubled();
+    asked.Pl_BalMem = asked.Pl_OutMem = true;
+    ASSERT_FALSE(first.RunResult == second.RunResult);
+    const auto kept = [&](RememberedCurve curve) { return workspace.rememberedRun(curve)->RunResult; };
+    EXPECT_TRUE(kept(RememberedCurve::Balance) == first.RunResult);
+    EXPECT_TRUE(kept(RememberedCurve::Room) == second.RunResult);
+    EXPECT_TRUE(kept(RememberedCurve::FreeHeat) == second.RunResult);
+}
+
 // The first run of a project is its own run before: its stored run gives its own cooling factor as that of
 // the run before it, not the 0 of an empty bar, and not that of the project open before it.
 TEST(RunFiling, TheFirstRunOfAProjectGivesItsOwnCoolingFactorAsTheOneBefore) {

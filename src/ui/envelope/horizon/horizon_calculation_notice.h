@@ -13,6 +13,8 @@ public:
     explicit HorizonCalculationNotice(QWidget* parent = nullptr);
 
     QLabel* NameLabel = nullptr;  ///< what is being worked out
+    /// The stop flag of the computation the window shows. "Stopp" has no command, so it stays 0.
+    int RunV = 0;
 };
 
 /// The progress display of a window that hosts a horizon's computation, by its controls "Actvate" (the

@@ -36,12 +36,14 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
     return {.kind = chosen.Pl_DiagramKind,
             // Without day types of their own the weekends are the working days' copies.
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
-            .previous = workspace.previousRun(),
+            .previous = workspace.rememberedRun(RememberedCurve::Balance),
             .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),
             .operatingModes = workspace.settings().DebugFlags(0) != 0,  // the developer's coloured line
             .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
                                                  : std::nullopt,
-            .airChanges = workspace.settings().Pl_AdvancedInput};
+            .airChanges = workspace.settings().Pl_AdvancedInput,
+            .previousRoom = workspace.rememberedRun(RememberedCurve::Room),
+            .previousFreeHeat = workspace.rememberedRun(RememberedCurve::FreeHeat)};
 }
 
 DurationView::DurationView(Workspace& workspace) : CanvasView({}, {520, 360}), workspace_(workspace) {

@@ -527,11 +527,15 @@ void ResultsWindow::printTables() {
     // units of this window's bar charts.
     const int chosen = workspace.settings().bars.StaplesprintX.at(0);
     const auto shown = static_cast<int>(shownRuns(workspace.project()).size());
-    const SheetSources sources{
-        workspace.project(),    workspace.run(),
-        workspace.climate(),    workspace.settings(),
-        &workspace.libraries(), {ResultTableChoice{chosen >= 0 && chosen <= shown ? chosen : 0}},
-        workspace.previousRun()};
+    const SheetSources sources{workspace.project(),
+                               workspace.run(),
+                               workspace.climate(),
+                               workspace.settings(),
+                               &workspace.libraries(),
+                               {ResultTableChoice{chosen >= 0 && chosen <= shown ? chosen : 0}},
+                               workspace.rememberedRun(RememberedCurve::Balance),
+                               workspace.rememberedRun(RememberedCurve::Room),
+                               workspace.rememberedRun(RememberedCurve::FreeHeat)};
     // Printing in progress, over the window while the tables go out
     auto* busy = new QLabel(Strings(2757), this);
     busy->setObjectName("vsk");
