@@ -213,6 +213,17 @@ TEST(SolarSheet, FromThePrintSelectionItIsAnInputPageOfTheHeatSupply) {
         workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, sources, {}); });
     EXPECT_TRUE(showsText(text, Strings(3611)));  // Heat supply, inputs
 
+    // Without a calculated year the unit keeps its page, framed, and no yields of no calculation stand on it.
+    const SheetSources failed{workspace.project(), nullptr, workspace.climate(), workspace.settings(),
+                              &workspace.libraries()};
+    const QList<PrintedWord> framed = printedWords(
+        workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, failed, {}); });
+    QString words;
+    for (const PrintedWord& word : framed) words += word.text + " ";
+    EXPECT_TRUE(showsText(words, Strings(3611))) << words.toStdString();
+    EXPECT_FALSE(framed.isEmpty() || framed.last().page != 1) << "one page";
+    EXPECT_FALSE(words.contains(Strings(5354).split(' ').first()))
+        << words.toStdString();  // Calculated output
 }
 
 TEST(SolarSketches, DrawTheirLinesOnAScaleFromMinusTwoToTwoAcrossTheBox) {
