@@ -1370,7 +1370,7 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
 
     user.inDialog([](QDialog& dialog) { click(dialog, "Copy figures"), dialog.reject(); }).acknowledges();
     withOptions([](QDialog& options) {  // the copy panel comes from the result options
-        click(options, "Kopiera…");
+        click(options, "Kopiera");
         options.reject();
     });
     EXPECT_EQ(user.messages.value(user.messages.size() - 1),

@@ -94,7 +94,9 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     addSeries(sides[2]);
     addAxes(form().group(Strings(7000)));  // Value axes
     // The bar chart as a picture, or its figures, over the results
-    form().button(Strings(17230), [this] { CopyPanel(workspace_, parentWidget()).exec(); }).named("CopyP");
+    form()
+        .button(Strings(48), [this] { CopyPanel(workspace_, parentWidget()).exec(); })
+        .named("CopyP");  // Copy
     addHelp(numberedHelp(6, 7103));
 }
 
