@@ -114,16 +114,17 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     int place = 0;
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {
         ++place;
+        // A solar unit's sheet tells what it yielded in the last calculation and names its measures from the
+        // libraries: without them it would hold figures of nothing, and the unit's page keeps its frame
+        // alone.
+        const UnitKind kind = unit.Heater_TypeNr;
+        const bool solarSheet = kind == UnitKind::Solar && sources.run && sources.libraries;
         // A unit of no kind of its own, or of a kind this program has no sheet for, keeps its page, with the
         // frame alone.
-        const UnitKind kind = unit.Heater_TypeNr;
-        if (kind != UnitKind::Boiler && kind != UnitKind::HeatPump && kind != UnitKind::Solar)
-            job.newPage(framed(3611));
+        if (kind != UnitKind::Boiler && kind != UnitKind::HeatPump && !solarSheet) job.newPage(framed(3611));
         if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
         if (unit.Heater_TypeNr == UnitKind::HeatPump) printHeatPump(job, Strings(3611), unit, place);
-        // A solar unit's page tells what it yielded in the last calculation and names its measures from the
-        // libraries: without them it would hold figures of nothing.
-        if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {
+        if (solarSheet) {
             const SolarUnitYield yield = trySolarUnit(
                 unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);
             printSolarUnit(job, Strings(3611), unit, place, yield, project,

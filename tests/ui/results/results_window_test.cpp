@@ -106,6 +106,13 @@ protected:
         return "no such row";
     }
 
+    /// A new run with the first extra electricity user at this power, kW, filed as the shell files it.
+    void recalculate(float kilowatts) {
+        workspace.change([&](Project& project) { project.Bv_ExtraEl[0].Effekt = kilowatts; });
+        filed(workspace);
+        window.refresh();
+    }
+
     /// Opens the result options beside the results, as the user does, and lets `use` work in them.
     void withOptions(const std::function<void(QDialog&)>& use) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last one, closed
@@ -498,11 +505,6 @@ TEST_F(Results, ABarChosenBeyondAShorterListIsItsLastOne) {
 TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     withThreeRuns(workspace);
     settings.bars.StaplesPropAutoStore = false;
-    const auto recalculate = [&](float kilowatts) {
-        workspace.change([&](Project& project) { project.Bv_ExtraEl[0].Effekt = kilowatts; });
-        filed(workspace);
-        window.refresh();
-    };
     const StoredRuns before = stored();
     recalculate(4);
     EXPECT_EQ(stored(), before);
@@ -1149,6 +1151,40 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
     EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 1) << "the bar that stores stays when bars are added";
 }
 
+// The list of bars offers as many as the settings allow; a project that holds more shows as many, and the
+// runs beyond them stay filed.
+TEST_F(Results, OptionsOfferNoMoreBarsThanTheSettingsAllow) {
+    withThreeRuns(workspace);
+    settings.bars.StaplesPropMaxCol = 2;
+    const StoredRun third = stored().slot(3);
+    withOptions([](QDialog& dialog) {
+        EXPECT_EQ(control<QComboBox>(dialog, "count0").count(), 2);
+        EXPECT_EQ(shownText(dialog, "count0"), "2");
+        pressOk(dialog);
+    });
+    EXPECT_EQ(stored().StaplesPropNrOfCol, 2);
+    EXPECT_EQ(settings.bars.StaplesPropNrOfCol, 2);
+    EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
+    EXPECT_EQ(stored().slot(3), third);
+}
+
+// The options' OK lays the results out anew and puts away a question of the bar that stood: the new run goes
+// into no bar. Cancel leaves the question standing, and the next run asks again.
+TEST_F(Results, TheOptionsOkPutsAwayTheQuestionOfTheBar) {
+    withThreeRuns(workspace);
+    settings.bars.StaplesPropAutoStore = false;
+    const StoredRuns before = stored();
+    recalculate(4);
+    ASSERT_TRUE(control(window, "witchsaple").isVisible());
+    withOptions([](QDialog& dialog) { pressCancel(dialog); });
+    EXPECT_TRUE(control(window, "witchsaple").isVisible());
+    withOptions([](QDialog& dialog) { pressOk(dialog); });
+    EXPECT_FALSE(control(window, "witchsaple").isVisible());
+    EXPECT_EQ(stored(), before);
+    recalculate(5);
+    EXPECT_TRUE(control(window, "witchsaple").isVisible());
+}
+
 TEST(ResultOptions, PrecisionHelpWritesOutTheExamplesForTheCount) {
     const struct {
         Precision precision;
@@ -1334,7 +1370,7 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
 
     user.inDialog([](QDialog& dialog) { click(dialog, "Copy figures"), dialog.reject(); }).acknowledges();
     withOptions([](QDialog& options) {  // the copy panel comes from the result options
-        click(options, "Kopiera…");
+        click(options, "Kopiera");
         options.reject();
     });
     EXPECT_EQ(user.messages.value(user.messages.size() - 1),

@@ -113,6 +113,30 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
     EXPECT_FALSE(none.contains("Horisontal avskärmning är"));
 }
 
+// The collector's first parameter is the outdoor temperature it runs from, the figure the editor stores and
+// the calculation uses; the low limit that only a file holds is not printed. The seventh parameter, whether
+// the yield is stored, has no row at all: neither its label nor a truth value stands on the sheet.
+TEST(SolarSheet, PrintsTheOutdoorTemperatureItRunsFromAndNoSeventhParameter) {
+    TestWorkspace workspace;
+    PrimärEnergiUnits unit = collector(workspace, 12.5F);
+    unit.OutdoorTempMin = -13.5F;
+    unit.retained.SolarOutTempLowLimit = 21.25F;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printSolarUnit(job, Strings(5440), unit, 1, {}, workspace.project(),
+                       workspace.libraries().EnergyCatalogue);
+    });
+    const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+    const SolarParameter first = solarParameter(catalogue, 1), seventh = solarParameter(catalogue, 7);
+    ASSERT_FALSE(first.label.isEmpty());
+    EXPECT_TRUE(text.contains(first.label) && text.contains("-13,5")) << text.toStdString();
+    EXPECT_FALSE(text.contains("21,25")) << text.toStdString();
+    for (const QString& absent : {QString("False"), QString("Falskt"), QString("Falsch")})
+        EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+    if (!seventh.label.isEmpty()) {
+        EXPECT_FALSE(text.contains(seventh.label)) << seventh.label.toStdString();
+    }
+}
+
 namespace {
 
 /// How far `point` lies from the straight line through `line`, in its units.
@@ -188,6 +212,18 @@ TEST(SolarSheet, FromThePrintSelectionItIsAnInputPageOfTheHeatSupply) {
     const QString text = printedText(
         workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, sources, {}); });
     EXPECT_TRUE(showsText(text, Strings(3611)));  // Heat supply, inputs
+
+    // Without a calculated year the unit keeps its page, framed, and no yields of no calculation stand on it.
+    const SheetSources failed{workspace.project(), nullptr, workspace.climate(), workspace.settings(),
+                              &workspace.libraries()};
+    const QList<PrintedWord> framed = printedWords(
+        workspace, [&](PrintJob& job) { entryOf(PrintedSheet::SupplyUnits).print(job, failed, {}); });
+    QString words;
+    for (const PrintedWord& word : framed) words += word.text + " ";
+    EXPECT_TRUE(showsText(words, Strings(3611))) << words.toStdString();
+    EXPECT_FALSE(framed.isEmpty() || framed.last().page != 1) << "one page";
+    EXPECT_FALSE(words.contains(Strings(5354).split(' ').first()))
+        << words.toStdString();  // Calculated output
 }
 
 TEST(SolarSketches, DrawTheirLinesOnAScaleFromMinusTwoToTwoAcrossTheBox) {

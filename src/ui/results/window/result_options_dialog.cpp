@@ -94,7 +94,9 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     addSeries(sides[2]);
     addAxes(form().group(Strings(7000)));  // Value axes
     // The bar chart as a picture, or its figures, over the results
-    form().button(Strings(17230), [this] { CopyPanel(workspace_, parentWidget()).exec(); }).named("CopyP");
+    form()
+        .button(Strings(48), [this] { CopyPanel(workspace_, parentWidget()).exec(); })
+        .named("CopyP");  // Copy
     addHelp(numberedHelp(6, 7103));
 }
 
@@ -261,9 +263,8 @@ void OptionRes::addLooks(Form form) {
 
 void OptionRes::addSeries(Form form) {
     std::int16_t& count = draft().runs.StaplesPropNrOfCol;
-    const int most = std::clamp<int>(bars().StaplesPropMaxCol, count, StoredRunSlots::last);
     form.group(Strings(7047))  // Number of bars
-        .cells({}, {bindings().choice(count, numbersUpTo(most))})
+        .cells({}, {bindings().choice(count, numbersUpTo(mostBars()))})
         .named("count")
         .help(numberedHelp(2, 7050));
 
@@ -304,8 +305,15 @@ void OptionRes::addSeries(Form form) {
         .named("Nameto");
 }
 
+int OptionRes::mostBars() const {
+    // The settings' largest number of bars, within the bars that a project holds.
+    return std::clamp<int>(draft().settings.bars.StaplesPropMaxCol, 1, StoredRunSlots::last);
+}
+
 void OptionRes::keepInRange() {
-    const std::int16_t count = draft().runs.StaplesPropNrOfCol;
+    // More bars than the settings offer, from a project or a settings file, come down to as many as offered.
+    std::int16_t& count = draft().runs.StaplesPropNrOfCol;
+    count = static_cast<std::int16_t>(std::clamp<int>(count, 1, mostBars()));
     bars().StaplesPropAutoStoreInCol = std::clamp<std::int16_t>(bars().StaplesPropAutoStoreInCol, 1, count);
     if (count == 1) bars().StaplesPropAutoStore = true;
     // A bar beyond the last shown cannot be named: the name box goes to the last.
@@ -374,16 +382,17 @@ bool applyResultOptions(Workspace& workspace, const Opening& opening, const Show
 
 }  // namespace
 
-OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied) {
+OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied,
+                             std::function<void()> precisionStored) {
     auto opening = std::make_shared<Opening>(openingOf(workspace));
     const ProgramSettings& settings = workspace.settings();
     auto shown = std::make_shared<ShownSettings>(settings.results, settings.bars);
-    const std::function<void()> refresh = applied;  // before the OK's own takes it
+    if (!precisionStored) precisionStored = applied;  // before the OK's own takes it
     OptionRes* window = openBeside<OptionRes>(
         parent,
-        [&workspace, parent, &refresh] {
+        [&workspace, parent, &precisionStored] {
             auto* options = new OptionRes(workspace, parent);
-            options->whenPrecisionStored(refresh);
+            options->whenPrecisionStored(precisionStored);
             return options;
         },
         [&workspace, opening, shown, applied = std::move(applied)](OptionRes& dialog) {

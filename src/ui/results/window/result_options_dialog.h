@@ -46,6 +46,7 @@ private:
     bool& automaticAxis(FigureKind kind);
     int resDecimals() const;
     void storePrecisionAtOnce();
+    int mostBars() const;
     void keepInRange();
     bool confirm() override;
 
@@ -65,5 +66,7 @@ private:
 };
 
 /// Opens the options beside the other windows, or brings forward those that are open. Their OK stores them,
-/// and then `applied` runs.
-OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied = {});
+/// and then `applied` runs; `precisionStored`, or else `applied`, runs when the precision is stored before
+/// OK.
+OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied = {},
+                             std::function<void()> precisionStored = {});

@@ -491,9 +491,16 @@ void ResultsWindow::showDiagram(DiagramKind kind) {
 }
 
 void ResultsWindow::editOptions() {
-    showResultOptions(window(), content_->workspace, [window = QPointer(this)] {
+    const auto refresh = [window = QPointer(this)] {
         if (window) window->refresh();
-    });
+    };
+    // The options' OK lays the window out anew, and a question of the bar that stood is put away with it.
+    const auto confirmed = [window = QPointer(this)] {
+        if (!window) return;
+        window->content_->chooser->putAway();
+        window->refresh();
+    };
+    showResultOptions(window(), content_->workspace, confirmed, refresh);
 }
 
 void ResultsWindow::exportText() {

@@ -19,6 +19,8 @@ public:
     void followRun();
     /// The next run is not put where the last one went without asking.
     void forgetChoice() { Pl_LastStapleNr_.reset(); }
+    /// Puts the question away unanswered: the new run goes into no bar and stays the latest alone.
+    void putAway() { waiting_ = requested_ = false; }
     /// The question stands and waits for a bar.
     bool waiting() const { return waiting_; }
 
