@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's key in the user's registry, or in the file that stands in for one on other systems. Nothing
-// here reports a failure: a missing value reads as an empty text or 0.
+// The program's key in the user's registry, or in the file that stands in for one on other systems. Its
+// values are read and written without a failure: a missing value reads as an empty text or 0.
 
 #include <QByteArray>
 #include <QList>
