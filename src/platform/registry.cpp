@@ -139,11 +139,13 @@ QStringList programKeys() {
     return names;
 }
 
-void deleteProgramKey(const QString& name) {
+/// False when the key's file is still there with its values.
+bool deleteProgramKey(const QString& name) {
     QSettings settings = programSettings(name);
     settings.clear();
     settings.sync();
-    QFile::remove(settings.fileName());
+    const bool emptied = settings.status() == QSettings::NoError;
+    return QFile::remove(settings.fileName()) || emptied || !QFile::exists(settings.fileName());
 }
 #endif
 
@@ -192,12 +194,12 @@ QList<RegistryValue> registryValues(RegistryRoot root, const QString& path) {
 }
 
 bool deleteRegistryTree(RegistryRoot root, const QString& path) {
-    if (!registryKeyOpens(root, path)) return false;
+    if (!registryKeyOpens(root, path)) return true;
     const auto [parent, name] = split(root, path);
     QSettings settings(parent, QSettings::NativeFormat);
     settings.remove(name);
     settings.sync();
-    return true;
+    return settings.status() == QSettings::NoError && !registryKeyOpens(root, path);
 }
 
 void writeRegistryText(RegistryRoot root, const QString& path, const QString& name, const QString& text) {
@@ -224,12 +226,11 @@ QList<RegistryValue> registryValues(RegistryRoot root, const QString& path) {
 }
 
 bool deleteRegistryTree(RegistryRoot root, const QString& path) {
-    if (!registryKeyOpens(root, path)) return false;
-    if (isMakerKey(root, path))
-        for (const QString& name : programKeys()) deleteProgramKey(name);
-    else
-        deleteProgramKey(*programKeyName(root, path));
-    return true;
+    if (!registryKeyOpens(root, path)) return true;
+    if (!isMakerKey(root, path)) return deleteProgramKey(*programKeyName(root, path));
+    bool deleted = true;
+    for (const QString& name : programKeys()) deleted = deleteProgramKey(name) && deleted;
+    return deleted;
 }
 
 void writeRegistryText(RegistryRoot root, const QString& path, const QString& name, const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's key in the user's registry, or in the file that stands in for one on other systems. Nothing
-// here reports a failure: a missing value reads as an empty text or 0.
+// The program's key in the user's registry, or in the file that stands in for one on other systems. Its
+// values are read and written without a failure: a missing value reads as an empty text or 0.
 
 #include <QByteArray>
 #include <QList>
@@ -54,7 +54,7 @@ bool registryKeyOpens(RegistryRoot root, const QString& path);
 QStringList registrySubkeys(RegistryRoot root, const QString& path);
 /// The key's values, or nothing when it does not open.
 QList<RegistryValue> registryValues(RegistryRoot root, const QString& path);
-/// Deletes the key with all below it. False when it does not open for that.
+/// Deletes the key with all below it. False when it is still there, as a key without the rights to go is.
 bool deleteRegistryTree(RegistryRoot root, const QString& path);
 /// Writes a text value, making the key where it is missing. An empty name is the key's default value.
 void writeRegistryText(RegistryRoot root, const QString& path, const QString& name, const QString& text);

@@ -77,7 +77,7 @@ TEST_F(ProgramVersions, DeletingAVersionLeavesTheRunningOneWhichOnlyTheMakersTre
     EXPECT_TRUE(versions.Vallmark_Delete());
     EXPECT_TRUE(programKey("QH5_2016").allKeys().isEmpty());
     EXPECT_FALSE(versions.CheckIfOneVesionExist(2010));
-    EXPECT_TRUE(versions.Vallmark_Delete()) << "whatever the registry did";
+    EXPECT_TRUE(versions.Vallmark_Delete()) << "nothing is left of a tree that is not there";
     EXPECT_EQ(messages.told, QStringList("Error opening key 'Software\\Vallmark'"));
 }
 

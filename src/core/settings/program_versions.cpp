@@ -198,13 +198,12 @@ void QH5_Enviroment::DeleteAllSubKeys(RegistryRoot root, const QString& path) {
 
 int QH5_Enviroment::DeleteAKeyAndSUBKeys(RegistryRoot key, const QString& Path) {
     DeleteAllSubKeys(key, Path);
-    deleteRegistryTree(key, Path);
-    return 1;
+    // Done only when the key is no longer there: one that lacks the rights to go stays.
+    return deleteRegistryTree(key, Path) ? 1 : 0;
 }
 
 bool QH5_Enviroment::Vallmark_Delete() {
-    DeleteAKeyAndSUBKeys(RegistryRoot::CurrentUser, "Software\\Vallmark");
-    return true;
+    return DeleteAKeyAndSUBKeys(RegistryRoot::CurrentUser, "Software\\Vallmark") == 1;
 }
 
 void QH5_Enviroment::RecursiveDeleteKey(RegistryRoot section, QString key_name) {

@@ -72,10 +72,13 @@ public:
     void SetActQH5(const QString& RootDir);
     static QList<RegistryText> registrationOf(const std::array<QH5_Enviroment_part, 46>& rows,
                                               const QString& RootDir);
-    /// Deletes the maker's keys of the current user, the running version's settings too.
+    /// Deletes the maker's keys of the current user, the running version's settings too. False when they
+    /// are still there.
     bool Vallmark_Delete();
-    /// Deletes the keys of the version at a place of the year list. The replacement is not used.
+    /// Deletes the keys of the version at a place of the year list. The replacement is not used. False when
+    /// a key is still there after its deletion.
     bool ProgramVersionDelete(int YearIndex, int ReplacementYearIndex);
+    /// 1 when the key is gone, 0 when it stays.
     int DeleteAKeyAndSUBKeys(RegistryRoot key, const QString& Path);
     QVariant GETUSERID() const { return {}; }
     QVariant GetRegistryValue(RegistryRoot key, const QString& KeyName, const QString& ValueName,

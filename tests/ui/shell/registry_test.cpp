@@ -1,7 +1,12 @@
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 
+#include "core/settings/program_versions.h"
+#include "support/common/held_to_permissions.h"
+#include "support/common/recorded_messages.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -54,6 +59,31 @@ TEST_F(Versions, RemovingOneAfterYesLeavesTheRunningVersionAndOtherPrograms) {
     EXPECT_TRUE(store("QH5_2012").allKeys().isEmpty());
     EXPECT_EQ(store("QH5_2016").value("FirstDate"), "2012/01/01");
     EXPECT_EQ(store("Annat").value("FirstDate"), "2012/01/01");
+}
+
+// Keys that stay for want of rights are told as not removed, by the window and by the maker's whole tree.
+TEST_F(Versions, ARemovalThatLeavesTheKeysIsToldAsFailed) {
+    dialog.show();
+    const QString file = store("QH5_2012").fileName(), folder = QFileInfo(file).path();
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(file, readOnly);
+    QFile::setPermissions(folder, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    User user;
+    user.answers("Ja").acknowledges();
+    RecordedMessages told;
+    bool makersTreeGone = true;
+    {
+        const HeldToPermissions held;
+        click(dialog, "remove2012");
+        makersTreeGone = QH5_Enviroment(told).Vallmark_Delete();
+    }
+    QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, readOnly | QFile::WriteOwner);
+    EXPECT_EQ(user.messages.value(1), "Det gick inte att ta bort all information om qh5 version 2012!");
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("2012/01/01"));
+    EXPECT_FALSE(makersTreeGone);
 }
 
 }  // namespace
