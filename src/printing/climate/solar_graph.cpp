@@ -158,7 +158,8 @@ Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& p
                             std::function<void()> pageBegins) {
     return [&run, floorArea, pages, pageBegins](PrintJob& job) {
         for (int page : pages) {
-            const Page sheet = job.newPage({QString("Solinstrålning")});  // the same word in every language
+            // The same word in every language, on the upper line over an empty second one.
+            const Page sheet = job.newPage({QString("Solinstrålning"), QString()});
             if (pageBegins && !job.counting()) pageBegins();  // once, not while its pages are counted
             // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13, each
             // placed on the paper as its picture would be, in twips from the top left corner.

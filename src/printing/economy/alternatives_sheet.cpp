@@ -112,7 +112,8 @@ const QList<QColor>& alternativeBands() {
 
 Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& results) {
     return [model, results](PrintJob& job) {
-        const Page sheet = job.newPage({.title = Strings(740)});  // Life-cycle cost
+        // Life-cycle cost, on the upper line over an empty second one.
+        const Page sheet = job.newPage({.title = Strings(740), .subtitle = QString()});
         const Canvas& canvas = sheet.canvas();
         const int count = std::clamp<int>(model.NrCol, 1, alternativeCount);
         const double left = sheet.body().left() + 0.2, labelWidth = 3.4;

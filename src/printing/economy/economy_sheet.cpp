@@ -204,7 +204,8 @@ QString SubString(const QString& string1, const QString& string2, int decimals) 
 
 Printout economySheet(const EconomyPage& page) {
     return [page](PrintJob& job) {
-        const Page sheet = job.newPage({.title = Strings(740)});  // Life-cycle cost
+        // Life-cycle cost, on the upper line over an empty second one.
+        const Page sheet = job.newPage({.title = Strings(740), .subtitle = QString()});
         const QPointF top(2, 6);
         const ObjectValues own = buildingValues(page);
         if (!page.compare) {

@@ -6,9 +6,9 @@
 struct Building;
 struct UmClass;
 
-/// Areas, U-values and UA-values of each surface, and the building's Um, on a page titled with text `title`.
+/// Areas, U-values and UA-values of each surface, and the building's Um, on a page under `head`.
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges,
-                        int title = 3614);  // Summary of U-values
+                        const PageHead& head = {Strings(3614)});  // Summary of U-values
 
 /// What the thermal-bridge sheet holds for an envelope without thermal bridges: the bridge editor prints its
 /// framed page alone, the print selection the summary under the frame.

@@ -164,7 +164,8 @@ Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& st
     const Printout descriptions = measurePackagePrintout(described);
     return [=](PrintJob& job) {
         descriptions(job);
-        const Page page = job.newPage({.title = "Vizarudoruda"});
+        // The wide title with the date and time, as on the pages of the measures' descriptions.
+        const Page page = job.newPage({.title = "Vizarudoruda", .layout = PageHead::Layout::Plain});
         const struct {
             AnalysisChart chart;
             int caption;

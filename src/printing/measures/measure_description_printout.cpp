@@ -6,7 +6,7 @@
 
 namespace {
 
-/// The page title of the report, as the consultant's reports have it.
+/// The page title of the report, as the consultant's reports have it, wide, with the date and time beside it.
 const QString reportTitle = "Vizarudoruda";
 const QString separator(56, '-');
 
@@ -15,7 +15,9 @@ constexpr double rowLeft = 2.0;   ///< cm from the left edge of the paper
 constexpr int rowsOfPage = 64;
 const TextStyle rowStyle{.size = 9};
 
-Page startPage(PrintJob& job) { return job.newPage({.title = reportTitle}); }
+Page startPage(PrintJob& job) {
+    return job.newPage({.title = reportTitle, .layout = PageHead::Layout::Plain});
+}
 
 /// The rows that fit the page's body at the row pitch, at most `maxRow`.
 int lastRow(const Page& page, int maxRow) {

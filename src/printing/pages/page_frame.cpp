@@ -68,6 +68,8 @@ void PrintPageFrame(Page& page, const Letterhead& letterhead, const PageHead& he
         page.setBody(page.usable());
         return;
     }
+    // The border first clears the whole usable area white. Every printout frames a page before it draws on
+    // it, so none asks for a border that keeps what the page already holds.
     page.PrintLabelBoxFilled({}, page.usable());
     // What stands at the right edge of an upright page stands at the right edge of a landscape one too.
     const double shift = head.orientation == PageOrientation::Landscape ? page.usable().right() - 19.7 : 0;

@@ -25,7 +25,8 @@ constexpr double rowHeight = 0.45;  // a swatch is as high as it is wide
 const QSizeF chartSize(15.9, 10.6);
 
 void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLayout& layout) {
-    Page page = job.newPage({"Värmebalans"});  // the sheet's own title, in every language
+    // The sheet's own title, in every language, on the upper line over an empty second one.
+    Page page = job.newPage({"Värmebalans", QString()});
     const Canvas& paper = page.canvas();
     const Chart chart = balanceChart(bars);
     const QRectF place(layout.chart, chartSize);

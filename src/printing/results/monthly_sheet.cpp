@@ -184,7 +184,7 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
     printed.electricity = MonthTableChoice{}.electricity;
     if (run.inputs) printed.electricity[2] = coolingElectricityBox(*run.inputs).ticked;
     const MonthTable table = monthTable(run, printed, settings, MonthTableStyle::Print);
-    Page page = job.newPage({"Månadsdata"});
+    Page page = job.newPage({"Månadsdata", QString()});  // over an empty second line
     // A preview shows the page as it prints: the options panel above the table.
     printChoices(page, {3.6, 5}, printed);
     printTable(page, {1.6, 8}, table);

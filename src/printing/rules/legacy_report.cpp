@@ -289,7 +289,8 @@ QString oversizedOpeningsWarning() {
 }
 
 void printLegacyReport(PrintJob& job, const LegacyReport& report) {
-    PageFlow flow(job, {Strings(7450)});  // Specific energy use
+    // Specific energy use, on the upper line over an empty second one.
+    PageFlow flow(job, {Strings(7450), QString()});
     flow.heading(report.title);
     if (report.showsRules) {
         flow.paragraph(report.buildingType);

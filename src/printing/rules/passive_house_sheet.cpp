@@ -218,8 +218,8 @@ Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSou
         PassiveHouseCheck check(shown, sources);
         check.SetSumEnergy();
         const bool mini = shown.Style == PassiveHouseLevel::MiniEnergihus;
-        const Page page =
-            job.newPage({.title = Strings(mini ? 31906 : 31907)});  // Mini-energy or passive house
+        // Mini-energy or passive house, on the upper line over an empty second one.
+        const Page page = job.newPage({.title = Strings(mini ? 31906 : 31907), .subtitle = QString()});
         const auto print = [&](Place place, const QString& text) {
             page.canvas().text(onPaper(place), text, paperText);
         };

@@ -101,7 +101,8 @@ void printNotice(PageFlow& flow, const RuleReport& report) {
 }  // namespace
 
 void printRuleReport(PrintJob& job, const RuleReport& report) {
-    PageFlow flow(job, {Strings(7450)});  // Specific energy use
+    // Specific energy use, on the upper line over an empty second one.
+    PageFlow flow(job, {Strings(7450), QString()});
     flow.heading(report.heading);
     flow.paragraph(report.subheading);
     if (!report.noticeAfterVerdicts) printNotice(flow, report);

@@ -127,7 +127,7 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
         if (solarSheet) {
             const SolarUnitYield yield = trySolarUnit(
                 unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);
-            printSolarUnit(job, Strings(3611), unit, place, yield, project,
+            printSolarUnit(job, {Strings(3611)}, unit, place, yield, project,
                            sources.libraries->EnergyCatalogue);
         }
     }

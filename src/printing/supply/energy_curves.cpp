@@ -293,3 +293,9 @@ void DrawReadout(const Canvas& canvas, const EnergyCurveAxes& axes, const QStrin
                {Qt::white});
     canvas.text({range.max - v.width(), y}, value, label);
 }
+
+QRectF printedChartPlace(const QRectF& body) {
+    constexpr double left = 2, top = 5, width = 19.4,
+                     height = 12.3;  // the window's chart of 11000 × 7000 twips
+    return {left, std::max(top, body.top()), std::min(width, body.right() - left), height};
+}

@@ -59,3 +59,7 @@ float peakTotalPower(const Run& run, const EnergyCurveChoice& choice);
 
 /// A value by one of the axis formats: "0.000" to "0", or "0 000" with a blank before the last three digits.
 QString axisText(double value, const QString& format);
+
+/// Where the printed chart stands on a page of this body, in cm: 2 from the paper's left edge and 5 down, or
+/// under the form header where that reaches further down; 19.4 × 12.3 at most, and no wider than the body.
+QRectF printedChartPlace(const QRectF& body);

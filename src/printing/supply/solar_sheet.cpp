@@ -142,10 +142,10 @@ void drawRows(const Canvas& canvas, QRectF place, const QList<TableRow>& rows,
 
 }  // namespace
 
-void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
+void printSolarUnit(PrintJob& job, const PageHead& head, PrimärEnergiUnits unit, int place,
                     const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue,
                     double top) {
-    PageFlow flow(job, {.title = title});
+    PageFlow flow(job, head);
     // The box begins at `top`, or under the form header where that reaches further down.
     const double bodyTop = flow.take(0).top();
     flow.space(std::max(0.0, top - bodyTop));

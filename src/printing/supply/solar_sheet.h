@@ -34,8 +34,8 @@ float& solarParameterValue(PrimärEnergiUnits& unit, int number);
 bool hasSolarParameter(const PrimärEnergiUnits& unit, int number);
 
 /// The sheet of a solar unit that has this `place` in the heating system, one box from `top` cm down the
-/// page. `project` gives the horizons.
-void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
+/// page under `head`. `project` gives the horizons.
+void printSolarUnit(PrintJob& job, const PageHead& head, PrimärEnergiUnits unit, int place,
                     const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue,
                     double top = 4.5);
 

@@ -47,7 +47,8 @@ SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
     };
     addPrintButton(*this, workspace, [&envelope](PrintJob& job) {
-        printUValueSummary(job, envelope.building, envelope.thermalBridges, 3628);  // as the window is titled
+        // Titled as the window is, on the upper line over an empty second one.
+        printUValueSummary(job, envelope.building, envelope.thermalBridges, {Strings(3628), QString()});
     });
     if (source == Source::GraphicModel)  // Use numeric data
         addButton(Strings(15041), [this] { accept(); })->setObjectName("useNumericData");

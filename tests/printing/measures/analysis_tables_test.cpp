@@ -277,6 +277,19 @@ TEST(AnalysisResultPage, IsALandscapePageAmongUprightOnes) {
 
 // The report's figures stand at the body's left edge, their captions 2 cm from the paper's edge; its total
 // diagram shows the steps up to the last that chose a measure, though no result window has been shown.
+// The figures' page is headed as the descriptions' pages are, by the wide title with the date at its right.
+TEST(AnalysisReport, ItsFiguresPageHasTheWideTitleWithTheDate) {
+    TestWorkspace workspace;
+    const Analysed analysed;
+    const QList<PrintedWord> words = printedWords(
+        workspace, analysisReport(analysed.package, analysed.state, analysed.building, namedChart));
+    ASSERT_FALSE(words.isEmpty());
+    static const QRegularExpression date(R"(^\d{4}-\d\d-\d\d$)");
+    EXPECT_TRUE(std::ranges::any_of(words, [&](const PrintedWord& word) {
+        return word.page == words.last().page && word.left > 16.1 && date.match(word.text).hasMatch();
+    }));
+}
+
 TEST(AnalysisReport, ItsFiguresShowEveryStepTakenWithTheirCaptionsBelow) {
     TestWorkspace workspace;
     const Analysed analysed;

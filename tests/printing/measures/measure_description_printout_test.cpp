@@ -1,5 +1,8 @@
 #include "printing/measures/measure_description_printout.h"
 
+#include <QRegularExpression>
+
+#include "core/texts.h"
 #include "project/measures/builtin_packages.h"
 #include "support/gui/gallery.h"
 
@@ -62,4 +65,28 @@ TEST(MeasureDescriptionRows, GoOnOnANewPageAfterTheLastRow) {
         EXPECT_EQ(next, c.nextRow) << c.startRow;
         EXPECT_EQ(pages.size(), c.pages) << c.startRow;
     }
+}
+
+// Each page of the descriptions is headed by the wide title with the date and, under it, the time at its
+// right, and shows neither the climate nor the user's form header.
+TEST(MeasureDescriptionPrintout, EachPageHasTheWideTitleWithTheDateAndTime) {
+    TestWorkspace workspace;
+    const Printout printout = measurePackagePrintout(withOffices(workspace.project()));
+    static const QRegularExpression date(R"(^\d{4}-\d\d-\d\d$)"), time(R"(^\d\d:\d\d:\d\d$)");
+    QMap<int, QList<double>> dates, times;
+    int pages = 0;
+    for (const PrintedWord& word : printedWords(workspace, printout)) {
+        pages = std::max(pages, word.page);
+        if (word.left < 16.1) continue;
+        if (date.match(word.text).hasMatch()) dates[word.page] << word.top;
+        if (time.match(word.text).hasMatch()) times[word.page] << word.top;
+    }
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(dates.value(page).size(), 1);
+        ASSERT_EQ(times.value(page).size(), 1);
+        EXPECT_NEAR(times[page].first() - dates[page].first(), 0.55, 0.05);  // the cells at 0.1 and 0.65 cm
+    }
+    EXPECT_FALSE(printedText(workspace, printout).contains(Strings(1467) + ":"));  // Climate
 }

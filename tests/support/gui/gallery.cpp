@@ -183,7 +183,7 @@ QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printo
     EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << path.toStdString();
     const QString xml = QString::fromUtf8(reader.readAllStandardOutput());
     static const QRegularExpression tag(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     constexpr double cmPerPoint = 2.54 / 72;
     QList<PrintedWord> words;
     int page = 0;
@@ -192,13 +192,26 @@ QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printo
             ++page;
             continue;
         }
-        QString text = match.captured(4);
+        QString text = match.captured(5);
         text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-        words << PrintedWord{text, match.captured(1).toDouble() * cmPerPoint,
-                             match.captured(2).toDouble() * cmPerPoint, page,
-                             match.captured(3).toDouble() * cmPerPoint};
+        words << PrintedWord{
+            text, match.captured(1).toDouble() * cmPerPoint, match.captured(2).toDouble() * cmPerPoint,
+            page, match.captured(3).toDouble() * cmPerPoint, match.captured(4).toDouble() * cmPerPoint};
     }
     return words;
+}
+
+double titleBelowSystemCell(TestWorkspace& workspace, const Printout& printout, const QString& titleWord) {
+    double title = -99, system = 99;
+    for (const PrintedWord& word : printedWords(workspace, printout)) {
+        if (word.page != 1) continue;
+        const double middle = (word.top + word.bottom) / 2;
+        if (word.text == titleWord && word.left < 11 && title < -90) title = middle;
+        if (word.left > 11) system = std::min(system, middle);  // the top line at the right
+    }
+    EXPECT_GT(title, -90) << titleWord.toStdString();
+    EXPECT_LT(system, 90);
+    return title - system;
 }
 
 bool showsText(const QString& text, const QString& shown) {

@@ -34,11 +34,18 @@ QString printedText(TestWorkspace& workspace, const Printout& printout);
 struct PrintedWord {
     QString text;
     double left, top;
-    int page;          ///< from 1
-    double right = 0;  ///< cm
+    int page;           ///< from 1
+    double right = 0;   ///< cm
+    double bottom = 0;  ///< cm
 };
 /// The words of a printout, page by page, by way of a PDF file.
 QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printout);
+
+/// How far the middle of the title on the first page, found by its first word, stands below the middle of the
+/// climate-control system's cell to its right (0.1 to 0.55 cm down the head): 0.025 cm for a title on the
+/// upper line of its box (0.1 to 0.6 cm), over a second line, and 0.275 cm for a title alone in the box (0.1
+/// to 1.1).
+double titleBelowSystemCell(TestWorkspace& workspace, const Printout& printout, const QString& titleWord);
 
 /// Fails the test if the text holds a text number, an argument that was never filled in, or "nan".
 void expectNoPlaceholder(const QString& text);

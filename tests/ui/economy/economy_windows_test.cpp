@@ -105,6 +105,16 @@ QColor groundBeside(QWidget& window, int caption) {
     return QColor();
 }
 
+// Both life-cycle cost sheets set their title on the upper line of its box, over an empty second one.
+TEST_F(EconomyWindows, TheSheetsTitlesStandOnTheUpperLineOfTheirBox) {
+    const std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
+    MultiCalkyl model = heatPumpQuestion();
+    const AlternativeResults results = Calc(model);
+    const QString title = Strings(740).section(' ', 0, 0);
+    for (const Printout& sheet : {economySheet(window->page()), alternativesSheet(model, results)})
+        EXPECT_NEAR(titleBelowSystemCell(workspace, sheet, title), 0.025, 0.08);
+}
+
 TEST_F(EconomyWindows, BandsLieBehindTheCarriersRows) {
     EconomyWindow window(workspace, nullptr);
     window.show();

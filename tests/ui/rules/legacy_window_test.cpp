@@ -58,6 +58,13 @@ Printout sheetOf(TestWorkspace& workspace, LegacyVersion version, LegacyBuilding
     return [report = window.report()](PrintJob& job) { printLegacyReport(job, report); };
 }
 
+// The report's title stands on the upper line of its box, over an empty second one.
+TEST(LegacyRuleWindow, TheSheetsTitleStandsOnTheUpperLineOfItsBox) {
+    TestWorkspace workspace;
+    const Printout sheet = sheetOf(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true);
+    EXPECT_NEAR(titleBelowSystemCell(workspace, sheet, Strings(7450).section(' ', 0, 0)), 0.025, 0.08);
+}
+
 // A new project's report shows the rules' requirements and takes its heating from the heat-producing units.
 TEST(LegacyRuleWindow, ANewProjectShowsTheRequirementsAndTheUnitsHeat) {
     TestWorkspace workspace;

@@ -288,6 +288,18 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyTitleStandsOnTheUpperLine) {
     EXPECT_NEAR(title, system, 0.1);
 }
 
+// The passive-house and mini-energy sheets set their titles on the upper line of the box, over an empty
+// second one, as the zero-energy sheet does.
+TEST_F(PassiveHouseWindows, TheTitlesStandOnTheUpperLineOfTheirBox) {
+    for (const auto& [level, title] : {std::pair{Passivhus, 31907}, std::pair{MiniEnergihus, 31906}}) {
+        SCOPED_TRACE(title);
+        const PassiveHouseWindow window(level, workspace, nullptr);
+        EXPECT_NEAR(titleBelowSystemCell(workspace, passiveHouseSheet(window.draft(), window.sources()),
+                                         Strings(title).section(' ', 0, 0)),
+                    0.025, 0.08);
+    }
+}
+
 // Each figure of a box is printed as the box shows it, with the digits that the window gives it.
 TEST_F(PassiveHouseWindows, ThePagePrintsEachBoxAsItShows) {
     PassiveHouseWindow window(Passivhus, workspace, nullptr);

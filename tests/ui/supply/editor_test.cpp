@@ -435,9 +435,9 @@ TEST_F(SupplyEditor, TheSolarSheetIsHeadedAsTheCollectorsForEveryModel) {
         [&](User& user) { user.picksFile(folder + "/0.pdf").picksFile(folder + "/1.pdf"); });
     for (const char* file : {"/0.pdf", "/1.pdf"}) {
         const QString printed = textOfPdf(folder + file);
-        // The letterhead's third line holds the version, the title and the climate.
-        const QString title = printed.section('\n', 2, 2).simplified();
-        EXPECT_TRUE(title.startsWith("2016 Solfångare Klimat")) << title.toStdString();
+        // The letterhead's first line holds the title, on the upper line of its box, and the system's cell.
+        const QString title = printed.section('\n', 0, 0).simplified();
+        EXPECT_TRUE(title.startsWith("Solfångare System")) << title.toStdString();
     }
 }
 

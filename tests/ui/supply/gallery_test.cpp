@@ -56,7 +56,7 @@ Printout collectorSheet(TestWorkspace& workspace) {
         const Run& run = *workspace.run();
         const SolarUnitYield yield =
             trySolarUnit(unit, supplySite(project, workspace.climate(), run.statistics), run);
-        printSolarUnit(job, Strings(5440), unit, 1, yield, project, catalogueOf(workspace));
+        printSolarUnit(job, {Strings(5440), QString()}, unit, 1, yield, project, catalogueOf(workspace));
     };
 }
 

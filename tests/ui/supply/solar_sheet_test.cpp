@@ -73,7 +73,7 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
     });
     const auto sheet = [&](const PrimärEnergiUnits& printed) {
         return printedText(workspace, [&](PrintJob& job) {
-            printSolarUnit(job, Strings(5440), printed, 3, {}, workspace.project(),
+            printSolarUnit(job, {Strings(5440)}, printed, 3, {}, workspace.project(),
                            workspace.libraries().EnergyCatalogue);
         });
     };
@@ -157,7 +157,7 @@ TEST(SolarSheet, IsOneBoxWithTheSketchesAtTheirPlacesAndTheYieldsBesideThem) {
     PrimärEnergiUnits unit = collector(workspace, 12.5F);
     unit.solar.UseHorisont = HorizonChoice::None;
     const QList<PrintedWord> words = printedWords(workspace, [&](PrintJob& job) {
-        printSolarUnit(job, Strings(5440), unit, 1, {}, workspace.project(),
+        printSolarUnit(job, {Strings(5440)}, unit, 1, {}, workspace.project(),
                        workspace.libraries().EnergyCatalogue);
     });
     const auto wordOf = [&](const QString& text) -> const PrintedWord* {
@@ -189,7 +189,7 @@ TEST(SolarSheet, IsOneBoxWithTheSketchesAtTheirPlacesAndTheYieldsBesideThem) {
     workspace.settings().prints.mm_scale = true;
     workspace.settings().prints.Xo = 1;
     const QList<PrintedWord> narrow = printedWords(workspace, [&](PrintJob& job) {
-        printSolarUnit(job, Strings(5440), unit, 1, {}, workspace.project(),
+        printSolarUnit(job, {Strings(5440)}, unit, 1, {}, workspace.project(),
                        workspace.libraries().EnergyCatalogue);
     });
     const auto first = std::ranges::find(narrow, identity->text, &PrintedWord::text);

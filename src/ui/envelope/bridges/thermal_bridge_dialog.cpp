@@ -142,8 +142,10 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     summary
         .button(Strings(4386),
                 [this] {  // Print summary
-                    print(this, workspace_,
-                          [this](PrintJob& job) { printUValueSummary(job, building_, draft(), 4393); });
+                    print(this, workspace_, [this](PrintJob& job) {
+                        // The title on the upper line, over an empty second one.
+                        printUValueSummary(job, building_, draft(), {Strings(4393), QString()});
+                    });
                 })
         .help(Strings(24769));  // What the summary shows
     tabs->setCurrentWidget(summary.widget());
@@ -260,7 +262,8 @@ void ThermalBridgeDialog::printInput() {
     if (draft().TotalNrBridge() == 0 && !Prompts(this, Strings(4390)).withoutIcon().askYesNo(Strings(4389)))
         return;
     print(this, workspace_, [this](PrintJob& job) {
-        printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly, {Strings(4388)});
+        // The title on the upper line, over an empty second one.
+        printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly, {Strings(4388), QString()});
     });
 }
 

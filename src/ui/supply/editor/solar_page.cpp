@@ -88,9 +88,10 @@ void printSheet(EnergiTillforsel& editor) {
     if (!editor.bindings().confirmFields()) return;
     const Project project = surroundings(editor);
     const SolarUnitYield yield = yieldIn(project, editor);
-    const QString title = Strings(5440);  // Solar collector, whatever the unit's model
+    // Solar collector, whatever the unit's model, on the upper line over an empty second one.
+    const PageHead head{Strings(5440), QString()};
     print(&editor, editor.workspace(), [&](PrintJob& job) {
-        printSolarUnit(job, title, testedUnit(editor), editor.place(), yield, project, editor.catalogue(), 5);
+        printSolarUnit(job, head, testedUnit(editor), editor.place(), yield, project, editor.catalogue(), 5);
     });
 }
 

@@ -283,11 +283,9 @@ void EnergyCurves::printChart() {
             WithHelpLine->isChecked() ? std::optional(Freeze) : std::nullopt;
         print(this, workspace_,
               [&, chosen = choice(), unit = Sort->currentText(), title = windowTitle()](PrintJob& job) {
-                  const Page page = job.newPage({title});
-                  const QRectF body = page.body();
-                  const QRectF place(body.left() + 0.4, body.top() + 0.5, std::min(19.4, body.width() - 0.4),
-                                     12.3);
-                  ::DrawCurve(page.canvas().part(place), *run, chosen, unit, readout);
+                  const Page page = job.newPage({title, QString()});  // over an empty second line
+                  ::DrawCurve(page.canvas().part(printedChartPlace(page.body())), *run, chosen, unit,
+                              readout);
               });
     }
     PrintViewF->hide();

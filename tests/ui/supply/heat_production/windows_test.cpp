@@ -218,6 +218,25 @@ TEST(HeatProductionPicture, TheTabbedAllUnitsViewShowsEachUnitByItsConsumersWhic
     EXPECT_EQ(hatched(1, true), hatched(3, true));
 }
 
+// The printed chart stands 2 cm from the paper's left edge and 5 cm down, or under a form header that reaches
+// further; it is the window's 19.4 cm wide where the page has room for that, and ends at the body's right
+// edge where it has not.
+TEST(EnergyCurves, ThePrintedChartStandsAtFiveCentimetresAndWithinThePage) {
+    struct Case {
+        QRectF body;
+        QRectF place;
+    };
+    for (const auto& [body, place] : {Case{{QPointF(1.6, 1.5), QPointF(19.5, 27.75)}, {2, 5, 17.5, 12.3}},
+                                      Case{{QPointF(1.6, 6.5), QPointF(19.5, 27.75)}, {2, 6.5, 17.5, 12.3}},
+                                      Case{{QPointF(1.6, 1.5), QPointF(28.0, 19.0)}, {2, 5, 19.4, 12.3}}}) {
+        const QRectF printed = printedChartPlace(body);
+        EXPECT_NEAR(printed.left(), place.left(), 1e-9);
+        EXPECT_NEAR(printed.top(), place.top(), 1e-9);
+        EXPECT_NEAR(printed.width(), place.width(), 1e-9);
+        EXPECT_NEAR(printed.height(), place.height(), 1e-9);
+    }
+}
+
 TEST(EnergyCurves, ScalesTheAxisAndConvertsTheUnit) {
     EXPECT_EQ(axisText(20000, "0 000"), "20 000");
     EXPECT_EQ(axisText(500, "0 000"), "0 500");
