@@ -122,7 +122,7 @@ TEST(SolarSheet, PrintsTheOutdoorTemperatureItRunsFromAndNoSeventhParameter) {
     unit.OutdoorTempMin = -13.5F;
     unit.retained.SolarOutTempLowLimit = 21.25F;
     const QString text = printedText(workspace, [&](PrintJob& job) {
-        printSolarUnit(job, Strings(5440), unit, 1, {}, workspace.project(),
+        printSolarUnit(job, {Strings(5440)}, unit, 1, {}, workspace.project(),
                        workspace.libraries().EnergyCatalogue);
     });
     const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
