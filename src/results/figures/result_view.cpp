@@ -56,6 +56,13 @@ void setFiguresShown(ResultSettings& settings, bool shown) {
         settings.Precentation_Mode_D = hidden;
 }
 
+void switchFiguresOfTheView(ResultSettings& settings, bool shown) {
+    // The figures take the view's own code: energy beside the energy bars and the duration diagrams, power
+    // beside the power bars, and the supply's own beside the supply.
+    settings.Precentation_Mode_D =
+        shown && isView(settings.Precentation_Mode_G) ? settings.Precentation_Mode_G : hidden;
+}
+
 FigureKind figureKindOf(const ResultSettings& settings) {
     const ResultView view = viewOf(settings);
     if (!showsBars(view)) return chosenKind(settings);

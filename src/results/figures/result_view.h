@@ -19,6 +19,8 @@ void setView(ResultSettings& settings, ResultView view);
 /// code that is none, asking for it leaves it hidden.
 bool figuresShown(const ResultSettings& settings);
 void setFiguresShown(ResultSettings& settings, bool shown);
+/// The settings menu's switch: figures of the view's own code, or none.
+void switchFiguresOfTheView(ResultSettings& settings, bool shown);
 
 /// The table follows a bar chart. Beside the duration diagrams the user chooses.
 FigureKind figureKindOf(const ResultSettings& settings);

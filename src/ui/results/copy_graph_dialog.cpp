@@ -323,7 +323,7 @@ void CopyGraphForm::copy(bool withFigures) {
 void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
     pictureHidden_ = true;
-    const QString path = prompts().fileToSave({}, {}, "bmp");
+    const QString path = prompts().fileToSave({}, {}, "BMP");
     if (path.isEmpty()) {
         prompts().inform("Åtgärd avbruten!");
         return;

@@ -685,6 +685,9 @@ TEST(ClimateControl, ViewingTheOtherDayTypeChangesNothingAndBothAreChecked) {
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft().control(Workday).setPoints.Lv_MinTillatenTemp(Night), 21);
+    // The question is the disorder's own text, with no day type or day part before it.
+    ASSERT_GE(user.messages.size(), 2);
+    EXPECT_EQ(user.messages.last(2), QStringList({Strings(3357), Strings(3357)}));
 }
 
 // The day types are offered while they are apart. With a normal use chosen for the building rules, its 21 °C

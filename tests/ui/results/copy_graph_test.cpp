@@ -218,7 +218,8 @@ TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {
     User user;
     user.inDialog([](QDialog& files) {
             EXPECT_EQ(control<QLineEdit>(files, "fileNameEdit").text(), "") << "no name proposed";
-            EXPECT_EQ(static_cast<QFileDialog&>(files).defaultSuffix(), "bmp");
+            EXPECT_EQ(static_cast<QFileDialog&>(files).defaultSuffix(), "BMP")
+                << "a name typed bare ends in .BMP";
             const QStringList filters = static_cast<QFileDialog&>(files).nameFilters();
             EXPECT_TRUE(filters.size() == 1 && filters[0].endsWith("(*)"))
                 << "no filter: " << filters.join(';').toStdString();

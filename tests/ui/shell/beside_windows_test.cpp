@@ -245,16 +245,19 @@ TEST_F(RunningProgram, AtItsEndTheProgramWaitsForTheCoRunUnderWay) {
 }
 
 // The menu's tick beside "Results in figures" says whether figures stand beside the results: a stored view
-// code that is no view of the window (4) gets none, and the tick stays off.
+// code that is no view of the window (4) gets none, and the tick stays off. Each view takes figures of its
+// own code: energy beside the energy bars (1) and the duration diagrams (3), power beside the power bars (2),
+// the supply's beside the supply (6).
 TEST_F(RunningProgram, TheFiguresTickSaysWhetherFiguresAreShown) {
     startWith("new1");
     ResultSettings& results = workspace().settings().results;
-    for (const auto& [view, shown] : {std::pair{4, false}, {1, true}}) {
+    for (const auto& [view, figures] : {std::pair{4, 0}, {1, 1}, {2, 2}, {3, 3}, {6, 6}}) {
+        const bool shown = figures != 0;
         results.Precentation_Mode_G = view;
         results.Precentation_Mode_D = 0;
         entry(100).trigger();  // Results in figures
         EXPECT_EQ(entry(100).isChecked(), shown) << view;
-        EXPECT_EQ(results.Precentation_Mode_D != 0, shown) << view;
+        EXPECT_EQ(results.Precentation_Mode_D, figures) << view;
         if (shown) {
             entry(100).trigger();  // and off again
             EXPECT_FALSE(entry(100).isChecked());

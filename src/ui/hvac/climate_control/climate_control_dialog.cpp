@@ -386,8 +386,8 @@ void ClimateControlDialog::setCoolingRequired(bool required) {
 }
 
 bool ClimateControlDialog::checkTemperatures(DayType dayType) {
-    const QString dayName = draft().HVACDAY ? nameOf(dayType) : QString();
-    if (CheckTemperatureInputs(draft().control(dayType).setPoints, dayName, prompts())) return true;
+    // The question is the disorder's own text.
+    if (CheckTemperatureInputs(draft().control(dayType).setPoints, std::nullopt, prompts())) return true;
     dayType_ = dayType;
     return false;
 }

@@ -32,12 +32,16 @@ QStringList textsOf(Disorder::Kind kind) {
 
 }  // namespace
 
-bool CheckTemperatureInputs(SetPoints& setPoints, const QString& dayName, Prompts prompts) {
+bool CheckTemperatureInputs(SetPoints& setPoints, const std::optional<QString>& dayName, Prompts prompts) {
     while (const std::optional<Disorder> disorder = findDisorder(setPoints)) {
         QStringList answers = textsOf(disorder->kind);
-        const QString when = dayName.isEmpty() ? nameOf(disorder->part)
-                                               : dayName + ", " + withinSentence(nameOf(disorder->part));
-        const QString question = when + ": " + answers.takeFirst();
+        QString question = answers.takeFirst();
+        if (dayName) {
+            const QString when = dayName->isEmpty()
+                                     ? nameOf(disorder->part)
+                                     : *dayName + ", " + withinSentence(nameOf(disorder->part));
+            question = when + ": " + question;
+        }
         answers << Strings(3361);  // Cancel
         const std::optional<int> answer = prompts.choose(question, answers);
         if (!answer || *answer == answers.size() - 1) return false;

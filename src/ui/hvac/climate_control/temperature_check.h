@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/kit/prompts.h"
 
 struct SetPoints;
 
 /// Asks how to correct each disorder among the indoor temperatures. False when the user declines.
-/// `dayName`, if any, says in the question which day type it is about.
-bool CheckTemperatureInputs(SetPoints& setPoints, const QString& dayName, Prompts prompts);
+/// With `dayName` the question begins with the day part, and the day type when the name is not empty; without
+/// it the question is the disorder's own text.
+bool CheckTemperatureInputs(SetPoints& setPoints, const std::optional<QString>& dayName, Prompts prompts);

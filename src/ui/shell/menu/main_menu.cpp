@@ -259,10 +259,10 @@ void MainMenu::addSettingsMenu(Menu settings) {
     Menu show = settings.submenu(18037);                              // Show
     show.toggle(18038, results.Pl_TableHelpBox, redraw_);             // Help box in tables
     show.toggle(18039, results.Pl_ChartHelpBox, redraw_);             // Help box in diagrams
-    show.toggle(
-        100,  // Results in figures
-        {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
-        redraw_);
+    show.toggle(100,                                                  // Results in figures
+                {[&results] { return figuresShown(results); },
+                 [&results](bool on) { switchFiguresOfTheView(results, on); }},
+                redraw_);
     settings.add(18040, [this] { showTerminologyBeside(&window_, workspace_); });  // Terminology
 }
 
