@@ -131,6 +131,13 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     const auto square = [&](double x, const QColor& colour) {
         canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, 1.06 * top)), {colour}, {});
     };
+    QString title(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? "Solinstrålning [W]"
+                                                                           : "Solinstrålning [W/m²]");
+    if (onPaper) title += "  " + solarSurfaceName(choice.surface) + " fasad";
+    // A title that reaches two thirds of the width, the horizontal surface's in the overview, would be
+    // printed over by the legend there: the legend then begins a blank after it.
+    const double titleEnd = x5 + 1.0 + canvas.textSize(title + " ", topLeft).width();
+    const double xLegend = onPaper ? std::max(xR, titleEnd) : xR;
     switch (choice.kind) {
         case SolarGraphChoice::Heat:
             canvas.line({xL - 5, lineAt}, {xL - 1, lineAt}, {red, 1.5});
@@ -144,13 +151,10 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
             square(xR, silver);
             canvas.text({xR, textAt}, diffuse, legend);
             break;
-        case SolarGraphChoice::Direct: canvas.text({xR, textAt}, direct, legend); break;
-        default: canvas.text({xR, textAt}, diffuse, legend); break;
+        case SolarGraphChoice::Direct: canvas.text({xLegend, textAt}, direct, legend); break;
+        default: canvas.text({xLegend, textAt}, diffuse, legend); break;
     }
     canvas.text({x9 - 18.0, 0.1 * top}, "Utetemperatur [°C]", topLeft);  // Outdoor temperature
-    QString title(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? "Solinstrålning [W]"
-                                                                           : "Solinstrålning [W/m²]");
-    if (onPaper) title += "  " + solarSurfaceName(choice.surface) + " fasad";
     canvas.text({x5 + 1.0, 1.06 * top}, title, topLeft);
 }
 

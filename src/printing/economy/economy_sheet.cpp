@@ -7,6 +7,8 @@
 namespace {
 
 constexpr double twips = 1440 / 2.54;  // a centimetre
+/// The object block ends here, and the rule under its title with it: beyond, it would cross the page frame.
+constexpr double objectBlockWidth = 9975;
 
 /// Draws in the twips of the layout, from the top left corner of a block.
 struct Block {
@@ -66,7 +68,7 @@ void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool coolin
     bands(b, colour, 720, cooling, 3975);
     // The title stands above the line under it, which would otherwise run through it.
     b.label(0, -240, v.title, 12);
-    b.line(840, 10080, 120);
+    b.line(840, objectBlockWidth, 120);
     b.label(1800, 360, Strings(717));  // Energy price
     b.label(4680, 360, Strings(716));  // Cost
     // Real change, on two lines so that it ends before the comments

@@ -675,8 +675,9 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
 // The overview's graphs are 4500 × 2500 twips at 2.5 and 11 cm from the left and 4.5, 9, … 22.5 cm from the
 // top; a surface's page has two of 5000 twips' height at 2.5 cm, 4.5 and 14.5 cm from the top. The legend of
 // each stands as on screen, from two thirds of the span of temperatures with its top at 1.06 of the axis's
-// top, in a graph that reaches 7 classes to the left and 4 to the right, 0.1 of the top above and below. The
-// paper's margins shift every word alike, so the legends are measured from the first.
+// top, in a graph that reaches 7 classes to the left and 4 to the right, 0.1 of the top above and below; the
+// horizontal surface's legends in the overview stand further right, after its longer title. The paper's
+// margins shift every word alike, so the legends are measured from the south surface's, a row lower.
 TEST(SolarGraph, EachGraphLiesWhereItsPictureWouldOnThePaper) {
     TestWorkspace workspace;
     const ::Run& run = *workspace.run();
@@ -694,9 +695,12 @@ TEST(SolarGraph, EachGraphLiesWhereItsPictureWouldOnThePaper) {
     ASSERT_EQ(legends["1Diffus"].size(), 5);
     ASSERT_EQ(legends["2Direkt"].size(), 1);
     ASSERT_EQ(legends["2Diffus"].size(), 1);
-    const QPointF first = legends["1Direkt"][0];
+    const QPointF first = legends["1Direkt"][1] - QPointF(0, 4.5);
     const auto expectAt = [&](QPointF place, double right, double lower) {
-        EXPECT_NEAR(place.x() - first.x(), right, 0.02);
+        if (lower == 0)
+            EXPECT_GT(place.x() - first.x(), right);
+        else
+            EXPECT_NEAR(place.x() - first.x(), right, 0.02);
         EXPECT_NEAR(place.y() - first.y(), lower, 0.02);
     };
     for (int row = 0; row < 5; ++row) {
@@ -728,6 +732,28 @@ TEST(SolarGraph, EachPrintedTitleEndsInItsSurfaceAndFasad) {
     EXPECT_EQ(horizontal[1], 2);
     EXPECT_EQ(titles[2], 2);
     EXPECT_EQ(horizontal[2], 2);
+}
+
+// The legend of each printed graph begins after the end of its title on the same line, in the overview's
+// small graphs of the horizontal surface as well, whose title is the longest.
+TEST(SolarGraph, EachPrintedLegendStandsClearOfItsTitle) {
+    TestWorkspace workspace;
+    const QList<PrintedWord> words =
+        printedWords(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 1}));
+    int titles = 0;
+    for (const PrintedWord& end : words) {
+        if (end.text != "fasad") continue;
+        const PrintedWord* legend = nullptr;
+        for (const PrintedWord& word : words)
+            if ((word.text == "Direkt" || word.text == "Diffus") && word.page == end.page &&
+                std::abs(word.top - end.top) < 0.1 && word.left > end.left - 0.5 &&
+                (!legend || word.left < legend->left))
+                legend = &word;
+        ASSERT_NE(legend, nullptr);
+        ++titles;
+        EXPECT_GT(legend->left, end.right) << "page " << end.page << " at " << end.top << " cm";
+    }
+    EXPECT_EQ(titles, 12);
 }
 
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {

@@ -15,6 +15,7 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/economy/alternatives_sheet.h"
+#include "printing/economy/economy_sheet.h"
 #include "project/project.h"
 #include "results/economy/economy_comparison.h"
 #include "results/economy/life_cycle_cost.h"
@@ -302,6 +303,28 @@ TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     EXPECT_EQ(SubString(12.0f, "10", 2), "2" + sign + "00") << "a stored number carries its decimals";
     EXPECT_EQ(SubString(12.5f, "10", 7), "");
     EXPECT_EQ(SubString(std::int16_t{5}, "3", 2), "2") << "whole numbers have no decimals";
+}
+
+// The page frame's right edge is the rightmost column marked over most of the page's height; the rules under
+// the objects' titles, 840 to 9975 twips into blocks at 2 cm, end before it, and nothing else crosses it.
+TEST(EconomySheet, NothingRunsPastThePageFramesRightEdge) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
+    const QList<QImage> pages = printToImages(Letterhead(), economySheet(window->page()));
+    ASSERT_EQ(pages.size(), 1);
+    const QImage page = pages[0].convertToFormat(QImage::Format_RGB32);
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 230; };  // the frame is grey
+    int frame = -1;
+    for (int x = page.width() - 1; x >= 0 && frame < 0; --x) {
+        int down = 0;
+        for (int y = 0; y < page.height(); ++y) down += dark(x, y);
+        if (down > page.height() / 2) frame = x;
+    }
+    ASSERT_GT(frame, page.width() * 3 / 4);
+    int beyond = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = frame + 2; x < page.width(); ++x) beyond += dark(x, y);
+    EXPECT_EQ(beyond, 0) << "marked pixels right of the frame at column " << frame;
 }
 
 /// Lets a key go in a box of the alternatives window.
