@@ -135,7 +135,12 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
 }  // namespace
 
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges, int title) {
-    PageFlow flow(job, {.title = Strings(title)});
+    printUValueSummary(job, building, bridges, PageHead{.title = Strings(title)});
+}
+
+void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges,
+                        const PageHead& head) {
+    PageFlow flow(job, head);
     // The summary begins at 5 cm, or under the form header where that reaches further down.
     flow.space(std::max(0.0, 5 - flow.take(0).top()));
     addSummary(flow, building, bridges);

@@ -9,6 +9,9 @@ struct UmClass;
 /// Areas, U-values and UA-values of each surface, and the building's Um, on a page titled with text `title`.
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges,
                         int title = 3614);  // Summary of U-values
+/// The same under a page head of the caller's own.
+void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges,
+                        const PageHead& head);
 
 /// What the thermal-bridge sheet holds for an envelope without thermal bridges: the bridge editor prints its
 /// framed page alone, the print selection the summary under the frame.

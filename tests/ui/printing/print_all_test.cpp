@@ -1110,9 +1110,10 @@ TEST(PrintSelection, BySheetNumberTheChosenSheetsEndAsOneDocumentNumberedThrough
             << "page " << page + 1;
 }
 
-// The preview's print gives the thermal bridges and the heat generation's results their Swedish titles in
-// every language; the selection itself frames them in the reader's language.
-TEST(PrintSelection, ThePreviewsPrintTitlesTheBridgesAndTheHeatGenerationInSwedish) {
+// The preview's print gives the thermal bridges, the U-value summary, the heat generation's results and the
+// energy distribution their Swedish titles in every language; the selection itself frames them in the
+// reader's language.
+TEST(PrintSelection, ThePreviewsPrintTitlesItsFixedSheetsInSwedish) {
     TestWorkspace workspace;
     const InEnglish english;
     const SheetSources sources = sourcesOf(workspace);
@@ -1122,7 +1123,9 @@ TEST(PrintSelection, ThePreviewsPrintTitlesTheBridgesAndTheHeatGenerationInSwedi
         int title;
     };
     for (const Case& expected : {Case{PrintedSheet::ThermalBridges, "Köldbryggor", 3604},
-                                 Case{PrintedSheet::HeatProduction, "Värmegenerering resultat", 3610}}) {
+                                 Case{PrintedSheet::UValueSummary, "Sammanställning U-värden", 3614},
+                                 Case{PrintedSheet::HeatProduction, "Värmegenerering resultat", 3610},
+                                 Case{PrintedSheet::EnergyDistribution, "Energifördelning", 3613}}) {
         SCOPED_TRACE(expected.swedish);
         const auto printed = [&](bool previewed) {
             return printedText(
