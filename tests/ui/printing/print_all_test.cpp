@@ -785,6 +785,23 @@ TEST(PrintSelection, ThePreviewShowsThePagesThatThePrinterGets) {
     EXPECT_GT(shown, 20);
 }
 
+// The preview window is captioned in Swedish in every language.
+TEST(PrintSelection, ThePreviewIsCaptionedInSwedishInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window)) {
+                caption = preview->windowTitle();
+                preview->reject();
+            }
+    });
+    previewPrintout(nullptr, workspace, selectionPrintout(sources, {{.sheet = PrintedSheet::Construction}}));
+    EXPECT_EQ(caption, "Förhandsgranska");
+}
+
 TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirDayType) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
