@@ -20,6 +20,7 @@ struct Language {
     QString currency = "kr";
     BenämningarClass terminology;
     bool showNumbers = false;
+    bool fileRead = false;  ///< whether a language file has been read
 
     QString lookUp(int number) const {
         switch (number) {
@@ -70,6 +71,10 @@ QString withinSentence(const QString& text) {
 }
 
 QString yearWord() {
+    {
+        const std::shared_lock lock(languageMutex);
+        if (!language().fileRead) return "Year";
+    }
     return Strings(735);  // year
 }
 
@@ -125,6 +130,7 @@ void SetLanguage(const QString& name, const QString& folder) {
     const std::unique_lock lock(languageMutex);
     language().name = namePart(path).section('.', 0, -2);
     language().table = std::move(table);
+    language().fileRead = true;
     language().takeStandardWords();
     setFileWording(&fileWording);
 }

@@ -16,7 +16,7 @@ QString plainText(const QString& caption);
 /// A text as it stands within a sentence: in lower case, but German keeps the capitals of its nouns.
 QString withinSentence(const QString& text);
 
-/// The word that ends units such as "kWh/år".
+/// The word that ends units such as "kWh/år"; "Year" until a language file has been read.
 QString yearWord();
 
 /// The texts `first` to `last`, in order: the entries of a list that the table keeps in a row of numbers.

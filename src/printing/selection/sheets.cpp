@@ -191,9 +191,14 @@ QList<SheetEntry> makeCatalogue() {
              printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary,
                                  framed(3604, choice, "Köldbryggor"));
          }},
-        {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {
-             printUValueSummary(job, p.building, p.thermalBridges);
-         })},
+        {UValueSummary,
+         3614,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             const Project& p = sources.project;
+             printUValueSummary(job, p.building, p.thermalBridges,
+                                framed(3614, choice, "Sammanställning U-värden"));
+         }},
         {InternalUse,
          3452,
          {},
@@ -235,10 +240,10 @@ QList<SheetEntry> makeCatalogue() {
         {EnergyDistribution,
          3613,
          {},
-         [](PrintJob& job, const Sources& sources, const Choice&) {
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
              // The detailed breakdown, ventilation counted, for the whole day, under the selection's title,
              // in the way of the heat that the distribution window printed last
-             const Page page = job.newPage(framed(3613));  // Energy distribution
+             const Page page = job.newPage(framed(3613, choice, "Energifördelning"));  // Energy distribution
              drawDistributionSheet(page, sources.run->RunResult,
                                    {.TypeData = lastPrintedHeatFlow(), .detailed = true});
          },

@@ -18,7 +18,7 @@ void previewPrintout(QWidget* parent, Workspace& workspace, const Printout& prin
     useStandardPaper(printer);
     const Letterhead letterhead = letterheadOf(workspace);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(Strings(28032));  // Preview
+    preview.setWindowTitle("Förhandsgranska");  // the same in every language
     preview.resize(900, 740);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
         try {

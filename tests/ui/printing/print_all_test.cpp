@@ -785,6 +785,23 @@ TEST(PrintSelection, ThePreviewShowsThePagesThatThePrinterGets) {
     EXPECT_GT(shown, 20);
 }
 
+// The preview window is captioned in Swedish in every language.
+TEST(PrintSelection, ThePreviewIsCaptionedInSwedishInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window)) {
+                caption = preview->windowTitle();
+                preview->reject();
+            }
+    });
+    previewPrintout(nullptr, workspace, selectionPrintout(sources, {{.sheet = PrintedSheet::Construction}}));
+    EXPECT_EQ(caption, "Förhandsgranska");
+}
+
 TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirDayType) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -1110,9 +1127,10 @@ TEST(PrintSelection, BySheetNumberTheChosenSheetsEndAsOneDocumentNumberedThrough
             << "page " << page + 1;
 }
 
-// The preview's print gives the thermal bridges and the heat generation's results their Swedish titles in
-// every language; the selection itself frames them in the reader's language.
-TEST(PrintSelection, ThePreviewsPrintTitlesTheBridgesAndTheHeatGenerationInSwedish) {
+// The preview's print gives the thermal bridges, the U-value summary, the heat generation's results and the
+// energy distribution their Swedish titles in every language; the selection itself frames them in the
+// reader's language.
+TEST(PrintSelection, ThePreviewsPrintTitlesItsFixedSheetsInSwedish) {
     TestWorkspace workspace;
     const InEnglish english;
     const SheetSources sources = sourcesOf(workspace);
@@ -1122,7 +1140,9 @@ TEST(PrintSelection, ThePreviewsPrintTitlesTheBridgesAndTheHeatGenerationInSwedi
         int title;
     };
     for (const Case& expected : {Case{PrintedSheet::ThermalBridges, "Köldbryggor", 3604},
-                                 Case{PrintedSheet::HeatProduction, "Värmegenerering resultat", 3610}}) {
+                                 Case{PrintedSheet::UValueSummary, "Sammanställning U-värden", 3614},
+                                 Case{PrintedSheet::HeatProduction, "Värmegenerering resultat", 3610},
+                                 Case{PrintedSheet::EnergyDistribution, "Energifördelning", 3613}}) {
         SCOPED_TRACE(expected.swedish);
         const auto printed = [&](bool previewed) {
             return printedText(

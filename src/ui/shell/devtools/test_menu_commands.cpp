@@ -518,7 +518,8 @@ const std::vector<Key>& testMenuCommands() {
         // A choice kept for the next start is applied at once, and the panel does not show.
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
-        // The sheets by their dispatcher numbers, each with its own preview
+        // The sheets by their dispatcher numbers, each with its own preview. No menu of the program opens
+        // this selection; a window that nothing else reaches is reached from here.
         {"Printing", [](Panel& panel) { NumberedSheetsDialog(panel.workspace, &panel.window).exec(); }},
         {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
