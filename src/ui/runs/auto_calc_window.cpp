@@ -209,19 +209,15 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     setFolders(inFolder_->text(), outFolder_->text());
 }
 
-void AutoCalcWindow::showMainMenus(bool shown) {
+// Once the folder has been watched, the main window's menus stay hidden until the program ends.
+void AutoCalcWindow::hideMainMenus() {
     if (auto* main = qobject_cast<QMainWindow*>(parentWidget()))
-        if (QWidget* menus = main->menuWidget()) menus->setVisible(shown);
+        if (QWidget* menus = main->menuWidget()) menus->hide();
 }
 
 void AutoCalcWindow::showEvent(QShowEvent* event) {
-    showMainMenus(false);
+    hideMainMenus();
     QWidget::showEvent(event);
-}
-
-void AutoCalcWindow::hideEvent(QHideEvent* event) {
-    showMainMenus(true);
-    QWidget::hideEvent(event);
 }
 
 AutoCalcWindow::~AutoCalcWindow() = default;

@@ -32,12 +32,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void showState();
-    /// The main window's menus, hidden while this window is shown.
-    void showMainMenus(bool shown);
+    /// Hides the main window's menus; nothing shows them again before the program ends.
+    void hideMainMenus();
 
     Workspace& workspace_;
     std::unique_ptr<WatchedFolder> watch_;

@@ -300,7 +300,8 @@ QList<Loss> losses() {
 }  // namespace
 
 // The building entry that leaves the graphic model puts the graphic editor away: left open there, it would
-// go on offering a drawing that no longer describes the building. The drawing keeps what was drawn in it.
+// go on offering a drawing that no longer describes the building. The drawing keeps what was drawn in it,
+// and the main window with its results comes forward again.
 TEST_F(RunningProgram, LeavingTheGraphicModelPutsTheOpenEditorAwayKeepingItsDrawing) {
     startWith("new1");
     Project graphic = project();
@@ -313,8 +314,16 @@ TEST_F(RunningProgram, LeavingTheGraphicModelPutsTheOpenEditorAwayKeepingItsDraw
     numeric.BL_ArchFileUsed = false;
     workspace().commit(numeric, "Byggnadskonstruktion");
 
+    // Another window of the program is in front when the model is left.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(other.isActiveWindow());
     user.answers("Ja");
     EXPECT_TRUE(leaveGraphicModel(&program->window(), workspace()));
+    QApplication::processEvents();
+    EXPECT_TRUE(program->window().isActiveWindow());
     EXPECT_FALSE(windowBeside<BuildingEditor>(&program->window()));
     EXPECT_EQ(project().graphicModel.Description(0), "Ändrad");
     EXPECT_FALSE(project().BL_GraphmenuStarted);

@@ -166,6 +166,12 @@ bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
     workspace.commit(project, Strings(18024));  // Construction
+    // The results come forward again in the main window, the building dialog that follows over them.
+    if (QWidget* main = parent ? parent->window() : nullptr) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
     return true;
 }
 
