@@ -290,6 +290,18 @@ TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBeside
     window.halt();
 }
 
+// Once the folder has been watched, the main window's menus stay hidden until the program ends.
+TEST(AutoCalc, TheMainWindowsMenusStayHiddenAfterTheWatchedFolderCloses) {
+    TestWorkspace workspace;
+    QMainWindow withMenus;
+    withMenus.menuBar()->addMenu("Arkiv");
+    withMenus.show();
+    auto* watching = new AutoCalcWindow(workspace, &withMenus);
+    watching->show();
+    watching->close();
+    EXPECT_FALSE(withMenus.menuBar()->isVisible());
+}
+
 TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
     TestWorkspace workspace;
     QWidget mainWindow;
@@ -300,7 +312,7 @@ TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
     window->close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    // Over the program's main window its top-level menus are hidden once it is shown, and stay hidden after.
+    // Over the program's main window its top-level menus are hidden while it is shown.
     QMainWindow withMenus;
     withMenus.menuBar()->addMenu("Arkiv");
     withMenus.show();
@@ -308,7 +320,6 @@ TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
     watching->show();
     EXPECT_FALSE(withMenus.menuBar()->isVisible());
     watching->close();
-    EXPECT_FALSE(withMenus.menuBar()->isVisible());
 
     // Its Exit ends the program by the main window's own close, which asks about unsaved changes: declined,
     // both windows stay and the folder is still watched; accepted, both close.
