@@ -14,6 +14,8 @@ void checkLength(qsizetype entries, int most) {
 
 }  // namespace
 
+// The window types' table has the rows 0..500 and the persons' 0..100, and the row after the last line
+// takes the list's end. A list that leaves no row for it is refused, not read past the table.
 QList<WindowType> parseWindowTypes(const QStringList& lines) {
     checkLength(lines.size(), 500);
     QList<WindowType> types;
@@ -34,7 +36,9 @@ AuthoritySections parseAuthorityTexts(const QStringList& lines) {
     int section = 1;
     int row = 0;
     // Each row is written in its place, so a section that comes again is written over from its top. A list
-    // closes with "-*-", which the text window shows as its last line, and "§", where the window stops.
+    // closes with "-*-", which the text window shows as its last line, and "§", where the window stops. A
+    // section has the rows 0..299, so it holds 298 texts before its close; one more is refused, where it
+    // would be written over by the next and by the close, and lost without a word.
     const auto write = [&sections, &section](int at, const QString& text) {
         QStringList& rows = sections(section);
         if (at < rows.size())
@@ -58,7 +62,7 @@ AuthoritySections parseAuthorityTexts(const QStringList& lines) {
                 row = 0;
                 afterHeader = true;
             } else {
-                checkLength(row + 1, 99);
+                checkLength(row + 1, 298);
                 write(row++, item.text);
                 afterHeader = false;
             }

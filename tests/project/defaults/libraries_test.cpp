@@ -275,6 +275,30 @@ TEST_F(LibrariesTest, TheStandardMaterialsAreReadWhereTheMarkerOf2018Lies) {
     EXPECT_EQ(folders(FileKind::Material).FileName, "Std_Material [selected language].QHI");
 }
 
+// Each list takes as many entries as its table has rows, the list's end after them included, and refuses
+// one more: 500 window types, 100 persons, 298 authority texts a section before its "-*-" and "§".
+TEST(LibraryFormats, EachListTakesWhatItsTableHoldsAndRefusesOneMore) {
+    const auto lines = [](int n) {
+        QStringList list;
+        for (int i = 0; i < n; ++i) list << QString("T%1").arg(i);
+        return list;
+    };
+    EXPECT_EQ(parseWindowTypes(lines(500)).size(), 500);
+    EXPECT_THROW(parseWindowTypes(lines(501)), FileError);
+    EXPECT_EQ(parsePeopleList(lines(100)).size(), 100);
+    EXPECT_THROW(parsePeopleList(lines(101)), FileError);
+    const QStringList section = parseAuthorityTexts(lines(298))(1);
+    ASSERT_EQ(section.size(), 300);
+    EXPECT_EQ(section[297], "T297");
+    EXPECT_EQ(section.mid(298), (QStringList{"-*-", "§"}));
+    try {
+        parseAuthorityTexts(QStringList{"§2"} + lines(299));
+        ADD_FAILURE() << "a section of 299 texts was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), Strings(13041).arg(299).arg(298));
+    }
+}
+
 TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
     EXPECT_EQ(parseWindowTypes({"A", "B\t2.9", "C\t1.1\t0.6\tx"}),
               (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
@@ -291,8 +315,8 @@ TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
     EXPECT_EQ(parseAuthorityTexts({"p, q, r, §1, s"}),
               (AuthoritySections{{"s", "-*-", "§", "-*-", "§"}, {}, {}}));
     EXPECT_THROW(parseAuthorityTexts({"§4"}), FileError);
-    // Two million empty lines took well over a second before their message: the hundredth entry of a section
-    // is refused as it comes.
+    // Two million empty lines took well over a second before their message: the entry that a section has no
+    // room for is refused as it comes.
     const QStringList empty(2'000'000, QString());
     QElapsedTimer clock;
     clock.start();
