@@ -264,24 +264,11 @@ TEST_F(RunningProgram, TypingATopOfThePowerAxisChoosesTheManualScale) {
     EXPECT_TRUE(diagrams.ManuelScale);
 }
 
-TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {
-    startWith("new1");
-    const Step openPrices = [](QDialog& dialog) { click(dialog, "electricityPrices"); };
-    for (bool ok : {false, true}) {
-        user.inDialog(ok ? confirmed(openPrices) : cancelled(openPrices))
-            .inDialog(confirmed([](QDialog& prices) { type(prices, "winter1", "2"); }));
-        entry(options).trigger();
-        user.handleShownBeside();
-        EXPECT_FLOAT_EQ(project().economy.Pv_ElPrice(DayPart::Night, TariffSeason::Winter),
-                        ok ? 0.002f : 0.000192f);
-    }
-}
-
 TEST_F(RunningProgram, TheCalculationWindowBoxKeepsItsChoiceOnOkAndThePricesButtonItsWords) {
     startWith("new1");
     EXPECT_TRUE(workspace().settings().Pl_HideCalcScreen);
     const Step untick = [](QDialog& dialog) {
-        EXPECT_EQ(control<QPushButton>(dialog, "electricityPrices").text(), "Priser på EL && VÄRME");
+        EXPECT_EQ(control<QPushButton>(dialog, "energyAndPowerPrices").text(), "Energi och Effekt priser");
         click(dialog, "hideCalcScreen");
     };
     for (bool ok : {false, true}) {
@@ -512,24 +499,31 @@ TEST_F(RunningProgram, ANewProjectStartsTheExportMenuAndTheResultsFastMarkAfresh
     EXPECT_FALSE(session.resultsQuick);
 }
 
-// The energy and power prices take the options' place: what was typed in the options is dropped as by Cancel,
-// and the prices, which the main window waits for, keep their own OK.
+// The electricity prices by season take the options' place: what was typed in the options is dropped as by
+// Cancel, and the prices, which the main window waits for, keep their own OK. A night price of 2 kr/kWh in
+// winter is 0.002 kr/Wh; the new project's is 0.192 kr/kWh.
 TEST_F(RunningProgram, TheEnergyAndPowerPricesCloseTheOptionsAsByCancel) {
     startWith("new1");
     const int workdays = project().BV_TimePart(DayType::Workday);
-    user.inDialog([](QDialog& dialog) {
-        type(dialog, "workdays", "3");
-        click(dialog, "energyAndPowerPrices");
-    });
-    entry(options).trigger();
-    user.handleShownBeside();
-    for (const OptionsDialog* closed : childrenOfKind<OptionsDialog>(&program->window()))
-        EXPECT_FALSE(closed->isVisible());
-    EXPECT_EQ(project().BV_TimePart(DayType::Workday), workdays);
-    const QList<PriceDialog*> open = childrenOfKind<PriceDialog>(&program->window());
-    ASSERT_EQ(open.size(), 1);
-    EXPECT_EQ(open[0]->windowModality(), Qt::WindowModal);
-    type(*open[0], "electricityEnergy", "2.5");
-    EXPECT_TRUE(pressOk(*open[0]));
-    EXPECT_FLOAT_EQ(workspace().settings().costs.EnergyCostElectr, 2.5f);
+    for (bool ok : {false, true}) {
+        const Step typePrice = [](QDialog& prices) {
+            EXPECT_EQ(prices.windowTitle(), "Priser på EL & VÄRME");
+            EXPECT_TRUE(prices.isModal());
+            type(prices, "winter1", "2");
+        };
+        user.inDialog([](QDialog& dialog) {
+                EXPECT_EQ(dialog.findChild<QPushButton*>("electricityPrices"), nullptr);
+                type(dialog, "workdays", "3");
+                click(dialog, "energyAndPowerPrices");
+            })
+            .inDialog(ok ? confirmed(typePrice) : cancelled(typePrice));
+        entry(options).trigger();
+        user.handleShownBeside();
+        for (const OptionsDialog* closed : childrenOfKind<OptionsDialog>(&program->window()))
+            EXPECT_FALSE(closed->isVisible());
+        EXPECT_TRUE(childrenOfKind<PriceDialog>(&program->window()).isEmpty());
+        EXPECT_EQ(project().BV_TimePart(DayType::Workday), workdays);
+        EXPECT_FLOAT_EQ(project().economy.Pv_ElPrice(DayPart::Night, TariffSeason::Winter),
+                        ok ? 0.002f : 0.000192f);
+    }
 }

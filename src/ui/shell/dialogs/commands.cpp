@@ -22,7 +22,7 @@
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/tools/input_mode_notice.h"
-#include "ui/supply/commands.h"
+#include "ui/supply/prices/electricity_price_dialog.h"
 
 namespace {
 
@@ -75,10 +75,12 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         prints.FontItalic = edited.FontItalic;
         prints.mm_scale = edited.mm_scale;
     };
+    // The main window waits for the prices, and their OK takes them into the project as it stands then.
     const auto editPrices = [parent, &workspace] {
-        showPrices(parent, workspace, [&workspace] {
-            if (workspace.onChange) workspace.onChange(ProgramWorkspace::Change::Edited);
-        });
+        Project project = workspace.project();
+        decltype(Economy::Pv_ElPrice)& prices = project.economy.Pv_ElPrice;
+        if (ElectricityPriceDialog(prices, parent).editInto(prices))
+            workspace.commit(project, Strings(788));  // Electricity prices
     };
     // Beside the main window, which stays in use; its OK takes over what was changed in the dialog into the
     // settings and the project as they stand then.

@@ -20,7 +20,6 @@
 #include "ui/kit/widgets.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/folder_page.h"
-#include "ui/supply/prices/electricity_price_dialog.h"
 
 namespace {
 
@@ -91,17 +90,13 @@ void OptionsDialog::addProjectInputs(Form form) {
         .named("freeSun");
     form.number("Fri personvärme när utetemp är kallare än", draft().freeHeat.Bv_FreePersonalHeat,
                 {.unit = "°C"});
-    const auto editPrices = [this] {
-        ElectricityPriceDialog(draft().electricityPrices, this).editInto(draft().electricityPrices);
-    };
-    form.button([] { return literalCaption(Strings(788)); }, editPrices)
-        .named("electricityPrices");  // Electricity prices
-    // The energy and power prices of the cost views take this dialog's place: it closes as by Cancel, and the
-    // prices open, waiting for their answer.
+    // The electricity prices take this dialog's place: it closes as by Cancel, and the prices open, waiting
+    // for their answer.
     form.button("Energi och Effekt priser",
                 [this] {
+                    const std::function<void()> editPrices = editPrices_;
                     reject();
-                    if (editPrices_) editPrices_();
+                    if (editPrices) editPrices();
                 })
         .named("energyAndPowerPrices");
 }

@@ -15,7 +15,7 @@ class OptionsDialog : public DraftDialog<ProgramOptions> {
 public:
     /// `readCatalogue` reads the energy catalogue, and `changeLanguage` and `changePrinting` change the
     /// language and the printing font and scale at once, whether the dialog ends with OK or not.
-    /// `editPrices` opens the energy and power prices once this dialog has closed as by Cancel.
+    /// `editPrices` opens the electricity prices by season once this dialog has closed as by Cancel.
     OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue = {},
                   LanguageChange changeLanguage = {}, PrintingChange changePrinting = {},
                   std::function<void()> editPrices = {});

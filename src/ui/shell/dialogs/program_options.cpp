@@ -10,13 +10,11 @@ ProgramOptions optionsOf(Workspace& workspace) {
             viewTextCodes(),
             project.BV_TimePart(DayType::Workday),
             project.freeHeat,
-            project.Partdesk(DiagramSettings::auxiliaryLines),
-            project.economy.Pv_ElPrice};
+            project.Partdesk(DiagramSettings::auxiliaryLines)};
 }
 
 Project withOptions(Project project, const ProgramOptions& options) {
     project.freeHeat = options.freeHeat;
-    project.economy.Pv_ElPrice = options.electricityPrices;
     project.Partdesk(DiagramSettings::auxiliaryLines) = options.guideLines;
     if (options.workdays != project.BV_TimePart(DayType::Workday))
         project.BV_TimePart = {options.workdays, 7 - options.workdays};
@@ -57,6 +55,6 @@ ProgramOptions optionsEditedSince(ProgramOptions now, const ProgramOptions& open
     now.settings = settingsEditedSince(now.settings, opened.settings, edited.settings);
     using O = ProgramOptions;
     takeChanged(now, opened, edited, &O::language, &O::addresses, &O::Pl_ViewTextCodes, &O::workdays,
-                &O::freeHeat, &O::guideLines, &O::electricityPrices);
+                &O::freeHeat, &O::guideLines);
     return now;
 }

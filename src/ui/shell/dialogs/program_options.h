@@ -15,8 +15,7 @@ struct ProgramOptions {
     bool Pl_ViewTextCodes = false;  ///< texts show as their numbers
     float workdays = 5;             ///< in a week
     FreeHeat freeHeat;
-    bool guideLines = false;                          ///< the diagrams have a line for each internal load
-    decltype(Economy::Pv_ElPrice) electricityPrices;  ///< per Wh
+    bool guideLines = false;  ///< the diagrams have a line for each internal load
 };
 
 ProgramOptions optionsOf(Workspace& workspace);
