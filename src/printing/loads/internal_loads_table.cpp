@@ -1,5 +1,6 @@
 #include "printing/loads/internal_loads_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -104,12 +105,11 @@ void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayTy
     printTotals(page, top + totalsRow + rowStep, totals);
 }
 
-void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType) {
+void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int shown) {
     const int roomTypes = loads.Ll_Max_rumstyper();
-    for (int first = 1; first <= std::max(roomTypes, 1); first += 2) {  // two room types a page
-        const Page page = job.newPage({Strings(2561)});                 // Internal heat generation
-        PrintDoEvents(job);
-        PrintInternalLoadsTable(page, loads, dayType, first, std::min(first + 1, roomTypes));
-        PrintDoEvents(job);
-    }
+    const int first = (std::clamp(shown, 1, std::max(roomTypes, 1)) - 1) / 2 * 2 + 1;
+    const Page page = job.newPage({Strings(2561)});  // Internal heat generation
+    PrintDoEvents(job);
+    PrintInternalLoadsTable(page, loads, dayType, first, std::min(first + 1, roomTypes));
+    PrintDoEvents(job);
 }

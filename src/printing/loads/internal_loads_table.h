@@ -10,5 +10,5 @@ struct InternalLoads;
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
                              int last);
 
-/// Every room type, two to a page.
-void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType);
+/// The page of the room type `shown`, of two room types a page: 1 and 2, 3 and 4, and so on.
+void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int shown);

@@ -155,7 +155,7 @@ GALLERY_WINDOW(ScheduleCopy, [&] {
 GALLERY_PRINTOUT(InternalLoadsSheet,
                  (Strings(2561), detailedLoads(workspace).loads.roomTypes.at(0).Ps_Typename),
                  [&](PrintJob& job) {
-                     PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday);
+                     PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 1);
                  })
 GALLERY_PRINTOUT(InternalLoadsTable,
                  (Strings(2561), detailedLoads(workspace).loads.roomTypes.at(0).Ps_Typename),

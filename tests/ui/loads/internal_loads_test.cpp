@@ -516,22 +516,31 @@ TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
 }
 
 TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
-    const QString text =
-        printedText(workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday); });
+    const QString text = printedText(
+        workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday, 1); });
     for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "SUMMA +5 "})
         EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
 }
 
-TEST_F(InternalLoadsWindow, ThePrintHoldsEveryRoomTypeTwoToAPage) {
+// Of two room types a page, only the page of the room type shown is printed.
+TEST_F(InternalLoadsWindow, ThePrintHoldsThePageOfTheRoomTypeShown) {
     InternalLoads loads = plainLoads().loads;
     loads.roomTypes.resize(3);
     for (int number = 1; number <= 3; ++number)
         loads.roomType(number).Ps_Typename = QString("Rum%1").arg(number);
-    const QString text =
-        printedText(workspace, [&](PrintJob& job) { PrintInternalLoads(job, loads, Workday); });
-    EXPECT_EQ(text.count('\f'), 2);
-    EXPECT_LT(text.indexOf("Rum2"), text.indexOf('\f'));
-    EXPECT_GT(text.indexOf("Rum3"), text.indexOf('\f'));
+    const struct {
+        int shown;
+        QStringList printed, left;
+    } cases[] = {
+        {1, {"Rum1", "Rum2"}, {"Rum3"}}, {2, {"Rum1", "Rum2"}, {"Rum3"}}, {3, {"Rum3"}, {"Rum1", "Rum2"}}};
+    for (const auto& [shown, printed, left] : cases) {
+        SCOPED_TRACE(shown);
+        const QString text =
+            printedText(workspace, [&](PrintJob& job) { PrintInternalLoads(job, loads, Workday, shown); });
+        EXPECT_EQ(text.count('\f'), 1);
+        for (const QString& name : printed) EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        for (const QString& name : left) EXPECT_FALSE(text.contains(name)) << name.toStdString();
+    }
 }
 
 TEST_F(InternalLoadsWindow, KeepsItsSizeThroughEveryChoiceInTurn) {

@@ -705,8 +705,8 @@ TEST(LoadSheets, LetTheWindowsHandleTheirEventsBetweenTablesOnPaperOnly) {
     } cases[] = {
         {"one page of room types", useSheet(3), 2},
         {"two pages of room types", useSheet(5), 4},
-        {"two room types a page",
-         [loads](PrintJob& job) { PrintInternalLoads(job, loads, DayType::Workday); }, 6},
+        {"the page of the room type shown",
+         [loads](PrintJob& job) { PrintInternalLoads(job, loads, DayType::Workday, 3); }, 2},
         {"monthly times", [&](PrintJob& job) { PrintMonthCutOffsSheet(job, times); }, 1},
     };
     for (const auto& [sheet, printout, rounds] : cases) {

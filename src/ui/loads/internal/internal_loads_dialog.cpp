@@ -377,8 +377,9 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
 }
 
 void InternalLoadsDialog::addFooter() {
-    addPrintButton(*this, workspace_,
-                   [this](PrintJob& job) { PrintInternalLoads(job, reconciled(draft()).loads, dayType_); });
+    addPrintButton(*this, workspace_, [this](PrintJob& job) {
+        PrintInternalLoads(job, reconciled(draft()).loads, dayType_, roomType_);
+    });
     // All schedules…
     addButton(Strings(16111), [this] {
         ScheduleListDialog(draft().schedules, loads().Ll_Max_rumstyper(), this).editInto(draft().schedules);
