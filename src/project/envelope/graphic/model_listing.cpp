@@ -20,8 +20,8 @@ QString nameAt(const std::vector<Member>& list, int place) {
 
 QString count(std::size_t n) { return QString::number(n); }
 
-/// " Material: name", as the surfaces and constructions are named in the listing.
-QString named(const QString& name) { return " " + Strings(683) + ": " + name; }
+/// " Material:name", as the surfaces and constructions are named in the listing.
+QString named(const QString& name) { return " " + Strings(683) + ":" + name; }
 
 /// The type of a construction, closing the bracket that its line opens.
 QString kindName(int kind) {
@@ -29,7 +29,7 @@ QString kindName(int kind) {
     return kind >= 0 && kind <= 5 ? Strings(texts[kind]) : QString();
 }
 
-QString uValue(float value) { return Strings(7399) + numberText(value) + " W/m²,°C"; }
+QString uValue(float value) { return Strings(7399) + numberText(value) + "W/m²,°C"; }
 
 /// The data line of a construction, by its kind.
 QString constructionData(const ConstructData& c) {
@@ -37,9 +37,10 @@ QString constructionData(const ConstructData& c) {
     switch (c.MenuType) {
         case ConstructionKind::Roof:
         case ConstructionKind::Wall:
-        case ConstructionKind::Base:
+        case ConstructionKind::Base: return leakage;
+        // A door's and an advanced construction's line ends in a carriage return, which prints as nothing.
         case ConstructionKind::Door:
-        case ConstructionKind::Advanced: return leakage;
+        case ConstructionKind::Advanced: return leakage + '\r';
         case ConstructionKind::Window:
             return Strings(7402) + numberText(c.GlasPart) + " [-]" + Strings(7403) +
                    QString::number(c.Shades) + " [-]" + Strings(7404) + numberText(c.SolarFactor) + " [-]" +
@@ -105,10 +106,10 @@ QStringList Printme(const QH5ArchFile& model) {
                 case FarSide::OutdoorDamped: line[++j] += Strings(7387); break;
                 case FarSide::Outdoor: line[++j] += Strings(7388); break;
                 case FarSide::Fixed:
-                    line[++j] += Strings(7389) + ": " + numberText(surface.Temp) + "°C";
+                    line[++j] += Strings(7389) + ":" + numberText(surface.Temp) + "°C";
                     break;
                 case FarSide::Zone:
-                    line[++j] += Strings(7390) + ": " + QString::number(surface.TempFromZone);
+                    line[++j] += Strings(7390) + ":" + QString::number(surface.TempFromZone);
                     break;
             }
         for (int c = 1; c <= static_cast<int>(surface.parts.size()); ++c) {

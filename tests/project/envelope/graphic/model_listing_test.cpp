@@ -53,12 +53,12 @@ TEST(ModelListing, DefaultModelHasItsLinesWhereTheyBelong) {
     EXPECT_TRUE(lines[2].startsWith("Byggnadskropp 1: "));
     EXPECT_EQ(lines[11], "Ytbeskrivningar: 4 st");
     // The roof with its one construction, the slab with its temperature, two facades of wall and window.
-    EXPECT_TRUE(lines[12].startsWith("Tak nr 1 (konstruktioner: 1) Material: "));
-    EXPECT_TRUE(lines[14].startsWith("Bottenplatta nr 2 (konstruktioner: 1) Material: "));
-    EXPECT_TRUE(lines[15].startsWith("   Fast temperatur: ") && lines[15].endsWith("°C"))
+    EXPECT_TRUE(lines[12].startsWith("Tak nr 1 (konstruktioner: 1) Material:"));
+    EXPECT_TRUE(lines[14].startsWith("Bottenplatta nr 2 (konstruktioner: 1) Material:"));
+    EXPECT_TRUE(lines[15].startsWith("   Fast temperatur:") && lines[15].endsWith("°C"))
         << lines[15].toStdString();
-    EXPECT_TRUE(lines[17].startsWith("Vägg nr 3 (konstruktioner: 2) Material: "));
-    EXPECT_TRUE(lines[20].startsWith("Vägg nr 4 (konstruktioner: 2) Material: "));
+    EXPECT_TRUE(lines[17].startsWith("Vägg nr 3 (konstruktioner: 2) Material:"));
+    EXPECT_TRUE(lines[20].startsWith("Vägg nr 4 (konstruktioner: 2) Material:"));
     EXPECT_EQ(lines[24], "Konstruktioner: 4 st");
     EXPECT_TRUE(lines[36].startsWith("      Glasandel ")) << lines[36].toStdString();
 }
@@ -113,20 +113,20 @@ TEST(ModelListing, KindsOutsideTheListsWriteLess) {
         "",
         "Ytbeskrivningar: 3 st",
         // The description of no known kind has no heading, so its name goes on the line before.
-        "Bottenplatta nr 1 (konstruktioner: 1) Material: Mot garage",
-        "   Temperatur från zon: 3",
-        "   Konstruktion 1 (mått 0,5) Material: Glas Material: Okänd",
-        "Bottenplatta nr 3 (konstruktioner: 0) Material: Ingen temperatur",
+        "Bottenplatta nr 1 (konstruktioner: 1) Material:Mot garage",
+        "   Temperatur från zon:3",
+        "   Konstruktion 1 (mått 0,5) Material:Glas Material:Okänd",
+        "Bottenplatta nr 3 (konstruktioner: 0) Material:Ingen temperatur",
         "",
         "Konstruktioner: 3 st",
-        "   Konstruktion 1 Material: Port",
+        "   Konstruktion 1 Material:Port",
         "      Typ 4 (dörr)",
-        "      Luftläckage nr 2 [-], U-värde 1,5 W/m²,°C",
-        "   Konstruktion 2 Material: Konstig",
+        "      Luftläckage nr 2 [-], U-värde 1,5W/m²,°C\r",
+        "   Konstruktion 2 Material:Konstig",
         "      Typ 9 (",
-        "   Konstruktion 3 Material: Glas",
+        "   Konstruktion 3 Material:Glas",
         "      Typ 3 (fönster)",
-        "      Glasandel 0 [-], solskydd 0 [-], solfaktor 0,67 [-], U-värde 1,2 W/m²,°C",
+        "      Glasandel 0 [-], solskydd 0 [-], solfaktor 0,67 [-], U-värde 1,2W/m²,°C",
     };
     EXPECT_EQ(rows(Printme(model)), rows(expected));
 }
