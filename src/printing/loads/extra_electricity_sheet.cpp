@@ -38,6 +38,7 @@ QList<SheetCell> dataCells(const ExtraElUser& user) {
 
 // The sheet raises nothing of its own: it reads counts that were checked when the project was read, and only
 // a failing printer, which ends the job, stops it.
+// It draws into a preview as on paper, since the preview's print button prints the pages it shows.
 void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, PageHead::Layout layout) {
     // The editor's own print has no form header and takes more rows a page.
     const bool plain = layout == PageHead::Layout::Plain;
