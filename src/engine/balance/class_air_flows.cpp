@@ -52,7 +52,7 @@ void constantVolume(DayTypeBalance& day, ClassAir& air) {
     // The inlet temperature has a say in how long the night cooling can go on. Night cooling that runs at
     // full flow moves no air where the fan schedule stops the fans at night.
     if (interrupted)
-        day.system.Lv_ClassAirFlow(Night, c) = interruptedNightFlow(day, air);
+        day.system.Lv_ClassAirFlow(Night, c) = interruptedNightFlow(day, air) * studyFactor(day);
     else if (nightCooling && day.design.FanShare(Night) == 0)
         day.system.Lv_ClassAirFlow(Night, c) = 0;
 
@@ -121,7 +121,8 @@ void waterBorneCooling(DayTypeBalance& day, ClassAir& air) {
         if (part == Day && tooWarmByDay(day, c)) ratio = 1;
         setFlow(day, part, c, ratio * day.PartDesignFlow(part), ratio);
         ClassHeatLossTerms(day, part, c, intake);
-        setFlow(day, part, c, TempControlledFlow(day.control, part, controlTemp, hygiene), 1);
+        setFlow(day, part, c, TempControlledFlow(day.control, part, controlTemp, hygiene) * studyFactor(day),
+                1);
     }
 }
 

@@ -29,7 +29,7 @@ struct MeasureGroup {
     QString Gruppnamn;                   ///< name
     float GruppKostnad = 0;              ///< cost that the group's measures share, in the unit of its basis
     std::int16_t GruppKostnadsSort = 1;  ///< basis of that cost, as for a measure's investment
-    QString GruppVal;                    ///< "1": a step applies only its own measure of the group
+    QString GruppVal = "0";              ///< "1": a step applies only its own measure of the group
 
     bool operator==(const MeasureGroup&) const = default;
 };

@@ -623,6 +623,31 @@ TEST_F(VentilatedBox, NightCoolingMovesNoAirWhereTheFanScheduleStopsTheFansAtNig
     EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 0);
 }
 
+// The air-flow study scales the air that each class moves, whatever the system. Water-borne cooling moves its
+// 0.5 l/s·m² of hygiene air, 0.75 at a factor of 1.5; night cooling that stops at the room's lower limit runs
+// the whole design flow through a room that machines keep warm, 1.5 l/s·m² at that factor.
+TEST_F(VentilatedBox, TheAirFlowStudyScalesTheFlowOfEverySystem) {
+    setLoad(box, LoadKind::Machines, 20, 20);
+    const ClimateClass climate = climateAt({18});
+    for (const float factor : {1.f, 1.5f}) {
+        const RunOptions study{.Lv_FlowFactor = factor};
+        control.Bv_Systemval = SystemType::WaterBorneCooling;
+        control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+        run = calculate(box, climate, study);
+        for (DayPart part : dayParts)
+            EXPECT_NEAR(tables().system.Lv_ClassAirFlow(part, 36), 0.5f * factor, 1e-5);
+
+        control.Bv_Systemval = SystemType::ConstantAirVolume;
+        control.flows.Bv_HygienFlow = {0, 0};
+        control.cooling.Bl_ForcedNightCool = true;
+        box.AktivNattKyla.Lowtempaction = LowTempAction::ReduceToHygieneFlow;
+        run = calculate(box, climate, study);
+        EXPECT_TRUE(tables().system.Lv_ClassPattern(36).nightCooling);
+        EXPECT_NEAR(tables().system.Lv_ClassAirFlow(Night, 36), factor, 1e-5);
+        control.cooling.Bl_ForcedNightCool = false;
+    }
+}
+
 /// Outdoor air comes in through the vents as it is: the lowest temperature before a heat exchanger is a
 /// setting of air-handling units, and a house without one has nothing to warm the night's air with.
 TEST_F(VentilatedBox, NightCoolingThroughVentsTakesTheOutdoorAirAsItIs) {

@@ -55,7 +55,7 @@ TEST(BuiltInPackages, HoldTheirMeasuresAndGroups) {
     EXPECT_EQ(offices.Åtgärd(7).HelpLine(2), Strings(31721));  // Suppliers
     EXPECT_EQ(offices.lifetimes(2).BrukstidsTid, 20);
     const MeasureGroup& recovery = offices.groups(MeasureGroupKind::Exclusion, 1);
-    EXPECT_EQ(recovery, (MeasureGroup{Strings(31719), 0, 3, ""}));
+    EXPECT_EQ(recovery, (MeasureGroup{Strings(31719), 0, 3, "0"}));
     std::vector<int> members;
     for (int place = 1; place <= offices.AntalÅtgärder(); ++place)
         if (offices.Åtgärd(place).EjKombinationsIndex == 1) members.push_back(place);
@@ -72,7 +72,7 @@ TEST(BuiltInPackages, HoldTheirMeasuresAndGroups) {
     const TotalAnalysÅtgärdClass& fans = housing.Åtgärd(9);
     EXPECT_EQ(fans.HelpLine(3), Strings(31740));
     EXPECT_EQ(std::tuple(fans.typ, fans.UnderTyp, fans.Data(1)), std::tuple(6, 4, QString("1")));
-    EXPECT_EQ(housing.groups(MeasureGroupKind::Combination, 1), (MeasureGroup{Strings(31720), 4.5F, 3, ""}));
+    EXPECT_EQ(housing.groups(MeasureGroupKind::Combination, 1), (MeasureGroup{Strings(31720), 4.5F, 3, "0"}));
     EXPECT_EQ(filled("¤SSA", building).Åtgärd(1).Data(1), "0,19");
 }
 

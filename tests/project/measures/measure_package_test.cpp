@@ -105,12 +105,23 @@ TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
         const int measure = 1522 + 30 * 2 + 2 * TotalAnalysÅtgärdClass{}.Namn.size();
         const int step = 90 * 4 + 4 * 2 + 2;
         const int stateFiles = 81 * ((count + 1) * 2 + 2);
-        const int rest = 2 + 12 + 4 + 78 * 10 + 2 + 4 + 256 * 2;
+        const int rest = 2 + 12 + 4 + 78 * 12 + 2 + 4 + 256 * 2;
         const QByteArray bytes = blockBytes(package);
         EXPECT_EQ(valueAt<std::int16_t>(bytes, measureCountOffset), count);
         EXPECT_EQ(bytes.size(),
                   measureCountOffset + 4 + (count + 2) * (measure + step + 3 * 4) + stateFiles + rest);
     }
+}
+
+// Each of the 78 groups files its setting, name, cost and basis ahead of the fixed places (a count and one
+// row) and the 256 analysis parts; a new group's setting is "0".
+TEST(MeasureBlock, FilesANewGroupsSettingAsZero) {
+    TotalAnalysClass package;
+    for (MeasureGroup& group : package.groups) group.Gruppnamn.clear();
+    const QByteArray bytes = blockBytes(package);
+    const int groups = static_cast<int>(bytes.size()) - (78 * (4 + 2 + 4 + 2) + 2 + 2 * 2 + 256 * 2);
+    for (int group = 0; group < 78; ++group)
+        EXPECT_EQ(valueAt<QString>(bytes, groups + 12 * group), "0") << group;
 }
 
 TEST(MeasureBlock, FilesTheResultsOfTheStepsAndReadsThemAsNone) {

@@ -54,7 +54,7 @@ TEST(PackageMaintenance, CopiesEveryMeasure) {
     EXPECT_EQ(package.AntalÅtgärder(), 30);
     EXPECT_EQ(package.Åtgärd(1).SolarAreaÅtgärd(1), 25);
     EXPECT_EQ(package.Åtgärd(2).SolarAreaÅtgärd(1), 0);
-    EXPECT_EQ(package.groups(MeasureGroupKind::Combination, 2).GruppVal, "");
+    EXPECT_EQ(package.groups(MeasureGroupKind::Combination, 2).GruppVal, "0");
     EXPECT_EQ(package.Åtgärd(30).nr, 30);
     EXPECT_EQ(package.Namn, "Källa");
     EXPECT_EQ(package.lastAnalysis.TotalInvestering, 5);
