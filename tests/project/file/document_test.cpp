@@ -167,6 +167,18 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     EXPECT_TRUE(document.isChanged());
 }
 
+// The layout of an earlier build is chosen for one opening: the files opened after it are read by their own
+// version code, as a file of 2016 without the rules' primary-energy data is.
+TEST_F(Document, AnEarlierBuildsLayoutHoldsForTheOneOpeningItWasChosenFor) {
+    const QString older = folder + "/2016.qh5";
+    const QByteArray bytes = LaidOutFile({.version = 201605}).bytes;
+    writeFile(older, bytes);
+    document.saveTo(path);
+    ASSERT_TRUE(document.OpenProject(path, {.Pl_LayoutOverride = LayoutOverride::LaterBuild}));
+    ASSERT_TRUE(document.OpenProject(older)) << messages.told.value(0).toStdString();
+    EXPECT_TRUE(document.project() == projectFromBytes(bytes, older, catalogue()));
+}
+
 TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
     // Files once damaged so: a primary-energy factor and a rule setting without end, written as they stood.
     Project endlessFactor = projectOfArea(600);

@@ -231,6 +231,29 @@ TEST(RoundTrip, EveryOlderLayoutIsReadTheSameAfterItsFirstSave) {
         }
 }
 
+// The file has no place for the hot water's own weekend; an opened project asks for it as its model does, so
+// that its year is the same whatever was done before it was opened.
+TEST(ProjectFile, HotWaterWithAWeekendOfItsOwnIsCalculatedSoFromTheOpening) {
+    struct Case {
+        float weekendShare;
+        bool automatic;
+        bool ownWeekend;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{50, false, true},
+                          Case{HotWater_Class::equalWeekendShare, false, false}, Case{0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.weekendShare << (c.automatic ? " automatic" : ""));
+        Project project = NewProject(DefaultBuilding::General, catalogue());
+        project.loads.USERDAY = project.HVACDAY = false;
+        project.hotWaterModel.Menu = 1;
+        project.hotWaterModel.PartWeekendTime = c.weekendShare;
+        project.hotWaterModel.PartWeekendTimeAuto = c.automatic;
+        project.hotWaterOptions.Pl_HotWaterDaySplit = !c.ownWeekend;  // what an earlier opening left
+        const Project read = reopened(project);
+        EXPECT_EQ(read.hotWaterOptions.Pl_HotWaterDaySplit, c.ownWeekend);
+        EXPECT_EQ(read.Pl_DayTypeSplit(), c.ownWeekend);
+    }
+}
+
 TEST(ProjectFile, AnExponentChoiceBeyondTheListIsKeptAsStored) {
     Project project = NewProject(DefaultBuilding::General, catalogue());
     const auto bytesWith = [&](FanExponentKind kind) {

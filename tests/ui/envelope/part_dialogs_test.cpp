@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/standard_shades.h"
@@ -147,6 +148,30 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
         type(dialog, value.field, value.atLimit);
         EXPECT_TRUE(pressOk(dialog));
     }
+}
+
+// The reflection choice names the sun that each set of the climate's curves holds: glass with solar
+// protection lets in less than ordinary glass, and that less than no glass reflecting at all.
+TEST(WindowDialog, EachReflectionChoiceTakesTheSunOfItsKindOfGlass) {
+    TestWorkspace workspace;
+    ASSERT_EQ(workspace.climate().Kl_ReflectionSets, 111);
+    const auto sunThrough = [&](int choice) {
+        WindowDialog dialog({}, workspace, nullptr);
+        dialog.show();
+        for (QRadioButton* option : dialog.findChildren<QRadioButton*>())
+            if (option->text() == Strings(choice)) option->click();
+        EXPECT_TRUE(pressOk(dialog));
+        double sun = 0;
+        for (int t = -20; t <= 25; t += 5)
+            for (Radiation kind : radiationKinds)
+                sun += workspace.climate()
+                           .Kv_SolarCurve(dialog.draft().windows.Kl_ReflectionKind, kind, Direction::South)
+                           .at(t);
+        return sun;
+    };
+    const double none = sunThrough(7530), ordinary = sunThrough(7532), solarProtection = sunThrough(7533);
+    EXPECT_GT(none, ordinary);
+    EXPECT_GT(ordinary, solarProtection);
 }
 
 // A glass share is a part of the window: beyond all of it the box refuses, and all of it is taken.

@@ -193,6 +193,19 @@ TEST_F(RunningProgram, TheMainWindowFillsTheScreenAtFirstAndThenOpensAsItWasLeft
     EXPECT_EQ(program->window().geometry(), left);
 }
 
+TEST_F(RunningProgram, ResizingTheMainWindowLeavesTheProjectUnchanged) {
+    startWith("new1");
+    QWidget& window = program->window();
+    const double stamp = project().Pv_ChangeTime;
+    ASSERT_FALSE(workspace().isChanged());
+    window.showNormal();
+    window.setGeometry(QRect(QPoint(40, 50), window.minimumSizeHint() + QSize(30, 20)));
+    window.resize(window.size() + QSize(100, 60));
+    QApplication::processEvents();
+    EXPECT_FALSE(workspace().isChanged());
+    EXPECT_EQ(project().Pv_ChangeTime, stamp);
+}
+
 TEST_F(RunningProgram, TheMainWindowOpensMinimisedWhenLeftSoAndNoLargerThanTheScreen) {
     startWith("new1");
     program->window().showMinimized();
