@@ -55,15 +55,15 @@ void chooseSvebySite(QWidget* parent, Workspace& workspace) {
         [&workspace, opening](SvebySiteDialog& dialog) -> void {
             // A correction was meant for the climate that it was entered with; the rule data follow a site
             // that changes.
-            // Its OK loads the site's climate whichever site it is, and a climate loaded has the sun on.
             Project edited = opening->project;
-            edited.freeHeat.SOLBELASTNING = true;
             if (const ClimateIdentity chosen = dialog.draft(); chosen != edited.site.climate) {
                 edited.site.climate = chosen;
                 edited.site.temperatureCorrection = 0;
                 SetSiteRuleData(edited);
             }
-            takeEdits(workspace, *opening, edited, "Val av ort", &dialog, Taking::Commit);
+            // Its OK loads the site's climate whichever site it is, and a climate loaded has the sun on.
+            takeEdits(workspace, *opening, edited, "Val av ort", &dialog, Taking::Commit,
+                      [](Project& taken) { taken.freeHeat.SOLBELASTNING = true; });
         });
     holdsDraftEdits(window);
 }
