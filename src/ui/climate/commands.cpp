@@ -26,13 +26,15 @@
 namespace {
 
 /// `action` names the change in the backups, in the same words in every language: the list without a map has
-/// a name of its own.
+/// a name of its own. `loads` says that the OK loads the climate again even on the same site, which puts the
+/// sun on.
 void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperatureCorrection,
-            const QString& action = "Val av ort") {
-    // The workspace loads the climate again only for another site, and runs the year once: the same site's
-    // climate read again is the same climate, and a second run of the same project moves no figure.
+            const QString& action = "Val av ort", bool loads = false) {
+    // The workspace reads the climate file again only for another site, and runs the year once: the same
+    // site's climate read again is the same climate, and a second run of the same project moves no figure.
     Project project = workspace.project();
     project.site.temperatureCorrection = temperatureCorrection;
+    if (loads) project.freeHeat.SOLBELASTNING = true;
     // The rule data follow a site that changes; OK on the same site keeps what was set by hand.
     if (std::exchange(project.site.climate, climate) != climate) SetSiteRuleData(project);
     workspace.commit(project, action);
@@ -59,7 +61,9 @@ void chooseSvebySite(QWidget* parent, Workspace& workspace) {
                 edited.site.temperatureCorrection = 0;
                 SetSiteRuleData(edited);
             }
-            takeEdits(workspace, *opening, edited, "Val av ort", &dialog, Taking::Commit);
+            // Its OK loads the site's climate whichever site it is, and a climate loaded has the sun on.
+            takeEdits(workspace, *opening, edited, "Val av ort", &dialog, Taking::Commit,
+                      [](Project& taken) { taken.freeHeat.SOLBELASTNING = true; });
         });
     holdsDraftEdits(window);
 }
@@ -109,8 +113,13 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     settings.GetBBRZone = chosen->GetBBRZone;
     // Every OK with the map asks which bar the run goes into, whether or not the site changed.
     if (chosen->onMap) workspace.requestStapleChoice();
-    moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
-           chosen->onMap ? "Val av ort" : "Ortval");
+    // The list marks the site it opens on as chosen, and its OK loads the climate of the site chosen; it
+    // loads none only where the project's site is not among its rows, none was chosen and the correction
+    // stayed. The map loads one only for another site.
+    const bool loads = !chosen->onMap && (listed || chosen->climate != site.climate ||
+                                          chosen->temperatureCorrection != site.temperatureCorrection);
+    moveTo(workspace, chosen->climate, chosen->temperatureCorrection, chosen->onMap ? "Val av ort" : "Ortval",
+           loads);
 }
 
 void showClimateData(QWidget* parent, Workspace& workspace) {

@@ -62,7 +62,7 @@ Opening openingOf(const Workspace& workspace) {
 }
 
 bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edited, const QString& action,
-               QWidget* window, Taking taking) {
+               QWidget* window, Taking taking, const std::function<void(Project&)>& alsoTaken) {
     if (edited == opening.project && taking != Taking::Commit) return true;
     if (const QString by = workspace.changedMeanwhile(opening.changeCount, opening.project, edited);
         !by.isEmpty()) {
@@ -74,6 +74,7 @@ bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edit
     // calculation derives again.
     Project merged = workspace.project();
     mergeChanges(merged, opening.project, edited, true);
+    if (alsoTaken) alsoTaken(merged);
     if (merged == workspace.project() && taking != Taking::Commit) return true;
     const Workspace::ChangingWindow changing(workspace, window->windowTitle());
     if (taking == Taking::Amend)

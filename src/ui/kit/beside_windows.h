@@ -30,9 +30,10 @@ enum class Taking {
 /// its edits, and `action` names the change (the window's title where it is empty). Only what differs between
 /// the two is taken, so that what other windows changed meanwhile stays. Where another change since the
 /// opening changed the same values otherwise, nothing is taken: `window` says which change that was, and
-/// false keeps it open.
+/// false keeps it open. `alsoTaken` does to the project taken what the OK does whatever the window holds.
 bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edited, const QString& action,
-               QWidget* window, Taking taking = Taking::CommitIfChanged);
+               QWidget* window, Taking taking = Taking::CommitIfChanged,
+               const std::function<void(Project&)>& alsoTaken = {});
 
 /// Tells that `window` may hold edits that its OK has not yet taken: `pending` says whether it does now.
 void holdsEdits(QWidget* window, std::function<bool()> pending);

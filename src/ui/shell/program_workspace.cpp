@@ -86,8 +86,9 @@ void ProgramWorkspace::announce(Change change) const {
 void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     Project next = edited;
     if (next.site.climate != project().site.climate) {
-        // A new site has the sun on; a climate made from the site's own, or the site's again after one, is
-        // the same site, and the building keeps its solar load as it was.
+        // A climate loaded from another site's file has the sun on. A climate made from the site's own, and
+        // the site's again after one, keeps the site: the editors that make it load no file, and the building
+        // keeps its solar load as it was.
         const auto siteOf = [](const ClimateClass& climate, const ClimateIdentity& identity) {
             const std::optional<OwnClimateRecord> own = ownClimateRecord(climate);
             return own ? own->base : identity;
@@ -105,6 +106,8 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     // mark the project changed: the project is compared as a whole, so closing it asks to save only what
     // really changed.
     std::optional<QString> backup;
+    // The OK names itself for this backup and for later ones that name nothing of their own.
+    backupNote_ = plainText(action);
     if (next != project()) {
         logChange(action, project(), next);
         document_.change(std::move(next));
@@ -131,7 +134,7 @@ void ProgramWorkspace::amend(const Project& edited) {
         document_.adopt(edited);
     else {
         document_.change(edited);
-        backUp(std::exchange(backupNote_, {}));
+        backUp(backupNote_);
     }
     announce(Change::Edited);
 }
@@ -211,9 +214,9 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
         document_.adopt(std::move(restored));
         FacadeWalls = facadeWallsOf(project().building);  // read with the project, as at an opening
     }
-    // A restore writes no backup, so that the backups it is taken from stay as they are; the next change's
-    // backup is named after it unless that change names one of its own. What it restored may have been
-    // another project, which the backups before it are not of.
+    // A restore writes no backup, so that the backups it is taken from stay as they are; the backups after it
+    // are named after it until a change names one of its own. What it restored may have been another
+    // project, which the backups before it are not of.
     backupNote_ = action;
     ownBackups_ = 0;
     takeStapleChoice();  // a question of the bar asked before it is of a project no longer open
@@ -505,7 +508,7 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     ownBackups_ = 0;
     // Nor is the bar that a window of that project asked for a question of this one.
     takeStapleChoice();
-    if (backup) backUp(*backup);
+    if (backup) backUp(backupNote_ = *backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
     // An opened project of the site in use calculates with the climate as it is loaded.
     if (!climateStays || !climateLoaded_ || climate_.identity != project().site.climate)

@@ -201,7 +201,7 @@ private:
     std::array<std::shared_ptr<const Run>, 3> remembered_;
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
-    QString backupNote_;  ///< for the next backup without a note of its own
+    QString backupNote_;  ///< the last that a change gave, for the backups that give none
     /// Backups made of the open project, one after the other, since it was opened, begun or restored, or
     /// since one could not be made.
     int ownBackups_ = 0;

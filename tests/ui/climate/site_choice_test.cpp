@@ -318,6 +318,33 @@ TEST(SiteChoice, OlderFileWithACorrection) {
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
 }
 
+// The Sveby sites and the list load the site's climate at every OK, the same site's too, and a climate loaded
+// has the sun on; the map loads one only for another site.
+TEST(SiteChoice, AnOkThatLoadsTheClimatePutsTheSunOn) {
+    TestWorkspace workspace;
+    const auto sunOff = [&workspace] {
+        workspace.change([](Project& project) { project.freeHeat.SOLBELASTNING = false; });
+    };
+    const auto sunOn = [&workspace] { return static_cast<bool>(workspace.project().freeHeat.SOLBELASTNING); };
+    sunOff();
+    use(workspace, chooseSvebySite, [](QDialog&) {});
+    EXPECT_TRUE(sunOn()) << "the same Sveby site";
+
+    workspace.settings().ClimatInputMode = 1;
+    use(workspace, chooseStandardSite, [](QDialog& dialog) {
+        click(dialog, "older");
+        chooseRow(dialog, "sites", 0);
+    });
+    const ClimateIdentity site = workspace.project().site.climate;
+    for (const int mode : {1, 0}) {
+        sunOff();
+        workspace.settings().ClimatInputMode = mode;
+        use(workspace, chooseStandardSite, [](QDialog&) {});
+        EXPECT_EQ(workspace.project().site.climate, site);
+        EXPECT_EQ(sunOn(), mode == 1) << (mode == 1 ? "the list" : "the map");
+    }
+}
+
 TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
     TestWorkspace workspace;
     for (const bool onMap : {true, false}) {

@@ -503,6 +503,23 @@ TEST_F(RunningProgram, TheChoicesOfTheStandardInputAloneMarkNothingChanged) {
     EXPECT_TRUE(workspace().isChanged());
 }
 
+// The note of the last OK stays for the backups of later changes that bring none of their own.
+TEST_F(RunningProgram, LaterBackupsKeepTheNoteOfTheLastOk) {
+    startWith("new1");
+    for (const QString& path : listFiles(userFolder(), "*.qhb")) QFile::remove(userFolder() + '/' + path);
+    Project edited = project();
+    edited.building.Bv_Totalyta += 1;
+    workspace().commit(edited, "Klimathållningssystem");
+    for (const char* notes : {"Rad 1", "Rad 2"}) {
+        edited.notes.Ps_Notes = notes;
+        workspace().amend(edited);
+    }
+    const QStringList backups = listFiles(userFolder(), "*.qhb");
+    ASSERT_FALSE(backups.isEmpty());
+    for (const QString& name : backups)
+        EXPECT_TRUE(name.endsWith("&Klimathållningssystem.qhb")) << name.toStdString();
+}
+
 TEST_F(RunningProgram, TheAlternativesAloneAreNothingToSave) {
     startWith("new1");
     saveAs("Hus.qh5");

@@ -1300,7 +1300,8 @@ TEST_F(SupplyEditor, TheSketchesFollowTheDirectionAsTypedWhileTheUnitHoldsItsWho
     EXPECT_EQ(units()[1].solar.SolarDirection, 22);  // half to even
 }
 
-TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
+// The horizon's own OK is the user's word: the horizon stays also when the heat supply is cancelled after it.
+TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndOutlastsACancel) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     const ShadingFactor open = workspace.project().collectorHorizon;
     for (bool ok : {false, true}) {
@@ -1318,7 +1319,7 @@ TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
                 });
             },
             ok);
-        EXPECT_EQ(workspace.project().collectorHorizon != open, ok);
+        EXPECT_NE(workspace.project().collectorHorizon, open) << ok;
     }
 }
 

@@ -208,6 +208,7 @@ void GroundDialog::addFloorHeat(Form form) {
 }
 
 float GroundDialog::slabLoss() {
+    // The day type in force between windows is the working day: every run ends on it.
     const SetPoints& limits = workspace_.project().control(DayType::Workday).setPoints;
     const float lowest = limits.Lv_MinTillatenTemp(DayPart::Day);
     const float highest = limits.Lv_MaxTillatenTemp(DayPart::Day);

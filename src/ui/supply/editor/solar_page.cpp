@@ -107,7 +107,12 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
         .named("SolarInClin");
 
     QPushButton* horizon = form.bindings().button(QString("Ange"), [&editor] {
-        editCollectorHorizon(&editor, editor.workspace(), editor.draft().collectorHorizon);
+        ShadingFactor& drafted = editor.draft().collectorHorizon;
+        if (!editCollectorHorizon(&editor, editor.workspace(), drafted)) return;
+        // The horizon's own OK puts it into the project: a Cancel of the heat supply keeps it.
+        Project project = editor.workspace().project();
+        project.collectorHorizon = drafted;
+        editor.workspace().amend(project);
     });
     horizon->setObjectName("horizon");
     form.choice(QString("Horisontavskärmning"), editor.field(&Panel::UseHorisont),  // "horisont" with its t
