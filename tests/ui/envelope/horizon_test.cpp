@@ -679,6 +679,21 @@ TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
         << last->page << " " << last->top << " " << factors->page << " " << factors->top;
 }
 
+// A horizon whose parts changed after its factors were worked out prints the factors of its present parts,
+// those that the calculation takes: a 15° wall all round hides all of December's direct sun at 59° N, where
+// the open horizon's factors, still stored, would print 1 everywhere.
+TEST(HorizonSheet, PrintsTheFactorsOfTheHorizonsPresentParts) {
+    TestWorkspace workspace;
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.Parts.front().TopAngleLow = horizon.Parts.front().TopAngleHigh = 15;
+    horizon.EditData = true;
+    horizon.Actual = false;
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printHorizon(job, horizon, 59.3F, false); });
+    EXPECT_TRUE(std::ranges::any_of(words, [](const PrintedWord& w) { return w.text == "0,00"; }));
+}
+
 // The horizon dialogs' own words are Swedish in every language: only the tabs, a new part's name and the
 // title of adding it follow the language.
 TEST(HorizonDialogs, TheirOwnWordsStandInSwedishInEveryLanguage) {
