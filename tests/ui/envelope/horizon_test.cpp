@@ -15,6 +15,7 @@
 #include "engine/prepare/shading_factors.h"
 #include "platform/files.h"
 #include "printing/envelope/horizon_sheet.h"
+#include "project/envelope/horizon/horizon_input.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -516,6 +517,30 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_EQ(collectors.NrOfPart(), 1);
     EXPECT_EQ(directInSummer(collectors, Direction::East), 0);
     EXPECT_TRUE(workspace.actions.isEmpty());
+}
+
+// A horizon read from a file replaces the one edited whole, its kind too: one saved from a simple horizon is
+// a simple one after OK.
+TEST(HorizonDialogs, AFileSavedFromASimpleHorizonBringsItBackSimple) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("enkel.txt");
+    ShadingFactor simple;
+    simple.reset();
+    setSimpleHorizonAngle(simple, 15);
+    ASSERT_EQ(simple.WorkingMode, HorizonMode::Simple);
+    saveHorizon(path, simple);
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    User user;
+    user.inDialog(confirmedUncalculated([&](QDialog& d) {  // its angle was typed, not calculated
+        User reader;
+        reader.answers("Ja").picksFile(path);
+        click(d, "Load");
+    }));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.WorkingMode, HorizonMode::Simple);
+    EXPECT_EQ(collectors.Parts.front().TopAngleHigh, 15);
 }
 
 // Reading a horizon file lets the climate files' dialog start in that folder too, unless its entry keeps its
