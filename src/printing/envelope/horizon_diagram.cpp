@@ -187,7 +187,9 @@ void drawHorizonDiagram(const Canvas& canvas, ShadingFactor& horizon, float lati
         bar(plot, {x - 0.25, 0}, {x + 0.25, 90});
         for (int y = 0; y <= 90; y += 10) bar(plot, {x - 1.5, y - 0.25}, {x + 1.5, y + 0.25});
     }
-    for (const LineSeries& path : sunPaths(latitude)) plot.polyline(path.points, path.stroke);
+    // The sun paths come with the outside shading method, which a new horizon has.
+    if (horizon.DLL)
+        for (const LineSeries& path : sunPaths(latitude)) plot.polyline(path.points, path.stroke);
 }
 
 void drawShadingFactors(const Canvas& canvas, const ShadingFactor& horizon) {

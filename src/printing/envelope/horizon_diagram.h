@@ -18,10 +18,11 @@ QColor GColor(float open);
 /// Each path runs in tenths of an hour from one o'clock, its first step from midnight.
 QList<LineSeries> sunPaths(float latitude);
 
-/// The open sky in grey levels over azimuth and elevation, with the axes and nine sun paths for a latitude in
-/// degrees. `coarse` draws the sky in cells of ten degrees, as it stands; the fine cells of one degree are
-/// first taken into 0..1 in the horizon's own map, which keeps them so. A horizon whose factors are typed by
-/// hand has no sky drawn, only the axes and sun paths. The picture holds no text.
+/// The open sky in grey levels over azimuth and elevation, with the axes and, for a horizon worked out by the
+/// outside method (`DLL`), nine sun paths for a latitude in degrees. `coarse` draws the sky in cells of ten
+/// degrees, as it stands; the fine cells of one degree are first taken into 0..1 in the horizon's own map,
+/// which keeps them so. A horizon whose factors are typed by hand has no sky drawn, only the axes and sun
+/// paths. The picture holds no text.
 void drawHorizonDiagram(const Canvas& canvas, ShadingFactor& horizon, float latitude, bool coarse);
 
 /// Ten small diagrams of the shading factors from winter to summer: direct above diffuse, for each direction.

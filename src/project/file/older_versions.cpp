@@ -111,13 +111,14 @@ void completeBefore2012(Project& project) {
                 room.load(project.loads.USERDAY ? dayType : Workday, LoadKind::Lighting).Lv_Load;
 }
 
+// The slab's UA stays as it was.
 void groundSlabFromBase(Project& project) {
     const BaseSlab& base = project.building.Bv_Base;
-    project.groundConstructions.Base.GroundSlab = {.AirInfluence = project.building.Bv_BaseFloor_AirInfluence,
-                                                   .Area = base.area,
-                                                   .Uval = base.uValue,
-                                                   .UA = base.area * base.uValue,
-                                                   .GroundTemp = base.groundTemp};
+    GroundSlab_Class& slab = project.groundConstructions.Base.GroundSlab;
+    slab.AirInfluence = project.building.Bv_BaseFloor_AirInfluence;
+    slab.Area = base.area;
+    slab.Uval = base.uValue;
+    slab.GroundTemp = base.groundTemp;
 }
 
 }  // namespace

@@ -98,8 +98,12 @@ bool WallDialog::confirm() {
         return false;
     // U-values are taken as typed.
 
+    // The heaviness classes count as a change as soon as they are shown, since showing them picks one.
+    bool changed = !walls().Pl_NoSimp;
     for (float Wall::*quantity : {&Wall::area, &Wall::heaviness, &Wall::uValue})
-        if (anyFacade([&](Facade f) { return differsNoticeably(before_(f).*quantity, wall(f).*quantity); }))
-            building.Pl_stdkomp(StandardPart::Facades) = false;
+        changed = changed || anyFacade([&](Facade f) {
+                      return differsNoticeably(before_(f).*quantity, wall(f).*quantity);
+                  });
+    if (changed) building.Pl_stdkomp(StandardPart::Facades) = false;
     return true;
 }

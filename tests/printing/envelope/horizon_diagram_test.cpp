@@ -136,6 +136,17 @@ TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHor
     }
 }
 
+// The sun paths, some of them in the grey 32, are drawn for a horizon worked out by the outside method, as a
+// new one is, and left out for one that is not.
+TEST(HorizonDiagram, SunPathsComeWithTheOutsideMethod) {
+    ShadingFactor horizon;
+    horizon.reset();
+    ASSERT_TRUE(horizon.DLL);
+    EXPECT_GT(pixelsOf(horizon, false, QColor(32, 32, 32)), 300);
+    horizon.DLL = false;
+    EXPECT_EQ(pixelsOf(horizon, false, QColor(32, 32, 32)), 0);
+}
+
 TEST(HorizonDiagram, APartIsDrawnAsTheCalculationTakesItHoweverFarOutItWasTyped) {
     const auto drawn = [](const ShadingFactorData& part) {
         return drawing({600, 210}, [&](const Canvas& canvas) { drawHorizonPart(canvas, part); });

@@ -323,6 +323,7 @@ TEST(OlderFiles, From2012To2015KeepAllThatTheyHold) {
         EXPECT_EQ(project.site.Kv_AverageYearTemp, file("averageTemp"));
         EXPECT_EQ(project.site.climate.SVEBY16_Generation, SvebyGeneration::NormalYear);
         EXPECT_EQ(project.groundConstructions.Base.GroundSlab.Area, file("Bv_Base"));
+        EXPECT_EQ(project.groundConstructions.Base.GroundSlab.UA, 0) << "only four of its fields are set";
 
         const PrimärEnergiUnits &unit = project.HeatingSystem.units.back(),
                                 &was = written.HeatingSystem.units.back();

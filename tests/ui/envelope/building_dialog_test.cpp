@@ -183,17 +183,24 @@ TEST(BuildingDialog, OkEverywhereChangesNothing) {
         open(building, "roof",
              confirmed([](QDialog& roof) { open(roof, "SetParasol", confirmed(nothing)); }));
     });
+    // Only the facades' mark of standard values goes, where the heaviness classes were shown: showing them
+    // picks one.
+    const auto afterOk = [](const Project& project) {
+        EnvelopeDraft envelope = envelopeOf(project);
+        if (!envelope.building.walls.Pl_NoSimp) envelope.building.Pl_stdkomp(StandardPart::Facades) = false;
+        return envelope;
+    };
     TestWorkspace workspace;
     // A volume that no room height of three decimals gives back.
     workspace.change([](Project& project) { project.building.Bv_VOLYM = 1001; });
-    const EnvelopeDraft before = envelopeOf(workspace.project());
+    const EnvelopeDraft before = afterOk(workspace.project());
     open(workspace, editBuilding, okEverywhere);
     EXPECT_TRUE(envelopeOf(workspace.project()) == before);
 
     for (DefaultBuilding kind :
          {DefaultBuilding::General, DefaultBuilding::Apartments, DefaultBuilding::School}) {
         TestWorkspace other{kind};
-        const EnvelopeDraft stored = envelopeOf(other.project());
+        const EnvelopeDraft stored = afterOk(other.project());
         open(other, editBuilding, okEverywhere);
         EXPECT_TRUE(envelopeOf(other.project()) == stored) << static_cast<int>(kind);
     }
@@ -349,6 +356,27 @@ TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesCo
         ASSERT_TRUE(pressOk(roof));
         EXPECT_EQ(roof.draft().building.Pl_stdkomp(StandardPart::Roof), !left) << left;
         EXPECT_EQ(roof.draft().building.Bv_Roof, envelope.building.Bv_Roof);
+    }
+}
+
+// Showing the heaviness classes picks one, which counts as a change of the facades: an OK without an edit
+// takes off their mark of standard values, even where the walls already have the heavy class's 0.0075. With
+// the factors shown, an OK without an edit leaves the mark.
+TEST(WallDialog, ShowingTheHeavinessClassesTakesOffTheFacadesStandardMark) {
+    TestWorkspace workspace;
+    for (const bool classes : {true, false}) {
+        SCOPED_TRACE(classes);
+        EnvelopeDraft envelope = envelopeOf(workspace.project());
+        Walls& walls = envelope.building.walls;
+        walls.Pl_NoSimp = !classes;
+        walls.Pv_SimpVal = 2;
+        for (Facade facade : facades) walls.Bv_Wall(facade).heaviness = 0.0075F;
+        envelope.building.Pl_stdkomp(StandardPart::Facades) = true;
+        WallDialog dialog(envelope, workspace, nullptr);
+        dialog.show();
+        ASSERT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft().building.walls.Bv_Wall(Facade::North).heaviness, 0.0075F);
+        EXPECT_EQ(dialog.draft().building.Pl_stdkomp(StandardPart::Facades), !classes);
     }
 }
 

@@ -8,11 +8,14 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/prepare/derived_inputs.h"
+#include "engine/prepare/shading_factors.h"
 #include "platform/files.h"
 #include "printing/envelope/horizon_sheet.h"
+#include "project/envelope/horizon/horizon_input.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -27,8 +30,12 @@
 
 namespace {
 
-/// Goes on from the simple dialog to the detailed one.
+/// Goes on from the simple dialog to the detailed one, or opens that where the horizon is a detailed one.
 void inDetailed(TestWorkspace& workspace, const Step& step) {
+    if (workspace.project().buildingHorizon.WorkingMode != HorizonMode::Simple) {
+        open(workspace, editHorizon, step);
+        return;
+    }
     User user;
     user.inDialog([](QDialog& simple) { click(simple, "Detalj"); }).inDialog(step);
     editHorizon(nullptr, workspace);
@@ -141,8 +148,8 @@ TEST(HorizonCalculationNotice, ShowsTheStepsOfItsProgressOnItsBar) {
 TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     TestWorkspace workspace;
     open(workspace, editHorizon, cancelled([](QDialog& d) { type(d, "Hights", "15"); }));
-    inDetailed(workspace, cancelled(addWallInTheEast));
     EXPECT_TRUE(workspace.actions.isEmpty());
+    EXPECT_TRUE(workspace.project() == TestWorkspace().project());
 
     open(workspace, editHorizon, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
     const ShadingFactor horizon = workspace.project().buildingHorizon;
@@ -154,18 +161,98 @@ TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     EXPECT_TRUE(workspace.project().buildingHorizon == horizon);
 }
 
-TEST(HorizonDialogs, TheSimpleOneNamesItsHorizonInSwedishTheDetailedOneKeepsTheName) {
+// Each dialog names its horizon after its owner as it opens, in the same Swedish words in every language,
+// also where a horizon file gave it a name of its own.
+TEST(HorizonDialogs, BothNameTheirHorizonAfterItsOwnerInSwedish) {
     const InEnglish english;
     TestWorkspace workspace;
     open(workspace, editHorizon, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
     EXPECT_EQ(workspace.project().buildingHorizon.Name, "Horisont för byggnad");
-    inDetailed(workspace, confirmed(addWallInTheEast));
-    ASSERT_EQ(workspace.project().buildingHorizon.WorkingMode, HorizonMode::Detailed);
     Project named = workspace.project();
     named.buildingHorizon.Name = "Stadsdel";  // as a horizon file names it
+    named.buildingHorizon.WorkingMode = HorizonMode::Detailed;
     workspace.commit(named, "file");
     open(workspace, editHorizon, confirmed(addWallInTheEast));
-    EXPECT_EQ(workspace.project().buildingHorizon.Name, "Stadsdel");
+    EXPECT_EQ(workspace.project().buildingHorizon.Name, "Horisont för byggnad");
+    ShadingFactor collectors = named.buildingHorizon;
+    User user;
+    user.inDialog(confirmed(addWallInTheEast));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.Name, "Horisont för solfångare");
+}
+
+// The button for the other kind of horizon stores the horizon as it stands, uncalculated and without a run,
+// and the other dialog opens on it: a cancel there keeps what was stored, and the next calculation works it
+// out. A 15° horizon shades the south facade from all of December's direct sun in Sweden, where the open
+// horizon's factors, still stored, let it all through.
+TEST(HorizonDialogs, ASwitchStoresTheHorizonAndACancelInTheOtherDialogKeepsIt) {
+    TestWorkspace workspace;
+    User user;
+    user.inDialog([](QDialog& simple) {
+            type(simple, "Hights", "15");
+            click(simple, "Detalj");
+        })
+        .inDialog(cancelled(addWallInTheEast));
+    editHorizon(nullptr, workspace);
+    user.handleShownBeside();
+    user.handleShownBeside();
+    const ShadingFactor& stored = workspace.project().buildingHorizon;
+    EXPECT_EQ(stored.WorkingMode, HorizonMode::Detailed);
+    ASSERT_EQ(stored.Parts.size(), 1U);
+    EXPECT_EQ(stored.Parts.front().TopAngleHigh, 15);
+    EXPECT_TRUE(stored.EditData);
+    EXPECT_TRUE(workspace.actions.isEmpty()) << "nothing was calculated";
+    EXPECT_EQ(stored.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter), 1);
+    ShadingFactor worked = stored;
+    updateShadingFactors(worked, workspace.climate().Latitude);
+    EXPECT_EQ(worked.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter), 0);
+
+    // The next opening is the detailed dialog's; going back to a simple horizon stores it reset.
+    user.inDialog([](QDialog& detailed) {
+            EXPECT_NE(dynamic_cast<DetailedHorizonDialog*>(&detailed), nullptr);
+            User asked;
+            asked.answers("Ja");
+            click(detailed, "Detalj");
+        })
+        .inDialog(cancelled([](QDialog& simple) { type(simple, "Hights", "20"); }));
+    editHorizon(nullptr, workspace);
+    user.handleShownBeside();
+    user.handleShownBeside();
+    const ShadingFactor& reset = workspace.project().buildingHorizon;
+    EXPECT_EQ(reset.WorkingMode, HorizonMode::Simple);
+    EXPECT_EQ(reset.Parts.front().TopAngleHigh, 0);
+    EXPECT_FALSE(reset.EditData);
+    EXPECT_TRUE(workspace.actions.isEmpty());
+
+    // The collectors' horizon is stored the same way, in the draft that the caller holds.
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    user.inDialog([](QDialog& simple) {
+            type(simple, "Hights", "15");
+            click(simple, "Detalj");
+        })
+        .inDialog(cancelled(nothing));
+    EXPECT_FALSE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.WorkingMode, HorizonMode::Detailed);
+    EXPECT_EQ(collectors.Parts.front().TopAngleHigh, 15);
+    EXPECT_TRUE(workspace.project().buildingHorizon == reset);
+}
+
+// A horizon holds 257 parts at most: with all of them, "Lägg till" says so and adds none.
+TEST(HorizonDialogs, AFullHorizonTakesNoFurtherPart) {
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    for (int part = 1; part < 257; ++part) collectors.AddPart({.AngleLow = -180, .AngleHigh = -179});
+    ASSERT_EQ(collectors.Parts.size(), 257U);
+    User user;
+    user.inDialog(cancelled([](QDialog& d) {
+        User told;
+        told.acknowledges();
+        click(d, "Add");
+        EXPECT_EQ(told.messages, QStringList{"En horisont kan ha högst 257 delar."});
+        EXPECT_EQ(control<QTreeWidget>(d, "PointList").topLevelItemCount(), 257);
+    }));
+    EXPECT_FALSE(editCollectorHorizon(nullptr, workspace, collectors));
 }
 
 // The dialog stands beside the main window; its OK keeps what was changed in the project meanwhile.
@@ -312,6 +399,7 @@ TEST(HorizonDialogs, ShowTheBasePartsEdgesAndSetTheOutsideMethodByCheck1) {
         type(d, "GAV0", "40");
         EXPECT_FALSE(control<QCheckBox>(d, "Check1").isChecked());
         EXPECT_EQ(control<QCheckBox>(d, "Coarse").text(), "Hogu");
+        EXPECT_EQ(control<QCheckBox>(d, "Check1").text(), "Check1");
         click(d, "Check1");
         click(d, "Check1");
     }));
@@ -429,6 +517,30 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_EQ(collectors.NrOfPart(), 1);
     EXPECT_EQ(directInSummer(collectors, Direction::East), 0);
     EXPECT_TRUE(workspace.actions.isEmpty());
+}
+
+// A horizon read from a file replaces the one edited whole, its kind too: one saved from a simple horizon is
+// a simple one after OK.
+TEST(HorizonDialogs, AFileSavedFromASimpleHorizonBringsItBackSimple) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("enkel.txt");
+    ShadingFactor simple;
+    simple.reset();
+    setSimpleHorizonAngle(simple, 15);
+    ASSERT_EQ(simple.WorkingMode, HorizonMode::Simple);
+    saveHorizon(path, simple);
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    User user;
+    user.inDialog(confirmedUncalculated([&](QDialog& d) {  // its angle was typed, not calculated
+        User reader;
+        reader.answers("Ja").picksFile(path);
+        click(d, "Load");
+    }));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.WorkingMode, HorizonMode::Simple);
+    EXPECT_EQ(collectors.Parts.front().TopAngleHigh, 15);
 }
 
 // Reading a horizon file lets the climate files' dialog start in that folder too, unless its entry keeps its
@@ -590,6 +702,21 @@ TEST(HorizonSheet, KeepsItsSwedishCaptionsAndALongTableOffTheDiagram) {
     ASSERT_NE(factors, words.end());
     EXPECT_TRUE(factors->page > last->page || factors->top - last->top > 8)
         << last->page << " " << last->top << " " << factors->page << " " << factors->top;
+}
+
+// A horizon whose parts changed after its factors were worked out prints the factors of its present parts,
+// those that the calculation takes: a 15° wall all round hides all of December's direct sun at 59° N, where
+// the open horizon's factors, still stored, would print 1 everywhere.
+TEST(HorizonSheet, PrintsTheFactorsOfTheHorizonsPresentParts) {
+    TestWorkspace workspace;
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.Parts.front().TopAngleLow = horizon.Parts.front().TopAngleHigh = 15;
+    horizon.EditData = true;
+    horizon.Actual = false;
+    const QList<PrintedWord> words =
+        printedWords(workspace, [&](PrintJob& job) { printHorizon(job, horizon, 59.3F, false); });
+    EXPECT_TRUE(std::ranges::any_of(words, [](const PrintedWord& w) { return w.text == "0,00"; }));
 }
 
 // The horizon dialogs' own words are Swedish in every language: only the tabs, a new part's name and the

@@ -579,6 +579,12 @@ TEST(Ventilation, TheChosenFullFlowIsToldWithItsUnitWhileQh5ChoosesIt) {
         draft.control(Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Computed;
     });
     editParameters(workspace, Workday, [](QDialog& dialog) {
+        // Under the full flow stands a button that only keeps the supply temperature where it is.
+        ASSERT_TRUE(isShown(dialog, "UFSV"));
+        EXPECT_EQ(control<QPushButton>(dialog, "UFSV").text(), "Fullflöde beräknas av programmet");
+        const QString chosen = shownText(dialog, "MaxFlow");
+        click(dialog, "UFSV");
+        EXPECT_EQ(shownText(dialog, "MaxFlow"), chosen);
         ASSERT_TRUE(isShown(dialog, "Auto_flowShow"));
         EXPECT_EQ(shownText(dialog, "Auto_flowShow"),
                   shownText(dialog, "MaxFlow") + " " + AirFlowUnitText(AirFlowUnit::l_s_m2));

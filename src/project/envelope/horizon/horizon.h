@@ -55,7 +55,7 @@ struct ShadingFactor {
     StoredFlag EditData = false;  ///< a horizon has been entered, so the calculation uses it
     StoredFlag Actual = false;    ///< the factors belong to the present parts
     StoredFlag Manual = false;    ///< the factors are typed by hand and never computed
-    bool DLL = true;              ///< only stored
+    bool DLL = true;              ///< worked out by the outside method: the diagram has the sun paths
 
     ShadingTable Factors = ShadingTable::filledWith(1);   ///< share of the radiation that gets through
     ClassTable ClassFactors = ClassTable::filledWith(1);  ///< the same per class, from TempDistrube_SFT

@@ -10,35 +10,15 @@
 
 namespace {
 
-/// Goes between the two dialogs until one of them is confirmed or cancelled. Gives the note of the run that
-/// follows a confirmation, which names the dialog that was confirmed; nothing for a cancel.
-std::optional<QString> editUntilDone(QWidget* parent, Workspace& workspace, HorizonDraft& draft,
-                                     HorizonOwner owner) {
-    const auto isSimple = [&draft] { return draft.horizon.WorkingMode == HorizonMode::Simple; };
-    while (true) {
-        const bool simple = isSimple();
-        // The simple dialog names its horizon after its owner; the detailed one keeps the name it was given.
-        if (simple) draft.horizon.Name = horizonName(owner);
-        const bool accepted = simple ? SimpleHorizonDialog(draft, workspace, parent).editInto(draft)
-                                     : DetailedHorizonDialog(draft, workspace, parent).editInto(draft);
-        if (!accepted) return std::nullopt;
-        if (isSimple() == simple) return QString(simple ? "Horizontalshading 2" : "Horizontalshading 1");
-    }
-}
-
-}  // namespace
-
-namespace {
-
-/// The building's horizon in the dialog of its kind, beside the main window. Its OK gives the project as it
-/// stands then what was changed in this horizon and its solar protection since `opening`; a change of kind
-/// opens the other dialog on what was typed, from the same opening.
-void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDraft& given,
-                         std::shared_ptr<const Opening> opening) {
-    HorizonDraft draft = given;
-    // The simple dialog names its horizon after the building; the detailed one keeps the name it was given.
-    if (draft.horizon.WorkingMode == HorizonMode::Simple)
-        draft.horizon.Name = horizonName(HorizonOwner::Building);
+/// The building's horizon in the dialog of its kind, beside the main window, named after the building. Its OK
+/// gives the project as it stands then what was changed in this horizon and its solar protection since the
+/// opening. Its button for the other kind of horizon stores the horizon as it stands, without a calculation,
+/// and the other dialog opens on what was stored: a cancel there keeps it.
+void showBuildingHorizon(QWidget* parent, Workspace& workspace) {
+    const Project& project = workspace.project();
+    HorizonDraft draft{project.buildingHorizon, project.building.shading};
+    draft.horizon.Name = horizonName(HorizonOwner::Building);
+    const auto opening = std::make_shared<const Opening>(openingOf(workspace));
     const auto write = [opening](const HorizonDraft& edited) {
         Project project = opening->project;
         project.buildingHorizon = edited.horizon;
@@ -46,12 +26,13 @@ void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDra
         return project;
     };
     const auto take = [parent, &workspace, opening, write](HorizonDialog& dialog, bool simple) {
-        const HorizonDraft& edited = dialog.draft();
-        if ((edited.horizon.WorkingMode == HorizonMode::Simple) != simple) {
-            showBuildingHorizon(parent, workspace, edited, opening);
+        if (dialog.switchesKind()) {
+            if (!takeEdits(workspace, *opening, write(dialog.draft()), {}, &dialog, Taking::Amend))
+                return false;
+            showBuildingHorizon(parent, workspace);
             return true;
         }
-        return takeEdits(workspace, *opening, write(edited),
+        return takeEdits(workspace, *opening, write(dialog.draft()),
                          simple ? "Horizontalshading 2" : "Horizontalshading 1", &dialog, Taking::Commit);
     };
     HorizonDialog* window = nullptr;
@@ -70,16 +51,25 @@ void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDra
 
 }  // namespace
 
-void editHorizon(QWidget* parent, Workspace& workspace) {
-    const Project& project = workspace.project();
-    HorizonDraft draft{project.buildingHorizon, project.building.shading};
-    showBuildingHorizon(parent, workspace, draft, std::make_shared<const Opening>(openingOf(workspace)));
-}
+void editHorizon(QWidget* parent, Workspace& workspace) { showBuildingHorizon(parent, workspace); }
 
 bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon) {
-    HorizonDraft draft{horizon, std::nullopt};
-    if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;  // the caller runs
-    horizon = draft.horizon;
+    HorizonDraft draft;
+    while (true) {
+        // Each dialog names the horizon after the collectors as it opens.
+        draft = {horizon, std::nullopt};
+        draft.horizon.Name = horizonName(HorizonOwner::Collectors);
+        std::unique_ptr<HorizonDialog> dialog;
+        if (draft.horizon.WorkingMode == HorizonMode::Simple)
+            dialog = std::make_unique<SimpleHorizonDialog>(draft, workspace, parent);
+        else
+            dialog = std::make_unique<DetailedHorizonDialog>(draft, workspace, parent);
+        if (!dialog->editInto(draft)) return false;
+        if (!dialog->switchesKind()) break;
+        // The other kind goes on from the horizon stored as it stands; a cancel there keeps it.
+        horizon = draft.horizon;
+    }
+    horizon = draft.horizon;  // the caller runs
     // The collectors' factors by class follow the hours of the last calculation. Before any calculation
     // there are no hours, and the classes keep their factors.
     auto hoursAtOrBelow = Array<float, DayParts, TempClasses>::filledWith(0);

@@ -11,5 +11,6 @@ void editHorizon(QWidget* parent, Workspace& workspace);
 void removeHorizon(QWidget* parent, Workspace& workspace);
 
 /// The same dialogs on a draft of the solar collectors' own horizon. After OK it gives true, and `horizon`
-/// has its factors for the site. Nothing is committed.
+/// has its factors for the site; a change of kind stores the horizon into `horizon` as it stood, whatever the
+/// other dialog's answer. Nothing is committed.
 bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon);

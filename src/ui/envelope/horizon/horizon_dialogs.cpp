@@ -90,14 +90,15 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
               [this] {  // Use a detailed horizon
                   if (!bindings().confirmFields()) return;
                   horizon().WorkingMode = HorizonMode::Detailed;
+                  switchesKind_ = true;
                   accept();
               })
         ->setObjectName("Detalj");
 }
 
 bool SimpleHorizonDialog::confirm() {
-    // The detailed dialog goes on with the horizon as it stands.
-    if (horizon().WorkingMode == HorizonMode::Simple) compute();
+    // The detailed dialog goes on with the horizon as it stands, uncalculated.
+    if (!switchesKind_) compute();
     return true;
 }
 
@@ -155,7 +156,7 @@ void DetailedHorizonDialog::refill(const std::function<void()>& change) {
 }
 
 bool DetailedHorizonDialog::confirm() {
-    if (horizon().Actual) return true;
+    if (switchesKind_ || horizon().Actual) return true;
     // Your changes are not calculated. Do you want to calculate?
     const Answer answer = Prompts(this, Strings(20802)).withoutIcon().askYesNoCancel(Strings(20801));
     if (answer == Answer::Cancel) return false;
@@ -256,8 +257,7 @@ void DetailedHorizonDialog::addDiagrams(Form page) {
     // Unticked at every opening, whatever the horizon holds
     const Bound<bool> outside{[this] { return outsideShading_; },
                               [this](bool ticked) { horizon().DLL = outsideShading_ = ticked; }};
-    // Its design caption was the form tool's default name; it is captioned by what it chooses.
-    page.check(Strings(21267), outside).named("Check1");  // Extern skuggberäkning
+    page.check(QString("Check1"), outside).named("Check1");  // its caption in every language
 }
 
 void DetailedHorizonDialog::addFactorTable(Form page) {
@@ -344,10 +344,9 @@ void DetailedHorizonDialog::load() {
         // The climate files' dialog, too, starts next in the folder the user went to, if its entry allows
         // that.
         workspace_.settings().folders.remember(FileKind::Climate, path);
+        // The file's horizon replaces the whole one edited, its kind too: one saved from a simple horizon
+        // is taken as a simple one at OK.
         refill([&] { horizon() = loadHorizon(path); });
-        // The kind of horizon tells which dialog goes on at OK: a horizon read here is edited here and kept
-        // as a detailed one, also when the file was saved from a simple one.
-        horizon().WorkingMode = HorizonMode::Detailed;
         horizon().rebuildSkyView();  // the factors stay as the file has them
         showBasePart();
         selected_ = -1;
@@ -362,10 +361,11 @@ void DetailedHorizonDialog::save() {
 
 void DetailedHorizonDialog::simplify() {
     if (!replacing(this).withoutIcon().askYesNo(Strings(21282))) return;  // The detailed data will be lost.
-    const QString name = horizon().Name;
+    // The horizon is stored reset, and the simple dialog goes on from there.
     horizon().reset();
-    horizon().Name = name;
     horizon().WorkingMode = HorizonMode::Simple;
+    switchesKind_ = true;
     selected_ = -1;
-    QDialog::accept();  // Whatever the fields hold is gone.
+    refresh();  // whatever the fields held is gone
+    accept();
 }

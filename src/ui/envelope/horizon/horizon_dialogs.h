@@ -18,9 +18,13 @@ struct HorizonDraft {
     std::optional<SolarProtection> protection;
 };
 
-/// What the two horizon dialogs share. A dialog that is accepted with the other `WorkingMode` asks for the
-/// other dialog to go on with its draft.
+/// What the two horizon dialogs share. A dialog that closes through its button for the other kind of horizon
+/// asks for its draft to be stored as it stands and for the other dialog to go on from there.
 class HorizonDialog : public DraftDialog<HorizonDraft> {
+public:
+    /// It was closed through the button for the other kind of horizon.
+    bool switchesKind() const { return switchesKind_; }
+
 protected:
     HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent, const QString& print);
 
@@ -31,6 +35,7 @@ protected:
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
     AngleHelpValues angleHelp_;
     bool updatesAngleHelp_ = false;  ///< opening the help works its angles out
+    bool switchesKind_ = false;
 };
 
 /// One elevation angle all the way round. Its OK calculates the factors.

@@ -140,6 +140,11 @@ void VentilationDialog::addFullFlow(Form form) {
     chosen->setObjectName("Auto_flowShow");
     bindings().showIf(chosen, automatic);
     full.append(chosen);
+    // It keeps the supply temperature where it stands, which is all its press does: the one box for that
+    // temperature has no copy to follow it.
+    QPushButton* computed = bindings().button(Strings(3265), [] {});  // The full flow is calculated
+    computed->setObjectName("UFSV");
+    form.line({computed});
 }
 
 QString VentilationDialog::neededFlowText() {
