@@ -101,6 +101,8 @@ const QStringList namedAsCaptioned{
     "Beräkna hygienflöden: Frame1",
     "Beräkna hygienflöden: Label1",
     "Time Definition: Label3",
+    // The detailed horizon's box for the outside shading method keeps its drawn caption in every language.
+    "Horisontavskuggning: Check1",
     // The hour counts keep their first text until the class is first chosen.
     "Visa Frekvens: Text2_0",
     "Visa Frekvens: Text2_1",
