@@ -114,6 +114,9 @@ struct Project {
     Aggregate_All_Class AirHandlerUnits;
     ExtraLosses extraLosses;
     DesignPowerRecord EffDim;
+    /// Not in the file: the design-power window has been confirmed with its lock since the project was made
+    /// or read, so that its figures may be printed; a locked record read from a file waits for a new lock.
+    bool Bl_DimEffektDone = false;
     /// Unit choices of the older air-flow inputs: 4 the form of the lowest flow, 5 that of the break point.
     Array<std::int16_t, Range<0, 5>> Bv_FlowSort{0, 0, 0, 0, 9, 0};
 

@@ -428,7 +428,12 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
 
     const int units = system.UnitNr();
     auto year = std::make_shared<SolarCellYear>(units, withHours);
-    year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
+    // The demand's weekdays follow the calendar of the year that the climate stands for: the test year 2016
+    // and the normal year take 2016's, the test year 2015 and a site of the user's own 2015's.
+    const SvebyGeneration generation = project.site.climate.SVEBY16_Generation;
+    year->ThisYear = generation == SvebyGeneration::NormalYear || generation == SvebyGeneration::TestYear2016
+                         ? 2016
+                         : 2015;
     SetOutDoorTemp(*year, hours);
     const SolarHourTable& layout = year->demand.hours;
     const std::size_t width = layout.width();

@@ -136,7 +136,7 @@ Layout tableLayout(PowerUnit power, EnergyUnit energy, const Project& project,
     // The table's title and its note on the design power read the same in every language.
     return {.title = "Resultat",
             .powerHeading =
-                Strings(2570) + (project.EffDim.Fixed ? " (enligt värmedim.meny)" : ""),  // Peak power
+                Strings(2570) + (project.Bl_DimEffektDone ? " (enligt värmedim.meny)" : ""),  // Peak power
             .power = tablePower,
             .energy = tableEnergy,
             .personsFirst = true,
@@ -156,19 +156,19 @@ void PrintResultSummarySheet(PrintJob& job, const Run& run, const Project& proje
                              const ProgramSettings& settings) {
     const bool whole = settings.results.ResPer_m2;
     const float area = project.building.Bv_Totalyta;
-    const Layout layout{.title = Strings(whole ? 2564 : 2566),  // for the whole building, per m²
-                        .powerHeading = Strings(2570) + (project.EffDim.Fixed ? Strings(2519) : QString()),
-                        .power = summaryPower,
-                        .energy = summaryEnergy,
-                        .personsFirst = false,
-                        .text =
-                            [=](float value, bool energy) {
-                                if (energy)
-                                    return FormatByDecimals(whole ? value * area / 1e6 : value / 1000, 3);
-                                return FormatByDecimals(whole ? value * area / 1000 : value, 2);
-                            },
-                        .powerUnit = whole ? "[kW]" : "[W/m²]",
-                        .energyUnit = whole ? QString("[MWh]") : "[kWh/m²," + yearWord() + ']'};
+    const Layout layout{
+        .title = Strings(whole ? 2564 : 2566),  // for the whole building, per m²
+        .powerHeading = Strings(2570) + (project.Bl_DimEffektDone ? Strings(2519) : QString()),
+        .power = summaryPower,
+        .energy = summaryEnergy,
+        .personsFirst = false,
+        .text =
+            [=](float value, bool energy) {
+                if (energy) return FormatByDecimals(whole ? value * area / 1e6 : value / 1000, 3);
+                return FormatByDecimals(whole ? value * area / 1000 : value, 2);
+            },
+        .powerUnit = whole ? "[kW]" : "[W/m²]",
+        .energyUnit = whole ? QString("[MWh]") : "[kWh/m²," + yearWord() + ']'};
     printResults(job, layout, [&](Term term, DayPart part, bool energy) {
         const FysikalClass& values = run.RunResult[term];
         return energy ? values.Ene(part) : values.Eff(part);

@@ -219,7 +219,7 @@ QList<SheetEntry> makeCatalogue() {
              for (DayType dayType : scheduleDays(sources.project))
                  PrintScheduleSheet(job, sources.project, dayType);
          }},
-        {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }),
+        {DesignPower, 3618, ofProject([](const Project& p) { return p.Bl_DimEffektDone; }),
          [](PrintJob& job, const Sources& sources, const Choice& choice) {
              PrintHeatDimensioningSheet(job, sources.project, *sources.run, choice.dayType);
          },

@@ -63,8 +63,8 @@ template <class Filer>
 void extraElectricityFields(Filer& file, Filed<Filer, std::vector<ExtraElUser>> users) {
     listLength(file, users, ExtraElUser::maxCount, "number of electricity users");
     for (auto& user : users) {
-        file(user.Beskriv, user.Antal, user.Drifttid);
-        fileChoice(file, user.typ, 0, 2);
+        // A kind of data beyond the dialog's three is kept: the user's power then stands as stored.
+        file(user.Beskriv, user.Antal, user.Drifttid, user.typ);
         file(user.Data_1, user.Data_2, user.Data_3, user.Effekt);
     }
 }

@@ -46,7 +46,10 @@ public:
             additionsOf1999();
         else if constexpr (Filer::reading)
             before1999();
-        if constexpr (Filer::reading) project_.EffDim.Fixed = false;
+        if constexpr (Filer::reading) {
+            project_.EffDim.Fixed = false;
+            project_.Bl_DimEffektDone = false;
+        }
         if constexpr (Filer::reading) {
             // An entry's mark out of step is a beep, and the reading goes on.
             if (from(199901))

@@ -10,7 +10,7 @@ struct ExtraElUser {
     QString Beskriv;        ///< description
     float Antal = 1;        ///< number of units
     float Drifttid = 8760;  ///< operating time, h a year
-    std::int16_t typ = 0;   ///< how the power is given, 0..2
+    std::int16_t typ = 0;   ///< how the power is given, 0..2; any other keeps `Effekt` as it stands
     float Data_1 = 0;       ///< the values that `typ` asks for
     float Data_2 = 0;
     float Data_3 = 0;

@@ -11,11 +11,11 @@ constexpr std::array printOrder{0, 1, 19, 2, 18, 3, 4, 6, 7, 8, 9, 10, 12, 13, 1
 
 /// Whether a ticked box prints. The weekend's internal loads print however they came to be ticked, the
 /// weekend's climate-control system while a second day type is in use, and the design heating power only
-/// once it is confirmed, whatever "Auto" says beside it.
+/// once the window has confirmed it, whatever "Auto" says beside it.
 bool printsSheet(int box, const Project& project) {
     if (isHiddenSheet(box)) return false;
     if (box == 18) return holidayShown(project);
-    if (box == 8) return project.EffDim.Fixed;
+    if (box == 8) return project.Bl_DimEffektDone;
     return true;
 }
 

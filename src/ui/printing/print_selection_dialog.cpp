@@ -111,8 +111,8 @@ void PrintSelectionDialog::setAllInputs(bool ticked) {
 bool PrintSelectionDialog::isEnabledBox(int box) const {
     const Project& project = workspace_.project();
     if (box == 2 && project.control(DayType::Workday).Bv_Systemval == SystemType::None) return false;
-    // The design heating power is there to print once it has been confirmed.
-    if (box == 8 && !project.EffDim.Fixed) return false;
+    // The design heating power is there to print once its window has been confirmed.
+    if (box == 8 && !project.Bl_DimEffektDone) return false;
     const auto sheet = sheetOfBox(box, draft());
     return sheet && isAvailable(run_.sources(), *sheet);
 }

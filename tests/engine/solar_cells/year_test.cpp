@@ -308,14 +308,17 @@ TEST_F(OfficeWithCells, TheExtraElectricityUsersDrawTheirYearEvenlyOverItsHours)
 }
 
 TEST(SolarCellYear, AYearOtherThan2016IsToldOnceByTheRun) {
-    for (auto [generation, told] :
-         {std::pair{SvebyGeneration::NormalYear, false}, {SvebyGeneration::TestYear2015, true}}) {
+    // The test year 2016 runs on the calendar of 2016, so nothing is told of it.
+    for (auto [generation, told] : {std::pair{SvebyGeneration::NormalYear, false},
+                                    {SvebyGeneration::TestYear2015, true},
+                                    {SvebyGeneration::TestYear2016, false}}) {
         Project project = officeWithCells(true);
         project.site.climate.SVEBY16_Generation = generation;
         const ::Run run = calculate(project, göteborg(), {});
         ASSERT_TRUE(run.solarCells);
         EXPECT_EQ(run.warnings.count("ÅR 2015"), told ? 1 : 0);
         EXPECT_FALSE(run.warnings.contains("ÅR 2016"));
+        EXPECT_EQ(run.solarCells->ThisYear, told ? 2015 : 2016) << static_cast<int>(generation);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/standard_units.h"
+#include "project/loads/extra_electricity_input.h"
 #include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 #include "varied_records.h"
@@ -270,6 +271,24 @@ TEST(ProjectFile, AnExponentChoiceBeyondTheListIsKeptAsStored) {
         const Project read = opened(bytes);
         EXPECT_EQ(static_cast<int>(read.control(DayType::Workday).fans.Bv_SFP_ExponentType), stored);
         EXPECT_EQ(projectFileBytes(read, laidOutPath).mid(at, 2), bytes.mid(at, 2)) << stored;
+    }
+}
+
+TEST(ProjectFile, AnExtraUsersKindOfDataBeyondTheListIsKeptAsStored) {
+    Project project = NewProject(DefaultBuilding::General, catalogue());
+    ExtraElUser user;
+    user.Data_1 = 3;
+    user.Effekt = 7.5f;
+    for (const std::int16_t stored : {5, -1}) {
+        user.typ = stored;
+        project.Bv_ExtraEl = {user};
+        const QByteArray bytes = projectFileBytes(project, laidOutPath);
+        const Project read = opened(bytes);
+        ASSERT_EQ(read.Bv_ExtraEl.size(), 1U);
+        EXPECT_EQ(read.Bv_ExtraEl[0].typ, stored);
+        // Read as a power of 3 kW, the user would lose the 7.5 kW that it holds.
+        EXPECT_EQ(powerFromData(read.Bv_ExtraEl[0]), 7.5f);
+        EXPECT_EQ(projectFileBytes(read, laidOutPath), bytes) << stored;
     }
 }
 

@@ -100,7 +100,7 @@ QList<QStringList> sheetsOf(const Project& project) {
     };
     if (scheduled(DayType::Workday) || (split && scheduled(DayType::Weekend)))
         sheets << QStringList{Strings(886)};
-    if (project.EffDim.Fixed) sheets << QStringList{Strings(2412)};
+    if (project.Bl_DimEffektDone) sheets << QStringList{Strings(2412)};
     sheets << QStringList{Strings(3610)};
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units)
         sheets << QStringList{Strings(3611), unit.Name};
@@ -293,7 +293,7 @@ TEST(PrintAll, ABuildingWithMorePartsPrintsASheetForEach) {
         project.loads.USERDAY = true;
         project.control(DayType::Weekend).supplyAir.Bv_SupplyAirTemp_low += 2;
         project.Bv_ExtraEl.push_back({.Drifttid = 3000, .Effekt = 2});
-        project.EffDim.Fixed = true;
+        project.EffDim.Fixed = project.Bl_DimEffektDone = true;
         const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
         project.HeatingSystem.units = {standardUnit(catalogue, 1), standardUnit(catalogue, 2)};
         project.thermalBridges.groups(BridgeKind::Linear) = {
@@ -716,7 +716,7 @@ TEST(PrintSelection, AResultTablePrintsEachStoredRunOnlyWhereTheResultsWindowSho
 
 TEST(PrintSelection, TheResultTablesTitleAndDesignPowerNoteReadTheSameInEveryLanguage) {
     TestWorkspace workspace;
-    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    workspace.change([](Project& project) { project.EffDim.Fixed = project.Bl_DimEffektDone = true; });
     const InEnglish english;
     const QString text = printedText(workspace, [&](PrintJob& job) {
         PrintResultTableSheet(job, *workspace.run(), PowerUnit::kW, EnergyUnit::MWh, workspace.project(),
@@ -910,7 +910,14 @@ TEST(PrintSelection, TheDesignPowerBoxWaitsForTheConfirmedPowerAndAutoStandsBesi
         for (int box : {0, 1, 2, 10, 17, 20})
             EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString("AutoPrint%1").arg(box))) << box;
     }
+    // A locked power as a file brings it back waits for the window to be confirmed again.
     workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    {
+        PrintSelectionDialog dialog(workspace, nullptr);
+        dialog.show();
+        EXPECT_FALSE(control<QCheckBox>(dialog, "Qption8").isEnabled());
+    }
+    workspace.change([](Project& project) { project.Bl_DimEffektDone = true; });
     PrintSelectionDialog dialog(workspace, nullptr);
     dialog.show();
     EXPECT_TRUE(control<QCheckBox>(dialog, "Qption8").isEnabled());
@@ -1018,10 +1025,11 @@ TEST(PrintSelection, TickedBoxesPrintByTheirOwnRules) {
     project.loads.USERDAY = true;
     EXPECT_EQ(printed(18, false), (QList<SheetChoice>{{PrintedSheet::ClimateControl, DayType::Weekend}}));
     // The design heating power waits for its confirmation, Auto or not.
-    project.EffDim.Fixed = false;
+    project.EffDim.Fixed = true;
+    project.Bl_DimEffektDone = false;
     EXPECT_TRUE(printed(8, false).isEmpty());
     EXPECT_TRUE(printed(8, true).isEmpty());
-    project.EffDim.Fixed = true;
+    project.Bl_DimEffektDone = true;
     EXPECT_EQ(printed(8, true), (QList<SheetChoice>{{PrintedSheet::DesignPower}}));
 }
 
@@ -1038,7 +1046,7 @@ TEST(PrintSelection, TheHorizonSheetsAreNamedInSwedishInEveryLanguage) {
 
 TEST(PrintSelection, TheThirdTableKeepsTheResultsWindowsUnitsAfterTheScheduleAndDesignPowerSheets) {
     TestWorkspace workspace;
-    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    workspace.change([](Project& project) { project.EffDim.Fixed = project.Bl_DimEffektDone = true; });
     workspace.settings().results.ResPer_m2 = true;  // for the whole building
     const SheetSources sources = sourcesOf(workspace);
     const SheetChoice third{PrintedSheet::ResultTable, DayType::Workday, 2};

@@ -91,6 +91,7 @@ TEST_F(RunningProgram, TheDesignPowerStandsBesideTheMainWindowWhileTheInputMenus
 
     ASSERT_TRUE(pressOk(*shown[0]));
     EXPECT_TRUE(project().EffDim.Fixed);
+    EXPECT_TRUE(project().Bl_DimEffektDone) << "the lock confirms the window's figures for printing";
     for (int menu : {30, 52, 70, 74, 89}) EXPECT_TRUE(topMenuOn(menu)) << menu;
     EXPECT_TRUE(program->window().results().isEnabled());
 }

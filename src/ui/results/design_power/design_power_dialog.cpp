@@ -478,6 +478,7 @@ DesignPowerDialog* editDesignPower(QWidget* parent, Workspace& workspace) {
         [&workspace](DesignPowerDialog& dialog) {
             Project project = workspace.project();
             project.EffDim = dialog.outcome();
+            project.Bl_DimEffektDone = !dialog.releasing();
             workspace.commit(project, dialog.releasing() ? "QH5 berk. dim effekt" : "Lås dim effekt");
         });
     holdsDraftEdits(window);
