@@ -2,14 +2,16 @@
 
 OperatingPeriods::OperatingPeriods() {
     constexpr PerMonth<float> monthLength{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (OperatingRow row : OperatingRows{})
+    for (OperatingRow row : OperatingRows{}) {
+        DaysOnMonth(row, 0) = daysPerYear;
         for (int month : months) DaysOnMonth(row, month) = monthLength(month);
-    SetDefaultOperatingPeriods(*this);
+    }
 }
 
 void SetDefaultOperatingPeriods(OperatingPeriods& periods) {
     constexpr std::int16_t asLighting = 2;
-    periods.MonthDistrub_Control = {.follows = {0, 0, asLighting, asLighting, 0, asLighting, asLighting}};
+    periods.MonthDistrub_Control = {.input = OperatingInput::Percent,
+                                    .follows = {0, 0, asLighting, asLighting, 0, asLighting, asLighting}};
     periods.MonthPart_Factors = {};
     for (OperatingRow row : OperatingRows{}) {
         periods.DaysOnMonth(row, 0) = daysPerYear;

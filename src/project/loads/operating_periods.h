@@ -22,8 +22,8 @@ using OperatingRows = Range<OperatingRow::Total, OperatingRow::AirFlow>;
 enum class OperatingInput : std::int16_t { NeverSet = 0, Percent = 1, Days = 2 };
 
 struct OperatingChoices {
-    bool inUse = false;                              ///< stored 1
-    OperatingInput input = OperatingInput::Percent;  ///< stored 2
+    bool inUse = false;                               ///< stored 1
+    OperatingInput input = OperatingInput::NeverSet;  ///< stored 2
     /// Stored 3..11. 0: the row has values of its own; k: it repeats row k - 1.
     Array<std::int16_t, OperatingRows> follows;
     bool operator==(const OperatingChoices&) const = default;
@@ -36,7 +36,8 @@ struct TypedOperation {
     bool operator==(const TypedOperation&) const = default;
 };
 
-/// How much of each month the building and its loads are in operation. A new value has full operation.
+/// How much of each month the building and its loads are in operation. A new value has the periods switched
+/// off and never set: every choice, share and typed value 0, and every row in operation for the whole month.
 struct OperatingPeriods {
     OperatingPeriods();
 

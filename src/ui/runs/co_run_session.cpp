@@ -56,13 +56,19 @@ void CoRunSession::loadLayout() {
     closeEnergyDistributions(&mainWindow_);
     FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7491))  // Load a layout
         .load([this](const QString& path) {
-            if (auto* editor = windowBeside<CoRunEditor>(&mainWindow_, [](const CoRunEditor& open) {
-                    return open.mode() == CoRunEditor::Mode::RunAtOk;
-                }))
-                return editor->loadFrom(path);
-            layout = ReadCoRunLayout(path, layout);
-            edit();  // after the save question, the editor shows what was read
+            if (!readLayout(path)) edit();  // after the save question, the editor shows what was read
         });
+}
+
+bool CoRunSession::readLayout(const QString& path) {
+    if (auto* editor = windowBeside<CoRunEditor>(&mainWindow_, [](const CoRunEditor& open) {
+            return open.mode() == CoRunEditor::Mode::RunAtOk;
+        })) {
+        editor->loadFrom(path);
+        return true;
+    }
+    layout = ReadCoRunLayout(path, layout);
+    return false;
 }
 
 void CoRunSession::saveLayout() {

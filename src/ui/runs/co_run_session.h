@@ -47,6 +47,9 @@ public:
     /// Asks for a layout file and reads it: into the open editor, which then shows it (its Cancel goes back
     /// to the layout before), or into the layout, and then opens the editor.
     void loadLayout();
+    /// Reads the layout file `path` into the open editor, which then shows it (its Cancel goes back to the
+    /// layout before), or else into the layout. Gives whether an open editor took it.
+    bool readLayout(const QString& path);
     /// Asks for a file name and writes the layout there.
     void saveLayout();
 

@@ -69,6 +69,9 @@ void showSupplyStudy(QWidget* parent, ProgramWorkspace& workspace) {
 void showTotalAnalysis(QWidget* parent, ProgramWorkspace& workspace) {
     MeasurePackageWindow::Services services;
     services.coRunLayout = [parent, &workspace] { return CoRunSession::of(*parent, workspace).layout; };
+    services.loadCoRunLayout = [parent, &workspace](const QString& path) {
+        CoRunSession::of(*parent, workspace).readLayout(path);
+    };
     for (const AnalysisFavourite& standard : standardFavourites())
         services.builders[standard.TotalAnalys_Fav_File] =
             [&workspace, code = standard.TotalAnalys_Fav_File](TotalAnalysClass& package) {

@@ -118,6 +118,7 @@ TEST(ClassStatistics, AClimateWithoutHoursIsAnError) { EXPECT_THROW(statisticsRu
 TEST(ClassStatistics, AClosedMonthLosesItsCalendarHours) {
     const auto s = statisticsRun(plainBox(), climateAt({-10, 10})).statistics;
     OperatingPeriods periods;
+    SetDefaultOperatingPeriods(periods);  // full operation, as the window's reset gives
     periods.MonthDistrub_Control.inUse = true;
     periods.MonthDistrub_Factors(OperatingRow::Total, 2) = 0;
     const auto hours = operatedClassHours(periods, s).Kv_ClassRunHours;
@@ -223,6 +224,7 @@ TEST(ClassStatistics, TheFiledMonthTableTakesTheExtraElectricitysShare) {
     s.Kv_ClassMonthHours(7, -20) = 0.5F;
     s.Kv_ClassMonthHours(7, 20) = 1;
     OperatingPeriods periods;
+    SetDefaultOperatingPeriods(periods);  // full operation, as the window's reset gives
     periods.MonthDistrub_Factors(OperatingRow::ExtraElectricity, 7) = 0.5F;
     periods.MonthDistrub_Factors(OperatingRow::Lighting, 1) = 0.2F;
     operatedClassHours(periods, s);

@@ -263,6 +263,7 @@ TEST(SolarCellYear, WithoutAnHourlyYearTheClassesGiveTheCellsAndDayTypesAddUpToT
 TEST_F(OfficeWithCells, MonthlyOperatingTimesSwitchWholeDaysOff) {
     Project project = *run->inputs;
     OperatingPeriods& periods = project.operatingPeriods;
+    SetDefaultOperatingPeriods(periods);  // full operation, as the window's reset gives
     periods.MonthDistrub_Control.inUse = true;
     periods.MonthDistrub_Factors(OperatingRow::Total, 1) = 0.5f;
     periods.MonthDistrub_Factors(OperatingRow::Lighting, 3) = 0.5f;

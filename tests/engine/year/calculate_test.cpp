@@ -83,6 +83,7 @@ TEST(ByHand, ASplitOfOneThingLeavesTheWeekendTheRest) {
 
 TEST(ByHand, ClosedAndUncountedDaysFallAway) {
     Project closed = plainBox(), partOfYear = plainBox();
+    SetDefaultOperatingPeriods(closed.operatingPeriods);  // full operation, as the window's reset gives
     closed.operatingPeriods.MonthDistrub_Control.inUse = true;
     closed.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7) = 0;
     const auto run = twoSeasonYear(closed);
@@ -115,6 +116,7 @@ TEST(ByHand, APartOfTheYearsWholeDayPowerIsTheLargerOfItsDayAndNight) {
 TEST(ByHand, AYearThatRunsAllYearBooksTheHoursItRuns) {
     Project project = plainBox();
     const auto full = twoSeasonYear(project);
+    SetDefaultOperatingPeriods(project.operatingPeriods);  // full operation, as the window's reset gives
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
     project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7) = 0.999f;
     const auto nearlyFull = twoSeasonYear(project);
@@ -127,6 +129,7 @@ TEST(ByHand, AYearThatRunsAllYearBooksTheHoursItRuns) {
 
 TEST(ByHand, GainsKeepTheirPowerInTheHoursThatTheBuildingIsOpen) {
     Project project = plainBox({.equipment = 5});
+    SetDefaultOperatingPeriods(project.operatingPeriods);  // full operation, as the window's reset gives
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
     for (int month : months) project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, month) = 0.5f;
     const auto run = twoSeasonYear(project);
@@ -154,6 +157,7 @@ TEST(ByHand, TheYearKeepsThePowersOfLightingMachinesAndPersons) {
 
 TEST(ByHand, CutOffEquipmentReachesTheYearWithAndWithoutTheSplit) {
     Project project = plainBox({.equipment = 5});
+    SetDefaultOperatingPeriods(project.operatingPeriods);  // full operation, as the window's reset gives
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
     for (int month : months)
         project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Machines, month) = 0.5f;
@@ -187,6 +191,7 @@ TEST(ByHand, HotWaterWithoutOperatingSharesFollowsTheDaysInOperation) {
     project.hotWaterRecord.Ene = {30, 18, 12};
     project.hotWaterRecord.ford = 60;
     OperatingPeriods& periods = project.operatingPeriods;
+    SetDefaultOperatingPeriods(periods);  // full operation, as the window's reset gives
     periods.MonthDistrub_Control.inUse = true;
     for (int month : months) periods.MonthDistrub_Factors(OperatingRow::HotWater, month) = 0;
     periods.MonthDistrub_Factors(OperatingRow::Total, 7) = 0;

@@ -196,6 +196,7 @@ TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
 
 TEST(ClosedYear, TheSunsOperatingTimesReachTheHeatNeed) {
     Project project = ventilatedOffice(SystemType::ExhaustAir);
+    SetDefaultOperatingPeriods(project.operatingPeriods);  // full operation, as the window's reset gives
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
     Project sunless = project;
     sunless.freeHeat.SOLBELASTNING = false;

@@ -466,6 +466,27 @@ TEST(Ventilation, ATemperatureControlledFlowKeepsTheLowFlowAndOnlyWaterCoolingKe
     }
 }
 
+TEST(OperatingPeriods, ANewProjectHasThemNeverSetAndTheDialogsFirstOpeningGivesTheStandard) {
+    using enum OperatingRow;
+    const OperatingPeriods periods;
+    EXPECT_FALSE(periods.MonthDistrub_Control.inUse);
+    EXPECT_EQ(periods.MonthDistrub_Control.input, OperatingInput::NeverSet);
+    EXPECT_EQ(periods.MonthDistrub_Control.follows, (Array<std::int16_t, OperatingRows>{}));
+    for (OperatingRow row : OperatingRows{})
+        for (int month : months) {
+            EXPECT_EQ(periods.MonthDistrub_Factors(row, month), 0);
+            EXPECT_EQ(periods.MonthDistrub_FactorsInd(row, month), TypedOperation{});
+        }
+    // Every row is in operation for the whole of each month.
+    EXPECT_EQ(periods.DaysOnMonth(Lighting, 2), 28);
+    EXPECT_EQ(periods.DaysOnMonth(AirFlow, 0), 365);
+    // The first opening shows full operation in percent, the standard rows following the lighting.
+    const OperatingPeriodsDraft draft = draftOf(periods);
+    EXPECT_EQ(draft.input, OperatingInput::Percent);
+    EXPECT_EQ(draft.values(Persons, 7), 100);
+    EXPECT_EQ(draft.follows(Machines), 2);
+}
+
 TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
     struct Case {
         PeriodKind kind;

@@ -313,6 +313,12 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     EXPECT_EQ(editor->draft().entry(1, 1).Filname, saved.entry(1, 1).Filname);
     editor->reject();
     EXPECT_EQ(session.layout, saved);
+    // Read for the analysis, with no editor open, the file becomes the layout and opens no editor.
+    session.layout = {};
+    EXPECT_FALSE(session.readLayout(path));
+    EXPECT_EQ(session.layout, saved);
+    for (QDialog* window : school.host.findChildren<QDialog*>())
+        EXPECT_FALSE(dynamic_cast<CoRunEditor*>(window) && window->isVisible());
 }
 
 TEST(CoRunSession, TheLayoutsFilterNamesItsEndingOnce) {

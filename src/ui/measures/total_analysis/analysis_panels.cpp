@@ -213,12 +213,16 @@ QWidget* TotalAnalysisWindow::settings() {
 }
 
 void TotalAnalysisWindow::chooseCoRunFile() {
-    // The file is read here only to refuse one that is no co-run description; the analysis reads it anew.
-    // co-run layout, all files; Load a co-run layout
+    // The program's co-run table takes the file, as the co-run's own loading does, and a file that is no
+    // co-run description is refused; the analysis reads the file anew when it runs. co-run layout, all files;
+    // Load a co-run layout
     FileChoice(this, workspace().settings().folders,
                {"QH5 " + Strings(7489) + " (*.qhs);;" + Strings(7490) + " (*)", "qhs"}, Strings(7491))
         .load([this](const QString& path) {
-            ReadCoRunLayout(path);
+            if (services().loadCoRunLayout)
+                services().loadCoRunLayout(path);
+            else
+                ReadCoRunLayout(path);
             workingPackage().BatchRunDescriptionFile = path;
         });
 }

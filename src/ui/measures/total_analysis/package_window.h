@@ -26,6 +26,8 @@ public:
         std::function<std::vector<VaruzStep>()> analysedSteps;
         /// The program's co-run table, whose zones the measure editor offers; none: a new project's.
         std::function<CoRunLayout()> coRunLayout;
+        /// Reads a co-run layout file into the program's co-run table, or into the co-run editor open on it.
+        std::function<void(const QString& path)> loadCoRunLayout;
     };
 
     MeasurePackageWindow(Workspace& workspace, Services services, QWidget* parent);
@@ -53,6 +55,7 @@ protected:
     TotalAnalysClass& workingPackage() { return package_; }
     const PackageTariffs& tariffs() const { return tariffs_; }
     Workspace& workspace() { return workspace_; }
+    const Services& services() const { return services_; }
     MeasureList& measureList() { return *list_; }
     /// The measure list with the buttons of prices and lifetimes.
     QWidget* packagePart() const { return packagePart_; }

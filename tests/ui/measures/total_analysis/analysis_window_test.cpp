@@ -588,6 +588,30 @@ TEST(TotalAnalysisWindow, TheTwoBestMeasuresPutIntoTheBuildingGiveTheFiguresOfTh
     EXPECT_NEAR(heat, second.EnergiResult(2), 0.5);
 }
 
+TEST(TotalAnalysisWindow, ADescriptionFileChosenForTheAnalysisIsTheProgramsCoRunLayoutToo) {
+    QTemporaryDir folder;
+    CoRunLayout file;
+    file.Bv_ZonAntalTime = 1;
+    file.Bv_ZonAntalArea = 2;
+    file.entry(1, 2).Filname = folder.filePath("wing.qh5");
+    const QString description = folder.filePath("building.qhs");
+    WriteCoRunLayout(file, description);
+    TestWorkspace workspace;
+    QStringList loaded;
+    MeasurePackageWindow::Services services;
+    services.loadCoRunLayout = [&](const QString& path) { loaded << path; };
+    TotalAnalysisWindow window(
+        workspace, std::move(services), [](TotalAnalysisWindow&) {}, nullptr);
+    window.show();
+    click(window, "Analysmetod1");  // a composite building
+    click(window, "BatchFile");
+    User user;
+    user.picksFile(description);
+    click(window, "BatchRunDescriptionFileCommand");
+    EXPECT_EQ(loaded, QStringList{description});
+    EXPECT_EQ(shownText(window, "BatchRunDescriptionFile"), description);
+}
+
 TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
     QTemporaryDir folder;
     AnalysisWindow given;
