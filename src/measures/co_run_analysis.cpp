@@ -113,8 +113,9 @@ std::shared_ptr<const CoRunBuilding> applyToCoRun(
 
 CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysClass& package,
                              const std::vector<int>& measures, const MeasureSources& sources,
-                             const RunOptions& options) {
+                             const RunOptions& options, const std::function<void(int)>& zoneEnded) {
     CoRunStep step;
+    int calculatedCells = 0;
     const CoRunLayout& layout = reference.layout;
     const int T = layout.timeZones();
     const int A = layout.areaZones();
@@ -145,6 +146,7 @@ CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysCl
                                          .project = calculated};
                 after->layout.entry(t, a).FileId = zones(t, a)->FileId;
                 after->projects(t, a) = std::move(calculated);
+                if (zoneEnded) zoneEnded(++calculatedCells);
             } catch (const std::exception& error) {
                 step.applied = false;
                 step.failure =
@@ -161,6 +163,7 @@ CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysCl
         step.failure = QString::fromUtf8(error.what());
         return step;
     }
+    if (zoneEnded) zoneEnded(0);
     Run run = coRunAsRun(combined);
 
     // The supply units of each area zone stand side by side in the combined building, each with its own

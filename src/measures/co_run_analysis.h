@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // A measures analysis over a co-run. A building state is then one project for each zone cell: a step applies
 // its measures to every cell where they act, calculates each cell in its own climate, and combines the cells
 // as the co-run itself does. The combined building is handed to the analysis as one project and one year, so
@@ -48,10 +50,11 @@ struct CoRunStep {
 
 /// Applies `measures` of `package` (place numbers, in their order) to each zone cell of `reference` where
 /// they act, calculates every cell and combines them. A measure that cannot be applied in a cell, and a cell
-/// that cannot be calculated, fail the whole step.
+/// that cannot be calculated, fail the whole step. `zoneEnded` is told the number of cells calculated so far
+/// after each, and 0 once they are combined; after a failure it is told nothing more.
 CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysClass& package,
                              const std::vector<int>& measures, const MeasureSources& sources,
-                             const RunOptions& options);
+                             const RunOptions& options, const std::function<void(int)>& zoneEnded = {});
 
 /// The combined building without calculating it, after `measures`: for a state that the combination
 /// analysis builds on.

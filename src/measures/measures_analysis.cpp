@@ -128,9 +128,12 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoR
     if (zones) {
         // A stop is taken between the simulations, so a year under way is calculated to its end.
         const RunOptions options;
+        std::function<void(int)> zoneEnded;
+        if (environment_.zonesProgressed)
+            zoneEnded = [this](int cells) { environment_.zonesProgressed(cells * state_.StepWidthSAA); };
         CoRunStep step =
             calculateCoRunStep(*zones, package_, m > 0 ? applied(m, grouping) : std::vector<int>{},
-                               environment_.sources, options);
+                               environment_.sources, options, zoneEnded);
         return {std::move(step.building), std::move(step.run),          step.applied,
                 std::move(step.failure),  std::move(step.applications), std::move(step.after)};
     }

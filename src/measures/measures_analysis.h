@@ -58,6 +58,10 @@ struct AnalysisEnvironment {
     std::function<bool()> stopRequested;
     /// Told after every simulation, with the progress text and the rows so far.
     std::function<void(const AnalysisState&)> progressed;
+    /// Told after each zone cell that a simulation of a co-run calculates, with the share of the whole
+    /// analysis that its cells so far make beyond the simulations done, and with 0 once they are combined.
+    /// From the thread that calculates them.
+    std::function<void(float)> zonesProgressed;
     /// Seconds on any steady clock, for the time estimate.
     std::function<double()> clock;
     int threads = 0;  ///< 0: as many as the machine has cores

@@ -124,6 +124,8 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     state_.AntalSimulations = static_cast<std::int16_t>(planned + 1);
     state_.StepWidthA = state_.AntalSimulations ? 1.0F / state_.AntalSimulations : 0;
     state_.StepCombineNrOf = zones;
+    // A zone's share of the whole analysis, by which the zone bar grows.
+    state_.StepWidthSAA = coRun ? state_.StepWidthA / static_cast<float>(zones) : 0;
     state_.SimuleringsAntal = {static_cast<std::int16_t>(state_.AntalSimulations * zones),
                                state_.AntalSimulations, static_cast<std::int16_t>(zones)};
     state_.Starttid = environment_.clock ? environment_.clock() : 0;

@@ -137,6 +137,26 @@ TEST(CoRunAnalysis, TheSchoolInZonesRanksAndSavesAsTheSchoolItself) {
     }
 }
 
+// Each zone cell that a simulation calculates moves the zone bar on by its share of the analysis, and the bar
+// is empty again once the cells are combined. With five measures the step-wise analysis plans
+// 2 + 5 · (5 + 3) / 2 = 22 simulations, and two area zones in one time zone count as (2 + 1) · 1 = 3 zones
+// each: a zone is 1/66 of the analysis.
+TEST(CoRunAnalysis, EachZoneCalculatedMovesTheZoneBarOnAndTheCombinedYearEmptiesIt) {
+    Analysed zoned;
+    AnalysisEnvironment environment = environmentOf(zoned.messages);
+    environment.threads = 1;
+    std::vector<float> shares;
+    environment.zonesProgressed = [&shares](float share) { shares.push_back(share); };
+    ASSERT_TRUE(MeasuresAnalysis(zoned.package, zoned.state, environment).AutoAnalys(halves()[0].building));
+    // Three reports for each simulation made.
+    ASSERT_EQ(shares.size(), 3 * static_cast<std::size_t>(zoned.state.ActualSimulations));
+    for (std::size_t i = 0; i < shares.size(); i += 3) {
+        EXPECT_FLOAT_EQ(shares[i], 1.0F / 66) << i;
+        EXPECT_FLOAT_EQ(shares[i + 1], 2.0F / 66) << i;
+        EXPECT_EQ(shares[i + 2], 0) << i;
+    }
+}
+
 TEST(CoRunAnalysis, TheCombinationsOfTheSchoolInZonesAreThoseOfTheSchool) {
     Analysed alone, zoned;
     const AnalysisEnvironment environment = environmentOf(alone.messages);

@@ -16,14 +16,16 @@ using enum DayPart;
 /// Supply-air temperatures and their outdoor break points lie within this many degrees of zero.
 constexpr float temperatureBound = 50;
 
-void settleCooling(ClimateControl& control) {
+void settleCooling(ClimateControl& control, bool coolingDemanded) {
     const SystemType type = control.Bv_Systemval;
     CoolingSettings& cooling = control.cooling;
-    if (type == VariableAirVolume || type == WaterBorneCooling) cooling.Bl_AC = true;
-    if (!isCoolingRequired(control.setPoints)) {
+    if (type == VariableAirVolume) cooling.Bl_AC = true;
+    if (!coolingDemanded) {
         cooling.Bl_AC = false;
         control.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
     }
+    // Chilled beams need the chiller, whatever the cooling of the rooms.
+    if (type == WaterBorneCooling) cooling.Bl_AC = true;
     const bool canCoolAtNight =
         type == ConstantAirVolume || (type == VariableAirVolume && control.fans.Bv_NightFan);
     if (!canCoolAtNight) cooling.Bl_ForcedNightCool = false;
@@ -243,17 +245,18 @@ void completeNightCooling(ActiveNightCooling& night) {
     if (night.MaxInAirTempSet) night.MaxInAirTemp = notSet;
 }
 
-void settleVentilation(ClimateControlDraft& draft, DayType dayType) {
+void settleVentilation(ClimateControlDraft& draft, DayType dayType, bool coolingDemanded) {
     ClimateControl& control = draft.control(dayType);
     settleFanOperation(draft, dayType);
-    settleCooling(control);
+    settleCooling(control, coolingDemanded);
     settleSupplyAir(control);
     if (!hasSupplyAir(control.Bv_Systemval)) control.recovery.Bv_Verkningsgrad = 0;
 }
 
-void finishVentilation(ClimateControlDraft& draft, DayType dayType, Messages& messages) {
+void finishVentilation(ClimateControlDraft& draft, DayType dayType, bool coolingDemanded,
+                       Messages& messages) {
     ClimateControl& control = draft.control(dayType);
-    settleVentilation(draft, dayType);
+    settleVentilation(draft, dayType, coolingDemanded);
     if (hasSupplyAir(control.Bv_Systemval)) finishSupplyAir(control, messages);
     finishFlows(draft, dayType);
     finishNaturalDraught(draft, dayType, messages);

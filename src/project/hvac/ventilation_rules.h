@@ -64,8 +64,9 @@ void setLimitSfp(FanSettings& fans, float sfp);
 void completeNightCooling(ActiveNightCooling& night);
 
 /// Brings a day type's choices in line with its system type and with each other. Do it before they are shown
-/// and after every change.
-void settleVentilation(ClimateControlDraft& draft, DayType dayType);
+/// and after every change. `coolingDemanded` is the climate-control window's demand on the highest indoor
+/// temperature for the day type: without it nothing but chilled beams has a chiller.
+void settleVentilation(ClimateControlDraft& draft, DayType dayType, bool coolingDemanded);
 
 /// What OK does: asks about doubtful values and derives those that the user has no field for.
-void finishVentilation(ClimateControlDraft& draft, DayType dayType, Messages& messages);
+void finishVentilation(ClimateControlDraft& draft, DayType dayType, bool coolingDemanded, Messages& messages);

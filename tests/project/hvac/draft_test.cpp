@@ -327,7 +327,7 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     air.Bv_SupplyAirTemp_low = 23;
     RecordedMessages messages;
     messages.answer = Answer::No;
-    finishVentilation(draft, Workday, messages);
+    finishVentilation(draft, Workday, true, messages);
     EXPECT_EQ(air.Bv_SupplyAirTemp_high, 20);
     EXPECT_EQ(air.Bv_SupplyAirTemp_low, 23);
     ASSERT_EQ(messages.asked.size(), 1);
@@ -335,7 +335,7 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
 
     selectSystemType(draft.control(Workday), NaturalDraught);
     draft.leakage = {0.3F, 0.2F};
-    finishVentilation(draft, Workday, messages);
+    finishVentilation(draft, Workday, true, messages);
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
 }
 
@@ -350,7 +350,7 @@ TEST(Ventilation, TheOkLaysTheAdvancedFlatCurveAtTheEfficiencyTypedLast) {
     completeAdvancedRecovery(recovery);
     recovery.Bv_Verkningsgrad = 80;
     RecordedMessages messages;
-    finishVentilation(draft, Workday, messages);
+    finishVentilation(draft, Workday, true, messages);
     EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.efficiency1, 80);
     EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.efficiency2, 80);
     EXPECT_EQ(recovery.Bv_VerkningsgradVariabel.nominalEfficiency, 80);
@@ -374,7 +374,7 @@ TEST(Ventilation, ADemandControlledTemperatureSetsBothBreakPointsToMinus99AndPut
 
     setDemandTemp(air, true, kept);
     RecordedMessages messages;
-    finishVentilation(draft, Workday, messages);
+    finishVentilation(draft, Workday, true, messages);
     EXPECT_EQ(air.Bv_UteTempMin_inblås, -50);
     EXPECT_EQ(air.Bv_UteTempMax_inblås, -50);
     EXPECT_TRUE(messages.asked.empty());
@@ -416,7 +416,7 @@ TEST(Ventilation, BreakPointsOutOfOrderAreAskedAboutAtOkAndMadeEqualWhateverTheA
         air.Bv_UteTempMax_inblås = warm;
         RecordedMessages messages;
         messages.answer = answer;
-        finishVentilation(draft, Workday, messages);
+        finishVentilation(draft, Workday, true, messages);
         EXPECT_EQ(messages.asked, asked);
         EXPECT_EQ(air.Bv_UteTempMin_inblås, cold);
         EXPECT_EQ(air.Bv_UteTempMax_inblås, warmAfter);
@@ -436,7 +436,7 @@ TEST(Ventilation, TemperatureControlIsOnlyForACavSystemWithoutAChiller) {
         selectSystemType(control, type);
         control.cooling.Bl_AC = chiller;
         control.supplyAir.temperatureControl = true;
-        settleVentilation(draft, Workday);
+        settleVentilation(draft, Workday, true);
         EXPECT_EQ(control.supplyAir.temperatureControl, kept) << static_cast<int>(type) << " " << chiller;
     }
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -526,6 +527,41 @@ TEST_F(Layout2018, ADayTypeCooledByDayAloneOpensSoAndKeepsItsCoolingAtOk) {
                      EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
                  }));
     EXPECT_EQ(workspace.project().control(Workday).setPoints, before.control(Workday).setPoints);
+}
+
+// The parameters of a row take its demand by day as the demand on the highest temperature. Cooled by day
+// alone, they show the chiller with its source; chilled beams need the chiller whatever the rooms ask for, so
+// without a demand by day the cooling frame is hidden and their OK still keeps the chiller on.
+TEST_F(Layout2018, TheParametersFollowTheRowsDemandByDayAndChilledBeamsKeepTheirChiller) {
+    const struct {
+        SystemType system;
+        const char* unticked;
+        bool cooledByDay;
+    } cases[] = {{ConstantAirVolume, "CoolDemand_Night_1", true},
+                 {WaterBorneCooling, "CoolDemand_Day_1", false}};
+    for (const auto& [system, unticked, cooledByDay] : cases) {
+        SCOPED_TRACE(unticked);
+        useSystem(workspace, system);
+        in2018Layout(workspace, confirmed([&](QDialog& layout) {
+                         click(layout, unticked);
+                         click(layout, "Setting_1");
+                         const QList<VentilationDialog*> shown = childrenOfKind<VentilationDialog>(&layout);
+                         ASSERT_EQ(shown.size(), 1);
+                         QPointer<VentilationDialog> parameters = shown[0];
+                         EXPECT_EQ(isShown(*parameters, "kylmaskin0"), cooledByDay);
+                         EXPECT_EQ(isShown(*parameters, "Auto_flow"), cooledByDay);
+                         EXPECT_EQ(
+                             isShown(*parameters, "AC") && control<QCheckBox>(*parameters, "AC").isChecked(),
+                             system == ConstantAirVolume);
+                         EXPECT_TRUE(pressOk(*parameters));
+                         ASSERT_TRUE(parameters);
+                         EXPECT_TRUE(parameters->draft().control(Workday).cooling.Bl_AC);
+                     }));
+        const ClimateControl& after = workspace.project().control(Workday);
+        ASSERT_EQ(isCoolingRequiredIn(after.setPoints, Day), cooledByDay);
+        ASSERT_FALSE(isCoolingRequiredIn(after.setPoints, Night));
+        EXPECT_TRUE(after.cooling.Bl_AC);
+    }
 }
 
 // A day type whose set-point is not given is cooled where its highest temperature is a limit, as the year

@@ -380,6 +380,40 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     }
 }
 
+// Without a demand on the highest indoor temperature the parameters hide the cooling frame, and only chilled
+// beams keep their chiller, which they need whatever the rooms ask for. The first layout's demand stands
+// while either day part has a highest temperature.
+TEST(Ventilation, WithoutACoolingDemandOnlyChilledBeamsKeepTheirChiller) {
+    using Edit = std::function<void(ClimateControlDraft&)>;
+    const Edit noDemand = [](ClimateControlDraft& draft) { requireCooling(draft.control(Workday), false); };
+    const Edit byDayAlone = [](ClimateControlDraft& draft) {
+        SetPoints& points = draft.control(Workday).setPoints;
+        points.Lv_MaxTillatenTemp(Night) = points.Lv_BörTemp(Night) = noUpperLimit;
+    };
+    const struct {
+        SystemType system;
+        Edit demand;
+        bool chillerBefore, sourceShown, chillerAfter;
+    } cases[] = {
+        {WaterBorneCooling, noDemand, false, false, true},
+        {ConstantAirVolume, noDemand, true, false, false},
+        {ConstantAirVolume, byDayAlone, true, true, true},
+    };
+    for (const auto& [system, demand, chillerBefore, sourceShown, chillerAfter] : cases) {
+        SCOPED_TRACE(static_cast<int>(system));
+        TestWorkspace workspace;
+        useSystem(workspace, system);
+        ClimateControlDraft draft = draftOf(workspace.project());
+        demand(draft);
+        draft.control(Workday).cooling.Bl_AC = chillerBefore;
+        VentilationDialog dialog(workspace, draft, Workday, nullptr);
+        dialog.show();
+        EXPECT_EQ(isShown(dialog, "kylmaskin0"), sourceShown);
+        EXPECT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft().control(Workday).cooling.Bl_AC, chillerAfter);
+    }
+}
+
 // The fan schedule's picture is the schedule alone, bands and steps over its whole width on the schedule's
 // own scale: no level names beside it, which on a scale to 10 would stand at 0, 0.5 and 1 within a line's
 // height.

@@ -195,8 +195,12 @@ void ClimateControl2017Dialog::handOver() {
     // The ventilation dialog stands beside this one; its OK brings in the day type it edits, its fans'
     // schedules, the leakage and the night cooling.
     const DayType dayType = shown_;
+    const bool demanded = matrix_(type, dayType).coolon;
     editBesideOpener<VentilationDialog>(
-        this, [this, handed, dayType] { return new VentilationDialog(workspace_, handed, dayType, this); },
+        this,
+        [this, handed, dayType, demanded] {
+            return new VentilationDialog(workspace_, handed, dayType, demanded, this);
+        },
         [this, dayType](VentilationDialog& dialog) {
             const ClimateControlDraft& edited = dialog.draft();
             draft().control(dayType) = edited.control(dayType);

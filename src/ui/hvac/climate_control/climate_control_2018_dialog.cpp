@@ -399,12 +399,17 @@ void ClimateControl2018Dialog::editParameters(DayType dayType) {
     editBesideOpener<VentilationDialog>(
         this,
         [&] {
-            auto* parameters = new VentilationDialog(workspace_, draft(), dayType, this);
+            // The parameters take the row's demand by day as the demand on the highest temperature.
+            const bool demanded = isCoolingRequiredIn(control(dayType).setPoints, Day);
+            auto* parameters = new VentilationDialog(workspace_, draft(), dayType, demanded, this);
             *opened = parameters->draft();
             return parameters;
         },
-        [this, opened](const VentilationDialog& parameters) {
+        [this, opened, dayType](const VentilationDialog& parameters) {
             mergeChanges(draft(), *opened, parameters.draft(), true);
+            // The chiller that chilled beams are opened with comes in too, whatever the row's demand.
+            if (ClimateControl& edited = control(dayType); edited.Bv_Systemval == WaterBorneCooling)
+                edited.cooling.Bl_AC = true;
             tickChangedValues();
             QApplication::beep();
         });

@@ -43,13 +43,24 @@ QString nameplateOf(const ClimateControlDraft& draft, DayType dayType) {
     return system + "   " + day;
 }
 
+/// The first layout's demand on the highest indoor temperature, ticked while either day part has one.
+bool isCooledInEither(const SetPoints& setPoints) {
+    return isCoolingRequiredIn(setPoints, DayPart::Day) || isCoolingRequiredIn(setPoints, DayPart::Night);
+}
+
 }  // namespace
 
 VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft edited, DayType dayType,
                                      QWidget* parent)
+    : VentilationDialog(workspace, edited, dayType, isCooledInEither(edited.control(dayType).setPoints),
+                        parent) {}
+
+VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft edited, DayType dayType,
+                                     bool coolingDemanded, QWidget* parent)
     : DraftDialog(titleOf(edited.control(dayType).Bv_Systemval), edited, parent),
       workspace_(workspace),
-      dayType_(dayType) {
+      dayType_(dayType),
+      coolingDemanded_(coolingDemanded) {
     matchFlowTexts(control(), draft().size);
     // The parameters of a variable flow keep the flag of two fan speeds, which no flow of that system reads.
     if (type() == SystemType::VariableAirVolume) control().flows.Bl_TwoFlow = true;
@@ -61,7 +72,7 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
         air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = demandBreakPoint;
     // A highest temperature that settling alone, before any change, would drop.
     ClimateControlDraft settled = draft();
-    settleVentilation(settled, dayType_);
+    settleVentilation(settled, dayType_, coolingDemanded_);
     if (const float high = control().supplyAir.Bv_SupplyAirTemp_high;
         high != notSet && !hasSupplyAirLaw(settled.control(dayType_)))
         heatedWithoutLaw_ = high;
@@ -87,7 +98,7 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
 }
 
 void VentilationDialog::settle() {
-    settleVentilation(draft(), dayType_);
+    settleVentilation(draft(), dayType_, coolingDemanded_);
     if (heatedWithoutLaw_ && !hasSupplyAirLaw(control()))
         control().supplyAir.Bv_SupplyAirTemp_high = *heatedWithoutLaw_;
     if (!hasFullFlow(type()) || control().flows.Bl_UserFlowSel != DesignFlowChoice::Computed) return;
@@ -103,7 +114,7 @@ const Run& VentilationDialog::lastRun() {
 }
 
 std::optional<float> VentilationDialog::neededFlow() {
-    if (!isCoolingRequired(control().setPoints)) return {};
+    if (!coolingDemanded_) return {};
     if (!neededFlow_) try {
             neededFlow_.emplace();
             *neededFlow_ = CalcFlowForMaxTemp(workspace_.project(), workspace_.climate(), lastRun(), dayType_,
@@ -115,7 +126,7 @@ std::optional<float> VentilationDialog::neededFlow() {
 }
 
 std::optional<float> VentilationDialog::automaticFlow() {
-    if (!isCoolingRequired(control().setPoints)) return {};
+    if (!coolingDemanded_) return {};
     const float supplyTemp = control().supplyAir.Bv_SupplyAirTemp_low;
     const auto [entry, isNew] = automaticFlows_.try_emplace(supplyTemp);
     if (isNew) try {
@@ -131,7 +142,7 @@ std::optional<float> VentilationDialog::automaticFlow() {
 
 bool VentilationDialog::confirm() {
     Prompts questions(this, Strings(5574));  // Check the input
-    finishVentilation(draft(), dayType_, questions);
+    finishVentilation(draft(), dayType_, coolingDemanded_, questions);
     // An answer may have changed the supply-air temperature, and with it the flow that is needed.
     settle();
     return true;

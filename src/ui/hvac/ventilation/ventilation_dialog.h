@@ -12,6 +12,11 @@ class Workspace;
 /// The parameters of one day type's ventilation system. It shows what that type of system has.
 class VentilationDialog : public DraftDialog<ClimateControlDraft> {
 public:
+    /// `coolingDemanded` is the opener's demand on the highest indoor temperature for the day type.
+    VentilationDialog(Workspace& workspace, ClimateControlDraft draft, DayType dayType, bool coolingDemanded,
+                      QWidget* parent);
+    /// With the demand as the first climate-control layout shows it: a highest temperature in either day
+    /// part.
     VentilationDialog(Workspace& workspace, ClimateControlDraft draft, DayType dayType, QWidget* parent);
 
 protected:
@@ -64,6 +69,9 @@ private:
 
     Workspace& workspace_;
     const DayType dayType_;
+    /// Without a demand on the highest indoor temperature there is no cooling frame and, except for chilled
+    /// beams, no chiller.
+    const bool coolingDemanded_;
     std::optional<std::optional<float>> neededFlow_;
     std::map<float, std::optional<float>> automaticFlows_;  ///< by the lowest supply-air temperature
     std::optional<Run> firstRun_;

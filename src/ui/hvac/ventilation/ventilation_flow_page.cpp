@@ -105,7 +105,7 @@ void VentilationDialog::addFlowPage(Form page) {
 void VentilationDialog::addFullFlow(Form form) {
     AirFlowSettings& flows = control().flows;
     const auto automatic = [&flows] { return flows.Bl_UserFlowSel == DesignFlowChoice::Computed; };
-    if (isCoolingRequired(control().setPoints)) {
+    if (coolingDemanded_) {
         const auto choose = [&flows](bool on) {
             flows.Bl_UserFlowSel = on ? DesignFlowChoice::Computed : DesignFlowChoice::Max;
         };

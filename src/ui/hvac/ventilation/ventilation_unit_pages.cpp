@@ -308,13 +308,12 @@ void VentilationDialog::addCooling(Form page) {
     CoolingSettings& cooling = control().cooling;
     QList<Form> side = page.columns({1, 1}, 0);
     // Chiller or district cooling, where the building has a highest temperature to keep
-    Form source =
-        side[0].group(Strings(3259)).visibleIf([this] { return isCoolingRequired(control().setPoints); });
+    Form source = side[0].group(Strings(3259)).visibleIf([this] { return coolingDemanded_; });
     source
         .check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
         .named("AC")
         .help(Strings(3298))  // The supply air can be cooled below the outdoor …
-        .visibleIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
+        .visibleIf([this] { return type() == ConstantAirVolume && coolingDemanded_; });
     Row chosenSource = addCoolingSource(source, cooling);
     // Water-borne cooling always cools: its help stands beside the source, where the switch has no place.
     if (type() == WaterBorneCooling) {
@@ -335,7 +334,7 @@ void VentilationDialog::addCooling(Form page) {
     // Without a highest indoor temperature the box keeps no help.
     QWidget* nightHelp = helpButton(Strings(3306));  // The fans run at night and cool the structure with …
     nightHelp->setObjectName("hlp18");
-    bindings().showIf(nightHelp, [this] { return isCoolingRequired(control().setPoints); });
+    bindings().showIf(nightHelp, [this] { return coolingDemanded_; });
     night.check(Strings(3483), {[&cooling] { return cooling.Bl_ForcedNightCool; }, setNightCooling})
         .named("ANK")  // Active night cooling
         .append(nightHelp)

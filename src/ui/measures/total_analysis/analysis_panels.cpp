@@ -1,6 +1,7 @@
 #include "ui/measures/total_analysis/analysis_window.h"
 
 #include "ui/kit/open_once.h"
+#include "ui/measures/total_analysis/zone_bar.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -313,9 +314,14 @@ QWidget* TotalAnalysisWindow::runPanel() {
     heatMissing_->setWordWrap(true);
     auto* cancel = named("CancelCalc", new QPushButton(Strings(28907)));  // Stop
     connect(cancel, &QPushButton::clicked, this, [this] { stop(); });
+    // Under the main bar, as wide as it: the zones of a co-run's simulation under way.
+    zoneBar_ = named("Runindics", new ZoneBar);
+    auto* bars = new QVBoxLayout;
+    bars->addWidget(bar_);
+    bars->addWidget(zoneBar_);
     auto* top = new QHBoxLayout;
-    top->addWidget(bar_, 1);
-    top->addWidget(cancel, 0, Qt::AlignRight);
+    top->addLayout(bars, 1);
+    top->addWidget(cancel, 0, Qt::AlignRight | Qt::AlignTop);
     layout->addLayout(top);
     layout->addWidget(status_);
     layout->addWidget(summary_);

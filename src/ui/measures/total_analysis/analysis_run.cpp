@@ -33,6 +33,7 @@
 #include "ui/measures/results/analysis_export_preview.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_job.h"
+#include "ui/measures/total_analysis/zone_bar.h"
 
 MeasureSources TotalAnalysisWindow::sources() const {
     return {.catalogue = &const_cast<TotalAnalysisWindow*>(this)->workspace().libraries().EnergyCatalogue};
@@ -84,6 +85,8 @@ void TotalAnalysisWindow::analyse() {
     columnsFitted_.invalidate();
     bar_->setValue(0);
     bar_->show();
+    zoneBar_->setSpan(0, 0);
+    zoneBar_->show();
     status_->clear();
     summary_->clear();
     // The notice tells of the run it stands over: the last one's would say that heat is left uncovered where
@@ -110,6 +113,16 @@ void TotalAnalysisWindow::analyse() {
         environment.threads = std::max(1, QThread::idealThreadCount() - 1);
         environment.stopRequested = [stop] { return stop->load(); };
         // The window shows the latest progress only: a fast analysis never floods its event queue.
+        // Each zone is a year's calculation, so its few reports go to the window as they come.
+        environment.zonesProgressed = [window](float share) {
+            if (QObject* target = window.data())
+                QMetaObject::invokeMethod(
+                    target,
+                    [window, share] {
+                        if (window) window->showZones(share);
+                    },
+                    Qt::QueuedConnection);
+        };
         environment.progressed = [window, job](const AnalysisState& state) {
             auto* progress = new Progress{state.StepWidthSI,
                                           state.RunindicSiffX,
@@ -153,6 +166,11 @@ void TotalAnalysisWindow::analyse() {
     holdMenus(true);
     thread_->start();
     refresh();
+}
+
+void TotalAnalysisWindow::showZones(float share) {
+    zoneBar_->setSpan(
+        static_cast<double>(bar_->value() - bar_->minimum()) / (bar_->maximum() - bar_->minimum()), share);
 }
 
 void TotalAnalysisWindow::showProgress(const Progress& progress) {
@@ -260,6 +278,7 @@ void TotalAnalysisWindow::finishRun() {
         // Stopped by the user, by an error or by a building that could not be read: back to the settings,
         // and the chosen steps' first nine columns hidden until the next run.
         bar_->hide();
+        zoneBar_->hide();
         for (int column = 0; column <= 8; ++column) chosenTable_->setColumnHidden(column, true);
         showRunPanel(false);
         refresh();
@@ -272,6 +291,7 @@ void TotalAnalysisWindow::finishRun() {
 void TotalAnalysisWindow::finishResults() {
     TotalAnalysClass& package = workingPackage();
     bar_->hide();
+    zoneBar_->hide();
     const AnalysisState& state = this->state();
     const int steps = state.AntalImplementeringar;
     if (sortAfter_ && steps > 1) {

@@ -25,6 +25,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QThread;
+class ZoneBar;
 
 /// The estimate of an analysis of `countText` measures at 1.35 s a simulation: its label and the number
 /// of simulations. `stepping`: from the most to the least profitable; otherwise every combination.
@@ -91,6 +92,8 @@ private:
     /// Closes the result window of the last run.
     void closeResults();
     void showProgress(const Progress& progress);
+    /// The zones of the co-run's simulation under way, as a share of the whole analysis beyond the main bar.
+    void showZones(float share);
     void showHeatMissing(bool missing, bool negativeRadiators);
     void finishRun();
     void finishResults();
@@ -119,6 +122,7 @@ private:
 
     QStackedWidget* pages_ = nullptr;
     QProgressBar* bar_ = nullptr;
+    ZoneBar* zoneBar_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* heatMissing_ = nullptr;

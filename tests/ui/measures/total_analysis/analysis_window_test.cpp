@@ -41,6 +41,7 @@
 #include "ui/kit/open_once.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
+#include "ui/measures/total_analysis/zone_bar.h"
 
 namespace {
 
@@ -146,6 +147,25 @@ struct AnalysisWindow {
         return waitFor([&] { return !window->isRunning(); }, ms);
     }
 };
+
+// The zone bar stands under the analysis's bar and as wide; without a co-run it stays empty, and it goes with
+// the main bar when the analysis ends.
+TEST(TotalAnalysisWindow, TheZoneBarStandsUnderTheMainBarAsWideAndStaysEmptyWithoutACoRun) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    click(window, "AutoAnalyse0");
+    QCoreApplication::processEvents();
+    const QWidget& bar = control(window, "Runindic");
+    const auto& zones = control<ZoneBar>(window, "Runindics");
+    EXPECT_TRUE(zones.isVisibleTo(&window));
+    EXPECT_EQ(zones.parentWidget(), bar.parentWidget());
+    EXPECT_EQ(zones.x(), bar.x());
+    EXPECT_EQ(zones.width(), bar.width());
+    EXPECT_GE(zones.y(), bar.geometry().bottom());
+    ASSERT_TRUE(given.finished());
+    EXPECT_EQ(zones.spanWidth(), 0);
+    EXPECT_FALSE(zones.isVisibleTo(&window));
+}
 
 TEST(TotalAnalysisWindow, TheOptionsShowOnRequestAndCloseBeforeAnotherSetting) {
     TestWorkspace workspace;
