@@ -21,6 +21,7 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",  // Writes the file that was chosen before.
     "Variables: Print all",                // Writes its text file and shows nothing.
     "Anteckningar: Arkiv > Avbryt",        // An entry of the menu without a command of its own.
+    "CAV-system: UFSV",  // The full flow's button keeps the supply temperature as it stands.
     // The building menu's construction entries without a command of their own.
     "Byggnad > Konstruktion 2018", "Byggnad > Konstruktionsdelar 2018 > Väggelement",
     "Byggnad > Konstruktionsdelar 2018 > Fönster för fasaddel", "Byggnad > Konstruktionsdelar 2018 > Fönster",
