@@ -530,6 +530,9 @@ void EnergyDistributionWindow::printGraph() {
 }
 
 void EnergyDistributionWindow::exportClasses() {
+    // The rows are the latest run's: every confirmed change is calculated at once, so a run made for the
+    // export would give the same year, and, changing nothing of the project, would leave no backup of its
+    // own. Without a run (the last calculation failed) there is nothing to export.
     const Run* run = workspace_.run();
     if (!run) return;
     exportWorkbook(this, workspace_,
