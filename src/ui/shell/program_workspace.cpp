@@ -231,6 +231,9 @@ void ProgramWorkspace::setLatentCoolingFactor(float factor) {
 }
 
 void ProgramWorkspace::recalculate() {
+    // Calculating again leaves the project as it is (what a run derives, the run before adopted), so it
+    // writes no backup: the last one holds the project as it stands, and an undo of a second copy would take
+    // nothing back.
     const BusyCursor busy;
     climateLoaded_ = loadAndUseClimate(project().site.climate);
     calculateAndShow(Change::Edited);

@@ -119,6 +119,26 @@ TEST(AverageFlow, TheWeekWeighsWorkingDaysFiveAndWeekendsTwo) {
     EXPECT_EQ(run.means.Lv_AverageFlow(FlowAverage::HeatingSeason)(DayPart::Day), 0);  // no hours counted
 }
 
+// With weekends of their own, each day type's whole day is its day and night means taken 10 h to 14 h,
+// however its counted hours fall; the building rules' mean flows are the week of those.
+TEST(AverageFlow, WithWeekendsApartTheWholeDayTakesTheDayTenHoursAndTheNightFourteen) {
+    ::Run run;
+    run.Pl_DayTypeSplit = true;
+    run.dayTypeTables.resize(2);
+    run.dayTypeShare = {5.F / 7, 2.F / 7};
+    // 2 000 day hours at 1.0 l/s·m² and 3 400 night hours at 0.35 in the heating season, both day types
+    // alike.
+    for (const DayType dayType : {DayType::Workday, DayType::Weekend}) {
+        run.day(dayType).balance.Lv_AverageFlow(FlowAverage::HeatingSeason, DayPart::Day) = {2000, 2000};
+        run.day(dayType).balance.Lv_AverageFlow(FlowAverage::HeatingSeason, DayPart::Night) = {0.35F * 3400,
+                                                                                               3400};
+    }
+    formMeans(run);
+    // (10 × 1.0 + 14 × 0.35) / 24 = 0.621; over the counted hours it would be 3 190 / 5 400 = 0.591.
+    EXPECT_NEAR(run.means.Lv_AverageFlow(FlowAverage::HeatingSeason)(DayPart::WholeDay), 0.62083, 1e-5);
+    EXPECT_NEAR(run.Lv_BBRFlows(FlowAverage::HeatingSeason), 0.62083, 1e-5);
+}
+
 // A month that a class touches for a few thousandths of an hour still has the rooms' temperature as its mean,
 // on working days and weekends apart as in one day type: the hours are not taken as one for being few.
 TEST(MeanIndoorTemp, AMonthOfAFewThousandthsOfAnHourHasTheRoomsTemperature) {

@@ -473,8 +473,10 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
             return new BuildingEditor(model, parent, workspace.project().building, &workspace);
         },
         [&workspace, opening, edited](BuildingEditor& editor) {
-            // The run that follows a transfer says that it comes from the drawing. Closed without one, the
-            // editor changes the project only where the drawing or its settings were changed.
+            // The run that follows a transfer says that it comes from the drawing, in the same words in every
+            // language. Closed without one, the editor changes the project only where the drawing or its
+            // settings were changed, and that change is named after the window, as a window with no note of
+            // its own names its change.
             return takeEdits(workspace, *opening, edited(editor),
                              Strings(editor.transferred() ? 22705 : 11441),  // Graphic menu 1; graphic input
                              &editor, editor.transferred() ? Taking::Commit : Taking::CommitIfChanged);

@@ -530,6 +530,10 @@ void EnergyDistributionWindow::printGraph() {
 }
 
 void EnergyDistributionWindow::exportClasses() {
+    // The rows are those of the latest run, whose results the window shows. Every confirmed change is
+    // calculated at once, so for the project as it stands a run made for the export would give the same year
+    // and, changing nothing, leave no backup of its own. Without a run (the last calculation failed) there is
+    // nothing to export.
     const Run* run = workspace_.run();
     if (!run) return;
     exportWorkbook(this, workspace_,
