@@ -432,6 +432,29 @@ TEST_F(VentilatedBox, AFanHeatPassStartsTheColdestClassWithTheWarmestUncooledAir
     EXPECT_EQ(power(SecHeat), 0);
 }
 
+// The calculation starts the night fans' full flow of water-borne cooling at 51 °C outdoors, above every
+// class. A start value of 10 °C in the file, with its stop value of 17 °C, thus leaves the nights as the new
+// project's 100 °C does: the reheating of the nights from 10 °C up is found for the cooling flow, where the
+// whole design flow would have it warmer and the radiators give more.
+TEST_F(VentilatedBox, NoStartValueInTheFileRunsTheNightsWaterBorneCoolingAtFullFlow) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 0.3f};
+    control.fans.Bv_NightFan = true;
+    setLoad(box, LoadKind::Machines, 10, 5);
+    const ClimateClass climate = shippedClimate("Stockholm");
+    const auto nights = [&](float start) {
+        control.cooling.Bv_ForcedNightCool_ON = start;
+        control.cooling.Bv_ForcedNightCool_OFF = 17;
+        run = calculate(box, climate);
+        std::vector<float> reheated{power(SecHeat)};
+        for (int k : run.statistics.classes())
+            reheated.push_back(tables().system.Lv_ClassSupplyTemp(Night, k));
+        return reheated;
+    };
+    const std::vector<float> unreached = nights(100);
+    EXPECT_EQ(nights(10), unreached);
+}
+
 TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
     control.Bv_Systemval = SystemType::WaterBorneCooling;
     control.flows.Bv_HygienFlow = {1, 1};
