@@ -72,17 +72,21 @@ bool reduceForFrost(PartBalance& balance, float exhaustTemp) {
 /// Recovers heat at the highest efficiency that the limits on the exhaust temperature allow.
 void recoverHeat(PartBalance& balance, float drive) {
     AirPath& air = balance.air;
-    const bool advanced = balance.day.control.recovery.Bv_VerkningsgradVariUse.advanced;
-    const auto reduced = [&](float forThreshold, float forFrost) {
-        return advanced && (reduceForColdExhaust(balance, forThreshold) || reduceForFrost(balance, forFrost));
+    // The advanced settings watch the exhaust air where their switch holds a number above 0. A throttled
+    // exchanger is lowered for its cold exhaust air only where that number is exactly 1.
+    const float advanced = balance.day.control.recovery.Bv_VerkningsgradVariUse.advanced.stored();
+    const auto reduced = [&](bool throttled, float forThreshold, float forFrost) {
+        if (!(advanced > 0)) return false;
+        return ((!throttled || advanced == 1) && reduceForColdExhaust(balance, forThreshold)) ||
+               reduceForFrost(balance, forFrost);
     };
     const float uncooledExhaust = air.ReturnTemp_2;
     for (bool again = true; again;) {
         const bool throttled = exchangeHeat(balance, drive);
-        if (throttled && reduced(uncooledExhaust, uncooledExhaust - air.Lv_HXHeat)) continue;
+        if (throttled && reduced(true, uncooledExhaust, uncooledExhaust - air.Lv_HXHeat)) continue;
         air.ReturnTemp_2 = air.ReturnTemp_1 - air.Lv_HXHeat + balance.exhaustRise.inExchanger;
         const float leaving = air.ReturnTemp_2 + balance.exhaustRise.afterExchanger;
-        again = reduced(leaving, leaving);
+        again = reduced(false, leaving, leaving);
     }
     balance.heating.recovery = balance.airPowerFor(air.Lv_HXHeat);
     balance.ledger.book(Term::HeatHX, balance.heating.recovery);

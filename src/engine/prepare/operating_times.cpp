@@ -59,8 +59,9 @@ float Lv_MonthCutOffFactor(const OperatingPeriods& periods, OperatingRow row) {
 
 OperatingTimes operatedClassHours(OperatingPeriods& periods, const ClassStatistics& statistics) {
     const PerMonth<float> shares = monthShares(periods, statistics);
-    // The whole operation's row is settled here too: the set-up keeps the year's sum of the monthly shares
-    // (12 for a building in use all year) in its month 0, and a class without hours takes that as its share.
+    // The whole operation's row is settled here too. The window and the defaults keep the year's sum of the
+    // monthly shares in month 0 (12 for a building in use all year); the run puts their mean in its place
+    // (1), and a class without hours takes that as its share.
     for (OperatingRow row : Range<Total, ExtraElectricity>{}) {
         periods.MonthDistrub_Factors(row, 0) = yearlyShare(periods, row);
         storeOperatedHours(periods, shares, row);

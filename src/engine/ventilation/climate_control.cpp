@@ -189,6 +189,8 @@ void ActivCool(DayTypePass& pass) {
     SystemModel model{pass};
     requireKnownSystem(model.type);
     raiseStorageToLeast(pass.project.building);
+    // The heat balance starts the night's full cooling flow at an outdoor temperature no class reaches.
+    model.control.cooling.Bv_ForcedNightCool_ON = 51;
 
     const ClassRange classes = model.statistics.classes();
     for (int c : classes) settleClass(model, c);

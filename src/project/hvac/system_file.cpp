@@ -26,24 +26,20 @@ void recoveryTables(Checked<Filer> file, Control& controls) {
     const auto both = [&](auto field) {
         for (auto& control : controls) file.real(field(control.recovery));
     };
-    using Switch = RealNumberFlag HeatRecoverySwitches::*;  // null for the switch held at exactly 1
-    using Value = float HeatRecoveryValues::*;
     using S = HeatRecoverySwitches;
     using V = HeatRecoveryValues;
-    const std::tuple<Switch, Value, Value> firstRows[] = {
-        {&S::advanced, &V::outdoorTemp1, &V::outdoorTemp2},
-        {&S::variesWithOutdoor, &V::efficiency1, &V::efficiency2},
-        {&S::reducedAtLowExhaust, &V::reduceBelowExhaustTemp, &V::reduction},
-        {nullptr, &V::lowestExhaustTemp, &V::nominalEfficiency}};
-    for (const auto& row : firstRows) {
-        if (std::get<0>(row) == nullptr)
-            for (auto& control : controls)
-                fileSwitchAtOne(file, control.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
-        else
-            both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariUse.*std::get<0>(row)); });
-        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*std::get<1>(row)); });
-        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*std::get<2>(row)); });
-    }
+    const auto firstRow = [&](auto onSwitch, float V::*first, float V::*second) {
+        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariUse.*onSwitch); });
+        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*first); });
+        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*second); });
+    };
+    firstRow(&S::advanced, &V::outdoorTemp1, &V::outdoorTemp2);
+    firstRow(&S::variesWithOutdoor, &V::efficiency1, &V::efficiency2);
+    firstRow(&S::reducedAtLowExhaust, &V::reduceBelowExhaustTemp, &V::reduction);
+    for (auto& control : controls)
+        fileSwitchAtOne(file, control.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
+    both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp; });
+    both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariabel.nominalEfficiency; });
     for (DuctLoss loss : DuctLosses{}) {
         both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariUse.duct(loss); });
         both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariabel.ductUA(loss); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -152,6 +153,70 @@ TEST_F(VentilatedBox, DuctLossesCostHeat) {
     recovery.Bv_VerkningsgradVariUse.duct(DuctLoss::ExhaustToOutdoor) = true;
     runAt(-10);
     EXPECT_POWER(power(HeatHX), air * 15 - 0.5 * 0.1 * 30);
+}
+
+// A file can hold any number for the exchanger's switches. Each is on at exactly 1 and off at -1 or 2, but
+// the advanced settings', which is on for any number above 0. Efficiencies as above: the watched exhaust
+// temperature of 0 °C takes 80 % to 65 %, the lowering by 20 % below 5 °C to 64 %; with the box's 50 % the
+// supply duct's 10 W/K to the outdoor air costs 0.1 · 28 W/m² more of the battery.
+TEST_F(VentilatedBox, TheExchangersSwitchesAreOnAtOneOnly) {
+    const HeatRecoverySettings plain = recovery;
+    HeatRecoverySwitches& use = recovery.Bv_VerkningsgradVariUse;
+    HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
+    const auto watched = [&] {
+        recovery.Bv_Verkningsgrad = 80;
+        use.advanced = recovery.Bv_VerkningsgradLimit = true;
+        values.lowestExhaustTemp = 0;
+    };
+    const auto lowered = [&] {
+        recovery.Bv_Verkningsgrad = 80;
+        use.advanced = use.reducedAtLowExhaust = true;
+        values.reduceBelowExhaustTemp = 5;
+        values.reduction = 20;
+    };
+    const auto ducts = [&] {
+        values.ductTransmission = use.duct(DuctLoss::SupplyToOutdoor) = true;
+        values.ductUA.fill(10);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        RealNumberSwitch* switched;  ///< null for the advanced settings' own
+        float stored;
+        int efficiency;
+        float battery;  ///< W/m²
+    };
+    const float plainBattery = air * 13, ductBattery = air * 13 + 0.1f * 28;
+    const Case cases[] = {
+        {"watched at 1", watched, &recovery.Bv_VerkningsgradLimit, 1, 65, NAN},
+        {"watched at 2", watched, &recovery.Bv_VerkningsgradLimit, 2, 80, NAN},
+        {"watched at -1", watched, &recovery.Bv_VerkningsgradLimit, -1, 80, NAN},
+        {"lowered at 1", lowered, &use.reducedAtLowExhaust, 1, 64, NAN},
+        {"lowered at -1", lowered, &use.reducedAtLowExhaust, -1, 80, NAN},
+        {"lowered at 2", lowered, &use.reducedAtLowExhaust, 2, 80, NAN},
+        {"advanced at 2", watched, nullptr, 2, 65, NAN},
+        {"advanced at 0.5", watched, nullptr, 0.5f, 65, NAN},
+        {"advanced at -1", watched, nullptr, -1, 80, NAN},
+        {"ducts at 1", ducts, &values.ductTransmission, 1, 50, ductBattery},
+        {"ducts at 2", ducts, &values.ductTransmission, 2, 50, plainBattery},
+        {"ducts at -1", ducts, &values.ductTransmission, -1, 50, plainBattery},
+        {"supply duct at -1", ducts, &use.duct(DuctLoss::SupplyToOutdoor), -1, 50, plainBattery},
+        {"supply duct at 2", ducts, &use.duct(DuctLoss::SupplyToOutdoor), 2, 50, plainBattery},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        recovery = plain;
+        each.setUp();
+        if (each.switched)
+            each.switched->setStored(each.stored);
+        else
+            use.advanced.setStored(each.stored);
+        runAt(-10);
+        EXPECT_EQ(tables().intake.Bl_ClassVerkningsgrad(c), each.efficiency);
+        if (!std::isnan(each.battery)) {
+            EXPECT_POWER(power(HeatBatt), each.battery);
+        }
+    }
 }
 
 TEST_F(VentilatedBox, AtItsDesignFlowTheFansWorkWarmsTheAirAsTheLossWindowSays) {
@@ -430,6 +495,29 @@ TEST_F(VentilatedBox, AFanHeatPassStartsTheColdestClassWithTheWarmestUncooledAir
     // so the air comes at its warmest and nothing in the room has to make up for it.
     EXPECT_NEAR(tables().system.InAirTemp_Room(Day, -20), 20, 0.01);
     EXPECT_EQ(power(SecHeat), 0);
+}
+
+// The calculation starts the night fans' full flow of water-borne cooling at 51 °C outdoors, above every
+// class. A start value of 10 °C in the file, with its stop value of 17 °C, thus leaves the nights as the new
+// project's 100 °C does: the reheating of the nights from 10 °C up is found for the cooling flow, where the
+// whole design flow would have it warmer and the radiators give more.
+TEST_F(VentilatedBox, NoStartValueInTheFileRunsTheNightsWaterBorneCoolingAtFullFlow) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 0.3f};
+    control.fans.Bv_NightFan = true;
+    setLoad(box, LoadKind::Machines, 10, 5);
+    const ClimateClass climate = shippedClimate("Stockholm");
+    const auto nights = [&](float start) {
+        control.cooling.Bv_ForcedNightCool_ON = start;
+        control.cooling.Bv_ForcedNightCool_OFF = 17;
+        run = calculate(box, climate);
+        std::vector<float> reheated{power(SecHeat)};
+        for (int k : run.statistics.classes())
+            reheated.push_back(tables().system.Lv_ClassSupplyTemp(Night, k));
+        return reheated;
+    };
+    const std::vector<float> unreached = nights(100);
+    EXPECT_EQ(nights(10), unreached);
 }
 
 TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
