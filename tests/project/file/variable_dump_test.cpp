@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/file/variable_dump.h"
 #include "project/project.h"
 
@@ -67,6 +68,9 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     EXPECT_THAT(workday, testing::Contains("Bv_Wallalfa   = 6,2 ")) << "the padded labels";
     EXPECT_THAT(workday, testing::Contains("Bl_Wall(0) = 2 ")) << "the same for opposite facades";
     EXPECT_THAT(workday, testing::Contains("Lv_Load(USERDAY_I,j, 2, 2, I) = 3 "));
+    // True-or-false fields as the project holds them: -1 on, 0 off.
+    EXPECT_THAT(workday, testing::Contains(Strings(1608) + "=-1 ")) << "the solar load, on";
+    EXPECT_THAT(workday, testing::Contains("Pl_stdkomp(0)=-1 "));
 
     // The weekend changes values, not names; an unchanged project dumps the same lines again.
     const QStringList weekend = DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Weekend);
