@@ -253,7 +253,7 @@ QStringList DumpProjectVariables(const Project& project, const QString& projectP
     dump.single("Lv_BörTemp(USERDAY_I,2)", control.setPoints.Lv_BörTemp(DayPart::Night));
     dump.integer("Bl_DetaljFan(USERDAY_I).IsSet", control.fans.Bl_DetaljFan.IsSet);
     dump.integer("Bl_DetaljFan(USERDAY_I).nr", control.fans.Bl_DetaljFan.nr);
-    dump.text("Bl_DetaljFan(USERDAY_I).Text", {});  // The fan detail keeps no text.
+    dump.text("Bl_DetaljFan(USERDAY_I).Text", control.fans.Bl_DetaljFan.Text);
     dump.flag("Bl_ACnight(USERDAY_I)", control.cooling.Bl_ACnight);
     for (DayPart part : DayPartsAndWhole{}) {
         const int i = static_cast<int>(part);

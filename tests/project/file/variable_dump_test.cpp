@@ -54,6 +54,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     project.identification.Bs_beskriv(IdText::ProjectName) = "Kv. Älgen";
     project.building.Bv_Totalyta = 1234.5F;
     project.Pv_ChangeTime = 261228215500;
+    project.control(DayType::Workday).fans.Bl_DetaljFan.Text = "Schema 3";
     project.loads.roomTypes.front()
         .load(DayType::Workday, LoadKind::Persons)
         .Lv_Load(DayPart::Night, Season::Winter) = 3;
@@ -71,6 +72,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     // True-or-false fields as the project holds them: -1 on, 0 off.
     EXPECT_THAT(workday, testing::Contains(Strings(1608) + "=-1 ")) << "the solar load, on";
     EXPECT_THAT(workday, testing::Contains("Pl_stdkomp(0)=-1 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_DetaljFan(USERDAY_I).Text=Schema 3"));
 
     // The weekend changes values, not names; an unchanged project dumps the same lines again.
     const QStringList weekend = DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Weekend);
@@ -80,7 +82,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
         EXPECT_EQ(weekend[i].section('=', 0, 0), workday[i].section('=', 0, 0));
         if (weekend[i] != workday[i]) changed << weekend[i];
     }
-    EXPECT_EQ(changed,
-              QStringList({"Lv_MinTillatenTemp(USERDAY_I,1) = 18 ", "Lv_Load(USERDAY_I,j, 2, 2, I) = 0 "}));
+    EXPECT_EQ(changed, QStringList({"Lv_MinTillatenTemp(USERDAY_I,1) = 18 ",
+                                    "Lv_Load(USERDAY_I,j, 2, 2, I) = 0 ", "Bl_DetaljFan(USERDAY_I).Text="}));
     EXPECT_EQ(DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Workday), workday);
 }
