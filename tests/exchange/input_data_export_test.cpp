@@ -65,6 +65,35 @@ TEST(InputDataExport, ConstructionHas35LinesWithFacadesInColumns) {
     EXPECT_THROW(inputDataText(p, "Lund", only(&InputExportChoice::construction)), Error);
 }
 
+TEST(InputDataExport, TheCoolingLinesFollowTheHighestTemperatureAndTheSetPoint) {
+    // -900 or less marks a cooling set-point that is not set; 100 °C or more, no highest temperature.
+    struct Case {
+        float highest, setPoint;
+        QStringList lines;
+    };
+    const std::vector<Case> cases{
+        {26, 24, {Strings(901) + "\t24", Strings(902) + "\t26"}},
+        {26, -899, {Strings(901) + "\t-899", Strings(902) + "\t26"}},
+        {26, -900, {Strings(900), Strings(902) + "\t26"}},
+        {26, -999, {Strings(900), Strings(902) + "\t26"}},
+        {99, 24, {Strings(901) + "\t24", Strings(902) + "\t99"}},
+        {100, 24, {}},
+        {999, -999, {}},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        SetPoints& set = p.control(DayType::Workday).setPoints;
+        set.Lv_MaxTillatenTemp(DayPart::Day) = c.highest;
+        set.Lv_BörTemp(DayPart::Day) = c.setPoint;
+        QStringList cooling;
+        for (const QString& line : linesOf(inputDataText(p, {}, only(&InputExportChoice::climateControl))))
+            if (line.startsWith(Strings(900)) || line.startsWith(Strings(901)) ||
+                line.startsWith(Strings(902)))
+                cooling << line;
+        EXPECT_EQ(cooling, c.lines) << c.highest << " " << c.setPoint;
+    }
+}
+
 TEST(InputDataExport, LoadsNarrowAndWide) {
     Project p;
     RoomLoad& light = p.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting);

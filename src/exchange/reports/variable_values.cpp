@@ -195,7 +195,7 @@ Source sourceOf(const VariableSources& sources, int number, const DisplayParamet
         case 44: return single(control.cooling.Bl_FreeCool);
         case 45: return single(control.fans.Bl_DetaljFan.IsSet);
         case 46: return single(control.fans.Bl_DetaljFan.nr);
-        case 47: return finished({});  // the detailed fan operation has no text of its own here
+        case 47: return finished(control.fans.Bl_DetaljFan.Text);
         case 50: return single(building.Bv_Floor.areaPerStorey);
         case 51: return single(building.Bv_Floor.aboveGround);
         case 52:

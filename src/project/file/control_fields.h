@@ -3,6 +3,7 @@
 // The field lists of the climate control. Most serve both day types.
 
 #include "core/filing_steps.h"
+#include "platform/code_page.h"
 #include "project/hvac/climate_control.h"
 #include "project/hvac/design_power.h"
 #include "project/hvac/night_cooling.h"
@@ -50,6 +51,12 @@ void forcedNightCoolingFields(Filer& file, Filed<Filer, CoolingSettings> cooling
 template <class Filer>
 void fanDetailFields(Filer& file, Filed<Filer, fanDetalj_Class> detail) {
     file(detail.IsSet, detail.nr);
+    // Then the text, a byte a character. The record gives no length: a reader takes as many bytes as the
+    // text it holds already has.
+    if constexpr (Filer::reading)
+        detail.Text = fromAnsi(file.raw(toAnsi(detail.Text).size()));
+    else
+        file.raw(toAnsi(detail.Text));
 }
 
 template <class Filer>

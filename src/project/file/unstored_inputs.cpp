@@ -110,7 +110,8 @@ UnfiledInputs unfiledInputsOf(const Project& project) {
             .Pv_EkoRefMaintenance = project.economy.RefKalkyl.Pv_EkoRefMaintenance,
             .Pv_EkoRefInvestment = project.economy.RefKalkyl.Pv_EkoRefInvestment,
             .MultiCalc = project.economy.MultiCalc,
-            .Kv_SolarStorageFactor = project.solarLoad.Kv_SolarStorageFactor};
+            .Kv_SolarStorageFactor = project.solarLoad.Kv_SolarStorageFactor,
+            .AirHandlerUnits = project.AirHandlerUnits};
 }
 
 void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
@@ -121,6 +122,7 @@ void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
     project.economy.RefKalkyl.Pv_EkoRefInvestment = kept.Pv_EkoRefInvestment;
     project.economy.MultiCalc = std::move(kept.MultiCalc);
     project.solarLoad.Kv_SolarStorageFactor = kept.Kv_SolarStorageFactor;
+    project.AirHandlerUnits = std::move(kept.AirHandlerUnits);
     if (kept.comfortCooling)
         for (const DayType day : dayTypes)
             project.control(day).cooling.Bv_KomCool = (*kept.comfortCooling)(day);

@@ -7,6 +7,7 @@
 #include "project/economy/alternatives.h"
 #include "project/envelope/facade/facade_tree.h"
 #include "project/envelope/solar_load_table.h"
+#include "project/hvac/air_handler_units.h"
 #include "project/supply/circuit_temperatures.h"
 
 struct PrimEnergyData;
@@ -14,7 +15,7 @@ struct Project;
 
 /// What no project file holds and the program keeps for as long as it runs, through New and Open: the facades
 /// in detail, the temperatures of the heating circuits, the reference object's maintenance and investment,
-/// and the storage factors of the solar load.
+/// the storage factors of the solar load and the air-handling units of the unit list.
 struct UnfiledInputs {
     W_Facades facadeTree;
     CircuitTemperatures circuits;
@@ -23,6 +24,7 @@ struct UnfiledInputs {
     float Pv_EkoRefInvestment = 0;
     MultiCalkyl MultiCalc;  ///< the alternatives, kept for as long as the program runs
     Array<float, StorageClasses, SolarSurfaces> Kv_SolarStorageFactor;
+    Aggregate_All_Class AirHandlerUnits;
     std::optional<PerDayType<float>>
         comfortCooling;  ///< Bv_KomCool, W/m², where it is kept through the change
 };

@@ -22,6 +22,8 @@ public:
     void integer(const QString& label, std::int32_t value) { number(label, QString::number(value)); }
     void real(const QString& label, double value) { number(label, numberText(value)); }
     void flag(const QString& label, bool value) { integer(label, value ? 1 : 0); }
+    /// A true-or-false field as the project holds it: -1 on, 0 off.
+    void truth(const QString& label, const StoredTruth& value) { integer(label, value.stored()); }
 
     QStringList lines() const { return lines_; }
 
@@ -89,7 +91,7 @@ void choicesAndVentilation(Dump& dump, const Project& project, const ClimateCont
     const AirFlowSettings& flows = control.flows;
     dump.integer("Bl_BaseArea", building.Bl_BaseArea);
     for (StandardPart part : StandardParts{})
-        dump.flag(indexed("Pl_stdkomp(", static_cast<int>(part)), building.Pl_stdkomp(part));
+        dump.truth(indexed("Pl_stdkomp(", static_cast<int>(part)), building.Pl_stdkomp(part));
     dump.integer("Bl_UserFlowSel(userday_i)", static_cast<int>(flows.Bl_UserFlowSel));
     dump.integer("Bv_Systemval(USERDAY_I)", static_cast<int>(control.Bv_Systemval));
     dump.single("Bv_Verkningsgrad(userday_i)", control.recovery.Bv_Verkningsgrad);
@@ -218,7 +220,7 @@ QStringList DumpProjectVariables(const Project& project, const QString& projectP
     dump.single("Lv_MaxTillatenTemp(USERDAY_I,2) ", control.setPoints.Lv_MaxTillatenTemp(DayPart::Night));
 
     dump.text("Ps_Lic_Name ", project.carried.Ps_OwnerText);
-    dump.flag(Strings(1608), project.freeHeat.SOLBELASTNING);  // Solar load
+    dump.truth(Strings(1608), project.freeHeat.SOLBELASTNING);  // Solar load
     dump.single("Bv_Totalyta", building.Bv_Totalyta);
     dump.single(Strings(1610), building.Omgivning.ByggnadsVinkel);  // Angle of the building
     dump.flag("Bl_Vind", building.Bl_Vind);
@@ -251,7 +253,7 @@ QStringList DumpProjectVariables(const Project& project, const QString& projectP
     dump.single("Lv_BörTemp(USERDAY_I,2)", control.setPoints.Lv_BörTemp(DayPart::Night));
     dump.integer("Bl_DetaljFan(USERDAY_I).IsSet", control.fans.Bl_DetaljFan.IsSet);
     dump.integer("Bl_DetaljFan(USERDAY_I).nr", control.fans.Bl_DetaljFan.nr);
-    dump.text("Bl_DetaljFan(USERDAY_I).Text", {});  // The fan detail keeps no text.
+    dump.text("Bl_DetaljFan(USERDAY_I).Text", control.fans.Bl_DetaljFan.Text);
     dump.flag("Bl_ACnight(USERDAY_I)", control.cooling.Bl_ACnight);
     for (DayPart part : DayPartsAndWhole{}) {
         const int i = static_cast<int>(part);

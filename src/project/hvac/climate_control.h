@@ -13,7 +13,7 @@
 struct SetPoints {
     PerDayPart<float> Lv_MinTillatenTemp{20, 20};  ///< heating set-point; -100 or less: no heating
     PerDayPart<float> Lv_MaxTillatenTemp{22, 22};  ///< highest allowed; 900 or more: no limit
-    PerDayPart<float> Lv_BörTemp{20, 20};          ///< cooling set-point; 999: none
+    PerDayPart<float> Lv_BörTemp{20, 20};          ///< cooling set-point; 999: none; -900 or less: not set
     PerDayPart<float> Lv_BörTemp2{20,
                                   20};  ///< the same as the dialogs hold it, -999 not set; not in the file
     bool operator==(const SetPoints&) const = default;

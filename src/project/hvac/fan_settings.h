@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "core/stored_flag.h"
@@ -37,6 +38,7 @@ enum class FanExponentKind : std::int16_t { Own = 0, Two = 1, TwoAndAHalf = 2, T
 struct fanDetalj_Class {
     std::int16_t IsSet = 0;  ///< not 0 when one is chosen
     std::int16_t nr = 0;     ///< its number
+    QString Text;            ///< its text; the built-in buildings give it none
     bool operator==(const fanDetalj_Class&) const = default;
 };
 

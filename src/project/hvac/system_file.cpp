@@ -156,8 +156,7 @@ void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
     // The fan details go with the file, but a loaded system leaves the project's own as they are.
     for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.IsSet);
     for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.nr);
-    file.unread(QString());  // Their names: the fan details carry none in this program
-    file.unread(QString());
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.Text);
 }
 
 template <class Filer>

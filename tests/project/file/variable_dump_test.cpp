@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/file/variable_dump.h"
 #include "project/project.h"
 
@@ -53,6 +54,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     project.identification.Bs_beskriv(IdText::ProjectName) = "Kv. Älgen";
     project.building.Bv_Totalyta = 1234.5F;
     project.Pv_ChangeTime = 261228215500;
+    project.control(DayType::Workday).fans.Bl_DetaljFan.Text = "Schema 3";
     project.loads.roomTypes.front()
         .load(DayType::Workday, LoadKind::Persons)
         .Lv_Load(DayPart::Night, Season::Winter) = 3;
@@ -67,6 +69,10 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     EXPECT_THAT(workday, testing::Contains("Bv_Wallalfa   = 6,2 ")) << "the padded labels";
     EXPECT_THAT(workday, testing::Contains("Bl_Wall(0) = 2 ")) << "the same for opposite facades";
     EXPECT_THAT(workday, testing::Contains("Lv_Load(USERDAY_I,j, 2, 2, I) = 3 "));
+    // True-or-false fields as the project holds them: -1 on, 0 off.
+    EXPECT_THAT(workday, testing::Contains(Strings(1608) + "=-1 ")) << "the solar load, on";
+    EXPECT_THAT(workday, testing::Contains("Pl_stdkomp(0)=-1 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_DetaljFan(USERDAY_I).Text=Schema 3"));
 
     // The weekend changes values, not names; an unchanged project dumps the same lines again.
     const QStringList weekend = DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Weekend);
@@ -76,7 +82,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
         EXPECT_EQ(weekend[i].section('=', 0, 0), workday[i].section('=', 0, 0));
         if (weekend[i] != workday[i]) changed << weekend[i];
     }
-    EXPECT_EQ(changed,
-              QStringList({"Lv_MinTillatenTemp(USERDAY_I,1) = 18 ", "Lv_Load(USERDAY_I,j, 2, 2, I) = 0 "}));
+    EXPECT_EQ(changed, QStringList({"Lv_MinTillatenTemp(USERDAY_I,1) = 18 ",
+                                    "Lv_Load(USERDAY_I,j, 2, 2, I) = 0 ", "Bl_DetaljFan(USERDAY_I).Text="}));
     EXPECT_EQ(DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Workday), workday);
 }

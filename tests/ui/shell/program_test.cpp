@@ -455,8 +455,8 @@ TEST_F(RunningProgram, UndoNeverCrossesIntoAnotherProject) {
 TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     // No file carries the facades in detail, the circuits' temperatures, the older heat-plant editor's one
     // kind of fuel, the reference object's maintenance and investment, the alternatives compared by
-    // life-cycle cost or the solar load's storage factors, so neither another project nor an undo may take
-    // them back to the built-in ones.
+    // life-cycle cost, the solar load's storage factors or the unit list's air handlers, so neither another
+    // project nor an undo may take them back to the built-in ones.
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
     Project edited = project();
@@ -468,6 +468,7 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     edited.economy.RefKalkyl.Pv_EkoRefInvestment = 250'000;
     edited.economy.MultiCalc.alternatives(1).InvestCost = 300'000;
     edited.solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) = 0.25f;
+    edited.AirHandlerUnits.Aggregat(1, 0, 2).Name = "LA1 kontor";
     workspace().commit(edited, "Facade");
     const W_Facades described = project().facadeTree;
     ASSERT_NE(described, W_Facades{});
@@ -478,7 +479,8 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
                project().HeatingSystem.SamePrimEnergi && reference.Pv_EkoRefMaintenance == 12'000 &&
                reference.Pv_EkoRefInvestment == 250'000 &&
                project().economy.MultiCalc.alternatives(1).InvestCost == 300'000 &&
-               project().solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) == 0.25f;
+               project().solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) == 0.25f &&
+               project().AirHandlerUnits == edited.AirHandlerUnits;
     };
     setFloorArea(701);
     entry(undo).trigger();

@@ -474,8 +474,8 @@ void SimpleComparisonWindow::cancelPanel() {
 void SimpleComparisonWindow::storeToFile(const QString& path) {
     try {
         writeFile(path, TS.Save(TotalAnalyse_Simple_Class::windowVersion, comparisonFolder()));
-    } catch (const Error&) {
-        // The command ends without a word, as at a cancel.
+    } catch (const Error& error) {
+        Prompts(this, Strings(1759)).warn(error.message());  // Error writing file
     }
 }
 
@@ -486,7 +486,9 @@ void SimpleComparisonWindow::fetchFromFile(const QString& path) {
         restoreEmbeddedFiles(comparisonFolder(), loaded.files);
         Version = loaded.version;
         TS = std::move(loaded.comparison);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        // The window keeps what it showed.
+        Prompts(this, Strings(1758)).warn(error.message());  // Error reading file
         return;
     }
     // The fetched comparison becomes the stored one, so that it is what the window shows.

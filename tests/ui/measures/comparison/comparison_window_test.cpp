@@ -163,6 +163,35 @@ TEST(SimpleComparison, FileWrittenAndFetchedEqualsItself) {
     StoredSimpleComparison() = {};
 }
 
+TEST(SimpleComparison, AFileThatCannotBeWrittenOrReadSaysSo) {
+    TestWorkspace workspace;
+    StoredSimpleComparison() = {};
+    SimpleComparisonWindow window(workspace, nullptr);
+    window.TS.Name = "Kv. Eken";
+    const QString folder = freshFolder();
+    const QString damaged = folder + "/trasig.tos";
+    writeFile(damaged, "ab");
+    // Each failure is one warning titled with what failed.
+    for (const auto& [title, act] :
+         {std::pair<QString, std::function<void()>>{Strings(1759),
+                                                    [&] {
+                                                        window.storeToFile(folder);  // a folder, no file
+                                                    }},
+          {Strings(1758), [&] { window.fetchFromFile(damaged); }}}) {
+        User user;
+        QString shownTitle;
+        user.inDialog([&](QDialog& box) {
+            shownTitle = box.windowTitle();
+            box.reject();
+        });
+        act();
+        EXPECT_EQ(shownTitle, title);
+    }
+    EXPECT_EQ(window.TS.Name, "Kv. Eken") << "the damaged file changes nothing";
+    EXPECT_EQ(readFile(damaged), "ab");
+    StoredSimpleComparison() = {};
+}
+
 TEST(SimpleComparison, TheBuildingIsSavedAsThePointAndKeepsThatFile) {
     TestWorkspace workspace;
     workspace.path = freshFolder() + "/office.qh5";
