@@ -312,6 +312,17 @@ TEST(VentilationLosses, TheTemperatureTableKeepsWhatWasTypedUntilTheVentilationW
     open(again, "Avanze", look("2", {"100", "30", "3"}, nothing));
 }
 
+// The night's row holds the night's hygiene flow and the day's row the day's: 0.5 and 0.2 l/s·m² over
+// 1000 m² are 0.50 and 0.20 m³/s.
+TEST(VentilationLosses, TheTemperatureTablesNightRowHoldsTheNightsHygieneFlow) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.flows.Bv_HygienFlow = {0.5F, 0.2F};
+    TemperatureRiseDialog table(control, 1000, nullptr);
+    table.show();
+    EXPECT_EQ(shownText(table, "ViewTempFlow2"), "0,50");
+    EXPECT_EQ(shownText(table, "ViewTempFlow3"), "0,20");
+}
+
 TEST(VentilationTexts, TheWindowsAndTheirTablesAreSpelledRight) {
     EXPECT_EQ(Strings(3488), "Tvåhastighetsfläkt");
     EXPECT_EQ(Strings(3276), "NattDrift");

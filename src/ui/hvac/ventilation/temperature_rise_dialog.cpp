@@ -58,6 +58,7 @@ TemperatureRiseDialog::TemperatureRiseDialog(PartLoadTable& table, const Climate
     const float full = fullFlow(control) * floorArea / 1000;
     if (table_.flows(Full) != full) table_.setFlow(Full, full);
     table_.setFlow(HygieneDay, control.flows.Bv_HygienFlow(DayPart::Day) * floorArea / 1000);
+    // The night's row, "Hygienluftflöde natt", holds the night's hygiene flow.
     table_.setFlow(HygieneNight, control.flows.Bv_HygienFlow(DayPart::Night) * floorArea / 1000);
 
     form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …
