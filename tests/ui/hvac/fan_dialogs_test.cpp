@@ -661,6 +661,19 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
     }
 }
 
+// The intake panel has its explanation, the captions of its two rows and of its reference box, and its OK:
+// no headings over the boxes, no unit beside them and no note under the box.
+TEST(IntakeCurve, ThePanelCaptionsOnlyItsRowsAndItsReferenceBox) {
+    IntakeCurveDialog dialog({.outdoorLow = -10, .outdoorHigh = 10, .intakeAtLow = 0, .intakeAtHigh = 5},
+                             nullptr);
+    dialog.show();
+    EXPECT_EQ(captionsIn(dialog),
+              (QStringList{Strings(14082), "Utelufttemperatur", "'Uteluft' temperatur vid luftintag",
+                           "Använd denna temperatur som referens för klimathållningssystemet", "OK"}));
+    EXPECT_EQ(shownText(dialog, "outdoor0"), "-10");
+    EXPECT_EQ(shownText(dialog, "intake1"), "5");
+}
+
 // The standard curve of a VAV system offers both laws and marks the fans' own; the SFP boxes have their unit
 // in brackets, and the break flow its l/s m² after its figure.
 TEST(SfpCurve, TheStandardCurveOfAVavSystemMarksTheLawOfItsFans) {
