@@ -272,6 +272,57 @@ TEST(FanLosses, TheTemperatureTableTakesTheLowestPowerAndTheExponentAsTyped) {
     EXPECT_EQ(shownText(table, "ViewTempSFP4"), "?");
 }
 
+// The table's share, lowest power and exponent stay while the ventilation window is open; its flows and SFP
+// come afresh from the window at every opening, and a window opened anew starts over at 100, 30 and 3. With
+// 20 % and the square law, half the flow at an SFP of 2 takes ((0.5 · 0.8)² + 0.2) / (0.8² + 0.2) · 2 = 0.86,
+// at an SFP of 3 then 1.29.
+TEST(VentilationLosses, TheTemperatureTableKeepsWhatWasTypedUntilTheVentilationWindowCloses) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        for (ClimateControl& each : draft.control) each.fans.Bv_Fantal = 2;
+    });
+    const auto look = [](const QString& sfp, const QStringList& typed, const Step& inTable) {
+        return confirmed([=](QDialog& losses) {
+            type(losses, "fantal", sfp);
+            open(losses, "Look", [=](QDialog& table) {
+                const QStringList boxes{"ViewTempPart", "ViewTempMinEff", "ViewTempExponent"};
+                for (int i = 0; i < boxes.size(); ++i)
+                    EXPECT_EQ(shownText(table, boxes[i]), typed[i]) << boxes[i].toStdString();
+                EXPECT_EQ(shownText(table, "ViewTempSFPI"), sfp);
+                inTable(table);
+                pressCancel(table);
+            });
+        });
+    };
+    {
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), DayType::Workday, nullptr);
+        dialog.show();
+        open(dialog, "Avanze", look("2", {"100", "30", "3"}, [](QDialog& table) {
+                 type(table, "ViewTempPart", "50");
+                 type(table, "ViewTempMinEff", "20");
+                 type(table, "ViewTempExponent", "2");
+                 EXPECT_EQ(shownText(table, "ViewTempSFP1"), "0,86");
+             }));
+        open(dialog, "Avanze", look("3", {"50", "20", "2"}, [](QDialog& table) {
+                 EXPECT_EQ(shownText(table, "ViewTempSFP1"), "1,29");
+             }));
+    }
+    VentilationDialog again(workspace, draftOf(workspace.project()), DayType::Workday, nullptr);
+    again.show();
+    open(again, "Avanze", look("2", {"100", "30", "3"}, nothing));
+}
+
+// The night's row holds the night's hygiene flow and the day's row the day's: 0.5 and 0.2 l/s·m² over
+// 1000 m² are 0.50 and 0.20 m³/s.
+TEST(VentilationLosses, TheTemperatureTablesNightRowHoldsTheNightsHygieneFlow) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.flows.Bv_HygienFlow = {0.5F, 0.2F};
+    TemperatureRiseDialog table(control, 1000, nullptr);
+    table.show();
+    EXPECT_EQ(shownText(table, "ViewTempFlow2"), "0,50");
+    EXPECT_EQ(shownText(table, "ViewTempFlow3"), "0,20");
+}
+
 TEST(VentilationTexts, TheWindowsAndTheirTablesAreSpelledRight) {
     EXPECT_EQ(Strings(3488), "Tvåhastighetsfläkt");
     EXPECT_EQ(Strings(3276), "NattDrift");
@@ -608,6 +659,19 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
         ASSERT_EQ(row.size(), 1);
         EXPECT_EQ(row[0]->text(), "OK");
     }
+}
+
+// The intake panel has its explanation, the captions of its two rows and of its reference box, and its OK:
+// no headings over the boxes, no unit beside them and no note under the box.
+TEST(IntakeCurve, ThePanelCaptionsOnlyItsRowsAndItsReferenceBox) {
+    IntakeCurveDialog dialog({.outdoorLow = -10, .outdoorHigh = 10, .intakeAtLow = 0, .intakeAtHigh = 5},
+                             nullptr);
+    dialog.show();
+    EXPECT_EQ(captionsIn(dialog),
+              (QStringList{Strings(14082), "Utelufttemperatur", "'Uteluft' temperatur vid luftintag",
+                           "Använd denna temperatur som referens för klimathållningssystemet", "OK"}));
+    EXPECT_EQ(shownText(dialog, "outdoor0"), "-10");
+    EXPECT_EQ(shownText(dialog, "intake1"), "5");
 }
 
 // The standard curve of a VAV system offers both laws and marks the fans' own; the SFP boxes have their unit

@@ -12,7 +12,6 @@
 #include "project/project.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/ventilation/air_path_readout.h"
-#include "ui/hvac/ventilation/temperature_rise_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
@@ -23,9 +22,12 @@ constexpr float noLowLimit = -99;
 
 }  // namespace
 
-LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType dayType, QWidget* parent)
+LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType dayType, QWidget* parent,
+                       PartLoadTable* temperatureRise)
     // Distribution of losses in the ventilation system
-    : DraftDialog(Strings(5525), std::move(control), parent), workspace_(workspace) {
+    : DraftDialog(Strings(5525), std::move(control), parent),
+      workspace_(workspace),
+      temperatureRise_(temperatureRise ? *temperatureRise : ownTemperatureRise_) {
     QTabWidget* tabs = form().tabs();
     tabs->setTabBarAutoHide(true);
     Form page = form().page(tabs, Strings(14162));  // Losses
@@ -72,7 +74,8 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
     // An information sign opens the table of the fans' temperature rise; its hint reads the same in every
     // language.
     QPushButton* look = addButton(QString(), [this] {
-        TemperatureRiseDialog(draft(), workspace_.project().building.Bv_Totalyta, this).exec();
+        TemperatureRiseDialog(temperatureRise_, draft(), workspace_.project().building.Bv_Totalyta, this)
+            .exec();
     });
     look->setObjectName("Look");
     look->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/hvac/climate_control.h"
+#include "ui/hvac/ventilation/temperature_rise_dialog.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -8,7 +9,10 @@ class Workspace;
 /// Where the work of the fans turns into heat, and the air temperatures that the latest run found.
 class LossDialog : public DraftDialog<ClimateControl> {
 public:
-    LossDialog(Workspace& workspace, ClimateControl control, DayType dayType, QWidget* parent);
+    /// The table of the fans' temperature rise is the ventilation window's where one is given, so that what
+    /// is typed in it stays while that window is open.
+    LossDialog(Workspace& workspace, ClimateControl control, DayType dayType, QWidget* parent,
+               PartLoadTable* temperatureRise = nullptr);
 
 protected:
     bool confirm() override;
@@ -24,5 +28,7 @@ private:
     bool hasExchanger() const;
 
     Workspace& workspace_;
+    PartLoadTable ownTemperatureRise_;
+    PartLoadTable& temperatureRise_;
     bool lossless_ = false;  ///< the values of a unit without losses were set last
 };

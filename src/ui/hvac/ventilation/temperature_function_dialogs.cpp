@@ -40,12 +40,12 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     const QString outdoor = Strings(21301);   // Outdoor air temperature
     const QString atIntake = Strings(14081);  // 'Outdoor' temperature at the air intake
     form().note(Strings(14082));              // The inputs 'C' and 'D' give the ends of the linear part. …
-    form().headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
-    form().numbers(outdoor, {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
-    form().numbers(atIntake, {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
+    // C and D from left to right under the outdoor temperature, B and A at them beside the intake's; the
+    // chart's axes name the unit.
+    form().numbers(outdoor, {intake.outdoorLow, intake.outdoorHigh}, {}).named("outdoor");
+    form().numbers(atIntake, {intake.intakeAtLow, intake.intakeAtHigh}, {}).named("intake");
     // Use this temperature as the reference of the …
     form().check(Strings(14083), intake.Bl_InAirTempRef).named("TempRef_Check");
-    form().note(Strings(22650));  // The choice is not saved in the project file. …
     const auto chart = [=, &intake] {
         return rampChart("temperatur", "temperatur", {intake.outdoorLow, intake.intakeAtLow},
                          {intake.outdoorHigh, intake.intakeAtHigh});

@@ -43,14 +43,22 @@ double PartLoadTable::temperatureRise(Flow row) const {
 }
 
 TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent)
-    : Dialog(Strings(14044), parent, Buttons::Cancel) {  // Temperature rise
+    : TemperatureRiseDialog(own_, control, floorArea, parent) {}
+
+TemperatureRiseDialog::TemperatureRiseDialog(PartLoadTable& table, const ClimateControl& control,
+                                             float floorArea, QWidget* parent)
+    : Dialog(Strings(14044), parent, Buttons::Cancel), table_(table) {  // Temperature rise
     // The table keeps its Swedish words in every language.
     setCaptions({}, Strings(23227));  // Avbryt
     using enum PartLoadTable::Flow;
     table_.fullSfp = control.fans.Bv_Fantal;
     table_.workShare = static_cast<float>(workShareOfFanPower(lossInputsOf(control)));
-    table_.setFlow(Full, fullFlow(control) * floorArea / 1000);
+    // Half and a tenth of the full flow follow it when it has moved since the last opening; otherwise what
+    // was typed in their rows stays.
+    const float full = fullFlow(control) * floorArea / 1000;
+    if (table_.flows(Full) != full) table_.setFlow(Full, full);
     table_.setFlow(HygieneDay, control.flows.Bv_HygienFlow(DayPart::Day) * floorArea / 1000);
+    // The night's row, "Hygienluftflöde natt", holds the night's hygiene flow.
     table_.setFlow(HygieneNight, control.flows.Bv_HygienFlow(DayPart::Night) * floorArea / 1000);
 
     form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …

@@ -31,8 +31,14 @@ private:
 /// A calculator for that table. It changes nothing in the project.
 class TemperatureRiseDialog : public Dialog {
 public:
+    /// A table of its own, as it stands when the ventilation window opens.
     TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent);
+    /// The ventilation window's table: the share, the lowest power and the exponent typed in it stay while
+    /// that window is open, and its flows and SFP are copied in again at every opening.
+    TemperatureRiseDialog(PartLoadTable& table, const ClimateControl& control, float floorArea,
+                          QWidget* parent);
 
 private:
-    PartLoadTable table_;
+    PartLoadTable own_;
+    PartLoadTable& table_;
 };

@@ -5,6 +5,7 @@
 #include "project/hvac/ventilation_rules.h"
 #include "results/run.h"
 #include "ui/hvac/ventilation/heat_exchanger_dialog.h"
+#include "ui/hvac/ventilation/temperature_rise_dialog.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -83,6 +84,9 @@ private:
     bool nightCoolingOffered_ = false;
     /// The outdoor break points that switching the demand-controlled temperature off puts back.
     KeptBreakPoints keptBreakPoints_;
+    /// The table of the fans' temperature rise that the losses window opens: it starts at a share of 100 %
+    /// when this dialog opens, and keeps what is typed in it until the dialog closes.
+    PartLoadTable temperatureRise_;
     bool scheduleNamed_ = false;
     /// "Only the low flow at night" has been in view in this dialog.
     bool lowFlowAtNightShown_ = false;

@@ -300,7 +300,9 @@ void VentilationDialog::addFans(Form form) {
                 bindings(), "SFPAdvancedCom", [offered] { return *offered; }, editLaw,
                 Strings(24170)));  // Spec.
     bindings().showIf(law.control(), [] { return false; });
-    const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
+    const auto editLosses = [this] {
+        LossDialog(workspace_, control(), dayType_, this, &temperatureRise_).editInto(control());
+    };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
 }
 
