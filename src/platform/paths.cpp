@@ -88,6 +88,18 @@ QString folderPart(const QString& path) {
 
 QString namePart(const QString& path) { return path.mid(withSlashes(path).lastIndexOf('/') + 1); }
 
+QString DriveOrFolderOfPath(const QString& path) {
+    if (const qsizetype slash = withSlashes(path).lastIndexOf('/'); slash >= 0) return path.left(slash);
+    return path.left(path.indexOf(':') + 1);
+}
+
+QString EnsureFolder(const QString& folder) {
+    const auto ended = [](const QString& path) {
+        return path.endsWith('/') || path.endsWith('\\') ? path : path + '/';
+    };
+    return folderExists(folder) ? ended(folder) : ended(QDir::currentPath());
+}
+
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(resolvePath(path)))
         throw FileError(fileFaultMessage(FileFault::FolderUnmade, path, qt_error_string()));

@@ -37,6 +37,11 @@ QStringList listEntries(const QString& folder);
 /// All before the last "/" or "\", and all after it. Neither looks at the disk.
 QString folderPart(const QString& path);
 QString namePart(const QString& path);
+/// All before the last "/" or "\"; in a path with neither, the drive up to and including its first colon
+/// ("C:" of "C:zon.qh5"), or nothing.
+QString DriveOrFolderOfPath(const QString& path);
+/// The folder with a final "/" where it exists, otherwise the current folder with a final "/".
+QString EnsureFolder(const QString& folder);
 
 /// Makes a folder and those above it. Throws a FileError.
 void makeFolder(const QString& path);

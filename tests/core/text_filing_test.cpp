@@ -64,6 +64,28 @@ TEST(Paths, AnyLetterCaseAndEitherSlash) {
     EXPECT_EQ(FreeDiskSpace(root + "/gone"), 0);
 }
 
+// The folder of a path, or its drive where it names no folder: a path of neither has none.
+TEST(Paths, TheFolderOrDriveOfAPath) {
+    for (const auto& [path, folder] : {std::pair{"C:/a/b.txt", "C:/a"},
+                                       {"C:\\a\\b.txt", "C:\\a"},
+                                       {"C:b.txt", "C:"},
+                                       {"C:/b.txt", "C:"},
+                                       {"/b.txt", ""},
+                                       {"b.txt", ""}})
+        EXPECT_EQ(DriveOrFolderOfPath(path), folder) << path;
+}
+
+// A folder that exists is given with a final "/", and one that does not gives way to the current folder.
+TEST(Paths, AFolderThatDoesNotExistGivesWayToTheCurrentOne) {
+    const QString root = freshFolder();
+    const QString current = QDir::currentPath() + '/';
+    for (const auto& [folder, given] : {std::pair{root, root + '/'},
+                                        {root + '/', root + '/'},
+                                        {root + "/gone", current},
+                                        {QString(), current}})
+        EXPECT_EQ(EnsureFolder(folder), given) << folder.toStdString();
+}
+
 TEST(Paths, TestsStayOutOfTheRealUsersFolders) {
     const QString sandbox = qEnvironmentVariable("HOME");
     ASSERT_TRUE(freshFolder().startsWith(sandbox));

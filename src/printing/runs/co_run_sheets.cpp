@@ -89,8 +89,7 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
 Letterhead coRunLetterhead(const Letterhead& own, const CoRunSheetData& coRun, const Project& project,
                            const ProgramSettings& settings, const QString& sheetPart) {
     Letterhead head = own;
-    head.system = Strings(2456);  // Co-run of zone files
-    if (!sheetPart.isEmpty()) head.system += ' ' + sheetPart;
+    head.system = Strings(2456) + sheetPart;  // Co-run of zone files, and which page of several
     head.systemFlow.clear();
     const QDate date = own.time.date();
     head.headerInPlace = [coRun, &project, &settings, date](const Page& page) {

@@ -187,8 +187,13 @@ public:
         form().note(caption);
         form().text(Strings(23372), draft());             // File name
         form().button(Strings(23373), [this, &folders] {  // Choose file
-            FileChoice(this, folders, {Strings(214), "qh5"}, Strings(220))
-                .load([this](const QString& chosen) { draft() = chosen; });
+            // The project folder follows the file's folder, or its drive where the path names no folder.
+            FileChoice(this, folders, {Strings(214), "qh5", FileKind::Project, false}, Strings(220))
+                .load([this, &folders](const QString& chosen) {
+                    if (folders(FileKind::Project).Update)
+                        folders(FileKind::Project).Dir = DriveOrFolderOfPath(chosen);
+                    draft() = chosen;
+                });
         });
     }
 };

@@ -6,8 +6,10 @@
 #include <QFile>
 
 #include "core/number_input.h"
+#include "core/settings/folder_table.h"
 #include "core/settings/presentation_settings.h"
 #include "core/texts.h"
+#include "platform/text_files.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/recorded_messages.h"
@@ -144,6 +146,24 @@ TEST(NewProject, ATypicalBuildingsFileThatCannotBeReadGivesTheBuiltInOneAndSaysS
     EXPECT_EQ(project.building.Bv_Totalyta,
               typicalProject(Office, "", catalogue, messages).building.Bv_Totalyta);
     EXPECT_TRUE(project.site.climate.isSveby());
+}
+
+// A list of typical buildings cut short names none of them: the next folder's list stands, or else the
+// built-in buildings, and the start goes on.
+TEST(NewProject, AListOfTypicalBuildingsCutShortCountsAsNone) {
+    const QString program = freshFolder(), above = freshFolder();
+    Adress folders(program);
+    folders(FileKind::Language).Dir = above;
+    writeLines(above + "/QH5start.ini", {"Kontor, Kontor.qh5", "Villa"});
+    const StartTypes builtIn = startTypes(folders);
+    for (const auto& [building, text] : {std::pair{Office, 4361}, {Apartments, 4362}, {School, 4363}}) {
+        EXPECT_EQ(builtIn(building).name, Strings(text));
+        EXPECT_EQ(builtIn(building).file, "");
+    }
+    writeLines(program + "/QH5start.ini", {"Kontor, Kontor.qh5", "Villa, Villa.qh5", "Skola, Skola.qh5"});
+    const StartTypes listed = startTypes(folders);
+    EXPECT_EQ(listed(School).name, "Skola");
+    EXPECT_EQ(listed(School).file, program + "/Skola.qh5");
 }
 
 TEST(NewProject, CommentsOnTheEconomyAndNamesItsStoredRuns) {

@@ -1236,6 +1236,15 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 }
 
+// On a sheet of several pages the system cell names the co-run with the page's part straight after it.
+TEST(CoRunSheet, TheSystemCellTellsWhichPageOfSeveral) {
+    TestWorkspace workspace;
+    for (const auto& [part, system] : {std::pair{Strings(2454), Strings(2456) + Strings(2454)},
+                                       {Strings(2455), Strings(2456) + Strings(2455)},
+                                       {QString(), Strings(2456)}})
+        EXPECT_EQ(coRunLetterhead({}, {}, workspace.project(), workspace.settings(), part).system, system);
+}
+
 // The column headings stand apart, each ending before the next one's text begins: "Enhet" and "Tid" read as
 // two words, not as "EnhetTid".
 TEST(CoRunSheet, TheColumnHeadingsStandApart) {

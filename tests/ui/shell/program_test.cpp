@@ -37,6 +37,7 @@
 #include "project/envelope/horizon/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
+#include "project/library/energy_catalogue.h"
 #include "project/supply/units/supply_unit.h"
 #include "running_program.h"
 #include "support/common/held_to_permissions.h"
@@ -1009,6 +1010,18 @@ TEST_F(RunningProgram, ANewProjectFromTheListAsksAboutTheChangesOfTheOpenOne) {
     EXPECT_EQ(floorArea(), 701);
 }
 
+// A catalogue that cannot give the general building its standard heater ends the start where the default
+// project is made, told as "Error " and the error, before any menu.
+TEST_F(RunningProgram, ACatalogueWithoutItsStandardHeaterEndsTheStartWithTheError) {
+    const QString catalogue = userFolder() + "/HeatPlants/Data [Svenska].QH5HPData";
+    makeFolder(folderPart(catalogue));
+    writeFile(catalogue, "inte en katalog\n");
+    user.acknowledges().acknowledges();  // the catalogue cannot be read, and then the start's error
+    EXPECT_FALSE(start());
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_EQ(user.messages[1], "Error " + Strings(11801).arg(PrimEnergyData().Heaters.StandardNr));
+}
+
 TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     startWith("new1");
     setFloorArea(701);
@@ -1662,6 +1675,19 @@ TEST(MissingFile, NamesTheFileBesideItsCaption) {
     const QStringList captions = captionsIn(dialog);
     EXPECT_TRUE(captions.contains(LStrings(17)));
     EXPECT_EQ(shownText(dialog, "FileNameT"), "Malmo.clm");
+}
+
+// A folder sought that is not there gives way to the current folder, which is listed in its place.
+TEST(MissingFile, ListsTheCurrentFolderWhereTheFolderSoughtIsNotThere) {
+    const QString before = QDir::currentPath(), current = freshFolder();
+    writeFile(current + "/Lund.clm", "x");
+    ASSERT_TRUE(QDir::setCurrent(current));
+    const QString listed = QDir::currentPath() + '/';
+    MissingFileDialog dialog(nullptr, {freshFolder() + "/gone", "Malmo.clm", "Klimat"},
+                             WaysOut::WithProjectOpen);
+    QDir::setCurrent(before);
+    EXPECT_EQ(shownText(dialog, "folder"), listed);
+    EXPECT_EQ(dialog.draft().name, "Lund.clm");
 }
 
 /// The locator shows the flag of the language in use: Swedish, English and German have theirs, any other

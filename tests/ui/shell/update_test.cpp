@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "platform/text_files.h"
 #include "running_program.h"
 #include "support/common/scoped_language.h"
+#include "ui/shell/start/start_menu.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/shell/update/update_server.h"
 
@@ -150,6 +153,33 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     EXPECT_EQ(user.messages,
               QStringList{"Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan "
                           "https://qh5.example"});
+}
+
+// Once the installer has started from the start menu, the program ends 300 ms later, so that the installer
+// can replace the program's files.
+TEST_F(RunningProgram, TheStartMenusUpdateEndsTheProgramShortlyAfterTheInstallerStarts) {
+    startWith("new1");
+    const QString folder = serve(announcing({2017, 0, 0}));
+    const QString installer = UpdateServer::newestInstaller();
+    const QString local = resolvePath(ProgramTempFolder(), installer);
+    QDir(local).removeRecursively();  // as an earlier test may leave it
+    QFile::remove(local);
+    const QByteArray script = "#!/bin/sh\nexit 0\n";
+    writeFile(folder + '/' + installer, script);
+    writeFile(
+        folder + '/' + installer + ".sha256",
+        QCryptographicHash::hash(script, QCryptographicHash::Sha256).toHex() + "  " + installer.toUtf8());
+    StartMenu menu(workspace(), false, CheckAndUpdate(1));
+    menu.show();
+    QElapsedTimer clock;
+    clock.start();
+    click(menu, "update");
+    EXPECT_TRUE(menu.isVisible()) << "the program waits a moment after the installer has started";
+    while (menu.isVisible() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_EQ(menu.outcome(), StartMenu::Outcome::Exit);
 }
 
 TEST(Updates, TheWindowOffersAButtonForEachVersionAndShowsTheChosenRecordInFull) {

@@ -72,7 +72,8 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
       missing_(missing),
       pattern_("*." + QFileInfo(missing.name).suffix()) {
     logLanguageWithoutFlag(currentLanguage());
-    listFolder(missing.folder);
+    // A folder sought that does not exist gives way to the current folder.
+    listFolder(EnsureFolder(missing.folder));
     // The flag of the language in use; another language shows none.
     auto* flag = new LanguageFlag(nullptr, false);
     flag->setObjectName("flag");

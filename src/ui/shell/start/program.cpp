@@ -173,6 +173,15 @@ bool Program::setUp(bool reset) {
     start->settings.DefinedLanguage = currentLanguage();
     progress(Strings(1440));          // Making the default project
     start->settings.NewStart = true;  // every start begins as a new one, whatever the settings file held
+    // The general building, with the catalogue's standard heater, is the project the program is made ready
+    // with. A catalogue that cannot give one ends the start here, told in the same words in every language.
+    try {
+        NewProject(DefaultBuilding::General, libraries.EnergyCatalogue);
+    } catch (const std::exception& error) {
+        status.hide();  // it would stand over the message
+        Prompts().withoutIcon().warn("Error " + QString::fromUtf8(error.what()));
+        return false;
+    }
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
     // The status window closes once the program is ready; it has no cover picture to draw back.
     status.close();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "project/defaults/typical_buildings.h"
@@ -154,9 +155,15 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
         QLabel* note = noteLabel(update.text);
         note->setStyleSheet("color: white");
         line->addWidget(note, 1);
+        // The installer replaces the program's files: once it has started, the program ends 300 ms later.
         const auto install = [this, year = update.year] {
-            return installUpdate(this, workspace_, UpdateServer::newestInstaller(year), year,
-                                 MissingInstaller::Told);
+            if (installUpdate(this, workspace_, UpdateServer::newestInstaller(year), year,
+                              MissingInstaller::Told))
+                QTimer::singleShot(300, this, [this] {
+                    outcome_ = Outcome::Exit;
+                    accept();
+                });
+            return false;
         };
         line->addWidget(button("UPPDATERA", "update", Outcome::Exit, install));
         column_->addWidget(panel);
