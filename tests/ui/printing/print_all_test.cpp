@@ -1025,6 +1025,30 @@ TEST(PrintSelection, TickedBoxesPrintByTheirOwnRules) {
     EXPECT_EQ(printed(8, true), (QList<SheetChoice>{{PrintedSheet::DesignPower}}));
 }
 
+// The hidden boxes come ticked from a standard set alone: "Grafisk indata förenklad" then prints a page
+// framed under its own title and nothing else, "Extra el-användare" and "Grafisk indata komplett" nothing.
+TEST(PrintSelection, TheHiddenSimplifiedGraphicInputPrintsItsFrameAlone) {
+    TestWorkspace workspace;
+    PrintChoices choices = freshChoices();
+    for (int box : {5, 11, 15}) choices.Qption(box) = true;
+    const QList<SheetChoice> chosen = chosenSheets(choices, workspace.project());
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(formIndexOf(chosen.first()), 20);
+    const SheetSources sources = sourcesOf(workspace);
+    const QStringList pages = pagesOf(printedText(workspace, selectionPrintout(sources, chosen)));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Grafisk indata förenklad")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(Strings(3613)));
+    printInGallery(
+        "SimplifiedGraphicInputPage",
+        [chosen](TestWorkspace& shown) -> Printout {
+            auto all = std::make_shared<SheetSources>(sourcesOf(shown));
+            const Printout sheets = selectionPrintout(*all, chosen);
+            return [all, sheets](PrintJob& job) { sheets(job); };
+        },
+        [](TestWorkspace&) { return QStringList{Strings(3619)}; });
+}
+
 TEST(PrintSelection, TheHorizonSheetsAreNamedInSwedishInEveryLanguage) {
     TestWorkspace workspace;
     const InEnglish english;
