@@ -104,6 +104,7 @@ QList<QStringList> sheetsOf(const Project& project) {
     sheets << QStringList{Strings(3610)};
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units)
         sheets << QStringList{Strings(3611), unit.Name};
+    sheets << QStringList{Strings(3619)};  // every box ticked, the hidden ones too: a frame alone
     if (project.BL_ArchFileUsed) sheets << QStringList{"Grafisk indata"};
     sheets << QStringList{"Resultat"};
     if (project.thermalBridges.TotalNrBridge() > 0) sheets << QStringList{Strings(3604)};
