@@ -3,16 +3,16 @@
 #include "printing/loads/month_operation_sheet.h"
 #include "ui/kit/print_command.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <memory>
+#include <optional>
 
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -205,18 +205,7 @@ void OperatingPeriodsDialog::storeIn(OperatingPeriods& periods) const {
 void OperatingPeriodsDialog::printSheet(Workspace& workspace) {
     if (!bindings().confirmFields()) return;
     // Printing in progress, over the window while the sheet goes to paper; a preview shows its own pages.
-    std::unique_ptr<QLabel> busy;
-    if (!workspace.settings().prints.preview) {
-        busy = std::make_unique<QLabel>(Strings(2757), this);
-        busy->setObjectName("gholder");
-        busy->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        busy->setAlignment(Qt::AlignCenter);
-        busy->setAutoFillBackground(true);
-        busy->adjustSize();
-        busy->resize(busy->width() + 40, busy->height() + 20);
-        busy->move((width() - busy->width()) / 2, (height() - busy->height()) / 2);
-        busy->show();
-        busy->repaint();
-    }
+    std::optional<OverlayPanel> busy;
+    if (!workspace.settings().prints.preview) busy.emplace(this, "gholder", Strings(2757));
     print(this, workspace, [this](PrintJob& job) { PrintMonthCutOffsSheet(job, draft()); });
 }
