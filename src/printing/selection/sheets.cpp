@@ -270,7 +270,9 @@ QList<SheetEntry> makeCatalogue() {
         {SimplifiedGraphicInput,
          3619,
          {},
-         [](PrintJob& job, const Sources&, const Choice&) { job.newPage(framed(3613)); }},
+         [](PrintJob& job, const Sources&, const Choice& choice) {
+             job.newPage(framed(choice.variant == ownSimplifiedFrame ? 3619 : 3613));
+         }},
     };
 }
 
@@ -361,7 +363,7 @@ int formIndexOf(const SheetChoice& choice) {
         case VentilationLosses: return 27;
         case BuildingHorizon: return 28;
         case CollectorHorizon: return 29;
-        case SimplifiedGraphicInput: return 26;
+        case SimplifiedGraphicInput: return choice.variant == ownSimplifiedFrame ? 20 : 26;
     }
     return 0;
 }

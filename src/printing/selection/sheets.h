@@ -37,7 +37,7 @@ enum class PrintedSheet {
     VentilationLosses,  ///< `variant` workdayLossesAlone: the working day's page alone
     BuildingHorizon,
     CollectorHorizon,
-    SimplifiedGraphicInput,  ///< its page frame alone
+    SimplifiedGraphicInput,  ///< its page frame alone; `variant` ownSimplifiedFrame: under its own title
 };
 
 /// The duration diagrams of a page: kind 0 power, 1 balance temperature, 2 indoor temperature, 3 the
@@ -46,6 +46,10 @@ constexpr int diagramVariant(int kind, int dayPart) { return 3 * kind + dayPart;
 
 /// The variant of the ventilation losses that prints the working day's page alone, whatever the weekend has.
 constexpr int workdayLossesAlone = 1;
+
+/// The variant of the simplified graphic input that frames its page with its own title, not the energy
+/// distribution's.
+constexpr int ownSimplifiedFrame = 1;
 
 /// One sheet to print.
 struct SheetChoice {

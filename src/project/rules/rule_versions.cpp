@@ -37,6 +37,12 @@ std::int16_t Get_BBR_VersionfromText(const QString& text) {
     return 24;
 }
 
+EditionIdentity identityOf(RuleEdition edition) {
+    using enum RuleEdition;
+    const int version = edition == BBR16 ? 16 : edition == BBR19 ? 19 : edition == BBR22 ? 22 : 25;
+    return {QString("SVERIGE BBR %1(%2)").arg(version).arg(edition == BBR25 ? 2017 : 2015), version};
+}
+
 QString ZonNamn(RuleEdition edition, int zone) {
     constexpr std::array names{"I", "II", "III", "IV"};
     if (zone < 1 || zone > ZonNr(edition)) return "klimatzon:" + QString::number(zone);

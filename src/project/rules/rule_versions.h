@@ -29,6 +29,15 @@ QString ruleVersionEntry(int version);
 /// The first of the versions 15 to 25 that stands in `text` with a blank on either side; 24 where none does.
 std::int16_t Get_BBR_VersionfromText(const QString& text);
 
+/// What an edition says of itself.
+struct EditionIdentity {
+    /// Its own name, "SVERIGE BBR 19(2015)", whatever the year of the versions that it stands for: those
+    /// are named by `VersionsNamn`, which the rule panel and the report show.
+    QString Namn;
+    int Version = 0;  ///< 16, 19, 22 or 25
+};
+EditionIdentity identityOf(RuleEdition edition);
+
 constexpr int ZonNr(RuleEdition edition) { return edition >= RuleEdition::BBR22 ? 4 : 3; }
 /// Zones count from 1 in the north; one that the edition does not have reads "klimatzon:" and its number.
 QString ZonNamn(RuleEdition edition, int zone);

@@ -216,6 +216,21 @@ void reveal(QWidget* widget) {
     widget->setFocus();
 }
 
+OverlayPanel::OverlayPanel(QWidget* window, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->adjustSize();
+    label->resize(label->width() + 40, label->height() + 20);
+    label->move((window->width() - label->width()) / 2, (window->height() - label->height()) / 2);
+    label->show();
+    label->repaint();
+    panel_ = label;
+}
+OverlayPanel::~OverlayPanel() { delete panel_; }
+
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 

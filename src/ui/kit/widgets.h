@@ -77,6 +77,18 @@ bool isOffered(const QWidget* widget);
 /// Turns to the tab and scrolls to the place where `widget` lies, and gives it the focus.
 void reveal(QWidget* widget);
 
+/// Shows a raised panel with `text` in the middle of `window`, named `name`, for as long as it lives.
+class OverlayPanel {
+public:
+    OverlayPanel(QWidget* window, const QString& name, const QString& text);
+    ~OverlayPanel();
+    OverlayPanel(const OverlayPanel&) = delete;
+    OverlayPanel& operator=(const OverlayPanel&) = delete;
+
+private:
+    QWidget* panel_;
+};
+
 /// Shows the busy cursor for as long as it lives.
 class BusyCursor {
 public:

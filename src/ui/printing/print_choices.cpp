@@ -5,14 +5,15 @@
 
 namespace {
 
-/// The order of the sheets after the diagrams. The hidden boxes 5, 11 and 15 print nothing: only a settings
-/// file of another making could tick them in a standard set.
-constexpr std::array printOrder{0, 1, 19, 2, 18, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 20, 21, 22};
+/// The order of the sheets after the diagrams. The hidden boxes are ticked by a standard set alone: 5 and 15
+/// print nothing, 11 a page with its frame and title and nothing else.
+constexpr std::array printOrder{0, 1, 19, 2, 18, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 20, 21, 22};
 
 /// Whether a ticked box prints. The weekend's internal loads print however they came to be ticked, the
 /// weekend's climate-control system while a second day type is in use, and the design heating power only
 /// once the window has confirmed it, whatever "Auto" says beside it.
 bool printsSheet(int box, const Project& project) {
+    if (box == 11) return true;
     if (isHiddenSheet(box)) return false;
     if (box == 18) return holidayShown(project);
     if (box == 8) return project.Bl_DimEffektDone;
@@ -80,6 +81,7 @@ std::optional<SheetChoice> sheetOfBox(int box, const PrintChoices& choices) {
         case 8: return sheet(DesignPower);
         case 9: return sheet(HeatProduction);
         case 10: return sheet(SupplyUnits);
+        case 11: return sheet(SimplifiedGraphicInput, DayType::Workday, ownSimplifiedFrame);
         case 12: return sheet(GraphicInput);
         case 13: return sheet(ResultTable, DayType::Workday, 2);
         case 14: return sheet(ThermalBridges);

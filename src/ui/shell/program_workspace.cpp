@@ -312,6 +312,8 @@ void ProgramWorkspace::remember(const Run& former) {
 }
 
 const Run* ProgramWorkspace::rememberedRun(RememberedCurve curve) const {
+    // A curve that has kept no run since the project was opened compares with the run before, not with a
+    // copy that was never taken.
     const std::shared_ptr<const Run>& kept = remembered_.at(static_cast<std::size_t>(curve));
     return kept ? kept.get() : previousRun();
 }

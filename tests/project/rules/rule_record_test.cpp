@@ -128,6 +128,23 @@ TEST(RuleRecord, VersionsHaveNames) {
     for (int version : ruleVersions) EXPECT_EQ(Get_BBR_VersionfromText(ruleVersionEntry(version)), version);
 }
 
+// Each edition holds its own name beside the names of the versions that share its limits.
+TEST(RuleRecord, EditionsHaveTheirOwnNamesAndNumbers) {
+    InEnglish english;
+    const std::array<std::tuple<RuleEdition, int, QString>, 4> editions{{
+        {RuleEdition::BBR16, 16, "SVERIGE BBR 16(2015)"},
+        {RuleEdition::BBR19, 19, "SVERIGE BBR 19(2015)"},
+        {RuleEdition::BBR22, 22, "SVERIGE BBR 22(2015)"},
+        {RuleEdition::BBR25, 25, "SVERIGE BBR 25(2017)"},
+    }};
+    for (const auto& [edition, number, name] : editions) {
+        EXPECT_EQ(identityOf(edition).Namn, name);
+        EXPECT_EQ(identityOf(edition).Version, number);
+        EXPECT_EQ(editionOf(number), edition);
+    }
+    EXPECT_EQ(VersionsNamn(16), "SVERIGE BBR 16(2010)") << "the record's version keeps its own year";
+}
+
 TEST(RuleRecord, ZonesAndBuildingTypesOutsideTheEditionAreNamedByTheirNumber) {
     EXPECT_EQ(ZonNamn(RuleEdition::BBR22, 4), "IV");
     EXPECT_EQ(ZonNamn(RuleEdition::BBR19, 4), "klimatzon:4");

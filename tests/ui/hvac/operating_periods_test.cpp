@@ -1,7 +1,14 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "support/common/sandbox.h"
+#include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/hvac/climate_control/operating_periods_dialog.h"
 #include "ui/kit/number_field.h"
@@ -72,4 +79,33 @@ TEST(OperatingPeriodsWindow, EachRowsResetIsSpeltRight) {
     dialog.show();
     EXPECT_EQ(captionsIn(dialog).count("Återställ original"), 9);
     EXPECT_FALSE(captionsIn(dialog).contains("Återställ orginal"));
+}
+
+// While the sheet goes to paper a panel over the window says that printing is under way, and then goes;
+// a print that previews shows its pages instead.
+TEST(OperatingPeriodsWindow, SaysPrintingIsUnderWayWhileTheSheetGoesToPaper) {
+    TestWorkspace workspace;
+    OperatingPeriodsDialog dialog(OperatingPeriods(), nullptr, &workspace);
+    dialog.show();
+    const auto printed = [&](bool preview) {
+        workspace.settings().prints.preview = preview;
+        const QString pdf = freshFolder() + "/operating-times.pdf";
+        bool panel = false;
+        User user;
+        user.inDialog([&](QDialog& file) {
+            const auto* busy = dialog.findChild<QLabel*>("gholder");
+            panel = busy && busy->isVisibleTo(&dialog);
+            if (panel) {
+                EXPECT_EQ(busy->text(), "Utskrift pågår");
+            }
+            control<QLineEdit>(file, "fileNameEdit").setText(pdf);
+            file.accept();
+        });
+        click(dialog, Strings(38));  // Print
+        EXPECT_EQ(dialog.findChild<QLabel*>("gholder"), nullptr);
+        EXPECT_TRUE(textOfPdf(pdf).contains("Månadsdrifttider")) << "the sheet was printed";
+        return panel;
+    };
+    EXPECT_TRUE(printed(false));
+    EXPECT_FALSE(printed(true));
 }

@@ -104,6 +104,7 @@ QList<QStringList> sheetsOf(const Project& project) {
     sheets << QStringList{Strings(3610)};
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units)
         sheets << QStringList{Strings(3611), unit.Name};
+    sheets << QStringList{Strings(3619)};  // every box ticked, the hidden ones too: a frame alone
     if (project.BL_ArchFileUsed) sheets << QStringList{"Grafisk indata"};
     sheets << QStringList{"Resultat"};
     if (project.thermalBridges.TotalNrBridge() > 0) sheets << QStringList{Strings(3604)};
@@ -1031,6 +1032,30 @@ TEST(PrintSelection, TickedBoxesPrintByTheirOwnRules) {
     EXPECT_TRUE(printed(8, true).isEmpty());
     project.Bl_DimEffektDone = true;
     EXPECT_EQ(printed(8, true), (QList<SheetChoice>{{PrintedSheet::DesignPower}}));
+}
+
+// The hidden boxes come ticked from a standard set alone: "Grafisk indata förenklad" then prints a page
+// framed under its own title and nothing else, "Extra el-användare" and "Grafisk indata komplett" nothing.
+TEST(PrintSelection, TheHiddenSimplifiedGraphicInputPrintsItsFrameAlone) {
+    TestWorkspace workspace;
+    PrintChoices choices = freshChoices();
+    for (int box : {5, 11, 15}) choices.Qption(box) = true;
+    const QList<SheetChoice> chosen = chosenSheets(choices, workspace.project());
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(formIndexOf(chosen.first()), 20);
+    const SheetSources sources = sourcesOf(workspace);
+    const QStringList pages = pagesOf(printedText(workspace, selectionPrintout(sources, chosen)));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Grafisk indata förenklad")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(Strings(3613)));
+    printInGallery(
+        "SimplifiedGraphicInputPage",
+        [chosen](TestWorkspace& shown) -> Printout {
+            auto all = std::make_shared<SheetSources>(sourcesOf(shown));
+            const Printout sheets = selectionPrintout(*all, chosen);
+            return [all, sheets](PrintJob& job) { sheets(job); };
+        },
+        [](TestWorkspace&) { return QStringList{Strings(3619)}; });
 }
 
 TEST(PrintSelection, TheHorizonSheetsAreNamedInSwedishInEveryLanguage) {

@@ -5,11 +5,15 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
 
 #include "core/calendar.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
 
 namespace {
 
@@ -127,7 +131,7 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     }
 
     if (workspace)
-        addPrintButton(*this, *workspace, [this](PrintJob& job) { PrintMonthCutOffsSheet(job, draft()); });
+        addButton(Strings(38), [this, workspace] { printSheet(*workspace); });  // Print
     else
         addButton(Strings(32761), [] {})->setEnabled(false);  // Print
     // Switch on for a period…
@@ -196,4 +200,12 @@ void OperatingPeriodsDialog::storeIn(OperatingPeriods& periods) const {
         usePeriods(periods, draft());
     else
         stopUsingPeriods(periods, draft());
+}
+
+void OperatingPeriodsDialog::printSheet(Workspace& workspace) {
+    if (!bindings().confirmFields()) return;
+    // Printing in progress, over the window while the sheet goes to paper; a preview shows its own pages.
+    std::optional<OverlayPanel> busy;
+    if (!workspace.settings().prints.preview) busy.emplace(this, "gholder", Strings(2757));
+    print(this, workspace, [this](PrintJob& job) { PrintMonthCutOffsSheet(job, draft()); });
 }

@@ -33,6 +33,8 @@ public:
 private:
     void addRow(Form form, OperatingRow row);
     void askForPeriod(PeriodKind kind);
+    /// Prints the monthly operating-times sheet from the values shown, under the panel that says so.
+    void printSheet(Workspace& workspace);
 
     EnteredPeriod period_;
     PerMonth<float> operatingDays_;  ///< of the whole building, as last kept

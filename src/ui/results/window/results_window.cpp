@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -544,17 +543,7 @@ void ResultsWindow::printTables() {
                                workspace.rememberedRun(RememberedCurve::Room),
                                workspace.rememberedRun(RememberedCurve::FreeHeat)};
     // Printing in progress, over the window while the tables go out
-    auto* busy = new QLabel(Strings(2757), this);
-    busy->setObjectName("vsk");
-    busy->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    busy->setAlignment(Qt::AlignCenter);
-    busy->setAutoFillBackground(true);
-    busy->adjustSize();
-    busy->resize(busy->width() + 40, busy->height() + 20);
-    busy->move((width() - busy->width()) / 2, (height() - busy->height()) / 2);
-    busy->show();
-    busy->repaint();
-    const auto hide = qScopeGuard([busy] { delete busy; });
+    const OverlayPanel busy(this, "vsk", Strings(2757));
     // Each stored run's table is a document of its own, unless the print selection keeps all pages in one.
     const SheetChoice table{PrintedSheet::ResultTable, DayType::Workday, 0};
     if (workspace.windowChoices().Pl_Allsides) {
