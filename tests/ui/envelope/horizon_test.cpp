@@ -474,7 +474,7 @@ TEST(HorizonDialogs, ASwitchUntouchedAsksOnlyAboutAHorizonNeverWorkedOut) {
 }
 
 // Any working mode but the simple horizon's is a detailed one, and the detailed dialog keeps it.
-TEST(HorizonDialogs, TheDetailedDialogKeepsAnyModeButTheSimpleOnes) {
+TEST(HorizonDialogs, TheDetailedDialogKeepsAnyModeButTheSimpleOne) {
     TestWorkspace workspace;
     ShadingFactor collectors = workspace.project().collectorHorizon;
     collectors.WorkingMode = static_cast<HorizonMode>(3);
