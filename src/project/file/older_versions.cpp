@@ -131,9 +131,10 @@ void completeOlderProject(Project& project, int firstVersion, int version, const
     if (version < 200201) completeBefore2002(project);
     if (version < 200401) completeBefore2004(project, catalogue);
     completeWorkdayControl(project.control(Workday), version);
-    if (version < 200910)
+    if (version < 200910) {
         CopyDayTypeFromFirst(project);
-    else
+        project.buildingHorizon.reset();  // such files hold no horizon: the building stands in the open
+    } else
         completeWeekendSetPoints(project, version);
     if (version < 201009) project.building.Bv_HeavySelect = IndoorHeaviness::Heavy;
     if (version < 201201) completeBefore2012(project);

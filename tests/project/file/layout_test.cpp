@@ -285,6 +285,26 @@ TEST(OlderFiles, From1998GetAllThatCameLater) {
               83);
 }
 
+TEST(OlderFiles, Before2009TheBuildingStandsBehindAHorizonOpenAllRound) {
+    for (int version : {199801, 200703}) {
+        SCOPED_TRACE(version);
+        const Project project = opened(LaidOutFile({.version = version}).bytes);
+        const ShadingFactor& horizon = project.buildingHorizon;
+        ASSERT_EQ(horizon.Parts.size(), 1U);
+        EXPECT_EQ(horizon.Name, "Horisont");
+        EXPECT_EQ(horizon.Parts[0].AngleLow, -180);
+        EXPECT_EQ(horizon.Parts[0].AngleHigh, 180);
+        EXPECT_EQ(horizon.Parts[0].TopAngleHigh, 0);
+        EXPECT_EQ(horizon.Parts[0].OpacTopAngleHigh, 1);
+        EXPECT_EQ(horizon.Parts[0].OpacBottomAngleLow, 1);
+        EXPECT_TRUE(horizon.Actual) << "its factors already fit it";
+        EXPECT_FALSE(horizon.EditData);
+        EXPECT_EQ(horizon.Factors, ShadingTable::filledWith(1));
+        EXPECT_EQ(horizon.ClassFactors, ShadingFactor::ClassTable::filledWith(0));
+        EXPECT_EQ(project.collectorHorizon, ShadingFactor{}) << "only the building's horizon is reset";
+    }
+}
+
 TEST(OlderFiles, BeforeTheFourthIdentificationTextTheyKeepItsDefault) {
     const Project project = opened(LaidOutFile({.version = 200400}).bytes);
     EXPECT_EQ(project.identification.Bs_beskriv(IdText::Id4), "ID4");

@@ -1,4 +1,5 @@
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "engine/prepare/shading_factors.h"
 #include "printing/envelope/horizon_sheet.h"
 #include "printing/envelope/material_sheet.h"
@@ -80,7 +81,7 @@ GALLERY_WINDOW(HorizonSimple, [&] {
 GALLERY_WINDOW(HorizonDetailed, new DetailedHorizonDialog(town(), workspace, nullptr))
 GALLERY_WINDOW(HorizonPart, [&] {
     static AngleHelpValues angleHelp;
-    return new HorizonPartDialog(trees.Name, trees, false, angleHelp, nullptr);
+    return new HorizonPartDialog(Strings(21257).arg(1), trees, false, angleHelp, nullptr);  // Change part
 }())
 GALLERY_WINDOW(HorizonCalculationNotice, [] {
     auto* notice = new HorizonCalculationNotice;

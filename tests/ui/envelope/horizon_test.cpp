@@ -422,14 +422,14 @@ TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {
                    EXPECT_FALSE(control(d, "Del").isVisible());  // the base part stays
                    list.setCurrentItem(list.topLevelItem(1));
                    EXPECT_TRUE(control(d, "Del").isVisible());
-                   QString title;
+                   QString description;
                    User user;
                    user.inDialog([&](QDialog& shown) {
-                       title = shown.windowTitle();
+                       description = shownText(shown, "PunktEditor_descript");
                        EXPECT_TRUE(pressOk(shown));
                    });
                    click(d, "Del");
-                   EXPECT_EQ(title, "Ta bort värden för del nr 1");
+                   EXPECT_EQ(description, "Ta bort värden för del nr 1");
                    EXPECT_EQ(list.topLevelItemCount(), 1);
                    EXPECT_EQ(shownText(d, "ShFak3_3"), "1,0000");  // calculated again without the wall
 
@@ -438,12 +438,55 @@ TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {
                    list.setCurrentItem(list.topLevelItem(0));  // the first click of the two
                    emit list.itemActivated(list.topLevelItem(0), 0);
                    EXPECT_TRUE(control(d, "Del").isVisible());
-                   user.inDialog(confirmed());
+                   // The base part goes without a description of what is done to it.
+                   const auto undescribed = [](QDialog& shown) {
+                       EXPECT_EQ(shown.findChild<QWidget*>("PunktEditor_descript"), nullptr);
+                   };
+                   user.inDialog(cancelled(undescribed));
+                   click(d, "Change");
+                   user.inDialog(confirmed(undescribed));
                    click(d, "Del");
                    const ShadingFactor& edited = static_cast<DetailedHorizonDialog&>(d).draft().horizon;
                    EXPECT_EQ(edited.NrOfPart(), 0);
                    EXPECT_TRUE(edited.EditData && edited.Actual);
                }));
+}
+
+// A horizon reset, as a project from before 2009 opens with, already has the factors of its open sky:
+// switched to the detailed dialog untouched, its OK asks nothing. A horizon never worked out is asked about.
+TEST(HorizonDialogs, ASwitchUntouchedAsksOnlyAboutAHorizonNeverWorkedOut) {
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        TestWorkspace workspace;
+        Project older = workspace.project();
+        if (reset) older.buildingHorizon.reset();
+        workspace.commit(older, "file");
+        QStringList asked;
+        inDetailed(workspace, [&asked, reset](QDialog& d) {
+            User user;
+            if (!reset) user.answers("Nej");
+            EXPECT_TRUE(pressOk(d));
+            asked = user.messages;
+        });
+        EXPECT_EQ(asked,
+                  reset ? QStringList{} : QStringList{"Dina ändringar är inte beräknade. Vill du beräkna?"});
+    }
+}
+
+// Any working mode but the simple horizon's is a detailed one, and the detailed dialog keeps it.
+TEST(HorizonDialogs, TheDetailedDialogKeepsAnyModeButTheSimpleOne) {
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = static_cast<HorizonMode>(3);
+    User user;
+    user.inDialog([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<DetailedHorizonDialog*>(&d), nullptr);
+        User asked;
+        asked.answers("Nej");
+        EXPECT_TRUE(pressOk(d));
+    });
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.WorkingMode, static_cast<HorizonMode>(3));
 }
 
 // A new part starts with its sector and upper angles at 0, and the rest as the part editor showed it last.
@@ -774,7 +817,8 @@ TEST(HorizonDialogs, TheirOwnWordsStandInSwedishInEveryLanguage) {
          "Här anges den nedre höjdvinkel som hindret för solstrålning har.",
          "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning."},
         {}};
-    const QString titles[] = {"Horisontavskuggning", "Horisontavskuggning", "Del", "Hjälp för Höjdvinklar"};
+    const QString titles[] = {"Horisontavskuggning", "Horisontavskuggning", "Horisontavskuggning",
+                              "Hjälp för Höjdvinklar"};
     for (int n = 0; n < 4; ++n) {
         QDialog& window = *windows[n];
         window.show();

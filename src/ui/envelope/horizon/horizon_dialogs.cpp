@@ -105,7 +105,8 @@ bool SimpleHorizonDialog::confirm() {
 DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent, Strings(21208)) {  // Skriv ut
     setCaptions(Strings(24372), Strings(24581));                 // ok, avbryt
-    horizon().WorkingMode = HorizonMode::Detailed;
+    // Any mode but the simple one is a detailed horizon, and stays as it is.
+    if (horizon().WorkingMode == HorizonMode::Simple) horizon().WorkingMode = HorizonMode::Detailed;
     // The diagram shows the parts as they stand; the factors stay as they are until they are calculated.
     horizon().rebuildSkyView();
     QList<Form> column = form().columns({0, 1});
@@ -292,8 +293,8 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
     page.add(factorDiagrams(), 1);
 }
 
-bool DetailedHorizonDialog::editPart(const QString& title, ShadingFactorData& part, bool isBase) {
-    HorizonPartDialog editor(title, part, isBase, angleHelp_, this);
+bool DetailedHorizonDialog::editPart(const QString& description, ShadingFactorData& part, bool isBase) {
+    HorizonPartDialog editor(description, part, isBase, angleHelp_, this);
     const bool confirmed = editor.editInto(part);
     editorShowed_ = editor.draft();
     return confirmed;
@@ -307,8 +308,8 @@ void DetailedHorizonDialog::addPart() {
     ShadingFactorData part = editorShowed_;
     part.Name = Strings(7596);  // New part
     part.AngleLow = part.AngleHigh = part.TopAngleLow = part.TopAngleHigh = 0;
-    const QString title = Strings(7595) + ' ' + QString::number(number);  // Add part no.
-    if (editPart(title, part, false) && horizon().AddPart(part)) partDone();
+    const QString description = Strings(7595) + ' ' + QString::number(number);  // Add part no.
+    if (editPart(description, part, false) && horizon().AddPart(part)) partDone();
 }
 
 void DetailedHorizonDialog::changePart() {

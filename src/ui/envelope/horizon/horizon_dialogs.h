@@ -73,7 +73,7 @@ private:
     void save();
     void simplify();
     /// Shows a part in the part editor; gives whether its OK was pressed.
-    bool editPart(const QString& title, ShadingFactorData& part, bool isBase);
+    bool editPart(const QString& description, ShadingFactorData& part, bool isBase);
     /// Back to the list with no part chosen, after a part has been added, changed or removed.
     void partDone();
     /// The factors of the column whose box had the focus last, as its boxes show them; empty for none.

@@ -46,10 +46,12 @@ private:
 
 }  // namespace
 
-HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
+HorizonPartDialog::HorizonPartDialog(const QString& description, const ShadingFactorData& part, bool isBase,
                                      AngleHelpValues& angleHelp, QWidget* parent)
-    : DraftDialog(title, part, parent) {
-    setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
+    : DraftDialog(Strings(24880), part, parent) {  // Horizon shading, as the horizon's own dialog
+    setCaptions(Strings(24372), Strings(24581));   // ok, avbryt
+    // What is done to which part; the base part goes without.
+    if (!isBase) form().note(description).named("PunktEditor_descript");
     ShadingFactorData& edited = draft();
     const auto isFree = [isBase] { return !isBase; };
     // Every number is taken as typed; the calculation and the drawing bring each into its range.

@@ -5,9 +5,10 @@
 
 struct AngleHelpValues;
 
-/// One obstacle of a horizon. The base part, number 0, keeps its name and runs all the way round.
+/// One obstacle of a horizon, under a description of what is done to it. The base part, number 0, keeps its
+/// name, runs all the way round and goes without the description.
 class HorizonPartDialog : public DraftDialog<ShadingFactorData> {
 public:
-    HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
+    HorizonPartDialog(const QString& description, const ShadingFactorData& part, bool isBase,
                       AngleHelpValues& angleHelp, QWidget* parent);
 };
