@@ -356,7 +356,9 @@ QString noPassword() {
 void write(BinaryWriter& file, const QH5ArchFile& model) { section(file, model); }
 
 void read(BinaryReader& file, QH5ArchFile& model) {
-    // What a section that lacks one of the lists comes with.
+    // Nothing of the model read over stays: a section that lacks a tag leaves that field as a new model has
+    // it, and a list as a section that lacks it comes with.
+    model = QH5ArchFile{};
     model.Cube.assign(1, {});
     model.Construct.assign(1, {});
     model.surfaces.assign(1, {});

@@ -126,6 +126,27 @@ TEST(GraphicSection, TagsMayBeMissingUnknownOrInAnotherOrder) {
     EXPECT_TRUE(model.Leakage.empty());
 }
 
+TEST(GraphicSection, ReadingOverAModelKeepsNothingOfIt) {
+    QH5ArchFile model = variedGraphicModel();
+    model.lot.Lot_Width = 30;
+    model.lot.Lot_Grid = 0.5f;
+    model.Description(3) = "Kontor";
+    model.terms.FileId = "Mall 12";
+    model.terms.SubName = "Anna";
+    model.Rev.RevideratData(8).setStored(1);
+    model.CombiData = {4, 2};
+    BinaryReader file(sectionOf(coded("Lot_Length", 40.0f)));
+    read(file, model);
+    QH5ArchFile fresh = readItems({});
+    fresh.lot.Lot_Length = 40;
+    EXPECT_EQ(model, fresh);
+    EXPECT_EQ(model.lot.Lot_Width, 100);
+    EXPECT_EQ(model.lot.Lot_Grid, 0.1f);
+    EXPECT_TRUE(model.Description(3).isEmpty());
+    EXPECT_TRUE(model.terms.FileId.isEmpty());
+    EXPECT_TRUE(model.CombiData.empty());
+}
+
 TEST(GraphicSection, DamageIsAnError) {
     for (const QByteArray& items : {
              coded("CubeList", Short{1000}),
