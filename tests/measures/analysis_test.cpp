@@ -120,12 +120,17 @@ TEST_P(EachMeasureAlone, SavesWhatItPromises) {
 }
 
 // A pellet boiler is the one unit of another fuel: the step names its fuel, unless the catalogue does not
-// know what a unit of that fuel holds.
+// know what a unit of that fuel holds. A catalogue without the fuel leaves it to the unit's own content.
 TEST(MeasuresAnalysis, TheOneOtherFuelIsNamedWhereItsContentIsKnown) {
     constexpr int pelletBoiler = 8, pellets = 5;
-    for (const auto& [content, named] : {std::pair{4800.0F, 5.0F}, {-1.0F, -999.0F}}) {
+    for (const auto& [content, named] : {std::pair{std::optional{4800.0F}, 5.0F},
+                                         {std::optional{-1.0F}, -999.0F},
+                                         {std::optional<float>{}, 5.0F}}) {
         PrimEnergyData fuels = catalogue();
-        fuels.Fuels.entries.at(pellets).FuelsEnergy = content;
+        if (content)
+            fuels.Fuels.entries.at(pellets).FuelsEnergy = *content;
+        else
+            fuels.Fuels.entries.erase(pellets);
         Project office = NewProject(DefaultBuilding::Office, catalogue());
         office.HeatingSystem.units = {standardUnit(catalogue(), pelletBoiler)};
         TotalAnalysClass package;
@@ -136,7 +141,7 @@ TEST(MeasuresAnalysis, TheOneOtherFuelIsNamedWhereItsContentIsKnown) {
         MeasuresAnalysis analysis(package, state, environment);
         analysis.file(0, 0, 0, analysis.simulate(office, 0));
         EXPECT_GT(state.slot(0).EnergiResult(15), 0);
-        EXPECT_EQ(state.slot(0).EnergiResult(16), named) << content;
+        EXPECT_EQ(state.slot(0).EnergiResult(16), named) << content.value_or(0);
     }
 }
 

@@ -128,7 +128,7 @@ void sumSpecificEnergy(RuleCheck& check) {
 
 void sumPrimaryEnergy(RuleCheck& check, const PE_Faktorer_Class& factors) {
     const float electricity = Primärenergifaktor(factors, electricityCarrier);
-    check.ownFactors = !factors.UseStandard;
+    check.ownFactors = factors.UseStandard.stored() == 0;
     check.Primärenergifaktor_FastEl = electricity;
     check.Fastighetsel_ÄrVärde = std::max(ordinaryPropertyElectricity(check), 0.0f);
     check.Fastighetsel_ÄrVärde_Korr = electricity * check.Fastighetsel_ÄrVärde;

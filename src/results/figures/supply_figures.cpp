@@ -34,7 +34,7 @@ QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, Hea
         case Bought: return format.fuel(figure, unit.sort + ' ' + unit.Fuel.NameShort);
         case Cost:
             // At a fixed price a unit that bought fuel shows its cost, nought kronor too.
-            if (!unit.Price.TaxeSystem && figure == 0 &&
+            if (unit.Price.TaxeSystem.stored() == 0 && figure == 0 &&
                 supplyFigure(run, index, Bought, consumer, false) != 0)
                 return format.withUnit(FstrKr(figure, format.extra()), "kr");
             return format.cost(figure);

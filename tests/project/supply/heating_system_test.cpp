@@ -6,6 +6,7 @@
 #include "platform/text_files.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "project/rules/energy_carriers.h"
 #include "project/supply/heat_plant/heat_plant_file.h"
 #include "project/supply/prices/primary_energy_factors.h"
 #include "project/supply/units/key_values.h"
@@ -131,6 +132,35 @@ TEST(HeatingSystemFile, OldVersionsKeepTheirFuelAndGetItsCo2) {
         EXPECT_EQ(old.Solceller_Export(), version >= 201201) << version;
     }
     EXPECT_EQ(reopened(bytesOf(system, 201010).mid(4), 201010).UnitNr(), 16) << "without the leading version";
+}
+
+// The price kind and the use of the standard factors are 16-bit numbers in the file, 1 for the tariff and for
+// the standard: another number is written back as it was read, and counts as neither.
+TEST(HeatingSystemFile, APriceKindOrFactorChoiceOtherThanNoughtOrOneIsKeptAndIsNotOne) {
+    const auto setNumber = [](QByteArray& bytes, int at, std::int16_t number) {
+        ASSERT_EQ(qFromLittleEndian<std::int16_t>(bytes.constData() + at), 1);
+        qToLittleEndian(number, bytes.data() + at);
+    };
+    PriceAdvanced tariff;
+    tariff.TaxeSystem = true;
+    QByteArray price = bytesOf(tariff);
+    setNumber(price, 2 + 2 + 2 + 4 + 3 * 4, 2);  // after the kind, the table's size and its four prices
+    PriceAdvanced readPrice;
+    BinaryReader priceFile(price, 201621);
+    read(priceFile, readPrice);
+    EXPECT_FALSE(readPrice.TaxeSystem) << "billed by the tariff at 1 only";
+    EXPECT_EQ(bytesOf(readPrice), price);
+
+    PE_Faktorer_Class standard;
+    standard.TAL(1) = 2.5F;
+    QByteArray factors = bytesOf(standard);
+    setNumber(factors, 4, 2);  // after the block's version
+    PE_Faktorer_Class readFactors;
+    BinaryReader factorFile(factors, 201621);
+    read(factorFile, readFactors);
+    EXPECT_EQ(Primärenergifaktor(readFactors, 1), 2.5F) << "the standard at 1 only";
+    EXPECT_EQ(Primärenergifaktor(standard, 1), standardElectricityFactor);
+    EXPECT_EQ(bytesOf(readFactors), factors);
 }
 
 TEST(HeatingSystemFile, SeparateFileOf201602HoldsTariffAndSolarCellUse) {

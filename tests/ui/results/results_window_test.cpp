@@ -806,6 +806,28 @@ TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     EXPECT_FALSE(popUp.isVisible());
 }
 
+TEST_F(Results, TheTariffsOkBesideTheResultsMarksAChangeAndCalculatesAlsoWithNothingEdited) {
+    withTwoSources(workspace);
+    window.showView(ResultView::Supply);
+    window.refresh();
+    const Project before = workspace.project();
+    const qsizetype commits = workspace.actions.size();
+    User user;
+    user.inDialog([](QDialog& tariff) { EXPECT_TRUE(pressOk(tariff)); });
+    auto& grid = control<QTableWidget>(window, "supply");
+    int baseCost = grid.rowCount() - 1;
+    while (baseCost > 0 && !(grid.item(baseCost, 0) && grid.item(baseCost, 0)->text() == "Baslast"))
+        --baseCost;
+    mouse(*grid.viewport(), QEvent::MouseMove, grid.visualRect(grid.model()->index(baseCost, 4)).center());
+    ASSERT_TRUE(control(window, "DescribeTaxa").isVisible());
+    click(window, "Taxeegenskaper");
+    user.handleShownBeside();
+    EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
+    ASSERT_EQ(workspace.actions.size(), commits + 1) << "the year is calculated";
+    EXPECT_EQ(workspace.actions.last(), "Taxeändring");
+    EXPECT_EQ(workspace.markedChanged.value(workspace.markedChanged.size() - 1), "Taxeändring");
+}
+
 TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     withTwoSources(workspace);
     settings.bars.StaplesPropCool = false;

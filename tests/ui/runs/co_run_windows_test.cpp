@@ -1132,6 +1132,17 @@ TEST(CoRunSupplyFigures, WordsItsNumbersByTheirSize) {
 // Two units of two fuel sorts on 100 m²: a heat pump that buys electricity and a boiler that buys oil. Their
 // bought fuel does not add up, so its sum row is not shown and its chart option is grey; the heat and the
 // cost add up. A need left uncovered shows the whole need beside the sum, its sign turned.
+// A catalogue that lacks the sort of the units that buy no fuel, as one never read, lets no sort stand for
+// none: the figures are still made.
+TEST(CoRunSupplyFigures, ACatalogueWithoutTheNoFuelSortStillGivesTheFigures) {
+    TestWorkspace workspace;
+    workspace.libraries().EnergyCatalogue = PrimEnergyData{};
+    CoRunWorkspace building(workspace, *workspace.run());
+    CoRunSupplyTables tables;
+    ASSERT_NO_THROW(tables = coRunSupplyTables(building));
+    EXPECT_EQ(tables.names.size(), std::ssize(workspace.project().HeatingSystem.units));
+}
+
 TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
     TestWorkspace workspace;
     ::Run run = *workspace.run();

@@ -501,6 +501,20 @@ TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
     EXPECT_EQ(check.settings.ElUppvärmt, check.Effekt_ÄrVärde * 1000 / area > 10);
 }
 
+// A file may hold a price kind other than 0 (fixed) or 1 (tariff): it shows as neither and stays until one is
+// chosen.
+TEST_F(SupplyEditor, APriceKindOtherThanNoughtOrOneShowsAsNeitherAndStaysUntilOneIsChosen) {
+    installPlant(workspace, {oilBoiler});
+    workspace.change([](Project& p) { p.HeatingSystem.units[0].Price.TaxeSystem.setStored(2); });
+    edit([](QDialog& editor) {
+        EXPECT_FALSE(control<QRadioButton>(editor, "priceKind0").isChecked());
+        EXPECT_FALSE(control<QRadioButton>(editor, "priceKind1").isChecked());
+    });
+    EXPECT_EQ(units()[0].Price.TaxeSystem.stored(), 2);
+    edit([](QDialog& editor) { click(editor, "priceKind1"); });
+    EXPECT_EQ(units()[0].Price.TaxeSystem.stored(), 1);
+}
+
 TEST_F(SupplyEditor, TheTariffsPropertiesAreThereOnlyForATariffAndThePriceStaysOpen) {
     installPlant(workspace, {oilBoiler});
     edit([](QDialog& editor) {

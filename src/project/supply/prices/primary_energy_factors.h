@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/array.h"
+#include "core/stored_flag.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -14,7 +15,9 @@ inline constexpr float standardDistrictCoolingFactor = 0.4f;
 struct PE_Faktorer_Class {
     using Factors = Array<float, Range<1, 30>>;
 
-    bool UseStandard = true;  ///< the rules' factors apply, not TAL
+    /// 1: the rules' factors apply, not TAL. The file's number stays, so that a file is written back as it
+    /// was read; the rule report tells of own factors only at 0.
+    StoredSwitch UseStandard = true;
     /// Primary energy per bought energy, by carrier: 1 electricity, 2 district heating, 3 district cooling,
     /// 4 biofuel, 5 oil, 6 gas, 7 to 22 single fuels. The rest are only stored.
     /// A project's own factors start at 1 for every carrier but electricity, district cooling too.

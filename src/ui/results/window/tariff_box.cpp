@@ -80,21 +80,22 @@ void TariffPopUp::showFor(int unit, QPoint place) {
 }
 
 /// The tariff of the unit in its dialog beside the results, which stay in use; OK puts it back into that
-/// unit.
+/// unit, marks the project as changed and calculates the year, whether or not anything was edited.
 void TariffPopUp::editTariffOfUnit() {
     Workspace& workspace = workspace_;
     const int unit = unit_;
     if (unit >= std::ssize(workspace.project().HeatingSystem.units)) return;
     QWidget* main = window();
-    editBeside<TariffDialog>(
+    editProjectBeside<TariffDialog>(
         main, workspace,
         [&workspace, unit, main] {
             return new TariffDialog(workspace.project().HeatingSystem.units.at(unit).Price.Taxa,
                                     workspace.settings().folders, main);
         },
-        [unit](Project& project, const Taxesystem_Class& tariff) {
+        [unit](Project& project, const TariffDialog& dialog) {
             if (unit < std::ssize(project.HeatingSystem.units))
-                project.HeatingSystem.units[unit].Price.Taxa = tariff;
+                project.HeatingSystem.units[unit].Price.Taxa = dialog.draft();
         },
-        Strings(22603));  // Taxeändring, the same in every language
+        Strings(22603), Taking::Commit,  // Taxeändring, the same in every language
+        [&workspace] { workspace.markChanged(Strings(22603)); });
 }

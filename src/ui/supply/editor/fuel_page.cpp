@@ -71,13 +71,17 @@ void addFuelData(Form group, EnergiTillforsel& editor) {
 
 void addPrice(Form group, EnergiTillforsel& editor) {
     const auto price = editor.field(&Unit::Price);
-    const auto byTariff = [price]() -> bool& { return price().TaxeSystem; };
+    const auto byTariff = [price] { return static_cast<bool>(price().TaxeSystem); };
+    // The options show 0 and 1 as the file holds them; another number leaves both unchosen until one is.
+    const Bound<int> priceKind{
+        [price] { return price().TaxeSystem.stored(); },
+        [price](int kind) { price().TaxeSystem.setStored(static_cast<std::int16_t>(kind)); }};
     const auto priceUnit = [&editor] {
         const QString currency = priceCurrency(editor.workspace().settings());
         return "[" + currency + '/' + (editor.unit().sort == "kWh" ? "kWh" : quantityOf(editor.unit())) + "]";
     };
     // Neither the price kind nor the tariff is painted as edited.
-    unmarked(group.radios({}, byTariff, {{false, Strings(20166)}, {true, Strings(20167)}}, Qt::Horizontal)
+    unmarked(group.radios({}, priceKind, {{0, Strings(20166)}, {1, Strings(20167)}}, Qt::Horizontal)
                  .named("priceKind")
                  .control());  // Fixed price, Power tariff
     // A unit that buys no fuel has no price to show.

@@ -360,6 +360,13 @@ TEST(HeatDistributionWindow, AFailedWorkbookIsToldInTheExportsOwnWords) {
     EXPECT_EQ(user.messages.value(0), "Fel vid export av data till excel!");
 }
 
+// Sort -1 names what a unit buys when it buys no fuel; a catalogue without it, as one never read, names none.
+TEST(HeatSheets, TheNoFuelSortIsTheCataloguesOwnOrNone) {
+    TestWorkspace workspace;
+    EXPECT_EQ(noMeasureSort(workspace.libraries().EnergyCatalogue), "-");
+    EXPECT_EQ(noMeasureSort(PrimEnergyData{}), QString());
+}
+
 TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     TestWorkspace workspace;
     const QString noMeasure = noMeasureSort(workspace.libraries().EnergyCatalogue);
