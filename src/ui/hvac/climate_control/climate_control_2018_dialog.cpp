@@ -17,7 +17,6 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/hvac/climate_control/climate_control_dialog.h"
-#include "ui/hvac/climate_control/system_file_controls.h"
 #include "ui/hvac/climate_control/window_airing_dialog.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/ventilation/ventilation_dialog.h"
@@ -310,26 +309,7 @@ void ClimateControl2018Dialog::addFooter() {
         .check(Strings(20700), changedValues_)  // Change the values to these new ones
         .named("ChangedValues")
         .visibleIf([this] { return offerChangedValues_; });
-
-    // The folder's system files, a click on one offering its system; saving and fetching by name are the
-    // first layout's.
-    addSystemFileControls(
-        side[1], this, workspace_, [this] { return withDraft(); },
-        [this](const Project& loaded) { takeSystemOf(loaded); }, false);
-}
-
-Project ClimateControl2018Dialog::withDraft() const {
-    Project project = workspace_.project();
-    commitDraft(draft(), project);
-    return project;
-}
-
-void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
-    Project loaded = project;
-    settleLoadedSystem(loaded.control(DayType::Workday));
-    draft() = draftOf(loaded);
-    noteChange();
-    refresh();
+    // This layout offers no system files: they are saved, listed and fetched in the first layout.
 }
 
 void ClimateControl2018Dialog::editAiring() {

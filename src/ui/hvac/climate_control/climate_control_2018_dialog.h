@@ -43,9 +43,6 @@ private:
     void setDemand(DayType dayType, DayPart part, bool on);
     void editParameters(DayType dayType);
     void copyDayType(DayType from);
-    /// The project as OK would leave it.
-    Project withDraft() const;
-    void takeSystemOf(const Project& project);
     void editAiring();
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(Coil coil) const;
