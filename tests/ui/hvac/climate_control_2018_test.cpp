@@ -686,7 +686,8 @@ TEST_F(Layout2018, ATypeChosenDropsTheChoicesThatItDoesNotOffer) {
                     after.flows.Bv_HygienFlow(Day));
 }
 
-// A night demand belongs to a demand by day: the working day, which has none, keeps none.
+// A night demand belongs to a demand by day: the working day, which has none, keeps none. The window still
+// shows the working day's night boxes that the variable flow's night demand brings, without their captions.
 TEST_F(Layout2018, AVariableFlowOnTheWeekendCoolsItsDayAndNightAndLeavesTheWorkingDaysDemandAsItWas) {
     useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
         for (DayType dayType : dayTypes) requireCooling(draft.control(dayType), false);
@@ -698,6 +699,12 @@ TEST_F(Layout2018, AVariableFlowOnTheWeekendCoolsItsDayAndNightAndLeavesTheWorki
                      EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Night_2").isChecked());
                      EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
                      EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isEnabled());
+                     const std::pair<const char*, bool> shown[] = {
+                         {"Temp_Highest_Night_1", true}, {"Temp_CoolSet_Night_1", true},
+                         {"Temp_Highest_Day_1", false},  {"Temp_CoolSet_Day_1", false},
+                         {"CoolDemand_Night_1", false},  {"Temp_Lowest_Night_1", true},
+                     };
+                     for (const auto& [box, visible] : shown) EXPECT_EQ(isShown(dialog, box), visible) << box;
                  }));
     const ClimateControl& workday = workspace.project().control(Workday);
     const ClimateControl& weekend = workspace.project().control(Weekend);

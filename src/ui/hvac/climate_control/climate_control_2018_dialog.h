@@ -26,6 +26,8 @@ public:
 
     /// The layout that the user went to; none when the dialog closed by OK or Cancel.
     std::optional<ClimateControlLayout> switchedTo() const { return switchedTo_; }
+    /// The draft as it leaves this window: a day type without a demand by day keeps none at night.
+    ClimateControlDraft kept() const;
 
 protected:
     bool confirm() override;
