@@ -77,16 +77,14 @@ void edit2018Layout(QWidget* parent, Workspace& workspace, ClimateControlDraft d
             auto* window = new ClimateControl2018Dialog(workspace, std::move(draft), parent);
             QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
                 if (window->switchedTo() == ClimateControlLayout::Default)
-                    editDefaultLayout(parent, workspace, window->draft());
+                    editDefaultLayout(parent, workspace, window->kept());
                 // The switch to the unit list closes it without a draft.
                 else if (workspace.settings().Pl_VentEdition == 2017)
                     editAirHandlers(parent, workspace);
             });
             return window;
         },
-        [](Project& project, const ClimateControl2018Dialog& dialog) {
-            commitDraft(dialog.draft(), project);
-        },
+        [](Project& project, const ClimateControl2018Dialog& dialog) { commitDraft(dialog.kept(), project); },
         systemAction(), Taking::Commit,
         // An OK that takes the values over asks which bar the next run goes into, changed or not.
         [&workspace] { workspace.requestStapleChoice(); });

@@ -686,7 +686,8 @@ TEST_F(Layout2018, ATypeChosenDropsTheChoicesThatItDoesNotOffer) {
                     after.flows.Bv_HygienFlow(Day));
 }
 
-// A night demand belongs to a demand by day: the working day, which has none, keeps none.
+// A night demand belongs to a demand by day: the working day, which has none, keeps none. The window still
+// shows the working day's night boxes that the variable flow's night demand brings, without their captions.
 TEST_F(Layout2018, AVariableFlowOnTheWeekendCoolsItsDayAndNightAndLeavesTheWorkingDaysDemandAsItWas) {
     useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
         for (DayType dayType : dayTypes) requireCooling(draft.control(dayType), false);
@@ -698,6 +699,12 @@ TEST_F(Layout2018, AVariableFlowOnTheWeekendCoolsItsDayAndNightAndLeavesTheWorki
                      EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Night_2").isChecked());
                      EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
                      EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isEnabled());
+                     const std::pair<const char*, bool> shown[] = {
+                         {"Temp_Highest_Night_1", true}, {"Temp_CoolSet_Night_1", true},
+                         {"Temp_Highest_Day_1", false},  {"Temp_CoolSet_Day_1", false},
+                         {"CoolDemand_Night_1", false},  {"Temp_Lowest_Night_1", true},
+                     };
+                     for (const auto& [box, visible] : shown) EXPECT_EQ(isShown(dialog, box), visible) << box;
                  }));
     const ClimateControl& workday = workspace.project().control(Workday);
     const ClimateControl& weekend = workspace.project().control(Weekend);
@@ -789,38 +796,55 @@ protected:
         messages = user.messages;
     }
 
+    /// Opens the first layout, the one that lists the folder's system files, and takes the step in it.
+    void inFirstLayout(const Step& step) {
+        workspace.settings().ClimateSystemForm = 0;
+        User user;
+        user.inDialog(step);
+        editClimateControl(user, workspace);
+    }
+
     QTemporaryDir folder;
     static inline QStringList messages;
 };
 
+// The layout of 2018 neither shows nor fills a list of the folder's systems.
+TEST_F(SystemFiles, TheLayoutOf2018ListsNone) {
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     EXPECT_EQ(dialog.findChild<QListWidget*>("SystemFromFile"), nullptr);
+                     for (const QListWidget* list : dialog.findChildren<QListWidget*>())
+                         EXPECT_TRUE(list->findItems("vav.qhs", Qt::MatchExactly).isEmpty());
+                 }));
+}
+
 TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
     const Project before = workspace.project();
-    in2018Layout(workspace, cancelled([](QDialog& dialog) {
-                     activate(dialog, "vav.qhs");
-                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_12").isChecked());
-                 }));
+    inFirstLayout(cancelled([](QDialog& dialog) {
+        activate(dialog, "vav.qhs");
+        EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL2").isChecked());
+    }));
     EXPECT_EQ(workspace.project(), before);
-    in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
+    inFirstLayout(confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
 }
 
 // Enter on the file that is current offers its system, as a click on it does.
 TEST_F(SystemFiles, EnterOnTheCurrentFileOffersItsSystem) {
-    in2018Layout(workspace, cancelled([](QDialog& dialog) {
-                     User user;
-                     user.answers("Nej");
-                     auto& list = control<QListWidget>(dialog, "SystemFromFile");
-                     list.setCurrentItem(list.findItems("vav.qhs", Qt::MatchExactly).value(0));
-                     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                     QCoreApplication::sendEvent(&list, &enter);
-                     EXPECT_EQ(user.messages, QStringList{Strings(30414).arg("vav.qhs")});
-                 }));
+    inFirstLayout(cancelled([](QDialog& dialog) {
+        User user;
+        user.answers("Nej");
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        list.setCurrentItem(list.findItems("vav.qhs", Qt::MatchExactly).value(0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&list, &enter);
+        EXPECT_EQ(user.messages, QStringList{Strings(30414).arg("vav.qhs")});
+    }));
 }
 
 // A variable flow without a highest temperature by day has nothing to cool to: it comes as a constant flow,
 // still without one.
 TEST_F(SystemFiles, AVariableFlowWithoutAHighestTemperatureComesAsAConstantFlow) {
-    in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
+    inFirstLayout(confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
     const ClimateControl& control = workspace.project().control(Workday);
     EXPECT_EQ(control.Bv_Systemval, ConstantAirVolume);
     EXPECT_EQ(control.setPoints.Lv_MaxTillatenTemp(Day), noUpperLimit);
@@ -963,15 +987,15 @@ TEST_F(SystemFiles, AnyFileChosenIsReadAsASystemAndASaveThatFailsIsTold) {
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     const Project before = workspace.project();
-    in2018Layout(workspace, confirmed([](QDialog& dialog) {
-                     activate(dialog, "broken.qhs", true);
-                     ASSERT_EQ(messages.size(), 2);
-                     EXPECT_TRUE(messages[1].startsWith(Strings(14043)));
-                     // A system saved from the main window's menu is refused, and the message says why.
-                     activate(dialog, "menu.qhs", true);
-                     ASSERT_EQ(messages.size(), 2);
-                     EXPECT_TRUE(messages[1].endsWith(Strings(30580)));
-                 }));
+    inFirstLayout(confirmed([](QDialog& dialog) {
+        activate(dialog, "broken.qhs", true);
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[1].startsWith(Strings(14043)));
+        // A system saved from the main window's menu is refused, and the message says why.
+        activate(dialog, "menu.qhs", true);
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[1].endsWith(Strings(30580)));
+    }));
     EXPECT_EQ(workspace.project().control(Workday), before.control(Workday));
 }
 

@@ -17,7 +17,6 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/hvac/climate_control/climate_control_dialog.h"
-#include "ui/hvac/climate_control/system_file_controls.h"
 #include "ui/hvac/climate_control/window_airing_dialog.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/ventilation/ventilation_dialog.h"
@@ -30,6 +29,11 @@ namespace {
 using enum SystemType;
 using enum DayType;
 using enum DayPart;
+
+/// Takes away a demand at night that stands without one by day: the night then has no limit.
+void dropNightDemand(SetPoints& points) {
+    points.Lv_MaxTillatenTemp(Night) = points.Lv_BörTemp(Night) = points.Lv_BörTemp2(Night) = noUpperLimit;
+}
 
 /// The colour of each day type's row.
 QColor rowColour(DayType dayType) { return dayType == Workday ? QColor(5, 195, 203) : QColor(245, 163, 171); }
@@ -222,17 +226,28 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
     // Air that no coil can cool has no demand.
     bindings().enableIf(dayDemand, [=, this] { return canBeCooled(control(dayType).Bv_Systemval); });
     QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
-    const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
+    // A night demand given by a variable flow chosen in the other row shows its night's boxes alone, without
+    // the row's caption and unit.
+    const auto anyCooled = [=] {
+        return isCoolingRequiredIn(points(), Day) || isCoolingRequiredIn(points(), Night);
+    };
+    const auto captioned = [&](Row row) {
+        row.visibleIf(anyCooled);
+        bindings().showIf(row.caption(), cooled(Day));
+        bindings().showIf(row.unit(), cooled(Day));
+        return row;
+    };
     // Cooling set-point
-    Row setPointRow = temperatures(3526, &SetPoints::Lv_BörTemp, "Temp_CoolSet", &PartDisorder::setPoint);
-    setPointRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3380));  // Cooling starts at this …
+    Row setPointRow =
+        captioned(temperatures(3526, &SetPoints::Lv_BörTemp, "Temp_CoolSet", &PartDisorder::setPoint));
+    setPointRow.caption()->setToolTip(Strings(3380));  // Cooling starts at this …
     // The demand boxes stand between the set-point and the highest temperature.
     form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
     Row highestRow =
-        temperatures(3525, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest", &PartDisorder::highest);
+        captioned(temperatures(3525, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest", &PartDisorder::highest));
     // The cooling is sized so that this temperature is not exceeded.
-    highestRow.visibleIf(anyCooled).caption()->setToolTip(Strings(3146));
+    highestRow.caption()->setToolTip(Strings(3146));
     form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C
         .named("BenNote" + suffix)
         .visibleIf([this] { return workspace_.project().rules.BenVersion > 0; });
@@ -310,26 +325,7 @@ void ClimateControl2018Dialog::addFooter() {
         .check(Strings(20700), changedValues_)  // Change the values to these new ones
         .named("ChangedValues")
         .visibleIf([this] { return offerChangedValues_; });
-
-    // The folder's system files, a click on one offering its system; saving and fetching by name are the
-    // first layout's.
-    addSystemFileControls(
-        side[1], this, workspace_, [this] { return withDraft(); },
-        [this](const Project& loaded) { takeSystemOf(loaded); }, false);
-}
-
-Project ClimateControl2018Dialog::withDraft() const {
-    Project project = workspace_.project();
-    commitDraft(draft(), project);
-    return project;
-}
-
-void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
-    Project loaded = project;
-    settleLoadedSystem(loaded.control(DayType::Workday));
-    draft() = draftOf(loaded);
-    noteChange();
-    refresh();
+    // This layout offers no system files: they are saved, listed and fetched in the first layout.
 }
 
 void ClimateControl2018Dialog::editAiring() {
@@ -348,6 +344,13 @@ void ClimateControl2018Dialog::editAiring() {
             draft().Fönsteröppningar = airing.draft();
             noteChange();
         });
+}
+
+ClimateControlDraft ClimateControl2018Dialog::kept() const {
+    ClimateControlDraft kept = draft();
+    for (ClimateControl& each : kept.control)
+        if (!isCoolingRequiredIn(each.setPoints, Day)) dropNightDemand(each.setPoints);
+    return kept;
 }
 
 void ClimateControl2018Dialog::noteChange() {
@@ -369,14 +372,15 @@ void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
         for (DayType each : dayTypes) {
             ClimateControl& other = control(each);
             nightDemandRemembered_(each) = true;
-            if (isCoolingRequiredIn(other.setPoints, Day) && !isCoolingRequiredIn(other.setPoints, Night))
-                setDemand(each, Night, true);
+            if (!isCoolingRequiredIn(other.setPoints, Night)) setDemand(each, Night, true);
             other.cooling.Bl_AC = other.cooling.Bl_ACnight = true;
         }
     // A variable flow and chilled beams start out cooled by day, which the user may still untick.
     const bool cooled = isCoolingRequiredIn(chosen.setPoints, Day);
     if ((type == VariableAirVolume || type == WaterBorneCooling) && !cooled) setDemand(dayType, Day, true);
     if (!canBeCooled(type) && cooled) setDemand(dayType, Day, false);
+    // Without a demand by day the row's night has none either.
+    if (!isCoolingRequiredIn(chosen.setPoints, Day)) dropNightDemand(chosen.setPoints);
 }
 
 void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on) {

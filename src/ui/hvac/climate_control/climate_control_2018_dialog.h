@@ -26,6 +26,8 @@ public:
 
     /// The layout that the user went to; none when the dialog closed by OK or Cancel.
     std::optional<ClimateControlLayout> switchedTo() const { return switchedTo_; }
+    /// The draft as it leaves this window: a day type without a demand by day keeps none at night.
+    ClimateControlDraft kept() const;
 
 protected:
     bool confirm() override;
@@ -43,9 +45,6 @@ private:
     void setDemand(DayType dayType, DayPart part, bool on);
     void editParameters(DayType dayType);
     void copyDayType(DayType from);
-    /// The project as OK would leave it.
-    Project withDraft() const;
-    void takeSystemOf(const Project& project);
     void editAiring();
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(Coil coil) const;

@@ -25,7 +25,7 @@ QStringList systemFiles(const ProgramSettings& settings) {
 // The windows keep no panel of their own for administering system files: the one they could have is never
 // shown, so nothing reaches its list of systems fetched and saved in this run.
 void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std::function<Project()> shown,
-                           std::function<void(const Project&)> take, bool full) {
+                           std::function<void(const Project&)> take) {
     auto* files = new QListWidget;
     files->setObjectName("SystemFromFile");
     const auto list = [files, &workspace] {
@@ -56,10 +56,6 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     QObject::connect(files, &QListWidget::itemActivated, window, [=](QListWidgetItem* item) {
         if (!std::exchange(*doubled, false)) offer(item);
     });
-    if (!full) {
-        form.add(files);
-        return;
-    }
     form.add(Strings(30413), files);  // System from file
     // After a file was saved or fetched, the list shows the folder as it is now.
     form.button(Strings(32076),
