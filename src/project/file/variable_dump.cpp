@@ -135,7 +135,7 @@ void airHandlingAndCooling(Dump& dump, const Project& project, const ClimateCont
     dump.single("Bv_Roofdeep", building.Bv_Roof.Bv_Roofdeep);
     dump.single("Bv_Roofsunheat", building.Bv_Roof.Bv_Roofsunheat);
     dump.single("Bl_CoolLimit", project.carried.Bl_CoolLimit);
-    dump.single("Bl_ForcedNightCool(userday_i)", cooling.Bl_ForcedNightCool ? 1 : 0);
+    dump.single("Bl_ForcedNightCool(userday_i)", cooling.Bl_ForcedNightCool.stored());
     dump.single("Bv_ForcedNightCool_ON(USERDAY_I)", cooling.Bv_ForcedNightCool_ON);
     dump.single("Bv_ForcedNightCool_OFF(userday_i)", cooling.Bv_ForcedNightCool_OFF);
     for (int option : Range<0, 5>{}) dump.flag(indexed("popt.Partdesk(", option), project.Partdesk(option));

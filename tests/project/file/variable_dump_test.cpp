@@ -63,6 +63,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     project.building.windows.Bl_Avskuggning(Facade::West).setStored(-1);
     project.building.Bl_VolChange.setStored(2);
     project.carried.Bv_NUTEK.setStored(-1);
+    for (DayType day : dayTypes) project.control(day).cooling.Bl_ForcedNightCool.setStored(-1);
 
     const QStringList workday = DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Workday);
     EXPECT_EQ(workday[1], "Ps_AktuelProjectFile =/p/Älgen.qh5");
@@ -84,6 +85,7 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     EXPECT_THAT(workday, testing::Contains("Bl_Avskuggning(0)= 0 "));
     EXPECT_THAT(workday, testing::Contains("Bl_VolChange= 2 ")) << "the number it was read with";
     EXPECT_THAT(workday, testing::Contains("Bv_NUTEK=-1 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_ForcedNightCool(userday_i)=-1 ")) << "a flag held as a Single";
     EXPECT_THAT(workday, testing::Contains("Bl_DetaljFan(USERDAY_I).Text=Schema 3"));
 
     // The weekend changes values, not names; an unchanged project dumps the same lines again.
