@@ -21,10 +21,11 @@ void setEnvelope(Project& project, const BuildingValues& values) {
         project.building.windows.Bv_Window(facade).area =
             longSide ? values.windowsSouthAndNorth : values.windowsEastAndWest;
     }
-    // The calculation reads the first of these and the dialog edits the second.
+    // The calculation reads the first of these and the dialog edits the second. The slab's UA is not worked
+    // out for a new project: it stays 0, as in a slab record that was never edited.
     const BaseSlab& base = project.building.Bv_Base;
     project.groundConstructions.Base.GroundSlab = {
-        .Area = base.area, .Uval = base.uValue, .UA = base.area * base.uValue, .GroundTemp = base.groundTemp};
+        .Area = base.area, .Uval = base.uValue, .GroundTemp = base.groundTemp};
 }
 
 RoomLoad roomLoad(const DefaultLoad& load) {

@@ -61,11 +61,6 @@ void deriveControl(ClimateControl& control, bool advancedFanLaw) {
     if (advancedFanLaw) control.fans.Bv_FreqContr = control.fans.Bv_SFP_Exponent != 0;
 }
 
-bool needsOwnWeekend(const HotWater_Class& model) {
-    return model.Menu != 0 && !model.PartWeekendTimeAuto &&
-           std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01F;
-}
-
 void weekendLoadsAsWorkday(InternalLoads& loads) {
     for (RoomType& room : loads.roomTypes)
         for (LoadKind kind : loadKinds) room.load(Weekend, kind) = room.load(Workday, kind);

@@ -21,9 +21,8 @@ public:
     void single(const QString& label, float value) { number(label, numberText(value)); }
     void integer(const QString& label, std::int32_t value) { number(label, QString::number(value)); }
     void real(const QString& label, double value) { number(label, numberText(value)); }
-    void flag(const QString& label, bool value) { integer(label, value ? 1 : 0); }
-    /// A true-or-false field as the project holds it: -1 on, 0 off.
-    void truth(const QString& label, const StoredTruth& value) { integer(label, value.stored()); }
+    /// A flag as the project holds it: the number it was read or set with (-1 or 1 for on), 0 off.
+    void flag(const QString& label, const KeptFlag auto& value) { integer(label, value.stored()); }
 
     QStringList lines() const { return lines_; }
 
@@ -91,7 +90,7 @@ void choicesAndVentilation(Dump& dump, const Project& project, const ClimateCont
     const AirFlowSettings& flows = control.flows;
     dump.integer("Bl_BaseArea", building.Bl_BaseArea);
     for (StandardPart part : StandardParts{})
-        dump.truth(indexed("Pl_stdkomp(", static_cast<int>(part)), building.Pl_stdkomp(part));
+        dump.flag(indexed("Pl_stdkomp(", static_cast<int>(part)), building.Pl_stdkomp(part));
     dump.integer("Bl_UserFlowSel(userday_i)", static_cast<int>(flows.Bl_UserFlowSel));
     dump.integer("Bv_Systemval(USERDAY_I)", static_cast<int>(control.Bv_Systemval));
     dump.single("Bv_Verkningsgrad(userday_i)", control.recovery.Bv_Verkningsgrad);
@@ -136,7 +135,7 @@ void airHandlingAndCooling(Dump& dump, const Project& project, const ClimateCont
     dump.single("Bv_Roofdeep", building.Bv_Roof.Bv_Roofdeep);
     dump.single("Bv_Roofsunheat", building.Bv_Roof.Bv_Roofsunheat);
     dump.single("Bl_CoolLimit", project.carried.Bl_CoolLimit);
-    dump.single("Bl_ForcedNightCool(userday_i)", cooling.Bl_ForcedNightCool ? 1 : 0);
+    dump.single("Bl_ForcedNightCool(userday_i)", cooling.Bl_ForcedNightCool.stored());
     dump.single("Bv_ForcedNightCool_ON(USERDAY_I)", cooling.Bv_ForcedNightCool_ON);
     dump.single("Bv_ForcedNightCool_OFF(userday_i)", cooling.Bv_ForcedNightCool_OFF);
     for (int option : Range<0, 5>{}) dump.flag(indexed("popt.Partdesk(", option), project.Partdesk(option));
@@ -220,7 +219,7 @@ QStringList DumpProjectVariables(const Project& project, const QString& projectP
     dump.single("Lv_MaxTillatenTemp(USERDAY_I,2) ", control.setPoints.Lv_MaxTillatenTemp(DayPart::Night));
 
     dump.text("Ps_Lic_Name ", project.carried.Ps_OwnerText);
-    dump.truth(Strings(1608), project.freeHeat.SOLBELASTNING);  // Solar load
+    dump.flag(Strings(1608), project.freeHeat.SOLBELASTNING);  // Solar load
     dump.single("Bv_Totalyta", building.Bv_Totalyta);
     dump.single(Strings(1610), building.Omgivning.ByggnadsVinkel);  // Angle of the building
     dump.flag("Bl_Vind", building.Bl_Vind);

@@ -163,6 +163,7 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
         if (current.hotWaterModel.Menu != 0) {
             Project project = current;
             project.hotWaterModel.Menu = 0;
+            project.hotWaterOptions.Pl_HotWaterDaySplit = needsOwnWeekend(project.hotWaterModel);
             workspace.commit(project, Strings(31299));  // Hot water II
         }
     } else {
@@ -171,10 +172,9 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
         project.hotWaterModel = model;
         // The run's split between working day and weekend is worked out from this request, so it follows
         // each OK; a request kept from an earlier OK would hold the weekend split after it is no longer
-        // asked.
-        project.hotWaterOptions.Pl_HotWaterDaySplit =
-            !model.PartWeekendTimeAuto &&
-            std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01f;
+        // asked. It is worked out as an opening does: a model kept on handing over no longer serves the
+        // calculation and asks for no weekend.
+        project.hotWaterOptions.Pl_HotWaterDaySplit = needsOwnWeekend(model);
         const bool same = project == workspace.project();
         workspace.commit(project, Strings(31299));  // Hot water II
         if (same && confirmed) workspace.markChanged(Strings(31299));

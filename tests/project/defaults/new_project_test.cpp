@@ -73,6 +73,13 @@ TEST(NewProject, BothDayTypesAreTheChosenBuildingAndTheSlabIsInItsDialogToo) {
     }
 }
 
+// The slab record has the base's area, U-value and ground temperature; its UA is not worked out.
+TEST(NewProject, TheSlabRecordHasNoUAOfItsOwn) {
+    const GroundSlab_Class& slab = newProject(Office).groundConstructions.Base.GroundSlab;
+    EXPECT_EQ(slab,
+              (GroundSlab_Class{.AirInfluence = 0, .Area = 237, .Uval = 0.05F, .UA = 0, .GroundTemp = 8}));
+}
+
 TEST(NewProject, TheSchoolIsFullerInWinterAndDwellingsAtNight) {
     const RoomLoad pupils = newProject(School).loads.roomType(1).load(DayType::Workday, LoadKind::Persons);
     EXPECT_TRUE(pupils.LI_Different_in_Year);

@@ -58,6 +58,12 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     project.loads.roomTypes.front()
         .load(DayType::Workday, LoadKind::Persons)
         .Lv_Load(DayPart::Night, Season::Winter) = 3;
+    // Flags as an older file holds them, -1 for on; and one that holds 2.
+    project.building.Bl_Vind.setStored(-1);
+    project.building.windows.Bl_Avskuggning(Facade::West).setStored(-1);
+    project.building.Bl_VolChange.setStored(2);
+    project.carried.Bv_NUTEK.setStored(-1);
+    for (DayType day : dayTypes) project.control(day).cooling.Bl_ForcedNightCool.setStored(-1);
 
     const QStringList workday = DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Workday);
     EXPECT_EQ(workday[1], "Ps_AktuelProjectFile =/p/Älgen.qh5");
@@ -72,6 +78,14 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
     // True-or-false fields as the project holds them: -1 on, 0 off.
     EXPECT_THAT(workday, testing::Contains(Strings(1608) + "=-1 ")) << "the solar load, on";
     EXPECT_THAT(workday, testing::Contains("Pl_stdkomp(0)=-1 "));
+    EXPECT_THAT(workday, testing::Contains("popt.Partdesk(0)=-1 "));
+    EXPECT_THAT(workday, testing::Contains("popt.Partdesk(1)= 0 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_Vind=-1 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_Avskuggning(2)=-1 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_Avskuggning(0)= 0 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_VolChange= 2 ")) << "the number it was read with";
+    EXPECT_THAT(workday, testing::Contains("Bv_NUTEK=-1 "));
+    EXPECT_THAT(workday, testing::Contains("Bl_ForcedNightCool(userday_i)=-1 ")) << "a flag held as a Single";
     EXPECT_THAT(workday, testing::Contains("Bl_DetaljFan(USERDAY_I).Text=Schema 3"));
 
     // The weekend changes values, not names; an unchanged project dumps the same lines again.

@@ -621,6 +621,15 @@ TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) 
     EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 12, 22}));
 }
 
+// The flow panel has its explanation, the captions of its two rows, the two flows as typed, its winter box
+// and its OK: no headings over the temperature boxes and no unit beside them.
+TEST(ControlledFlow, ThePanelCaptionsOnlyItsRowsAndItsWinterBox) {
+    ControlledFlowDialog dialog({true, -5, 15}, true, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(captionsIn(dialog), (QStringList{Strings(14085), "Utelufttemperatur", "Luftflöde", "500 l/s",
+                                               "2,5 l/s m²", "Högre flöde vintertid", "OK"}));
+}
+
 // The indoor curve shows its two temperatures in their stored order and offers no reversal.
 TEST(ControlledFlow, TheIndoorCurveKeepsItsStoredOrder) {
     ControlledFlowDialog dialog({true, 22, 12}, false, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);

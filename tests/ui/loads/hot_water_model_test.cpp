@@ -1156,6 +1156,17 @@ void openTheModelFromTheMenu(TestWorkspace& workspace) {
     workspace.amend(project);
 }
 
+/// In the model the user types a consumption and hands over to the older dialog, answers whether to keep the
+/// changes and cancels the older dialog.
+void handOverTyping(User& user, float consume, const QString& answer) {
+    user.inDialog([consume](QDialog& model) {
+            type(model, "Consume", QString::number(consume));
+            click(model, "InputMenu2");
+        })
+        .answers(answer)
+        .inDialog([](QDialog& dialog) { pressCancel(dialog); });
+}
+
 }  // namespace
 
 // Its own switch leaves the menu to the older dialog whether or not the changes are kept.
@@ -1186,16 +1197,36 @@ TEST(HotWaterModel, WhatItsSwitchStoresIsMarkedAsAChangeAndCalculated) {
         openTheModelFromTheMenu(workspace);
         const float consume = workspace.project().hotWaterModel.Consume + 10;
         User user;
-        user.inDialog([consume](QDialog& model) {
-                type(model, "Consume", QString::number(consume));
-                click(model, "InputMenu2");
-            })
-            .answers(answer)
-            .inDialog([](QDialog& dialog) { pressCancel(dialog); });
+        handOverTyping(user, consume, answer);
         editHotWater(nullptr, workspace);
         EXPECT_EQ(workspace.actions, QStringList{Strings(31299)}) << answer.toStdString();
         EXPECT_EQ(workspace.project().hotWaterModel.Consume == consume, answer == "Ja")
             << answer.toStdString();
+    }
+}
+
+// The weekend of its own is asked for by the model that serves the calculation, as an opening works it out:
+// an OK keeps it, handing over to the older dialog drops it, whether or not the changes are kept.
+TEST(HotWaterModel, OnlyTheModelInUseAsksForAWeekendOfItsOwn) {
+    for (const QString road : {"OK", "Ja", "Nej"}) {
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        Project project = workspace.project();
+        project.hotWaterModel.Menu = 1;
+        project.hotWaterModel.PartWeekendTimeAuto = false;
+        project.hotWaterModel.PartWeekendTime = 0;           // none of it at weekends
+        project.hotWaterOptions.Pl_HotWaterDaySplit = true;  // as an earlier OK left it
+        project.loads.USERDAY = project.HVACDAY = false;
+        workspace.amend(project);
+        const float consume = project.hotWaterModel.Consume + 10;
+        User user;
+        if (road == "OK")
+            user.inDialog([](QDialog& model) { ASSERT_TRUE(pressOk(model)); });
+        else
+            handOverTyping(user, consume, road);
+        editHotWater(nullptr, workspace);
+        EXPECT_EQ(workspace.project().hotWaterOptions.Pl_HotWaterDaySplit, road == "OK")
+            << road.toStdString();
+        EXPECT_EQ(workspace.project().Pl_DayTypeSplit(), road == "OK") << road.toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "project/loads/hot_water/hot_water_model.h"
 
+#include <cmath>
+
 #include "core/binary_filing.h"
 #include "core/filing_steps.h"
 #include "core/rounding.h"
@@ -105,4 +107,9 @@ void read(BinaryReader& file, HotWater_Class& model, const QVV_Class& record, fl
         readShortBlock(file, model);
     else
         model = hotWaterModelFrom(record, floorArea);
+}
+
+bool needsOwnWeekend(const HotWater_Class& model) {
+    return model.Menu != 0 && !model.PartWeekendTimeAuto &&
+           std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01F;
 }

@@ -99,6 +99,10 @@ struct HotWater_Class {
 /// The model that says the same as the simple record, for a building of `floorArea` m².
 HotWater_Class hotWaterModelFrom(const QVV_Class& record, float floorArea);
 
+/// The model serves the calculation and asks for a weekend of its own: its weekend share is typed and is not
+/// the weekend's 2 of 7 days.
+bool needsOwnWeekend(const HotWater_Class& model);
+
 void write(BinaryWriter& file, const HotWater_Class& model);
 
 /// For every version. Files older than the block get their model from the simple record, read before it.

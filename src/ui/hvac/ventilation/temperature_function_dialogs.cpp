@@ -80,8 +80,8 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     };
 
     form().note(Strings(14085));  // The inputs 'C' and 'D' give the ends of the linear part. …
-    form().headings({"C", "D"});
-    form().numbers(temperature, {cold, warm}, celsius).named("temp");
+    // C and D from left to right, with no heading and no unit: the explanation names them.
+    form().numbers(temperature, {cold, warm}, {}).named("temp");
     // Air flow; the indoor curve's flow row has the panel's own caption.
     form().figures(byOutdoorTemp ? Strings(32758) : QString("Airflow []"), {flowAt(false), flowAt(true)});
     if (byOutdoorTemp)

@@ -90,5 +90,4 @@ private:
     bool scheduleNamed_ = false;
     /// "Only the low flow at night" has been in view in this dialog.
     bool lowFlowAtNightShown_ = false;
-    /// The one hygiene-flow calculator beside the dialog, while it is open.
 };
