@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 #include "core/language.h"
 #include "core/number_format.h"
@@ -54,6 +57,81 @@ BuildingDialog::BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspa
     addLeakage(column[2].group(Strings(15029)));  // Air leakage
     column[0].alignGroups();
     addCalculator();
+    // The last envelope figures stand in two labels that are never shown.
+    for (int i = 0; i < 2; ++i) {
+        uaText_[i] = new QLabel(this);
+        uaText_[i]->setObjectName(QString("ua_text%1").arg(i));
+        uaText_[i]->hide();
+    }
+    uaText_[0]->setText(Strings(1984));  // UA - Fasad,Fönster o Tak  [W/°C]
+    uaText_[1]->setText(Strings(397));   // Husets yttre tyngd
+    envelopeFiguresOnActivation();
+}
+
+namespace {
+
+/// Cut, not rounded, to three decimals.
+float cutToThousandths(float value) { return static_cast<float>(std::floor(value * 1000.0) / 1000.0); }
+
+}  // namespace
+
+void BuildingDialog::envelopeFiguresOnActivation() {
+    // Roof windows and doors apart from the opaque parts.
+    const Building& b = building();
+    const Roof& roof = b.Bv_Roof;
+    float opaque = (roof.area - roof.windows.area) * roof.uValue;
+    float openings = roof.windows.uValue * roof.windows.area;
+    float heavy = roof.heaviness * roof.area;
+    float net = roof.area - roof.windows.area;
+    for (const Facade f : facades) {
+        const Wall& wall = b.walls.Bv_Wall(f);
+        const Window& window = b.windows.Bv_Window(f);
+        const float door = b.doors.Bv_PortArea(f);
+        opaque += (wall.area - window.area - door) * wall.uValue;
+        openings += b.doors.Bv_PortUVal(f) * door + window.uValue * window.area;
+        heavy += (wall.area - window.area) * wall.heaviness;
+        net += wall.area - window.area;
+    }
+    uaOpaque_ = opaque;
+    uaOpenings_ = openings;
+    if (net != 0) outerHeaviness_ = heavy / net;  // no area to weigh by: the last figure stays
+    showEnvelopeFigures();
+}
+
+void BuildingDialog::envelopeFiguresOverTheWholeRoof(bool withDoors) {
+    // Windows in the one sum with roof and facades, the whole roof at the roof's U-value, roof windows not
+    // apart; the openings' own figure stays as it was.
+    const Building& b = building();
+    const Roof& roof = b.Bv_Roof;
+    float ua = roof.uValue * roof.area;
+    float heavy = roof.heaviness * roof.area;
+    float net = roof.area;
+    for (const Facade f : facades) {
+        const Wall& wall = b.walls.Bv_Wall(f);
+        const Window& window = b.windows.Bv_Window(f);
+        const float door = withDoors ? b.doors.Bv_PortArea(f) : 0.0F;
+        ua += (wall.area - window.area - door) * wall.uValue + b.doors.Bv_PortUVal(f) * door +
+              window.uValue * window.area;
+        heavy += (wall.area - window.area) * wall.heaviness;
+        net += wall.area - window.area;
+    }
+    uaOpaque_ = ua;
+    if (net != 0) outerHeaviness_ = heavy / net;
+}
+
+void BuildingDialog::envelopeFiguresOnFloorArea() {
+    envelopeFiguresOverTheWholeRoof(true);
+    uaText_[0]->setText(Strings(1984) + numberText(cutToThousandths(uaOpaque_)) + " W/°C");
+}
+
+void BuildingDialog::envelopeFiguresOnFacades() {
+    envelopeFiguresOverTheWholeRoof(false);  // the doors left in the walls
+    showEnvelopeFigures();
+}
+
+void BuildingDialog::showEnvelopeFigures() {
+    uaText_[0]->setText(Strings(1984) + numberText(cutToThousandths(uaOpenings_ + uaOpaque_)) + " W/°C");
+    uaText_[1]->setText(Strings(397) + numberText(cutToThousandths(outerHeaviness_)));
 }
 
 void BuildingDialog::addAreasPanel() {
@@ -111,8 +189,10 @@ void BuildingDialog::resizeEvent(QResizeEvent* event) {
 template <class T>
 Bound<T> BuildingDialog::resizing(const Bound<T>& field) {
     return {field.get, [this, field](T value) {
+                const float area = building().Bv_Totalyta;
                 field.set(value);
                 deriveSize(building(), roomHeight_);
+                if (building().Bv_Totalyta != area) envelopeFiguresOnFloorArea();
             }};
 }
 
@@ -213,7 +293,11 @@ void BuildingDialog::addParts(Form form) {
         });
     };
     addButton(partButton(15017, "Fasader", "Fasad",
-                         [this] { return WallDialog(draft(), workspace_, this).editInto(draft()); }),
+                         [this] {
+                             if (!WallDialog(draft(), workspace_, this).editInto(draft())) return false;
+                             envelopeFiguresOnFacades();
+                             return true;
+                         }),
               "walls");  // Facades
     addButton(partButton(15018, "Fönster", "Fönst",
                          [this] { return WindowDialog(building(), workspace_, this).editInto(building()); }),
@@ -296,6 +380,7 @@ bool BuildingDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) toldAway_ = telling_;
     if (event->type() == QEvent::WindowActivate && !telling_ && !std::exchange(toldAway_, false))
         orientationWarned_ = false;
+    if (event->type() == QEvent::WindowActivate && uaText_[0]) envelopeFiguresOnActivation();
     return DraftDialog::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include "project/envelope/envelope_draft.h"
 #include "ui/kit/dialog.h"
 
+class QLabel;
 class Workspace;
 
 /// The building as a whole. The dialogs for its parts open from here and edit the same draft.
@@ -42,6 +43,15 @@ private:
     /// dropped to 0 if the box is left so again before the dialog comes to the front anew.
     void checkAngle();
 
+    /// The hidden figures of the envelope: the UA of roof, facades, windows and doors and the outer
+    /// heaviness, each time worked out as its occasion has it (the dialog coming to the front, the floor area
+    /// changed, the facades confirmed).
+    void envelopeFiguresOnActivation();
+    void envelopeFiguresOnFloorArea();
+    void envelopeFiguresOnFacades();
+    void envelopeFiguresOverTheWholeRoof(bool withDoors);
+    void showEnvelopeFigures();
+
     Workspace& workspace_;
     QWidget* angleBox_ = nullptr;
     QWidget* areas_ = nullptr;
@@ -52,4 +62,8 @@ private:
     bool toldAway_ = false;  ///< that message took the dialog from the front
     double roomHeight_ = 0;  ///< m; the project holds only the volume
     QString changedParts_;
+    QLabel* uaText_[2] = {};
+    float uaOpaque_ = 1;    ///< W/°C: roof and opaque facades, at times windows and doors too
+    float uaOpenings_ = 1;  ///< W/°C: windows, roof windows and doors
+    float outerHeaviness_ = 0.05F;
 };

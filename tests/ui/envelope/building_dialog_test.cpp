@@ -1074,3 +1074,57 @@ TEST(BuildingDialog, TheVolumeIsTakenAsTyped) {
         EXPECT_TRUE(flats.run()->ruleCheck);
     }
 }
+
+TEST(BuildingDialog, ItsHiddenEnvelopeFiguresFollowActivationFloorAreaAndFacades) {
+    // One facade with a window and a door, and a roof with roof windows; figures by hand.
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    Building& b = envelope.building;
+    b.Bv_NrFloor = false;
+    b.walls.Bl_Wall = {FacadeInputMode::PerFacade, FacadeInputMode::PerFacade, FacadeInputMode::PerFacade};
+    b.windows.Bl_Window.area = FacadeInputMode::PerFacade;
+    b.doors.Bv_PortFlag = {};
+    for (const Facade f : facades) {
+        b.walls.Bv_Wall(f) = {.area = 0, .heaviness = 0.02F, .uValue = 0.5F};
+        b.windows.Bv_Window(f) = {.area = 0, .uValue = 1};
+        b.doors.Bv_PortArea(f) = 0;
+        b.doors.Bv_PortUVal(f) = 1.5F;
+    }
+    b.walls.Bv_Wall(Facade::South).area = 50;
+    b.windows.Bv_Window(Facade::South).area = 10;
+    b.doors.Bv_PortArea(Facade::South) = 2;
+    b.Bv_Roof.area = 100;
+    b.Bv_Roof.uValue = 0.25F;
+    b.Bv_Roof.heaviness = 0.05F;
+    b.Bv_Roof.windows.area = 4;
+    b.Bv_Roof.windows.uValue = 1.25F;
+
+    BuildingDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    const auto label = [&](const char* name) {
+        const auto* shown = dialog.findChild<QLabel*>(name);
+        EXPECT_TRUE(shown && shown->isHidden()) << name;
+        return shown ? shown->text() : QString();
+    };
+    const QString ua = Strings(1984), heaviness = Strings(397);
+    EXPECT_EQ(ua, "UA - Fasad,Fönster o Tak  [W/°C]");
+    EXPECT_EQ(heaviness, "Husets yttre tyngd");
+    // Coming to the front: opaque 96 × 0.25 + 38 × 0.5 = 43, openings 4 × 1.25 + 2 × 1.5 + 10 × 1 = 18;
+    // heaviness (0.05 × 100 + 40 × 0.02) / (96 + 40) = 0.04264…, cut.
+    EXPECT_EQ(label("ua_text0"), ua + "61 W/°C");
+    EXPECT_EQ(label("ua_text1"), heaviness + "0,042");
+
+    // The floor area changed: the whole roof at its U-value, windows and doors in the one sum, 25 + 19 + 3
+    // + 10.
+    click(dialog, "FLOOR");
+    type(dialog, "totyta", "120");
+    EXPECT_EQ(label("ua_text0"), ua + "57 W/°C");
+    EXPECT_EQ(label("ua_text1"), heaviness + "0,042");
+    click(dialog, "OK_AREAS");
+
+    // The facades confirmed: 25 + 40 × 0.5 + 10 = 55 beside the openings' 18 kept; (5 + 0.8) / 140 =
+    // 0.04142….
+    open(dialog, "walls", confirmed([](QDialog&) {}));
+    EXPECT_EQ(label("ua_text0"), ua + "73 W/°C");
+    EXPECT_EQ(label("ua_text1"), heaviness + "0,041");
+}
